@@ -1,0 +1,75 @@
+// korva: runs one analysis of the engine from the command line.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "host.h"
+#include "korva/lgo.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: korva INPUT [options]\n"
+    "\n"
+    "Runs the lateral pile analysis of the input file INPUT. Writes NAMES.DAT in\n"
+    "the working directory, then the report, plot-data and runtime-message files.\n"
+    "\n"
+    "Options:\n"
+    "  --report FILE     report file (default: INPUT without extension + .report.txt)\n"
+    "  --plot FILE       plot-data file (default: ... + .plot.txt)\n"
+    "  --messages FILE   runtime-message file (default: ... + .messages.txt)\n"
+    "  --decimal-comma   write reals with a decimal comma in the report and\n"
+    "                    runtime-message files (the plot-data file keeps points)\n"
+    "  --help            show this text\n"
+    "\n"
+    "Exit status: 0 normal end, 1 warnings, 2 a load case without solution,\n"
+    "3 input error, 4 runtime error, 5 other engine failure, 64 bad arguments.\n";
+
+constexpr int kUsageError = 64;
+
+int Usage_Error(const std::string& message) {
+    std::fprintf(stderr, "korva: %s\nTry 'korva --help'.\n", message.c_str());
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string input, report, plot, messages;
+    int decimal_mode = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& target) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+            target = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--decimal-comma") {
+            decimal_mode = 2;
+        } else if (arg == "--report" || arg == "--plot" || arg == "--messages") {
+            std::string& target = arg == "--report" ? report : arg == "--plot" ? plot : messages;
+            if (!value(target)) return Usage_Error("option " + arg + " needs a file name");
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return Usage_Error("unknown option " + arg);
+        } else if (input.empty()) {
+            input = arg;
+        } else {
+            return Usage_Error("only one input file may be given");
+        }
+    }
+    if (input.empty()) return Usage_Error("no input file given");
+
+    Run_Names names = Derive_Run_Names(input);
+    if (!report.empty()) names.report = report;
+    if (!plot.empty()) names.plot = plot;
+    if (!messages.empty()) names.messages = messages;
+    std::string problem;
+    if (!Write_Names_File(names, problem)) return Usage_Error(problem);
+
+    const int code = LGO(10004, decimal_mode);
+    std::printf("%s (code %d)\n", Explain_Completion_Code(code).c_str(), code);
+    return Exit_Status(code);
+}

@@ -1,0 +1,256 @@
+#include "common/fortran_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace korva {
+
+namespace {
+
+// Digits generated beyond the rounding position. A double that lies near a
+// rounding tie is at least one unit in its last place away from it, which is
+// never smaller than 10^-17 relative to the digit rounded; 25 guard digits
+// therefore show every remainder exactly enough to round correctly.
+constexpr int kGuardDigits = 25;
+
+// Text written in a real field whose value is not a number. Fields of 12 and
+// more characters show the whole word right-aligned; narrower fields show
+// "NaN" right-aligned; fields below 3 characters are filled with asterisks.
+constexpr const char* kNaNWord = "Not-a-Number";
+constexpr const char* kNaNShort = "NaN";
+
+// Work texts reused from call to call: a formatted field then costs no
+// allocation beyond the field itself. The engine runs on one thread.
+std::string digit_scratch;
+std::string text_scratch;
+std::string mantissa_scratch;
+
+std::string Asterisks(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+
+std::string Not_A_Number_Field(int w) {
+    if (w <= 0) return std::string();
+    if (w >= 12) return Format_A(kNaNWord, w);
+    if (w >= 3) return Format_A(kNaNShort, w);
+    return Asterisks(w);
+}
+
+// Exact decimal digits of |value| in fixed form with `decimals` digits after
+// the point (rounded far beyond the field's last digit), written into `out`.
+void Fixed_Digits(double magnitude, int decimals, std::string& out) {
+    // A double has at most 309 integer digits.
+    out.resize(static_cast<std::size_t>(decimals) + 330);
+    auto result = std::to_chars(out.data(), out.data() + out.size(), magnitude,
+                                std::chars_format::fixed, decimals);
+    out.resize(static_cast<std::size_t>(result.ptr - out.data()));
+}
+
+// Adds one unit at the last digit of a string of decimal digits (a point may
+// stand among them); returns true when the carry ran out of the leftmost digit.
+bool Increment_Digits(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.') continue;
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+bool All_Zero_Digits(const std::string& digits) {
+    for (char c : digits)
+        if (c != '0' && c != '.' && c != ',') return false;
+    return true;
+}
+
+// Exponent part of E and ES fields: "E+dd", or "+ddd" beyond 99.
+void Append_Exponent(std::string& out, int exponent) {
+    char sign = exponent < 0 ? '-' : '+';
+    int magnitude = std::abs(exponent);
+    if (magnitude <= 99) {
+        out.push_back('E');
+        out.push_back(sign);
+        out.push_back(static_cast<char>('0' + magnitude / 10));
+        out.push_back(static_cast<char>('0' + magnitude % 10));
+    } else {
+        out.push_back(sign);
+        out.push_back(static_cast<char>('0' + magnitude / 100));
+        out.push_back(static_cast<char>('0' + (magnitude / 10) % 10));
+        out.push_back(static_cast<char>('0' + magnitude % 10));
+    }
+}
+
+// Rounds |value| to `significant` digits, halves away from zero. Leaves the
+// digits (no point) in `digits` and the decimal exponent of the first digit
+// (value = d.ddd x 10^exponent). Zero gives all zeros and exponent 0.
+void Significant_Digits(double magnitude, int significant, std::string& digits, int& exponent) {
+    digits.assign(static_cast<std::size_t>(significant), '0');
+    exponent = 0;
+    if (magnitude == 0.0) return;
+    std::string& text = text_scratch;
+    text.resize(static_cast<std::size_t>(significant) + kGuardDigits + 16);
+    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                std::chars_format::scientific, significant - 1 + kGuardDigits);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    // text: d.ddddd...e[+-]xx
+    std::size_t e_pos = text.find('e');
+    exponent = std::atoi(text.c_str() + e_pos + 1);
+    std::string& mantissa = mantissa_scratch;
+    mantissa.clear();
+    for (std::size_t i = 0; i < e_pos; ++i)
+        if (text[i] != '.') mantissa.push_back(text[i]);
+    digits.assign(mantissa, 0, static_cast<std::size_t>(significant));
+    if (mantissa[static_cast<std::size_t>(significant)] >= '5' && Increment_Digits(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+}
+
+}  // namespace
+
+std::string Format_F(double value, int w, int d, char decimal) {
+    if (w <= 0) return std::string();
+    if (std::isnan(value)) return Not_A_Number_Field(w);
+    if (d < 0 || d + 1 > w || std::isinf(value)) return Asterisks(w);
+    double magnitude = std::fabs(value);
+    // The integer part alone would not fit: no need to generate its digits.
+    if (magnitude >= std::pow(10.0, w)) return Asterisks(w);
+
+    std::string& digits = digit_scratch;
+    Fixed_Digits(magnitude, d + kGuardDigits, digits);
+    std::size_t point = digits.find('.');
+    char first_dropped = digits[point + 1 + static_cast<std::size_t>(d)];
+    digits.resize(point + 1 + static_cast<std::size_t>(d));
+    if (first_dropped >= '5' && Increment_Digits(digits)) digits.insert(digits.begin(), '1');
+    point = digits.find('.');
+    digits[point] = decimal;
+
+    // A field that shows only zeros carries no sign: -0.0 and a small negative
+    // value both print as zero.
+    bool negative = value < 0.0 && !All_Zero_Digits(digits);
+    std::size_t length = digits.size() + (negative ? 1 : 0);
+    // The zero before the decimal character is optional and goes first when
+    // the field is too narrow (it stays when nothing follows the point).
+    if (length > static_cast<std::size_t>(w) && point == 1 && digits[0] == '0' && d > 0) {
+        --length;
+    }
+    if (length > static_cast<std::size_t>(w)) return Asterisks(w);
+
+    std::string field;
+    field.reserve(static_cast<std::size_t>(w));
+    field.append(static_cast<std::size_t>(w) - length, ' ');
+    if (negative) field.push_back('-');
+    field.append(digits, digits.size() + (negative ? 1 : 0) - length, std::string::npos);
+    return field;
+}
+
+std::string Format_ES(double value, int w, int d, char decimal) {
+    if (w <= 0) return std::string();
+    if (std::isnan(value)) return Not_A_Number_Field(w);
+    if (d < 0 || d + 1 > w || std::isinf(value)) return Asterisks(w);
+
+    std::string digits;
+    int exponent = 0;
+    Significant_Digits(std::fabs(value), d + 1, digits, exponent);
+    bool negative = value < 0.0;  // never rounds to zero: -0.0 has no sign
+    std::string body;
+    body.reserve(static_cast<std::size_t>(d) + 8);
+    if (negative) body.push_back('-');
+    body.push_back(digits[0]);
+    body.push_back(decimal);
+    body.append(digits, 1, std::string::npos);
+    Append_Exponent(body, exponent);
+    if (body.size() > static_cast<std::size_t>(w)) return Asterisks(w);
+    return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+std::string Format_E(double value, int w, int d, char decimal) {
+    if (w <= 0) return std::string();
+    if (std::isnan(value)) return Not_A_Number_Field(w);
+    if (d <= 0 || d + 1 > w || std::isinf(value)) return Asterisks(w);
+
+    std::string digits;
+    int exponent = 0;
+    Significant_Digits(std::fabs(value), d, digits, exponent);
+    if (value != 0.0) ++exponent;  // 0.ddd form: one more than d.dd form
+    bool negative = value < 0.0;
+    std::string body;
+    body.reserve(static_cast<std::size_t>(d) + 9);
+    if (negative) body.push_back('-');
+    body.push_back('0');
+    body.push_back(decimal);
+    body += digits;
+    Append_Exponent(body, exponent);
+    // The leading zero is optional and gives way first.
+    if (body.size() > static_cast<std::size_t>(w)) body.erase(negative ? 1 : 0, 1);
+    if (body.size() > static_cast<std::size_t>(w)) return Asterisks(w);
+    return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+std::string Format_I0(long long value) {
+    std::string& text = text_scratch;
+    text.resize(24);
+    auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
+}
+
+std::string Format_I(long long value, int w) {
+    if (w == 0) return Format_I0(value);
+    if (w < 0) return std::string();
+    std::string digits = Format_I0(value);
+    if (digits.size() > static_cast<std::size_t>(w)) return Asterisks(w);
+    return std::string(static_cast<std::size_t>(w) - digits.size(), ' ') + digits;
+}
+
+std::string Format_A(const std::string& text, int w) {
+    if (w <= 0) return std::string();
+    std::size_t width = static_cast<std::size_t>(w);
+    if (text.size() >= width) return text.substr(0, width);
+    return std::string(width - text.size(), ' ') + text;
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+
+std::string Trim_Right(const std::string& text) {
+    std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos) return std::string();
+    return text.substr(0, end + 1);
+}
+
+std::string Trim(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos) return std::string();
+    std::size_t end = text.find_last_not_of(' ');
+    return text.substr(begin, end - begin + 1);
+}
+
+std::string Fixed_Text(const std::string& text, int n) {
+    if (n <= 0) return std::string();
+    std::size_t width = static_cast<std::size_t>(n);
+    if (text.size() >= width) return text.substr(0, width);
+    return text + std::string(width - text.size(), ' ');
+}
+
+void Append(Line_Buffer& line, const std::string& piece) {
+    std::size_t at = static_cast<std::size_t>(line.position);
+    // Positions skipped by a tab are blank once something is written after them.
+    if (line.text.size() < at) line.text.append(at - line.text.size(), ' ');
+    std::size_t overlap = line.text.size() - at;
+    if (overlap > piece.size()) overlap = piece.size();
+    line.text.replace(at, overlap, piece, 0, overlap);
+    line.text.append(piece, overlap, std::string::npos);
+    line.position += static_cast<int>(piece.size());
+}
+
+void Tab_To(Line_Buffer& line, int column) { line.position = column > 1 ? column - 1 : 0; }
+
+void Clear(Line_Buffer& line) {
+    line.text.clear();  // keeps its capacity for the next line
+    line.position = 0;
+}
+
+}  // namespace korva

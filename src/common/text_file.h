@@ -1,0 +1,33 @@
+#pragma once
+// Line-oriented text files: the four files of a run and the names file.
+#include <cstdio>
+#include <string>
+
+namespace korva {
+
+struct Text_File {
+    std::FILE* handle = nullptr;
+    std::string name;
+};
+
+bool Open_For_Reading(Text_File& file, const std::string& name);
+// Creates the file when missing and writes it from its start.
+bool Open_For_Writing(Text_File& file, const std::string& name);
+bool Is_Open(const Text_File& file);
+// Reads one line without its line end; a carriage return before the line feed
+// (files saved on Windows) is not part of the line. False at end of file or on
+// a read failure.
+bool Read_Line(Text_File& file, std::string& line);
+// Writes the text and a line end. Does nothing on a file that is not open.
+void Write_Line(Text_File& file, const std::string& text);
+// Writes the text without a line end.
+void Write_Text(Text_File& file, const std::string& text);
+// Back to the start of a reading file.
+void Rewind(Text_File& file);
+// Back to the start of a writing file, discarding what it held.
+void Rewind_And_Truncate(Text_File& file);
+// Size in bytes of the file on disk, -1 when it cannot be told.
+long long File_Size(const std::string& name);
+void Close(Text_File& file);
+
+}  // namespace korva

@@ -1,0 +1,19 @@
+#pragma once
+// Bending stiffness of every node from its moment and curvature on the
+// moment-curvature curves of its section.
+
+namespace korva {
+
+// t: thrust index into MEI_Thrust; P: the case's thrust in table units.
+void Update_Nonlinear_EI(int t, double P);
+
+// Stiffness of node i on the curve of section s at thrust index t; also sets
+// EIInitialAtNode(i).
+double fn_Nonlinear_EI_at_Node(int i, int s, int t);
+
+// The thrust index for the case's thrust, then Update_Nonlinear_EI; what the
+// load-case iteration does before its first p-y pass and after each
+// regeneration when nonlinear EI is in use.
+void Update_Nonlinear_EI_For_Current_Thrust();
+
+}  // namespace korva

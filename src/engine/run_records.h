@@ -1,0 +1,61 @@
+#pragma once
+// Records of the run as a whole: the error word and run scalars, the names
+// file, the warning registry and the four files of a run.
+#include <string>
+
+#include "common/array.h"
+#include "common/text_file.h"
+
+namespace korva {
+
+struct Run_State {
+    int i_ErrorNumber = 0;
+    int i_NumCases = 0;
+    int i_CurrentCase = 0;
+    int i_Current_Section = 0;
+    int i_DistLoadProfile = 0;
+    int i_KMatrixCase = 0;
+    bool b_KMatrixRun = false;
+    bool b_UnitsConverted = false;
+    int i_NodeOfMaxMomentImbalance = 0;
+    int i_NodeOfMaxForceImbalance = 0;
+    int i_PrestressVariant = 0;
+    bool b_PrestressLossReported = false;
+    // Cases of the run that converged; decides the normal or -500 ending.
+    int i_NumConvergedCases = 0;
+    // Clock readings of the run (seconds).
+    double StartTime = 0.0;
+    double SectionEndTime = 0.0;
+};
+extern Run_State run_state;
+
+struct Names_File_Data {
+    std::string DecimalMode;      // "COMMA" or "POINT"
+    std::string VersionText;      // 11 characters
+    std::string InputFileName;    // names without trailing blanks
+    std::string ReportFileName;
+    std::string PlotFileName;
+    std::string RuntimeFileName;
+};
+extern Names_File_Data names_file_data;
+
+inline constexpr int kMaxWarningCode = 10000;
+
+struct Warning_Registry {
+    Array1<int, kMaxWarningCode> i_WarningCount;
+    int i_NumWarningCodes = 0;
+};
+extern Warning_Registry warning_registry;
+
+struct Run_Files {
+    Text_File Input_File;
+    Text_File Report_File;
+    Text_File Plot_File;
+    Text_File Runtime_File;
+};
+extern Run_Files run_files;
+
+inline constexpr int kInterfaceVersion = 10004;
+inline constexpr const char* kVersionText = "2018-10.004";
+
+}  // namespace korva

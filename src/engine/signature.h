@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace korva {
+
+inline constexpr const char* kInputSignature = "KORVAP10";
+
+// The first free-format item of a line as an 8-character text: leading
+// blanks skipped, the item ends at a blank, comma or slash and is cut to 8
+// characters. False when the line holds no item before a separator.
+bool First_Item_As_Signature(const std::string& line, std::string& item);
+
+// Reads the first item of the input file (skipping blank lines as a free-format
+// read does) and tells whether it is the signature.
+bool Input_Signature_Matches();
+
+}  // namespace korva

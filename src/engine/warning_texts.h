@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korva {
+
+// The summary block of a warning code as lines ending with a null entry; an
+// empty string is a blank line. Null for a code without a text.
+const char* const* Warning_Text(int code);
+
+}  // namespace korva

@@ -1,0 +1,89 @@
+#pragma once
+// Free-format (list-directed) reading of the input data lines, shared by every
+// section reader.
+//
+// One read statement fills a fixed list of targets. Values are separated by
+// blanks (a tab counts as a blank) or by one comma with optional blanks around
+// it; a statement that needs more values than its line holds goes on to the
+// next line, so blank lines are skipped; values left on the line after the
+// last target are ignored. "r*c" stands for r copies of c, "r*" and an empty
+// place between two commas for r (or one) null values, which leave their
+// targets unchanged; a slash ends the statement and leaves the remaining
+// targets unchanged. An integer target takes an optionally signed integer; a
+// real target an integer, a fixed-point number or one with an exponent letter
+// E or D (not-a-number and infinite values are refused, so they never reach a
+// computation); a text target a quoted value (apostrophes or double quotes, a
+// doubled quote standing for one) or an unquoted one ending at the first
+// blank, comma or slash, cut or blank-padded to the target's length.
+//
+// Usage in a section reader:
+//     if (!Read_Input_Values({Int_Target(n)})) return;
+//     if (!Read_Input_Values({Int_Target(scratch), Real_Target(x), Real_Target(p)})) return;
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/text_file.h"
+
+namespace korva {
+
+enum class Target_Kind { Integer, Real, Text };
+
+struct Field_Target {
+    Target_Kind kind = Target_Kind::Integer;
+    int* integer = nullptr;
+    double* real = nullptr;
+    std::string* text = nullptr;
+    int text_length = 0;
+};
+
+Field_Target Int_Target(int& value);
+Field_Target Real_Target(double& value);
+// A text cut or blank-padded to `length` characters.
+Field_Target Text_Target(std::string& value, int length);
+
+enum class Field_Status {
+    Ok,
+    End_Of_File,  // the file ended before every target had its value
+    Bad_Value,    // a value cannot be read as its target's type
+};
+
+// One item of a data line as list-directed reading sees it.
+enum class Item_Kind { Value, Null, Slash };
+struct Field_Item {
+    Item_Kind kind = Item_Kind::Value;
+    long long repeat = 1;  // r of "r*c" or "r*"
+    std::string text;      // the value, without its quotes
+    bool quoted = false;
+};
+
+// The items of one line, in order. A slash item is the last one returned.
+std::vector<Field_Item> Split_Free_Format_Items(const std::string& line);
+
+// Conversions of one item's text. False when the text is not a value of the
+// kind (for integers also when it is beyond the 32-bit range; for reals when
+// it is not a finite number).
+bool Parse_Integer_Item(const std::string& text, int& value);
+bool Parse_Real_Item(const std::string& text, double& value);
+
+// One read statement from `file` into the targets. Targets before a failure
+// keep what they were given. On failure `failed_line` holds the line where
+// reading stopped (empty at end of file).
+Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets,
+                              std::string& failed_line);
+
+// One read statement from the input data file. At end of file or on an
+// unreadable value writes the input error block on the report and runtime-
+// message files, raises Input Error 99 and returns false.
+bool Read_Input_Values(std::initializer_list<Field_Target> targets);
+
+// The next whole line of the input data file (a keyword line, a title line or
+// a combination name), cut to 256 characters and blank-padded to 256. At end
+// of file raises Input Error 99 like Read_Input_Values and returns false.
+bool Read_Input_Line(std::string& line);
+
+// The block of Input Error 99 for an unreadable or missing value, then the
+// error itself. `line` is the line where reading stopped, empty at end of file.
+void Report_Unreadable_Input(Field_Status status, const std::string& line);
+
+}  // namespace korva

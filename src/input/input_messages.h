@@ -1,0 +1,25 @@
+#pragma once
+// Message blocks of the input reader. Each block is a list of whole lines
+// written to the report and/or the runtime-message file in a fixed order.
+#include <initializer_list>
+#include <string>
+
+namespace korva {
+
+enum class Block_Files { Report_Then_Runtime, Runtime_Then_Report, Report_Only };
+
+void Write_Input_Block(Block_Files files, std::initializer_list<std::string> lines);
+
+// Input Error 99 for a line outside any section that is no keyword; `line`
+// is the 256-character line as read.
+void Report_Unrecognized_Line(const std::string& line);
+
+// A count beyond the capacity of its table: refused with Input Error 99 so
+// that nothing is stored past the table.
+void Report_Count_Beyond_Capacity(const std::string& what, int count, int capacity);
+
+// Input Error 99 for a value that no reading can accept, with the reader's
+// own Problem and Solution lines.
+void Report_Unacceptable_Input(const std::string& problem, const std::string& solution);
+
+}  // namespace korva

@@ -1,0 +1,237 @@
+#pragma once
+// Records filled by the input reader. Values are in input units until the unit
+// conversion that follows the input data report, in computing units after it.
+#include <string>
+
+#include "common/array.h"
+
+namespace korva {
+
+struct Run_Options {
+    int IUNITS = 0;  // 1 US customary, 2 SI, other values generic
+    int i_CodeUSCS = 1;
+    int i_CodeSI = 2;
+    int i_CodeEIOnly = 2;
+    int i_CodeConventional = 3;
+    int i_Analysis_Type = 0;
+    int i_ThrustInputMode = 0;
+    int IterationsLimit = 0;
+    double ConvergenceTolerance = 0.0;
+    double MaxDeflectionLimit = 0.0;
+    int i_InteractionCode = 0;
+};
+extern Run_Options run_options;
+
+struct Option_Flags {
+    bool UseLRFD = false;
+    bool UseLayeringCorrection = false;
+    bool UseinSoilsofSameType = false;
+    bool UsePYModifiers = false;
+    bool UseTipShear = false;
+    bool b_DistLoadOne = false;
+    bool b_DistLoadAll = false;
+    bool b_SoilMovementOne = false;
+    bool b_SoilMovementAll = false;
+    bool b_Cyclic = false;
+    bool ComputeKmatrix = false;
+    bool ComputePushover = false;
+    bool ComputePileBuckling = false;
+    bool ComputeShearCapacity = false;  // kept for the report; nothing computes with it
+    bool ComputeInteraction = false;
+    bool ComputeEIOnly = false;
+    bool PrintPYCurves = false;
+    bool PrintNarrowReport = false;
+    bool PrintSummaryOnly = false;
+    bool b_PrintFullReport = true;
+    bool UseOpppositeDirectionLoadforBatterandSoilMovement = false;
+};
+extern Option_Flags option_flags;
+
+struct Pile_Geometry {
+    double PileLength = 0.0;
+    double GroundSlope = 0.0;  // radians
+    double PileBatter = 0.0;   // radians
+    double NetSlopeAngle = 0.0;
+    int i_NumPileIncrements = 0;
+};
+extern Pile_Geometry pile_geometry;
+
+inline constexpr int kMaxLayers = 40;
+inline constexpr int kMaxLayerSlots = 80;
+inline constexpr int kMaxSoilPoints = 80;
+
+struct Soil_Layers {
+    int i_Number_of_Layers = 0;
+    Array1<double, kMaxLayerSlots> XLayerTop;
+    Array1<double, kMaxLayerSlots> XLayerBottom;
+    Array1<int, kMaxLayerSlots> i_SoilLayer_py_Type;
+    Array1<int, kMaxLayerSlots> i_TopNodeInLayer;
+    Array1<int, kMaxLayerSlots> i_BottomNodeInLayer;
+};
+extern Soil_Layers soil_layers;
+
+// Each property at point 2k-1 (top of layer k) and 2k (bottom), so that it is
+// linear within a layer. SoilKTop/SoilKBottom are per layer, not per point.
+struct Soil_Property_Profiles {
+    Array1<double, kMaxSoilPoints> XStrengthPoint;
+    Array1<double, kMaxSoilPoints> SoilCu;  // c; qu (psi) for WeakRock and Vuggy LS
+    Array1<double, kMaxSoilPoints> SoilPhi;
+    Array1<double, kMaxSoilPoints> SoilEpsilon50;
+    Array1<double, kMaxLayerSlots> SoilKTop;     // k, or Eir for WeakRock, by layer
+    Array1<double, kMaxLayerSlots> SoilKBottom;  // by layer
+    Array1<double, kMaxSoilPoints> SoilJ;
+    Array1<double, kMaxSoilPoints> SoilRQD;
+    Array1<double, kMaxSoilPoints> SoilNSPT;
+    Array1<double, kMaxSoilPoints> SoilQc;
+    Array1<double, kMaxSoilPoints> SoilEDMT;
+    Array1<double, kMaxSoilPoints> SoilEPMT;
+    Array1<double, kMaxSoilPoints> SoilEs;
+    Array1<double, kMaxSoilPoints> RockQu;
+    Array1<double, kMaxSoilPoints> RockMi;
+    Array1<double, kMaxSoilPoints> RockGSI;
+    Array1<double, kMaxSoilPoints> RockNu;
+    Array1<double, kMaxSoilPoints> RockEm;
+    Array1<double, kMaxSoilPoints> RockEi;
+    Array1<double, kMaxSoilPoints> RockKrm;
+    Array1<double, kMaxSoilPoints> XGammaPoint;
+    Array1<double, kMaxSoilPoints> SoilGamma;
+    Array1<double, kMaxSoilPoints> SoilResidualStrength;
+    Array1<int, kMaxSoilPoints> i_RockType;
+    Array1<int, kMaxSoilPoints> i_FieldTestType;  // 1 SPT, 2 CPT, 3 DMT, 4 PMT
+    int i_NumStrengthPoints = 0;
+    int i_NumGammaPoints = 0;
+};
+extern Soil_Property_Profiles soil_property_profiles;
+
+inline constexpr int kMaxUserPYPoints = 50;
+
+// One curve at each point p of a User p-y layer. UserPY_P(p, 0) is the depth
+// of the curve, UserPY_P(p, j) and UserPY_Y(p, j) its points j = 1..n.
+struct User_PY_Curves {
+    int i_NumUserCurves = 0;
+    Array2<double, kMaxSoilPoints, kMaxUserPYPoints + 1, 1, 0> UserPY_P;
+    Array2<double, kMaxSoilPoints, kMaxUserPYPoints> UserPY_Y;
+    Array1<int, kMaxSoilPoints> i_NumUserPYPoints;
+};
+extern User_PY_Curves user_py_curves;
+
+inline constexpr int kMaxLoadCases = 100;
+inline constexpr int kMaxCaseSlots = 204;
+
+struct Load_Cases {
+    int i_Number_of_Load_Cases = 0;
+    Array1<int, kMaxCaseSlots> i_LoadType;
+    Array1<double, kMaxCaseSlots> Load1;
+    Array1<double, kMaxCaseSlots> Load2;
+    Array1<double, kMaxCaseSlots> AxialLoad;
+    Array1<bool, kMaxLoadCases> b_LengthStudy;
+    double Case1Load1 = 0.0;
+    double Case1Load2 = 0.0;
+    double Case1AxialLoad = 0.0;
+};
+extern Load_Cases load_cases;
+
+inline constexpr int kMaxDistLoadPoints = 50;
+inline constexpr int kMaxSoilMovementPoints = 100;
+
+// Profile 0 serves every load case, profile c load case c.
+struct Distributed_Load_Profiles {
+    Array2<double, 50, 101, 1, 0> XDistLoad;
+    Array2<double, 50, 101, 1, 0> DistLoad;
+    Array1<int, 101, 0> i_NumDistLoadPoints;
+};
+extern Distributed_Load_Profiles distributed_load_profiles;
+
+struct Soil_Movement_Data {
+    Array2<double, 100, 101, 1, 0> XSoilMovement;
+    Array2<double, 100, 101, 1, 0> SoilMovement;
+    Array1<int, 101, 0> i_NumSoilMovementPoints;
+    Array1<double, 505> SoilMovementAtNode;  // filled at the nodes, not by the reader
+};
+extern Soil_Movement_Data soil_movement_data;
+
+struct Tip_Shear_Curve {
+    Array1<double, 50> TipShearDisp;
+    Array1<double, 50> TipShearForce;
+    int i_NumTipShearPoints = 0;
+};
+extern Tip_Shear_Curve tip_shear_curve;
+
+struct PY_Modification_Factors {
+    Array1<double, 80> XPYModifier;
+    Array1<double, 80> PMultiplier;
+    Array1<double, 80> YMultiplier;
+    int i_NumPYModifierPoints = 0;
+};
+extern PY_Modification_Factors py_modification_factors;
+
+inline constexpr int kMaxPYOutputDepths = 100;
+
+struct PY_Output_Point {
+    double XDepth = 0.0;
+    Array1<double, 50> YValues;  // never filled from the input
+    int i_NumYValues = 0;
+    int i_Reserved = 0;
+};
+
+struct PY_Output_Depths {
+    Array1<PY_Output_Point, kMaxPYOutputDepths> PYOutputPoint;
+    int i_NumPYOutputDepths = 0;
+    int i_PYPrintMode = 0;
+    Array1<double, 100> XPYOutputDepth;
+};
+extern PY_Output_Depths py_output_depths;
+
+struct Special_Analysis_Controls {
+    int i_KMatrixMethod = 0;
+    int i_NumKMatrixPoints = 0;
+    int i_KMatrixDistribution = 0;
+    double KMatrixMaxDeflection = 0.0;
+    double KMatrixMaxRotation = 0.0;
+    int i_PushoverFixity = 0;
+    int i_PushoverDistribution = 0;
+    int i_NumPushoverPoints = 0;
+    double PushoverMaxDeflection = 0.0;
+    double PushoverMinDeflection = 0.0;
+    Array1<double, 204> PushoverDeflection;
+    double PushoverAxialLoad = 0.0;
+    int i_BucklingFixity = 0;
+    int i_NumBucklingLoads = 0;
+    double BucklingShear = 0.0;
+    double BucklingMoment = 0.0;
+    double BucklingSlope = 0.0;
+    double BucklingRotStiffness = 0.0;
+    double BucklingMaxLoad = 0.0;
+};
+extern Special_Analysis_Controls special_analysis_controls;
+
+inline constexpr int kMaxLRFDLoads = 100;
+inline constexpr int kMaxLRFDCombinations = 100;
+inline constexpr int kLRFDLoadTypes = 13;
+inline constexpr int kMaxLRFDDistPoints = 100;
+
+struct LRFD_Input {
+    int i_NumLRFDLoads = 0;
+    Array1<int, kMaxLRFDLoads> i_LRFDLoadType;
+    Array1<double, kMaxLRFDLoads> LRFDHorizForce;
+    Array1<double, kMaxLRFDLoads> LRFDMoment;
+    Array1<double, kMaxLRFDLoads> LRFDAxialForce;
+    Array1<int, kMaxLRFDLoads> i_NumLRFDDistPoints;
+    // Room for the 100 points that the count check accepts.
+    Array2<double, kMaxLRFDDistPoints, kMaxLRFDLoads> XLRFDDist;
+    Array2<double, kMaxLRFDDistPoints, kMaxLRFDLoads> LRFDDist;
+    int i_NumLRFDCombinations = 0;
+    Array2<double, kLRFDLoadTypes, kMaxLRFDCombinations> LRFDLoadFactor;
+    Array1<double, kMaxLRFDCombinations> PhiMoment;
+    Array1<double, kMaxLRFDCombinations> PhiShear;
+    Array1<std::string, kMaxLRFDCombinations> LRFDCombinationName;
+};
+extern LRFD_Input lrfd_input;
+
+// The five lines after "TITLE", each 256 characters as read, blank-padded.
+struct Problem_Title {
+    Array1<std::string, 5> TitleLine;
+};
+extern Problem_Title problem_title;
+
+}  // namespace korva

@@ -1,0 +1,28 @@
+#pragma once
+// Readers of the sections of the input data file, called by the section
+// dispatch of Read_Input_Data after the section's keyword line. Each returns
+// at once when it raises an input error.
+
+namespace korva {
+
+void Read_Title();
+void Read_Options();
+void Read_Soil_Layers();
+void Read_Loading();
+void Read_Soil_Movements();
+void Read_LRFD_Loads();
+void Read_LRFD_Factors_And_Cases();
+void Read_Tip_Shear();
+void Read_Pile_Batter_And_Slope();
+void Read_Group_Effect_Factors();
+void Read_PY_Output_Depths();
+void Read_Foundation_Stiffness();
+void Read_Pushover_Controls();
+void Read_Buckling_Controls();
+void Read_Axial_Thrust_Loads();
+void Read_Axial_Thrust_Loading();
+
+// The thrust list of the moment-EI tables, built after the line "END".
+void Build_Axial_Thrust_List();
+
+}  // namespace korva

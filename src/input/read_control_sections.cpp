@@ -1,0 +1,190 @@
+// TIP SHEAR, PILE BATTER AND SLOPE, the group-effect multipliers and the
+// controls of the stiffness matrix, pushover and buckling analyses.
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/input_messages.h"
+#include "input/input_records.h"
+#include "input/input_sections.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kMaxTipShearPoints = 50;
+constexpr int kMaxPYModifierPoints = 80;
+constexpr int kMaxSpecialSteps = 101;
+constexpr int kMaxPushoverDeflections = 204;
+
+// Counts above what the special analyses take are told but not refused.
+void Write_Step_Count_Message(const std::string& problem) {
+    Write_Input_Block(Block_Files::Report_Only, {"**** INPUT ERROR ****", "", problem});
+}
+
+}  // namespace
+
+void Read_Tip_Shear() {
+    Tip_Shear_Curve& t = tip_shear_curve;
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n > kMaxTipShearPoints) {
+        Report_Count_Beyond_Capacity("tip shear points", n, kMaxTipShearPoints);
+        return;
+    }
+    t.i_NumTipShearPoints = n;
+    if (n < 1) return;
+    Write_Runtime_Line("Reading tip shear data");
+    for (int i = 1; i <= n; ++i) {
+        int point = 0;
+        if (!Read_Input_Values({Int_Target(point), Real_Target(t.TipShearDisp(i)), Real_Target(t.TipShearForce(i))}))
+            return;
+    }
+}
+
+void Read_Pile_Batter_And_Slope() {
+    Pile_Geometry& g = pile_geometry;
+    Write_Runtime_Line("Reading pile batter and ground slope angles");
+    // The ground slope comes first although the keyword names the batter first.
+    if (!Read_Input_Values({Real_Target(g.GroundSlope)})) return;
+    if (!Read_Input_Values({Real_Target(g.PileBatter)})) return;
+    const double to_radians = 3.141592653589793 / 180.0;
+    g.GroundSlope *= to_radians;
+    g.PileBatter *= to_radians;
+    g.NetSlopeAngle = g.GroundSlope - g.PileBatter;
+}
+
+void Read_Group_Effect_Factors() {
+    PY_Modification_Factors& m = py_modification_factors;
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n > kMaxPYModifierPoints) {
+        Report_Count_Beyond_Capacity("p-y multiplier points", n, kMaxPYModifierPoints);
+        return;
+    }
+    // Stored whatever the options say; the rows are read only when asked for.
+    m.i_NumPYModifierPoints = n;
+    if (!option_flags.UsePYModifiers) return;
+    Write_Runtime_Line("Reading p-y multiplier data");
+    for (int i = 1; i <= n; ++i) {
+        int point = 0;
+        if (!Read_Input_Values({Int_Target(point), Real_Target(m.XPYModifier(i)), Real_Target(m.PMultiplier(i)),
+                                Real_Target(m.YMultiplier(i))}))
+            return;
+    }
+}
+
+namespace {
+
+void Exchange_Output_Points(int i, int j) {
+    PY_Output_Point swap = py_output_depths.PYOutputPoint(i);
+    py_output_depths.PYOutputPoint(i) = py_output_depths.PYOutputPoint(j);
+    py_output_depths.PYOutputPoint(j) = swap;
+}
+
+// Later depths within 1e-6 (input units) of a kept depth are dropped; each is
+// compared with the kept depth, not with one already dropped.
+int Merge_Near_Equal_Depths(int n) {
+    Array1<PY_Output_Point, kMaxPYOutputDepths>& points = py_output_depths.PYOutputPoint;
+    for (int i = 1; i < n; ++i) {
+        int j = i + 1;
+        while (j <= n) {
+            if (std::fabs(points(j).XDepth - points(i).XDepth) < 1.0E-6) {
+                for (int m = j; m < n; ++m) points(m) = points(m + 1);
+                --n;
+            } else {
+                ++j;
+            }
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+void Read_PY_Output_Depths() {
+    PY_Output_Depths& o = py_output_depths;
+    for (int i = 1; i <= kMaxPYOutputDepths; ++i) {
+        o.PYOutputPoint(i).YValues.fill(0.0);
+        o.PYOutputPoint(i).i_NumYValues = 0;
+        o.PYOutputPoint(i).i_Reserved = 0;
+    }
+    if (o.i_PYPrintMode < 1) return;
+    Write_Runtime_Line("Reading p-y output depths and optional y-values data");
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n > kMaxPYOutputDepths) {
+        Report_Count_Beyond_Capacity("depths of printed p-y curves", n, kMaxPYOutputDepths);
+        return;
+    }
+    o.i_NumPYOutputDepths = n;
+    for (int i = 1; i <= n; ++i) {
+        int point = 0;
+        if (!Read_Input_Values({Int_Target(point), Real_Target(o.PYOutputPoint(i).XDepth)})) {
+            o.i_NumPYOutputDepths = i - 1;
+            return;
+        }
+        o.PYOutputPoint(i).i_Reserved = 0;
+    }
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (o.PYOutputPoint(i).XDepth > o.PYOutputPoint(j).XDepth) Exchange_Output_Points(i, j);
+    if (n >= 2) o.i_NumPYOutputDepths = Merge_Near_Equal_Depths(n);
+}
+
+void Read_Foundation_Stiffness() {
+    Special_Analysis_Controls& s = special_analysis_controls;
+    if (!Read_Input_Values({Int_Target(s.i_KMatrixMethod)})) return;
+    if (!Read_Input_Values({Int_Target(s.i_NumKMatrixPoints)})) return;
+    if (s.i_NumKMatrixPoints > kMaxSpecialSteps)
+        Write_Step_Count_Message("Problem:  The number of point for K matrix  = " + Format_I0(s.i_NumKMatrixPoints) +
+                                 " and exceeds the maximum of 101");
+    if (!Read_Input_Values({Int_Target(s.i_KMatrixDistribution)})) return;
+    if (s.i_KMatrixMethod != 2) return;
+    if (!Read_Input_Values({Real_Target(s.KMatrixMaxDeflection)})) return;
+    Read_Input_Values({Real_Target(s.KMatrixMaxRotation)});
+}
+
+void Read_Pushover_Controls() {
+    Special_Analysis_Controls& s = special_analysis_controls;
+    if (!option_flags.ComputePushover) return;
+    if (!Read_Input_Values({Int_Target(s.i_PushoverFixity)})) return;
+    if (!Read_Input_Values({Int_Target(s.i_PushoverDistribution)})) return;
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (s.i_PushoverDistribution == 2 && n > kMaxPushoverDeflections) {
+        Report_Count_Beyond_Capacity("pushover pile-head displacements", n, kMaxPushoverDeflections);
+        return;
+    }
+    s.i_NumPushoverPoints = n;
+    if (n > kMaxSpecialSteps)
+        Write_Step_Count_Message("Problem:  The number of pushover steps = " + Format_I0(n) +
+                                 " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
+    if (s.i_PushoverDistribution == 0 || s.i_PushoverDistribution == 1) {
+        if (!Read_Input_Values({Real_Target(s.PushoverMaxDeflection)})) return;
+        if (!Read_Input_Values({Real_Target(s.PushoverMinDeflection)})) return;
+    } else if (s.i_PushoverDistribution == 2) {
+        for (int i = 1; i <= n; ++i)
+            if (!Read_Input_Values({Real_Target(s.PushoverDeflection(i))})) return;
+    }
+    Read_Input_Values({Real_Target(s.PushoverAxialLoad)});
+}
+
+void Read_Buckling_Controls() {
+    Special_Analysis_Controls& s = special_analysis_controls;
+    if (!option_flags.ComputePileBuckling) return;
+    if (!Read_Input_Values({Int_Target(s.i_BucklingFixity)})) return;
+    if (!Read_Input_Values({Int_Target(s.i_NumBucklingLoads)})) return;
+    if (s.i_NumBucklingLoads > kMaxSpecialSteps)
+        Write_Step_Count_Message("Problem:  The number of pile buckling steps = " + Format_I0(s.i_NumBucklingLoads) +
+                                 " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
+    // All five lines, whatever the fixity.
+    for (double* value : {&s.BucklingShear, &s.BucklingMoment, &s.BucklingSlope, &s.BucklingRotStiffness,
+                          &s.BucklingMaxLoad})
+        if (!Read_Input_Values({Real_Target(*value)})) return;
+}
+
+}  // namespace korva

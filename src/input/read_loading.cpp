@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/input_messages.h"
+#include "input/input_records.h"
+#include "input/input_sections.h"
+
+namespace korva {
+
+namespace {
+
+bool Is_US_Units() { return run_options.IUNITS == 1; }
+
+// The point lines of distributed-load profile `profile`; US depths are given
+// in feet and stored in inches at once.
+bool Read_Dist_Load_Profile(int profile) {
+    Distributed_Load_Profiles& d = distributed_load_profiles;
+    int count = 0;
+    if (!Read_Input_Values({Int_Target(count)})) return false;
+    if (count > kMaxDistLoadPoints) {
+        Report_Count_Beyond_Capacity("distributed load points", count, kMaxDistLoadPoints);
+        return false;
+    }
+    d.i_NumDistLoadPoints(profile) = count;
+    if (count < 1) {
+        if (profile == 0) {
+            // The one profile for all cases: no profile holds a load.
+            d.XDistLoad.fill(0.0);
+            d.DistLoad.fill(0.0);
+        } else {
+            for (int j = 1; j <= 2; ++j) {
+                d.XDistLoad(j, profile) = 0.0;
+                d.DistLoad(j, profile) = 0.0;
+            }
+        }
+        return true;
+    }
+    for (int j = 1; j <= count; ++j) {
+        int point = 0;
+        if (!Read_Input_Values({Int_Target(point), Real_Target(d.XDistLoad(j, profile)),
+                                Real_Target(d.DistLoad(j, profile))}))
+            return false;
+    }
+    if (Is_US_Units())
+        for (int j = 1; j <= count; ++j) d.XDistLoad(j, profile) *= 12.0;
+    return true;
+}
+
+bool Read_Soil_Movement_Profile(int profile) {
+    Soil_Movement_Data& m = soil_movement_data;
+    int count = 0;
+    if (!Read_Input_Values({Int_Target(count)})) return false;
+    // A count beyond the table is not kept, so no later run meets it.
+    if (count <= kMaxSoilMovementPoints) m.i_NumSoilMovementPoints(profile) = count;
+    if (count < 2 || count > kMaxSoilMovementPoints) {
+        Write_Input_Block(Block_Files::Runtime_Then_Report,
+                          {"**** Input Data Error No. 53 ****", "",
+                           "Number of lines specified for soil movement data = " + Format_I0(count),
+                           "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+        Report_Error("INP00053", 153);
+        return false;
+    }
+    for (int j = 1; j <= count; ++j) {
+        int point = 0;
+        if (!Read_Input_Values({Int_Target(point), Real_Target(m.XSoilMovement(j, profile)),
+                                Real_Target(m.SoilMovement(j, profile))}))
+            return false;
+    }
+    // SI movements are given in millimetres and kept in metres.
+    if (run_options.IUNITS == 2)
+        for (int j = 1; j <= count; ++j) m.SoilMovement(j, profile) /= 1000.0;
+    return true;
+}
+
+}  // namespace
+
+void Read_Loading() {
+    Load_Cases& c = load_cases;
+    Write_Runtime_Line("Reading pile head loading data");
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n > kMaxLoadCases) {
+        Report_Count_Beyond_Capacity("load cases", n, kMaxLoadCases);
+        return;
+    }
+    c.i_Number_of_Load_Cases = n;
+    for (int i = 1; i <= n; ++i) {
+        int case_number = 0;
+        int length_study = 1;
+        if (!Read_Input_Values({Int_Target(case_number), Int_Target(c.i_LoadType(i)), Real_Target(c.Load1(i)),
+                                Real_Target(c.Load2(i)), Real_Target(c.AxialLoad(i)), Int_Target(length_study)}))
+            return;
+        // The value 1 asks for no study; every other value asks for one.
+        c.b_LengthStudy(i) = length_study != 1;
+    }
+    if (option_flags.b_DistLoadOne && !Read_Dist_Load_Profile(0)) return;
+    if (option_flags.b_DistLoadAll)
+        for (int i = 1; i <= n; ++i)
+            if (!Read_Dist_Load_Profile(i)) return;
+}
+
+void Read_Soil_Movements() {
+    if (option_flags.b_SoilMovementOne) {
+        Write_Runtime_Line("Reading soil movement data");
+        if (!Read_Soil_Movement_Profile(0)) return;
+    }
+    if (option_flags.b_SoilMovementAll) {
+        Write_Runtime_Line("Reading multiple soil movement profile data");
+        const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
+        for (int i = 1; i <= cases; ++i)
+            if (!Read_Soil_Movement_Profile(i)) return;
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,125 @@
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/input_messages.h"
+#include "input/input_records.h"
+#include "input/input_sections.h"
+
+namespace korva {
+
+namespace {
+
+bool Read_LRFD_Group(int g) {
+    LRFD_Input& l = lrfd_input;
+    int group_number = 0;
+    int count = 0;
+    if (!Read_Input_Values({Int_Target(group_number), Int_Target(l.i_LRFDLoadType(g)), Real_Target(l.LRFDHorizForce(g)),
+                            Real_Target(l.LRFDMoment(g)), Real_Target(l.LRFDAxialForce(g)), Int_Target(count)}))
+        return false;
+    if (group_number != g) {
+        Write_Input_Block(Block_Files::Report_Only,
+                          {"", "", "***** Input Data Error No. 97 *****", "",
+                           "Input appears to be out-of-order for LRFD loading", "",
+                           "Input load number is " + Format_I0(group_number) + " and the expected load number is " +
+                               Format_I0(g),
+                           "", ""});
+        Report_Error("INP00097", 197);
+        return false;
+    }
+    // A count beyond the table is not kept, so no later run meets it.
+    if (count <= kMaxLRFDDistPoints) l.i_NumLRFDDistPoints(g) = count;
+    if (count == 0) return true;
+    if (count < 2 || count > kMaxLRFDDistPoints) {
+        Write_Input_Block(Block_Files::Report_Only,
+                          {"", "", "***** Input Data Error No. 95 *****", "",
+                           "Number of distributed load points for LRFD load number " + Format_I0(g) +
+                               " is outside of the valid range of 0 or 2 to 100.",
+                           "", "The input number of distributed load points is " + Format_I0(count), "", ""});
+        Report_Error("INP00095", 195);
+        return false;
+    }
+    for (int j = 1; j <= count; ++j) {
+        int point_number = 0;
+        if (!Read_Input_Values({Int_Target(point_number), Real_Target(l.XLRFDDist(j, g)), Real_Target(l.LRFDDist(j, g))}))
+            return false;
+        if (point_number != j) {
+            Write_Input_Block(Block_Files::Report_Only,
+                              {"", "", "***** Input Data Error No. 96 *****", "",
+                               "Input appears to be out-of-order for LRFD distributed load " + Format_I0(g), "",
+                               "Input distributed load point is " + Format_I0(point_number) +
+                                   " and the expected point number is " + Format_I0(j),
+                               "", ""});
+            Report_Error("INP00096", 196);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_LRFD_Loads() {
+    LRFD_Input& l = lrfd_input;
+    Write_Runtime_Line("Reading LRFD unfactored load data");
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n <= kMaxLRFDLoads) l.i_NumLRFDLoads = n;
+    if (n < 1 || n > kMaxLRFDLoads) {
+        Write_Input_Block(Block_Files::Report_Only,
+                          {"", "", "***** Input Data Error No. 98 *****", "",
+                           "Number of LRFD loads specified is " + Format_I0(n),
+                           "This is outside of the valid range to 1 to 100", "", ""});
+        Report_Error("INP00098", 198);
+        return;
+    }
+    for (int g = 1; g <= n; ++g)
+        if (!Read_LRFD_Group(g)) return;
+}
+
+void Read_LRFD_Factors_And_Cases() {
+    LRFD_Input& l = lrfd_input;
+    Write_Runtime_Line("Reading LRFD load and resistance factor data ");
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n <= kMaxLRFDCombinations) l.i_NumLRFDCombinations = n;
+    if (n < 1 || n > kMaxLRFDCombinations) {
+        Write_Input_Block(Block_Files::Report_Only,
+                          {"", "", "***** Input Data Error No. 94 *****", "",
+                           "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                           "Number of LRFD load combinations input is " + Format_I0(n), "", ""});
+        Report_Error("INP00094", 194);
+        return;
+    }
+    for (int c = 1; c <= n; ++c) {
+        int combination_number = 0;
+        if (!Read_Input_Values({Int_Target(combination_number),
+                                Real_Target(l.LRFDLoadFactor(1, c)), Real_Target(l.LRFDLoadFactor(2, c)),
+                                Real_Target(l.LRFDLoadFactor(3, c)), Real_Target(l.LRFDLoadFactor(4, c)),
+                                Real_Target(l.LRFDLoadFactor(5, c)), Real_Target(l.LRFDLoadFactor(6, c)),
+                                Real_Target(l.LRFDLoadFactor(7, c)), Real_Target(l.LRFDLoadFactor(8, c)),
+                                Real_Target(l.LRFDLoadFactor(9, c)), Real_Target(l.LRFDLoadFactor(10, c)),
+                                Real_Target(l.LRFDLoadFactor(11, c)), Real_Target(l.LRFDLoadFactor(12, c)),
+                                Real_Target(l.LRFDLoadFactor(13, c)), Real_Target(l.PhiMoment(c)),
+                                Real_Target(l.PhiShear(c))}))
+            return;
+        if (!Read_Input_Line(l.LRFDCombinationName(c))) return;
+        if (l.PhiMoment(c) <= 0.0) l.PhiMoment(c) = 0.75;
+        if (l.PhiShear(c) <= 0.0) l.PhiShear(c) = 0.75;
+        double sum = 0.0;
+        for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += l.LRFDLoadFactor(t, c);
+        // Reading goes on, so that every such combination is reported.
+        if (sum <= 0.0) {
+            Write_Input_Block(Block_Files::Report_Only,
+                              {"", "", "***** Input Data Error No. 72 *****", "",
+                               "All input load factors for LRFD analysis are zero.", "",
+                               "The number of the LRFD load combination in error is " + Format_I0(c), "", ""});
+            Report_Error("INP00072", 172);
+        }
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,60 @@
+#pragma once
+// Readers of the blocks of the SECTIONS input and the small reading and
+// message helpers they share. Every block works on the pile section
+// run_state.i_Current_Section and leaves the error word set on failure.
+#include <string>
+
+#include "input/section_records.h"
+
+namespace korva {
+
+// Input Data Errors of the sections input beyond the format's own checks.
+inline constexpr int kSectionCapacityError = 32;   // more than a table holds
+inline constexpr int kSectionGeometryError = 33;   // impossible cross-section
+inline constexpr int kSectionTypeError = 34;       // type or shape code not analysable
+inline constexpr int kSectionStiffnessError = 35;  // no bending stiffness for the run
+
+// Blocks called by Read_Sections.
+void Read_Concrete_Properties();
+void Read_Rebar_Properties();
+void Read_Confinement_Properties();
+void Read_Strand_Properties();
+void Read_Elastic_Section();
+void Read_Elastic_Plastic_Section();
+void Read_Core_Properties();
+void Read_User_MEI_Curves();
+
+// The elastic top/bottom scalars copied into the two-slot group that the pile
+// model and section mechanics read.
+void Mirror_Elastic_Properties(Pile_Section& section);
+
+// Property points of a section known to be sound, and the checks that keep
+// unsound geometry out of the computations. The checks raise an input error
+// and return false.
+void Set_Section_Property_Points(int s);
+bool Check_Section_Geometry(int s);
+
+// Every section of a run that solves load cases without the section
+// mechanics must have a bending stiffness from its input. Raises an input
+// error otherwise; meant to run once the whole input (options included) is read.
+void Check_Section_Stiffness_Sources();
+
+// ---- shared helpers
+Pile_Section& Current_Section();
+bool SI_Units();
+// One value on its own line (further values on the line are ignored).
+bool Read_Real_Value(double& value);
+bool Read_Integer_Value(int& value);
+// A whole option line: `raw` as read (256 characters), `text` without its
+// trailing blanks.
+bool Read_Option_Line(std::string& raw, std::string& text);
+// The same line on the report and on the runtime-message file.
+void Write_Both(const std::string& text);
+// Block of Input Error 99 for an unrecognised or out-of-order line.
+void Write_Input_Error_99_Block_Report(const std::string& raw_line);
+void Write_Input_Error_99_Block_Runtime(const std::string& raw_line);
+// An input error of the sections input found beyond the checks of the
+// format: a title, problem and solution on both files, then the error.
+void Raise_Section_Input_Error(int n, const std::string& problem, const std::string& solution);
+
+}  // namespace korva

@@ -1,0 +1,277 @@
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/read_sections.h"
+#include "section/rebar_layout.h"
+
+namespace korva {
+
+namespace {
+
+std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section); }
+
+void Report_Unrecognised_Concrete_Option(const std::string& message, const std::string& raw,
+                                         bool copy_message_to_runtime) {
+    Write_Report_Line("");
+    Write_Report_Line(message);
+    Write_Input_Error_99_Block_Report(raw);
+    if (copy_message_to_runtime) {
+        Write_Runtime_Line("");
+        Write_Runtime_Line(message);
+    }
+    Write_Input_Error_99_Block_Runtime(raw);
+    Report_Error("INP00099", 199);
+}
+
+void Report_Block_Error_95(const std::string& message) {
+    Write_Report_Line("");
+    Write_Report_Line(message);
+    Report_Error("INP00095", 195);
+}
+
+bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) {
+    if (!Read_Integer_Value(section.i_Concrete_Curve_Points)) return false;
+    const int n = section.i_Concrete_Curve_Points;
+    if (n > kMaxConcreteCurvePoints) {
+        Raise_Section_Input_Error(kSectionCapacityError,
+                                  "The concrete stress-strain curve of section " + Section_Number_Text() +
+                                      " has " + Format_I0(n) + " points, more than the maximum of 100.",
+                                  "Give the curve with 100 points or less.");
+        return false;
+    }
+    for (int k = 1; k <= n; ++k) {
+        int number = 0;
+        if (!Read_Input_Values({Int_Target(number), Real_Target(section.Concrete_Curve_First(k)),
+                                Real_Target(section.Concrete_Curve_Second(k))}))
+            return false;
+        if (number == k) continue;
+        const std::string expecting =
+            "Expecting line no. " + Format_I0(k) + " but line no. " + Format_I0(number) + " was read";
+        for (auto write : {&Write_Report_Line, &Write_Runtime_Line}) {
+            write("");
+            write("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
+            write("");
+            write(expecting);
+            write("");
+            write("");
+            if (write == &Write_Report_Line) Write_Input_Error_99_Block_Report(option_line);
+            else Write_Input_Error_99_Block_Runtime(option_line);
+        }
+        Report_Error("INP00099", 199);
+        return false;
+    }
+    return true;
+}
+
+// The bar lines of a manual layout, one line of six values per bar.
+bool Read_Manual_Bars(Pile_Section& section) {
+    const int n = section.i_Num_Bars;
+    if (n < 0 || n > kMaxBars) {
+        Raise_Section_Input_Error(kSectionCapacityError,
+                                  "The number of bars of section " + Section_Number_Text() + " is " +
+                                      Format_I0(n) + ", outside the range of 0 to 300.",
+                                  "Give from 0 to 300 bars.");
+        return false;
+    }
+    Bar_Layout_Input& bars = section.Bar_Layout;
+    for (int k = 1; k <= n; ++k) {
+        int number = 0;
+        if (!Read_Input_Values({Int_Target(number), Int_Target(section.i_Bar_Size_Codes(k)),
+                                Real_Target(bars.diameter(k)), Real_Target(bars.area(k)),
+                                Real_Target(bars.x(k)), Real_Target(bars.y(k))}))
+            return false;
+        if (SI_Units()) {
+            bars.diameter(k) /= 1000.0;
+            bars.area(k) /= 1.0e6;
+            bars.x(k) /= 1000.0;
+            bars.y(k) /= 1000.0;
+        }
+    }
+    return true;
+}
+
+void Raise_Cage_Offset(Pile_Section& section) {
+    if (section.Rebar_Cage_Offset == 0.0) return;
+    for (int k = 1; k <= section.i_Num_Bars && k <= kMaxBars; ++k)
+        section.Bar_Layout.y(k) += section.Rebar_Cage_Offset;
+}
+
+// Circle or rectangle: uniform bars placed by the layout routines.
+void Place_Uniform_Bars(Pile_Section& section) {
+    const long long bars = static_cast<long long>(section.i_Num_Bundles) * section.i_Bars_Per_Bundle;
+    if (bars > kMaxBars) {
+        Raise_Section_Input_Error(
+            kSectionCapacityError,
+            "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
+                " bundles of " + Format_I0(section.i_Bars_Per_Bundle) + " bars, more than 300 bars.",
+            "Reduce the number of bundles or of bars per bundle.");
+        return;
+    }
+    if (section.b_Rebar_Rectangular && section.i_Num_Bundles >= 1 && section.i_Num_Bundles <= kMaxBars &&
+        section.i_Bundles_Along_Width >= 1 && section.i_Bundles_Along_Depth >= 1 &&
+        fn_Rectangular_Layout_Positions(section.i_Bundles_Along_Width, section.i_Bundles_Along_Depth) !=
+            section.i_Num_Bundles) {
+        // The layout fills the perimeter positions whatever the bundle count
+        // says; bars beyond them would sit at the centre, missing ones would
+        // carry no area.
+        Raise_Section_Input_Error(
+            kSectionGeometryError,
+            "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
+                " bar bundles, but " + Format_I0(section.i_Bundles_Along_Width) + " along the width and " +
+                Format_I0(section.i_Bundles_Along_Depth) + " along the depth place " +
+                Format_I0(fn_Rectangular_Layout_Positions(section.i_Bundles_Along_Width,
+                                                          section.i_Bundles_Along_Depth)) +
+                ".",
+            "Make the number of bundles equal to the bundles on the perimeter of the layout.");
+        return;
+    }
+    section.i_Num_Bars = static_cast<int>(bars);
+    if (SI_Units()) {
+        section.Bar_Diameter /= 1000.0;
+        section.Rebar_Cover /= 1000.0;
+        section.Rebar_Cage_Offset /= 1000.0;
+        section.Bar_Area /= 1.0e6;
+    }
+    for (int k = 1; k <= section.i_Num_Bars; ++k) {
+        section.Bar_Layout.diameter(k) = section.Bar_Diameter;
+        section.Bar_Layout.area(k) = section.Bar_Area;
+    }
+    bool status = false;
+    if (section.b_Rebar_Circle)
+        Compute_Circular_Rebar_Layout(section.Bar_Layout.x, section.Bar_Layout.y, section.Section_Diameter,
+                                      section.Rebar_Cover, section.Bar_Diameter, section.i_Num_Bundles,
+                                      section.i_Bars_Per_Bundle, status);
+    else
+        Compute_Rectangular_Rebar_Layout(section.Bar_Layout.x, section.Bar_Layout.y, section.Section_Width,
+                                         section.Section_Depth, section.Rebar_Cover, section.Bar_Diameter,
+                                         section.i_Num_Bundles, section.i_Bundles_Along_Width,
+                                         section.i_Bundles_Along_Depth, section.i_Bars_Per_Bundle, status);
+    if (!status) return;
+    Raise_Cage_Offset(section);
+}
+
+}  // namespace
+
+void Read_Concrete_Properties() {
+    Write_Runtime_Line("Reading concrete property data for Section " + Section_Number_Text());
+    Pile_Section& section = Current_Section();
+    if (!Read_Real_Value(section.Concrete_Strength) || !Read_Real_Value(section.Aggregate_Size)) return;
+    if (SI_Units()) section.Aggregate_Size /= 1000.0;
+
+    std::string raw, text;
+    if (!Read_Option_Line(raw, text)) return;
+    if (text == "Use default concrete tensile strength") {
+        section.b_Default_Tensile_Strength = true;
+    } else if (text == "Override concrete tensile strength") {
+        section.b_Default_Tensile_Strength = false;
+        if (!Read_Real_Value(section.Concrete_Tensile_Strength)) return;
+    } else {
+        Report_Unrecognised_Concrete_Option(
+            "INPUT ERROR - Unrecognized command for concrete tensile strength option", raw, false);
+        return;
+    }
+
+    if (!Read_Option_Line(raw, text)) return;
+    if (text == "Input stress-strain curve for concrete") {
+        section.b_User_Concrete_Curve = true;
+        Read_Concrete_Curve(section, raw);
+    } else if (text == "Use internal stress-strain curve for concrete") {
+        section.b_User_Concrete_Curve = false;
+    } else {
+        Report_Unrecognised_Concrete_Option(
+            "INPUT ERROR - Unrecognized input for concrete stress-strain option", raw, true);
+    }
+}
+
+void Read_Rebar_Properties() {
+    Write_Runtime_Line("Reading rebar property data for Section " + Section_Number_Text());
+    Pile_Section& section = Current_Section();
+    std::string raw, text;
+    if (!Read_Option_Line(raw, text)) return;
+    if (text == "No rebar") {
+        section.i_Num_Bars = 0;
+        return;
+    }
+    if (text == "Rebar Arrangement Same As Section Above") {
+        section.b_Rebar_Same_As_Above = true;
+    } else if (text == "Rebar Arrangement Not Same As Section Above") {
+        section.b_Rebar_Same_As_Above = false;
+    } else {
+        Report_Block_Error_95(
+            "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+        return;
+    }
+
+    if (!Read_Option_Line(raw, text)) return;
+    if (text == "Rebar in circle" || text == "Rebar in Rectangular Layout") {
+        const bool circle = text == "Rebar in circle";
+        section.b_Rebar_Circle = circle;
+        section.b_Rebar_Rectangular = !circle;
+        if (!Read_Real_Value(section.Rebar_Yield_Stress) || !Read_Real_Value(section.Rebar_Modulus) ||
+            !Read_Integer_Value(section.i_Num_Bundles) || !Read_Integer_Value(section.i_Bars_Per_Bundle))
+            return;
+        if (!circle && (!Read_Integer_Value(section.i_Bundles_Along_Width) ||
+                        !Read_Integer_Value(section.i_Bundles_Along_Depth)))
+            return;
+        if (!Read_Integer_Value(section.i_Bar_Size_Code) || !Read_Real_Value(section.Bar_Diameter) ||
+            !Read_Real_Value(section.Bar_Area) || !Read_Real_Value(section.Rebar_Cover) ||
+            !Read_Real_Value(section.Rebar_Cage_Offset))
+            return;
+        Place_Uniform_Bars(section);
+    } else if (text == "Rebar in manual layout" || text == "Rebar in layout manual") {
+        const bool with_offset = text == "Rebar in layout manual";
+        section.b_Rebar_Circle = false;
+        section.b_Rebar_Rectangular = false;
+        if (!Read_Real_Value(section.Rebar_Yield_Stress) || !Read_Real_Value(section.Rebar_Modulus)) return;
+        if (with_offset) {
+            if (!Read_Real_Value(section.Rebar_Cage_Offset)) return;
+            if (SI_Units()) section.Rebar_Cage_Offset /= 1000.0;
+        }
+        if (!Read_Integer_Value(section.i_Num_Bars) || !Read_Manual_Bars(section)) return;
+        if (with_offset) Raise_Cage_Offset(section);
+    }
+    // Any other layout line ends the block: nothing more belongs to it.
+}
+
+void Read_Confinement_Properties() {
+    Write_Runtime_Line("Reading confined property data for Section " + Section_Number_Text());
+    Pile_Section& section = Current_Section();
+    std::string raw, text;
+    if (!Read_Option_Line(raw, text)) return;
+    if (text == "Unconfined Section") {
+        section.b_Confined = false;
+        return;
+    }
+    if (text != "Confined Section") {
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for confined option");
+        return;
+    }
+    section.b_Confined = true;
+    if (!Read_Integer_Value(section.ib_Spiral_Confinement) ||
+        !Read_Integer_Value(section.i_Confinement_Second_Code) ||
+        !Read_Integer_Value(section.i_Num_Confinement_Bars))
+        return;
+    if (section.b_Rebar_Rectangular && (!Read_Integer_Value(section.i_Confinement_Legs_1) ||
+                                        !Read_Integer_Value(section.i_Confinement_Legs_2)))
+        return;
+    if (!Read_Real_Value(section.Confinement_Yield_Stress) || !Read_Real_Value(section.Confinement_Bar_Diameter) ||
+        !Read_Real_Value(section.Confinement_Bar_Area) || !Read_Real_Value(section.Confinement_Spacing))
+        return;
+    if (SI_Units()) {
+        section.Confinement_Bar_Diameter /= 1000.0;
+        section.Confinement_Spacing /= 1000.0;
+        section.Confinement_Bar_Area /= 1.0e6;
+    }
+    if (!Read_Option_Line(raw, text)) return;
+    section.b_Strain_Hardening = text == "Strain Hardening for Longitudinal Reinforcement";
+    if (!section.b_Strain_Hardening) return;
+    if (!Read_Real_Value(section.Ultimate_To_Yield_Ratio) || !Read_Real_Value(section.Hardening_Onset_Strain))
+        return;
+    Read_Real_Value(section.Ultimate_Bar_Strain);
+}
+
+}  // namespace korva

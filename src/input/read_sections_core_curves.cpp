@@ -1,0 +1,146 @@
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/read_sections.h"
+
+namespace korva {
+
+namespace {
+
+std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section); }
+
+int Core_Type_Of(const std::string& text) {
+    if (text == "Steel H Strong Axis Section Core") return 1;
+    if (text == "Steel H Weak Axis Section Core") return 2;
+    if (text == "Steel AISC Strong Axis Section Core") return 3;
+    if (text == "Steel AISC Weak Axis Section Core") return 4;
+    return 0;  // "Steel Pipe Section Core" and any other line: a pipe core
+}
+
+bool Read_Lengths(std::initializer_list<double*> targets) {
+    for (double* target : targets) {
+        if (!Read_Real_Value(*target)) return false;
+        if (SI_Units()) *target /= 1000.0;
+    }
+    return true;
+}
+
+// A curve point whose derived value would be 0/0 or x/0 cannot be kept.
+void Reject_Curve_Point(int t, int p, const std::string& what) {
+    Raise_Section_Input_Error(kSectionGeometryError,
+                              "Point " + Format_I0(p) + " of user curve " + Format_I0(t) + " of section " +
+                                  Section_Number_Text() + " has " + what + ".",
+                              "Correct the moment-EI or moment-curvature values of the curve.");
+}
+
+// Moment-curvature form: the EI of a point at zero curvature (the origin) is
+// the initial stiffness, the secant EI of the first point that bends.
+bool Complete_Curvature_Curve(User_M_EI_Curves& curves, int t) {
+    const int n = curves.i_User_Curve_Points(t);
+    for (int p = 1; p <= n; ++p) {
+        if (curves.User_Curve_Curvature(p, t) != 0.0) continue;
+        if (curves.User_Curve_Moment(p, t) != 0.0) {
+            Reject_Curve_Point(t, p, "a moment at zero curvature");
+            return false;
+        }
+        int q = p + 1;
+        while (q <= n && curves.User_Curve_Curvature(q, t) == 0.0) ++q;
+        if (q > n) {
+            Reject_Curve_Point(t, p, "zero curvature and no later point that bends");
+            return false;
+        }
+        curves.User_Curve_EI(p, t) = curves.User_Curve_Moment(q, t) / curves.User_Curve_Curvature(q, t);
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Core_Properties() {
+    Write_Runtime_Line("Reading core property data for Section " + Section_Number_Text());
+    Pile_Section& p = Current_Section();
+    std::string raw, text;
+    if (!Read_Option_Line(raw, text)) return;
+    p.i_Core_Type = Core_Type_Of(text);
+    bool pipe = p.i_Core_Type == 0;
+    if (pipe) {
+        if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return;
+    } else if (p.i_Core_Type <= 2) {
+        if (!Read_Lengths({&p.Section_Width, &p.Section_Depth, &p.Flange_Thickness, &p.Web_Thickness})) return;
+    } else {
+        if (!Read_Integer_Value(p.i_AISC_Shape_Code) || !Read_Integer_Value(p.i_AISC_Second_Code) ||
+            !Read_Input_Line(p.AISC_Section_Type) || !Read_Input_Line(p.AISC_Section_Name))
+            return;
+        pipe = p.i_AISC_Shape_Code == 12;
+        if (pipe) {
+            if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return;
+        } else if (!Read_Lengths({&p.Section_Width, &p.Section_Depth, &p.Flange_Thickness, &p.Web_Thickness})) {
+            return;
+        }
+        if (!Read_Real_Value(p.Core_Area) || !Read_Real_Value(p.Core_Inertia) ||
+            !Read_Real_Value(p.Core_Section_Modulus))
+            return;
+        if (SI_Units()) {
+            p.Core_Area /= 1.0e6;
+            p.Core_Inertia /= 1.0e12;
+            p.Core_Section_Modulus /= 1.0e9;
+        }
+    }
+    if (!Read_Real_Value(p.Core_Yield_Stress) || !Read_Real_Value(p.Core_Modulus)) return;
+    p.b_Core_Filled = false;
+    if (pipe) {
+        if (!Read_Option_Line(raw, text)) return;
+        p.b_Core_Filled = text == "Core filled with concrete";
+    }
+    p.b_Core_Is_Pipe = pipe;
+}
+
+void Read_User_MEI_Curves() {
+    Pile_Section& p = Current_Section();
+    User_M_EI_Curves& curves = p.User_Curves;
+    if (!Read_Integer_Value(curves.i_User_Curves)) return;
+    const int n = curves.i_User_Curves;
+    if (n < 0 || n > kMaxUserCurves) {
+        Raise_Section_Input_Error(kSectionCapacityError,
+                                  "Section " + Section_Number_Text() + " gives " + Format_I0(n) +
+                                      " user curves, outside the range of 0 to 100.",
+                                  "Give from 0 to 100 curves.");
+        return;
+    }
+    for (int t = 1; t <= n; ++t) {
+        if (!Read_Real_Value(curves.User_Curve_Thrust(t)) || !Read_Integer_Value(curves.i_User_Curve_Points(t)))
+            return;
+        const int points = curves.i_User_Curve_Points(t);
+        if (points < 0 || points > kMaxUserCurvePoints) {
+            Raise_Section_Input_Error(kSectionCapacityError,
+                                      "User curve " + Format_I0(t) + " of section " + Section_Number_Text() +
+                                          " has " + Format_I0(points) +
+                                          " points, outside the range of 0 to 150.",
+                                      "Give each curve with 150 points or less.");
+            return;
+        }
+        for (int q = 1; q <= points; ++q) {
+            double& moment = curves.User_Curve_Moment(q, t);
+            if (!Read_Real_Value(moment)) return;
+            if (p.b_Moment_vs_EI) {
+                double& ei = curves.User_Curve_EI(q, t);
+                if (!Read_Real_Value(ei)) return;
+                if (ei == 0.0) {
+                    Reject_Curve_Point(t, q, "a bending stiffness of zero");
+                    return;
+                }
+                curves.User_Curve_Curvature(q, t) = moment / ei;
+            } else {
+                double& curvature = curves.User_Curve_Curvature(q, t);
+                if (!Read_Real_Value(curvature)) return;
+                curves.User_Curve_EI(q, t) = curvature != 0.0 ? moment / curvature : 0.0;
+            }
+        }
+        if (p.b_Moment_vs_Curvature && !Complete_Curvature_Curve(curves, t)) return;
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,137 @@
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/read_sections.h"
+#include "section/rebar_layout.h"
+#include "section/strand_layout.h"
+
+namespace korva {
+
+namespace {
+
+std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section); }
+
+bool Check_Strand_Count(int n) {
+    if (n >= 0 && n <= kMaxStrands) return true;
+    Raise_Section_Input_Error(kSectionCapacityError,
+                              "The number of strands of section " + Section_Number_Text() + " is " +
+                                  Format_I0(n) + ", outside the range of 0 to 150.",
+                              "Give from 0 to 150 strands.");
+    return false;
+}
+
+// A code pair without a table entry would leave the strand with the size of
+// whatever the record held before.
+bool Check_Strand_Codes(int k, int strand_type, int size_code) {
+    if (fn_Strand_Code_Known(strand_type, size_code)) return true;
+    Raise_Section_Input_Error(kSectionTypeError,
+                              "Strand no. " + Format_I0(k) + " of section " + Section_Number_Text() +
+                                  " has strand type " + Format_I0(strand_type) + " and size code " +
+                                  Format_I0(size_code) + ", which name no strand size.",
+                              "Use a strand type from 0 to 5 and a size code of that type.");
+    return false;
+}
+
+void Read_Autopositioned_Strands(Pile_Section& section) {
+    section.b_Strands_Autopositioned = true;
+    if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Integer_Value(section.i_Strand_Size) ||
+        !Read_Integer_Value(section.i_Num_Strands) || !Read_Real_Value(section.Initial_Prestress_Force) ||
+        !Read_Real_Value(section.Prestress_Loss_Fraction) || !Read_Real_Value(section.Strand_Cover) ||
+        !Read_Integer_Value(section.i_Strand_Pattern))
+        return;
+    if (SI_Units()) section.Strand_Cover /= 1000.0;
+    const int n = section.i_Num_Strands;
+    if (!Check_Strand_Count(n)) return;
+    if (n >= 1 && !Check_Strand_Codes(1, section.i_Strand_Type, section.i_Strand_Size)) return;
+    for (int k = 1; k <= n; ++k) {
+        section.i_Strand_Size_Codes(k) = section.i_Strand_Size;
+        Set_Strand_Properties(k, section.i_Strand_Type, section.i_Strand_Size_Codes(k));
+    }
+    if (n >= 1) {
+        section.Strand_Diameter = section.Bar_Layout.diameter(1);
+        section.Strand_Area = section.Bar_Layout.area(1);
+    }
+    bool status = false;
+    switch (section.i_Strand_Pattern) {
+        case 0: {
+            const int one_per_bundle = 1;
+            Compute_Circular_Rebar_Layout(section.Bar_Layout.x, section.Bar_Layout.y, section.Section_Diameter,
+                                          section.Strand_Cover, section.Strand_Diameter, n, one_per_bundle,
+                                          status);
+            break;
+        }
+        case 1:
+        case 2: {
+            const double half_side = (section.Section_Diameter - section.Strand_Diameter) / 2.0 -
+                                     section.Strand_Cover;
+            if (n >= 2 && half_side <= 0.0) {
+                Raise_Section_Input_Error(
+                    kSectionGeometryError,
+                    "The strands of section " + Section_Number_Text() +
+                        " do not fit: the cover and strand diameter leave no square to place them on.",
+                    "Correct the pile width, the strand cover or the strand size.");
+                return;
+            }
+            if (section.i_Strand_Pattern == 1)
+                Autoposition_Strands_Square_1(section.Bar_Layout.x, section.Bar_Layout.y,
+                                              section.Section_Diameter, section.Strand_Cover,
+                                              section.Strand_Diameter, n, status);
+            else
+                Autoposition_Strands_Square_2(section.Bar_Layout.x, section.Bar_Layout.y,
+                                              section.Section_Diameter, section.Strand_Cover,
+                                              section.Strand_Diameter, n, status);
+            break;
+        }
+        default: break;  // no positions for other patterns
+    }
+}
+
+void Read_Manually_Positioned_Strands(Pile_Section& section) {
+    if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Integer_Value(section.i_Num_Strands) ||
+        !Read_Real_Value(section.Initial_Prestress_Force) || !Read_Real_Value(section.Prestress_Loss_Fraction))
+        return;
+    const int n = section.i_Num_Strands;
+    if (!Check_Strand_Count(n)) return;
+    for (int k = 1; k <= n; ++k) {
+        int number = 0;
+        if (!Read_Input_Values({Int_Target(number), Int_Target(section.i_Strand_Size_Codes(k)),
+                                Real_Target(section.Bar_Layout.x(k)), Real_Target(section.Bar_Layout.y(k))}))
+            return;
+        if (SI_Units()) {
+            section.Bar_Layout.x(k) /= 1000.0;
+            section.Bar_Layout.y(k) /= 1000.0;
+        }
+        Set_Strand_Properties(k, section.i_Strand_Type, section.i_Strand_Size_Codes(k));
+        if (number != k) {
+            Write_Report_Line("INPUT ERROR - Input lines out-of-order for strand no. ");
+            Report_Error("INP00095", 195);
+            return;
+        }
+        if (!Check_Strand_Codes(k, section.i_Strand_Type, section.i_Strand_Size_Codes(k))) return;
+    }
+}
+
+}  // namespace
+
+void Read_Strand_Properties() {
+    Write_Runtime_Line("Reading prestressing strand data for Section " + Section_Number_Text());
+    Pile_Section& section = Current_Section();
+    std::string raw, text;
+    if (!Read_Option_Line(raw, text)) return;
+    if (text == "Autoposition strands") {
+        Read_Autopositioned_Strands(section);
+    } else if (text == "Manually-positioned strands") {
+        Read_Manually_Positioned_Strands(section);
+    } else {
+        // No strand is being read yet: the message names the first one.
+        Write_Report_Line("INPUT ERROR - Unrecognized input for strand no. " + Format_I0(1));
+        Write_Report_Line("");
+        Report_Error("INP00095", 195);
+    }
+}
+
+}  // namespace korva

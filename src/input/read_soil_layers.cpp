@@ -1,0 +1,178 @@
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/field_reader.h"
+#include "input/input_messages.h"
+#include "input/input_records.h"
+#include "input/input_sections.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+// The criteria whose names the layer lines follow, in compare order.
+enum class Layer_Lines {
+    SoftClay, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, Sand, APISand, LiqSand, HyLiqSnd,
+    WeakRock, VuggyLS, Piedmont, MassRock, KSLoess, CemSilt, ElastSG, UserPY, FrzSoil, None
+};
+
+Layer_Lines Lines_Of_Criterion(int code) {
+    static const struct {
+        const char* name;
+        Layer_Lines lines;
+    } table[] = {
+        {"SoftClay", Layer_Lines::SoftClay}, {"SoftClyJ", Layer_Lines::SoftClyJ},
+        {"StfClyBW", Layer_Lines::StfClyBW}, {"StfClyAW", Layer_Lines::StfClyAW},
+        {"StfClyAK", Layer_Lines::StfClyAK}, {"Sand    ", Layer_Lines::Sand},
+        {"API Sand", Layer_Lines::APISand},  {"Liq Sand", Layer_Lines::LiqSand},
+        {"HyLiqSnd", Layer_Lines::HyLiqSnd}, {"WeakRock", Layer_Lines::WeakRock},
+        {"Vuggy LS", Layer_Lines::VuggyLS},  {"Piedmont", Layer_Lines::Piedmont},
+        {"MassRock", Layer_Lines::MassRock}, {"KS Loess", Layer_Lines::KSLoess},
+        {"Cem Silt", Layer_Lines::CemSilt},  {"Elast SG", Layer_Lines::ElastSG},
+        {"User p-y", Layer_Lines::UserPY},   {"Frz Soil", Layer_Lines::FrzSoil},
+    };
+    if (code < 1 || code > kNumPYTypeNames) return Layer_Lines::None;
+    const std::string name = Fixed_Text(py_curve_work.py_Type_Name(code), 8);
+    for (const auto& entry : table)
+        if (name == entry.name) return entry.lines;
+    return Layer_Lines::None;
+}
+
+// One property line of layer k at point p (2k-1 on the top line, 2k on the
+// bottom line); the modulus k goes to the layer's top or bottom slot.
+bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
+    Soil_Property_Profiles& s = soil_property_profiles;
+    double& gamma = s.SoilGamma(p);
+    double& modulus = top ? s.SoilKTop(k) : s.SoilKBottom(k);
+    switch (lines) {
+        case Layer_Lines::SoftClay:
+        case Layer_Lines::StfClyAW:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p))});
+        case Layer_Lines::SoftClyJ:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
+                                      Real_Target(s.SoilJ(p))});
+        case Layer_Lines::StfClyBW:
+        case Layer_Lines::StfClyAK:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
+                                      Real_Target(modulus)});
+        case Layer_Lines::Sand:
+        case Layer_Lines::APISand:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilPhi(p)), Real_Target(modulus)});
+        case Layer_Lines::LiqSand:
+            return Read_Input_Values({Real_Target(gamma)});
+        case Layer_Lines::HyLiqSnd:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilNSPT(p)),
+                                      Real_Target(s.SoilResidualStrength(p)), Real_Target(s.SoilEpsilon50(p))});
+        case Layer_Lines::WeakRock:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(modulus),
+                                      Real_Target(s.SoilRQD(p)), Real_Target(s.RockKrm(p))});
+        case Layer_Lines::VuggyLS:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p))});
+        case Layer_Lines::Piedmont:
+            return Read_Input_Values({Real_Target(gamma), Int_Target(s.i_FieldTestType(p)), Real_Target(s.SoilNSPT(p)),
+                                      Real_Target(s.SoilQc(p)), Real_Target(s.SoilEDMT(p)), Real_Target(s.SoilEPMT(p))});
+        case Layer_Lines::MassRock:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.RockQu(p)), Int_Target(s.i_RockType(p)),
+                                      Real_Target(s.RockNu(p)), Real_Target(s.RockGSI(p)), Real_Target(s.RockEi(p)),
+                                      Real_Target(s.RockEm(p))});
+        case Layer_Lines::KSLoess:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilQc(p))});
+        case Layer_Lines::CemSilt:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilPhi(p)),
+                                      Real_Target(s.SoilEpsilon50(p)), Real_Target(modulus)});
+        case Layer_Lines::ElastSG:
+            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilEs(p))});
+        case Layer_Lines::UserPY:
+        case Layer_Lines::FrzSoil:
+        case Layer_Lines::None:
+            break;
+    }
+    return true;
+}
+
+// The curve at point p of a User p-y layer: its depth, then a line of unit
+// weight and point count, then one (y, p) line per point.
+bool Read_User_PY_Curve(int k, int p, double depth) {
+    User_PY_Curves& u = user_py_curves;
+    u.UserPY_P(p, 0) = depth;
+    int n = 0;
+    if (!Read_Input_Values({Real_Target(soil_property_profiles.SoilGamma(p)), Int_Target(n)})) return false;
+    // The generator reads the second point for the initial slope and the last
+    // one beyond the curve's end, so a curve needs two points and fits 50.
+    if (n < 2 || n > kMaxUserPYPoints) {
+        Report_Unacceptable_Input("Problem:  The user-input p-y curve at the " + std::string(p % 2 ? "top" : "bottom") +
+                                      " of soil layer " + Format_I0(k) + " has " + Format_I0(n) + " points.",
+                                  "Solution: Give every user-input p-y curve 2 to " + Format_I0(kMaxUserPYPoints) +
+                                      " points.");
+        return false;
+    }
+    u.i_NumUserPYPoints(p) = n;
+    for (int j = 1; j <= n; ++j)
+        if (!Read_Input_Values({Real_Target(u.UserPY_Y(p, j)), Real_Target(u.UserPY_P(p, j))})) return false;
+    return true;
+}
+
+bool Read_Layer(int k) {
+    Soil_Layers& layers = soil_layers;
+    Soil_Property_Profiles& s = soil_property_profiles;
+    if (!Read_Input_Values({Int_Target(layers.i_SoilLayer_py_Type(k)), Real_Target(layers.XLayerTop(k)),
+                            Real_Target(layers.XLayerBottom(k))}))
+        return false;
+    const int code = layers.i_SoilLayer_py_Type(k);
+    const Layer_Lines lines = Lines_Of_Criterion(code);
+    if (lines == Layer_Lines::None) {
+        Report_Unacceptable_Input("Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
+                                      Format_I0(code) + ", which names no p-y criterion.",
+                                  "Solution: Give every soil layer a p-y criterion code from 1 to 18.");
+        return false;
+    }
+    const int top = 2 * k - 1;
+    const int bottom = 2 * k;
+    if (lines == Layer_Lines::UserPY) {
+        if (!Read_User_PY_Curve(k, top, layers.XLayerTop(k))) return false;
+        if (!Read_User_PY_Curve(k, bottom, layers.XLayerBottom(k))) return false;
+    } else if (lines != Layer_Lines::FrzSoil) {
+        if (!Read_Property_Line(lines, k, top, true)) return false;
+        if (!Read_Property_Line(lines, k, bottom, false)) return false;
+    }
+    if (lines == Layer_Lines::MassRock) {
+        // Rock type and GSI are constant through a massive rock layer.
+        s.i_RockType(bottom) = s.i_RockType(top);
+        s.RockGSI(bottom) = s.RockGSI(top);
+    }
+    s.XStrengthPoint(top) = layers.XLayerTop(k);
+    s.XGammaPoint(top) = layers.XLayerTop(k);
+    s.XStrengthPoint(bottom) = layers.XLayerBottom(k);
+    s.XGammaPoint(bottom) = layers.XLayerBottom(k);
+    return true;
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Write_Runtime_Line("Reading soil layering data");
+    int n = 0;
+    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (n > kMaxLayers) {
+        Report_Count_Beyond_Capacity("soil layers", n, kMaxLayers);
+        return;
+    }
+    soil_layers.i_Number_of_Layers = n;
+    int points = 0;
+    for (int k = 1; k <= n; ++k) {
+        // A layer that fails leaves out of the counts, so that a later run of
+        // the process never meets a layer read only in part.
+        if (!Read_Layer(k)) break;
+        points += 2;
+    }
+    soil_property_profiles.i_NumStrengthPoints = points;
+    soil_property_profiles.i_NumGammaPoints = points;
+    soil_layers.i_Number_of_Layers = points / 2;
+    pile_case_scalars.XGroundSurface = soil_layers.XLayerTop(1);
+}
+
+}  // namespace korva

@@ -1,0 +1,40 @@
+#pragma once
+// The input data report: an echo of the input in input units, the checks
+// that need several input sections at once, and the LRFD factoring that the
+// rest of the run relies on.
+#include <string>
+
+namespace korva {
+
+// The input part of the report, with the checks that stop a run on bad input.
+void Echo_Input_Data();
+
+// Header, files used, date and time.
+void Print_Report_Header();
+void Write_Wrapped_Text(const std::string& text);
+void Print_Date_And_Time();
+
+// Program options; also replaces a convergence tolerance that was not given.
+void Print_Program_Options();
+
+// Pile geometry and sections; completes the user moment-EI curves.
+void Print_Pile_Structural_Properties();
+
+// Control data and loading sections.
+void Print_Problem_Title();
+void Print_Stiffness_Control();
+void Print_Pushover_Control();
+void Print_Buckling_Control();
+void Print_Slope_And_Batter();
+void Print_Group_PY_Modifiers();
+void Print_Soil_Movements();
+void Print_Cyclic_Loading();
+void Print_Distributed_Loads();
+void Print_Pile_Head_Loads();
+void Print_Tip_Shear_Curve();
+void Print_PY_Output_Depths();
+
+// LRFD load groups, factored pile-head loads and the LRFD thrust list.
+void Compute_LRFD_Factored_Loads();
+
+}  // namespace korva

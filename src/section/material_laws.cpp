@@ -1,0 +1,281 @@
+// Stress-strain laws of the section's materials, applied slice by slice to
+// the strains of one trial neutral-axis depth. Compression is positive.
+#include <algorithm>
+#include <cmath>
+
+#include "input/section_records.h"
+#include "engine/run_records.h"
+#include "section/section.h"
+#include "section/section_codes.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kCrushStrain = 0.0038;
+constexpr double kCrushedResidual = 0.001;
+constexpr double kKsiToKpa = 6894.757291;
+
+double Current_Curvature() {
+    const auto& r = section_results_state;
+    return moment_curvature_tables.MC_Curvature(r.i_curve, r.i_Thrust);
+}
+
+// Bottom-fibre strain from the depth the search currently holds.
+double Bottom_Fibre_Strain(bool with_prestrain) {
+    const auto& p = current_section_properties;
+    double e = (section_results_state.NA_Depth - p.rd_Depth) * Current_Curvature();
+    if (with_prestrain) e += p.ConcretePrestrain;
+    return e;
+}
+
+// Stress of a slice in tension under the mirrored parabola; cracking zeroes
+// it and every later tensile slice.
+double Tension_Stress(double e, bool& cracked, bool use_thrust_cracking) {
+    if (cracked) return 0.0;
+    const auto& p = current_section_properties;
+    const double x = std::abs(e) / p.StrainAtPeakStress;
+    const double s = -p.fc * (2 * x - x * x);
+    if (s < p.ConcreteTensileStrength ||
+        (use_thrust_cracking && section_results_state.b_Tension_Cracked)) {
+        cracked = true;
+        return 0.0;
+    }
+    return s;
+}
+
+double Unconfined_Compression_Stress(double e) {
+    const auto& p = current_section_properties;
+    const double eps0 = p.StrainAtPeakStress;
+    if (e > kCrushStrain) return kCrushedResidual;
+    const double x = e / eps0;
+    if (x < 1) return p.fc * (2 * x - x * x);
+    return p.fc - 0.15 * p.fc * (e - eps0) / (kCrushStrain - eps0);
+}
+
+// The shared law of unconfined and cover concrete.
+void Unconfined_Concrete_Law(Slice_Values& stress) {
+    const double e_bot = Bottom_Fibre_Strain(true);
+    auto& r = section_results_state;
+    moment_curvature_tables.MC_Bottom_Strain(r.i_curve, r.i_Thrust) = e_bot;
+    bool cracked = e_bot < current_section_properties.CrackingStrain;
+    for (int i = 1; i <= section_model_codes.NSLICE; ++i) {
+        const double e = slice_model.SliceStrain(i);
+        stress(i) = (e <= 0) ? Tension_Stress(e, cracked, true) : Unconfined_Compression_Stress(e);
+    }
+    r.b_Concrete_Cracked = cracked;
+}
+
+void Elastic_Plastic_Bars() {
+    auto& m = slice_model;
+    auto& r = section_results_state;
+    const auto& b = section_bars;
+    const double threshold = current_section_properties.RebarStressThreshold;
+    const int nslice = section_model_codes.NSLICE;
+    m.RebarStress.fill(0.0);
+    for (int i = 1; i <= nslice; ++i) {
+        const double s = m.SliceStrain(i) * b.RebarE;
+        if (std::abs(s) > threshold) r.b_High_Steel_Stress = true;
+        m.RebarStress(i) = s;
+    }
+    for (int i = 1; i <= nslice; ++i) {
+        double& s = m.RebarStress(i);
+        if (s > b.RebarFy) {
+            s = b.RebarFy;
+            if (b.NumBars > 0) r.b_Steel_Yielded = true;
+        }
+        if (s < -b.RebarFy) {
+            s = -b.RebarFy;
+            if (b.NumBars > 0) r.b_Steel_Yielded = true;
+        }
+    }
+}
+
+// Stress of a prestressing steel in ksi at strain e (compression positive).
+double Prestressing_Steel_Stress(int model, double e) {
+    const double a = std::abs(e);
+    if (model == Steel_Code(4)) {
+        if (e <= -0.0076) return -250 + 0.04 / (a - 0.0064);
+        if (e <= 0.0076) return 28500 * e;
+        return 250 - 0.04 / (e - 0.0064);
+    }
+    if (model == Steel_Code(5)) {
+        if (e < -0.0086) return -270 + 0.04 / (a - 0.007);
+        if (e <= 0.0086) return 28500 * e;
+        return 270 - 0.04 / (e - 0.007);
+    }
+    if (model == Steel_Code(6)) {
+        if (e <= -0.0088846) return -300 + 0.0835 / (a - 0.0071);
+        if (e <= 0.0088846) return 28500 * e;
+        return 300 - 0.0835 / (e - 0.0071);
+    }
+    double fy = 0.0;
+    double ey = 0.0;
+    if (model == Steel_Code(7)) {
+        fy = 145;
+        ey = 0.005;
+    } else if (model == Steel_Code(8)) {
+        fy = 160;
+        ey = fy / 29000;
+    } else if (model == Steel_Code(9)) {
+        const int size = pile_section(run_state.i_Current_Section).i_Strand_Size_Codes(1);
+        fy = (size == 1) ? 157 : (size == 3 || size == 5) ? 160 : 150;
+        ey = fy / 29000;
+    } else {
+        return 0.0;
+    }
+    if (e <= -ey) return -fy;
+    if (e <= ey) return 29000 * e;
+    return fy;
+}
+
+void Structural_Steel(Slice_Values& stress, int first, int last, double modulus, double fy) {
+    auto& r = section_results_state;
+    const int lo = std::max(first, 1), hi = std::min(last, section_model_codes.NSLICE);
+    for (int i = lo; i <= hi; ++i) {
+        double s = slice_model.SliceStrain(i) * modulus;
+        if (s > fy) {
+            s = fy;
+            r.b_Steel_Yielded = true;
+        } else if (s < -fy) {
+            s = -fy;
+            r.b_Steel_Yielded = true;
+        }
+        stress(i) = s;
+    }
+}
+
+}  // namespace
+
+void Compute_Slice_Strains(double curvature, double c) {
+    for (int i = 1; i <= section_model_codes.NSLICE; ++i)
+        slice_model.SliceStrain(i) = (c - slice_model.SliceCentroid(i)) * curvature;
+}
+
+void Compute_Concrete_Stress() {
+    if (current_section_properties.i_Concrete_Model == Concrete_Code(kConcreteStandard)) {
+        Unconfined_Concrete_Law(slice_model.ConcreteStress);
+    } else if (current_section_properties.i_Concrete_Model == Concrete_Code(kConcreteNone)) {
+        slice_model.ConcreteStress.fill(0.0);
+    }
+}
+
+void Compute_Cover_Concrete_Stress() { Unconfined_Concrete_Law(slice_model.CoverStress); }
+
+void Compute_Confined_Core_Stress() {
+    const auto& cp = confinement_parameters;
+    auto& r = section_results_state;
+    const double e_bot = Bottom_Fibre_Strain(false);
+    moment_curvature_tables.MC_Bottom_Strain(r.i_curve, r.i_Thrust) = e_bot;
+    bool cracked = e_bot < current_section_properties.CrackingStrain;
+    const double rr = cp.ConfinedCurveExponent;
+    for (int i = 1; i <= section_model_codes.NSLICE; ++i) {
+        const double e = slice_model.SliceStrain(i);
+        double s;
+        if (e <= 0) {
+            s = Tension_Stress(e, cracked, true);
+        } else if (e <= cp.ConfinedUltimateStrain) {
+            const double x = e / cp.ConfinedPeakStrain;
+            s = cp.ConfinedStrength * x * rr / (rr - 1 + std::pow(x, rr));
+        } else {
+            s = kCrushedResidual;
+        }
+        slice_model.ConfinedStress(i) = s;
+    }
+    r.b_Concrete_Cracked = cracked;
+}
+
+void Compute_Inner_Concrete_Stress() {
+    const auto& p = current_section_properties;
+    if (p.i_Core_Concrete_Model == Concrete_Code(kConcreteNone)) return;
+    auto& r = section_results_state;
+    bool cracked = r.b_Concrete_Cracked;
+    if (Bottom_Fibre_Strain(true) < p.CrackingStrain) cracked = true;
+    for (int i = 1; i <= section_model_codes.NSLICE; ++i) {
+        const double e = slice_model.SliceStrain(i);
+        double s;
+        if (e <= 0) {
+            s = Tension_Stress(e, cracked, false);
+        } else if (e <= kCrushStrain) {
+            const double x = e / p.StrainAtPeakStress;
+            s = p.fc * (2 * x - x * x);
+        } else {
+            s = kCrushedResidual;
+        }
+        slice_model.CoreConcreteStress(i) = s;
+    }
+    r.b_Concrete_Cracked = cracked;
+}
+
+void Compute_Rebar_Stress_Confined() {
+    const auto& cp = confinement_parameters;
+    if (!cp.b_StrainHardening) {
+        Elastic_Plastic_Bars();
+        return;
+    }
+    auto& m = slice_model;
+    auto& r = section_results_state;
+    const auto& b = section_bars;
+    const double threshold = current_section_properties.RebarStressThreshold;
+    m.RebarStress.fill(0.0);
+    const double eps_y = b.RebarFy / b.RebarE;
+    const double eps_sh = cp.BarHardeningStrain, eps_su = cp.BarUltimateStrain;
+    const double ratio = cp.BarUltimateStressRatio;
+    const double rr = eps_su - eps_sh;
+    const double q = 30 * rr + 1;
+    const double mm = (ratio * q * q - 60 * rr - 1) / (15 * rr * rr);
+    for (int i = 1; i <= section_model_codes.NSLICE; ++i) {
+        const double e = m.SliceStrain(i);
+        const double a = std::abs(e);
+        const double sign = (e < 0) ? -1.0 : 1.0;
+        double s;
+        if (a <= eps_y) {
+            s = e * b.RebarE;
+        } else if (a <= eps_sh) {
+            s = sign * b.RebarFy;
+        } else if (a <= eps_su) {
+            const double d = a - eps_sh;
+            s = sign * b.RebarFy * ((mm * d + 2) / (60 * d + 2) + d * (60 - mm) / (2 * q * q));
+        } else {
+            s = sign * b.RebarFy * ratio;
+        }
+        if (std::abs(s) > threshold) r.b_High_Steel_Stress = true;
+        if (a > eps_y && b.NumBars > 0) r.b_Steel_Yielded = true;
+        m.RebarStress(i) = s;
+    }
+}
+
+void Compute_Rebar_Stress() {
+    const int model = section_model_codes.i_Steel_Model;
+    if (model == Steel_Code(kSteelRebar)) {
+        Elastic_Plastic_Bars();
+        return;
+    }
+    auto& m = slice_model;
+    m.RebarStress.fill(0.0);
+    if (model < Steel_Code(4)) return;
+    const double to_section_units = Section_Units_US() ? 1.0 : kKsiToKpa;
+    const double initial = steel_components.SteelInitialStrain;
+    for (int i = 1; i <= section_model_codes.NSLICE; ++i)
+        m.RebarStress(i) = Prestressing_Steel_Stress(model, m.SliceStrain(i) + initial) * to_section_units;
+}
+
+void Compute_Casing_Stress() {
+    const auto& s = steel_components;
+    Structural_Steel(slice_model.CasingStress, 1, section_model_codes.NSLICE, s.CasingE, s.CasingFy);
+}
+
+void Compute_Core_Stress() {
+    const auto& s = steel_components;
+    if (!(s.CoreWallThickness > 0)) return;
+    Structural_Steel(slice_model.CoreStress, s.i_CoreTopSlice, s.i_CoreBottomSlice, s.CoreSteelE,
+                     s.CoreSteelFy);
+}
+
+void Compute_HPile_Stress() {
+    const auto& s = steel_components;
+    Structural_Steel(slice_model.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice, s.CoreSteelE,
+                     s.CoreSteelFy);
+}
+
+}  // namespace korva

@@ -1,0 +1,161 @@
+// Neutral-axis depth of one curve point by Newton's method on the section's
+// axial force, and the section moment at that depth.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/errors.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "section/section.h"
+#include "section/section_codes.h"
+#include "section/section_report_lines.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kMaxNewtonSteps = 1000;
+
+// Residual at a depth; NA_Depth stays at the central depth so the laws that
+// read it see the depth being tried.
+double Residual_At(double depth, double thrust) {
+    double c = depth;
+    Compute_Axial_Thrust_Force(c);
+    return section_results_state.Total_Axial_Force - thrust;
+}
+
+void Report_Search_Failure() {
+    Report_Blank_Lines(2);
+    Write_Report_Line("**** Runtime Error No. 16 ****");
+    Report_Blank_Lines(1);
+    Write_Report_Line("Location of neutral axis was not found within 1,000 iterations.");
+    Write_Report_Line("Convergence for location of neutral axis is not possible.");
+    Report_Error("RUN00016", 216);
+}
+
+}  // namespace
+
+void Find_Neutral_Axis(int i_Thrust) {
+    auto& r = section_results_state;
+    auto& mc = moment_curvature_tables;
+    const double d = current_section_properties.rd_Depth;
+    const double thrust = mc.MC_Thrust(i_Thrust);
+
+    r.NA_Depth = d / 2;
+    Residual_At(r.NA_Depth, thrust);
+
+    const bool us = Section_Units_US();
+    const double h = us ? 1e-7 : 2.54e-9;
+    const double tolerance = us ? 1e-6 : 2.54e-8;
+
+    if (std::abs(r.NA_Estimate) > d) r.NA_Estimate = d / 2;
+    int k = 0;
+    double c_best = 0.0, f_best = 0.0;
+    for (;;) {
+        const double c = r.NA_Estimate;
+        r.NA_Depth = c;
+        ++k;
+        const double f0 = Residual_At(c, thrust);
+        const double fm = Residual_At(c - h, thrust);
+        const double fp = Residual_At(c + h, thrust);
+        if (k == 1 || std::abs(f0) < std::abs(f_best)) {
+            f_best = f0;
+            c_best = c;
+        }
+        const double slope = (fp - fm) / (2 * h);
+        const double dc = (slope == 0.0) ? 1e-8 : -f0 / slope;
+        r.NA_Depth = c + dc;
+        r.NA_Estimate = c + dc;
+        if (k >= kMaxNewtonSteps) {
+            Report_Search_Failure();
+            return;
+        }
+        if (std::abs(dc) > tolerance) continue;
+        if (std::abs(f0) > std::abs(f_best)) {
+            r.NA_Estimate = c_best;
+            continue;
+        }
+        break;
+    }
+    mc.MC_NA_Depth(r.i_curve, i_Thrust) = r.NA_Depth;
+}
+
+void Compute_Section_Moment(int& i_Thrust) {
+    auto& r = section_results_state;
+    auto& mc = moment_curvature_tables;
+    const int i = r.i_curve;
+    r.Concrete_Moment = r.Rebar_Moment = r.Casing_Moment = 0.0;
+    r.Core_Moment = r.Core_Concrete_Moment = r.HPile_Moment = 0.0;
+
+    double m = 0.0;
+    bool running_maximum = true;
+    if (Config_Is(kCfgSquarePile) || Config_Is(kCfgRoundShaft) || Config_Is(kCfgNoncircular) ||
+        Config_Is(kCfgComposite)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment;
+    } else if (Config_Is(kCfgSquareWithCore)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        Compute_Core_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment + r.Core_Moment;
+    } else if (Config_Is(kCfgShaftHInsert)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        Compute_HPile_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment + r.HPile_Moment;
+    } else if (Config_Is(kCfgShaftPipeInsert)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        Compute_Core_Moment();
+        Compute_Concrete_Core_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment + r.Core_Moment + r.Core_Concrete_Moment;
+    } else if (Config_Is(kCfgShaftCasing)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        Compute_Casing_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment;
+    } else if (Config_Is(kCfgShaftCasingCore)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        Compute_Casing_Moment();
+        Compute_Core_Moment();
+        Compute_Concrete_Core_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment + r.Core_Moment +
+            r.Core_Concrete_Moment;
+    } else if (Config_Is(kCfgShaftCasingH)) {
+        Compute_Concrete_Moment();
+        Compute_HPile_Moment();
+        Compute_Casing_Moment();
+        m = r.Concrete_Moment + r.HPile_Moment + r.Casing_Moment;
+    } else if (Config_Is(kCfgSteelPipe)) {
+        Compute_Steel_Pipe_Moment();
+        m = r.Casing_Moment;
+        running_maximum = false;
+    } else if (Is_Confined_Config()) {
+        Compute_Confined_Concrete_Moment();
+        Compute_Rebar_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment;
+    } else if (Config_Is(kCfgCasingHStrong) || Config_Is(kCfgCasingHWeak)) {
+        Compute_Concrete_Moment();
+        Compute_Rebar_Moment();
+        Compute_Casing_Moment();
+        Compute_HPile_Moment();
+        m = r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment + r.HPile_Moment;
+    } else if (Config_Is(kCfgSteelHStrong) || Config_Is(kCfgSteelHWeak)) {
+        Compute_HPile_Moment();
+        m = r.HPile_Moment;
+        running_maximum = false;
+    }
+    if (running_maximum && i > 1) m = std::max(m, mc.MC_Moment(i - 1, i_Thrust));
+
+    const double phi = mc.MC_Curvature(i, i_Thrust);
+    const double c = mc.MC_NA_Depth(i, i_Thrust);
+    mc.MC_Moment(i, i_Thrust) = m;
+    mc.MC_EI(i, i_Thrust) = m / phi;
+    mc.MC_Max_Comp_Strain(i, i_Thrust) =
+        Is_Steel_Section() ? phi * c : current_section_properties.ConcretePrestrain + phi * c;
+    mc.MC_Bottom_Strain(i, i_Thrust) = phi * (c - current_section_properties.rd_Depth);
+}
+
+}  // namespace korva

@@ -1,0 +1,23 @@
+#include "section/section_records.h"
+
+namespace korva {
+
+Section_Model_Codes section_model_codes;
+Section_Outline section_outline;
+Current_Section_Properties current_section_properties;
+Section_Bars section_bars;
+Steel_Components steel_components;
+Slice_Model slice_model;
+Confinement_Parameters confinement_parameters;
+Moment_Curvature_Tables moment_curvature_tables;
+Section_Results_State section_results_state;
+Nonlinear_EI_Tables nonlinear_ei_tables;
+
+void Set_Section_Model_Codes() {
+    section_model_codes.Concrete_Model_Codes = Numbered_Codes<7>();
+    section_model_codes.Material_Class_Codes = Numbered_Codes<3>();
+    section_model_codes.Steel_Model_Codes = Numbered_Codes<9>();
+    section_model_codes.Section_Config_Codes = Numbered_Codes<17>();
+}
+
+}  // namespace korva

@@ -1,0 +1,336 @@
+// Soil and rock properties at a depth, interpolated in their layer, with each
+// property's own rule at a layer interface, at the pile tip and below the data.
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/input_records.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+enum class Interface_Rule { Phi_Or_J, RQD, Epsilon50 };
+
+int Strength_Point_Count() {
+    const int N = soil_property_profiles.i_NumStrengthPoints;
+    return N > kMaxSoilPoints ? kMaxSoilPoints : N;
+}
+
+bool Valid_Layer(int layer) { return layer >= 1 && layer <= kMaxLayers; }
+
+// Result of a point lookup: `below` is set when X lies below the last point.
+double Point_Lookup(const Array1<double, kMaxSoilPoints>& column, double X, Interface_Rule rule,
+                    bool& below) {
+    const Array1<double, kMaxSoilPoints>& XS = soil_property_profiles.XStrengthPoint;
+    const int N = Strength_Point_Count();
+    below = false;
+    int i = 0;
+    for (int j = 2; j <= N; ++j) {
+        if (X <= XS(j)) {
+            i = j;
+            break;
+        }
+    }
+    if (i == 0) {
+        below = true;
+        return N >= 1 ? column(N) : 0.0;
+    }
+    if (X == XS(N)) return column(i);
+    if (X != XS(i)) {
+        const double span = XS(i) - XS(i - 1);
+        if (span <= 0.0) return column(i);
+        return column(i - 1) + (X - XS(i - 1)) * (column(i) - column(i - 1)) / span;
+    }
+    if (i + 1 > N || XS(i + 1) != XS(i)) return column(i);
+
+    const double upper = column(i);
+    const double lower = column(i + 1);
+    const bool at_tip = X == pile_geometry.PileLength;
+    switch (rule) {
+        case Interface_Rule::Phi_Or_J:
+        case Interface_Rule::RQD:
+            if (rule == Interface_Rule::Phi_Or_J && at_tip) return upper;
+            if (lower < 1e-20) return upper;
+            if (upper < 1e-20) return lower;
+            return (upper + lower) / 2.0;
+        case Interface_Rule::Epsilon50:
+            if (at_tip) return upper;
+            if (upper >= 1e-20) return (upper + lower) / 2.0;
+            if (lower >= 1e-20) return lower;
+            return upper;
+    }
+    return upper;
+}
+
+void Report_Phi_Below_Data(double X) {
+    std::string report_problem, runtime_problem;
+    const bool has_line = Is_US_Units() || Is_SI_Units();
+    if (Is_US_Units()) {
+        report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) + " feet.";
+        runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) + " feet";
+    } else if (Is_SI_Units()) {
+        report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 3)) + " meters.";
+        runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 3)) + " meters";
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool report = pass == 0;
+        auto put = [&](const std::string& line) { report ? Write_Text_Line(line) : Write_Runtime_Line(line); };
+        put("");
+        put("**** Input Data Error No. 4 ****");
+        put("");
+        put(report ? "An error was detected that is related to an incompatibility                 "
+                   : "An error was detected that is related to an incompatibility");
+        put("between the input data defining the embedment of the pile and");
+        put("the maximum depth of the soil shear strength data.");
+        put("");
+        if (has_line) put(report ? report_problem : runtime_problem);
+        put("This depth is below the deepest extent of the input data for");
+        put("soil friction angle versus depth.");
+        put("");
+        put("Solution:  Please revise the input data by either extending ");
+        put("the maximum depth for soil friction angle or shorten the ");
+        put("pile to correct this problem.");
+        put("");
+    }
+    Report_Error("INP00004", 104);
+}
+
+void Report_RQD_Below_Data(double X) {
+    const std::string lines[] = {"**** Input Data Error No. 31 ****", "",
+                                 "An error was detected that is related to an incompatibility",
+                                 "between the input data defining the embedment of the pile and",
+                                 "the maximum depth of the soil shear strength data.", "",
+                                 "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
+                                 "This depth is below the deepest extent of the input data for",
+                                 "RQD versus depth.", "",
+                                 "Solution:  Revise the input data by either extending the ",
+                                 "maximum depth for RQD or shorten the pile to correct this ",
+                                 "problem.", ""};
+    for (const std::string& line : lines) Write_Text_Line(line);
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    Report_Error("INP00031", 131);
+}
+
+void Report_RQD_Out_Of_Range(double rqd) {
+    const std::string lines[] = {"**** Input Data Error No. 49 ****", "",
+                                 "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
+                                 "was found to be invalid because it was either less than zero or more than ",
+                                 "100 percent.", "",
+                                 "Solution:  Check your input data and revise in the data for RQD.", "",
+                                 "The interpolated value of RQD = " + Report_ES(rqd, 12, 4) + " %", ""};
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    for (const std::string& line : lines) Write_Text_Line(line);
+    Report_Error("INP00049", 149);
+}
+
+void Report_Gamma_Below_Data(double X) {
+    std::string runtime_problem, report_problem;
+    if (Is_US_Units()) {
+        runtime_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X / 12.0, 40, 4)) + " feet.";
+        report_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X / 12.0, 40, 4)) + " ft";
+    } else if (Is_SI_Units()) {
+        runtime_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X, 40, 4)) + " meters. ";
+        report_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X, 40, 4)) + " m ";
+    }
+    const bool has_line = Is_US_Units() || Is_SI_Units();
+    Runtime_Lines({"", "**** Input Data Error No. 15 ****", "",
+                   "An error was encountered due to an incompatibility between the data ",
+                   "defining pile penetration depth and effective unit weights versus depth. ", ""});
+    if (has_line) Write_Runtime_Line(runtime_problem);
+    Runtime_Lines({"          This depth is below the deepest extent of the input data for",
+                   "          effective unit weight versus depth.", "",
+                   "Solution: Please revise the input data by either extending the maximum",
+                   "          depth for effective unit weight or shorten the length of pile",
+                   "          to be within the range of defined soil layers.", ""});
+    Report_Lines({"", "**** Input Data Error No. 15 ****", "",
+                  "An error was encountered due to an incompatibility between the data ",
+                  "defining pile penetration depth and effective unit weights versus depth. ", ""});
+    if (has_line) Write_Text_Line(report_problem);
+    Report_Lines({"          The pile penetration depth is below the deepest extent of the input ",
+                  "          data for effective unit weight versus depth.", "",
+                  "Solution: Please revise the input data by either extending the maximum",
+                  "          depth for effective unit weight or shorten the length of pile",
+                  "          to be within the range of defined soil layers.", ""});
+    Report_Error("INP00015", 115);
+}
+
+void Report_Cu_Average_Below_Data(double X, double last_point) {
+    const std::string lines[] = {
+        "**** Input Data Error No. 3 ****", "",
+        "An error was detected that is related to an incompatibility",
+        "between the input data defining the embedment of the pile and",
+        "the maximum depth of the soil shear strength data.", "",
+        "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
+        "          This depth is " + Report_ES(X - last_point, 12, 4) + " below the deepest extent of the ",
+        "          input data for soil shear strength versus depth.", "",
+        "Solution: Please revise the input data by either extending the maximum",
+        "          depth for soil shear strength or shorten the pile to correct",
+        "          this problem.", ""};
+    for (const std::string& line : lines) Write_Text_Line(line);
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    Report_Error("INP00003", 103);
+}
+
+enum class Average_Column { Unit_Weight, Strength };
+
+// (1/z) times the integral of the column's piecewise-linear profile from the
+// ground surface down to X.
+double Depth_Average(Average_Column which, double X) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const bool gamma = which == Average_Column::Unit_Weight;
+    const Array1<double, kMaxSoilPoints>& depth = gamma ? P.XGammaPoint : P.XStrengthPoint;
+    const Array1<double, kMaxSoilPoints>& value = gamma ? P.SoilGamma : P.SoilCu;
+    int count = gamma ? P.i_NumGammaPoints : P.i_NumStrengthPoints;
+    if (count > kMaxSoilPoints) count = kMaxSoilPoints;
+
+    const double ground = pile_case_scalars.XGroundSurface;
+    if (ground > X) return 0.0;
+    const double z = X - ground;
+    if (z < 1e-6) {
+        if (!gamma) return fn_Cu_at_Depth_X(X);
+        for (int j = 1; j <= count; ++j)
+            if (P.SoilGamma(j) > 0.0) return P.SoilGamma(j);
+        return count >= 1 ? P.SoilGamma(count) : 0.0;
+    }
+    double sum = 0.0;
+    for (int i = 2; i <= count; ++i) {
+        if (X < depth(i)) {
+            const double span = depth(i) - depth(i - 1);
+            if (span >= 1e-6) {
+                const double t = X - depth(i - 1);
+                sum += (2.0 * value(i - 1) + (value(i) - value(i - 1)) / span * t) * 0.5 * t / z;
+            }
+            return sum;
+        }
+        sum += (value(i) + value(i - 1)) / 2.0 * (depth(i) - depth(i - 1)) / z;
+    }
+    const double last = count >= 1 ? depth(count) : ground;
+    if (count < 2 || std::fabs(X - last) >= 1e-6 * pile_case_scalars.IncrementLength) {
+        if (gamma) Report_Gamma_Below_Data(X);
+        else Report_Cu_Average_Below_Data(X, last);
+    }
+    return sum;
+}
+
+}  // namespace
+
+double fn_Phi_at_Depth_X(double X) {
+    bool below = false;
+    const double phi = Point_Lookup(soil_property_profiles.SoilPhi, X, Interface_Rule::Phi_Or_J, below);
+    if (below) {
+        Report_Phi_Below_Data(X);
+        return 0.0;
+    }
+    return phi;
+}
+
+double fn_J_at_Depth_X(double X) {
+    bool below = false;
+    const double J = Point_Lookup(soil_property_profiles.SoilJ, X, Interface_Rule::Phi_Or_J, below);
+    return below ? 0.0 : J;
+}
+
+double fn_Epsilon50_at_Depth_X(double X) {
+    bool below = false;
+    // Below the data the deepest value stands; callers ask only inside a layer.
+    return Point_Lookup(soil_property_profiles.SoilEpsilon50, X, Interface_Rule::Epsilon50, below);
+}
+
+double fn_RQD_at_Depth_X(double X) {
+    bool below = false;
+    const double rqd = Point_Lookup(soil_property_profiles.SoilRQD, X, Interface_Rule::RQD, below);
+    if (below) {
+        Report_RQD_Below_Data(X);
+        return 0.0;
+    }
+    if (rqd < 0.0 || rqd > 100.0) {
+        Report_RQD_Out_Of_Range(rqd);
+        return 0.0;
+    }
+    return rqd;
+}
+
+double fn_k_rm_at_Depth_X(double X, int layer) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const Array1<double, kMaxSoilPoints>& XS = P.XStrengthPoint;
+    const int N = Strength_Point_Count();
+    if (N < 1) return 0.0;
+    int i = N;
+    for (int j = 2; j <= N; ++j) {
+        if (XS(j - 1) < X && X <= XS(j)) {
+            i = j;
+            break;
+        }
+    }
+    if (X == XS(N)) return P.RockKrm(N);
+    if ((X == pile_geometry.PileLength || i == N) && X == XS(i)) return P.RockKrm(i);
+    if (X == XS(i)) {
+        if (i + 1 <= N && XS(i + 1) == XS(i)) return P.RockKrm(i + 1) > 0.0 ? P.RockKrm(i + 1) : P.RockKrm(i);
+        return P.RockKrm(i);
+    }
+    if (!Valid_Layer(layer)) return 0.0;
+    const double span = XS(2 * layer) - XS(2 * layer - 1);
+    if (span == 0.0) return P.RockKrm(2 * layer - 1);
+    return P.RockKrm(2 * layer - 1) + (P.RockKrm(2 * layer) - P.RockKrm(2 * layer - 1)) *
+                                          (X - XS(2 * layer - 1)) / span;
+}
+
+double fn_Eir_at_Depth_X(int layer, double X) {
+    const Soil_Layers& L = soil_layers;
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (!Valid_Layer(layer)) return 0.0;
+    if (L.XLayerBottom(layer) != L.XLayerTop(layer)) {
+        return P.SoilKTop(layer) + (X - L.XLayerTop(layer)) * (P.SoilKBottom(layer) - P.SoilKTop(layer)) /
+                                       (L.XLayerBottom(layer) - L.XLayerTop(layer));
+    }
+    Report_Error("RUN00020", 220);
+    const std::string lines[] = {"**** Runtime Error No. 20 ****", "",
+                                 "Problem:  The top and bottom elevations for weak rock layer are equal.",
+                                 "Solution: Correct the input data for elevations defining weak rock layer.", ""};
+    for (const std::string& line : lines) Write_Text_Line(line);
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    return 0.0;
+}
+
+double fn_Ei_at_Depth_X(int layer, double X) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (!Valid_Layer(layer)) {
+        run_state.i_ErrorNumber = 99;
+        return 0.0;
+    }
+    const double thickness = P.XStrengthPoint(2 * layer) - P.XStrengthPoint(2 * layer - 1);
+    if (X > P.XStrengthPoint(2 * layer) || !(thickness > 0.0)) {
+        run_state.i_ErrorNumber = 99;
+        return 0.0;
+    }
+    run_state.i_ErrorNumber = 0;
+    return P.RockEi(2 * layer - 1) +
+           (X - P.XStrengthPoint(2 * layer - 1)) * (P.RockEi(2 * layer) - P.RockEi(2 * layer - 1)) / thickness;
+}
+
+double fn_Field_Test_at_Depth_X(int layer, int /*unused*/, double X) {
+    PY_Curve_Work& W = py_curve_work;
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (!Valid_Layer(layer)) return 0.0;
+    W.i_FieldTopPoint = 2 * layer - 1;
+    W.i_FieldBottomPoint = 2 * layer;
+    const double span = P.XStrengthPoint(2 * layer) - P.XStrengthPoint(2 * layer - 1);
+    // A layer without thickness has only its top value.
+    W.FieldTestAtCurve = span == 0.0 ? P.SoilQc(2 * layer - 1)
+                                     : P.SoilQc(2 * layer - 1) + (X - P.XStrengthPoint(2 * layer - 1)) / span *
+                                                                     (P.SoilQc(2 * layer) - P.SoilQc(2 * layer - 1));
+    return W.FieldTestAtCurve;
+}
+
+double fn_Gamma_Avg_at_Depth_X(double X) { return Depth_Average(Average_Column::Unit_Weight, X); }
+
+double fn_Cu_Avg_at_Depth_X(double X) { return Depth_Average(Average_Column::Strength, X); }
+
+}  // namespace korva

@@ -1,0 +1,55 @@
+#pragma once
+// Soil profile and p-y curves: the entries the run driver, the load-case
+// iteration, the input data report and the special analyses call.
+#include <string>
+
+namespace korva {
+
+// Soil layering report; also completes the soil data the p-y curves read
+// (layer-top chain, Hoek-Brown mi) and checks doubtful input. Must run before
+// any p-y curve.
+void Print_Soil_Layers();
+
+// Equivalent depths of the layer tops and their report section.
+void Compute_Layering_Corrections();
+
+// First and last node (or output point) of every layer from XAtNode.
+void Assign_Nodes_To_Layers(int nNodes);
+void Assign_PY_Output_Depths_To_Layers(int nDepths);
+// Free-field soil movement of profile `profile` at every node.
+void Compute_Soil_Movement_at_Nodes(int nNodes, int profile);
+
+// The criterion dispatch over every layer that holds nodes. Pass 1 is the
+// first pass of a case: it also checks for layers too thin to hold a node and
+// replaces not-a-number moduli by 0. Any other pass number is the
+// regeneration after a solution pass, which leaves such moduli as they are.
+void Compute_PY_All_Layers(int pass);
+
+// Calls the generator of layer k's criterion in the current mode (no call
+// for "Frz Soil" and undefined codes). The caller sets the point range, the
+// mode and the sides first, and tests the error word after it.
+void Compute_PY_Soil_Layer(int layer);
+// True for the criteria below which equivalent depths are no longer used.
+bool Is_Correction_Stop_Layer(int layer);
+// The criterion name of layer k, or an empty text for a code with no name.
+const std::string& Layer_Criterion_Name(int layer);
+
+void Compute_PY_Soft_Clay(int layer);
+void Compute_PY_Soft_Clay_J(int layer);
+void Compute_PY_Stiff_Clay_Free_Water(int layer);
+void Compute_PY_Stiff_Clay_No_Free_Water(int layer);
+void Compute_PY_Stiff_Clay_No_Free_Water_k(int layer);
+void Compute_PY_Sand_Reese(int layer);
+void Compute_PY_API_Sand(int layer);
+void Compute_PY_Liquefied_Sand(int layer);
+void Compute_PY_Hybrid_Liquefied_Sand(int layer);
+void Compute_PY_Weak_Rock(int layer);
+void Compute_PY_Vuggy_Limestone(int layer);
+void Compute_PY_Piedmont_Residual(int layer);
+void Compute_PY_Massive_Rock(int layer);
+void Compute_PY_Loess(int layer);
+void Compute_PY_Cemented_Silt(int layer);
+void Compute_PY_Elastic_Subgrade(int layer);
+void Compute_PY_User_Input(int layer);
+
+}  // namespace korva

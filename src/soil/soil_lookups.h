@@ -1,0 +1,37 @@
+#pragma once
+// Soil and rock properties at a depth below the pile head, the p- and
+// y-multipliers, and the fixed fits of empirical coefficients. Lookups that
+// can fail set the run's error word and return 0.
+
+namespace korva {
+
+// Strength with the interface rules between layer classes; sets b_AtNode.
+double fn_Cu_at_Depth_X(double X);
+double fn_HB_qu_at_Depth_X(double X);
+
+double fn_Phi_at_Depth_X(double X);
+double fn_J_at_Depth_X(double X);
+double fn_Epsilon50_at_Depth_X(double X);
+double fn_RQD_at_Depth_X(double X);
+double fn_k_rm_at_Depth_X(double X, int layer);
+double fn_Eir_at_Depth_X(int layer, double X);
+double fn_Ei_at_Depth_X(int layer, double X);
+double fn_Field_Test_at_Depth_X(int layer, int unused, double X);
+// Averages from the ground surface down to X.
+double fn_Gamma_Avg_at_Depth_X(double X);
+double fn_Cu_Avg_at_Depth_X(double X);
+
+double fn_PMult_at_Depth_X(double X);
+double fn_y_Multiplier_at_Depth(double X);
+// Table value at the ratio a/b over ten ascending abscissas r.
+double fn_Table_10_Interpolate(double a, double b, const double (&s)[10], const double (&r)[10]);
+double fn_As_Stiff_Clay(double x);
+double fn_Ac_Stiff_Clay(double x);
+void Sand_A_B_Coefficients(double z, double b, bool cyclic, double& A, double& B);
+
+// The ten abscissas z/b of the coefficient tables and the sand factor A.
+extern const double kTableDepthRatios[10];
+extern const double kSandAStatic[10];
+extern const double kSandACyclic[10];
+
+}  // namespace korva

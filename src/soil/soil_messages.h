@@ -1,0 +1,21 @@
+#pragma once
+// Message blocks of the soil subsystem: most go to the report and the
+// runtime-message file, each Part saying in which order.
+#include <initializer_list>
+#include <string>
+
+namespace korva {
+
+void Report_Lines(std::initializer_list<std::string> lines);
+void Runtime_Lines(std::initializer_list<std::string> lines);
+// Trimmed unit label of lengths ("in", "m", "L").
+std::string Length_Label();
+bool Is_US_Units();
+bool Is_SI_Units();
+
+// A soil property that makes its criterion meaningless (it would divide by
+// it or give a negative resistance): Input Data Error 45, then the error word.
+void Report_Meaningless_Soil_Property(int layer, const std::string& criterion,
+                                      const std::string& property, double value, double depth);
+
+}  // namespace korva

@@ -1,0 +1,290 @@
+// Strength of soil or rock at a depth, with the rules that decide the value
+// on an interface between layers of different classes.
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/report_writers.h"
+#include "input/input_records.h"
+#include "soil/soil.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kOnPoint = 1e-6;
+constexpr const char* kSupportAddress = "support@velmor.com";
+
+enum class Strength_Column { Cohesion, Rock_Qu };
+
+// 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y, 5 elastic subgrade, 0 none.
+int Interface_Class(int layer, int cem_silt_point) {
+    const std::string& name = Layer_Criterion_Name(layer);
+    if (name == "SoftClay" || name == "StfClyBW" || name == "StfClyAW" || name == "StfClyAK" ||
+        name == "SoftClyJ")
+        return 1;
+    if (name == "Cem Silt") return soil_property_profiles.SoilCu(cem_silt_point) > 0.0 ? 1 : 2;
+    if (name == "Sand    " || name == "API Sand" || name == "Liq Sand" || name == "KS Loess" ||
+        name == "HyLiqSnd" || name == "Piedmont")
+        return 2;
+    if (name == "WeakRock" || name == "Vuggy LS" || name == "MassRock") return 3;
+    if (name == "User p-y") return 4;
+    if (name == "Elast SG") return 5;
+    return 0;
+}
+
+std::string Logical_Text(bool value) { return value ? "T" : "F"; }
+
+void Report_Below_Data(Strength_Column column, double X, double last_point) {
+    const std::string U = Length_Label();
+    const std::string depth = "Problem:  The value for a pile station depth is " +
+                              Trim(Report_F(X, 30, 4)) + " " + U;
+    const std::string deepest = Trim(Report_F(last_point, 30, 4)) + " " + U;
+    if (column == Strength_Column::Cohesion) {
+        const std::string lines[] = {
+            "**** Input Data Error No. 5 ****", "",
+            "An error was detected that is related to an incompatibility between ",
+            "the input data defining pile embedment depth and values of shear ",
+            "strength of soil versus depth.", "", depth,
+            "          This depth is below the deepest extent of the input curve for ",
+            "          shear strength of soil versus depth at " + deepest, "",
+            "Solution: Please revise the input data by either extending the ",
+            "          maximum depth for shear strength of soil or shorten the ",
+            "          pile to be entirely within the defined soil layers.", ""};
+        for (const std::string& line : lines) Write_Text_Line(line);
+        for (const std::string& line : lines) Write_Runtime_Line(line);
+    } else {
+        Report_Lines({"**** Input Data Error No. 5 ****", "",
+                      "An error was detected that is related to an incompatibility between ",
+                      "the input data defining pile embedment depth and values of uniaxial ",
+                      "compressive strength of rock versus depth.", "", depth,
+                      "This depth is below the deepest extent of the input curve for ",
+                      "uniaxial compressive strength versus depth at " + deepest, "",
+                      "Solution:  Please revise the input data by either extending the ",
+                      "maximum depth for uniaxial compressive strength or shorten the ",
+                      "pile to be entirely within the defined soil layers.", ""});
+        Runtime_Lines({"**** Input Data Error No. 5 ****", "",
+                       "An error was detected that is related to an incompatibility ",
+                       "between the input data defining pile embedment depth and rock ",
+                       "uniaxial compressive strength values versus depth.", "", depth,
+                       "This depth is below the deepest extent of the input curve for ",
+                       "uniaxial compressive strength versus depth at " + deepest, "",
+                       "Solution:  Please revise the input data by either extending ",
+                       "the maximum depth for uniaxial compressive strength or shorten the ",
+                       "pile to be entirely within the defined soil layers.", ""});
+    }
+    Report_Error("INP00005", 105);
+}
+
+void Report_Zero_Layer_Thickness(Strength_Column column, double X) {
+    if (column == Strength_Column::Cohesion) {
+        const std::string lines[] = {
+            "**** Input Data Error No. 60 ****", "",
+            "An error was found in the strength of soil input data when interpolating ",
+            "to obtain values of cohesion or uniaxial compressive strength.", "",
+            "Problem:  The depth increment between the upper and lower soil depths in a ",
+            "          layer is zero. The depth of computation is " + Trim(Report_F(X, 30, 3)) +
+                " " + Length_Label(),
+            "", "Solution: Examine the program output file to find the depth in question",
+            "          and correct the soil layer depth values. "};
+        for (const std::string& line : lines) Write_Text_Line(line);
+        for (const std::string& line : lines) Write_Runtime_Line(line);
+    } else {
+        const std::string lines[] = {
+            "**** Input Data Error No. 60 ****", "",
+            "An error was found in the strength of soil input data when interpolating ",
+            "to obtain values of cohesion or uniaxial compressive strength.", "",
+            "Problem:  The depth increment between the upper and lower soil depths in a ",
+            "layer is zero. The depth of computation is " + Trim(Report_F(X, 30, 3)), "",
+            "Solution:  Examine the program output file to find the depth in question",
+            "and correct the soil layer depth values. "};
+        for (const std::string& line : lines) Write_Text_Line(line);
+        for (const std::string& line : lines) Write_Runtime_Line(line);
+    }
+    Report_Error("INP00060", 160);
+}
+
+void Report_Interface_Not_Found(Strength_Column column, double X, bool at_tip, int ktop, int kbot) {
+    const Soil_Layers& L = soil_layers;
+    const bool at_node = strength_lookup_state.b_AtNode;
+    Report_Lines({"", "", "Internal error in function C (undrained shear strength)",
+                  "The layer interface cannot be located", "Please contact Velmor for support", "",
+                  "Elevation             = " + Trim(Report_ES(X, 24, 15))});
+    if (column == Strength_Column::Cohesion) {
+        Report_Lines({"b_AtInterface         = " + Logical_Text(at_node),
+                      "b_InMiddle            = " + Logical_Text(!at_node),
+                      "b_AtTip               = " + Logical_Text(at_tip),
+                      "b_AtNode              = " + Logical_Text(at_node)});
+    } else {
+        Report_Lines({"b_XElevAtLayerInterface         = " + Logical_Text(at_node),
+                      "b_XElevInPileMiddle            = " + Logical_Text(!at_node),
+                      "b_XElevAtPileTip               = " + Logical_Text(at_tip),
+                      "b_AtNode              = " + Logical_Text(at_node)});
+    }
+    const double above = ktop >= 1 && ktop <= kMaxLayerSlots ? std::fabs(X - L.XLayerBottom(ktop)) : 0.0;
+    const double below = kbot >= 1 && kbot <= kMaxLayerSlots ? std::fabs(X - L.XLayerTop(kbot)) : 0.0;
+    Report_Lines({"Layer index above     = " + Format_I0(ktop), "Layer index below     = " + Format_I0(kbot),
+                  "DABS(X-XLayerBottom(KTOP))    = " + Trim(Report_ES(above, 24, 15)),
+                  "DABS(X-XLayerTop(KBOT))    = " + Trim(Report_ES(below, 24, 15))});
+    Report_Error("RUN00999", 999);
+}
+
+std::string Layer_Code_Text(int layer) {
+    if (layer < 1 || layer > kMaxLayerSlots) return "0";
+    return Format_I0(soil_layers.i_SoilLayer_py_Type(layer));
+}
+
+void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int B, int ktop, int kbot,
+                                   int jbot, bool at_tip) {
+    const bool cohesion = column == Strength_Column::Cohesion;
+    const std::string pad = cohesion ? "" : " ";
+    Report_Lines({"", "", " ***** Runtime Error No. 30 *****", ""});
+    if (cohesion) {
+        Report_Lines({std::string("Error in fn_c, please report by email to ") + kSupportAddress, "",
+                      "X depth value for f(c) = " + Report_F(X, 6, 2) + " inches = " +
+                          Report_F(X / 12.0, 6, 2) + " ft",
+                      "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)"});
+    } else {
+        Report_Lines({std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data "
+                                  "file by email to ") +
+                          kSupportAddress,
+                      "", " X value for f(qu) = " + Trim(Report_ES(X, 24, 15)),
+                      " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"});
+    }
+    Report_Lines({pad + "Soil type above        = " + Format_I0(A) + " = " + Fixed_Text(Layer_Criterion_Name(ktop), 10),
+                  pad + "Soil type below        = " + Format_I0(B) + " = " + Fixed_Text(Layer_Criterion_Name(kbot), 10),
+                  pad + "cohesionless           = 2", pad + "cohesive               = 1",
+                  pad + "JBOT index             = " + Format_I0(jbot) +
+                      " = index number of strength value below depth in question",
+                  pad + "At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false"});
+    if (cohesion) {
+        Report_Lines({"i_SoilLayer_py_Type(JBOT/2)   = " + Layer_Code_Text(jbot / 2),
+                      "i_SoilLayer_py_Type(JBOT/2+1) = " + Layer_Code_Text(jbot / 2 + 1)});
+    } else {
+        Report_Lines({" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Code_Text(jbot / 2),
+                      " i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Code_Text(jbot / 2 + 1)});
+    }
+    Report_Error("RUN00030", 230);
+}
+
+// Interface value of the cohesion column; `valid` false means no rule exists.
+double Cohesion_Interface_Rule(int A, int B, double upper, double lower, bool& valid) {
+    valid = true;
+    switch (A) {
+        case 1:
+        case 3:
+            switch (B) {
+                case 1: return A == 1 ? (upper + lower) / 2.0 : (2.0 * lower + upper) / 2.0;
+                case 2: return upper;
+                case 3: return A == 1 ? (2.0 * upper + lower) / 2.0 : (upper + lower) / 2.0;
+                case 4:
+                case 5: return upper;
+                default: break;
+            }
+            break;
+        case 2:
+            if (B == 1 || B == 3) return lower;
+            if (B == 2) return 0.0;
+            break;
+        case 4:
+        case 5:
+            if (B == 1 || B == 3) return lower;
+            break;
+        default: break;
+    }
+    valid = false;
+    return 0.0;
+}
+
+double Rock_Interface_Rule(int A, int B, int jbot, bool& valid) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    valid = true;
+    if (A == 1 && B == 3) return (2.0 * P.SoilCu(jbot) + P.RockQu(jbot + 1)) / 2.0;
+    if (A == 3 && B == 1) return (2.0 * P.SoilCu(jbot + 1) + P.RockQu(jbot)) / 2.0;
+    if (A == 3 && B == 3) return (P.RockQu(jbot) + P.RockQu(jbot + 1)) / 2.0;
+    if (A == 3 && (B == 2 || B == 4 || B == 5)) return P.RockQu(jbot);
+    if ((A == 2 || A == 4 || A == 5) && B == 3) return P.RockQu(jbot + 1);
+    valid = false;
+    return 0.0;
+}
+
+double Strength_at_Depth(Strength_Column column, double X) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const Soil_Layers& L = soil_layers;
+    const auto value = [&](int p) { return column == Strength_Column::Cohesion ? P.SoilCu(p) : P.RockQu(p); };
+
+    int N = P.i_NumStrengthPoints;
+    if (N > kMaxSoilPoints) N = kMaxSoilPoints;
+    bool at_node = false;
+    for (int j = 2; j <= N - 1; ++j) {
+        if (std::fabs(X - P.XStrengthPoint(j)) <= kOnPoint) {
+            at_node = true;
+            break;
+        }
+    }
+    strength_lookup_state.b_AtNode = at_node;
+    const bool at_tip = X == pile_geometry.PileLength;
+
+    int jbot = 0;
+    for (int i = 2; i <= N; ++i) {
+        if (X <= P.XStrengthPoint(i) + kOnPoint) {
+            jbot = i;
+            break;
+        }
+    }
+    if (jbot == 0) {
+        Report_Below_Data(column, X, N >= 1 ? P.XStrengthPoint(N) : 0.0);
+        return 0.0;
+    }
+    if (std::fabs(X - P.XStrengthPoint(N)) <= kOnPoint) return value(N);
+
+    if (!at_node) {
+        const double span = P.XStrengthPoint(jbot) - P.XStrengthPoint(jbot - 1);
+        if (span <= 0.0) {
+            Report_Zero_Layer_Thickness(column, X);
+            return 0.0;
+        }
+        return value(jbot - 1) + (X - P.XStrengthPoint(jbot - 1)) * (value(jbot) - value(jbot - 1)) / span;
+    }
+
+    int nL = L.i_Number_of_Layers;
+    if (nL > kMaxLayers) nL = kMaxLayers;
+    int ktop = 0, kbot = 0;
+    bool found = false;
+    for (int k = 1; k + 1 <= nL; ++k) {
+        ktop = k;
+        kbot = k + 1;
+        if (std::fabs(X - L.XLayerBottom(k)) < kOnPoint && std::fabs(X - L.XLayerTop(k + 1)) < kOnPoint) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        Report_Interface_Not_Found(column, X, at_tip, ktop, kbot);
+        return 0.0;
+    }
+    const int A = Interface_Class(ktop, 2 * ktop);
+    const int B = Interface_Class(kbot, 2 * kbot - 1);
+    if (at_tip) return value(jbot);
+
+    bool valid = false;
+    const double result = column == Strength_Column::Cohesion
+                              ? Cohesion_Interface_Rule(A, B, P.SoilCu(jbot), P.SoilCu(jbot + 1), valid)
+                              : Rock_Interface_Rule(A, B, jbot, valid);
+    if (!valid) {
+        Report_Interface_Rule_Missing(column, X, A, B, ktop, kbot, jbot, at_tip);
+        return 0.0;
+    }
+    return result;
+}
+
+}  // namespace
+
+double fn_Cu_at_Depth_X(double X) { return Strength_at_Depth(Strength_Column::Cohesion, X); }
+
+double fn_HB_qu_at_Depth_X(double X) { return Strength_at_Depth(Strength_Column::Rock_Qu, X); }
+
+}  // namespace korva

@@ -1,0 +1,77 @@
+// The shared library's exported symbols and the command-line host.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "run_fixture.h"
+
+namespace {
+
+std::string Capture(const std::string& command, int* status = nullptr) {
+    std::string out;
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    char chunk[512];
+    while (std::fgets(chunk, sizeof chunk, pipe)) out += chunk;
+    const int raw = pclose(pipe);
+    if (status) *status = WEXITSTATUS(raw);
+    return out;
+}
+
+}  // namespace
+
+TEST(SharedLibrary, ExportsOnlyLGO) {
+    const std::string symbols =
+        Capture(std::string("nm -D --defined-only ") + KORVA_SHARED_LIB + " | awk '$2 ~ /^[TtWDBRVi]$/ {print $3}'");
+    EXPECT_EQ(symbols, "LGO\n");
+}
+
+TEST(Host, HelpExplainsTheOptions) {
+    int status = -1;
+    const std::string out = Capture(std::string(KORVA_CLI) + " --help", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("--decimal-comma"), std::string::npos);
+    EXPECT_NE(out.find("--report FILE"), std::string::npos);
+}
+
+struct Bad_Arguments {
+    const char* args;
+    const char* message;
+};
+
+class HostArguments : public ::testing::TestWithParam<Bad_Arguments> {};
+
+TEST_P(HostArguments, AreRefusedWithAClearMessage) {
+    korva_test::Scratch_Run scratch;
+    int status = -1;
+    const std::string out = Capture(std::string(KORVA_CLI) + " " + GetParam().args, &status);
+    EXPECT_EQ(status, 64) << out;
+    EXPECT_NE(out.find(GetParam().message), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostArguments,
+                         ::testing::Values(Bad_Arguments{"", "no input file given"},
+                                           Bad_Arguments{"--frobnicate in.txt", "unknown option --frobnicate"},
+                                           Bad_Arguments{"in.txt --report", "option --report needs a file name"},
+                                           Bad_Arguments{"a.txt b.txt", "only one input file"},
+                                           Bad_Arguments{"x$(printf '%0300d' 0).txt", "file name too long"}));
+
+TEST(Host, WritesNamesFileAndExplainsTheCode) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / "pile.txt", "");
+    int status = -1;
+    const std::string out = Capture(std::string(KORVA_CLI) + " pile.txt --decimal-comma", &status);
+    EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"),
+              "pile.txt\npile.report.txt\npile.plot.txt\npile.messages.txt\n");
+    EXPECT_NE(out.find("Input error 25"), std::string::npos) << out;
+    EXPECT_NE(out.find("(code 125)"), std::string::npos) << out;
+    EXPECT_EQ(status, 3);
+}
+
+TEST(Host, OutputNamesCanBeGiven) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / "in.dat", "");
+    Capture(std::string(KORVA_CLI) + " in.dat --report r.out --plot p.out --messages m.out");
+    EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"), "in.dat\nr.out\np.out\nm.out\n");
+}

@@ -1,0 +1,104 @@
+// The frame of the input file: keyword lines, the TITLE section, unrecognised
+// lines and a file that ends before "END".
+#include <gtest/gtest.h>
+
+#include "common/fortran_format.h"
+#include "input/input_records.h"
+#include "reader_harness.h"
+#include "section/section_records.h"
+
+namespace korva {
+namespace {
+
+using testing_support::Read_Input_Text;
+using testing_support::Reset_Input_Records;
+
+const std::string kUnrecognizedHeading = "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n";
+
+TEST(Input_Frame, EndAloneLeavesRecordsAndSetsOppositeDirectionFlag) {
+    Reset_Input_Records();
+    load_cases.i_Number_of_Load_Cases = 7;
+    option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement = false;
+    const auto r = Read_Input_Text("END\nthis line is never read\n");
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(load_cases.i_Number_of_Load_Cases, 7);
+    EXPECT_TRUE(option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement);
+    EXPECT_EQ(r.runtime, "Input of data begun\n");
+}
+
+TEST(Input_Frame, KeywordWithTrailingBlanksOpensSection) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("OPTIONS   \nUnits SI\nEND OPTIONS  \nEND   \n");
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(run_options.IUNITS, 2);
+}
+
+struct Unrecognized_Case {
+    const char* name;
+    std::string line;
+};
+
+class Unrecognized_Lines : public ::testing::TestWithParam<Unrecognized_Case> {};
+
+TEST_P(Unrecognized_Lines, AreInputError99NamingTheLine) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text(GetParam().line + "\nEND\n");
+    EXPECT_EQ(r.error, 199);
+    const std::string block = "\n\n" + kUnrecognizedHeading + Fixed_Text(GetParam().line, 256) + "\n\n\n";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    EXPECT_NE(r.runtime.find(block), std::string::npos) << r.runtime;
+    EXPECT_NE(r.report.find("Korva ended prematurely due to input error number INP00099"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Unrecognized_Lines,
+                         ::testing::Values(Unrecognized_Case{"lower_case", "options"},
+                                           Unrecognized_Case{"leading_blank", " OPTIONS"},
+                                           Unrecognized_Case{"blank_line", ""},
+                                           Unrecognized_Case{"trailing_tab", "OPTIONS\t"},
+                                           Unrecognized_Case{"further_text", "SOIL LAYERS 2"},
+                                           Unrecognized_Case{"end_options_outside", "END OPTIONS"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Input_Frame, TitleKeepsBlankAndKeywordLookingLines) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("TITLE\n  Pier 7, north abutment\n\nEND\nOPTIONS\nlast\nEND\n");
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(problem_title.TitleLine(1), Fixed_Text("  Pier 7, north abutment", 256));
+    EXPECT_EQ(problem_title.TitleLine(2), Fixed_Text("", 256));
+    EXPECT_EQ(problem_title.TitleLine(3), Fixed_Text("END", 256));
+    EXPECT_EQ(problem_title.TitleLine(4), Fixed_Text("OPTIONS", 256));
+    EXPECT_EQ(problem_title.TitleLine(5), Fixed_Text("last", 256));
+    EXPECT_NE(r.runtime.find("Reading title data\n"), std::string::npos);
+}
+
+TEST(Input_Frame, GroupEffectSectionHasTwoNames) {
+    for (const char* keyword : {"GROUPEFF", "GROUP EFFECT FACTORS"}) {
+        Reset_Input_Records();
+        const auto r = Read_Input_Text(std::string("OPTIONS\nUsePYModifiers YES\nEND OPTIONS\n") + keyword +
+                                       "\n1\n1 10.0 0.5 2.0\nEND\n");
+        EXPECT_EQ(r.error, 0) << keyword;
+        EXPECT_EQ(py_modification_factors.i_NumPYModifierPoints, 1);
+        EXPECT_DOUBLE_EQ(py_modification_factors.PMultiplier(1), 0.5);
+        EXPECT_DOUBLE_EQ(py_modification_factors.YMultiplier(1), 2.0);
+    }
+}
+
+TEST(Input_Frame, FileEndingBeforeEndIsAnInputError) {
+    Reset_Input_Records();
+    const auto between = Read_Input_Text("OPTIONS\nUnits SI\nEND OPTIONS\n");
+    EXPECT_EQ(between.error, 199);
+    EXPECT_NE(between.report.find("Problem:  The input data file ended before all of its data were read."),
+              std::string::npos);
+    const auto inside = Read_Input_Text("SOIL LAYERS\n2\n1 0 10\n");
+    EXPECT_EQ(inside.error, 199);
+}
+
+TEST(Input_Frame, UnreadableValueNamesItsLine) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("LOADING\n1\n1 1 abc 0 0 1\nEND\n");
+    EXPECT_EQ(r.error, 199);
+    EXPECT_NE(r.report.find(Fixed_Text("1 1 abc 0 0 1", 256)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,66 @@
+#pragma once
+// Runs the whole engine in a scratch directory, as a host would: writes
+// NAMES.DAT and the input there, calls the entry, and reads the files back.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/run.h"
+
+namespace korva_test {
+
+inline std::string Read_File(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::vector<std::string> Split_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+inline void Write_File(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+struct Scratch_Run {
+    std::filesystem::path dir;
+    std::filesystem::path previous;
+
+    Scratch_Run() {
+        previous = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "korva-run-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        std::filesystem::current_path(dir);
+    }
+    ~Scratch_Run() {
+        std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    Scratch_Run(const Scratch_Run&) = delete;
+    Scratch_Run& operator=(const Scratch_Run&) = delete;
+
+    // The usual names file: input.txt, report.txt, plot.txt, messages.txt.
+    void Write_Names() { Write_File(dir / "NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n"); }
+    void Write_Input(const std::string& text) { Write_File(dir / "input.txt", text); }
+    void Copy_Input(const std::filesystem::path& from) { Write_Input(Read_File(from)); }
+
+    int Run(int decimal_mode = 1) { return korva::Run_LGO(10004, decimal_mode); }
+
+    std::string Report() const { return Read_File(dir / "report.txt"); }
+    std::string Plot() const { return Read_File(dir / "plot.txt"); }
+    std::string Messages() const { return Read_File(dir / "messages.txt"); }
+};
+
+}  // namespace korva_test
