@@ -21,10 +21,16 @@ constexpr const char* kNaNWord = "Not-a-Number";
 constexpr const char* kNaNShort = "NaN";
 
 // Work texts reused from call to call: a formatted field then costs no
-// allocation beyond the field itself. The engine runs on one thread.
-std::string digit_scratch;
-std::string text_scratch;
-std::string mantissa_scratch;
+// allocation beyond the field itself. The engine runs on one thread. They are
+// made on first use because other files' globals are formatted while the
+// program starts, possibly before this file's globals exist.
+std::string& Scratch(int which) {
+    static std::string texts[3];
+    return texts[which];
+}
+std::string& digit_scratch() { return Scratch(0); }
+std::string& text_scratch() { return Scratch(1); }
+std::string& mantissa_scratch() { return Scratch(2); }
 
 std::string Asterisks(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
 
@@ -90,7 +96,7 @@ void Significant_Digits(double magnitude, int significant, std::string& digits, 
     digits.assign(static_cast<std::size_t>(significant), '0');
     exponent = 0;
     if (magnitude == 0.0) return;
-    std::string& text = text_scratch;
+    std::string& text = text_scratch();
     text.resize(static_cast<std::size_t>(significant) + kGuardDigits + 16);
     auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                 std::chars_format::scientific, significant - 1 + kGuardDigits);
@@ -98,7 +104,7 @@ void Significant_Digits(double magnitude, int significant, std::string& digits, 
     // text: d.ddddd...e[+-]xx
     std::size_t e_pos = text.find('e');
     exponent = std::atoi(text.c_str() + e_pos + 1);
-    std::string& mantissa = mantissa_scratch;
+    std::string& mantissa = mantissa_scratch();
     mantissa.clear();
     for (std::size_t i = 0; i < e_pos; ++i)
         if (text[i] != '.') mantissa.push_back(text[i]);
@@ -120,7 +126,7 @@ std::string Format_F(double value, int w, int d, char decimal) {
     // The integer part alone would not fit: no need to generate its digits.
     if (magnitude >= std::pow(10.0, w)) return Asterisks(w);
 
-    std::string& digits = digit_scratch;
+    std::string& digits = digit_scratch();
     Fixed_Digits(magnitude, d + kGuardDigits, digits);
     std::size_t point = digits.find('.');
     char first_dropped = digits[point + 1 + static_cast<std::size_t>(d)];
@@ -192,7 +198,7 @@ std::string Format_E(double value, int w, int d, char decimal) {
 }
 
 std::string Format_I0(long long value) {
-    std::string& text = text_scratch;
+    std::string& text = text_scratch();
     text.resize(24);
     auto result = std::to_chars(text.data(), text.data() + text.size(), value);
     return std::string(text.data(), result.ptr);

@@ -39,6 +39,9 @@ struct Bad_Arguments {
     const char* args;
     const char* message;
 };
+// Names the case in test listings.
+void PrintTo(const Bad_Arguments& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.args)); }
+
 
 class HostArguments : public ::testing::TestWithParam<Bad_Arguments> {};
 

@@ -25,6 +25,12 @@ TEST(RunEntry, WrongInterfaceVersionReturns99AndCreatesNoFile) {
     EXPECT_EQ(korva::names_file_data.DecimalMode, "POINT");
 }
 
+// A literal with embedded NUL bytes, taken whole.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 struct Names_Case {
     const char* what;
     bool write_names;
@@ -32,6 +38,9 @@ struct Names_Case {
     int expected_code;
     const char* expected_stderr;
 };
+// Names the case in test listings.
+void PrintTo(const Names_Case& c, std::ostream* os) { *os << c.what; }
+
 
 class NamesFileFailure : public ::testing::TestWithParam<Names_Case> {};
 
@@ -58,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Names_Case{"missing NAMES.DAT", false, "", 202,
                    "**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted."},
-        Names_Case{"unreadable first line", true, std::string("in\0put.txt\nr\np\nm\n", 19), 203,
+        Names_Case{"unreadable first line", true, Bytes("in\0put.txt\nr\np\nm\n"), 203,
                    "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted."},
-        Names_Case{"unreadable second line", true, std::string("input.txt\nrep\0ort\np\nm\n", 23), 204,
+        Names_Case{"unreadable second line", true, Bytes("input.txt\nrep\0ort\np\nm\n"), 204,
                    "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted."},
-        Names_Case{"unreadable fourth line", true, std::string("input.txt\nr\np\n\x01m\n", 16), 206,
+        Names_Case{"unreadable fourth line", true, Bytes("input.txt\nr\np\n\x01m\n"), 206,
                    "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted"},
         Names_Case{"blank input name", true, "   \nr\np\nm\n", 217,
                    "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. "
@@ -108,6 +117,9 @@ struct File_Case {
     bool input_is_directory;
     int expected_code;
 };
+// Names the case in test listings.
+void PrintTo(const File_Case& c, std::ostream* os) { *os << c.what; }
+
 
 class RunFileFailure : public ::testing::TestWithParam<File_Case> {};
 
@@ -123,8 +135,9 @@ TEST_P(RunFileFailure, EndsWithAClearErrorAndNoClaimOfSuccess) {
     EXPECT_EQ(run.Run(), c.expected_code) << c.what;
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("No analysis was performed."), std::string::npos) << err;
-    if (!c.input_is_directory && std::filesystem::exists(run.dir / "input.txt"))
+    if (!c.input_is_directory && std::filesystem::exists(run.dir / "input.txt")) {
         EXPECT_EQ(Read_File(run.dir / "input.txt"), "KORVAP10\n") << "the input must survive";
+    }
     EXPECT_EQ(Read_File(run.dir / "messages.txt").find("ended normally"), std::string::npos);
 }
 
@@ -141,6 +154,9 @@ struct Signature_Case {
     const char* line;
     bool matches;
 };
+// Names the case in test listings.
+void PrintTo(const Signature_Case& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.line)); }
+
 
 class Signature : public ::testing::TestWithParam<Signature_Case> {};
 

@@ -85,7 +85,7 @@ TEST_P(Option_Limits, AreCheckedAsRead) {
     const Limit_Case& c = GetParam();
     const auto r = Read_Input_Text(Options(c.lines));
     EXPECT_EQ(r.error, c.error);
-    if (!c.block.empty()) EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report;
+    if (!c.block.empty()) { EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report; }
 }
 
 INSTANTIATE_TEST_SUITE_P(
