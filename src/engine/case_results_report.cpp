@@ -11,6 +11,7 @@
 #include "engine/run_records.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
+#include "report/report_records.h"
 
 namespace korva {
 
@@ -138,8 +139,13 @@ void Write_Label_Value(const std::string& label, const std::string& value, const
 
 void Write_Head_Conditions(int c) {
     const int units = run_options.IUNITS;
-    const int type = load_cases.i_LoadType(c);
-    const double V = load_cases.Load1(c), L2 = load_cases.Load2(c), P = load_cases.AxialLoad(c);
+    // An LRFD combination was solved under shear and moment with its factored
+    // head loads; those, not the plain load case slots, are what it carried.
+    const bool lrfd = option_flags.UseLRFD && c <= kMaxLRFDCombinations;
+    const int type = lrfd ? 1 : load_cases.i_LoadType(c);
+    const double V = lrfd ? lrfd_factored_loads.FactoredShear(c) : load_cases.Load1(c);
+    const double L2 = lrfd ? lrfd_factored_loads.FactoredMoment(c) : load_cases.Load2(c);
+    const double P = lrfd ? lrfd_factored_loads.FactoredAxial(c) : load_cases.AxialLoad(c);
     if (units == 1 || units == 2) {
         const bool us = units == 1;
         switch (type) {

@@ -53,7 +53,9 @@ void Write_Convergence_Advice() {
     Write_Text_Line("convergence performance for the last analysis. ");
     End_Report_Line();
 
-    if (std::isnan(E)) {
+    // An estimate that is not finite (no change at all between the last two
+    // passes) cannot be turned into a number of iterations either.
+    if (!std::isfinite(E)) {
         Write_Text_Line("The estimated number of iterations needed to obtain a solution cannot be computed.");
         Write_Text_Line("for the current convergence limit values.");
         End_Report_Line();
@@ -62,8 +64,7 @@ void Write_Convergence_Advice() {
         return;
     }
 
-    // An estimate beyond any count (no change between the last two passes)
-    // is shown as the largest count.
+    // A finite estimate beyond any count is shown as the largest count.
     const long long n = E < 9.2e18 ? static_cast<long long>(E) : LLONG_MAX;
     Write_Text_Line("The estimated number of iterations needed to obtain a solution for the current convergence ");
     Write_Text_Line("tolerance value is " + Format_I0(n) + " iterations.");

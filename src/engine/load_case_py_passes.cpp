@@ -19,7 +19,8 @@ void Run_Rock_Pre_Pass() {
         nodes.EsAtNode(i) = pile_case_scalars.XGroundSurface <= nodes.XVerticalAtNode(i) ? 50000.0 : 0.0;
         for (int m = 1; m <= layers; ++m) {
             if (soil_layers.i_TopNodeInLayer(m) == 0) continue;
-            const std::string name = Trim_Right(Layer_Criterion_Name(m));
+            // Both names fill the eight characters of a criterion name.
+            const std::string& name = Layer_Criterion_Name(m);
             if (name != "Vuggy LS" && name != "MassRock") continue;
             pile_case_scalars.i_PYFirstNode = soil_layers.i_TopNodeInLayer(m);
             pile_case_scalars.i_PYLastNode = soil_layers.i_BottomNodeInLayer(m);

@@ -48,8 +48,9 @@ void Compute_Head_Results(double h, double P) {
     double V = EI1 * (y3 - 2.0 * y2 + 2.0 * y0 - ym1) / (2.0 * h * h * h) + P * r.HeadSlope;
 
     if (pc.i_Type_BC == 5) {
-        const int c = run_state.b_KMatrixRun ? run_state.i_KMatrixCase : run_state.i_CurrentCase;
-        if (c >= 1 && c <= kMaxCaseSlots) r.HeadSlope = load_cases.Load2(c);
+        // The slope the head was solved for: the special analyses set the
+        // condition themselves, so the input case's value may not be it.
+        r.HeadSlope = pc.BCSlope;
         const double m2 = Moment_From_Deflections(2, h);
         const double m3 = Moment_From_Deflections(3, h);
         V = P * r.HeadSlope + (4.0 * m2 - 3.0 * M - m3) / (2.0 * h);

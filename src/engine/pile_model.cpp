@@ -59,9 +59,12 @@ bool Nearly(double a, double b) {
     return std::fabs(a - b) <= 1e-6 * std::max({1e-30, std::fabs(a), std::fabs(b)});
 }
 
+// The values of property point p. The second dimension is taken too, so that
+// a depth exactly on a point never keeps the value of an earlier lookup.
 void Take_Point_Values(int p) {
     const Pile_Property_Points& pp = pile_property_points;
     pile_case_scalars.WidthAtDepth = pp.WidthPropPoint(p);
+    pile_case_scalars.Dim2AtDepth = pp.Dim2PropPoint(p);
     pile_case_scalars.InertiaAtDepth = pp.InertiaPropPoint(p);
     pile_case_scalars.AreaAtDepth = pp.AreaPropPoint(p);
     pile_case_scalars.EIAtDepth = pp.EModPropPoint(p) * pp.InertiaPropPoint(p);
@@ -197,9 +200,13 @@ void Apply_Elastic_Shape(int p, int s, double x) {
 
 void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
                              double& intercept) {
-    if (y1 != y2) {
+    if (y1 != y2 && x1 != x2) {
         slope = (y2 - y1) / (x2 - x1);
         intercept = y2 - slope * x2;
+    } else if (y1 != y2) {
+        // Two values at one depth define no line; the lower value holds there.
+        slope = 0.0;
+        intercept = y2;
     } else {
         slope = 0.0;
         intercept = y1;
@@ -261,7 +268,9 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
         Take_Point_Values(n);
         return;
     }
-    if (x == pp.XPropPoint(p)) {
+    // A section of no length (or points out of order) has nothing to
+    // interpolate over: the point below the depth holds.
+    if (x == pp.XPropPoint(p) || !(pp.XPropPoint(p) > pp.XPropPoint(p - 1))) {
         Take_Point_Values(p);
         return;
     }
@@ -289,6 +298,9 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
 
 double fn_Dist_Load_at_Node(double x, int profile) {
     const Distributed_Load_Profiles& dl = distributed_load_profiles;
+    // The profiles are never cleared: one read by an earlier run in the same
+    // process must not load the pile when this run has no distributed loads.
+    if (!option_flags.b_DistLoadOne && !option_flags.b_DistLoadAll) return 0.0;
     if (profile < 0 || profile > 100) return 0.0;
     const int n = std::min(dl.i_NumDistLoadPoints(profile), 50);
     if (n <= 0) return 0.0;

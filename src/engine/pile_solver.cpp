@@ -15,10 +15,20 @@ Pile_Solver_Work pile_solver_work;
 
 namespace {
 
+// Displacements of the tip shear curve must rise from point to point, or the
+// lookup would divide by a zero step; a curve without points has no lookup.
+bool Tip_Shear_Curve_Usable() {
+    const Tip_Shear_Curve& curve = tip_shear_curve;
+    const int n = curve.i_NumTipShearPoints;
+    if (n < 1 || n > Array1<double, 50>::size()) return false;
+    for (int j = 2; j <= n; ++j)
+        if (!(curve.TipShearDisp(j) > curve.TipShearDisp(j - 1))) return false;
+    return true;
+}
+
 double Tip_Shear_From_Curve(double previous, double tip_deflection) {
     const Tip_Shear_Curve& curve = tip_shear_curve;
-    const int n = std::min(curve.i_NumTipShearPoints, Array1<double, 50>::size());
-    if (n < 1) return previous;
+    const int n = curve.i_NumTipShearPoints;
     const double m = std::fabs(tip_deflection);
     double shear = previous;
     if (m > curve.TipShearDisp(n)) {
@@ -37,8 +47,12 @@ double Tip_Shear_From_Curve(double previous, double tip_deflection) {
     return shear;
 }
 
+// A pivot this small leaves the equations without a usable solution.
+bool Small_Pivot(double pivot) { return std::fabs(pivot) < 1e-50; }
+
 // Elimination from the tip up: every deflection in terms of the two above it.
-void Eliminate_From_Tip(int N, double h, double P) {
+// Returns the node whose pivot D vanished, or 0.
+int Eliminate_From_Tip(int N, double h, double P) {
     Pile_Solver_Work& w = pile_solver_work;
     const Pile_Node_Arrays& nodes = pile_node_arrays;
     const auto& R = nodes.EIAtNode;
@@ -50,6 +64,7 @@ void Eliminate_From_Tip(int N, double h, double P) {
 
     const double S = R(N) + R(N - 1);
     w.D(N) = k(N) * F4 + S - 2.0 * P;
+    if (Small_Pivot(w.D(N))) return N;
     w.A(N) = S / w.D(N);
     w.B(N) = 2.0 * (S - P) / w.D(N);
     w.C(N) = q(N) * F4 / w.D(N);
@@ -61,6 +76,7 @@ void Eliminate_From_Tip(int N, double h, double P) {
         const double G = 2.0 * Ri - P;
         const double D = 4.0 * Ri + Rm + k(i) * F4 - 2.0 * P - w.B(N) * G;
         w.D(i) = D;
+        if (Small_Pivot(D)) return i;
         w.A(i) = Rm / D;
         w.B(i) = (2.0 * Rm + 2.0 * Ri - P - w.A(N) * G) / D;
         w.C(i) = (q(i) * F4 + w.C(N) * G) / D;
@@ -76,16 +92,21 @@ void Eliminate_From_Tip(int N, double h, double P) {
         const double G = 2.0 * Ri - P + (2.0 - B2) * Rp;
         const double D = (2.0 * Ri - P) * (2.0 - B1) + k(i) * F4 + Rm + (1.0 - A2 - B1 * (2.0 - B2)) * Rp;
         w.D(i) = D;
+        if (Small_Pivot(D)) return i;
         w.A(i) = Rm / D;
         w.B(i) = (2.0 * Ri + 2.0 * Rm - P - A1 * G) / D;
         w.C(i) = (q(i) * F4 + C1 * G - C2 * Rp) / D;
         w.E(i) = (E1 * G - E2 * Rp) / D;
     }
+    return 0;
 }
 
 struct Head_Values {
     double y1, y2, y0, ym1;
 };
+
+void Report_Small_Pivot(int node, double pivot, const Array2<double, 5, 5>& A, const Array1<double, 5>& b,
+                        const Array1<double, 5>& x);
 
 // Returns false when the head system could not be solved.
 bool Solve_Head(double h, double P, Head_Values& out) {
@@ -118,6 +139,16 @@ bool Solve_Head(double h, double P, Head_Values& out) {
         }
         case 5: {
             const double yt = pc.BCDeflection, S = pc.BCSlope;
+            // The closed form divides by these two; both vanish only when the
+            // pile has lost its stiffness at the head.
+            if (Small_Pivot(1.0 + w.A(2))) {
+                Report_Small_Pivot(2, 1.0 + w.A(2), M, b, x);
+                return false;
+            }
+            if (Small_Pivot(w.A(1))) {
+                Report_Small_Pivot(1, w.A(1), M, b, x);
+                return false;
+            }
             out.y1 = yt;
             out.y2 = (w.C(2) + w.E(2) + w.B(2) * yt + 2.0 * h * S * w.A(2)) / (1.0 + w.A(2));
             out.y0 = out.y2 - 2.0 * h * S;
@@ -155,16 +186,15 @@ bool Solve_Head(double h, double P, Head_Values& out) {
 }
 
 void Write_Small_Pivot_Block(void (*write_line)(const std::string&), const std::string& problem,
-                             int k, const Array2<double, 5, 5>& A, const Array1<double, 5>& b,
-                             const Array1<double, 5>& x,
-                             std::string (*es)(double, int, int)) {
+                             int node, double pivot, const Array2<double, 5, 5>& A, const Array1<double, 5>& b,
+                             const Array1<double, 5>& x, std::string (*es)(double, int, int)) {
     write_line("");
     write_line("");
     write_line("**** Runtime Error No. 11 ****");
     write_line("");
     write_line(problem);
-    write_line("          Node number = " + Format_I0(k));
-    write_line("          Pivot value = " + es(A(k, k), 12, 5));
+    write_line("          Node number = " + Format_I0(node));
+    write_line("          Pivot value = " + es(pivot, 12, 5));
     write_line("");
     write_line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
     write_line("          Reduce the load on the pile and repeat the analysis.");
@@ -191,19 +221,49 @@ void Write_Small_Pivot_Block(void (*write_line)(const std::string&), const std::
     for (int i = 1; i <= 5; ++i) write_line("x{" + Format_I0(i) + "} = " + es(x(i), 12, 4));
 }
 
+void Report_Small_Pivot(int node, double pivot, const Array2<double, 5, 5>& A, const Array1<double, 5>& b,
+                        const Array1<double, 5>& x) {
+    Write_Small_Pivot_Block(Write_Text_Line, "Problem:  Solution failed due to small pivot value in Gauss solver.",
+                            node, pivot, A, b, x, Report_ES);
+    Write_Small_Pivot_Block(Write_Runtime_Line, "Problem:  Solution failed due to small pivot value.", node, pivot,
+                            A, b, x, Runtime_ES);
+    Report_Error(Error_Code("RUN", 11), 211);
+}
+
+// A pile model the equations cannot be built from: reported as a failed
+// solution, on the report and the runtime-message file, and the run ends.
+void Report_Unsolvable_Model(std::initializer_list<std::string> problem, const std::string& solution) {
+    for (int pass = 0; pass < 2; ++pass) {
+        void (*write_line)(const std::string&) = pass == 0 ? Write_Text_Line : Write_Runtime_Line;
+        write_line("");
+        write_line("");
+        write_line("**** Runtime Error No. 11 ****");
+        write_line("");
+        for (const std::string& line : problem) write_line(line);
+        write_line("");
+        write_line(solution);
+        write_line("");
+    }
+    Report_Error(Error_Code("RUN", 11), 211);
+}
+
+// Returns the first node without bending stiffness, or 0.
+int Node_Without_Stiffness(int N) {
+    const auto& R = pile_node_arrays.EIAtNode;
+    for (int i = 1; i <= N; ++i)
+        if (R(i) == 0.0) return i;
+    return 0;
+}
+
 }  // namespace
 
 void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b,
                                 Array1<double, 5>& x, int n) {
-    for (int k = 1; k <= n - 1; ++k) {
-        if (std::fabs(A(k, k)) < 1e-50) {
-            Write_Small_Pivot_Block(Write_Text_Line,
-                                    "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                                    k, A, b, x, Report_ES);
-            Write_Small_Pivot_Block(Write_Runtime_Line,
-                                    "Problem:  Solution failed due to small pivot value.", k, A, b, x,
-                                    Runtime_ES);
-            Report_Error(Error_Code("RUN", 11), 211);
+    for (int k = 1; k <= n; ++k) {
+        // The last pivot is tested as well: dividing by it would only hand
+        // an infinite deflection to the iteration.
+        if (Small_Pivot(A(k, k))) {
+            Report_Small_Pivot(k, A(k, k), A, b, x);
             return;
         }
         for (int i = k + 1; i <= n; ++i) {
@@ -234,11 +294,32 @@ void Solve_Pile_Deflections(int pass) {
     nodes.EIAtNode(2) = nodes.EIAtNode(1);
     if (pass == 1) it.dYmaxPrevious = 0.0;
 
-    it.PileTipShear = option_flags.UseTipShear
-                          ? Tip_Shear_From_Curve(it.PileTipShear, nodes.YAtNode(N))
-                          : 0.0;
+    if (const int node = Node_Without_Stiffness(N); node > 0) {
+        Report_Unsolvable_Model({"Problem:  The bending stiffness EI of the pile is zero at node " + Format_I0(node) + ".",
+                                 "          The pile equations cannot be solved without bending stiffness."},
+                                "Solution: Check the elastic modulus and moment of inertia of the pile section at this depth.");
+        return;
+    }
+    if (option_flags.UseTipShear) {
+        if (!Tip_Shear_Curve_Usable()) {
+            Report_Unsolvable_Model({"Problem:  The shear resistance curve at the pile tip cannot be used.",
+                                     "          It needs at least one point, with displacements increasing from point to point."},
+                                    "Solution: Check the input of the tip shear curve.");
+            return;
+        }
+        it.PileTipShear = Tip_Shear_From_Curve(it.PileTipShear, nodes.YAtNode(N));
+    } else {
+        it.PileTipShear = 0.0;
+    }
 
-    Eliminate_From_Tip(N, h, P);
+    if (const int node = Eliminate_From_Tip(N, h, P); node > 0) {
+        Pile_Solver_Work& w = pile_solver_work;
+        w.HeadMatrix.fill(0.0);
+        w.HeadRhs.fill(0.0);
+        w.HeadSolution.fill(0.0);
+        Report_Small_Pivot(node, w.D(node), w.HeadMatrix, w.HeadRhs, w.HeadSolution);
+        return;
+    }
 
     Head_Values head{};
     if (!Solve_Head(h, P, head)) return;

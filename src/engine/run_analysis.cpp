@@ -148,11 +148,14 @@ void Run_Pile_Analysis() {
         run_state.i_NumCases = load_cases.i_Number_of_Load_Cases;
     }
 
-    // An error of the layering correction is left for the steps after it to meet.
+    // An error of the layering correction has been printed on the report; the
+    // run stops here rather than let the first load case clear it and end with
+    // a completion code that claims success.
     const int print_mode = py_output_depths.i_PYPrintMode;
     py_output_depths.i_PYPrintMode = 0;
     Compute_Layering_Corrections();
     py_output_depths.i_PYPrintMode = print_mode;
+    if (Error_Set()) return;
 
     if (py_output_depths.i_PYPrintMode != 0) {
         Compute_PY_Curves_at_Output_Depths();

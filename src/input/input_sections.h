@@ -22,6 +22,10 @@ void Read_Buckling_Controls();
 void Read_Axial_Thrust_Loads();
 void Read_Axial_Thrust_Loading();
 
+// The limits of the solution controls, tested after the line "END" for a
+// run that solves load cases, whatever the options section named.
+void Check_Solution_Controls();
+
 // The thrust list of the moment-EI tables, built after the line "END".
 void Build_Axial_Thrust_List();
 

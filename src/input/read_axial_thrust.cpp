@@ -58,6 +58,11 @@ int Sort_Unique_Thrusts(int n) {
 
 void Read_Axial_Thrust_Loads() {
     nonlinear_ei_tables.MEI_Thrust.fill(0.0);
+    // This section names no input mode; the one a fresh process starts with
+    // is taken, so that a mode left by an earlier AXIAL THRUST LOADING (of
+    // this file or of an earlier run) cannot change how these thrusts are
+    // scaled.
+    run_options.i_ThrustInputMode = 0;
     int n = 0;
     if (!Read_Thrust_Count(n)) return;
     Read_Thrust_Values(n);

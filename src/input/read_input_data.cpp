@@ -6,6 +6,7 @@
 #include "input/input_messages.h"
 #include "input/input_records.h"
 #include "input/input_sections.h"
+#include "input/read_sections.h"
 
 namespace korva {
 
@@ -74,7 +75,10 @@ void Read_Input_Data() {
         if (!matched) Report_Unrecognized_Line(line);
         if (Error_Set()) return;
     }
+    Check_Solution_Controls();
+    if (Error_Set()) return;
     Build_Axial_Thrust_List();
+    Check_Section_Stiffness_Sources();
 }
 
 }  // namespace korva

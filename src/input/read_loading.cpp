@@ -90,11 +90,32 @@ void Read_Loading() {
     }
     c.i_Number_of_Load_Cases = n;
     for (int i = 1; i <= n; ++i) {
+        // Read into a copy, so that a refused line leaves no half-checked
+        // case behind; values a slash leaves out keep what the slot held.
         int case_number = 0;
-        int length_study = 1;
-        if (!Read_Input_Values({Int_Target(case_number), Int_Target(c.i_LoadType(i)), Real_Target(c.Load1(i)),
-                                Real_Target(c.Load2(i)), Real_Target(c.AxialLoad(i)), Int_Target(length_study)}))
+        int length_study = c.b_LengthStudy(i) ? 0 : 1;
+        int type = c.i_LoadType(i);
+        double load1 = c.Load1(i);
+        double load2 = c.Load2(i);
+        double axial = c.AxialLoad(i);
+        bool accepted = Read_Input_Values({Int_Target(case_number), Int_Target(type), Real_Target(load1),
+                                           Real_Target(load2), Real_Target(axial), Int_Target(length_study)});
+        // The condition selects the head boundary equations and the report
+        // labels by index, so a code outside 1..5 must never get through.
+        if (accepted && (type < 1 || type > 5)) {
+            Report_Unacceptable_Input("Problem:  Load case " + Format_I0(i) + " has the pile-head condition code " +
+                                          Format_I0(type) + ", which is not one of 1 to 5.",
+                                      "Solution: Give every load case a pile-head condition code from 1 to 5.");
+            accepted = false;
+        }
+        if (!accepted) {
+            c.i_Number_of_Load_Cases = i - 1;
             return;
+        }
+        c.i_LoadType(i) = type;
+        c.Load1(i) = load1;
+        c.Load2(i) = load2;
+        c.AxialLoad(i) = axial;
         // The value 1 asks for no study; every other value asks for one.
         c.b_LengthStudy(i) = length_study != 1;
     }

@@ -17,7 +17,9 @@ bool Read_LRFD_Group(int g) {
     LRFD_Input& l = lrfd_input;
     int group_number = 0;
     int count = 0;
-    if (!Read_Input_Values({Int_Target(group_number), Int_Target(l.i_LRFDLoadType(g)), Real_Target(l.LRFDHorizForce(g)),
+    // The load type is read into a copy and stored only once it is checked.
+    int type = l.i_LRFDLoadType(g);
+    if (!Read_Input_Values({Int_Target(group_number), Int_Target(type), Real_Target(l.LRFDHorizForce(g)),
                             Real_Target(l.LRFDMoment(g)), Real_Target(l.LRFDAxialForce(g)), Int_Target(count)}))
         return false;
     if (group_number != g) {
@@ -30,6 +32,14 @@ bool Read_LRFD_Group(int g) {
         Report_Error("INP00097", 197);
         return false;
     }
+    // The load type picks the group's factor in every combination by index.
+    if (type < 1 || type > kLRFDLoadTypes) {
+        Report_Unacceptable_Input("Problem:  LRFD load number " + Format_I0(g) + " has the load type " +
+                                      Format_I0(type) + ", which is not one of 1 to 13.",
+                                  "Solution: Give every LRFD load a load type from 1 to 13.");
+        return false;
+    }
+    l.i_LRFDLoadType(g) = type;
     // A count beyond the table is not kept, so no later run meets it.
     if (count <= kMaxLRFDDistPoints) l.i_NumLRFDDistPoints(g) = count;
     if (count == 0) return true;
@@ -76,8 +86,13 @@ void Read_LRFD_Loads() {
         Report_Error("INP00098", 198);
         return;
     }
-    for (int g = 1; g <= n; ++g)
-        if (!Read_LRFD_Group(g)) return;
+    for (int g = 1; g <= n; ++g) {
+        if (!Read_LRFD_Group(g)) {
+            // Only the groups read whole stay in the count.
+            l.i_NumLRFDLoads = g - 1;
+            return;
+        }
+    }
 }
 
 void Read_LRFD_Factors_And_Cases() {

@@ -16,8 +16,7 @@ namespace {
 
 bool Error_Set() { return run_state.i_ErrorNumber > 0; }
 
-void Read_Pile_Increments() {
-    if (!Read_Input_Values({Int_Target(pile_geometry.i_NumPileIncrements)})) return;
+void Check_Pile_Increments() {
     const int n = pile_geometry.i_NumPileIncrements;
     if (n < 40) {
         Write_Input_Block(Block_Files::Runtime_Then_Report,
@@ -35,8 +34,7 @@ void Read_Pile_Increments() {
     }
 }
 
-void Read_Iterations_Limit() {
-    if (!Read_Input_Values({Int_Target(run_options.IterationsLimit)})) return;
+void Check_Iterations_Limit() {
     const int n = run_options.IterationsLimit;
     if (n >= 30 && n <= 1000) return;
     const std::string bound = n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
@@ -47,8 +45,7 @@ void Read_Iterations_Limit() {
     Report_Error("INP00081", 181);
 }
 
-void Read_Deflection_Limit() {
-    if (!Read_Input_Values({Real_Target(run_options.MaxDeflectionLimit)})) return;
+void Check_Deflection_Limit() {
     if (run_options.MaxDeflectionLimit > 0.0) return;
     Write_Input_Block(Block_Files::Report_Then_Runtime,
                       {"", "**** Input Data Error No. 75 ****", "",
@@ -57,6 +54,18 @@ void Read_Deflection_Limit() {
                        "meters.",
                        ""});
     Report_Error("INP00075", 175);
+}
+
+void Read_Pile_Increments() {
+    if (Read_Input_Values({Int_Target(pile_geometry.i_NumPileIncrements)})) Check_Pile_Increments();
+}
+
+void Read_Iterations_Limit() {
+    if (Read_Input_Values({Int_Target(run_options.IterationsLimit)})) Check_Iterations_Limit();
+}
+
+void Read_Deflection_Limit() {
+    if (Read_Input_Values({Real_Target(run_options.MaxDeflectionLimit)})) Check_Deflection_Limit();
 }
 
 void Tolerance_Error(int n, const std::string& text, const std::string& recommended) {
@@ -222,6 +231,22 @@ void Read_Options() {
         if (!Apply_Option_Line(line)) return;
         if (Error_Set()) return;
     }
+}
+
+// A file that never names the increments, the iteration limit or the
+// deflection limit leaves them at what an earlier run left, zero in a fresh
+// process: zero increments would divide the pile length by zero and a zero
+// limit would fail every load case. A run that solves load cases therefore
+// needs values within the limits checked when they are read, whether they
+// came from this file or not. (A tolerance of zero or less has its own
+// replacement value in the input report.)
+void Check_Solution_Controls() {
+    if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly) return;
+    Check_Pile_Increments();
+    if (Error_Set()) return;
+    Check_Iterations_Limit();
+    if (Error_Set()) return;
+    Check_Deflection_Limit();
 }
 
 }  // namespace korva

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -103,6 +105,11 @@ bool Read_Dimensions(std::initializer_list<double*> targets) {
         if (SI_Units()) *target /= 1000.0;
     }
     return true;
+}
+
+void Clear_Section_Record(int s) {
+    static const Pile_Section kClearedSection{};
+    pile_section(s) = kClearedSection;
 }
 
 bool Known_Section_Type(int type) { return type >= 0 && type <= 18 && type != 14; }
@@ -223,7 +230,10 @@ void Read_Sections() {
     section_node_map.i_Number_of_Sections = n;
     pile_geometry.PileLength = 0.0;
     pile_property_points.XPropPoint(1) = 0.0;
-    pile_case_scalars.i_NumPropPoints = 2 * n;
+    // Twice a count far beyond the table would not fit an integer; such a
+    // count is refused below, the point count only needs to stay defined.
+    pile_case_scalars.i_NumPropPoints =
+        static_cast<int>(std::clamp(2LL * n, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
     run_state.i_Current_Section = 1;
     if (n < 1) return;
     if (n > kMaxSections) {
@@ -243,6 +253,10 @@ void Read_Sections() {
             Report_Section_Out_Of_Order(s, number);
             return;
         }
+        // A field that this section's lines do not name must not keep what
+        // an earlier run of the process left in it (a strand layout flag, a
+        // shear capacity, the bottom width of a uniform shape).
+        Clear_Section_Record(s);
         Pile_Section& section = pile_section(s);
         int type = 0;
         if (!Read_Integer_Value(type)) return;

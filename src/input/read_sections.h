@@ -8,11 +8,17 @@
 
 namespace korva {
 
-// Input Data Errors of the sections input beyond the format's own checks.
-inline constexpr int kSectionCapacityError = 32;   // more than a table holds
-inline constexpr int kSectionGeometryError = 33;   // impossible cross-section
-inline constexpr int kSectionTypeError = 34;       // type or shape code not analysable
-inline constexpr int kSectionStiffnessError = 35;  // no bending stiffness for the run
+// Input Data Errors of the sections input beyond the format's own checks:
+// 32 a count beyond its table (sections, bars, strands, curve points, user
+// curves) or a user-curve section without a curve; 33 an impossible cross-
+// section (sizes, walls, cores, bars outside the concrete or through one
+// another, materials without strength or stiffness); 34 a section type,
+// elastic shape or strand type and size that names nothing; 35 a section
+// without bending stiffness in a run that takes EI from the input.
+inline constexpr int kSectionCapacityError = 32;
+inline constexpr int kSectionGeometryError = 33;
+inline constexpr int kSectionTypeError = 34;
+inline constexpr int kSectionStiffnessError = 35;
 
 // Blocks called by Read_Sections.
 void Read_Concrete_Properties();

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -13,6 +14,17 @@ namespace korva {
 namespace {
 
 std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section); }
+
+// The switch line that ends the confinement block and turns hardening on.
+const char* const kStrainHardeningOn = "Strain Hardening for Longitudinal Reinforcement";
+
+bool Same_Ignoring_Case(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 void Report_Unrecognised_Concrete_Option(const std::string& message, const std::string& raw,
                                          bool copy_message_to_runtime) {
@@ -233,8 +245,11 @@ void Read_Rebar_Properties() {
         }
         if (!Read_Integer_Value(section.i_Num_Bars) || !Read_Manual_Bars(section)) return;
         if (with_offset) Raise_Cage_Offset(section);
+    } else {
+        // Ending the block here would leave the section with the bars of
+        // whatever was read before and take the layout lines for what follows.
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar layout option");
     }
-    // Any other layout line ends the block: nothing more belongs to it.
 }
 
 void Read_Confinement_Properties() {
@@ -267,8 +282,19 @@ void Read_Confinement_Properties() {
         section.Confinement_Bar_Area /= 1.0e6;
     }
     if (!Read_Option_Line(raw, text)) return;
-    section.b_Strain_Hardening = text == "Strain Hardening for Longitudinal Reinforcement";
-    if (!section.b_Strain_Hardening) return;
+    if (text == kStrainHardeningOn) {
+        section.b_Strain_Hardening = true;
+    } else if (Same_Ignoring_Case(text, kStrainHardeningOn)) {
+        // The switch in the wrong case would drop the hardening branch and
+        // take its three value lines for the next section.
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for strain hardening option");
+        return;
+    } else {
+        // Any other line (blank, or an "off" text of the host's) switches
+        // hardening off.
+        section.b_Strain_Hardening = false;
+        return;
+    }
     if (!Read_Real_Value(section.Ultimate_To_Yield_Ratio) || !Read_Real_Value(section.Hardening_Onset_Strain))
         return;
     Read_Real_Value(section.Ultimate_Bar_Strain);

@@ -57,6 +57,25 @@ bool Complete_Curvature_Curve(User_M_EI_Curves& curves, int t) {
     return true;
 }
 
+// The stiffness of a node is looked up between the two curves whose thrusts
+// bracket its thrust, and along a curve between the two points whose
+// curvatures bracket its curvature: both must increase.
+bool Check_Curve_Order(const User_M_EI_Curves& curves, int t) {
+    if (t > 1 && !(curves.User_Curve_Thrust(t) > curves.User_Curve_Thrust(t - 1))) {
+        Raise_Section_Input_Error(kSectionGeometryError,
+                                  "The axial thrust of user curve " + Format_I0(t) + " of section " +
+                                      Section_Number_Text() + " is not above that of the curve before it.",
+                                  "Give the curves in order of increasing axial thrust.");
+        return false;
+    }
+    for (int q = 2; q <= curves.i_User_Curve_Points(t); ++q) {
+        if (curves.User_Curve_Curvature(q, t) > curves.User_Curve_Curvature(q - 1, t)) continue;
+        Reject_Curve_Point(t, q, "a curvature that is not above that of the point before it");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Read_Core_Properties() {
@@ -103,22 +122,23 @@ void Read_User_MEI_Curves() {
     User_M_EI_Curves& curves = p.User_Curves;
     if (!Read_Integer_Value(curves.i_User_Curves)) return;
     const int n = curves.i_User_Curves;
-    if (n < 0 || n > kMaxUserCurves) {
+    if (n < 1 || n > kMaxUserCurves) {
+        // Without a curve the section has no bending stiffness at all.
         Raise_Section_Input_Error(kSectionCapacityError,
                                   "Section " + Section_Number_Text() + " gives " + Format_I0(n) +
-                                      " user curves, outside the range of 0 to 100.",
-                                  "Give from 0 to 100 curves.");
+                                      " user curves, outside the range of 1 to 100.",
+                                  "Give from 1 to 100 curves.");
         return;
     }
     for (int t = 1; t <= n; ++t) {
         if (!Read_Real_Value(curves.User_Curve_Thrust(t)) || !Read_Integer_Value(curves.i_User_Curve_Points(t)))
             return;
         const int points = curves.i_User_Curve_Points(t);
-        if (points < 0 || points > kMaxUserCurvePoints) {
+        if (points < 1 || points > kMaxUserCurvePoints) {
             Raise_Section_Input_Error(kSectionCapacityError,
                                       "User curve " + Format_I0(t) + " of section " + Section_Number_Text() +
                                           " has " + Format_I0(points) +
-                                          " points, outside the range of 0 to 150.",
+                                          " points, outside the range of 1 to 150.",
                                       "Give each curve with 150 points or less.");
             return;
         }
@@ -140,6 +160,7 @@ void Read_User_MEI_Curves() {
             }
         }
         if (p.b_Moment_vs_Curvature && !Complete_Curvature_Curve(curves, t)) return;
+        if (!Check_Curve_Order(curves, t)) return;
     }
 }
 

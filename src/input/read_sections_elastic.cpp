@@ -123,6 +123,10 @@ void Mirror_Elastic_Properties(Pile_Section& p) {
     g.Modulus(1) = g.Modulus(2) = p.Elastic_Modulus;
     g.Width(1) = p.Elastic_Width_Top;
     g.Width(2) = p.Elastic_Width_Bottom;
+    // A uniform shape gives its width once: the group holds it at both ends,
+    // so nothing that runs along the section meets a zero width at the bottom.
+    const int shape = p.i_Elastic_Shape;
+    if (shape == 4 || shape == 5 || shape == 7 || shape == 8) g.Width(2) = g.Width(1);
     g.Area(1) = p.Elastic_Area_Top;
     g.Area(2) = p.Elastic_Area_Bottom;
     g.Inertia(1) = p.Elastic_Inertia_Top;

@@ -46,6 +46,14 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
     if (SI_Units()) section.Strand_Cover /= 1000.0;
     const int n = section.i_Num_Strands;
     if (!Check_Strand_Count(n)) return;
+    if (n >= 1 && (section.i_Strand_Pattern < 0 || section.i_Strand_Pattern > 2)) {
+        // No layout routine would place the strands: they would keep the
+        // positions of whatever the section held before.
+        Write_Report_Line("INPUT ERROR - Unrecognized pattern for autopositioned strands");
+        Write_Report_Line("");
+        Report_Error("INP00095", 195);
+        return;
+    }
     if (n >= 1 && !Check_Strand_Codes(1, section.i_Strand_Type, section.i_Strand_Size)) return;
     for (int k = 1; k <= n; ++k) {
         section.i_Strand_Size_Codes(k) = section.i_Strand_Size;

@@ -124,10 +124,13 @@ bool Read_Layer(int k) {
         return false;
     const int code = layers.i_SoilLayer_py_Type(k);
     const Layer_Lines lines = Lines_Of_Criterion(code);
-    if (lines == Layer_Lines::None) {
+    // "Frz Soil" has a name but no p-y curve behind it: a layer of it would
+    // keep the initial soil modulus through every iteration, a result that
+    // only looks like an analysis. Codes without a criterion are refused too.
+    if (lines == Layer_Lines::None || lines == Layer_Lines::FrzSoil) {
         Report_Unacceptable_Input("Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
-                                      Format_I0(code) + ", which names no p-y criterion.",
-                                  "Solution: Give every soil layer a p-y criterion code from 1 to 18.");
+                                      Format_I0(code) + ", which names no p-y criterion that can be computed.",
+                                  "Solution: Give every soil layer a p-y criterion code from 1 to 17.");
         return false;
     }
     const int top = 2 * k - 1;
@@ -135,7 +138,7 @@ bool Read_Layer(int k) {
     if (lines == Layer_Lines::UserPY) {
         if (!Read_User_PY_Curve(k, top, layers.XLayerTop(k))) return false;
         if (!Read_User_PY_Curve(k, bottom, layers.XLayerBottom(k))) return false;
-    } else if (lines != Layer_Lines::FrzSoil) {
+    } else {
         if (!Read_Property_Line(lines, k, top, true)) return false;
         if (!Read_Property_Line(lines, k, bottom, false)) return false;
     }

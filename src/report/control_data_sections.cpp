@@ -11,6 +11,7 @@ namespace korva {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr int kMaxPushoverDeflections = 204;
 
 // Label, "= " from column 56, a real in 12 columns and a unit text.
 void Write_Real_Label_Line(const std::string& label, double value, const std::string& unit_text) {
@@ -88,7 +89,7 @@ void Print_Pushover_Control() {
         Tab_Report_To(26);
         Write_Report_Line(Trim_Right(unit_labels.UnitLength));
         Write_Report_Line("  ------------      ------------");
-        const int points = Bounded_Count(k.i_NumPushoverPoints, 100);
+        const int points = Bounded_Count(k.i_NumPushoverPoints, kMaxPushoverDeflections);
         for (int i = 1; i <= points; ++i) {
             Write_Report_Text(Format_I(i, 9) + Blanks(11));
             Write_Real(k.PushoverDeflection(i), 12);

@@ -57,7 +57,10 @@ void Write_LRFD_Load_Groups(LRFD_Type_Totals& totals) {
     for (int g = 1; g <= groups; ++g) {
         const int t = lrfd_input.i_LRFDLoadType(g);
         Write_Report_Text(Format_I(g, 4));
-        if (t >= 1 && t <= kNumLRFDLoadTypes) Write_Report_Text(Blanks(4) + kGroupLabels[t - 1]);
+        // A group of an unknown type is listed without a label; its values
+        // stay in their columns.
+        const bool known = t >= 1 && t <= kNumLRFDLoadTypes;
+        Write_Report_Text(Blanks(4) + (known ? std::string(kGroupLabels[t - 1]) : Blanks(16)));
         Write_Report_Line(Report_F(lrfd_input.LRFDHorizForce(g), 14, 2) + Report_F(lrfd_input.LRFDMoment(g), 14, 2) +
                           Report_F(lrfd_input.LRFDAxialForce(g), 14, 2) +
                           Format_I(lrfd_input.i_NumLRFDDistPoints(g), 9));

@@ -43,9 +43,9 @@ void Write_Opening(int n, int m) {
         Write_Integer(k, width);
         Write_Blanks(8);
         Write_Report_Text(Report_F(pile_property_points.XPropPoint(k), 10, 3));
-        Write_Blanks(5);
-        if (us) Write_Report_Text(Report_F(pile_property_points.WidthPropPoint(k), 13, 4));
-        if (si) Write_Report_Text(Report_F(1000.0 * pile_property_points.WidthPropPoint(k), 13, 2));
+        // Generic units have no diameter column: the row ends after the depth.
+        if (us) Write_Report_Text(Blanks(5) + Report_F(pile_property_points.WidthPropPoint(k), 13, 4));
+        if (si) Write_Report_Text(Blanks(5) + Report_F(1000.0 * pile_property_points.WidthPropPoint(k), 13, 2));
         End_Report_Line();
     }
     Write_Empty_Lines(2);

@@ -96,11 +96,13 @@ void Write_Output_Options(bool ei_only) {
 // A tolerance of zero (also what a run gets when the input never names one)
 // or one that is not a number would never be met, so every case would run to
 // its iteration limit; such a value is replaced like a negative one, as the
-// message says it is.
-void Apply_Default_Convergence_Tolerance() {
+// message says it is. A run of section properties only iterates on nothing
+// and shows no analysis control options, so it gets no note.
+void Apply_Default_Convergence_Tolerance(bool ei_only) {
     if (run_options.ConvergenceTolerance > 0.0) return;
     if (run_options.IUNITS == run_options.i_CodeUSCS) {
         run_options.ConvergenceTolerance = 1.0e-6;
+        if (ei_only) return;
         Write_Report_Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
         End_Report_Line();
     } else {
@@ -131,7 +133,7 @@ void Print_Program_Options() {
 
     if (!ei_only) Write_Analysis_Control_Options();
     Write_Output_Options(ei_only);
-    Apply_Default_Convergence_Tolerance();
+    Apply_Default_Convergence_Tolerance(ei_only);
     Write_Empty_Lines(3);
 }
 

@@ -20,6 +20,10 @@ void Write_Runtime_Then_Report(const std::vector<std::string>& lines);
 void Write_Runtime_Lines(const std::vector<std::string>& lines);
 void Write_Report_Lines(const std::vector<std::string>& lines);
 
+// The cross-checks made after the echo (Input Data Errors 17 to 22). The
+// first that fails writes its block, sets the error word and ends the checks.
+bool Check_Input_After_Echo();
+
 // An input count used as a loop bound: never below 0, never above capacity.
 int Bounded_Count(int count, int capacity);
 // A real count truncated toward zero the way the report prints it; values

@@ -197,8 +197,11 @@ void Compute_Inner_Concrete_Stress() {
         if (e <= 0) {
             s = Tension_Stress(e, cracked, false);
         } else if (e <= kCrushStrain) {
+            // The parabola has no descending straight line here; past twice
+            // the peak strain it would turn to tension under compression, so
+            // the fill carries nothing there instead.
             const double x = e / p.StrainAtPeakStress;
-            s = p.fc * (2 * x - x * x);
+            s = std::max(0.0, p.fc * (2 * x - x * x));
         } else {
             s = kCrushedResidual;
         }

@@ -25,13 +25,19 @@ struct Steel_Values {
     double area = 0.0, extreme_fibre = 0.0, modulus = 0.0, yield = 0.0;
 };
 
+// First curvature increment, from the section diameter or width.
 double First_Curvature_Increment() {
     const double dp = pile_section(run_state.i_Current_Section).Section_Diameter;
     if (section_model_codes.i_Section_Units == run_options.i_CodeUSCS)
         return 1.25e-6 / std::max(1L, std::lround(dp / 24.0));
     if (section_model_codes.i_Section_Units == run_options.i_CodeSI)
         return 4.9212598425196856e-05 / std::max(1L, std::lround(dp / 0.0254 / 24.0));
-    return 0.0;
+    // Generic units have no inch to scale by; a zero increment would leave
+    // every point at zero curvature (EI = M / 0). The US customary increment
+    // of a 24-inch section, 1.25e-6 rad/in, is a top-fibre strain of 3e-5
+    // over the depth; the same strain over the section's own depth is unit-free.
+    const double depth = current_section_properties.rd_Depth;
+    return depth > 0.0 ? 3.0e-5 / depth : 0.0;
 }
 
 void Setup_Section() {
@@ -150,12 +156,14 @@ double Largest_Magnitude(const Slice_Values& v, int first, int last) {
 }
 
 // Most tensile strain of the bars at the point, from their positions in the
-// bending frame.
+// bending frame: like a slice, a bar takes (c - its depth below the top
+// fibre) x curvature. Strands leave out their prestrain, as the tension test
+// concerns the strain the bending adds.
 double Most_Tensile_Bar_Strain(int i, int t) {
     const auto& mc = moment_curvature_tables;
     const auto& b = section_bars;
     const double phi = mc.MC_Curvature(i, t), c = mc.MC_NA_Depth(i, t);
-    const double half = current_section_properties.rd_Depth / 2;
+    const double half = slice_model.SliceY(0);
     const int n = std::min(b.NumBars, kMaxPointList);
     double smallest = 0.0;
     for (int k = 1; k <= n; ++k) {
@@ -177,8 +185,8 @@ void Gather_Peak_Values(int i, int t) {
         mc.MC_Peak_Rebar_Stress(i, t) = Largest_Magnitude(m.RebarStress, 1, ns);
     };
     // The bar strain decides the tension-controlled letter of every
-    // configuration with reinforcing bars, not only of round shafts.
-    mc.MC_Bar_Strain(i, t) = (bars && section_bars.NumBars > 0) ? Most_Tensile_Bar_Strain(i, t) : 0.0;
+    // configuration with bars or strands, not only of round shafts.
+    mc.MC_Bar_Strain(i, t) = (!Is_Steel_Section() && section_bars.NumBars > 0) ? Most_Tensile_Bar_Strain(i, t) : 0.0;
     if (strands) {
         concrete_and_rebar();
     } else if ((Config_Is(kCfgSquarePile) || Config_Is(kCfgRoundShaft)) && bars) {
@@ -246,7 +254,9 @@ bool Curve_Ends_Here(int i, int t, double steel_limit) {
     return stop;
 }
 
-void Nominal_Moment_Capacity(int t) {
+}  // namespace
+
+void Compute_Nominal_Moment_Capacity(int t) {
     auto& mc = moment_curvature_tables;
     const int n = mc.MC_Num_Points(t);
     if (Is_Steel_Section()) {
@@ -266,7 +276,9 @@ void Nominal_Moment_Capacity(int t) {
     while (j < last_j && mc.MC_Max_Comp_Strain(j + 1, t) < kNominalStrain) ++j;
     const double e0 = mc.MC_Max_Comp_Strain(j, t), e1 = mc.MC_Max_Comp_Strain(j + 1, t);
     const double m0 = mc.MC_Moment(j, t), m1 = mc.MC_Moment(j + 1, t);
-    if (e1 > kNominalStrain && m1 > 0) {
+    // A point exactly at the nominal strain is the capacity itself, not the
+    // point before it.
+    if (e1 >= kNominalStrain && m1 > 0 && e1 > e0) {
         mc.MC_Mn(t) = m0 + (m1 - m0) * (kNominalStrain - e0) / (e1 - e0);
         mc.MC_Strain_at_Mn(t) = kNominalStrain;
     } else {
@@ -275,6 +287,8 @@ void Nominal_Moment_Capacity(int t) {
         if (mc.MC_Thrust(t) > 0) Register_Warning(-355);
     }
 }
+
+namespace {
 
 void Copy_Curves_To_Run_Tables() {
     const auto& mc = moment_curvature_tables;
@@ -355,12 +369,11 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
         steel.modulus /= 1000.0;
         steel.yield /= 1000.0;
     }
-    double d0 = First_Curvature_Increment();
-
     r.i_Thrust = 1;
     r.i_Angle = 1;
     Setup_Section();
     if (run_state.i_ErrorNumber > 0) return;
+    double d0 = First_Curvature_Increment();
     if (Is_Prestressed_Section()) {
         const double scale = Section_Units_US() ? 1000.0 : 1.0;
         ps.Section_Axial_Capacity = r.Axial_Compression_Capacity * scale;
@@ -386,8 +399,11 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
             d0 = ((1.7 * steel.yield / steel.modulus) - axial_strain) / steel.extreme_fibre / 80.0;
             steel_limit = 5 * steel.yield / steel.modulus - axial_strain;
         }
+        // A new thrust sets the section up again; its outline and slices are
+        // the section's own and were computed at the first thrust, so only the
+        // materials and prestressing strains are set again.
         if (t > 1 && thrust != mc.MC_Thrust(t - 1)) {
-            Setup_Section();
+            Refresh_EI_Vars_For_Thrust(current_section_properties.i_Concrete_Model);
             if (run_state.i_ErrorNumber > 0) return;
         }
         r.b_Stop_Curve = false;
@@ -399,7 +415,7 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
         // A neutral axis that cannot be found ends the section: nothing of the
         // failing thrust is reported or copied.
         if (!Compute_Curve(t, d0, steel_limit)) return;
-        Nominal_Moment_Capacity(t);
+        Compute_Nominal_Moment_Capacity(t);
         if (!option_flags.PrintSummaryOnly) {
             Print_MPhi_Table_Rows(t);
             if (!Is_Steel_Section() && !Is_Confined_Config() &&

@@ -200,8 +200,8 @@ void Print_Run_Message_Definitions() {
     Write_Report_Line("  T = ACI 318 criteria for tension-controlled section met, tensile strain in ");
     Write_Report_Line("      reinforcement exceeds 0.005 while simultaneously compressive strain in ");
     Write_Report_Line("      concrete more than 0.003. See ACI 318, Section 10.3.4.");
-    Write_Report_Line("  Z = depth of tensile zone in concrete section is less than 10 percent of ");
-    Write_Report_Line("      section depth.");
+    Write_Report_Line("  Z = depth of compression zone in concrete section is less than 10 percent ");
+    Write_Report_Line("      of section depth.");
     Report_Blank_Lines(1);
     Write_Report_Line("Bending Stiffness (EI) = Computed Bending Moment / Curvature.");
     Write_Report_Line("Position of neutral axis is measured from edge of compression side of pile.");

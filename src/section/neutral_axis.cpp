@@ -33,6 +33,83 @@ void Report_Search_Failure() {
     Report_Error("RUN00016", 216);
 }
 
+// Forces below this are rounding: a millionth of the largest force the
+// section can take or is given.
+double Force_Tolerance(double thrust) {
+    const auto& r = section_results_state;
+    const double scale = std::max({std::abs(thrust), std::abs(r.Axial_Compression_Capacity),
+                                   std::abs(r.Axial_Tension_Capacity), 1e-9});
+    return 1e-6 * scale;
+}
+
+// Bisection on the axial force: a bracket is sought first by steps that
+// double from one slice thickness away from the start, in the direction the
+// residual points (the force grows with the depth of the neutral axis while
+// no concrete is crushed), then, since crushing and the descending branch
+// make the force rise and fall, by a scan of 400 steps per section depth over
+// four depths on either side. False when no change of sign is found: no depth
+// carries the thrust at this curvature. The section state is left as the
+// evaluation at the returned depth made it.
+bool Bisect_Neutral_Axis(double start, double thrust, double depth, double tolerance,
+                         double force_tolerance, double& root) {
+    auto& r = section_results_state;
+    auto residual = [&](double c) {
+        r.NA_Depth = c;
+        return Residual_At(c, thrust);
+    };
+    const double f_start = residual(start);
+    if (std::abs(f_start) <= force_tolerance) {
+        root = start;
+        return true;
+    }
+    const double d = std::max(std::abs(depth), tolerance);
+    const double slice = std::max(d / section_model_codes.NSLICE_Real, tolerance);
+    double a = start, fa = f_start, b = start, fb = f_start;
+    bool bracketed = false;
+    const double direction = f_start > 0 ? -1.0 : 1.0;
+    for (int n = 0; n < 64 && !bracketed; ++n) {
+        b = start + direction * slice * std::ldexp(1.0, n);
+        fb = residual(b);
+        bracketed = (fb > 0) != (fa > 0);
+        if (!bracketed) {
+            a = b;
+            fa = fb;
+        }
+    }
+    if (!bracketed) {
+        const double step = d / 400.0;
+        a = start - 4 * d;
+        fa = residual(a);
+        for (int n = 1; n <= 3200 && !bracketed; ++n) {
+            b = start - 4 * d + n * step;
+            fb = residual(b);
+            bracketed = (fb > 0) != (fa > 0);
+            if (!bracketed) {
+                a = b;
+                fa = fb;
+            }
+        }
+    }
+    if (!bracketed) return false;
+    for (int n = 0; n < 200 && std::abs(b - a) > tolerance; ++n) {
+        const double mid = 0.5 * (a + b);
+        const double f_mid = residual(mid);
+        if (std::abs(f_mid) <= force_tolerance) {
+            a = b = mid;
+            break;
+        }
+        if ((f_mid > 0) == (fa > 0)) {
+            a = mid;
+            fa = f_mid;
+        } else {
+            b = mid;
+        }
+    }
+    root = 0.5 * (a + b);
+    residual(root);
+    return true;
+}
+
 }  // namespace
 
 void Find_Neutral_Axis(int i_Thrust) {
@@ -47,6 +124,7 @@ void Find_Neutral_Axis(int i_Thrust) {
     const bool us = Section_Units_US();
     const double h = us ? 1e-7 : 2.54e-9;
     const double tolerance = us ? 1e-6 : 2.54e-8;
+    const double force_tolerance = Force_Tolerance(thrust);
 
     if (std::abs(r.NA_Estimate) > d) r.NA_Estimate = d / 2;
     int k = 0;
@@ -74,6 +152,19 @@ void Find_Neutral_Axis(int i_Thrust) {
         if (std::abs(f0) > std::abs(f_best)) {
             r.NA_Estimate = c_best;
             continue;
+        }
+        // A flat axial force gives no Newton step at all: the small fallback
+        // step would pass for convergence with the force still off. Only a
+        // residual within the force tolerance counts; otherwise the root is
+        // bracketed and bisected.
+        if (slope == 0.0 && std::abs(f0) > force_tolerance) {
+            double root = c;
+            if (!Bisect_Neutral_Axis(c_best, thrust, d, tolerance, force_tolerance, root)) {
+                Report_Search_Failure();
+                return;
+            }
+            r.NA_Depth = root;
+            r.NA_Estimate = root;
         }
         break;
     }
@@ -152,7 +243,7 @@ void Compute_Section_Moment(int& i_Thrust) {
     const double phi = mc.MC_Curvature(i, i_Thrust);
     const double c = mc.MC_NA_Depth(i, i_Thrust);
     mc.MC_Moment(i, i_Thrust) = m;
-    mc.MC_EI(i, i_Thrust) = m / phi;
+    mc.MC_EI(i, i_Thrust) = (phi != 0.0) ? m / phi : 0.0;
     mc.MC_Max_Comp_Strain(i, i_Thrust) =
         Is_Steel_Section() ? phi * c : current_section_properties.ConcretePrestrain + phi * c;
     mc.MC_Bottom_Strain(i, i_Thrust) = phi * (c - current_section_properties.rd_Depth);

@@ -16,6 +16,9 @@ void Compute_Elastic_Plastic_Section_EI(int section);
 // Set-up of the slice model and its geometry helpers.
 void Initialize_EI_Vars(double station, double loading_angle, bool b_Tapered,
                         int outer_concrete_model, int core_concrete_model);
+// The part of the set-up that a new thrust needs: the concrete parameters and
+// the prestressing strains. Outline and slices depend on the section only.
+void Refresh_EI_Vars_For_Thrust(int outer_concrete_model);
 void Rotate_Points(const Point_List& source_x, const Point_List& source_y, Point_List& target_x,
                    Point_List& target_y, int count);
 void Find_Y_Range(const Point_List& x, const Point_List& y, int count, double& ymin, double& ymax);
@@ -75,6 +78,8 @@ void Compute_Section_Moment(int& i_Thrust);
 // Moment-curvature of the current nonlinear section.
 void Compute_Moment_Curvature(int i_MC_Mode);
 void Interpolate_EI_at_Moment(int t, double M, double& EI);
+// Nominal moment capacity of thrust t from its computed curve.
+void Compute_Nominal_Moment_Capacity(int t);
 
 // Moment-curvature report pieces.
 void Print_Concrete_Properties();

@@ -137,6 +137,10 @@ void Initialize_EI_Vars(double /*station*/, double loading_angle, bool /*b_Taper
 
     Compute_Slice_Areas();
     Compute_Slice_Centroids();
+    Refresh_EI_Vars_For_Thrust(outer_concrete_model);
+}
+
+void Refresh_EI_Vars_For_Thrust(int outer_concrete_model) {
     Compute_Concrete_Parameters(outer_concrete_model);
     if (Is_Prestressed_Section() && section_results_state.i_Angle == 1)
         Calc_Bending_Strains_Due_To_Prestressing();

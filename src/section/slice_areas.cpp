@@ -25,7 +25,7 @@ void Spread_Circle(double de, double ytop, double ybot, double area, Slice_Value
     // A circle reaching above the top fibre (a negative cover) starts in the
     // top slice, so its area is kept rather than lost.
     k_top = (ytop > y(0)) ? 1 : fn_FindSliceY(ytop);
-    k_bot = fn_FindSliceY(ybot);
+    k_bot = (ybot > y(0)) ? 1 : fn_FindSliceY(ybot);
     if (k_top == k_bot) {
         target(k_top) += sign * area;
         return;

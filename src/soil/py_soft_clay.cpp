@@ -186,6 +186,7 @@ void Compute_PY_Soft_Clay(int layer) {
     const double f_plus = alpha > eps ? Fd : Fu;
     const double f_minus = alpha > eps ? Fu : Fd;
     const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!Clay_Slope_Angle_Usable(layer)) return;
 
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
@@ -199,7 +200,7 @@ void Compute_PY_Soft_Clay(int layer) {
             if (run_state.i_ErrorNumber > 0) return;
             const double b = S.WidthAtDepth;
             W.PYWidth = b;
-            const double c = fn_Cu_at_Depth_X(xv);
+            const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
             const bool at_interface = strength_lookup_state.b_AtNode;
             W.CuAtCurve = c;
@@ -266,8 +267,9 @@ void Compute_PY_Soft_Clay(int layer) {
             k.y50 = 2.5 * eps50 * b;
             k.pc = kCyclicPeakRatio * k.pu;
             k.p15 = std::min(k.pc, k.pc * z / k.Xr);
+            // pu / y50 is already a modulus in the run's own units (lb/in2 or
+            // kN/m2): no conversion factor belongs here.
             k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50);
-            if (!Is_US_Units()) k.Eslim *= 0.1751268;
 
             if (print) {
                 Print_Heading_Top(layer, xv, z0, z, s, W.i_NumPYSides, b, gamma, c, eps50, J, k, Np_flat, pm, ym);

@@ -33,6 +33,8 @@ void Compute_PY_Soil_Layer(int layer);
 bool Is_Correction_Stop_Layer(int layer);
 // The criterion name of layer k, or an empty text for a code with no name.
 const std::string& Layer_Criterion_Name(int layer);
+// The same, always 8 characters (blanks for no name).
+std::string Layer_Name8(int layer);
 
 void Compute_PY_Soft_Clay(int layer);
 void Compute_PY_Soft_Clay_J(int layer);

@@ -6,8 +6,12 @@
 namespace korva {
 
 // Strength with the interface rules between layer classes; sets b_AtNode.
-double fn_Cu_at_Depth_X(double X);
-double fn_HB_qu_at_Depth_X(double X);
+// On an interface between layers whose strengths are different properties
+// (clay c against rock qu, or qu kept in different columns) no mean is
+// taken: the layer asking (`layer`, when given) gets its own value, and
+// otherwise the layer below, which owns a point on its top.
+double fn_Cu_at_Depth_X(double X, int layer = 0);
+double fn_HB_qu_at_Depth_X(double X, int layer = 0);
 
 double fn_Phi_at_Depth_X(double X);
 double fn_J_at_Depth_X(double X);

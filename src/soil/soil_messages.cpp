@@ -1,5 +1,7 @@
 #include "soil/soil_messages.h"
 
+#include <vector>
+
 #include "common/fortran_format.h"
 #include "engine/errors.h"
 #include "engine/report_writers.h"
@@ -21,24 +23,25 @@ bool Is_US_Units() { return run_options.IUNITS == run_options.i_CodeUSCS; }
 
 bool Is_SI_Units() { return run_options.IUNITS == run_options.i_CodeSI; }
 
+void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, const std::string& solution) {
+    std::vector<std::string> lines = {"", "**** Input Data Error No. 45 ****", ""};
+    lines.insert(lines.end(), problem.begin(), problem.end());
+    lines.push_back("");
+    lines.push_back(solution);
+    lines.push_back("");
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    for (const std::string& line : lines) Write_Text_Line(line);
+    Report_Error("INP00045", 145);
+}
+
 void Report_Meaningless_Soil_Property(int layer, const std::string& criterion,
                                       const std::string& property, double value, double depth) {
     const std::string problem = "Problem:  The " + property + " of soil layer " + Format_I0(layer) +
                                 " (" + Trim_Right(criterion) + ") is " + Trim(Report_ES(value, 12, 4)) +
                                 " at the depth " + Trim(Report_ES(depth, 12, 4)) + " " + Length_Label() +
                                 " below the pile head.";
-    const std::string lines[] = {
-        "",
-        "**** Input Data Error No. 45 ****",
-        "",
-        problem,
-        "          The p-y criterion of the layer cannot be evaluated with this value.",
-        "",
-        "Solution: Correct the soil properties of this layer in the input data.",
-        ""};
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Report_Error("INP00045", 145);
+    Report_Unusable_Soil_Input({problem, "          The p-y criterion of the layer cannot be evaluated with this value."},
+                               "Solution: Correct the soil properties of this layer in the input data.");
 }
 
 }  // namespace korva

@@ -170,20 +170,51 @@ void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int 
     Report_Error("RUN00030", 230);
 }
 
+bool Is_Massive_Rock(int layer) { return Layer_Criterion_Name(layer) == "MassRock"; }
+
+// A layer's own strength in the cohesion column's terms: c of a cohesive
+// layer, qu of a rock layer wherever that rock keeps it.
+double Own_Cohesion_Column(int layer, int point) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    return Is_Massive_Rock(layer) ? P.RockQu(point) : P.SoilCu(point);
+}
+
+// A layer's own strength as a uniaxial compressive strength.
+double Own_Qu(int layer, int point) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (Is_Massive_Rock(layer)) return P.RockQu(point);
+    if (Interface_Class(layer, point) == 1) return 2.0 * P.SoilCu(point);
+    return P.SoilCu(point);
+}
+
+struct Interface_Sides {
+    int A = 0, B = 0;        // classes above and below
+    int ktop = 0, kbot = 0;  // layers above and below
+    int jbot = 0;            // bottom point of the layer above
+    int asking = 0;          // layer that asked, 0 when none said
+};
+
+// Whether the value taken is that of the layer above.
+bool Take_Upper_Side(const Interface_Sides& s, bool upper_when_nobody_asks) {
+    if (s.asking == s.ktop) return true;
+    if (s.asking == s.kbot) return false;
+    return upper_when_nobody_asks;
+}
+
 // Interface value of the cohesion column; `valid` false means no rule exists.
-double Cohesion_Interface_Rule(int A, int B, double upper, double lower, bool& valid) {
+double Cohesion_Interface_Rule(const Interface_Sides& s, bool& valid) {
+    const int A = s.A, B = s.B;
+    const double upper = Own_Cohesion_Column(s.ktop, s.jbot);
+    const double lower = Own_Cohesion_Column(s.kbot, s.jbot + 1);
     valid = true;
+    const bool both_cohesive = A == 1 && B == 1;
+    const bool both_rock_in_column = A == 3 && B == 3 && !Is_Massive_Rock(s.ktop) && !Is_Massive_Rock(s.kbot);
+    if (both_cohesive || both_rock_in_column) return (upper + lower) / 2.0;
+    if ((A == 1 || A == 3) && (B == 1 || B == 3)) return Take_Upper_Side(s, false) ? upper : lower;
     switch (A) {
         case 1:
         case 3:
-            switch (B) {
-                case 1: return A == 1 ? (upper + lower) / 2.0 : (2.0 * lower + upper) / 2.0;
-                case 2: return upper;
-                case 3: return A == 1 ? (2.0 * upper + lower) / 2.0 : (upper + lower) / 2.0;
-                case 4:
-                case 5: return upper;
-                default: break;
-            }
+            if (B == 2 || B == 4 || B == 5) return upper;
             break;
         case 2:
             if (B == 1 || B == 3) return lower;
@@ -199,19 +230,21 @@ double Cohesion_Interface_Rule(int A, int B, double upper, double lower, bool& v
     return 0.0;
 }
 
-double Rock_Interface_Rule(int A, int B, int jbot, bool& valid) {
+double Rock_Interface_Rule(const Interface_Sides& s, bool& valid) {
     const Soil_Property_Profiles& P = soil_property_profiles;
     valid = true;
-    if (A == 1 && B == 3) return (2.0 * P.SoilCu(jbot) + P.RockQu(jbot + 1)) / 2.0;
-    if (A == 3 && B == 1) return (2.0 * P.SoilCu(jbot + 1) + P.RockQu(jbot)) / 2.0;
-    if (A == 3 && B == 3) return (P.RockQu(jbot) + P.RockQu(jbot + 1)) / 2.0;
-    if (A == 3 && (B == 2 || B == 4 || B == 5)) return P.RockQu(jbot);
-    if ((A == 2 || A == 4 || A == 5) && B == 3) return P.RockQu(jbot + 1);
-    valid = false;
-    return 0.0;
+    if (s.A == 0 || s.B == 0 || (s.A != 3 && s.B != 3)) {
+        valid = false;
+        return 0.0;
+    }
+    const bool upper_massive = Is_Massive_Rock(s.ktop), lower_massive = Is_Massive_Rock(s.kbot);
+    if (upper_massive && lower_massive) return (P.RockQu(s.jbot) + P.RockQu(s.jbot + 1)) / 2.0;
+    // Nobody named: the massive-rock side, else the rock side, the lower first.
+    const bool upper_by_default = lower_massive ? false : upper_massive ? true : s.B != 3;
+    return Take_Upper_Side(s, upper_by_default) ? Own_Qu(s.ktop, s.jbot) : Own_Qu(s.kbot, s.jbot + 1);
 }
 
-double Strength_at_Depth(Strength_Column column, double X) {
+double Strength_at_Depth(Strength_Column column, double X, int asking) {
     const Soil_Property_Profiles& P = soil_property_profiles;
     const Soil_Layers& L = soil_layers;
     const auto value = [&](int p) { return column == Strength_Column::Cohesion ? P.SoilCu(p) : P.RockQu(p); };
@@ -266,16 +299,20 @@ double Strength_at_Depth(Strength_Column column, double X) {
         Report_Interface_Not_Found(column, X, at_tip, ktop, kbot);
         return 0.0;
     }
-    const int A = Interface_Class(ktop, 2 * ktop);
-    const int B = Interface_Class(kbot, 2 * kbot - 1);
+    Interface_Sides sides;
+    sides.A = Interface_Class(ktop, 2 * ktop);
+    sides.B = Interface_Class(kbot, 2 * kbot - 1);
+    sides.ktop = ktop;
+    sides.kbot = kbot;
+    sides.jbot = jbot;
+    sides.asking = asking;
     if (at_tip) return value(jbot);
 
     bool valid = false;
-    const double result = column == Strength_Column::Cohesion
-                              ? Cohesion_Interface_Rule(A, B, P.SoilCu(jbot), P.SoilCu(jbot + 1), valid)
-                              : Rock_Interface_Rule(A, B, jbot, valid);
+    const double result = column == Strength_Column::Cohesion ? Cohesion_Interface_Rule(sides, valid)
+                                                              : Rock_Interface_Rule(sides, valid);
     if (!valid) {
-        Report_Interface_Rule_Missing(column, X, A, B, ktop, kbot, jbot, at_tip);
+        Report_Interface_Rule_Missing(column, X, sides.A, sides.B, ktop, kbot, jbot, at_tip);
         return 0.0;
     }
     return result;
@@ -283,8 +320,8 @@ double Strength_at_Depth(Strength_Column column, double X) {
 
 }  // namespace
 
-double fn_Cu_at_Depth_X(double X) { return Strength_at_Depth(Strength_Column::Cohesion, X); }
+double fn_Cu_at_Depth_X(double X, int layer) { return Strength_at_Depth(Strength_Column::Cohesion, X, layer); }
 
-double fn_HB_qu_at_Depth_X(double X) { return Strength_at_Depth(Strength_Column::Rock_Qu, X); }
+double fn_HB_qu_at_Depth_X(double X, int layer) { return Strength_at_Depth(Strength_Column::Rock_Qu, X, layer); }
 
 }  // namespace korva

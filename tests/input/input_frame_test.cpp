@@ -33,6 +33,17 @@ TEST(Input_Frame, KeywordWithTrailingBlanksOpensSection) {
     EXPECT_EQ(run_options.IUNITS, 2);
 }
 
+// A keyword line is kept to its first 256 characters: text beyond them is
+// never seen, text within them makes the line unrecognised.
+TEST(Input_Frame, KeywordLineIsCutAt256Characters) {
+    Reset_Input_Records();
+    auto r = Read_Input_Text("OPTIONS" + std::string(249, ' ') + "beyond the line\nUnits SI\nEND OPTIONS\nEND\n");
+    EXPECT_EQ(r.error, 0) << r.report;
+    EXPECT_EQ(run_options.IUNITS, 2);
+    r = Read_Input_Text("OPTIONS" + std::string(248, ' ') + "x\nEND\n");
+    EXPECT_EQ(r.error, 199);
+}
+
 struct Unrecognized_Case {
     const char* name;
     std::string line;

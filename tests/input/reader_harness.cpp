@@ -65,6 +65,18 @@ void Reset_Input_Records() {
     nonlinear_ei_tables.i_MEI_Num_Thrusts = 0;
     section_node_map.i_Number_of_Sections = 0;
     pile_case_scalars.XGroundSurface = 0.0;
+    // Most tests read one section; a run that solves load cases also needs
+    // the solution controls, so they stand as an earlier run would leave them.
+    // Tests of the controls themselves clear them with Clear_Solution_Controls.
+    pile_geometry.i_NumPileIncrements = 100;
+    run_options.IterationsLimit = 100;
+    run_options.MaxDeflectionLimit = 100.0;
+}
+
+void Clear_Solution_Controls() {
+    pile_geometry.i_NumPileIncrements = 0;
+    run_options.IterationsLimit = 0;
+    run_options.MaxDeflectionLimit = 0.0;
 }
 
 Reader_Result Read_Input_Text(const std::string& body) {

@@ -14,8 +14,12 @@ struct Reader_Result {
 // `body` is the input file after its signature line.
 Reader_Result Read_Input_Text(const std::string& body);
 
-// The reader's records back to the state of a fresh process.
+// The reader's records back to the state of a fresh process, except that the
+// solution controls (pile increments, iteration and deflection limits) hold
+// valid values, as an earlier run of the process would leave them.
 void Reset_Input_Records();
+// The solution controls as a fresh process has them: all zero.
+void Clear_Solution_Controls();
 
 // A whole engine run (Run_LGO) on `input` in a fresh temporary directory.
 struct Engine_Result {

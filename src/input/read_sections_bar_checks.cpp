@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "input/read_sections.h"
+#include "input/read_sections_checks.h"
+
+namespace korva {
+
+namespace {
+
+// Bars of an automatic layout are placed touching within a bundle; the
+// bundle bars on a circle stand one bar diameter apart along the arc, a
+// little less along the chord. Only a clear overlap counts.
+constexpr double kOverlapTolerance = 0.02;
+
+struct Bar {
+    double x = 0.0;
+    double y = 0.0;
+    double d = 0.0;
+};
+
+Bar Bar_At(const Pile_Section& p, int k) {
+    return {p.Bar_Layout.x(k), p.Bar_Layout.y(k), p.Bar_Layout.diameter(k)};
+}
+
+// Whether a bar lies inside the outline of the section, and outside its
+// void or pipe core.
+bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
+    const int type = p.i_Section_Type;
+    const double D = p.Section_Diameter;
+    const double r = b.d / 2.0;
+    const double slack = 1.0e-9 * std::max(D, p.Section_Width);
+    const double ax = std::fabs(b.x), ay = std::fabs(b.y);
+    const double centre_distance = std::hypot(b.x, b.y);
+    bool inside = true;
+    switch (type) {
+        case 0:
+            inside = ax + r <= p.Section_Width / 2.0 + slack && ay + r <= p.Section_Depth / 2.0 + slack;
+            break;
+        case 7:
+        case 8: inside = ax + r <= D / 2.0 + slack && ay + r <= D / 2.0 + slack; break;
+        case 9:
+        case 10:
+            // Across the flats D in both axes and along both diagonals.
+            inside = ax + r <= D / 2.0 + slack && ay + r <= D / 2.0 + slack &&
+                     (ax + ay) / std::sqrt(2.0) + r <= D / 2.0 + slack;
+            break;
+        default: inside = centre_distance + r <= D / 2.0 + slack; break;  // round sections
+    }
+    if (type == 6 || type == 8 || type == 10)
+        inside = inside && centre_distance - r >= p.Void_Diameter / 2.0 - slack;
+    if (type == 3 && p.b_Core_Is_Pipe)
+        inside = inside && centre_distance - r >= p.Core_Outside_Diameter / 2.0 - slack;
+    return inside;
+}
+
+void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool automatic, const char* what) {
+    const std::string kind = what;
+    for (int k = 1; k <= n; ++k) {
+        const Bar b = Bar_At(p, k);
+        c.Require(b.d > 0.0, "the diameter of " + kind + " no. " + Format_I0(k) + " must be above zero", b.d);
+        c.Require(p.Bar_Layout.area(k) > 0.0, "the area of " + kind + " no. " + Format_I0(k) + " must be above zero",
+                  p.Bar_Layout.area(k));
+        c.Require(Bar_Inside_Section(p, b),
+                  kind + " no. " + Format_I0(k) + " must lie inside the concrete of the section; its distance "
+                                                  "from the centre",
+                  std::hypot(b.x, b.y));
+        if (c.failed) return;
+    }
+    // A count that the layout crowds onto too small a circle or rectangle
+    // puts bars through one another. Manual layouts are taken as given.
+    if (!automatic) return;
+    for (int i = 1; i <= n; ++i) {
+        const Bar a = Bar_At(p, i);
+        for (int j = i + 1; j <= n; ++j) {
+            const Bar b = Bar_At(p, j);
+            const double distance = std::hypot(a.x - b.x, a.y - b.y);
+            c.Require(distance >= (1.0 - kOverlapTolerance) * (a.d + b.d) / 2.0,
+                      "the layout of " + Format_I0(n) + " " + kind +
+                          "s does not fit: neighbouring bars overlap; their centre distance",
+                      distance);
+            if (c.failed) return;
+        }
+    }
+}
+
+void Check_Rebar(Geometry_Check& c, const Pile_Section& p) {
+    const int n = std::min(p.i_Num_Bars, kMaxBars);
+    if (n <= 0) return;
+    c.Require(p.Rebar_Yield_Stress > 0.0, "the yield stress of the bars must be above zero", p.Rebar_Yield_Stress);
+    c.Require(p.Rebar_Modulus > 0.0, "the elastic modulus of the bars must be above zero", p.Rebar_Modulus);
+    Check_Bar_Table(c, p, n, p.b_Rebar_Circle || p.b_Rebar_Rectangular, "bar");
+}
+
+void Check_Confinement(Geometry_Check& c, const Pile_Section& p) {
+    c.Require(p.Confinement_Yield_Stress > 0.0, "the yield stress of the confinement bars must be above zero",
+              p.Confinement_Yield_Stress);
+    c.Require(p.Confinement_Bar_Diameter > 0.0, "the diameter of the confinement bars must be above zero",
+              p.Confinement_Bar_Diameter);
+    c.Require(p.Confinement_Bar_Area > 0.0, "the area of the confinement bars must be above zero",
+              p.Confinement_Bar_Area);
+    c.Require(p.Confinement_Spacing > 0.0, "the spacing of the confinement bars must be above zero",
+              p.Confinement_Spacing);
+    if (!p.b_Strain_Hardening) return;
+    c.Require(p.Ultimate_To_Yield_Ratio >= 1.0, "the ratio of ultimate to yield stress must be at least 1",
+              p.Ultimate_To_Yield_Ratio);
+    c.Require(p.Hardening_Onset_Strain > 0.0, "the strain at the onset of strain hardening must be above zero",
+              p.Hardening_Onset_Strain);
+    c.Require(p.Ultimate_Bar_Strain > p.Hardening_Onset_Strain,
+              "the ultimate strain of the bars must exceed the strain at the onset of strain hardening",
+              p.Ultimate_Bar_Strain);
+}
+
+void Check_Strands(Geometry_Check& c, const Pile_Section& p) {
+    c.Require(p.Initial_Prestress_Force >= 0.0, "the initial prestressing force must not be negative",
+              p.Initial_Prestress_Force);
+    c.Require(p.Prestress_Loss_Fraction >= 0.0 && p.Prestress_Loss_Fraction <= 1.0,
+              "the fraction of prestress lost must be from 0 to 1", p.Prestress_Loss_Fraction);
+    const int n = std::min(p.i_Num_Strands, kMaxStrands);
+    if (n > 0) Check_Bar_Table(c, p, n, p.b_Strands_Autopositioned, "strand");
+}
+
+}  // namespace
+
+void Check_Section_Reinforcement(Geometry_Check& c, const Pile_Section& p) {
+    const int type = p.i_Section_Type;
+    const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
+    if (!concrete || c.failed) return;
+    c.Require(p.Concrete_Strength > 0.0, "the compressive strength of the concrete must be above zero",
+              p.Concrete_Strength);
+    if (type <= 3) Check_Rebar(c, p);
+    if (type <= 1 && p.b_Confined) Check_Confinement(c, p);
+    if (type >= 5) Check_Strands(c, p);
+}
+
+}  // namespace korva

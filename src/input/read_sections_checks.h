@@ -1,0 +1,24 @@
+#pragma once
+// Checks that keep an impossible cross-section out of the computations: a
+// zero or negative size, a wall or cover that leaves nothing inside, bars
+// that overlap or stand outside the concrete. Shared by the geometry and the
+// reinforcement checks of Read_Sections.
+#include <string>
+
+#include "input/section_records.h"
+
+namespace korva {
+
+struct Geometry_Check {
+    int s = 0;
+    bool failed = false;
+
+    // Raises the input error for the first failed condition only: one message
+    // names the fault to mend.
+    void Require(bool condition, const std::string& what, double value);
+};
+
+// Materials, bar sizes and bar positions of a section whose blocks were read.
+void Check_Section_Reinforcement(Geometry_Check& c, const Pile_Section& p);
+
+}  // namespace korva

@@ -1,0 +1,173 @@
+#include <cmath>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "input/input_records.h"
+#include "input/read_sections.h"
+#include "input/read_sections_checks.h"
+
+namespace korva {
+
+namespace {
+
+std::string Value_Text(double value) { return Trim(Format_ES(value, 14, 5, Report_Decimal())); }
+
+}  // namespace
+
+void Geometry_Check::Require(bool condition, const std::string& what, double value) {
+    if (failed || condition) return;
+    failed = true;
+    Raise_Section_Input_Error(kSectionGeometryError,
+                              "Pile section " + Format_I0(s) + ": " + what + " (value " + Value_Text(value) +
+                                  ") is not possible.",
+                              "Correct the dimensions and properties of the pile section.");
+}
+
+namespace {
+
+void Check_Flanged_Shape(Geometry_Check& c, double bf, double d, double tf, double tw) {
+    c.Require(bf > 0.0, "the flange width must be above zero", bf);
+    c.Require(d > 0.0, "the section depth must be above zero", d);
+    c.Require(tf > 0.0, "the flange thickness must be above zero", tf);
+    c.Require(tw > 0.0, "the web thickness must be above zero", tw);
+    c.Require(2.0 * tf < d, "two flange thicknesses must be less than the section depth", tf);
+    c.Require(tw <= bf, "the web thickness must not exceed the flange width", tw);
+}
+
+void Check_Elastic_Shape(Geometry_Check& c, const Pile_Section& p) {
+    const int shape = p.i_Elastic_Shape;
+    const bool uniform = shape == 4 || shape == 5 || shape == 7 || shape == 8;
+    c.Require(p.Elastic_Modulus > 0.0, "the elastic modulus must be above zero", p.Elastic_Modulus);
+    c.Require(p.Elastic_Width_Top > 0.0, "the width or diameter at the top must be above zero",
+              p.Elastic_Width_Top);
+    if (!uniform)
+        c.Require(p.Elastic_Width_Bottom > 0.0, "the width or diameter at the bottom must be above zero",
+                  p.Elastic_Width_Bottom);
+    c.Require(p.Elastic_Area_Top > 0.0, "the area at the top must be above zero", p.Elastic_Area_Top);
+    c.Require(p.Elastic_Area_Bottom > 0.0, "the area at the bottom must be above zero", p.Elastic_Area_Bottom);
+    c.Require(p.Elastic_Inertia_Top > 0.0, "the moment of inertia at the top must be above zero",
+              p.Elastic_Inertia_Top);
+    c.Require(p.Elastic_Inertia_Bottom > 0.0, "the moment of inertia at the bottom must be above zero",
+              p.Elastic_Inertia_Bottom);
+    if (shape == 1 || shape == 4 || shape == 5 || (shape >= 7 && p.i_AISC_Shape_Code != 12)) {
+        c.Require(p.Elastic_Depth_Top > 0.0, "the section depth must be above zero", p.Elastic_Depth_Top);
+        c.Require(p.Elastic_Depth_Bottom > 0.0, "the section depth at the bottom must be above zero",
+                  p.Elastic_Depth_Bottom);
+    }
+    if (shape == 3 || (shape >= 7 && p.i_AISC_Shape_Code == 12)) {
+        c.Require(p.Elastic_Depth_Top > 0.0 && p.Elastic_Depth_Top <= p.Elastic_Width_Top / 2.0,
+                  "the wall thickness at the top must be above zero and at most half the diameter",
+                  p.Elastic_Depth_Top);
+        if (shape == 3)
+            c.Require(p.Elastic_Depth_Bottom > 0.0 && p.Elastic_Depth_Bottom <= p.Elastic_Width_Bottom / 2.0,
+                      "the wall thickness at the bottom must be above zero and at most half the diameter",
+                      p.Elastic_Depth_Bottom);
+    }
+    if (shape == 6)
+        c.Require(p.Section_Diameter > 0.0, "the diameter of the drilled hole must be above zero",
+                  p.Section_Diameter);
+}
+
+}  // namespace
+
+bool Check_Section_Geometry(int s) {
+    const Pile_Section& p = pile_section(s);
+    Geometry_Check c{s};
+    const int type = p.i_Section_Type;
+    const double D = p.Section_Diameter;
+    const double t = p.Steel_Wall_Thickness;
+    c.Require(p.Section_Length > 0.0, "the section length must be above zero", p.Section_Length);
+    switch (type) {
+        case 0:
+            c.Require(p.Section_Depth > 0.0, "the section depth must be above zero", p.Section_Depth);
+            c.Require(p.Section_Width > 0.0, "the section width must be above zero", p.Section_Width);
+            break;
+        case 2:
+        case 3:
+            c.Require(D > 0.0, "the casing diameter must be above zero", D);
+            c.Require(t > 0.0 && t < D / 2.0, "the casing wall must be above zero and less than the radius", t);
+            c.Require(p.Steel_Modulus > 0.0, "the casing modulus must be above zero", p.Steel_Modulus);
+            if (type == 3 && p.b_Core_Is_Pipe) {
+                const double core = p.Core_Outside_Diameter;
+                c.Require(core > 0.0 && core <= D - 2.0 * t,
+                          "the core diameter must be above zero and fit inside the casing", core);
+                c.Require(p.Core_Wall_Thickness > 0.0 && p.Core_Wall_Thickness <= core / 2.0,
+                          "the core wall must be above zero and at most the core radius", p.Core_Wall_Thickness);
+            } else if (type == 3) {
+                Check_Flanged_Shape(c, p.Section_Width, p.Section_Depth, p.Flange_Thickness, p.Web_Thickness);
+                // The corners of the flanges stand on the diagonal of the shape.
+                c.Require(std::hypot(p.Section_Width, p.Section_Depth) <= D - 2.0 * t,
+                          "the diagonal of the steel core must fit inside the casing",
+                          std::hypot(p.Section_Width, p.Section_Depth));
+            }
+            if (type == 3)
+                c.Require(p.Core_Modulus > 0.0, "the core modulus must be above zero", p.Core_Modulus);
+            break;
+        case 4:
+            c.Require(D > 0.0, "the pipe diameter must be above zero", D);
+            c.Require(t > 0.0 && t <= D / 2.0, "the pipe wall must be above zero and at most the radius", t);
+            c.Require(p.Steel_Modulus > 0.0, "the steel modulus must be above zero", p.Steel_Modulus);
+            break;
+        case 11:
+        case 12: Check_Elastic_Shape(c, p); break;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+            if ((type == 17 || type == 18) && p.i_AISC_Shape_Code == 12) {
+                c.Require(D > 0.0, "the pipe diameter must be above zero", D);
+                c.Require(t > 0.0 && t <= D / 2.0, "the pipe wall must be above zero and at most the radius", t);
+            } else {
+                Check_Flanged_Shape(c, p.Section_Width, p.Section_Depth, p.Flange_Thickness, p.Web_Thickness);
+            }
+            if (type >= 17) {
+                c.Require(p.Elastic_Area_Top > 0.0, "the section area must be above zero", p.Elastic_Area_Top);
+                c.Require(p.Elastic_Inertia_Top > 0.0, "the moment of inertia must be above zero",
+                          p.Elastic_Inertia_Top);
+            }
+            c.Require(p.Steel_Modulus > 0.0, "the steel modulus must be above zero", p.Steel_Modulus);
+            break;
+        default:  // 1, 5..10, 13
+            c.Require(D > 0.0, "the pile diameter or width must be above zero", D);
+            if (type == 6 || type == 8 || type == 10)
+                c.Require(p.Void_Diameter >= 0.0 && p.Void_Diameter < D,
+                          "the void diameter must be at least zero and less than the pile width", p.Void_Diameter);
+            if (type == 7 || type == 8)
+                c.Require(p.Corner_Chamfer >= 0.0 && p.Corner_Chamfer < D / 2.0,
+                          "the corner chamfer must be at least zero and less than half the pile width",
+                          p.Corner_Chamfer);
+            break;
+    }
+    if (type == 2 || type == 3 || type == 4 || (type >= 15 && type <= 18))
+        c.Require(p.Steel_Yield_Stress > 0.0, "the yield stress of the steel must be above zero",
+                  p.Steel_Yield_Stress);
+    if (type == 3)
+        c.Require(p.Core_Yield_Stress > 0.0, "the yield stress of the core must be above zero",
+                  p.Core_Yield_Stress);
+    Check_Section_Reinforcement(c, p);
+    return !c.failed;
+}
+
+void Check_Section_Stiffness_Sources() {
+    // A run of bending properties only, or one with nonlinear EI, computes
+    // the stiffness of every section from its cross-section.
+    const int analysis = run_options.i_Analysis_Type;
+    if (analysis == run_options.i_CodeEIOnly || analysis == run_options.i_CodeConventional) return;
+    const int n = section_node_map.i_Number_of_Sections;
+    for (int s = 1; s <= n && s <= kMaxSections; ++s) {
+        const int type = pile_section(s).i_Section_Type;
+        const bool stiffness_from_input = type == 4 || type == 11 || type == 12 || (type >= 15 && type <= 18);
+        if (stiffness_from_input) continue;
+        Raise_Section_Input_Error(
+            kSectionStiffnessError,
+            "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +
+                ", whose bending stiffness comes only from the nonlinear section computations, "
+                "but the options do not ask for them.",
+            "Add the line \"ComputeEIOnly NO\" to the OPTIONS section, or describe the section as elastic.");
+        return;
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,215 @@
+// The equivalent depth of the top of a layer: the depth at which a column of
+// the layer's own soil, from the ground surface down, offers the same
+// integrated ultimate resistance as the layers that really lie above it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "engine/errors.h"
+#include "engine/pile_model.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "input/input_records.h"
+#include "soil/layering_correction.h"
+#include "soil/soil.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kCyclicPeakRatio = 0.7211247851537042;  // 0.5 * 3^(1/3)
+// The march gives up at this many steps (over a kilometre at one
+// centimetre): a column whose resistance never adds up to what lies above.
+constexpr long kMaxMarchSteps = 200000;
+
+// Values of layer k's soil at its top, which the column is made of.
+struct Column_Soil {
+    double c = 0.0;
+    double gamma = 0.0;
+    double b = 0.0;
+    double z0 = 0.0;  // physical depth of the layer top below the ground
+    double J = 0.5;   // soft clay
+    double ca = 0.0;  // stiff clay with free water: average strength above
+};
+
+Column_Soil Column_At_Top(int layer) {
+    Column_Soil s;
+    const double top = soil_layers.XLayerTop(layer);
+    s.c = soil_property_profiles.SoilCu(2 * layer - 1);
+    s.gamma = fn_Gamma_Avg_at_Depth_X(top);
+    Compute_Pile_Properties_at_Depth_X(std::max(top, 0.0));
+    s.b = pile_case_scalars.WidthAtDepth;
+    s.z0 = top - pile_case_scalars.XGroundSurface;
+    return s;
+}
+
+void Report_No_Equivalent_Depth(int layer, double F) {
+    Report_Unusable_Soil_Input(
+        {"Problem:  No equivalent depth can be found for the top of soil layer " + Format_I0(layer) + " (" +
+             Trim_Right(Layer_Name8(layer)) + ") in the layering correction.",
+         "          The ultimate soil resistance of a column of this layer's soil does not add up to",
+         "          the resistance of the layers above it (F0 = " + Trim(Report_ES(F, 12, 4)) + ").",
+         "          A zero or negative strength, unit weight or pile width gives no resistance."},
+        "Solution: Check the soil properties of the layer, or switch off the layering correction.");
+}
+
+// Resistance per unit length at depth z of the column; zd_floor is the
+// least depth at which the deep term of the frictional criteria is taken.
+using Resistance = double (*)(const Column_Soil&, const Sand_Wedge&, double z, double zd_floor);
+
+// The march of one-centimetre steps until the integral reaches F; leaves the
+// physical depth when nothing lies above, and raises an error when the
+// column never reaches F.
+void March_To_Equivalent_Depth(int layer, const Column_Soil& s, const Sand_Wedge& w, Resistance p,
+                               bool frictional) {
+    Layering_Correction_Data& C = layering_correction_data;
+    const double F = C.F0_Integral(layer - 1);
+    if (std::fabs(F) <= 1e-14) return;
+    const double dz = Equivalent_Depth_Step();
+    double z = dz;
+    double G = (p(s, w, 0.0, 0.0) + p(s, w, dz, 0.0)) * dz / 2.0 - F;
+    double z_prev = 0.0, G_prev = -F;
+    long steps = 1;
+    while (G < 0.0 && steps < kMaxMarchSteps) {
+        z_prev = z;
+        G_prev = G;
+        const double floor = frictional ? std::max((1.0 - std::fabs(G_prev / F)) * s.z0, 0.0) : 0.0;
+        z += dz;
+        G += (p(s, w, z - dz, floor) + p(s, w, z, floor)) * dz / 2.0;
+        ++steps;
+    }
+    if (!(G >= 0.0) || !(G > G_prev)) {
+        Report_No_Equivalent_Depth(layer, F);
+        return;
+    }
+    C.XEquivalentDepth(layer) = z_prev - (z - z_prev) * G_prev / (G - G_prev);
+}
+
+double Soft_Clay_Column(const Column_Soil& s, const Sand_Wedge&, double z, double) {
+    const double J = s.J;
+    // (gamma z / c + 3 + J z / b) c b, multiplied out: no division by c or b.
+    const double p = std::min(s.gamma * z * s.b + 3.0 * s.c * s.b + J * s.c * z, 9.0 * s.c * s.b);
+    if (!option_flags.b_Cyclic) return p;
+    const double denominator = s.gamma * s.b + s.c * J;
+    if (!(denominator > 0.0)) return 0.0;
+    const double xr = 6.0 * s.c * s.b / denominator;
+    return xr > 0.0 ? kCyclicPeakRatio * p * z / xr : 0.0;
+}
+
+double Stiff_Clay_Free_Water_Column(const Column_Soil& s, const Sand_Wedge&, double z, double) {
+    if (!(s.b > 0.0)) return 0.0;
+    const double ca = s.ca;
+    const double pc = std::min((2.0 * ca + s.gamma * z) * s.b + 2.83 * ca * z, 11.0 * s.c * s.b);
+    const double As = fn_As_Stiff_Clay(z / s.b), Ac = fn_Ac_Stiff_Clay(z / s.b);
+    if (!option_flags.b_Cyclic) return pc * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
+    return (0.936 * Ac - 0.102 * 4.1 * As) * pc;
+}
+
+double Stiff_Clay_No_Free_Water_Column(const Column_Soil& s, const Sand_Wedge&, double z, double) {
+    return std::min(s.gamma * z * s.b + 3.0 * s.c * s.b + 0.5 * s.c * z, 9.0 * s.c * s.b);
+}
+
+double Deep_Depth(double z, double floor) { return std::max({z, floor, 0.0}); }
+
+double Reese_Sand_Column(const Column_Soil& s, const Sand_Wedge& w, double z, double floor) {
+    if (!(s.b > 0.0)) return 0.0;
+    double A = 0.0, B = 0.0;
+    Sand_A_B_Coefficients(z, s.b, option_flags.b_Cyclic, A, B);
+    return A * std::min(Reese_Sand_Shallow(w, s.gamma, s.b, z), Reese_Sand_Deep(w, s.gamma, s.b, Deep_Depth(z, floor)));
+}
+
+double API_Sand_Column(const Column_Soil& s, const Sand_Wedge& w, double z, double floor) {
+    if (!(s.b > 0.0)) return 0.0;
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
+    API_Sand_Coefficients(w, C1, C2, C3);
+    const double A = std::max(0.9, 3.0 - 0.8 * z / s.b);
+    return A * std::min((C1 * z + C2 * s.b) * s.gamma * z, C3 * s.b * s.gamma * Deep_Depth(z, floor));
+}
+
+double Cemented_Silt_Column(const Column_Soil& s, const Sand_Wedge& w, double z, double floor) {
+    if (!(s.b > 0.0)) return 0.0;
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
+    API_Sand_Coefficients(w, C1, C2, C3);
+    const double A = fn_Table_10_Interpolate(z, s.b, option_flags.b_Cyclic ? kSandACyclic : kSandAStatic,
+                                             kTableDepthRatios);
+    return A * std::min((C1 * z + C2 * s.b) * s.gamma * z, C3 * s.b * s.gamma * Deep_Depth(z, floor));
+}
+
+enum class Frictional_Kind { Reese_Sand, API_Sand, Cemented_Silt };
+
+// The friction angle of the layer top, or of its bottom when the top has
+// none; false after the criterion's input error when neither has one.
+bool Layer_Friction_Angle(int layer, Frictional_Kind kind, double& phi) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    phi = P.SoilPhi(2 * layer - 1);
+    if (phi < 1e-10) phi = P.SoilPhi(2 * layer);
+    if (!(phi < 1e-10)) return true;
+    const int number = kind == Frictional_Kind::Reese_Sand ? 8 : kind == Frictional_Kind::API_Sand ? 1 : 10;
+    const char* what = kind == Frictional_Kind::Reese_Sand ? "Reese sand criteria."
+                       : kind == Frictional_Kind::API_Sand ? "API Sand criteria."
+                                                           : "a silt.";
+    std::vector<std::string> lines = {"", "**** Input Data Error No. " + Format_I0(number) + " ****", "",
+                                      std::string("Problem:  A negative or zero value was input for the friction angle for ") + what,
+                                      "          Layer = " + Format_I(layer, 10), "",
+                                      "Solution:  Please revise and correct the input data. "};
+    if (kind == Frictional_Kind::Cemented_Silt)
+        lines.push_back("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    for (const std::string& line : lines) Write_Text_Line(line);
+    Report_Error(Error_Code("INP", number), 100 + number);
+    return false;
+}
+
+void Frictional_Equivalent_Depth(int layer, Frictional_Kind kind, Resistance p) {
+    double phi = 0.0;
+    if (!Layer_Friction_Angle(layer, kind, phi)) return;
+    const Column_Soil s = Column_At_Top(layer);
+    March_To_Equivalent_Depth(layer, s, Sand_Wedge_From_Degrees(phi), p, true);
+}
+
+}  // namespace
+
+double Equivalent_Depth_Step() {
+    if (Is_US_Units()) return 0.39370078740157477;
+    if (Is_SI_Units()) return 0.01;
+    // Generic units: no centimetre to go by; ten thousand steps over the pile.
+    const double step = pile_geometry.PileLength * 1e-4;
+    return step > 0.0 ? step : 0.01;
+}
+
+void Equivalent_Depth_Soft_Clay(int layer) {
+    Column_Soil s = Column_At_Top(layer);
+    s.J = Layer_Name8(layer) == "SoftClyJ" ? fn_J_at_Depth_X(soil_layers.XLayerTop(layer))
+                                            : soft_clay_constants.J_SoftClay;
+    if (s.J <= 0.0) s.J = 0.5;
+    March_To_Equivalent_Depth(layer, s, Sand_Wedge{}, Soft_Clay_Column, false);
+}
+
+void Equivalent_Depth_Stiff_Clay_Free_Water(int layer) {
+    Column_Soil s = Column_At_Top(layer);
+    s.ca = fn_Cu_Avg_at_Depth_X(soil_layers.XLayerTop(layer));
+    March_To_Equivalent_Depth(layer, s, Sand_Wedge{}, Stiff_Clay_Free_Water_Column, false);
+}
+
+void Equivalent_Depth_Stiff_Clay_No_Free_Water(int layer) {
+    const Column_Soil s = Column_At_Top(layer);
+    March_To_Equivalent_Depth(layer, s, Sand_Wedge{}, Stiff_Clay_No_Free_Water_Column, false);
+}
+
+void Equivalent_Depth_Sand(int layer) {
+    Frictional_Equivalent_Depth(layer, Frictional_Kind::Reese_Sand, Reese_Sand_Column);
+}
+
+void Equivalent_Depth_API_Sand(int layer) {
+    Frictional_Equivalent_Depth(layer, Frictional_Kind::API_Sand, API_Sand_Column);
+}
+
+void Equivalent_Depth_Cemented_Silt(int layer) {
+    Frictional_Equivalent_Depth(layer, Frictional_Kind::Cemented_Silt, Cemented_Silt_Column);
+}
+
+}  // namespace korva

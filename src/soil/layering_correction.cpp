@@ -1,0 +1,129 @@
+// Layering correction: every correctable layer below the first gets the
+// equivalent depth of its top, and the report shows the integrals behind it.
+#include "common/fortran_format.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "input/input_records.h"
+#include "soil/layering_correction.h"
+#include "soil/soil.h"
+#include "soil/soil_layering_report.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+bool Ends_Correction(const std::string& name) {
+    return name == "WeakRock" || name == "Vuggy LS" || name == "Piedmont" || name == "MassRock" ||
+           name == "Frz Soil";
+}
+
+double Physical_Top_Depth(int layer) { return soil_layers.XLayerTop(layer) - pile_case_scalars.XGroundSurface; }
+
+void Solve_Equivalent_Depth(int k) {
+    const std::string name = Layer_Name8(k);
+    if (name == "SoftClay" || name == "SoftClyJ") Equivalent_Depth_Soft_Clay(k);
+    else if (name == "StfClyBW") Equivalent_Depth_Stiff_Clay_Free_Water(k);
+    else if (name == "StfClyAW" || name == "StfClyAK") Equivalent_Depth_Stiff_Clay_No_Free_Water(k);
+    else if (name == "Sand    ") Equivalent_Depth_Sand(k);
+    else if (name == "API Sand") Equivalent_Depth_API_Sand(k);
+    else if (name == "Cem Silt") Equivalent_Depth_Cemented_Silt(k);
+}
+
+void Print_Correction_Report(int nL) {
+    const Layering_Correction_Data& C = layering_correction_data;
+    const bool us = Is_US_Units(), si = Is_SI_Units();
+    Print_Section_Heading("Layering Correction Equivalent Depths of Soil & Rock Layers");
+    Write_Text_Line("         Top of    Equivalent                                                ");
+    Write_Text_Line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");
+    Write_Text_Line("Layer     Below       Below      Type As    Rock or     Integral    Integral ");
+    Write_Text_Line(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer");
+    if (us) Write_Text_Line("           ft          ft         Above    Rock Layer      lbs         lbs   ");
+    else if (si) Write_Text_Line("         meters      meters       Above    Rock Layer      kN          kN    ");
+    Write_Text_Line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
+    const double scale = us ? 1.0 / 12.0 : 1.0;
+    for (int k = 1; k <= nL; ++k) {
+        int width = 3;
+        Write_Integer(k, width);
+        Write_Blanks(4);
+        if (us || si) {
+            Write_Real(soil_layers.XLayerTop(k) * scale, 10);
+            Write_Blanks(2);
+            Write_Real(C.XEquivalentDepth(k) * scale, 10);
+        }
+        Write_Blanks(2);
+        Write_Report_Text(k == 1 ? "    N.A.  " : C.b_SameTypeAsAbove(k) ? "    Yes   " : "    No    ");
+        Write_Blanks(2);
+        if (C.b_NoLayeringCorrection(k)) {
+            Write_Report_Line("    Yes   " + Blanks(2) + "    N.A.    " + Blanks(2) + "    N.A.    ");
+            continue;
+        }
+        Write_Report_Text("    No      ");
+        Write_Real(C.F0_Integral(k - 1), 10);
+        Write_Blanks(2);
+        if (k == nL) Write_Report_Text("    N.A.  ");
+        else Write_Real(C.F1_Integral(k), 10);
+        End_Report_Line();
+    }
+    Report_Lines({"", "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ",
+                  "       for Layer n. Layering correction equivalent depths are computed only ",
+                  "       for soil types with both shallow-depth and deep-depth expressions for ",
+                  "       peak lateral load transfer. These soil types are soft and stiff clays, ",
+                  "       non-liquefied sands, and cemented c-phi soil. ", "", ""});
+}
+
+}  // namespace
+
+void Compute_Layering_Corrections() {
+    Layering_Correction_Data& C = layering_correction_data;
+    const Soil_Layers& L = soil_layers;
+    Write_Runtime_Line("Starting computations of layering depth corrections");
+    Write_Runtime_Line("");
+    int nL = L.i_Number_of_Layers;
+    if (nL > kMaxLayers) nL = kMaxLayers;
+    if (nL <= 1) {
+        C.XEquivalentDepth(1) = 0.0;
+        return;
+    }
+    for (int k = 2; k <= nL; ++k) C.XEquivalentDepth(k) = Physical_Top_Depth(k);
+    C.F0_Integral.fill(0.0);
+    C.F1_Integral.fill(0.0);
+    C.b_SameTypeAsAbove.fill(false);
+    C.b_NoLayeringCorrection.fill(false);
+    for (int k = 1; k <= nL; ++k) {
+        if (!Ends_Correction(Layer_Name8(k))) continue;
+        for (int j = k; j <= nL; ++j) C.b_NoLayeringCorrection(j) = true;
+        break;
+    }
+    C.F0_Integral(0) = 0.0;
+    Compute_F0(1);
+    C.F0_Integral(1) = C.F1_Integral(1);
+    if (!option_flags.UseLayeringCorrection) return;
+
+    for (int k = 2; k <= nL; ++k) {
+        if (C.b_NoLayeringCorrection(k) || L.XLayerTop(k) >= pile_geometry.PileLength) {
+            C.XEquivalentDepth(k) = Physical_Top_Depth(k);
+            continue;
+        }
+        if (L.i_SoilLayer_py_Type(k) == L.i_SoilLayer_py_Type(k - 1)) {
+            C.b_SameTypeAsAbove(k) = true;
+            if (!option_flags.UseinSoilsofSameType) {
+                // The layer simply continues the one above.
+                C.XEquivalentDepth(k) = C.XEquivalentDepth(k - 1) + (L.XLayerBottom(k - 1) - L.XLayerTop(k - 1));
+                if (k < nL) {
+                    Compute_F1(k);
+                    C.F0_Integral(k) = C.F0_Integral(k - 1) + C.F1_Integral(k);
+                }
+                continue;
+            }
+        }
+        C.XEquivalentDepth(k) = Physical_Top_Depth(k);
+        Solve_Equivalent_Depth(k);
+        if (k < nL) Compute_F1(k);
+        C.F0_Integral(k) = C.F0_Integral(k - 1) + C.F1_Integral(k);
+    }
+    Print_Correction_Report(nL);
+}
+
+}  // namespace korva

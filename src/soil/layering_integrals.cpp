@@ -1,0 +1,231 @@
+// Integral of the ultimate lateral resistance over the thickness of a layer,
+// by Simpson's rule over 100 panels: what the layers above a layer offer,
+// which its equivalent depth must match.
+#include <algorithm>
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "engine/pile_model.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/input_records.h"
+#include "soil/layering_correction.h"
+#include "soil/soil.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kPanels = 100;
+constexpr double kCyclicPeakRatio = 0.7211247851537042;  // 0.5 * 3^(1/3)
+constexpr double kLbPerInPerKNPerM = 5.710146660845636;
+
+struct Integral_Point {
+    double x_bph = 0.0;     // depth below the pile head
+    double z_p = 0.0;       // physical depth below the ground surface
+    double z_e = 0.0;       // equivalent depth below the ground surface
+    double x_eq_bph = 0.0;  // equivalent depth below the pile head
+    double b = 0.0;
+    double gamma = 0.0;
+};
+
+// Liquefied-sand resistance at 150 mm deflection per metre of a 0.3 m pile,
+// z in metres.
+double Liquefied_p150(double z) {
+    const double s = z + 1.0;
+    return std::min(15.0, 3e-7 * std::pow(s, 6.05) * std::pow(420.0 * std::pow(s, 0.11), 2.85 * std::pow(s, -0.41)));
+}
+
+double Diameter_Factor(double b_m) {
+    return b_m >= 0.3 ? 3.81 * std::log(b_m) + 5.6 : (b_m / 0.3) * 1.0128636155181834;
+}
+
+// Depth in metres for the liquefied-sand curves, scaled by the overburden
+// below the first layer.
+double Liquefied_Depth_m(const Integral_Point& q, int layer) {
+    double z = Is_US_Units() ? q.z_p * 0.0254 : q.z_p;
+    if (layer >= 2) {
+        const double gamma_kN = Is_US_Units() ? q.gamma * 271.4471312 : q.gamma;
+        z = z * gamma_kN / 10.0;
+    }
+    return z;
+}
+
+double Interpolate_In_Layer(int layer, double x, double top, double bottom) {
+    const double x0 = soil_layers.XLayerTop(layer), x1 = soil_layers.XLayerBottom(layer);
+    if (x1 == x0) return top;
+    return top + (x - x0) * (bottom - top) / (x1 - x0);
+}
+
+// Residual strength of a hybrid liquefied-sand layer in psi (US) or kPa.
+double Residual_Strength(int layer, double x) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const int t = 2 * layer - 1, b = 2 * layer;
+    if (P.SoilResidualStrength(t) <= 0.0 && P.SoilResidualStrength(b) <= 0.0) {
+        const double N = Interpolate_In_Layer(layer, x, P.SoilNSPT(t), P.SoilNSPT(b));
+        if (N > 16.0) return Is_US_Units() ? 5.15614817361111 : 35.55038871304321;
+        const double psf = N < 5.0 ? (N / 5.0) * 87.928907
+                                   : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
+        return Is_US_Units() ? psf / 144.0 : psf / 20.8854351212083;
+    }
+    // The stored value is already in the computing stress unit.
+    return Interpolate_In_Layer(layer, x, P.SoilResidualStrength(t), P.SoilResidualStrength(b));
+}
+
+double User_Curve_Ultimate(int layer, double x) {
+    const User_PY_Curves& U = user_py_curves;
+    const int t = 2 * layer - 1, b = 2 * layer;
+    auto last_p = [&](int p) {
+        int n = U.i_NumUserPYPoints(p);
+        if (n > kMaxUserPYPoints) n = kMaxUserPYPoints;
+        return n >= 1 ? U.UserPY_P(p, n) : 0.0;
+    };
+    const double x0 = U.UserPY_P(t, 0), x1 = U.UserPY_P(b, 0);
+    if (x1 == x0) return last_p(t);
+    return last_p(t) + (x - x0) * (last_p(b) - last_p(t)) / (x1 - x0);
+}
+
+// The error word set by the strength lookup is left for the caller; the
+// integral goes on.
+double Soft_Clay_Ultimate(int layer, const std::string& name, const Integral_Point& q) {
+    const bool error_before = run_state.i_ErrorNumber > 0;
+    const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
+    if (!error_before && run_state.i_ErrorNumber > 0)
+        Write_Runtime_Line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+    const double J = name == "SoftClyJ" ? fn_J_at_Depth_X(q.x_bph) : soft_clay_constants.J_SoftClay;
+    const double b = q.b, z = q.z_e;
+    // c b (gamma z / c + 3 + J z / b), multiplied out so that a zero strength
+    // or width gives a zero resistance rather than not-a-number.
+    const double p = std::min(q.gamma * z * b + 3.0 * c * b + J * c * z, 9.0 * c * b);
+    if (!option_flags.b_Cyclic) return p;
+    const double denominator = b * q.gamma + c * J;
+    const double xr = denominator > 0.0 ? 6.0 * c * b / denominator : 0.0;
+    if (xr == 0.0) return p;
+    if (xr <= q.x_eq_bph) return kCyclicPeakRatio * p;
+    return kCyclicPeakRatio * p * z / xr;
+}
+
+double Stiff_Clay_Free_Water_Ultimate(int layer, const Integral_Point& q) {
+    const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
+    const double b = q.b, z = q.z_e;
+    if (!(b > 0.0)) return 0.0;
+    const double p = std::min(2.0 * c * b + 2.83 * c * z + q.gamma * b * z, 11.0 * c * b);
+    const double As = fn_As_Stiff_Clay(z / b), Ac = fn_Ac_Stiff_Clay(z / b);
+    if (!option_flags.b_Cyclic) return p * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
+    return (0.936 * Ac - 0.102 * 4.1 * As) * p;
+}
+
+double Stiff_Clay_No_Free_Water_Ultimate(int layer, const Integral_Point& q) {
+    const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
+    return std::min(q.gamma * q.z_e * q.b + 3.0 * c * q.b + 0.5 * c * q.z_e, 9.0 * c * q.b);
+}
+
+double Frictional_Ultimate(const std::string& name, int point, const Integral_Point& q) {
+    const double phi = fn_Phi_at_Depth_X(q.x_bph);
+    const Sand_Wedge w = Sand_Wedge_From_Degrees(phi);
+    const double b = q.b;
+    if (!(b > 0.0)) return 0.0;
+    if (name == "Sand    ") {
+        if (q.x_bph > pile_geometry.PileLength)
+            Write_Runtime_Line("Xpnt falls below the pile tip for point " + Format_I0(point) + " at " +
+                               Trim(Runtime_F(q.x_bph, 40, 4)) + Length_Label());
+        double A = 0.0, B = 0.0;
+        Sand_A_B_Coefficients(q.z_e, b, option_flags.b_Cyclic, A, B);
+        return A * std::min(Reese_Sand_Shallow(w, q.gamma, b, q.z_e), Reese_Sand_Deep(w, q.gamma, b, q.z_p));
+    }
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
+    API_Sand_Coefficients(w, C1, C2, C3);
+    double A;
+    if (name == "API Sand") {
+        A = option_flags.b_Cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * q.z_p / b);
+    } else {
+        A = fn_Table_10_Interpolate(q.z_e, b, option_flags.b_Cyclic ? kSandACyclic : kSandAStatic,
+                                    kTableDepthRatios);
+    }
+    return A * std::min((C1 * q.z_e + C2 * b) * q.gamma * q.z_e, C3 * b * q.gamma * q.z_p);
+}
+
+// False when the hybrid liquefied-sand integrand meets a set error word: the
+// integral is then abandoned.
+bool Liquefied_Ultimate(int layer, bool hybrid, const Integral_Point& q, double& pu) {
+    const double b_m = Is_US_Units() ? q.b * 0.0254 : q.b;
+    const double Pd = Diameter_Factor(b_m);
+    const double p_liquefied = Pd * Liquefied_p150(Liquefied_Depth_m(q, layer));
+    double p = p_liquefied;
+    if (hybrid) {
+        const double S = Residual_Strength(layer, q.x_bph);
+        if (run_state.i_ErrorNumber > 0) return false;
+        double p_residual = std::min(0.5 * q.z_p * S + 3.0 * q.b * S + q.gamma * q.z_p * q.b, 9.0 * q.b * S);
+        if (Is_US_Units()) p_residual /= kLbPerInPerKNPerM;
+        p = std::min(p_liquefied, p_residual);
+    }
+    pu = Is_US_Units() ? p * kLbPerInPerKNPerM : p;
+    return true;
+}
+
+// F1_Integral of `layer`; `first` marks layer 1, integrated from the ground.
+void Resistance_Integral(int layer, bool first) {
+    const Soil_Layers& L = soil_layers;
+    Layering_Correction_Data& C = layering_correction_data;
+    const double ground = pile_case_scalars.XGroundSurface;
+    const double x0 = L.XLayerTop(layer);
+    const double x_end = std::min(L.XLayerBottom(layer), pile_geometry.PileLength);
+    const double delta = (x_end - x0) / kPanels;
+    double base = x0 - ground;
+    if (ground < 0.0) {
+        base = first ? 0.0 : x0;
+        if (delta < 0.0)
+            Write_Runtime_Line("An error has occurred in the computation of F1 DeltaX in the layering computations");
+    }
+    const std::string name = Layer_Name8(layer);
+    double odd = 0.0, even = 0.0, ends = 0.0;
+    for (int i = 0; i <= kPanels; ++i) {
+        Integral_Point q;
+        q.x_bph = x0 + i * delta;
+        q.z_e = (first ? 0.0 : C.XEquivalentDepth(layer)) + i * delta;
+        q.z_p = base + i * delta;
+        q.x_eq_bph = ground + q.z_e;
+        Compute_Pile_Properties_at_Depth_X(std::max(q.x_bph, 0.0));
+        q.b = pile_case_scalars.WidthAtDepth;
+        py_curve_work.PYWidth = q.b;
+        q.gamma = fn_Gamma_Avg_at_Depth_X(q.x_bph);
+        double pu = 0.0;
+        if (name == "SoftClay" || name == "SoftClyJ") {
+            pu = Soft_Clay_Ultimate(layer, name, q);
+        } else if (name == "StfClyBW") {
+            pu = Stiff_Clay_Free_Water_Ultimate(layer, q);
+        } else if (name == "StfClyAW" || name == "StfClyAK") {
+            pu = Stiff_Clay_No_Free_Water_Ultimate(layer, q);
+        } else if (name == "Sand    " || name == "API Sand" || name == "Cem Silt") {
+            pu = Frictional_Ultimate(name, i, q);
+        } else if (name == "Liq Sand" || name == "HyLiqSnd") {
+            const Integral_Point scaled = q;
+            if (!Liquefied_Ultimate(first ? 1 : layer, name == "HyLiqSnd", scaled, pu)) return;
+        } else if (name == "User p-y") {
+            pu = User_Curve_Ultimate(layer, q.x_bph);
+        } else if (name == "KS Loess") {
+            double qc = fn_Field_Test_at_Depth_X(layer, 0, q.x_bph);
+            if (q.x_bph < 2.0 * q.b) qc *= q.x_bph / (2.0 * q.b) + 0.5;
+            // Static loading leaves the cycle count at 0: one load application,
+            // not a logarithm of zero that would wipe out the resistance.
+            const double cycles = std::max(std::fabs(pile_case_scalars.CyclesOfLoading), 1.0);
+            pu = 0.409 * q.b * qc / (1.0 + 0.24 * std::log(cycles));
+        }
+        if (i == 0 || i == kPanels) ends += pu;
+        else if (i % 2 == 1) odd += pu;
+        else even += pu;
+    }
+    C.F1_Integral(layer) = delta / 3.0 * (ends + 4.0 * odd + 2.0 * even);
+}
+
+}  // namespace
+
+void Compute_F0(int layer) { Resistance_Integral(layer, true); }
+
+void Compute_F1(int layer) { Resistance_Integral(layer, false); }
+
+}  // namespace korva

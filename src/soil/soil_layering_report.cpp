@@ -1,0 +1,332 @@
+// "Soil and Rock Layering Information": one block per layer repeating its
+// criterion and input values, with the soil-data preparation done on the way.
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/input_records.h"
+#include "soil/soil.h"
+#include "soil/soil_layering_report.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+const std::string kDashes(80, '-');
+
+// Label, "= " at column 56, the value in 12 characters, then the suffix as
+// given (a blank and a unit, or nothing).
+void Value_Line_Suffix(const std::string& label, double value, const std::string& suffix) {
+    Write_Report_Text(label);
+    Tab_Report_To(56);
+    Write_Report_Text("= ");
+    Write_Real(value, 12);
+    Write_Report_Line(suffix);
+}
+
+// A value with a unit label: one blank and the trimmed label (just the blank
+// when the label is empty).
+void Value_Line(const std::string& label, double value, const std::string& unit) {
+    Value_Line_Suffix(label, value, " " + Trim_Right(unit));
+}
+
+void Value_Line_No_Unit(const std::string& label, double value) { Value_Line_Suffix(label, value, ""); }
+
+void Top_Bottom_Lines(const std::string& what, const Array1<double, kMaxSoilPoints>& column, int layer,
+                      const std::string& unit) {
+    Value_Line("   " + what + " at top of layer", column(2 * layer - 1), unit);
+    Value_Line("   " + what + " at bottom of layer", column(2 * layer), unit);
+}
+
+void Top_Bottom_No_Unit(const std::string& what, const Array1<double, kMaxSoilPoints>& column, int layer) {
+    Value_Line_No_Unit("   " + what + " at top of layer", column(2 * layer - 1));
+    Value_Line_No_Unit("   " + what + " at bottom of layer", column(2 * layer));
+}
+
+void Cohesion_Lines(int k) {
+    Top_Bottom_Lines("Undrained cohesion", soil_property_profiles.SoilCu, k, unit_labels.UnitSoilStress);
+}
+void Epsilon50_Lines(int k) { Top_Bottom_No_Unit("Epsilon-50", soil_property_profiles.SoilEpsilon50, k); }
+void Friction_Lines(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    Value_Line_Suffix("   Friction angle at top of layer", P.SoilPhi(2 * k - 1), " deg.");
+    Value_Line_Suffix("   Friction angle at bottom of layer", P.SoilPhi(2 * k), " deg.");
+}
+void Subgrade_k_Lines(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    Value_Line("   Subgrade k at top of layer", P.SoilKTop(k), unit_labels.UnitSubgradeModulus);
+    Value_Line("   Subgrade k at bottom of layer", P.SoilKBottom(k), unit_labels.UnitSubgradeModulus);
+}
+
+std::string Blow_Count_Unit() { return Is_US_Units() ? " blows/ft" : " blows/0.3 m"; }
+
+void E50_Note(int k, bool blank_after) {
+    if (std::fabs(soil_property_profiles.SoilEpsilon50(2 * k - 1)) > 1e-10) return;
+    Write_Text_Line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
+    if (blank_after) Write_Text_Line("");
+}
+
+void K_Note(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (P.SoilKTop(k) <= 1e-10 && P.SoilKBottom(k) <= 1e-10)
+        Write_Text_Line("   NOTE: Default values for subgrade k will be computed for this layer.");
+}
+
+void Hybrid_Liquefied_Sand_Lines(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const int t = 2 * k - 1, b = 2 * k;
+    if (P.SoilResidualStrength(t) == 0.0 && P.SoilResidualStrength(b) == 0.0) {
+        Value_Line_Suffix("   SPT (N1)60-cs at top of layer   ", P.SoilNSPT(t), Blow_Count_Unit());
+        Value_Line_Suffix("   SPT (N1)60-cs at bottom of layer", P.SoilNSPT(b), Blow_Count_Unit());
+    } else {
+        Value_Line("   Residual Strength at top of layer   ", P.SoilResidualStrength(t), unit_labels.UnitSoilStress);
+        Value_Line("   Residual Strength at bottom of layer", P.SoilResidualStrength(b), unit_labels.UnitSoilStress);
+    }
+    Epsilon50_Lines(k);
+    Write_Text_Line("");
+    Check_Liquefied_Sand_Depth(k, true);
+    if (P.SoilNSPT(t) <= 0.0 && P.SoilNSPT(b) <= 0.0) {
+        Report_Lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
+                      "          so values of residual strength and epsilon-50 will be computed ",
+                      "          from the correlations documented in the Korva Technical Manual. ", ""});
+    }
+    if (P.SoilNSPT(t) > 0.0 && P.SoilNSPT(b) > 0.0 && P.SoilResidualStrength(t) > 0.0 &&
+        P.SoilResidualStrength(b) > 0.0) {
+        Report_Lines({"   Note:  Non-zero values were input for both SPT blowcount and residual ",
+                      "          shear strength. In this case, the input values for residual shear ",
+                      "          will be used in lieu of the values of SPT blowcount in computation ",
+                      "          of the hybrid p-y curves for the liquefied sand. ", ""});
+    }
+    if (P.SoilEpsilon50(t) > 0.0) {
+        Report_Lines({"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
+                      "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
+                      "          computing the hybrid p-y curves for liquefied sand. ", ""});
+    }
+}
+
+void Weak_Rock_Lines(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    Top_Bottom_Lines("Uniaxial compressive strength", P.SoilCu, k, unit_labels.UnitStress);
+    Value_Line("   Initial modulus of rock at top of layer", P.SoilKTop(k), unit_labels.UnitStress);
+    Value_Line("   Initial modulus of rock at bottom of layer", P.SoilKBottom(k), unit_labels.UnitStress);
+    Value_Line_Suffix("   RQD of rock at top of layer", P.SoilRQD(2 * k - 1), " %");
+    Value_Line_Suffix("   RQD of rock at bottom of layer", P.SoilRQD(2 * k), " %");
+    Top_Bottom_No_Unit("k rm of rock", P.RockKrm, k);
+    Write_Text_Line("");
+}
+
+void Piedmont_Lines(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const int t = 2 * k - 1, b = 2 * k;
+    const std::string& stress = unit_labels.UnitStress;
+    switch (P.i_FieldTestType(t)) {
+        case 1:
+            Write_Text_Line("   The type of field test is the Standard Penetration Test (SPT)");
+            Value_Line_Suffix("   SPT N60 at top of layer             ", P.SoilNSPT(t), Blow_Count_Unit());
+            Value_Line_Suffix("   SPT N60 at bottom of layer          ", P.SoilNSPT(b), Blow_Count_Unit());
+            break;
+        case 2:
+            Write_Text_Line("   The type of field test is the Cone Penetration Test (CPT)");
+            Value_Line("   Cone tip resistance at top of layer     ", P.SoilQc(t), stress);
+            Value_Line("   Cone tip resistance at bottom of layer  ", P.SoilQc(b), stress);
+            break;
+        case 3:
+            Write_Text_Line("   The type of field test is the Dilatometer Test (DMT)");
+            Value_Line("   Dilatometer modulus at top of layer     ", P.SoilEDMT(t), stress);
+            Value_Line("   Dilatometer modulus at bottom of layer  ", P.SoilEDMT(b), stress);
+            break;
+        case 4:
+            Write_Text_Line("   The type of field test is the Pressuremeter Test (DMT)");
+            Value_Line("   Pressuremeter modulus at top of layer   ", P.SoilEPMT(t), stress);
+            Value_Line("   Pressuremeter modulus at bottom of layer", P.SoilEPMT(b), stress);
+            break;
+        default:
+            break;
+    }
+    Write_Text_Line("");
+}
+
+void Massive_Rock_Lines(int k) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const std::string& stress = unit_labels.UnitStress;
+    Top_Bottom_Lines("Uniaxial compressive strength", P.RockQu, k, stress);
+    Top_Bottom_No_Unit("Poisson's ratio", P.RockNu, k);
+    Value_Line("   Option 1: Intact rock modulus at top of layer", P.RockEi(2 * k - 1), stress);
+    Value_Line("             Intact rock modulus at bottom of layer", P.RockEi(2 * k), stress);
+    Value_Line_No_Unit("   Option 1: Geologic Strength Index for layer ", P.RockGSI(2 * k - 1));
+    Value_Line("   Option 2: Rock mass modulus at top of layer", P.RockEm(2 * k - 1), stress);
+    Value_Line("             Rock mass modulus at bottom of layer", P.RockEm(2 * k), stress);
+    if (P.RockEm(2 * k - 1) <= 0.0)
+        Write_Text_Line("   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
+    else
+        Write_Text_Line("   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
+    Write_Text_Line("            in massive rock.");
+    Set_Rock_Mi(k);
+    Write_Text_Line("");
+}
+
+void User_Curve(int k, int point, bool top) {
+    const User_PY_Curves& U = user_py_curves;
+    const std::string where = top ? "top" : "bottom";
+    if (top) Write_Text_Line("");
+    Write_Text_Line("");
+    Write_Text_Line("User-specified p-y curve at " + where + " of layer " + Format_I0(k) + " at depth = " +
+                    Trim(Report_F(U.UserPY_P(point, 0), 40, 4)) + " " + Trim_Right(unit_labels.UnitLongLength));
+    Write_Text_Line("");
+    Write_Text_Line("Point                y                     p     ");
+    if (Is_US_Units()) Write_Text_Line(" No.              inches                lb/inch  ");
+    else if (Is_SI_Units()) Write_Text_Line(" No.              meters                  kN/m   ");
+    Write_Text_Line("-----          ------------          ------------");
+    int n = U.i_NumUserPYPoints(point);
+    if (n > kMaxUserPYPoints) n = kMaxUserPYPoints;
+    for (int j = 1; j <= n; ++j) {
+        int width = 3;
+        Write_Integer(j, width);
+        Write_Blanks(12);
+        Write_Real(U.UserPY_Y(point, j), 12);
+        Write_Blanks(10);
+        Write_Real(U.UserPY_P(point, j), 12);
+        End_Report_Line();
+    }
+}
+
+// The title text of a criterion's block; empty for a layer that has none.
+std::string Block_Title(const std::string& name) {
+    static const struct {
+        const char* name;
+        const char* title;
+    } titles[] = {
+        {"SoftClay", "soft clay, p-y criteria by Matlock, 1970"},
+        {"SoftClyJ", "soft clay with user-defined J, p-y criteria by Matlock, 1970"},
+        {"StfClyBW", "stiff clay with water-induced erosion"},
+        {"StfClyAW", "stiff clay without free water"},
+        {"StfClyAK", "stiff clay with user-defined k-value"},
+        {"Sand    ", "sand, p-y criteria by Reese et al., 1974"},
+        {"API Sand", "sand, p-y criteria by API RP-2A, 1987"},
+        {"Liq Sand", "liquefiable sand, by Rollins et al., 2004"},
+        {"HyLiqSnd", "hybrid liquefied sand, by Franke & Rollins, 2013"},
+        {"WeakRock", "weak rock, p-y criteria by Reese, 1997"},
+        {"Vuggy LS", "strong rock (vuggy limestone)"},
+        {"Cem Silt", "cemented silt with cohesion and friction"},
+        {"KS Loess", "loess silt"},
+        {"Piedmont", "Piedmont residual soil"},
+        {"Elast SG", "modelled using an elastic subgrade modulus"},
+        {"User p-y", "modelled using user-specified p-y curves"},
+        {"MassRock", "massive rock, p-y criteria by Liang et al., 2009"},
+    };
+    for (const auto& t : titles)
+        if (name == t.name) return t.title;
+    return std::string();
+}
+
+void Criterion_Lines(int k, const std::string& name) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (name == "SoftClay" || name == "SoftClyJ") {
+        Cohesion_Lines(k);
+        Epsilon50_Lines(k);
+        if (name == "SoftClyJ") Top_Bottom_No_Unit("p-y J factor", P.SoilJ, k);
+        Write_Text_Line("");
+        E50_Note(k, true);
+    } else if (name == "StfClyBW" || name == "StfClyAK") {
+        Cohesion_Lines(k);
+        Epsilon50_Lines(k);
+        Subgrade_k_Lines(k);
+        Write_Text_Line("");
+        E50_Note(k, name == "StfClyBW");
+        K_Note(k);
+    } else if (name == "StfClyAW") {
+        Cohesion_Lines(k);
+        Epsilon50_Lines(k);
+        Write_Text_Line("");
+        E50_Note(k, false);
+    } else if (name == "Sand    " || name == "API Sand") {
+        Friction_Lines(k);
+        Subgrade_k_Lines(k);
+        Write_Text_Line("");
+        K_Note(k);
+    } else if (name == "Liq Sand") {
+        Write_Text_Line("");
+        Check_Liquefied_Sand_Depth(k, false);
+    } else if (name == "HyLiqSnd") {
+        Hybrid_Liquefied_Sand_Lines(k);
+    } else if (name == "WeakRock") {
+        Weak_Rock_Lines(k);
+    } else if (name == "Vuggy LS") {
+        Top_Bottom_Lines("Uniaxial compressive strength", P.SoilCu, k, unit_labels.UnitStress);
+        Write_Text_Line("");
+    } else if (name == "Cem Silt") {
+        Cohesion_Lines(k);
+        Friction_Lines(k);
+        Epsilon50_Lines(k);
+        Subgrade_k_Lines(k);
+        Write_Text_Line("");
+        if (P.SoilEpsilon50(2 * k - 1) <= 1e-10)
+            Write_Text_Line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
+        K_Note(k);
+    } else if (name == "KS Loess") {
+        Value_Line("   Cone tip resistance at top of layer         ", P.SoilQc(2 * k - 1), unit_labels.UnitStress);
+        Value_Line("   Cone tip resistance at bottom of layer      ", P.SoilQc(2 * k), unit_labels.UnitStress);
+        Write_Text_Line("");
+    } else if (name == "Piedmont") {
+        Piedmont_Lines(k);
+    } else if (name == "Elast SG") {
+        Top_Bottom_Lines("Elastic subgrade", P.SoilEs, k, unit_labels.UnitSubgradeModulus);
+        Write_Text_Line("");
+    } else if (name == "User p-y") {
+        Write_Text_Line("");
+        User_Curve(k, 2 * k - 1, true);
+        User_Curve(k, 2 * k, false);
+        Write_Text_Line("");
+    } else if (name == "MassRock") {
+        Massive_Rock_Lines(k);
+    }
+}
+
+void Layer_Block(int k) {
+    const Soil_Layers& L = soil_layers;
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const std::string name = Layer_Name8(k);
+    const std::string title = Block_Title(name);
+    // "Frz Soil" and codes without a criterion leave no block at all.
+    if (title.empty()) return;
+    Write_Text_Line("Layer " + Format_I0(k) + " is " + title);
+    Write_Text_Line("");
+    Value_Line("   Distance from top of pile to top of layer", L.XLayerTop(k), unit_labels.UnitLongLength);
+    Value_Line("   Distance from top of pile to bottom of layer", L.XLayerBottom(k), unit_labels.UnitLongLength);
+    Value_Line("   Effective unit weight at top of layer", P.SoilGamma(2 * k - 1), unit_labels.UnitUnitWeight);
+    Value_Line("   Effective unit weight at bottom of layer", P.SoilGamma(2 * k), unit_labels.UnitUnitWeight);
+    Criterion_Lines(k, name);
+    Write_Text_Line("");
+}
+
+}  // namespace
+
+void Print_Soil_Layers() {
+    int n = soil_layers.i_Number_of_Layers;
+    if (n > kMaxLayers) n = kMaxLayers;
+    Write_Text_Line(kDashes);
+    Write_Text_Line(std::string(23, ' ') + "Soil and Rock Layering Information");
+    Write_Text_Line(kDashes);
+    Write_Text_Line("");
+    Write_Text_Line("The soil profile is modelled using " + Format_I0(soil_layers.i_Number_of_Layers) + " layers");
+    Write_Text_Line("");
+    for (int k = 1; k <= n; ++k) {
+        Chain_Layer_Top(k);
+        Layer_Block(k);
+    }
+    if (n >= 1) {
+        const double below_tip = soil_layers.XLayerBottom(n) - pile_geometry.PileLength;
+        Write_Text_Line(" (Depth of the lowest soil layer extends " + Trim(Report_F(below_tip, 40, 3)) + " " +
+                        Trim_Right(unit_labels.UnitLongLength) + " below the pile tip)");
+        Write_Text_Line("");
+    }
+    Check_Effective_Unit_Weights();
+    if (!option_flags.PrintNarrowReport) Print_Soil_Property_Summary();
+    Check_Soil_Input_Usable();
+}
+
+}  // namespace korva

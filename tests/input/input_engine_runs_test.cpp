@@ -1,0 +1,102 @@
+// Whole engine runs on damaged or incomplete input: the reader's faults end
+// the run with an input error and its completion code, never with a loop or
+// a run that only looks like an analysis.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/pile_records.h"
+#include "input/input_records.h"
+#include "reader_harness.h"
+
+namespace korva {
+namespace {
+
+using testing_support::Clear_Solution_Controls;
+using testing_support::Read_File;
+using testing_support::Reset_Input_Records;
+using testing_support::Run_Engine_On;
+
+std::string Fixture(const std::string& name) { return Read_File(std::string(KORVA_TEST_DATA) + "/" + name); }
+
+std::string Without_Lines(std::string text, const std::string& first, int count) {
+    const std::size_t at = text.find(first);
+    if (at == std::string::npos) return text;
+    std::size_t end = at;
+    for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
+    return text.erase(at, end - at);
+}
+
+TEST(Input_Engine_Runs, ValidFixtureRunsToNormalEnd) {
+    Reset_Input_Records();
+    const auto r = Run_Engine_On(Fixture("valid_us_clay_subgrade.txt"));
+    EXPECT_EQ(r.code, 0) << r.runtime;
+    EXPECT_NE(r.runtime.find("Reading soil layering data\n"), std::string::npos);
+}
+
+TEST(Input_Engine_Runs, FileEndingBeforeEndStopsWithInputError99) {
+    Reset_Input_Records();
+    const auto r = Run_Engine_On(Fixture("error_ends_inside_soil_layers.txt"));
+    EXPECT_EQ(r.code, 199);
+    EXPECT_NE(r.report.find("Problem:  The input data file ended before all of its data were read."),
+              std::string::npos)
+        << r.report;
+}
+
+TEST(Input_Engine_Runs, MissingIncrementsInAFreshProcessIsError55) {
+    Reset_Input_Records();
+    Clear_Solution_Controls();
+    const auto r = Run_Engine_On(Fixture("error_missing_pile_increments.txt"));
+    EXPECT_EQ(r.code, 155) << r.runtime;
+    EXPECT_NE(r.runtime.find("**** Input Data Error No. 55 ****"), std::string::npos);
+}
+
+TEST(Input_Engine_Runs, FrozenSoilLayerIsRefused) {
+    Reset_Input_Records();
+    const auto r = Run_Engine_On(Fixture("error_frozen_soil_layer.txt"));
+    EXPECT_EQ(r.code, 199);
+    EXPECT_NE(r.report.find("Problem:  Soil layer 2 has the p-y criterion code 18"), std::string::npos) << r.report;
+}
+
+TEST(Input_Engine_Runs, LrfdLoadTypeBeyondThirteenIsRefused) {
+    Reset_Input_Records();
+    const auto r = Run_Engine_On(Fixture("error_lrfd_load_type_14.txt"));
+    EXPECT_EQ(r.code, 199);
+    EXPECT_NE(r.report.find("Problem:  LRFD load number 2 has the load type 14"), std::string::npos) << r.report;
+}
+
+TEST(Input_Engine_Runs, MissingToleranceTakesTheReportDefault) {
+    Reset_Input_Records();
+    run_options.ConvergenceTolerance = 0.0;
+    const auto r = Run_Engine_On(Without_Lines(Fixture("valid_us_clay_subgrade.txt"), "ConvergenceTolerance", 2));
+    EXPECT_EQ(r.code, 0) << r.runtime;
+    EXPECT_GT(run_options.ConvergenceTolerance, 0.0);
+}
+
+TEST(Input_Engine_Runs, HeadConditionOutsideOneToFiveIsRefused) {
+    Reset_Input_Records();
+    std::string text = Fixture("valid_us_clay_subgrade.txt");
+    const std::size_t at = text.find("2 2 20000.0");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 3, "2 7");
+    const auto r = Run_Engine_On(text);
+    EXPECT_EQ(r.code, 199);
+    EXPECT_NE(r.report.find("Load case 2 has the pile-head condition code 7"), std::string::npos);
+}
+
+// The same file gives the same thrusts whatever ran before it in the process.
+TEST(Input_Engine_Runs, ThrustRatiosDoNotDependOnTheRunBefore) {
+    Reset_Input_Records();
+    const auto first = Run_Engine_On(Fixture("valid_us_ei_only_thrust_ratios.txt"));
+    ASSERT_EQ(first.code, 0) << first.runtime;
+    const auto forces = Run_Engine_On(Fixture("valid_us_ei_only_thrusts.txt"));
+    ASSERT_EQ(forces.code, 0) << forces.runtime;
+    ASSERT_EQ(run_options.i_ThrustInputMode, 3);
+    const auto again = Run_Engine_On(Fixture("valid_us_ei_only_thrust_ratios.txt"));
+    ASSERT_EQ(again.code, 0) << again.runtime;
+    EXPECT_EQ(run_options.i_ThrustInputMode, 0);
+    EXPECT_EQ(again.plot, first.plot);
+}
+
+}  // namespace
+}  // namespace korva

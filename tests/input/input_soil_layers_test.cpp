@@ -1,0 +1,222 @@
+// The SOIL LAYERS section: the property lines of each criterion, the per-layer
+// modulus slots, user p-y blocks, and the codes and counts that are refused.
+#include <gtest/gtest.h>
+
+#include "common/fortran_format.h"
+#include "engine/pile_records.h"
+#include "input/input_records.h"
+#include "reader_harness.h"
+
+namespace korva {
+namespace {
+
+using testing_support::Read_Input_Text;
+using testing_support::Reset_Input_Records;
+
+TEST(Input_Soil_Layers, LiquefiedSandTakesOneUnitWeightPerLine) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("SOIL LAYERS\n2\n8 0 10\n110\n112\n1 10 20\n100 500 0.02\n101 600 0.01\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    const Soil_Property_Profiles& s = soil_property_profiles;
+    EXPECT_DOUBLE_EQ(s.SoilGamma(1), 110.0);
+    EXPECT_DOUBLE_EQ(s.SoilGamma(2), 112.0);
+    EXPECT_DOUBLE_EQ(s.SoilGamma(3), 100.0);
+    EXPECT_DOUBLE_EQ(s.SoilCu(4), 600.0);
+    EXPECT_DOUBLE_EQ(s.SoilEpsilon50(4), 0.01);
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 2);
+    EXPECT_EQ(s.i_NumStrengthPoints, 4);
+    EXPECT_EQ(s.i_NumGammaPoints, 4);
+    EXPECT_NE(r.runtime.find("Reading soil layering data\n"), std::string::npos);
+}
+
+TEST(Input_Soil_Layers, UserCurvesTakeTheirBlocksAndDepths) {
+    Reset_Input_Records();
+    // 3 points at the top, 4 at the bottom: 1 + 3 + 1 + 4 lines, then layer 2.
+    const auto r = Read_Input_Text(
+        "SOIL LAYERS\n2\n17 0 10\n"
+        "110 3\n0 0\n0.1 50\n1.0 100\n"
+        "112 4\n0 0\n0.1 60\n0.5 110\n2.0 120\n"
+        "16 10 20\n120 2000\n121 3000\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    const User_PY_Curves& u = user_py_curves;
+    EXPECT_EQ(u.i_NumUserPYPoints(1), 3);
+    EXPECT_EQ(u.i_NumUserPYPoints(2), 4);
+    EXPECT_DOUBLE_EQ(u.UserPY_P(1, 0), 0.0);   // depth of the top curve
+    EXPECT_DOUBLE_EQ(u.UserPY_P(2, 0), 10.0);  // depth of the bottom curve
+    EXPECT_DOUBLE_EQ(u.UserPY_Y(1, 3), 1.0);   // y first, p second
+    EXPECT_DOUBLE_EQ(u.UserPY_P(1, 3), 100.0);
+    EXPECT_DOUBLE_EQ(u.UserPY_Y(2, 4), 2.0);
+    EXPECT_DOUBLE_EQ(u.UserPY_P(2, 4), 120.0);
+    EXPECT_DOUBLE_EQ(soil_property_profiles.SoilGamma(2), 112.0);
+    EXPECT_EQ(soil_layers.i_SoilLayer_py_Type(2), 16);
+    EXPECT_DOUBLE_EQ(soil_property_profiles.SoilEs(4), 3000.0);
+}
+
+TEST(Input_Soil_Layers, MassiveRockKeepsTopRockTypeAndGsi) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("SOIL LAYERS\n1\n13 0 10\n150 5000 5 0.25 50 1.0e6 5.0e5\n"
+                                   "151 6000 7 0.3 60 2.0e6 6.0e5\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    const Soil_Property_Profiles& s = soil_property_profiles;
+    EXPECT_EQ(s.i_RockType(1), 5);
+    EXPECT_EQ(s.i_RockType(2), 5);
+    EXPECT_DOUBLE_EQ(s.RockGSI(2), 50.0);
+    EXPECT_DOUBLE_EQ(s.RockQu(2), 6000.0);
+    EXPECT_DOUBLE_EQ(s.RockNu(2), 0.3);
+    EXPECT_DOUBLE_EQ(s.RockEi(2), 2.0e6);
+    EXPECT_DOUBLE_EQ(s.RockEm(2), 6.0e5);
+}
+
+TEST(Input_Soil_Layers, ModulusIsStoredPerLayerOtherValuesPerPoint) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("SOIL LAYERS\n2\n3 0 10\n120 1000 0.005 500\n121 1100 0.006 600\n"
+                                   "3 10 20\n122 1200 0.007 700\n123 1300 0.008 800\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    const Soil_Property_Profiles& s = soil_property_profiles;
+    EXPECT_DOUBLE_EQ(s.SoilKTop(1), 500.0);
+    EXPECT_DOUBLE_EQ(s.SoilKBottom(1), 600.0);
+    EXPECT_DOUBLE_EQ(s.SoilKTop(2), 700.0);
+    EXPECT_DOUBLE_EQ(s.SoilKBottom(2), 800.0);
+    EXPECT_DOUBLE_EQ(s.SoilCu(3), 1200.0);
+    EXPECT_DOUBLE_EQ(s.SoilEpsilon50(4), 0.008);
+    EXPECT_DOUBLE_EQ(s.XStrengthPoint(3), 10.0);
+    EXPECT_DOUBLE_EQ(s.XGammaPoint(4), 20.0);
+    EXPECT_DOUBLE_EQ(pile_case_scalars.XGroundSurface, 0.0);
+}
+
+// Items of each criterion's property lines, top line then bottom line.
+TEST(Input_Soil_Layers, CriterionItemsGoToTheirFields) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text(
+        "SOIL LAYERS\n6\n"
+        "2 2 4\n101 11 0.021 0.5\n102 12 0.022 0.25\n"            // SoftClyJ: c, E50, J
+        "9 4 6\n103 8 200 0.03\n104 9 210 0.04\n"                 // HyLiqSnd: N, Sr, E50
+        "10 6 8\n105 900 5000 70 0.0005\n106 950 6000 80 0.0001\n"  // WeakRock: qu, Eir, RQD, krm
+        "12 8 10\n107 1 15 0 0 0\n108 2 0 40 0 0\n"               // Piedmont: test type, N, qc, DMT, PMT
+        "15 10 12\n109 300 30 0.01 250\n110 310 31 0.011 260\n"   // Cem Silt: c, phi, E50, k
+        "14 12 14\n111 55\n112 65\nEND\n");                       // KS Loess: qc
+    ASSERT_EQ(r.error, 0) << r.report;
+    EXPECT_EQ(r.runtime.find("Error"), std::string::npos);
+    const Soil_Property_Profiles& s = soil_property_profiles;
+    EXPECT_DOUBLE_EQ(s.SoilJ(1), 0.5);
+    EXPECT_DOUBLE_EQ(s.SoilJ(2), 0.25);
+    EXPECT_DOUBLE_EQ(s.SoilNSPT(4), 9.0);
+    EXPECT_DOUBLE_EQ(s.SoilResidualStrength(3), 200.0);
+    EXPECT_DOUBLE_EQ(s.SoilEpsilon50(4), 0.04);
+    EXPECT_DOUBLE_EQ(s.SoilCu(5), 900.0);
+    EXPECT_DOUBLE_EQ(s.SoilKTop(3), 5000.0);
+    EXPECT_DOUBLE_EQ(s.SoilKBottom(3), 6000.0);
+    EXPECT_DOUBLE_EQ(s.SoilRQD(6), 80.0);
+    EXPECT_DOUBLE_EQ(s.RockKrm(6), 0.0001);
+    EXPECT_EQ(s.i_FieldTestType(7), 1);
+    EXPECT_EQ(s.i_FieldTestType(8), 2);
+    EXPECT_DOUBLE_EQ(s.SoilQc(8), 40.0);
+    EXPECT_DOUBLE_EQ(s.SoilPhi(10), 31.0);
+    EXPECT_DOUBLE_EQ(s.SoilKBottom(5), 260.0);
+    EXPECT_DOUBLE_EQ(s.SoilQc(12), 65.0);
+    EXPECT_DOUBLE_EQ(s.SoilGamma(12), 112.0);
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 6);
+    EXPECT_DOUBLE_EQ(pile_case_scalars.XGroundSurface, 2.0);
+}
+
+TEST(Input_Soil_Layers, CountOfZeroLeavesNoLayers) {
+    Reset_Input_Records();
+    soil_layers.i_Number_of_Layers = 3;
+    const auto r = Read_Input_Text("SOIL LAYERS\n0\nEND\n");
+    ASSERT_EQ(r.error, 0);
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 0);
+    EXPECT_EQ(soil_property_profiles.i_NumStrengthPoints, 0);
+    EXPECT_EQ(soil_property_profiles.i_NumGammaPoints, 0);
+}
+
+struct Refused_Code {
+    const char* name;
+    int code;
+};
+
+class Refused_Criterion_Codes : public ::testing::TestWithParam<Refused_Code> {};
+
+// Codes 18 ("Frz Soil", no curve behind it), 19 and 20 ("Undefined") and
+// codes outside the name table would leave a layer that no generator serves.
+TEST_P(Refused_Criterion_Codes, AreAnInputErrorNamingTheLayer) {
+    Reset_Input_Records();
+    const std::string code = std::to_string(GetParam().code);
+    const auto r = Read_Input_Text("SOIL LAYERS\n2\n1 0 10\n110 500 0.02\n110 600 0.02\n" + code +
+                                   " 10 20\n110 500 0.02\n110 600 0.02\nEND\n");
+    EXPECT_EQ(r.error, 199);
+    EXPECT_NE(r.report.find("Problem:  Soil layer 2 has the p-y criterion code " + code +
+                            ", which names no p-y criterion that can be computed.\n"
+                            "Solution: Give every soil layer a p-y criterion code from 1 to 17.\n"),
+              std::string::npos)
+        << r.report;
+    // The layer read before stays whole; the refused one is not counted.
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 1);
+    EXPECT_EQ(soil_property_profiles.i_NumStrengthPoints, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Refused_Criterion_Codes,
+                         ::testing::Values(Refused_Code{"frozen_soil_18", 18}, Refused_Code{"undefined_19", 19},
+                                           Refused_Code{"undefined_20", 20}, Refused_Code{"zero", 0},
+                                           Refused_Code{"negative", -3}, Refused_Code{"beyond_table", 21},
+                                           Refused_Code{"huge", 2147483647}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Input_Soil_Layers, MoreLayersThanTheTableHoldsAreRefused) {
+    Reset_Input_Records();
+    soil_layers.i_Number_of_Layers = 2;
+    const auto r = Read_Input_Text("SOIL LAYERS\n41\n1 0 10\nEND\n");
+    EXPECT_EQ(r.error, 199);
+    EXPECT_NE(r.report.find("Problem:  The number of soil layers is 41, more than the maximum of 40."),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 2);
+}
+
+TEST(Input_Soil_Layers, FortyLayersFitTheTable) {
+    Reset_Input_Records();
+    std::string text = "SOIL LAYERS\n40\n";
+    for (int k = 1; k <= 40; ++k)
+        text += "16 " + std::to_string(k - 1) + " " + std::to_string(k) + "\n100 1000\n100 1000\n";
+    const auto r = Read_Input_Text(text + "END\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 40);
+    EXPECT_DOUBLE_EQ(soil_property_profiles.XStrengthPoint(80), 40.0);
+}
+
+struct User_Count_Case {
+    const char* name;
+    int count;
+    bool refused;
+};
+
+class User_Curve_Counts : public ::testing::TestWithParam<User_Count_Case> {};
+
+// A curve of 51 points does not fit its 50 slots; one of fewer than two has
+// no initial slope for the generator.
+TEST_P(User_Curve_Counts, AreCheckedBeforeAnyPointIsStored) {
+    Reset_Input_Records();
+    const int n = GetParam().count;
+    std::string points;
+    for (int j = 1; j <= std::max(n, 0); ++j) points += std::to_string(j) + " " + std::to_string(10 * j) + "\n";
+    const auto r = Read_Input_Text("SOIL LAYERS\n1\n17 0 10\n110 " + std::to_string(n) + "\n" + points + "110 2\n0 0\n1 1\nEND\n");
+    if (GetParam().refused) {
+        EXPECT_EQ(r.error, 199);
+        EXPECT_NE(r.report.find("Problem:  The user-input p-y curve at the top of soil layer 1 has " +
+                                std::to_string(n) + " points."),
+                  std::string::npos)
+            << r.report;
+        EXPECT_EQ(soil_layers.i_Number_of_Layers, 0);
+    } else {
+        EXPECT_EQ(r.error, 0) << r.report;
+        EXPECT_EQ(user_py_curves.i_NumUserPYPoints(1), n);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, User_Curve_Counts,
+                         ::testing::Values(User_Count_Case{"two", 2, false}, User_Count_Case{"fifty", 50, false},
+                                           User_Count_Case{"fifty_one", 51, true}, User_Count_Case{"one", 1, true},
+                                           User_Count_Case{"negative", -4, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,326 @@
+// Robustness of the whole engine against damaged input files: every valid
+// whole-run fixture in tests/data (valid_*.txt) is corrupted in fixed,
+// reproducible ways and run. Each run must end with an ordinary completion
+// code (0, a warning code, -300, -500, an input or runtime error number) and
+// never crash, hang, trip a sanitizer or end on an internal fault.
+//
+// Each run happens in a child process with an alarm, so that a hang or a
+// crash is seen as such and names the mutation that caused it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "reader_harness.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Engine_Result;
+using testing_support::Read_File;
+using testing_support::Run_Engine_On;
+
+constexpr int kMaxSeedsPerKind = 8;  // runs per fixture and mutation kind, at most
+constexpr int kTotalRuns = 600;      // about this many runs in all, however many fixtures there are
+constexpr unsigned kRunSeconds = 20;    // one run of a small fixture takes well under a second
+
+std::vector<fs::path> Valid_Fixtures() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(KORVA_TEST_DATA)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("valid_", 0) == 0 && entry.path().extension() == ".txt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> Split_Lines_Kept(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size() - 1;
+        lines.push_back(text.substr(start, end - start + 1));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line;
+    return text;
+}
+
+// Index drawn without the library's distributions, whose results differ
+// between standard libraries: the same seed must give the same file anywhere.
+std::size_t Pick(std::mt19937& rng, std::size_t n) { return n == 0 ? 0 : rng() % n; }
+
+// Positions [begin, end) of the numeric tokens of the text.
+std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::string& text) {
+    std::vector<std::pair<std::size_t, std::size_t>> tokens;
+    std::size_t i = 0;
+    auto is_part = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e';
+    };
+    while (i < text.size()) {
+        const bool starts = (text[i] >= '0' && text[i] <= '9') || text[i] == '-' || text[i] == '.';
+        const bool at_boundary = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n' || text[i - 1] == ',';
+        if (starts && at_boundary) {
+            std::size_t j = i;
+            while (j < text.size() && is_part(text[j])) ++j;
+            const bool whole = j == text.size() || text[j] == ' ' || text[j] == '\n' || text[j] == ',';
+            if (whole && j > i) tokens.emplace_back(i, j);
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+std::string Replace_Number(const std::string& text, std::mt19937& rng, const std::vector<std::string>& choices) {
+    const auto tokens = Numeric_Tokens(text);
+    if (tokens.empty()) return text;
+    const auto [begin, end] = tokens[Pick(rng, tokens.size())];
+    return text.substr(0, begin) + choices[Pick(rng, choices.size())] + text.substr(end);
+}
+
+enum class Mutation {
+    Truncate_Bytes,
+    Truncate_Lines,
+    Delete_Line,
+    Duplicate_Line,
+    Swap_Lines,
+    Huge_Number,
+    Negative_Number,
+    Zero_Number,
+    NaN_Or_Inf,
+    Non_Numeric,
+    Long_Line,
+    Binary_Bytes,
+};
+constexpr Mutation kMutations[] = {
+    Mutation::Truncate_Bytes, Mutation::Truncate_Lines,  Mutation::Delete_Line, Mutation::Duplicate_Line,
+    Mutation::Swap_Lines,     Mutation::Huge_Number,     Mutation::Negative_Number, Mutation::Zero_Number,
+    Mutation::NaN_Or_Inf,     Mutation::Non_Numeric,     Mutation::Long_Line,   Mutation::Binary_Bytes,
+};
+
+const char* Mutation_Name(Mutation m) {
+    switch (m) {
+        case Mutation::Truncate_Bytes: return "truncate_bytes";
+        case Mutation::Truncate_Lines: return "truncate_lines";
+        case Mutation::Delete_Line: return "delete_line";
+        case Mutation::Duplicate_Line: return "duplicate_line";
+        case Mutation::Swap_Lines: return "swap_lines";
+        case Mutation::Huge_Number: return "huge_number";
+        case Mutation::Negative_Number: return "negative_number";
+        case Mutation::Zero_Number: return "zero_number";
+        case Mutation::NaN_Or_Inf: return "nan_or_inf";
+        case Mutation::Non_Numeric: return "non_numeric";
+        case Mutation::Long_Line: return "long_line";
+        case Mutation::Binary_Bytes: return "binary_bytes";
+    }
+    return "?";
+}
+
+std::string Mutate(const std::string& text, Mutation kind, std::mt19937& rng) {
+    std::vector<std::string> lines = Split_Lines_Kept(text);
+    // Line 0 holds the signature; damaging it only stops the reading at once,
+    // so line mutations work on the lines after it.
+    const std::size_t body = lines.size() > 1 ? lines.size() - 1 : 0;
+    switch (kind) {
+        case Mutation::Truncate_Bytes:
+            return text.substr(0, Pick(rng, text.size()));
+        case Mutation::Truncate_Lines:
+            lines.resize(1 + Pick(rng, body));
+            return Join(lines);
+        case Mutation::Delete_Line:
+            if (body > 0) lines.erase(lines.begin() + 1 + Pick(rng, body));
+            return Join(lines);
+        case Mutation::Duplicate_Line:
+            if (body > 0) {
+                const std::size_t i = 1 + Pick(rng, body);
+                lines.insert(lines.begin() + i, lines[i]);
+            }
+            return Join(lines);
+        case Mutation::Swap_Lines:
+            if (body > 1) std::swap(lines[1 + Pick(rng, body)], lines[1 + Pick(rng, body)]);
+            return Join(lines);
+        case Mutation::Huge_Number:
+            return Replace_Number(text, rng,
+                                  {"1.0E308", "99999999999", "2147483647", "-2147483648", "1e300", "123456789",
+                                   "100000", "1.7976931348623157E308", "4.9E-324"});
+        case Mutation::Negative_Number:
+            return Replace_Number(text, rng, {"-1", "-1.0E6", "-2147483647", "-0.5", "-100", "-1.0E300"});
+        case Mutation::Zero_Number:
+            return Replace_Number(text, rng, {"0", "0.0", "-0.0", "0E0", "1E-320"});
+        case Mutation::NaN_Or_Inf:
+            return Replace_Number(text, rng, {"NaN", "nan", "Inf", "-Infinity", "inf", "NAN(0x1)", "1.#INF"});
+        case Mutation::Non_Numeric:
+            return Replace_Number(text, rng, {"abc", "1.2.3", "--5", "'7'", "1e", "0x1F", "*", "3*", ",", "/"});
+        case Mutation::Long_Line: {
+            const std::size_t i = 1 + Pick(rng, body);
+            const std::size_t length = 300 + Pick(rng, 100000);
+            std::string filler(length, static_cast<char>('0' + Pick(rng, 10)));
+            if (Pick(rng, 2) == 0) filler[length / 2] = ' ';
+            if (i < lines.size() && Pick(rng, 2) == 0) {
+                lines[i].insert(0, filler);  // a keyword or data line made very long
+            } else {
+                lines.insert(lines.begin() + std::min(i, lines.size()), filler + "\n");
+            }
+            return Join(lines);
+        }
+        case Mutation::Binary_Bytes: {
+            std::string out = text;
+            const std::size_t count = 1 + Pick(rng, 8);
+            for (std::size_t n = 0; n < count; ++n) {
+                const std::size_t at = Pick(rng, out.size() + 1);
+                const char byte = static_cast<char>(Pick(rng, 256));
+                if (Pick(rng, 2) == 0 && at < out.size())
+                    out[at] = byte;
+                else
+                    out.insert(out.begin() + static_cast<std::ptrdiff_t>(std::min(at, out.size())), byte);
+            }
+            return out;
+        }
+    }
+    return text;
+}
+
+bool Ordinary_Completion_Code(int code) {
+    if (code == 0 || code == -300 || code == -500) return true;
+    if (code < 0) return code >= -9999;      // the code of a single warning
+    return code >= 100 && code < 999;         // an input or runtime error number
+}
+
+struct Child_Outcome {
+    bool finished = false;  // the child ran the engine to its return
+    int code = 0;
+    bool internal_fault = false;
+    std::string how;  // what went wrong when not finished
+};
+
+// The engine run in a child process under an alarm.
+Child_Outcome Run_In_Child(const std::string& input) {
+    int channel[2];
+    Child_Outcome outcome;
+    if (pipe(channel) != 0) {
+        outcome.how = "no pipe";
+        return outcome;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        alarm(kRunSeconds);
+        // The same starting records whatever tests ran before in this process.
+        testing_support::Reset_Input_Records();
+        const Engine_Result result = Run_Engine_On(input);
+        const int32_t report[2] = {result.code,
+                                   result.runtime.find("internal fault") != std::string::npos ? 1 : 0};
+        const ssize_t written = write(channel[1], report, sizeof report);
+        _exit(written == static_cast<ssize_t>(sizeof report) ? 0 : 3);
+    }
+    close(channel[1]);
+    if (pid < 0) {
+        close(channel[0]);
+        outcome.how = "fork failed";
+        return outcome;
+    }
+    int32_t report[2] = {0, 0};
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof report)) {
+        const ssize_t n = read(channel[0], reinterpret_cast<char*>(report) + got, sizeof report - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) {
+        outcome.how = WTERMSIG(status) == SIGALRM ? "did not finish within the time limit (hang?)"
+                                                  : "crashed with signal " + std::to_string(WTERMSIG(status));
+        return outcome;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != static_cast<ssize_t>(sizeof report)) {
+        outcome.how = "ended abnormally (exit status " + std::to_string(WEXITSTATUS(status)) +
+                      "; a sanitizer report is on stderr)";
+        return outcome;
+    }
+    outcome.finished = true;
+    outcome.code = report[0];
+    outcome.internal_fault = report[1] != 0;
+    return outcome;
+}
+
+// The damaged file of a failing run, kept for reproduction.
+std::string Keep_Failing_Input(const std::string& input, const fs::path& fixture, Mutation kind, int seed) {
+    const fs::path path = fs::temp_directory_path() / ("korva_mutation_" + fixture.stem().string() + "_" +
+                                                       Mutation_Name(kind) + "_" + std::to_string(seed) + ".txt");
+    std::ofstream out(path, std::ios::binary);
+    out << input;
+    return path.string();
+}
+
+TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
+    const std::vector<fs::path> fixtures = Valid_Fixtures();
+    ASSERT_FALSE(fixtures.empty()) << "no valid_*.txt fixture in " << KORVA_TEST_DATA;
+    const int kinds = static_cast<int>(std::size(kMutations));
+    const int seeds_per_kind =
+        std::clamp(kTotalRuns / (kinds * static_cast<int>(fixtures.size())), 1, kMaxSeedsPerKind);
+    int runs = 0;
+    std::map<int, int> codes;  // how the runs ended, to see that the damage reaches past the first lines
+    for (const fs::path& fixture : fixtures) {
+        const std::string original = Read_File(fixture.string());
+        for (int seed = 1; seed <= seeds_per_kind; ++seed) {
+            for (Mutation kind : kMutations) {
+                ++runs;
+                std::mt19937 rng(static_cast<unsigned>(seed * 7919 + static_cast<int>(kind) * 104729));
+                const std::string input = Mutate(original, kind, rng);
+                const Child_Outcome outcome = Run_In_Child(input);
+                const std::string where = fixture.filename().string() + " " + Mutation_Name(kind) + " seed " +
+                                          std::to_string(seed);
+                const bool ordinary =
+                    outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code);
+                if (outcome.finished) ++codes[outcome.code];
+                if (ordinary) continue;
+                const std::string kept = Keep_Failing_Input(input, fixture, kind, seed);
+                EXPECT_TRUE(outcome.finished) << where << ": " << outcome.how << "; input kept in " << kept;
+                if (!outcome.finished) continue;
+                EXPECT_FALSE(outcome.internal_fault)
+                    << where << ": the run ended on an internal fault; input kept in " << kept;
+                EXPECT_TRUE(Ordinary_Completion_Code(outcome.code))
+                    << where << ": completion code " << outcome.code << "; input kept in " << kept;
+            }
+        }
+    }
+    EXPECT_GT(runs, 0);
+    std::cout << runs << " damaged runs; completion codes:";
+    for (const auto& [code, count] : codes) std::cout << " " << code << " x" << count;
+    std::cout << "\n";
+}
+
+// The fixtures themselves must run clean, or the mutations prove little.
+TEST(Input_Mutation, ValidFixturesCompleteNormally) {
+    for (const fs::path& fixture : Valid_Fixtures()) {
+        const Child_Outcome outcome = Run_In_Child(Read_File(fixture.string()));
+        ASSERT_TRUE(outcome.finished) << fixture << ": " << outcome.how;
+        EXPECT_FALSE(outcome.internal_fault) << fixture;
+        EXPECT_TRUE(outcome.code == 0 || outcome.code < 0) << fixture << ": completion code " << outcome.code;
+    }
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,174 @@
+#pragma once
+// Shared set-up of the section-mechanics tests: scratch report, plot-data
+// and runtime-message files, fresh records and the unit code of the run, and
+// small builders of pile sections in computing units (inches, pounds, psi in
+// US customary runs).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/text_file.h"
+#include "engine/pile_records.h"
+#include "engine/report_writers.h"
+#include "engine/run_records.h"
+#include "input/input_records.h"
+#include "input/section_records.h"
+#include "report/report_records.h"
+#include "section/section.h"
+#include "section/section_codes.h"
+#include "section/section_driver_steps.h"
+#include "section/section_records.h"
+#include "support/run_fixture.h"
+
+namespace korva_test {
+
+inline constexpr double kPi = 3.141592653589793;
+
+class Section_Test : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        using namespace korva;
+        std::string pattern = (std::filesystem::temp_directory_path() / "korva-section-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        Open_For_Writing(run_files.Report_File, (dir / "report.txt").string());
+        Open_For_Writing(run_files.Plot_File, (dir / "plot.txt").string());
+        Open_For_Writing(run_files.Runtime_File, (dir / "messages.txt").string());
+        Reset_Records(1);
+    }
+    void TearDown() override {
+        Close_Files();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // Large tables are reset from a blank kept in static storage, not from a
+    // temporary on the stack.
+    template <class T>
+    static void Reset(T& record) {
+        static const T blank{};
+        record = blank;
+    }
+
+    static void Reset_Records(int units) {
+        using namespace korva;
+        static const Pile_Section blank{};
+        run_state.i_ErrorNumber = 0;
+        run_state.i_Current_Section = 1;
+        Reset(run_options);
+        run_options.IUNITS = units;
+        run_options.i_Analysis_Type = run_options.i_CodeConventional;
+        Reset(option_flags);
+        Reset(lrfd_factored_loads);
+        section_node_map.i_Number_of_Sections = 1;
+        for (int s = 1; s <= kMaxSections; ++s) pile_section(s) = blank;
+        Reset(section_model_codes);
+        Reset(section_outline);
+        Reset(current_section_properties);
+        Reset(section_bars);
+        Reset(steel_components);
+        Reset(slice_model);
+        Reset(confinement_parameters);
+        Reset(moment_curvature_tables);
+        Reset(section_results_state);
+        Reset(nonlinear_ei_tables);
+        Set_Section_Model_Codes();
+        names_file_data.DecimalMode = "POINT";
+        Set_Unit_Labels(units == 1 || units == 2 ? units : 3);
+        if (units == 1 || units == 2) Set_Section_Units();
+    }
+
+    void Close_Files() {
+        using namespace korva;
+        Flush_Report_Line();
+        Close(run_files.Report_File);
+        Close(run_files.Plot_File);
+        Close(run_files.Runtime_File);
+    }
+    std::vector<std::string> Report() {
+        Close_Files();
+        return Split_Lines(Read_File(dir / "report.txt"));
+    }
+    std::vector<std::string> Plot() {
+        Close_Files();
+        return Split_Lines(Read_File(dir / "plot.txt"));
+    }
+
+    static void Set_Thrusts(std::initializer_list<double> thrusts) {
+        auto& nl = korva::nonlinear_ei_tables;
+        int t = 0;
+        for (double v : thrusts) nl.MEI_Thrust(++t) = v;
+        nl.i_MEI_Num_Thrusts = t;
+    }
+};
+
+inline bool Contains_Line(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& l : lines)
+        if (l == text) return true;
+    return false;
+}
+
+inline bool Contains_Text(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& l : lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// A US customary drilled shaft (type 1) with n equal bars on a circle, from
+// the cover to the bar surface; values in inches, psi, square inches.
+inline void Make_Round_Shaft(korva::Pile_Section& ps, double d, int n, double bar_d, double bar_a,
+                             double cover) {
+    ps.i_Section_Type = 1;
+    ps.Section_Length = 480.0;
+    ps.Section_Diameter = d;
+    ps.Concrete_Fc = 4000.0;
+    ps.Max_Aggregate_Size = 0.75;
+    ps.Rebar_Fy = 60000.0;
+    ps.Rebar_Elastic_Modulus = 29000000.0;
+    ps.i_Num_Bars = n;
+    ps.i_Bars_Per_Bundle = 1;
+    ps.Uniform_Bar_Diameter = bar_d;
+    ps.Uniform_Bar_Area = bar_a;
+    ps.Concrete_Cover = cover;
+    ps.b_Rebar_Circle = n > 0;
+}
+
+// A US customary rectangular pile (type 0) with bars at given positions.
+inline void Make_Rectangle(korva::Pile_Section& ps, double depth, double width,
+                           const std::vector<std::array<double, 4>>& bars /* d, A, x, y */) {
+    ps.i_Section_Type = 0;
+    ps.Section_Length = 480.0;
+    ps.Section_Depth = depth;
+    ps.Section_Width = width;
+    ps.Section_Diameter = depth;
+    ps.Concrete_Fc = 4000.0;
+    ps.Max_Aggregate_Size = 0.75;
+    ps.Rebar_Fy = 60000.0;
+    ps.Rebar_Elastic_Modulus = 29000000.0;
+    ps.Concrete_Cover = 2.0;
+    ps.i_Num_Bars = static_cast<int>(bars.size());
+    for (int i = 1; i <= ps.i_Num_Bars; ++i) {
+        const auto& b = bars[static_cast<std::size_t>(i - 1)];
+        ps.Bar_Layout.diameter(i) = b[0];
+        ps.Bar_Layout.area(i) = b[1];
+        ps.Bar_Layout.x(i) = b[2];
+        ps.Bar_Layout.y(i) = b[3];
+    }
+}
+
+// A US customary steel pipe pile (type 4).
+inline void Make_Steel_Pipe(korva::Pile_Section& ps, double d, double t, double fy, double e) {
+    ps.i_Section_Type = 4;
+    ps.Section_Length = 480.0;
+    ps.Section_Diameter = d;
+    ps.Casing_Thickness = t;
+    ps.Section_Steel_Fy = fy;
+    ps.Section_Steel_E = e;
+}
+
+}  // namespace korva_test
