@@ -25,6 +25,8 @@ void Read_Axial_Thrust_Loading();
 // The limits of the solution controls, tested after the line "END" for a
 // run that solves load cases, whatever the options section named.
 void Check_Solution_Controls();
+// Every load case to be solved has a pile-head condition from 1 to 5.
+void Check_Load_Case_Conditions();
 
 // The thrust list of the moment-EI tables, built after the line "END".
 void Build_Axial_Thrust_List();

@@ -16,6 +16,14 @@ namespace {
 
 bool Is_US_Units() { return run_options.IUNITS == 1; }
 
+bool Valid_Head_Condition(int type) { return type >= 1 && type <= 5; }
+
+void Report_Head_Condition(int c, int type) {
+    Report_Unacceptable_Input("Problem:  Load case " + Format_I0(c) + " has the pile-head condition code " +
+                                  Format_I0(type) + ", which is not one of 1 to 5.",
+                              "Solution: Give every load case a pile-head condition code from 1 to 5.");
+}
+
 // The point lines of distributed-load profile `profile`; US depths are given
 // in feet and stored in inches at once.
 bool Read_Dist_Load_Profile(int profile) {
@@ -102,10 +110,8 @@ void Read_Loading() {
                                            Real_Target(load2), Real_Target(axial), Int_Target(length_study)});
         // The condition selects the head boundary equations and the report
         // labels by index, so a code outside 1..5 must never get through.
-        if (accepted && (type < 1 || type > 5)) {
-            Report_Unacceptable_Input("Problem:  Load case " + Format_I0(i) + " has the pile-head condition code " +
-                                          Format_I0(type) + ", which is not one of 1 to 5.",
-                                      "Solution: Give every load case a pile-head condition code from 1 to 5.");
+        if (accepted && !Valid_Head_Condition(type)) {
+            Report_Head_Condition(i, type);
             accepted = false;
         }
         if (!accepted) {
@@ -135,6 +141,17 @@ void Read_Soil_Movements() {
         const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
         for (int i = 1; i <= cases; ++i)
             if (!Read_Soil_Movement_Profile(i)) return;
+    }
+}
+
+// The axial thrust sections reuse the case count: after LOADING, a longer
+// thrust list makes cases of slots that no LOADING line filled.
+void Check_Load_Case_Conditions() {
+    const int n = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
+    for (int c = 1; c <= n; ++c) {
+        if (Valid_Head_Condition(load_cases.i_LoadType(c))) continue;
+        Report_Head_Condition(c, load_cases.i_LoadType(c));
+        return;
     }
 }
 

@@ -239,7 +239,8 @@ void Read_Options() {
 // limit would fail every load case. A run that solves load cases therefore
 // needs values within the limits checked when they are read, whether they
 // came from this file or not. (A tolerance of zero or less has its own
-// replacement value in the input report.)
+// replacement value in the input report.) The load cases it solves must
+// have head conditions that the solver knows.
 void Check_Solution_Controls() {
     if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly) return;
     Check_Pile_Increments();
@@ -247,6 +248,8 @@ void Check_Solution_Controls() {
     Check_Iterations_Limit();
     if (Error_Set()) return;
     Check_Deflection_Limit();
+    if (Error_Set() || option_flags.UseLRFD) return;
+    Check_Load_Case_Conditions();
 }
 
 }  // namespace korva

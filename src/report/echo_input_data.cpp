@@ -1,9 +1,3 @@
-#include <string>
-#include <vector>
-
-#include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/pile_records.h"
 #include "engine/report_writers.h"
 #include "engine/run_records.h"
 #include "input/input_records.h"

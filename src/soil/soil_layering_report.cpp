@@ -31,7 +31,9 @@ void Value_Line_Suffix(const std::string& label, double value, const std::string
 // A value with a unit label: one blank and the trimmed label (just the blank
 // when the label is empty).
 void Value_Line(const std::string& label, double value, const std::string& unit) {
-    Value_Line_Suffix(label, value, " " + Trim_Right(unit));
+    std::string suffix(1, ' ');
+    suffix += Trim_Right(unit);
+    Value_Line_Suffix(label, value, suffix);
 }
 
 void Value_Line_No_Unit(const std::string& label, double value) { Value_Line_Suffix(label, value, ""); }

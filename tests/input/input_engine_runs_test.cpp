@@ -84,6 +84,17 @@ TEST(Input_Engine_Runs, HeadConditionOutsideOneToFiveIsRefused) {
     EXPECT_NE(r.report.find("Load case 2 has the pile-head condition code 7"), std::string::npos);
 }
 
+// A thrust list longer than the LOADING section gives the count of cases;
+// the slots beyond the LOADING lines hold no head condition to solve with.
+TEST(Input_Engine_Runs, ThrustListLongerThanTheLoadCasesIsRefused) {
+    Reset_Input_Records();
+    std::string text = Fixture("valid_us_clay_subgrade.txt");
+    text.replace(text.rfind("END"), 3, "AXIAL THRUST LOADS\n3\n1 0\n2 100\n3 200\nEND");
+    const auto r = Run_Engine_On(text);
+    EXPECT_EQ(r.code, 199);
+    EXPECT_NE(r.report.find("Problem:  Load case 3 has the pile-head condition code 0"), std::string::npos) << r.report;
+}
+
 // The same file gives the same thrusts whatever ran before it in the process.
 TEST(Input_Engine_Runs, ThrustRatiosDoNotDependOnTheRunBefore) {
     Reset_Input_Records();

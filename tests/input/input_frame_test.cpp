@@ -18,6 +18,7 @@ const std::string kUnrecognizedHeading = "***** Input Error No. 99 *****\n\nThe 
 TEST(Input_Frame, EndAloneLeavesRecordsAndSetsOppositeDirectionFlag) {
     Reset_Input_Records();
     load_cases.i_Number_of_Load_Cases = 7;
+    for (int c = 1; c <= 7; ++c) load_cases.i_LoadType(c) = 1;
     option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement = false;
     const auto r = Read_Input_Text("END\nthis line is never read\n");
     EXPECT_EQ(r.error, 0);

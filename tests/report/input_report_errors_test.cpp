@@ -43,7 +43,13 @@ TEST(Input_Report_Errors, SixThousandCyclesReportsOnlyError28AndCompletesTheEcho
     EXPECT_EQ(Count_Lines(r.report, "**** Input Data Error No. 28 ****"), 1);
     EXPECT_EQ(Find_Line(r.report, "**** Input Data Error No. 22 ****"), -1);
     EXPECT_NE(Find_Line(r.report, "Number of cycles of loading = 6000"), -1);
-    EXPECT_NE(Find_Line(r.runtime, "Output of input data completed"), -1);
+    const int begun = Find_Line(r.runtime, "Output of input data begun");
+    const int completed = Find_Line(r.runtime, "Output of input data completed");
+    ASSERT_GE(begun, 0);
+    ASSERT_GT(completed, begun);
+    EXPECT_EQ(r.runtime[begun + 1], "");
+    ASSERT_GT(static_cast<int>(r.runtime.size()), completed + 1);
+    EXPECT_EQ(r.runtime[completed + 1], "");
 }
 
 TEST(Input_Report_Errors, NoSectionIsError17) {
