@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kEmptyColumn = 12;
 
-struct Column_Heading {
-    const char* line1;
-    const char* line2;
-    const char* us;
-    const char* si;
-};
-
 // Headings of the results-table column codes 1 to 10.
 constexpr Column_Heading kColumnHeadings[10] = {
     {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
@@ -67,8 +60,7 @@ void Write_Table_Heading() {
             const int code = layout.ColumnCode(s);
             if (!Known_Column(code)) continue;
             const Column_Heading& hd = kColumnHeadings[code - 1];
-            const char* text = row == 1 ? hd.line1 : row == 2 ? hd.line2 : row == 3 ? hd.us : hd.si;
-            Write_Centred_Label(text, layout.ColumnWidth);
+            Write_Centred_Label(Heading_Row_Text(hd, row), layout.ColumnWidth);
             Write_Blanks(layout.ColumnGap);
         }
         End_Report_Line();

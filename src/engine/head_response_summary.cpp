@@ -19,15 +19,8 @@ constexpr int kSummarySlots = 10;
 constexpr int kEmptySlot = 0;
 constexpr int kLRFDEmptySlot = 17;
 
-struct Summary_Heading {
-    const char* line1;
-    const char* line2;
-    const char* us;
-    const char* si;
-};
-
 // Headings of the summary column codes 1 to 11.
-constexpr Summary_Heading kSummaryHeadings[11] = {
+constexpr Column_Heading kSummaryHeadings[11] = {
     {"Load", "Case", " No.", " No."},
     {"Load ", "Type ", " 1   ", " 1   "},
     {"          ", " Pile-head", "  Load 1  ", "  Load 1  "},
@@ -91,8 +84,8 @@ void Write_Summary_Heading() {
             const int code = layout.ColumnCode(s);
             if (!Known_Code(code)) continue;
             if (s > 1) Write_Blanks(layout.ColumnGap);
-            const Summary_Heading& hd = kSummaryHeadings[code - 1];
-            const std::string text = row == 1 ? hd.line1 : row == 2 ? hd.line2 : units == 1 ? hd.us : hd.si;
+            const Column_Heading& hd = kSummaryHeadings[code - 1];
+            const std::string text = Heading_Row_Text(hd, row < 3 ? row : units == 1 ? 3 : 4);
             if (code == 1 || code == 11)
                 Write_Report_Text(Fixed_Text(text, 4));
             else if (code == 2)

@@ -14,13 +14,6 @@ namespace korva {
 
 namespace {
 
-struct Column_Heading {
-    const char* line1;
-    const char* line2;
-    const char* us_units;
-    const char* si_units;
-};
-
 // MPhiHeading: labels of the column codes 1..14 (code 9 is the run message).
 const Column_Heading MPhiHeading[14] = {
     {"  Bending ", " Curvature", "  rad/in. ", "   rad/m  "},
@@ -104,8 +97,7 @@ void Heading_Row(int row) {
             Write_Report_Text(std::string(static_cast<std::size_t>(layout.ColumnWidth), '-'));
         } else {
             const Column_Heading& h = MPhiHeading[c - 1];
-            const char* text = row == 1 ? h.line1 : row == 2 ? h.line2 : row == 3 ? h.us_units : h.si_units;
-            Write_Centred_Label(text, layout.ColumnWidth);
+            Write_Centred_Label(Heading_Row_Text(h, row), layout.ColumnWidth);
         }
         Write_Blanks(layout.ColumnGap);
     }
