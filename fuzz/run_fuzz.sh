@@ -42,7 +42,7 @@ wait
 
 cp "$root"/tests/data/valid_*.txt "$build/corpus/" 2>/dev/null || true
 status=0
-"$build/reader_fuzz" "$build/corpus" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
+"$build/reader_fuzz" "$build/corpus" -max_total_time="$seconds" -max_len=65536 -timeout=20 -dict="$root/fuzz/reader.dict" \
   -artifact_prefix="$build/findings/" -print_final_stats=1 || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run_fuzz.sh: the fuzzer found a failure (status $status); see $build/findings/" >&2

@@ -64,6 +64,11 @@ std::vector<Read_Case> Cases() {
         {"quoted_number_refused", "'5'\n", "I", S::Bad_Value, {"~"}, ""},
         {"zero_repeat_is_not_a_count", "0*5\n", "I", S::Bad_Value, {"~"}, ""},
         {"binary_bytes", std::string("1 \x01\xff\n", 5), "II", S::Bad_Value, {"1", "~"}, ""},
+        {"slash_right_after_value", "4/ 9\n", "II", S::Ok, {"4", "~"}, ""},
+        {"repeat_of_quoted_text", "2*'a b'\n", "TT", S::Ok, {"a b   ", "a b   "}, ""},
+        {"trailing_comma_continues", "1,\n2\n", "II", S::Ok, {"1", "2"}, ""},
+        {"nul_byte_in_number", std::string("1\0002\n", 4), "I", S::Bad_Value, {"~"}, ""},
+        {"lower_case_exponents", "2e1 3d-1\n", "RR", S::Ok, {"20", "0.3"}, ""},
     };
 }
 

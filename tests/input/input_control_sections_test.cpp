@@ -181,6 +181,26 @@ TEST(Input_Solution_Controls, BendingPropertiesOnlyNeedsNone) {
     EXPECT_EQ(r.error, 0) << r.report;
 }
 
+// AXIAL THRUST LOADS after LOADING sets the case count to its thrust count;
+// cases beyond the LOADING lines have no head condition to solve with. An
+// LRFD run solves its combinations instead, a bending-only run no case.
+TEST(Input_Solution_Controls, CasesWithoutHeadConditionAreRefused) {
+    const std::string sections =
+        "LOADING\n1\n1 1 10 0 0 1\nAXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n";
+    Reset_Input_Records();
+    auto r = Read_Input_Text(Options("ComputeEIOnly NO\n") + sections);
+    EXPECT_EQ(r.error, 199);
+    EXPECT_NE(r.report.find("Problem:  Load case 2 has the pile-head condition code 0, which is not one of 1 to 5."),
+              std::string::npos)
+        << r.report;
+    Reset_Input_Records();
+    r = Read_Input_Text(Options("ComputeEIOnly NO\nUseLRFD YES\n") + sections);
+    EXPECT_EQ(r.error, 0) << r.report;
+    Reset_Input_Records();
+    r = Read_Input_Text(Options("ComputeEIOnly YES\n") + sections);
+    EXPECT_EQ(r.error, 0) << r.report;
+}
+
 TEST(Input_Solution_Controls, ValuesOfAnEarlierRunAreStillChecked) {
     Reset_Input_Records();
     pile_geometry.i_NumPileIncrements = 600;  // as if set by some other path
