@@ -84,6 +84,11 @@ void Set_Up_Load_Case(int c, double pile_length) {
     Write_Runtime_Line("Computing lateral response of pile for load number " + Format_I0(c));
     warning_registry.i_WarningCount.fill(0);
     nodes.YAtNode.fill(0.0);
+    // The imaginary nodes above the head belong to the deflected shape too:
+    // left from the previous case (or run), they would bend the head node
+    // before the first pass and give it a cracked stiffness.
+    iteration_state.YAboveHead1 = 0.0;
+    iteration_state.YAboveHead2 = 0.0;
 
     if (option_flags.UseLRFD) {
         nodes.EquivLoadAtNode.fill(0.0);

@@ -1,0 +1,123 @@
+// Whole runs of the bundled examples repeated in one process, as a host's
+// design loop does: a run must give the same files whatever ran before it,
+// whatever the line ends of the input, and with the decimal comma only where
+// the host asked for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+
+namespace {
+
+using korva_test::Read_File;
+using korva_test::Scratch_Run;
+using korva_test::Split_Lines;
+
+struct Run_Output {
+    int code = 0;
+    std::vector<std::string> report;
+    std::vector<std::string> plot;
+};
+
+// The report's date and time line is the only line that may differ between
+// two runs of one input.
+std::vector<std::string> Without_Clock(std::vector<std::string> lines) {
+    for (auto& line : lines)
+        if (line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos) line = "<clock>";
+    return lines;
+}
+
+Run_Output Run_Text(const std::string& input, int decimal_mode = 1) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Write_Input(input);
+    Run_Output out;
+    out.code = run.Run(decimal_mode);
+    out.report = Without_Clock(Split_Lines(run.Report()));
+    out.plot = Split_Lines(run.Plot());
+    return out;
+}
+
+// The first line where two files part, for a readable failure.
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return "line " + std::to_string(i + 1) + ":\n  " + a[i] + "\n  " + b[i];
+    if (a.size() != b.size()) return "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    return "";
+}
+
+std::string Example(const std::string& name) { return Read_File(std::string(KORVA_EXAMPLES) + "/" + name); }
+
+std::string With_CRLF(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+class Repeated_Runs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Repeated_Runs, GiveTheSameFilesAfterOtherRunsAndWithWindowsLineEnds) {
+    const std::string input = Example(GetParam());
+    const Run_Output first = Run_Text(input);
+    ASSERT_EQ(first.code, 0);
+    ASSERT_GT(first.report.size(), 50u);
+
+    // A different analysis and a run stopped by an input error in between.
+    Run_Text(Example("soft_clay_pile.txt") == input ? Example("steel_pipe_pile.txt") : Example("soft_clay_pile.txt"));
+    EXPECT_GT(Run_Text(input.substr(0, input.size() / 2)).code, 0);
+
+    const Run_Output again = Run_Text(input);
+    EXPECT_EQ(again.code, first.code);
+    EXPECT_EQ(First_Difference(again.report, first.report), "") << "report after other runs";
+    EXPECT_EQ(First_Difference(again.plot, first.plot), "") << "plot after other runs";
+
+    const Run_Output windows = Run_Text(With_CRLF(input));
+    EXPECT_EQ(windows.code, first.code);
+    EXPECT_EQ(First_Difference(windows.report, first.report), "") << "report of CRLF input";
+    EXPECT_EQ(First_Difference(windows.plot, first.plot), "") << "plot of CRLF input";
+}
+
+TEST_P(Repeated_Runs, DecimalCommaChangesTheReportOnlyInItsNumbers) {
+    const std::string input = Example(GetParam());
+    const Run_Output point = Run_Text(input, 1);
+    const Run_Output comma = Run_Text(input, 2);
+    ASSERT_EQ(comma.code, point.code);
+    EXPECT_EQ(First_Difference(comma.plot, point.plot), "") << "the plot-data file always uses a point";
+    ASSERT_EQ(comma.report.size(), point.report.size());
+    bool any_comma = false;
+    for (std::size_t i = 0; i < point.report.size(); ++i) {
+        if (comma.report[i] == point.report[i]) continue;
+        if (point.report[i] == " - Output files use decimal points to denote decimal symbols.") {
+            EXPECT_EQ(comma.report[i], " - Output files use decimal commas to denote decimal symbols.");
+            continue;
+        }
+        // Lines that differ hold numbers whose decimal point became a comma.
+        std::string restored = comma.report[i];
+        std::replace(restored.begin(), restored.end(), ',', '.');
+        std::string original = point.report[i];
+        std::replace(original.begin(), original.end(), ',', '.');
+        EXPECT_EQ(restored, original) << "report line " << i + 1;
+        any_comma = true;
+    }
+    EXPECT_TRUE(any_comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs,
+                         ::testing::Values("soft_clay_pile.txt", "steel_pipe_pile.txt", "drilled_shaft_with_casing.txt",
+                                           "prestressed_square_pile.txt", "section_properties_only.txt",
+                                           "nonlinear_shaft_us.txt", "nonlinear_shaft_si.txt"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             return name;
+                         });
+
+}  // namespace
