@@ -76,6 +76,10 @@ void Set_Up_Load_Case(int c, double pile_length) {
     if (option_flags.UseLRFD) Compute_LRFD_Distributed_Loads();
     if (run_state.i_ErrorNumber > 0) return;
 
+    // The p-y curves measure deflection from the soil movement at the nodes
+    // whether or not movement is in use, so a case without a movement profile
+    // of its own starts from still soil, not from an earlier case's movement.
+    soil_movement_data.SoilMovementAtNode.fill(0.0);
     const Soil_Movement_Data& sm = soil_movement_data;
     if (option_flags.b_SoilMovementOne && sm.i_NumSoilMovementPoints(0) > 1) Compute_Soil_Movement_at_Nodes(n, 0);
     if (option_flags.b_SoilMovementAll && c <= 100 && sm.i_NumSoilMovementPoints(c) > 1)

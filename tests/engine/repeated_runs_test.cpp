@@ -70,8 +70,11 @@ TEST_P(Repeated_Runs, GiveTheSameFilesAfterOtherRunsAndWithWindowsLineEnds) {
     ASSERT_EQ(first.code, 0);
     ASSERT_GT(first.report.size(), 50u);
 
-    // A different analysis and a run stopped by an input error in between.
-    Run_Text(Example("soft_clay_pile.txt") == input ? Example("steel_pipe_pile.txt") : Example("soft_clay_pile.txt"));
+    // Every other example and whole-run fixture, and a run stopped by an
+    // input error, in between.
+    for (const auto& entry : std::filesystem::directory_iterator(KORVA_EXAMPLES)) Run_Text(Read_File(entry.path()));
+    for (const auto& entry : std::filesystem::directory_iterator(KORVA_TEST_DATA))
+        if (entry.path().filename().string().rfind("valid_", 0) == 0) Run_Text(Read_File(entry.path()));
     EXPECT_GT(Run_Text(input.substr(0, input.size() / 2)).code, 0);
 
     const Run_Output again = Run_Text(input);
@@ -119,5 +122,22 @@ INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs,
                              name = name.substr(0, name.find('.'));
                              return name;
                          });
+
+}  // namespace
+
+namespace {
+
+// Soil movement and a nonlinear head section are the states a case leaves
+// behind in the node arrays; the next run must not inherit them.
+TEST(Repeated_Runs_After, SoilMovementOrACrackedHeadLeaveNothingBehind) {
+    const std::string soft_clay = Example("soft_clay_pile.txt");
+    const std::string steel_pipe = Example("steel_pipe_pile.txt");
+    const Run_Output clay_before = Run_Text(soft_clay);
+    const Run_Output pipe_before = Run_Text(steel_pipe);
+    const Run_Output mover = Run_Text(Read_File(std::string(KORVA_TEST_DATA) + "/valid_si_auxiliary_sections.txt"));
+    ASSERT_EQ(mover.code, 0);
+    EXPECT_EQ(First_Difference(Run_Text(soft_clay).plot, clay_before.plot), "");
+    EXPECT_EQ(First_Difference(Run_Text(steel_pipe).plot, pipe_before.plot), "");
+}
 
 }  // namespace
