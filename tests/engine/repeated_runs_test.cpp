@@ -141,3 +141,28 @@ TEST(Repeated_Runs_After, SoilMovementOrACrackedHeadLeaveNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any whole-run fixture, run twice in a row, gives the same files: what a run
+// leaves behind must not change the same analysis done again. (A fixture
+// that leaves out an option inherits it from the run before, identically in
+// both runs, so only state the run itself leaves is seen here.)
+TEST(Repeated_Runs_After, EveryFixtureTwiceInARowGivesTheSameFiles) {
+    std::vector<std::filesystem::path> inputs;
+    for (const auto& entry : std::filesystem::directory_iterator(KORVA_TEST_DATA))
+        if (entry.path().filename().string().rfind("valid_", 0) == 0) inputs.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(KORVA_EXAMPLES)) inputs.push_back(entry.path());
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_GT(inputs.size(), 10u);
+    for (const auto& path : inputs) {
+        const std::string input = Read_File(path);
+        const Run_Output first = Run_Text(input);
+        const Run_Output second = Run_Text(input);
+        EXPECT_EQ(second.code, first.code) << path.filename();
+        EXPECT_EQ(First_Difference(second.report, first.report), "") << path.filename();
+        EXPECT_EQ(First_Difference(second.plot, first.plot), "") << path.filename();
+    }
+}
+
+}  // namespace
