@@ -3,6 +3,7 @@
 #include "input/input_records.h"
 #include "report/report.h"
 #include "report/report_pieces.h"
+#include "report/report_records.h"
 #include "soil/soil.h"
 
 namespace korva {
@@ -41,6 +42,10 @@ void Echo_Pile_Analysis_Sections() {
 void Echo_Input_Data() {
     Write_Runtime_Line("Output of input data begun");
     Write_Runtime_Line("");
+    // The LRFD thrust list is built below only in runs with load cases, yet
+    // the section mechanics of every LRFD run reads it: a run of section
+    // properties only must not find the list an earlier run left behind.
+    lrfd_factored_loads.i_NumLRFDThrusts = 0;
     Print_Report_Header();
     Print_Date_And_Time();
     Print_Problem_Title();

@@ -20,8 +20,6 @@ const char* const kTotalsLabels[kNumLRFDLoadTypes] = {
     "Water Loads  (HW)", "Ice Loads   (Ice)", "Horiz. Soil  (Hs)", "Live Roof    (Lr)", "Rain Loads   (Rn)",
     "Snow Loads   (Sn)", "Temperature  (Tm)", "Special      (Sp)"};
 
-constexpr int kMaxGroupDistPoints = 50;
-
 void Write_Group_Distributed_Loads(int g, bool us) {
     const int n = lrfd_input.i_NumLRFDDistPoints(g);
     Write_Empty_Lines(2);
@@ -31,7 +29,9 @@ void Write_Group_Distributed_Loads(int g, bool us) {
     Write_Report_Line("Point           Depth          Distributed Load");
     Write_Report_Line(us ? "                  in               lb/inch   " : "                  m                kN/m      ");
     Write_Report_Line("-----     ----------------     ----------------");
-    const int rows = Bounded_Count(n, kMaxGroupDistPoints);
+    // Every point the reader kept is listed: the combinations' distributed
+    // loads use them all.
+    const int rows = Bounded_Count(n, kMaxLRFDDistPoints);
     for (int j = 1; j <= rows; ++j)
         Write_Report_Line(Format_I(j, 4) + Report_F(lrfd_input.XLRFDDist(j, g), 21, 2) +
                           Report_F(lrfd_input.LRFDDist(j, g), 21, 2));

@@ -279,5 +279,29 @@ TEST(LRFD_Factored_Loads, NoCombinationsGivesEmptyThrustList) {
     EXPECT_EQ(out.report[head + 1], "");
 }
 
+// The reader keeps up to 100 distributed-load points for a group, and the
+// distributed loads of the combinations use all of them: the listing shows
+// every point stored. Group 1 has 60 points, point j at depth 12 j in with
+// load j lb/in; row 60 is I4 60 and F21.2 of 720 and of 60.
+TEST(LRFD_Factored_Loads, GroupDistributedLoadListsEveryStoredPoint) {
+    Reset_Report_Inputs(1);
+    lrfd_input.i_NumLRFDLoads = 1;
+    Group(1, 1, 100.0, 0.0, 1000.0);
+    lrfd_input.i_NumLRFDDistPoints(1) = 60;
+    for (int j = 1; j <= 60; ++j) {
+        lrfd_input.XLRFDDist(j, 1) = 12.0 * j;
+        lrfd_input.LRFDDist(j, 1) = j;
+    }
+    lrfd_input.i_NumLRFDCombinations = 1;
+    Combination(1, 1.0, 0.0, 0.9, 0.75, "Dead");
+    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const int head = Find_Line(out.report, "Number of Distributed Loading Points Input for Load Group 1 = 60");
+    ASSERT_GE(head, 0);
+    ASSERT_GT(static_cast<int>(out.report.size()), head + 5 + 60);
+    EXPECT_EQ(out.report[head + 5], "   1                12.00                 1.00");
+    EXPECT_EQ(out.report[head + 5 + 59], "  60               720.00                60.00");
+    EXPECT_EQ(out.report[head + 5 + 60], "");
+}
+
 }  // namespace
 }  // namespace korva_test
