@@ -78,11 +78,16 @@ bool Leading_Repeat(const std::string& line, std::size_t pos, long long& repeat,
 }  // namespace
 
 std::vector<Field_Item> Split_Free_Format_Items(const std::string& line) {
+    bool after_value = false;
+    return Split_Free_Format_Items(line, after_value);
+}
+
+std::vector<Field_Item> Split_Free_Format_Items(const std::string& line, bool& after_value) {
     std::vector<Field_Item> items;
     std::size_t pos = 0;
-    // A comma where a value was expected (at the start of the line or right
-    // after another comma) marks a null value.
-    bool expecting_value = true;
+    // A comma where a value was expected (at the start of the statement or
+    // right after another comma) marks a null value.
+    bool expecting_value = !after_value;
     while (true) {
         while (pos < line.size() && Is_Blank(line[pos])) ++pos;
         if (pos >= line.size()) break;
@@ -125,6 +130,7 @@ std::vector<Field_Item> Split_Free_Format_Items(const std::string& line) {
         items.push_back(item);
         expecting_value = false;
     }
+    after_value = !expecting_value;
     return items;
 }
 
@@ -240,9 +246,10 @@ Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Targe
     failed_line.clear();
     const Field_Target* next = targets.begin();
     std::string line;
+    bool after_value = false;
     while (next != targets.end()) {
         if (!Read_Line(file, line)) return Field_Status::End_Of_File;
-        for (const Field_Item& item : Split_Free_Format_Items(line)) {
+        for (const Field_Item& item : Split_Free_Format_Items(line, after_value)) {
             if (item.kind == Item_Kind::Slash) return Field_Status::Ok;
             for (long long r = item.repeat; r > 0 && next != targets.end(); --r, ++next) {
                 if (item.kind == Item_Kind::Null) continue;

@@ -59,6 +59,11 @@ struct Field_Item {
 
 // The items of one line, in order. A slash item is the last one returned.
 std::vector<Field_Item> Split_Free_Format_Items(const std::string& line);
+// The same for a line that continues a statement: `after_value` tells on
+// entry whether the line before ended on a value (the line end then
+// separates like a blank, so a comma opening this line is no null value),
+// and on return whether this line did.
+std::vector<Field_Item> Split_Free_Format_Items(const std::string& line, bool& after_value);
 
 // Conversions of one item's text. False when the text is not a value of the
 // kind (for integers also when it is beyond the 32-bit range; for reals when

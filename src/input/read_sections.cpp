@@ -272,6 +272,7 @@ void Read_Sections() {
         if (!Read_Section_Lines(s, section)) return;
         if (!Check_Section_Geometry(s)) return;
         Set_Section_Property_Points(s);
+        if (!Check_Section_Property_Points(s)) return;
     }
     run_state.i_Current_Section = n + 1;
 }

@@ -39,6 +39,9 @@ void Mirror_Elastic_Properties(Pile_Section& section);
 // and return false.
 void Set_Section_Property_Points(int s);
 bool Check_Section_Geometry(int s);
+// The property points of a section whose dimensions passed the geometry
+// checks: values computed from them must still be finite and above zero.
+bool Check_Section_Property_Points(int s);
 
 // Every section of a run that solves load cases without the section
 // mechanics must have a bending stiffness from its input. Raises an input

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -157,6 +158,11 @@ void Read_User_MEI_Curves() {
                 double& curvature = curves.User_Curve_Curvature(q, t);
                 if (!Read_Real_Value(curvature)) return;
                 curves.User_Curve_EI(q, t) = curvature != 0.0 ? moment / curvature : 0.0;
+            }
+            // A ratio of two readable numbers can still overflow.
+            if (!std::isfinite(curves.User_Curve_Curvature(q, t)) || !std::isfinite(curves.User_Curve_EI(q, t))) {
+                Reject_Curve_Point(t, q, "a curvature or bending stiffness that is not a finite number");
+                return;
             }
         }
         if (p.b_Moment_vs_Curvature && !Complete_Curvature_Curve(curves, t)) return;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/fortran_format.h"
 #include "engine/pile_records.h"
@@ -147,6 +148,26 @@ bool Check_Section_Geometry(int s) {
         c.Require(p.Core_Yield_Stress > 0.0, "the yield stress of the core must be above zero",
                   p.Core_Yield_Stress);
     Check_Section_Reinforcement(c, p);
+    return !c.failed;
+}
+
+bool Check_Section_Property_Points(int s) {
+    const Pile_Property_Points& pts = pile_property_points;
+    const int type = pile_section(s).i_Section_Type;
+    // Sizes that are each possible can still give a moment of inertia or an
+    // area beyond the range of numbers (a fourth power that overflows, a
+    // difference of fourth powers that underflows to zero).
+    const bool stiffness_from_input = type == 4 || type == 11 || type == 12 || (type >= 15 && type <= 18);
+    Geometry_Check c{s};
+    auto usable = [](double value) { return std::isfinite(value) && value > 0.0; };
+    for (const auto& [point, end] : {std::pair{2 * s - 1, "top"}, std::pair{2 * s, "bottom"}}) {
+        const std::string at = std::string(" at the ") + end + " must be a finite number above zero";
+        c.Require(usable(pts.WidthPropPoint(point)), "the pile width" + at, pts.WidthPropPoint(point));
+        if (!stiffness_from_input) continue;
+        c.Require(usable(pts.InertiaPropPoint(point)), "the moment of inertia" + at, pts.InertiaPropPoint(point));
+        c.Require(usable(pts.AreaPropPoint(point)), "the cross-section area" + at, pts.AreaPropPoint(point));
+        c.Require(usable(pts.EModPropPoint(point)), "the elastic modulus" + at, pts.EModPropPoint(point));
+    }
     return !c.failed;
 }
 

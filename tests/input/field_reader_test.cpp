@@ -67,6 +67,12 @@ std::vector<Read_Case> Cases() {
         {"slash_right_after_value", "4/ 9\n", "II", S::Ok, {"4", "~"}, ""},
         {"repeat_of_quoted_text", "2*'a b'\n", "TT", S::Ok, {"a b   ", "a b   "}, ""},
         {"trailing_comma_continues", "1,\n2\n", "II", S::Ok, {"1", "2"}, ""},
+        // The end of a line separates like a blank, so a comma that opens the
+        // next line is the same separator, not a null value; after a trailing
+        // comma it is a second comma and marks one.
+        {"comma_opening_continuation_separates", "1\n,2\n", "II", S::Ok, {"1", "2"}, ""},
+        {"comma_after_value_and_blanks_then_line_end", "1   \n  , 2 3\n", "III", S::Ok, {"1", "2", "3"}, ""},
+        {"comma_after_trailing_comma_is_null", "1,\n,3\n", "III", S::Ok, {"1", "~", "3"}, ""},
         {"nul_byte_in_number", std::string("1\0002\n", 4), "I", S::Bad_Value, {"~"}, ""},
         {"lower_case_exponents", "2e1 3d-1\n", "RR", S::Ok, {"20", "0.3"}, ""},
     };

@@ -267,7 +267,26 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Section{"user_curvature_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n3e6\n3e10\n", 133,
                     "Point 2 of user curve 1 of section 1 has a curvature that is not above that of the point before it."},
         Bad_Section{"user_curvature_never_bends", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n0\n0\n", 133,
-                    "has zero curvature and no later point that bends"}),
+                    "has zero curvature and no later point that bends"},
+        // ---- dimensions that are each possible but whose section properties
+        // leave the range of numbers: D^4 of a 1e100 in pipe overflows and
+        // the difference of two infinities is not a number; the walls of a
+        // 1e-100 in pipe give D^4 - (D - 2t)^4 below the smallest number, so
+        // the stiffness would be zero.
+        Bad_Section{"pipe_properties_overflow", "1\n1\n4\n30\n0\n1e100\n0.5\n36000\n29e6\n", 133,
+                    "Pile section 1: the moment of inertia at the top must be a finite number above zero"},
+        Bad_Section{"pipe_properties_underflow", "1\n1\n4\n30\n0\n1e-100\n1e-101\n36000\n29e6\n", 133,
+                    "Pile section 1: the moment of inertia at the top must be a finite number above zero"},
+        Bad_Section{"h_pile_properties_overflow", "1\n1\n15\n30\n0\n1e120\n1e120\n1\n1\n50000\n29e6\n", 133,
+                    "Pile section 1: the moment of inertia at the top must be a finite number above zero"},
+        // M / EI = 1e300 / 1e-300 is beyond the largest number: an infinite
+        // curvature would enter the stiffness tables.
+        Bad_Section{"user_curvature_overflow", "1\n1\n13\n30\n0\n30\n1\n0\n1\n1e300\n1e-300\n", 133,
+                    "Point 1 of user curve 1 of section 1 has a curvature or bending stiffness that is not a finite "
+                    "number."},
+        Bad_Section{"user_stiffness_overflow", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n1e300\n1e-300\n", 133,
+                    "Point 1 of user curve 1 of section 1 has a curvature or bending stiffness that is not a finite "
+                    "number."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
