@@ -1,5 +1,6 @@
 // The criterion table and the dispatch of every layer's p-y generator.
 #include <cmath>
+#include <limits>
 
 #include "common/fortran_format.h"
 #include "engine/pile_records.h"
@@ -61,8 +62,12 @@ void Report_Layer_Without_Node(int layer) {
     const std::string sizes = "          The thickness of layer " + k + " is " + Trim(Report_F(thickness, 40, 3)) +
                               " " + U + " and the pile increment length is " + Trim(Report_F(h, 40, 3)) + " " + U;
     const std::string increments = "          The current number of pile increments is " + Format_I0(nodes - 1) + ".";
+    // A layer only a few units in the last place thick gives a ratio beyond
+    // any integer; the count then stays at the largest one, never wraps round.
     const double ratio = pile_geometry.PileLength / thickness;
-    const long long needed = std::isfinite(ratio) ? static_cast<long long>(ratio) : 0;
+    long long needed = 0;
+    if (ratio >= 9.2e18) needed = std::numeric_limits<long long>::max();
+    else if (ratio > 0.0) needed = static_cast<long long>(ratio);
     const std::string estimate =
         "          The estimated minimum number of increments needed to get at least one nodal point in the layer is " +
         Format_I0(needed) + ".";
