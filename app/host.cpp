@@ -6,7 +6,9 @@ Run_Names Derive_Run_Names(const std::string& input) {
     std::string base = input;
     const std::size_t slash = base.find_last_of('/');
     const std::size_t dot = base.find_last_of('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) base.erase(dot);
+    // A dot that begins the file's own name marks a hidden file, not an extension.
+    const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    if (dot != std::string::npos && dot > name_start) base.erase(dot);
     return {input, base + ".report.txt", base + ".plot.txt", base + ".messages.txt"};
 }
 

@@ -357,7 +357,9 @@ void Print_Load_Case_Results(int load_case, int iterations, bool completed) {
                                  r.NodeSlope, r.NodeStress, nodes.EIAtNode(i), p_out, spring,
                                  nodes.DistLoadAtNode(i)});
             }
-            next_printed = i + pc.i_PrintIncrement;
+            // A step beyond the tip prints no further row; the sum itself
+            // could pass the largest integer.
+            next_printed = pc.i_PrintIncrement > N - i ? N + 1 : i + pc.i_PrintIncrement;
         }
     }
 

@@ -173,6 +173,9 @@ void Run_Load_Cases() {
                 Finish_Failed_Case(c, k);
                 break;
             case Case_Outcome::Failed_Keep_Error:
+                // Its results are not written, but the case has no solution:
+                // the flag left by an earlier run must not put it in the summary.
+                case_head_results.b_CaseCompleted(c) = false;
                 break;
         }
     }

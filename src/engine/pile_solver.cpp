@@ -30,7 +30,7 @@ double Tip_Shear_From_Curve(double previous, double tip_deflection) {
     const Tip_Shear_Curve& curve = tip_shear_curve;
     const int n = curve.i_NumTipShearPoints;
     const double m = std::fabs(tip_deflection);
-    double shear = previous;
+    double shear = 0.0;
     if (m > curve.TipShearDisp(n)) {
         shear = curve.TipShearForce(n);
     } else if (n > 1) {
@@ -42,6 +42,10 @@ double Tip_Shear_From_Curve(double previous, double tip_deflection) {
                 break;
             }
         }
+    } else {
+        // One point and the tip within its displacement: the curve gives no
+        // value, the previous pass's shear stays as it was (already signed).
+        return previous;
     }
     if (tip_deflection < 0.0) shear = -shear;
     return shear;

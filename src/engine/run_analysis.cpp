@@ -120,7 +120,8 @@ void Compute_Stiffness_Matrix() {
     Write_Runtime_Line("");
     run_state.b_KMatrixRun = true;
     Compute_Pile_Head_Stiffness_Matrix();
-    Print_Pile_Head_Stiffness_Matrix();
+    // A computation that stopped on an error has no matrix to print.
+    if (!Error_Set()) Print_Pile_Head_Stiffness_Matrix();
     run_state.b_KMatrixRun = false;
     lc.Load1(1) = load1;
     lc.Load2(1) = load2;

@@ -66,6 +66,13 @@ bool Same_File(const std::string& a, const std::string& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool Same_Open_File(const Text_File& a, const Text_File& b) {
+    if (!a.handle || !b.handle) return false;
+    struct stat sa {}, sb {};
+    if (fstat(fileno(a.handle), &sa) != 0 || fstat(fileno(b.handle), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
 bool Open_Run_Files() {
@@ -94,6 +101,17 @@ bool Open_Run_Files() {
         if (!Open_For_Writing(*out.file, *out.name)) {
             Write_File_Error(8, "The output file " + *out.name +
                                     " cannot be opened for writing. No analysis was performed.");
+            return false;
+        }
+    }
+    // Two outputs in one file would overwrite each other's lines and still
+    // end as a normal run.
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            if (!Same_Open_File(*outputs[a].file, *outputs[b].file)) continue;
+            for (const Output& out : outputs) Close(*out.file);
+            Write_File_Error(8, "The output files " + *outputs[a].name + " and " + *outputs[b].name +
+                                    " are one file. No analysis was performed.");
             return false;
         }
     }

@@ -78,3 +78,13 @@ TEST(Host, OutputNamesCanBeGiven) {
     Capture(std::string(KORVA_CLI) + " in.dat --report r.out --plot p.out --messages m.out");
     EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"), "in.dat\nr.out\np.out\nm.out\n");
 }
+
+// A name that begins with a dot (a hidden file) has no extension to drop:
+// its outputs keep the whole name, in the working folder or in another.
+TEST(Host, HiddenInputKeepsItsWholeName) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / ".pile", "");
+    Capture(std::string(KORVA_CLI) + " .pile");
+    EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"),
+              ".pile\n.pile.report.txt\n.pile.plot.txt\n.pile.messages.txt\n");
+}

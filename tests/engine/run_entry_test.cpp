@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         File_Case{"directory as input", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n", true, 207},
         File_Case{"report over the input", "input.txt\ninput.txt\nplot.txt\nmessages.txt\n", false, 208},
         File_Case{"report in a missing folder", "input.txt\nno/such/dir/r.txt\nplot.txt\nmessages.txt\n", false,
+                  208},
+        // Two outputs in one file would overwrite each other's lines.
+        File_Case{"report and plot alike", "input.txt\nout.txt\nout.txt\nmessages.txt\n", false, 208},
+        File_Case{"plot and messages one file by two names", "input.txt\nreport.txt\nplot.txt\n./plot.txt\n", false,
                   208}));
 
 struct Signature_Case {
