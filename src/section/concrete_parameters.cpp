@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/errors.h"
 #include "engine/report_writers.h"
 #include "engine/run_records.h"
 #include "input/section_records.h"
@@ -115,6 +116,24 @@ void Compute_Confined_Concrete_Parameters() {
     Report_Value_Line("Epsilon cc", cp.ConfinedPeakStrain, "");
     Report_Value_Line("Epsilon cu", cp.ConfinedUltimateStrain, "");
     Report_Value_Line("r", cp.ConfinedCurveExponent, "");
+
+    // Zero leg counts of a rectangle (given only with the rectangular bar
+    // layout) or a confined core of no size leave these without a value; the
+    // core law would then take every compressive strain as crushed and the
+    // curve would come out finite but meaningless.
+    if (!std::isfinite(cp.ConfinedStrength) || !std::isfinite(cp.ConfinedPeakStrain) ||
+        !std::isfinite(cp.ConfinedUltimateStrain) || !std::isfinite(cp.ConfinedCurveExponent)) {
+        Report_Blank_Lines(2);
+        Write_Report_Line("**** Runtime Error No. 52 ****");
+        Report_Blank_Lines(1);
+        Write_Report_Line("Problem:  The confinement of pile section " + Format_I0(run_state.i_Current_Section) +
+                          " gives no finite confined concrete properties.");
+        Write_Report_Line("          A rectangular section needs the numbers of confining bar legs across");
+        Write_Report_Line("          its width and its depth, and a core larger than zero.");
+        Write_Report_Line("Solution: Describe the confinement fully, or analyse the section as unconfined.");
+        Report_Blank_Lines(1);
+        Report_Error(Error_Code("RUN", 52), 252);
+    }
 }
 
 }  // namespace korva

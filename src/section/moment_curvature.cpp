@@ -450,6 +450,13 @@ void Interpolate_EI_at_Moment(int t, double M, double& EI) {
         EI = y(n);
         return;
     }
+    // A curve whose moment stood still over its first segment (the running
+    // maximum holds it) has no slope to extend below that moment: the
+    // section has not reached it, so it keeps the stiffness of the first point.
+    if (x(j + 1) == x(j)) {
+        EI = y(j);
+        return;
+    }
     EI = y(j) + (M - x(j)) * (y(j + 1) - y(j)) / (x(j + 1) - x(j));
 }
 

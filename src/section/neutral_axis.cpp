@@ -144,7 +144,9 @@ void Find_Neutral_Axis(int i_Thrust) {
         const double dc = (slope == 0.0) ? 1e-8 : -f0 / slope;
         r.NA_Depth = c + dc;
         r.NA_Estimate = c + dc;
-        if (k >= kMaxNewtonSteps) {
+        // A force that is not a number (non-finite material parameters) has
+        // no root to find; every test below would pass it for convergence.
+        if (k >= kMaxNewtonSteps || !std::isfinite(f0) || !std::isfinite(dc)) {
             Report_Search_Failure();
             return;
         }

@@ -106,9 +106,19 @@ void Set_Section_Variant_And_Configuration(const Pile_Section& ps) {
 void Set_Section_Units() {
     auto& codes = section_model_codes;
     const auto& o = run_options;
-    if (o.IUNITS == o.i_CodeUSCS) codes.i_Section_Units = o.i_CodeUSCS;
-    if (o.IUNITS == o.i_CodeSI) codes.i_Section_Units = o.i_CodeSI;
     auto& labels = current_section_properties.SectionUnitLabels;
+    if (o.IUNITS == o.i_CodeUSCS) {
+        codes.i_Section_Units = o.i_CodeUSCS;
+    } else if (o.IUNITS == o.i_CodeSI) {
+        codes.i_Section_Units = o.i_CodeSI;
+    } else {
+        // Generic units: the module works unscaled and without unit texts, as
+        // in a fresh process. Keeping the code of an earlier US customary run
+        // would scale this run's stresses to kips while the load cases read
+        // the curves unscaled.
+        codes.i_Section_Units = 0;
+        for (int k = 1; k <= 6; ++k) labels(k).clear();
+    }
     if (codes.i_Section_Units == o.i_CodeUSCS) {
         labels(kLabelLength) = "in      ";
         labels(kLabelStress) = "ksi     ";

@@ -77,13 +77,11 @@ void Compute_Core_Force() {
     auto& m = slice_model;
     auto& r = section_results_state;
     const auto& s = steel_components;
-    if (section_outline.CoreDiameter(1) <= 0) {
-        r.Core_Force = 0.0;
-        return;
-    }
     const int lo = std::max(s.i_CoreTopSlice, 1), hi = std::min(s.i_CoreBottomSlice, Slices());
-    if (s.CoreWallThickness <= 0) {
-        // A void carries nothing, so neither does its moment.
+    // A void, or a core of no size, carries nothing, so neither does its
+    // moment: its slice range must not keep the forces of an earlier
+    // section's core or H-pile.
+    if (section_outline.CoreDiameter(1) <= 0 || s.CoreWallThickness <= 0) {
         for (int i = lo; i <= hi; ++i) m.CoreForce(i) = 0.0;
         r.Core_Force = 0.0;
         return;

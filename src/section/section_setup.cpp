@@ -144,9 +144,11 @@ void Refresh_EI_Vars_For_Thrust(int outer_concrete_model) {
     Compute_Concrete_Parameters(outer_concrete_model);
     if (!Is_Prestressed_Section()) {
         // A prestressed section computed before (in this run or an earlier
-        // one) must not leave its locked-in strains to this one.
+        // one) must not leave its locked-in strains, nor its strand area, to
+        // this one.
         current_section_properties.ConcretePrestrain = 0.0;
         steel_components.SteelInitialStrain = 0.0;
+        section_bars.StrandArea = 0.0;
     } else if (section_results_state.i_Angle == 1) {
         Calc_Bending_Strains_Due_To_Prestressing();
     }
