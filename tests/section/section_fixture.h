@@ -171,4 +171,86 @@ inline void Make_Steel_Pipe(korva::Pile_Section& ps, double d, double t, double 
     ps.Section_Steel_E = e;
 }
 
+// Builders shared by the slice and section-sequence tests.
+
+// Casing D = 36 in, wall 0.5 in, 10 bars inside it.
+inline void Cased(korva::Pile_Section& ps) {
+    Make_Round_Shaft(ps, 36.0, 10, 1.0, 0.79, 2.0);
+    ps.i_Section_Type = 2;
+    ps.Casing_Thickness = 0.5;
+    ps.Section_Steel_Fy = 36000.0;
+    ps.Section_Steel_E = 29000000.0;
+}
+
+inline void Cased_Pipe_Core(korva::Pile_Section& ps) {
+    Cased(ps);
+    ps.i_Section_Type = 3;
+    ps.b_Core_Pipe = true;
+    ps.i_Core_Type = 0;
+    ps.b_Core_Filled = true;
+    ps.Core_Outside_Diameter = 12.0;
+    ps.Core_Thickness = 0.5;
+    ps.Core_Steel_Fy = 50000.0;
+    ps.Core_Steel_E = 29000000.0;
+}
+
+inline void Cased_H_Core(korva::Pile_Section& ps, int core_type) {
+    Cased(ps);
+    ps.i_Section_Type = 3;
+    ps.i_Core_Type = core_type;
+    ps.Section_Depth = 10.0;
+    ps.Section_Width = 10.0;
+    ps.Elastic_Properties.FlangeThickness(1) = 0.5;
+    ps.Elastic_Properties.WebThickness(1) = 0.4;
+    ps.Core_Steel_Fy = 50000.0;
+    ps.Core_Steel_E = 29000000.0;
+}
+
+inline void Steel_H(korva::Pile_Section& ps, int type) {
+    ps.i_Section_Type = type;
+    ps.Section_Depth = 14.0;
+    ps.Section_Width = 14.5;
+    ps.Elastic_Properties.FlangeThickness(1) = 0.5;
+    ps.Elastic_Properties.WebThickness(1) = 0.5;
+    ps.Section_Steel_Fy = 50000.0;
+    ps.Section_Steel_E = 29000000.0;
+}
+
+inline void Confine(korva::Pile_Section& ps) {
+    ps.b_Confined = true;
+    ps.b_Spiral = 1;
+    ps.i_Num_Confining_Bars = 1;
+    ps.i_Confining_Bars_Width = 2;
+    ps.i_Confining_Bars_Depth = 2;
+    ps.Confining_Bar_Diameter = 0.5;
+    ps.Confining_Bar_Area = 0.2;
+    ps.Confining_Fy = 60000.0;
+    ps.Confining_Spacing = 4.0;
+}
+
+// Prestressed piles: 8 strands of 0.153 sq. in. on a circle of radius 8 in.
+inline void Strands(korva::Pile_Section& ps, int type, double w) {
+    ps.i_Section_Type = type;
+    ps.Section_Length = 480.0;
+    ps.Section_Diameter = w;
+    ps.Concrete_Fc = 6000.0;
+    ps.Max_Aggregate_Size = 0.75;
+    ps.i_Num_Strands = 8;
+    ps.i_Strand_Type = 1;
+    ps.Strand_Area = 0.153;
+    ps.b_Uniform_Strand_Area = true;
+    ps.Strand_Fpu = 270000.0;
+    ps.Rebar_Elastic_Modulus = 28000.0;
+    ps.Strand_Cover = 3.0;
+    ps.Prestress_Force = 150000.0;
+    ps.Prestress_Loss_Fraction = 0.2;
+    for (int i = 1; i <= 8; ++i) {
+        const double a = 2 * kPi * (i - 1) / 8;
+        ps.Bar_Layout.diameter(i) = 0.5;
+        ps.Bar_Layout.area(i) = 0.153;
+        ps.Bar_Layout.x(i) = 8.0 * std::cos(a);
+        ps.Bar_Layout.y(i) = 8.0 * std::sin(a);
+    }
+}
+
 }  // namespace korva_test
