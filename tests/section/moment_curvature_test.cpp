@@ -239,24 +239,9 @@ void Confined_Shaft(Pile_Section& ps) {
 }
 // Square prestressed pile 18 in, 8 strands of 0.153 sq. in.
 void Prestressed_Square(Pile_Section& ps) {
-    ps.i_Section_Type = 7;
-    ps.Section_Length = 480.0;
-    ps.Section_Diameter = 18.0;
-    ps.Concrete_Fc = 6000.0;
-    ps.Max_Aggregate_Size = 0.75;
-    ps.i_Num_Strands = 8;
-    ps.i_Strand_Type = 1;
-    ps.Strand_Area = 0.153;
-    ps.b_Uniform_Strand_Area = true;
-    ps.Strand_Fpu = 270000.0;
-    ps.Rebar_Elastic_Modulus = 28000.0;
-    ps.Strand_Cover = 3.0;
-    ps.Prestress_Force = 150000.0;
-    ps.Prestress_Loss_Fraction = 0.2;
+    Strands(ps, 7, 18.0);
     const double xy[8][2] = {{-6, -6}, {0, -6}, {6, -6}, {6, 0}, {6, 6}, {0, 6}, {-6, 6}, {-6, 0}};
     for (int i = 1; i <= 8; ++i) {
-        ps.Bar_Layout.diameter(i) = 0.5;
-        ps.Bar_Layout.area(i) = 0.153;
         ps.Bar_Layout.x(i) = xy[i - 1][0];
         ps.Bar_Layout.y(i) = xy[i - 1][1];
     }

@@ -49,16 +49,7 @@ std::string Record(const std::string& fields, const std::string& label) {
 // Soft clay 0..1200 in (US), b = 24 in, c = 3 psi, gamma' = 0.02 pci,
 // eps50 = 0.01; two output depths, 60 and 120 in.
 void Set_Two_Output_Depths_In_Soft_Clay(int sides) {
-    Reset_Soil_Records(1);
-    Set_Plain_Pile(24.0, 1200.0);
-    Layer_Values v;
-    v.code = 1;
-    v.top = 0.0;
-    v.bottom = 1200.0;
-    v.c_top = v.c_bottom = 3.0;
-    v.gamma_top = v.gamma_bottom = 0.02;
-    v.eps50_top = v.eps50_bottom = 0.01;
-    Set_Layer(1, v);
+    Set_US_Soft_Clay();
     Set_Nodes({60.0, 120.0}, {0.0, 0.0});
     korva::py_output_depths.i_PYPrintMode = 1;
     korva::py_curve_work.i_NumPYSides = sides;

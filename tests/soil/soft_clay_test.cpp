@@ -18,21 +18,6 @@ namespace {
 
 using namespace korva_test;
 
-// One soft clay layer 0..1200 in (US units), b = 24 in, c = 3 psi,
-// gamma' = 0.02 pci, eps50 = 0.01, J = 0.5, ground at the pile head.
-void Set_US_Soft_Clay() {
-    Reset_Soil_Records(1);
-    Set_Plain_Pile(24.0, 1200.0);
-    Layer_Values v;
-    v.code = 1;
-    v.top = 0.0;
-    v.bottom = 1200.0;
-    v.c_top = v.c_bottom = 3.0;
-    v.gamma_top = v.gamma_bottom = 0.02;
-    v.eps50_top = v.eps50_bottom = 0.01;
-    Set_Layer(1, v);
-}
-
 // The same soil in SI units: b = 0.6096 m, c = 3 psi = 20.68427 kPa,
 // gamma' = 0.02 pci = 5.42894 kN/m3, layer 0..30.48 m.
 void Set_SI_Soft_Clay() {

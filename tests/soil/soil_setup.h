@@ -88,6 +88,21 @@ inline void Set_Layer(int k, const Layer_Values& v) {
     if (k == 1) pile_case_scalars.XGroundSurface = v.top;
 }
 
+// One soft clay layer 0..1200 in (US units), b = 24 in, c = 3 psi,
+// gamma' = 0.02 pci, eps50 = 0.01, J = 0.5, ground at the pile head.
+inline void Set_US_Soft_Clay() {
+    Reset_Soil_Records(1);
+    Set_Plain_Pile(24.0, 1200.0);
+    Layer_Values v;
+    v.code = 1;
+    v.top = 0.0;
+    v.bottom = 1200.0;
+    v.c_top = v.c_bottom = 3.0;
+    v.gamma_top = v.gamma_bottom = 0.02;
+    v.eps50_top = v.eps50_bottom = 0.01;
+    Set_Layer(1, v);
+}
+
 // Nodes i = 1..n at the given depths (vertical and along the pile alike),
 // each with deflection y, as one layer's point range.
 inline void Set_Nodes(std::initializer_list<double> depths, std::initializer_list<double> deflections) {
