@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/array.h"
-#include "engine/run.h"
+#include "run/run.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 
 namespace korva {
 

@@ -1,8 +1,8 @@
 #include "input/input_messages.h"
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/report_writers.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
 
 namespace korva {
 

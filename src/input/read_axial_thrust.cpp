@@ -2,9 +2,9 @@
 // list of the moment-EI tables built after "END".
 #include <algorithm>
 
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"

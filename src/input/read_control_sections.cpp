@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"

@@ -1,6 +1,6 @@
 #include "common/fortran_format.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/input.h"
 #include "input/input_messages.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/fortran_format.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
 #include "input/input_records.h"
 #include "input/read_sections.h"
 #include "input/read_sections_checks.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "input/read_sections.h"
 

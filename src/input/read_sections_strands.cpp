@@ -1,9 +1,9 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
 #include "section/rebar_layout.h"

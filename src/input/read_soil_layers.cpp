@@ -1,9 +1,9 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"

@@ -1,5 +1,5 @@
-#include "engine/pile_records.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/run_records.h"
 #include "input/input.h"
 #include "input/input_records.h"
 #include "input/section_records.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "input/section_records.h"
-#include "engine/run_records.h"
+#include "output/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 

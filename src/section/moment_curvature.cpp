@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
-#include "engine/warnings.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
-#include "report/report_records.h"
+#include "input_report/report_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

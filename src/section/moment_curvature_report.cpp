@@ -1,11 +1,11 @@
 // Report blocks and plot-data records of the moment-curvature computation.
 #include <algorithm>
 
-#include "engine/report_table_layout.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/report_table_layout.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
-#include "report/report_records.h"
+#include "input_report/report_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

@@ -2,9 +2,9 @@
 // capacities, and the prestress report block printed once per section.
 #include <algorithm>
 
-#include "engine/errors.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 
 namespace korva {
 

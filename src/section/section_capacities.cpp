@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"

@@ -1,6 +1,6 @@
 #include "section/section_report_lines.h"
 
-#include "engine/report_writers.h"
+#include "output/report_writers.h"
 
 namespace korva {
 

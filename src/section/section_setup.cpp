@@ -3,7 +3,7 @@
 // parameters and, for prestressed sections, the prestressing strains.
 #include <cmath>
 
-#include "engine/run_records.h"
+#include "output/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/report_writers.h"
+#include "output/report_writers.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 

@@ -1,6 +1,6 @@
 #include "section/strand_layout.h"
 
-#include "engine/run_records.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
 
 namespace korva {

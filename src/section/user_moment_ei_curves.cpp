@@ -2,8 +2,8 @@
 // the run-wide moment-EI tables in the form the other section types use.
 #include <algorithm>
 
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
 #include "section/section.h"

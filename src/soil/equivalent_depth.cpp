@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/pile_model.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
+#include "output/errors.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
 #include "input/input_records.h"
 #include "soil/layering_correction.h"
 #include "soil/soil.h"

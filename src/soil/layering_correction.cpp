@@ -1,8 +1,8 @@
 // Layering correction: every correctable layer below the first gets the
 // equivalent depth of its top, and the report shows the integrals behind it.
 #include "common/fortran_format.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
 #include "input/input_records.h"
 #include "soil/layering_correction.h"
 #include "soil/soil.h"

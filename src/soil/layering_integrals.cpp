@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/pile_model.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
 #include "soil/layering_correction.h"
 #include "soil/soil.h"

@@ -2,7 +2,7 @@
 // free-field soil movement at the nodes.
 #include <cmath>
 
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "soil/soil.h"
 

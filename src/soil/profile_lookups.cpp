@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "output/errors.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"

@@ -2,9 +2,9 @@
 // criterion stops the run with a clear message rather than leaving a node
 // without soil or with a meaningless modulus.
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
+#include "output/errors.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
 #include "soil/soil.h"
 
 namespace korva {

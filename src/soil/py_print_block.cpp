@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/report_writers.h"
+#include "output/report_writers.h"
 
 namespace korva {
 

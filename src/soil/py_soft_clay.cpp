@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/pile_model.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
-#include "engine/warnings.h"
+#include "output/errors.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/input_records.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "common/fortran_format.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/warnings.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/warnings.h"
 #include "input/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"

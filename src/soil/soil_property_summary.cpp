@@ -1,7 +1,7 @@
 // "Summary of Input Soil Properties": two rows per layer, with the optional
 // columns that the criteria of the profile use.
 #include "common/fortran_format.h"
-#include "engine/report_writers.h"
+#include "output/report_writers.h"
 #include "input/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/errors.h"
-#include "engine/report_writers.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
 #include "input/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"

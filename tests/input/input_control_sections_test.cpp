@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "reader_harness.h"
 

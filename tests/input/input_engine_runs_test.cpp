@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "reader_harness.h"
 

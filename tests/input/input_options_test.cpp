@@ -1,7 +1,7 @@
 // The OPTIONS section: keyword lines, value lines and their limit checks.
 #include <gtest/gtest.h>
 
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "reader_harness.h"
 

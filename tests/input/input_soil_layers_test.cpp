@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fortran_format.h"
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "reader_harness.h"
 

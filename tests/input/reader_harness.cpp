@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "common/text_file.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "run/run.h"
+#include "output/run_records.h"
 #include "input/input.h"
 #include "input/input_records.h"
 #include "section/section_records.h"

@@ -2,7 +2,7 @@
 // Small input files around a SECTIONS section, read by the input reader alone.
 #include <string>
 
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
 #include "reader_harness.h"

@@ -7,8 +7,8 @@
 // SI input (metres, kN, kPa, kN/m3) is already in computing units.
 #include <gtest/gtest.h>
 
-#include "engine/pile_records.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/run_records.h"
 #include "input/input.h"
 #include "input/input_records.h"
 #include "input/section_records.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/pile_records.h"
+#include "pile/pile_records.h"
 #include "section/section_records.h"
 #include "support/run_fixture.h"
 

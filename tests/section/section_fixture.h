@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "common/text_file.h"
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
-#include "report/report_records.h"
+#include "input_report/report_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_driver_steps.h"

@@ -4,12 +4,12 @@
 // Depths and properties are given in the run's computing units.
 #include <string>
 
-#include "engine/pile_records.h"
-#include "engine/report_writers.h"
-#include "engine/run_records.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
-#include "report/report_capture.h"
+#include "input_report/report_capture.h"
 #include "soil/soil.h"
 #include "soil/soil_records.h"
 

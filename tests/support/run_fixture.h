@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run.h"
+#include "run/run.h"
 
 namespace korva_test {
 

@@ -1,0 +1,117 @@
+#include <string>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "output/errors.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "input/input_records.h"
+#include "input_report/report_pieces.h"
+
+namespace korva {
+
+namespace {
+
+bool Is_EI_Only_Run() { return run_options.i_Analysis_Type == run_options.i_CodeEIOnly; }
+
+// Each failed check writes its block to the runtime-message file and then to
+// the report, and stops the echo.
+void Fail_Check(const std::vector<std::string>& block, int n) {
+    Write_Runtime_Then_Report(block);
+    Report_Error(Error_Code("INP", n), 100 + n);
+}
+
+bool Check_Property_Point_Count() {
+    const int m = pile_case_scalars.i_NumPropPoints;
+    if (m >= 2 && m <= 40) return true;
+    std::vector<std::string> block = {
+        "", "", "**** Input Data Error No. 17 ****", "",
+        "The number of points to define the pile properties is 2 to 40, not the input value of " + Format_I0(m), ""};
+    if (m == 1) {
+        block.push_back("The number of input values for pile diameter = 1 ");
+        block.push_back("Please add the properties for the tip of the pile.");
+        block.push_back("");
+    }
+    Fail_Check(block, 17);
+    return false;
+}
+
+bool Check_Soil_Profile_Reaches_Tip() {
+    const int layers = soil_layers.i_Number_of_Layers;
+    // With no soil layer there is no profile below the pile head at all: the
+    // run is stopped as for a profile that ends above the tip, its bottom
+    // taken at the pile head.
+    const double bottom = layers >= 1 ? soil_layers.XLayerBottom(Bounded_Count(layers, kMaxLayerSlots)) : 0.0;
+    const double length = pile_geometry.PileLength;
+    if (layers >= 1 && !(length > bottom)) return true;
+    Fail_Check({"**** Input Data Error No. 18 ****", "",
+                "Problem: The depth at the bottom of the lowermost soil layer is " + Report_ES(bottom, 12, 4),
+                "         This depth is higher than the tip of the pile at " + Report_ES(length, 12, 4) + ".",
+                "Solution: Increase the depth of the soil profile or shorten the pile length.", ""},
+               18);
+    return false;
+}
+
+bool Check_First_Unit_Weight_Point() {
+    const double first = soil_property_profiles.XGammaPoint(1);
+    const double ground = pile_case_scalars.XGroundSurface;
+    if (first > ground) {
+        Fail_Check({"**** Input Data Error No. 19 ****", "",
+                    "The depth of the first point of the data for effective unit",
+                    "is located at " + Report_F(first, 12, 4) + " below the top of the pile.",
+                    "The ground surface is located at " + Report_F(ground, 12, 4) + ".",
+                    "The first point for the effective unit weight should be located",
+                    "at the same elevation as the ground surface.", ""},
+                   19);
+        return false;
+    }
+    if (first != ground) {
+        Fail_Check({"**** Input Data Error No. 20 ****", "",
+                    "Problem:  The first depth of the soil profile is located at " + Report_F0(first, 4),
+                    "          below the top of the pile.",
+                    "          The ground surface is elevation is located at " + Report_F0(ground, 4) + ".",
+                    "Solution: Correct the input data so that the first depth of the soil profile ",
+                    "          data is be located at the same elevation as the ground surface.", ""},
+                   20);
+        return false;
+    }
+    return true;
+}
+
+bool Check_First_Modifier_Depth() {
+    if (!option_flags.UsePYModifiers) return true;
+    const double first = py_modification_factors.XPYModifier(1);
+    const double ground = pile_case_scalars.XGroundSurface;
+    if (!(first < ground)) return true;
+    Fail_Check({"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
+                "          located at " + Report_ES(first, 12, 4) + " below the top of the pile.",
+                "          The ground surface is located at " + Report_ES(ground, 12, 4) + ".",
+                "Solution: Correct the input data so that the first depth for ",
+                "          the p-multiplier data is the same as the elevation as the ", "          ground surface.",
+                ""},
+               21);
+    return false;
+}
+
+bool Check_Cycles_Of_Loading() {
+    if (!option_flags.b_Cyclic) return true;
+    const double cycles = pile_case_scalars.CyclesOfLoading;
+    if (!(cycles < 2.0)) return true;
+    Fail_Check({"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
+                "loading was specified as " + Format_I(Truncated_Integer(cycles), 12) + " (must range from 2 to 5000).",
+                ""},
+               22);
+    return false;
+}
+
+}  // namespace
+
+bool Check_Input_After_Echo() {
+    if (!Check_Property_Point_Count()) return false;
+    if (Is_EI_Only_Run()) return true;
+    return Check_Soil_Profile_Reaches_Tip() && Check_First_Unit_Weight_Point() && Check_First_Modifier_Depth() &&
+           Check_Cycles_Of_Loading();
+}
+
+}  // namespace korva

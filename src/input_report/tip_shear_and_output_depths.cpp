@@ -1,0 +1,129 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "output/errors.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "input/input_records.h"
+#include "input_report/report.h"
+#include "input_report/report_pieces.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kMaxTipShearPoints = 50;
+constexpr int kMaxOutputDepths = 100;
+
+void Report_Tip_Shear_Error(int point) {
+    Write_Runtime_Then_Report(
+        {"**** Input Data Error No. 50 ****", "",
+         "Problem:   The input data for shear resistance at the pile tip appears to be in ",
+         "           error at point " + Format_I0(point) + ".", "",
+         "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
+         "           increase in deflection and magnitude."});
+    Report_Error("INP00050", 150);
+}
+
+void Report_Depth_Below_Tip(int j, double depth, double tip) {
+    const std::string unit = Fixed_Text(unit_labels.UnitLongLength, 2);
+    Write_Runtime_Then_Report({"**** Input Data Error No. 30 ****", "", "",
+                               "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
+                               "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
+                               "Input Point " + Format_I0(j) + " at " + Report_F0(depth, 2) + " " + unit +
+                                   " was not printed because it is below the pile tip, at " + Report_F0(tip, 2) + " " +
+                                   unit});
+    Report_Error("INP00030", 130);
+}
+
+void Report_Depth_Above_Ground() {
+    Write_Runtime_Lines({"**** Input Data Error No. 29 ****", "",
+                         "Problem:  A depth above the ground surface was specified for the printing",
+                         "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
+                         ""});
+    Write_Report_Lines({"**** Input Data Error No. 29 ****", "",
+                        "Problem:  A depth above the ground surface was specified for the printing ",
+                        "          of a p-y curve.", "",
+                        "Solution: Specify a depth between the ground surface and pile tip.", ""});
+    Report_Error("INP00029", 129);
+}
+
+}  // namespace
+
+void Print_Tip_Shear_Curve() {
+    const Tip_Shear_Curve& curve = tip_shear_curve;
+    Print_Section_Heading("Shear Resistance Curve at Pile Tip");
+    Write_Report_Line("Point     Displacement     Tip Shear Force");
+    Write_Report_Text(" No.");
+    Tab_Report_To(16);
+    Write_Report_Text(Trim_Right(unit_labels.UnitLength));
+    Tab_Report_To(36);
+    Write_Report_Line(Trim_Right(unit_labels.UnitForce));
+    Write_Report_Line("-----     ------------     ---------------");
+    const int n = Bounded_Count(curve.i_NumTipShearPoints, kMaxTipShearPoints);
+    for (int j = 1; j <= n; ++j)
+        Write_Report_Line(Format_I(j, 4) + Blanks(5) + Report_F(curve.TipShearDisp(j), 10, 3) + Blanks(10) +
+                          Report_F(curve.TipShearForce(j), 10, 3));
+    if (curve.TipShearDisp(1) != 0.0) {
+        Report_Tip_Shear_Error(1);
+        return;
+    }
+    for (int j = 2; j <= n; ++j) {
+        if (curve.TipShearDisp(j) <= curve.TipShearDisp(j - 1)) {
+            Report_Tip_Shear_Error(j);
+            return;
+        }
+    }
+    Write_Empty_Lines(3);
+}
+
+void Print_PY_Output_Depths() {
+    PY_Output_Depths& d = py_output_depths;
+    const double ground = pile_case_scalars.XGroundSurface;
+    const double tip = std::cos(pile_geometry.PileBatter) * pile_geometry.PileLength;
+    const int n = Bounded_Count(d.i_NumPYOutputDepths, kMaxOutputDepths);
+    Print_Section_Heading("Specified Depths for Output of p-y Curves");
+    d.i_NumPYOutputDepths = 0;
+    d.i_PYPrintMode = 0;
+    for (int j = 1; j <= n; ++j) {
+        const double x = d.PYOutputPoint(j).XDepth;
+        if (x >= ground && x >= 0.0 && x <= tip) {
+            d.i_NumPYOutputDepths += 1;
+            d.PYOutputPoint(d.i_NumPYOutputDepths).XDepth = x;
+            d.i_PYPrintMode = 1;
+        } else if (x > tip) {
+            Report_Depth_Below_Tip(j, x, tip);
+            return;
+        } else {
+            // Above the ground surface, above the pile head, or not a number.
+            Report_Depth_Above_Ground();
+            return;
+        }
+    }
+
+    const std::string long_length = Trim_Right(unit_labels.UnitLongLength);
+    Write_Report_Line("Lateral load-transfer (p-y) curves are computed and output at " +
+                      Format_I0(d.i_NumPYOutputDepths) + " depths.");
+    Write_Report_Line("(Note that load-transfer values are computeded at the specified depths and ");
+    Write_Report_Line("may differ from values computed at nodal points )");
+    Write_Empty_Lines(2);
+    Write_Report_Line("Depth      Depth Below Pile Head      Depth Below Ground Surface");
+    Write_Report_Text(" No.");
+    Tab_Report_To(22);
+    Write_Report_Text(long_length);
+    Tab_Report_To(49);
+    Write_Report_Line(long_length);
+    Write_Report_Line("-----      ---------------------      --------------------------");
+    for (int k = 1; k <= d.i_NumPYOutputDepths; ++k) {
+        const double x = d.PYOutputPoint(k).XDepth;
+        Write_Report_Line(Format_I(k, 3) + Report_F(x, 22, 3) + Report_F(x - ground, 27, 3));
+    }
+    End_Report_Line();
+    Write_Report_Line("Depth of ground surface below top of pile = " + Trim(Report_F(ground, 15, 4)) + " " +
+                      long_length);
+    Write_Empty_Lines(3);
+}
+
+}  // namespace korva

@@ -1,0 +1,177 @@
+#include "pile/equilibrium_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "input/input_records.h"
+
+namespace korva {
+
+namespace {
+
+double Deflection(int k) {
+    if (k == 0) return iteration_state.YAboveHead1;
+    if (k == -1) return iteration_state.YAboveHead2;
+    return pile_node_arrays.YAtNode(k);
+}
+
+double Net_Lateral_Load(int k) {
+    const Pile_Node_Arrays& nodes = pile_node_arrays;
+    return nodes.EquivLoadAtNode(k) - nodes.EsAtNode(k) * nodes.YAtNode(k);
+}
+
+std::string Moment_Unit() {
+    return Trim_Right(unit_labels.UnitLength) + unit_labels.UnitHyphen + Trim_Right(unit_labels.UnitForce);
+}
+
+void Write_Runtime_Block(bool us) {
+    const Iteration_State& it = iteration_state;
+    Write_Runtime_Line("");
+    Write_Runtime_Line("");
+    Write_Runtime_Line(us ? "**** Warning - POSSIBLE Solution ERROR 550 ****"
+                          : "**** Warning - Possible Solution Error 550 ****");
+    Write_Runtime_Line("");
+    Write_Runtime_Line("Force and moment imbalances may be too large for a good solution.");
+    Write_Runtime_Line("");
+    Write_Runtime_Line("The cause of the imbalance may be due to extreme changes in magnitude");
+    Write_Runtime_Line("of nonlinear bending stiffness within three nodal points of the top of the pile");
+    Write_Runtime_Line("which may affect the finite difference computation of shear force.");
+    Write_Runtime_Line("");
+    Write_Runtime_Line("Please examine curves and printed output for deflection, moment, shear force,");
+    Write_Runtime_Line("and number of iterations to determine if computed values are reasonable.");
+    Write_Runtime_Line("If the shear force shows large changes, increase the number of nodal points");
+    Write_Runtime_Line("(pile increments) and repeat the analysis.");
+    Write_Runtime_Line("");
+    Write_Runtime_Line("Maximum internal moment imbalance for pile solution         = " +
+                       Runtime_ES(it.MaxMomentImbalance, 12, 5) + " " + Moment_Unit() + " at node " +
+                       Format_I0(run_state.i_NodeOfMaxMomentImbalance));
+    Write_Runtime_Line("Maximum internal lateral force imbalance for pile  solution = " +
+                       Runtime_ES(it.MaxForceImbalance, 12, 5) + " " + Trim_Right(unit_labels.UnitForce) +
+                       " at node " + Format_I0(run_state.i_NodeOfMaxForceImbalance));
+}
+
+void Write_Imbalance_Lines(bool blank_after) {
+    const Iteration_State& it = iteration_state;
+    Write_Report_Text("Maximum internal moment imbalance for pile        = ");
+    Write_Real(it.MaxMomentImbalance, 12);
+    Write_Report_Line(" " + Moment_Unit());
+    if (blank_after) End_Report_Line();
+    Write_Report_Text("Maximum internal lateral force imbalance for pile = ");
+    Write_Real(it.MaxForceImbalance, 12);
+    Write_Report_Line(" " + Trim_Right(unit_labels.UnitForce));
+    if (blank_after) End_Report_Line();
+}
+
+void Write_Report_Block_US() {
+    for (const char* line : {"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
+                             "Problem: The force and moment imbalances may be too large for a good solution.", "",
+                             "The cause of the imbalance may be due to extreme changes in magnitude",
+                             "of nonlinear bending stiffness within three nodal points of the top of the pile",
+                             "which may affect the finite difference computation of shear force.", "",
+                             "Solution: Please examine curves and printed output for deflection, moment, ",
+                             "shear force, and number of iterations to determine if computed values are ",
+                             "reasonable. If the shear force shows large changes, increase the number of ",
+                             "pile increments and repeat the analysis.", ""})
+        Write_Text_Line(line);
+    Write_Imbalance_Lines(false);
+}
+
+void Write_Report_Block_SI() {
+    for (const char* line : {"", "", "**** Warning - Possible Solution Error 5501 ****", "",
+                             "Force and moment imbalances may be too large for a good solution.", "",
+                             "The cause of the imbalance may be due to extreme changes in magnitude",
+                             "of nonlinear bending stiffness within the top three nodal points of the pile",
+                             "which may affect the finite difference computation of shear force.", "",
+                             "Please examine curves and printed output for deflection, moment, shear force,",
+                             "and number of iterations to determine if computed values are reasonable.",
+                             "If the shear force shows large changes, increase the number of nodal points",
+                             "(pile increments) and repeat the analysis.", ""})
+        Write_Text_Line(line);
+    Write_Imbalance_Lines(true);
+}
+
+void Write_Verdict(int report_flag) {
+    const Iteration_State& it = iteration_state;
+    const int units = run_options.IUNITS;
+    const double imbalance = std::fabs(it.MaxMomentImbalance);
+    const double limit = units == 1 ? 1.0 : 0.00011298;
+    if (units != 1 && units != 2) return;
+
+    if (!option_flags.PrintSummaryOnly && !option_flags.ComputeKmatrix && imbalance <= limit) {
+        End_Report_Line();
+        Write_Text_Line("Output Verification: Computed forces and moments are within specified convergence limits.");
+        End_Report_Line();
+    }
+    // A not-a-number imbalance is no verification either.
+    const bool beyond = imbalance > limit || std::isnan(imbalance);
+    if (report_flag != 1 || !beyond) return;
+    if (units == 1) {
+        Write_Report_Block_US();
+        Write_Runtime_Block(true);
+    } else {
+        Write_Runtime_Block(false);
+        Write_Report_Block_SI();
+    }
+}
+
+}  // namespace
+
+void Check_Equilibrium_at_Node(int node, int report_flag) {
+    Iteration_State& it = iteration_state;
+    const Pile_Case_Scalars& pc = pile_case_scalars;
+    const int N = pc.i_NumNodes;
+    const int i = node;
+    if (i < 3 || i > N + 1 || N < 3 || N > kMaxNodeSlots - 1) return;
+    const double h = pc.IncrementLength;
+    const double P = pc.CurrentAxialLoad;
+    const double node_moment = node_result_scalars.NodeMoment;
+
+    if (i == 3) {
+        it.EqMomentPrev2 = pc.BCMoment;
+        it.EqMomentGradPrev2 = pile_node_arrays.EIAtNode(1) *
+                               (Deflection(3) - 2.0 * Deflection(2) + 2.0 * Deflection(0) - Deflection(-1)) /
+                               (2.0 * h * h * h);
+        it.EqSlopePrev2 = (Deflection(2) - Deflection(0)) / (2.0 * h);
+    }
+
+    double S1, G1, M1;
+    if (i <= N) {
+        S1 = (Deflection(i) - Deflection(i - 2)) / (2.0 * h);
+        G1 = (node_moment - it.EqMomentPrev2) / (2.0 * h);
+        M1 = it.EqMomentPrev1;
+    } else {
+        S1 = (Deflection(N) - Deflection(N - 1)) / h;
+        G1 = -P * S1;
+        M1 = 0.0;
+    }
+
+    const double V2 = it.EqMomentGradPrev2 + P * it.EqSlopePrev2;
+    const double V1 = G1 + P * S1;
+    const double q2 = Net_Lateral_Load(i - 2);
+    const double q1 = Net_Lateral_Load(i - 1);
+    double F = V2 - V1 + h * (q2 + q1) / 2.0;
+    if (i == N + 1) F -= it.PileTipShear;
+    const double Mb = (V2 + h * q2 / 2.0) * h + P * (Deflection(i - 2) - Deflection(i - 1)) +
+                      (it.EqMomentPrev2 - M1);
+
+    if (std::fabs(Mb) > std::fabs(it.MaxMomentImbalance)) {
+        it.MaxMomentImbalance = Mb;
+        run_state.i_NodeOfMaxMomentImbalance = i;
+    }
+    if (std::fabs(F) > std::fabs(it.MaxForceImbalance)) {
+        it.MaxForceImbalance = F;
+        run_state.i_NodeOfMaxForceImbalance = i;
+    }
+
+    if (i > N) Write_Verdict(report_flag);
+
+    it.EqMomentPrev2 = M1;
+    it.EqMomentPrev1 = node_moment;
+    it.EqMomentGradPrev2 = G1;
+    it.EqSlopePrev2 = S1;
+}
+
+}  // namespace korva

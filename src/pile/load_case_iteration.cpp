@@ -1,0 +1,184 @@
+#include "pile/load_case_iteration.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analyses/analyses.h"
+#include "common/fortran_format.h"
+#include "pile/case_results_report.h"
+#include "pile/load_case_internal.h"
+#include "pile/nonlinear_ei.h"
+#include "pile/pile_records.h"
+#include "pile/pile_solver.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "input/input_records.h"
+#include "soil/soil.h"
+
+namespace korva {
+
+namespace {
+
+enum class Case_Outcome { Converged, Failed, Failed_Keep_Error, Run_Ended };
+
+bool Nonlinear_EI_In_Use() { return run_options.i_Analysis_Type >= run_options.i_CodeConventional; }
+
+void Write_Trace(int k) {
+    const Iteration_State& it = iteration_state;
+    const double y1 = pile_node_arrays.YAtNode(1);
+    Line_Buffer line;
+    Append(line, "Iteration " + Format_I0(k) + ",");
+    Tab_To(line, 17);
+    Append(line, "Y(top) =" + Runtime_ES(y1, 12, 4) + ", dYmax =" + Runtime_ES(it.dYmax, 12, 4) + " at node " +
+                     Format_I0(it.i_NodeOfdYmax) + ", Delta dYmax =" + Runtime_ES(it.DeltadYmax, 12, 4));
+    Write_Runtime_Line(line.text);
+
+    const int L = run_options.IterationsLimit;
+    if (k <= L - 5) return;
+    if (k == L - 4) {
+        End_Report_Line();
+        End_Report_Line();
+        Write_Text_Line("Analysis Case " + Format_I0(run_state.i_CurrentCase) + " has failed to converge within " +
+                        Format_I0(L) + " iterations.");
+        End_Report_Line();
+        Write_Text_Line("The following lines are a few of the results from the last five iterations.");
+        End_Report_Line();
+    }
+    Write_Report_Text("Iteration " + Format_I0(k) + ",");
+    Tab_Report_To(17);
+    Write_Report_Line(" Y(top) =" + Report_ES(y1, 12, 4) + ", dYmax =" + Report_ES(it.dYmax, 12, 4) + " at node " +
+                      Format_I0(it.i_NodeOfdYmax) + ", Delta dYmax =" + Report_ES(it.DeltadYmax, 12, 4));
+}
+
+// Iterates case c from its first p-y pass; `k` leaves the iteration counter.
+Case_Outcome Iterate_Case(int c, int& k) {
+    Iteration_State& it = iteration_state;
+    Node_Result_Scalars& r = node_result_scalars;
+    const int limit = run_options.IterationsLimit;
+    k = 1;
+    while (true) {
+        r.MaxMoment = 0.0;
+        r.MaxStress = 0.0;
+        r.MaxShear = 0.0;
+        Solve_Pile_Deflections(k);
+        if (run_state.i_ErrorNumber > 0) return Case_Outcome::Run_Ended;
+
+        if (std::isnan(pile_node_arrays.YAtNode(1)) || std::isnan(it.dYmax)) {
+            Report_Not_A_Number(c, k);
+            return Case_Outcome::Failed;
+        }
+        Write_Trace(k);
+        it.dYmaxMin = (k == 1) ? it.dYmax : std::min(it.dYmaxMin, it.dYmax);
+
+        const bool within = std::fabs(it.dYmax) <= run_options.ConvergenceTolerance;
+        if (within && k > 5) return Case_Outcome::Converged;
+        if (!within && k > 10 && std::fabs(pile_node_arrays.YAtNode(1)) >= run_options.MaxDeflectionLimit) {
+            Report_Deflection_Limit(c);
+            return Case_Outcome::Failed;
+        }
+
+        // Pass 1 of the dispatch is the case's first p-y pass, so the
+        // regeneration after solution pass k is dispatch pass k + 1.
+        Compute_PY_All_Layers(k + 1);
+        if (run_state.i_ErrorNumber > 0) return Case_Outcome::Run_Ended;
+        if (Nonlinear_EI_In_Use()) {
+            Update_Nonlinear_EI_For_Current_Thrust();
+            if (run_state.i_ErrorNumber > 0) return Case_Outcome::Run_Ended;
+        }
+
+        ++k;
+        if (k > limit) {
+            Report_No_Convergence(c);
+            return pile_case_scalars.i_Type_BC == 4 ? Case_Outcome::Failed_Keep_Error : Case_Outcome::Failed;
+        }
+    }
+}
+
+void Write_Zero_Length_Study_Record(int c) {
+    Write_Plot_Record(Plot_I5(0), (option_flags.UseLRFD
+                                       ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                                       : "Line 11: Num. points on Ytop vs. Length curve for load case ") +
+                                      Format_I0(c));
+}
+
+// Returns false when an error ends the run.
+bool Finish_Converged_Case(int c, int k) {
+    ++run_state.i_NumConvergedCases;
+    Write_Runtime_Line("");
+    Write_Runtime_Line("The convergence criteria have been met for load case " + Format_I0(c));
+    for (int s = 1; s <= kMaxPileSections; ++s) case_node_results.SectionMaxMoment(s, c) = 0.0;
+    Print_Load_Case_Results(c, k, true);
+
+    if (option_flags.UseLRFD) {
+        Write_Zero_Length_Study_Record(c);
+    } else if (load_cases.b_LengthStudy(c)) {
+        Write_Runtime_Line("");
+        Write_Runtime_Line("Computing top deflection vs. pile embedment length for load case " + Format_I0(c) + ".");
+        Compute_Ytop_vs_Pile_Length(c);
+        if (run_state.i_ErrorNumber > 0) return false;
+    } else {
+        Write_Zero_Length_Study_Record(c);
+    }
+    Write_Runtime_Line("");
+    Write_Runtime_Line("Completed Analysis for Load Case " + Format_I0(c));
+    Write_Runtime_Line("");
+    return true;
+}
+
+void Finish_Failed_Case(int c, int k) {
+    const std::string line =
+        "The analysis ended due to runtime error No. " + Format_I0(run_state.i_ErrorNumber - 200) + ".";
+    Write_Runtime_Line("");
+    Write_Runtime_Line(line);
+    Write_Runtime_Line("");
+    End_Report_Line();
+    Write_Text_Line(line);
+    End_Report_Line();
+    run_state.i_ErrorNumber = 0;
+    Print_Load_Case_Results(c, k, false);
+}
+
+}  // namespace
+
+void Run_Load_Cases() {
+    run_state.i_NumConvergedCases = 0;
+    const double pile_length = pile_geometry.PileLength;
+    const int nodes = pile_case_scalars.i_NumNodes;
+    // The grid needs three nodes and the slot below the tip.
+    if (nodes < 3 || nodes > kMaxNodeSlots - 1 || pile_geometry.i_NumPileIncrements < 1) return;
+    const int cases = std::min(run_state.i_NumCases, kMaxCases);
+
+    for (int c = 1; c <= cases; ++c) {
+        run_state.i_CurrentCase = c;
+        pile_case_scalars.i_NumNodes = nodes;
+        Set_Up_Load_Case(c, pile_length);
+        if (run_state.i_ErrorNumber > 0) return;
+
+        if (Nonlinear_EI_In_Use()) {
+            Update_Nonlinear_EI_For_Current_Thrust();
+            if (run_state.i_ErrorNumber > 0) return;
+        }
+        Compute_PY_All_Layers(1);
+        if (run_state.i_ErrorNumber > 0) return;
+
+        int k = 1;
+        switch (Iterate_Case(c, k)) {
+            case Case_Outcome::Run_Ended:
+                return;
+            case Case_Outcome::Converged:
+                if (!Finish_Converged_Case(c, k)) return;
+                break;
+            case Case_Outcome::Failed:
+                Finish_Failed_Case(c, k);
+                break;
+            case Case_Outcome::Failed_Keep_Error:
+                // Its results are not written, but the case has no solution:
+                // the flag left by an earlier run must not put it in the summary.
+                case_head_results.b_CaseCompleted(c) = false;
+                break;
+        }
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,40 @@
+#include <algorithm>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "pile/load_case_internal.h"
+#include "pile/pile_records.h"
+#include "output/run_records.h"
+#include "input/input_records.h"
+#include "soil/soil.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+void Run_Rock_Pre_Pass() {
+    const int N = pile_case_scalars.i_NumNodes;
+    const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    Pile_Node_Arrays& nodes = pile_node_arrays;
+    for (int i = 1; i <= N; ++i) {
+        nodes.EsAtNode(i) = pile_case_scalars.XGroundSurface <= nodes.XVerticalAtNode(i) ? 50000.0 : 0.0;
+        for (int m = 1; m <= layers; ++m) {
+            if (soil_layers.i_TopNodeInLayer(m) == 0) continue;
+            // Both names fill the eight characters of a criterion name.
+            const std::string& name = Layer_Criterion_Name(m);
+            if (name != "Vuggy LS" && name != "MassRock") continue;
+            pile_case_scalars.i_PYFirstNode = soil_layers.i_TopNodeInLayer(m);
+            pile_case_scalars.i_PYLastNode = soil_layers.i_BottomNodeInLayer(m);
+            py_curve_work.i_PYSide = 0;
+            py_curve_work.i_NumPYSides = 1;
+            int layer = m;
+            if (name == "Vuggy LS")
+                Compute_PY_Vuggy_Limestone(layer);
+            else
+                Compute_PY_Massive_Rock(layer);
+            if (run_state.i_ErrorNumber > 0) return;
+            ++layering_correction_data.i_CorrectionStopCount;
+        }
+    }
+}
+
+}  // namespace korva

@@ -1,0 +1,31 @@
+#pragma once
+// One finite-difference pass over the pile: elimination from the tip up, a
+// small dense system for the head, back substitution down the pile.
+#include "common/array.h"
+#include "pile/pile_records.h"
+
+namespace korva {
+
+// Coefficients of y(i) = C(i) + E(i) + B(i) y(i-1) - A(i) y(i-2), kept between
+// calls but meaningful only within one pass.
+struct Pile_Solver_Work {
+    Array1<double, kMaxNodeSlots> D;
+    Array1<double, kMaxNodeSlots> A;
+    Array1<double, kMaxNodeSlots> B;
+    Array1<double, kMaxNodeSlots> C;
+    Array1<double, kMaxNodeSlots> E;
+    Array2<double, 5, 5> HeadMatrix;
+    Array1<double, 5> HeadRhs;
+    Array1<double, 5> HeadSolution;
+};
+extern Pile_Solver_Work pile_solver_work;
+
+// `pass` is the caller's iteration counter; pass 1 starts a new case.
+void Solve_Pile_Deflections(int pass);
+
+// Gauss elimination without pivoting on the first n (4 or 5) equations; A and
+// b are overwritten. A small pivot is reported as Runtime Error 11.
+void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b,
+                                Array1<double, 5>& x, int n);
+
+}  // namespace korva

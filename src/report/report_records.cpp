@@ -1,8 +1,0 @@
-#include "report/report_records.h"
-
-namespace korva {
-
-LRFD_Factored_Loads lrfd_factored_loads;
-Analysis_Date_Time analysis_date_time;
-
-}  // namespace korva

@@ -1,0 +1,87 @@
+#include "run/names_file.h"
+
+#include <cstdio>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/text_file.h"
+#include "output/errors.h"
+#include "output/run_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kNameLength = 256;
+
+void Write_Error_Block(const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "\n\n%s\n\n%s\n", title.c_str(), text.c_str());
+}
+
+void Raise(int n, const std::string& text) {
+    Write_Error_Block("**** Runtime Error No. " + Format_I0(n) + " ****", text);
+    Report_Error(Error_Code("RUN", n), 200 + n);
+}
+
+// A name is one text field of 256 characters: longer lines are cut, trailing
+// blanks are no part of it. A NUL byte or other control character cannot
+// stand in a file name, so such a line counts as unreadable.
+bool Parse_Name(const std::string& line, std::string& name) {
+    for (unsigned char c : line)
+        if (c < 0x20 && c != '\t') return false;
+    name = Trim_Right(line.substr(0, kNameLength));
+    return true;
+}
+
+}  // namespace
+
+bool Read_Names_File() {
+    Text_File names;
+    if (!Open_For_Reading(names, "NAMES.DAT")) {
+        Raise(2, "Contents of file NAMES.DAT is corrupted.");
+        return false;
+    }
+    static const char* const kLineTexts[4] = {
+        "The name of the input data file is corrupted.",
+        "The name of the output report file is corrupted.",
+        "The name of the plot output file is corrupted.",
+        "Name of runtime message file is corrupted"};
+    std::string* const targets[4] = {&names_file_data.InputFileName, &names_file_data.ReportFileName,
+                                     &names_file_data.PlotFileName, &names_file_data.RuntimeFileName};
+    for (int k = 0; k < 4; ++k) {
+        std::string line;
+        // The end of the file is not an error: the names not read keep their values.
+        if (!Read_Line(names, line)) {
+            if (std::ferror(names.handle)) {
+                Close(names);
+                Raise(3 + k, kLineTexts[k]);
+                return false;
+            }
+            break;
+        }
+        std::string name;
+        if (!Parse_Name(line, name)) {
+            Close(names);
+            Raise(3 + k, kLineTexts[k]);
+            return false;
+        }
+        *targets[k] = name;
+    }
+    Close(names);
+
+    static const char* const kBlankTexts[4] = {
+        "Input data filename information corrupted. No analysis was performed.",
+        "Output filename information is corrupted. No analysis was performed.",
+        "Plot output filename information is corrupted. No analysis was performed.",
+        "Run message filename information is corrupted. No analysis performed."};
+    for (int k = 0; k < 4; ++k) {
+        if (Trim(*targets[k]).empty()) {
+            std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", kBlankTexts[k]);
+            Report_Error("RUN00017", 217);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace korva

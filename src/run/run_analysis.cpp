@@ -1,0 +1,195 @@
+#include <cmath>
+
+#include "analyses/analyses.h"
+#include "common/fortran_format.h"
+#include "output/errors.h"
+#include "pile/head_response_summary.h"
+#include "pile/load_case_iteration.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "output/report_writers.h"
+#include "run/run.h"
+#include "output/run_records.h"
+#include "run/run_steps.h"
+#include "input/input_records.h"
+#include "section/section.h"
+#include "section/section_records.h"
+#include "soil/soil.h"
+
+namespace korva {
+
+namespace {
+
+bool Error_Set() { return run_state.i_ErrorNumber > 0; }
+
+struct Thrust_List_Copy {
+    Array1<double, kMaxThrusts> thrust;
+    int count = 0;
+};
+
+void Write_Sections_Heading(const char* thrust_source) {
+    Print_Section_Heading("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    Write_Text_Line(thrust_source);
+    Write_Text_Line("");
+    Write_Text_Line("Number of Pile Sections Analyzed = " + Format_I0(section_node_map.i_Number_of_Sections));
+    Write_Text_Line("");
+}
+
+void Write_Section_Title(int n) {
+    Write_Text_Line("Pile Section No. " + Format_I0(n) + ":");
+    Write_Text_Line(std::string(19, '-'));
+}
+
+}  // namespace
+
+void Compute_Section_Properties_Only() {
+    Write_Plot_Record(Plot_I5(section_node_map.i_Number_of_Sections), "Line 2 : Total number of sections");
+    Thrust_List_Copy saved;
+    saved.count = nonlinear_ei_tables.i_MEI_Num_Thrusts;
+    saved.thrust = nonlinear_ei_tables.MEI_Thrust;
+
+    const int sections = section_node_map.i_Number_of_Sections;
+    for (int n = 1; n <= sections && n <= kMaxPileSections; ++n) {
+        run_state.i_Current_Section = n;
+        Write_Runtime_Line("Start computing nonlinear bending stiffness of EI only section " + Format_I0(n));
+        if (n == 1) Write_Sections_Heading("Axial thrust force values were determined from input values");
+        Write_Section_Title(n);
+        // The section computation may rebuild the list from its own capacities.
+        if (run_options.i_ThrustInputMode < 2) {
+            nonlinear_ei_tables.MEI_Thrust = saved.thrust;
+            nonlinear_ei_tables.i_MEI_Num_Thrusts = saved.count;
+        }
+        Compute_Section_Properties();
+        if (Error_Set()) return;
+        Write_Runtime_Line("Completed computing nonlinear bending stiffness of EI only section " + Format_I0(n));
+        Write_Runtime_Line("");
+    }
+    run_state.SectionEndTime = Wall_Clock_Seconds();
+}
+
+namespace {
+
+bool Build_Node_Grid() {
+    const int increments = pile_geometry.i_NumPileIncrements;
+    if (increments < 1 || increments + 1 > kMaxNodeSlots - 1) {
+        // The reader keeps the count within its limits; anything else is a fault.
+        run_state.i_ErrorNumber = 999;
+        return false;
+    }
+    pile_case_scalars.i_NumNodes = increments + 1;
+    pile_case_scalars.IncrementLength = pile_geometry.PileLength / increments;
+    for (int i = 1; i <= pile_case_scalars.i_NumNodes; ++i)
+        pile_node_arrays.XAtNode(i) = (i - 1) * pile_case_scalars.IncrementLength;
+    pile_node_arrays.XAtNode(pile_case_scalars.i_NumNodes) = pile_geometry.PileLength;
+    return true;
+}
+
+bool Compute_Nonlinear_Sections() {
+    Assign_Nodes_To_Sections(pile_case_scalars.i_NumNodes);
+    if (Error_Set()) return false;
+    const char* source = option_flags.ComputeInteraction
+                             ? "Axial thrust force values were determined from input values"
+                         : option_flags.UseLRFD
+                             ? "Axial thrust force values were determined from LRFD load combinations"
+                             : "Axial thrust force values were determined from pile-head loading conditions";
+    Write_Sections_Heading(source);
+    const int sections = section_node_map.i_Number_of_Sections;
+    for (int n = 1; n <= sections && n <= kMaxPileSections; ++n) {
+        run_state.i_Current_Section = n;
+        Write_Section_Title(n);
+        Write_Runtime_Line("Starting computation of nonlinear bending stiffness for section " + Format_I0(n));
+        Write_Runtime_Line("");
+        Compute_Section_Properties();
+        if (Error_Set()) return false;
+        Write_Runtime_Line("Completed computation of nonlinear bending stiffness for section " + Format_I0(n));
+        Write_Runtime_Line("");
+    }
+    run_state.SectionEndTime = Wall_Clock_Seconds();
+    return true;
+}
+
+void Compute_Stiffness_Matrix() {
+    Load_Cases& lc = load_cases;
+    const double load1 = lc.Load1(1), load2 = lc.Load2(1), axial = lc.AxialLoad(1);
+    const int load_type = lc.i_LoadType(1);
+    lc.Case1Load1 = load1;
+    lc.Case1Load2 = load2;
+    lc.Case1AxialLoad = axial;
+    Write_Runtime_Line("");
+    Write_Runtime_Line("Computing pile-head stiffness matrix components");
+    Write_Runtime_Line("");
+    run_state.b_KMatrixRun = true;
+    Compute_Pile_Head_Stiffness_Matrix();
+    // A computation that stopped on an error has no matrix to print.
+    if (!Error_Set()) Print_Pile_Head_Stiffness_Matrix();
+    run_state.b_KMatrixRun = false;
+    lc.Load1(1) = load1;
+    lc.Load2(1) = load2;
+    lc.AxialLoad(1) = axial;
+    lc.i_LoadType(1) = load_type;
+    lc.Case1Load1 = load1;
+    lc.Case1Load2 = load2;
+    lc.Case1AxialLoad = axial;
+}
+
+}  // namespace
+
+void Run_Pile_Analysis() {
+    Make_Layers_Contiguous();
+    Write_Plot_Record(Plot_I5(section_node_map.i_Number_of_Sections), "Line 2 : Total number of sections");
+    if (!Build_Node_Grid()) return;
+
+    if (run_options.i_Analysis_Type == run_options.i_CodeConventional && !Compute_Nonlinear_Sections())
+        return;
+
+    if (option_flags.UseLRFD) {
+        load_cases.i_Number_of_Load_Cases = lrfd_input.i_NumLRFDCombinations;
+        run_state.i_NumCases = lrfd_input.i_NumLRFDCombinations;
+    } else {
+        run_state.i_NumCases = load_cases.i_Number_of_Load_Cases;
+    }
+
+    // An error of the layering correction has been printed on the report; the
+    // run stops here rather than let the first load case clear it and end with
+    // a completion code that claims success.
+    const int print_mode = py_output_depths.i_PYPrintMode;
+    py_output_depths.i_PYPrintMode = 0;
+    Compute_Layering_Corrections();
+    py_output_depths.i_PYPrintMode = print_mode;
+    if (Error_Set()) return;
+
+    if (py_output_depths.i_PYPrintMode != 0) {
+        Compute_PY_Curves_at_Output_Depths();
+        if (Error_Set()) return;
+        py_output_depths.i_PYPrintMode = 0;
+    } else {
+        Write_Plot_Record(Plot_I5(0), "Line 6 : number of output p-y curves");
+    }
+
+    Run_Load_Cases();
+    if (Error_Set()) return;
+
+    Print_Pile_Head_Response_Summary();
+    if (Error_Set()) return;
+    Write_Runtime_Line("Completed Analysis of All Pile Loading Cases");
+
+    if (option_flags.ComputeKmatrix) {
+        Compute_Stiffness_Matrix();
+        if (Error_Set()) return;
+    }
+    if (option_flags.ComputePushover) {
+        Compute_Pushover_Analysis();
+        if (Error_Set()) return;
+    } else {
+        Write_Plot_Record(Plot_I5(0) + Plot_I5(0) + Plot_I5(0),
+                          "Line 16: Number pushover steps computed, pushover BC type");
+    }
+    if (option_flags.ComputePileBuckling) {
+        Compute_Pile_Buckling_Analysis();
+    } else {
+        Write_Plot_Record(Plot_I5(0) + Plot_ES(0.0) + Plot_ES(0.0),
+                          "Line 18: Number of buckling points computed, Vtop, Mtop");
+    }
+}
+
+}  // namespace korva

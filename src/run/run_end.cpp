@@ -1,0 +1,92 @@
+#include <string>
+
+#include "common/fortran_format.h"
+#include "output/report_writers.h"
+#include "run/run.h"
+#include "output/run_records.h"
+#include "run/run_steps.h"
+#include "output/warnings.h"
+
+namespace korva {
+
+namespace {
+
+// A closing line goes to the runtime-message file and then to the report,
+// with a blank line before and after.
+void Write_Closing_Line(const std::string& text) {
+    Write_Runtime_Line("");
+    Write_Runtime_Line(text);
+    Write_Runtime_Line("");
+    Write_Text_Line("");
+    Write_Text_Line(text);
+    Write_Text_Line("");
+}
+
+// Run times always show a decimal point, whatever the host chose.
+std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, '.')); }
+
+void Close_Run_Files() {
+    Flush_Report_Line();
+    Close(run_files.Input_File);
+    Close(run_files.Report_File);
+    Close(run_files.Plot_File);
+    Close(run_files.Runtime_File);
+}
+
+}  // namespace
+
+int End_Run(bool solved_cases) {
+    const int e = run_state.i_ErrorNumber;
+    if (e >= 100 && e <= 199)
+        Write_Closing_Line("The analysis ended due to input error No. " + Format_I0(e - 100) + ".");
+    else if (e >= 200 && e <= 299)
+        Write_Closing_Line("The analysis ended due to runtime error No. " + Format_I0(e - 200) + ".");
+
+    int warning_result = 0;
+    if (warning_registry.i_NumWarningCodes > 0) {
+        Write_Runtime_Line("");
+        Write_Runtime_Line("");
+        Write_Runtime_Line(
+            "The analysis ended with one or more warning messages. See the output report file for more details.");
+        Write_Runtime_Line("");
+        Write_Runtime_Line("");
+        Print_Warning_Summary();
+        if (warning_registry.i_NumWarningCodes == 1) {
+            for (int c = 1; c <= kMaxWarningCode; ++c)
+                if (warning_registry.i_WarningCount(c) != 0) warning_result = -c;
+        } else if (warning_registry.i_NumWarningCodes > 1) {
+            warning_result = -300;
+        }
+    }
+
+    int code = warning_result;
+    if (e > 0) {
+        code = e;
+    } else if (solved_cases && run_state.i_NumConvergedCases != run_state.i_NumCases) {
+        Write_Closing_Line("The analysis ended with one or more load cases with no solution. ");
+        code = -500;
+    } else {
+        Write_Closing_Line("The analysis ended normally. ");
+    }
+
+    const double now = Wall_Clock_Seconds();
+    const double sections = run_state.SectionEndTime > 0.0 ? run_state.SectionEndTime - run_state.StartTime : 0.0;
+    Write_Runtime_Line("Runtime in moment-curvature computations = " + Seconds_Text(sections) + " seconds");
+    Write_Runtime_Line("Total runtime for analysis               = " + Seconds_Text(now - run_state.StartTime) +
+                       " seconds");
+    Close_Run_Files();
+    return code;
+}
+
+int Abandon_Run(const std::string& what) {
+    run_state.i_ErrorNumber = 999;
+    const std::string text = "The analysis ended due to an internal fault: " + what + ".";
+    Write_Runtime_Line("");
+    Write_Runtime_Line(text);
+    Write_Text_Line("");
+    Write_Text_Line(text);
+    Close_Run_Files();
+    return 999;
+}
+
+}  // namespace korva

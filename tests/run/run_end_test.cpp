@@ -1,0 +1,201 @@
+// The end path: closing lines, warning summary, completion code and run times;
+// the error reporter and the warning registry it depends on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "run/run_steps.h"
+#include "output/warnings.h"
+#include "run_fixture.h"
+
+using korva_test::Read_File;
+using korva_test::Scratch_Run;
+
+namespace {
+
+// Opens the report and runtime-message files of a scratch run by hand, so the
+// end path can be driven from a known state.
+struct End_Path : ::testing::Test {
+    Scratch_Run run;
+    void SetUp() override {
+        korva::names_file_data.DecimalMode = "POINT";
+        ASSERT_TRUE(korva::Open_For_Writing(korva::run_files.Report_File, (run.dir / "report.txt").string()));
+        ASSERT_TRUE(korva::Open_For_Writing(korva::run_files.Runtime_File, (run.dir / "messages.txt").string()));
+        ASSERT_TRUE(korva::Open_For_Writing(korva::run_files.Plot_File, (run.dir / "plot.txt").string()));
+        korva::run_state.i_ErrorNumber = 0;
+        korva::run_state.SectionEndTime = 0.0;
+        korva::run_state.StartTime = korva::Wall_Clock_Seconds();
+        korva::run_state.i_NumCases = 2;
+        korva::run_state.i_NumConvergedCases = 2;
+        korva::warning_registry.i_WarningCount.fill(0);
+        korva::warning_registry.i_NumWarningCodes = 0;
+    }
+    std::string Report() { return Read_File(run.dir / "report.txt"); }
+    std::string Messages() { return Read_File(run.dir / "messages.txt"); }
+};
+
+}  // namespace
+
+TEST_F(End_Path, NormalEndWithNoWarnings) {
+    EXPECT_EQ(korva::End_Run(true), 0);
+    EXPECT_NE(Report().find("\nThe analysis ended normally. \n\n"), std::string::npos);
+    const std::string messages = Messages();
+    EXPECT_NE(messages.find("\nThe analysis ended normally. \n\n"), std::string::npos);
+    // No section computation ran: the moment-curvature time is zero.
+    EXPECT_NE(messages.find("Runtime in moment-curvature computations = 0.000 seconds\n"), std::string::npos);
+    EXPECT_NE(messages.find("Total runtime for analysis               = "), std::string::npos);
+}
+
+TEST_F(End_Path, RunTimesKeepADecimalPointUnderTheDecimalComma) {
+    korva::names_file_data.DecimalMode = "COMMA";
+    korva::End_Run(true);
+    EXPECT_NE(Messages().find("computations = 0.000 seconds"), std::string::npos);
+}
+
+TEST_F(End_Path, CaseWithoutSolutionGivesMinus500) {
+    korva::run_state.i_NumConvergedCases = 1;
+    EXPECT_EQ(korva::End_Run(true), -500);
+    EXPECT_NE(Report().find("The analysis ended with one or more load cases with no solution. \n"),
+              std::string::npos);
+    EXPECT_EQ(Report().find("ended normally"), std::string::npos);
+}
+
+TEST_F(End_Path, SectionPropertiesRunEndsNormallyWhateverAnEarlierRunLeft) {
+    korva::run_state.i_NumCases = 5;  // left by an earlier pile analysis
+    korva::run_state.i_NumConvergedCases = 0;
+    EXPECT_EQ(korva::End_Run(false), 0);
+    EXPECT_NE(Report().find("The analysis ended normally. "), std::string::npos);
+}
+
+TEST_F(End_Path, ErrorWinsOverWarningsAndIsNamedOnBothFiles) {
+    korva::Register_Warning(-330);
+    korva::run_state.i_ErrorNumber = 211;
+    EXPECT_EQ(korva::End_Run(true), 211);
+    EXPECT_NE(Messages().find("\nThe analysis ended due to runtime error No. 11.\n\n"), std::string::npos);
+    EXPECT_NE(Report().find("\nThe analysis ended due to runtime error No. 11.\n\n"), std::string::npos);
+    EXPECT_EQ(Report().find("ended normally"), std::string::npos);
+}
+
+TEST_F(End_Path, FailedCaseWithWarningsGivesMinus500) {
+    korva::Register_Warning(-3041);
+    korva::run_state.i_NumConvergedCases = 0;
+    EXPECT_EQ(korva::End_Run(true), -500);
+}
+
+TEST_F(End_Path, OneWarningCodeIsTheCompletionCode) {
+    for (int i = 0; i < 5; ++i) korva::Register_Warning(-330);
+    EXPECT_EQ(korva::End_Run(true), -330);
+    EXPECT_NE(Messages().find("\n\nThe analysis ended with one or more warning messages. See the output report "
+                              "file for more details.\n\n\n"),
+              std::string::npos);
+    EXPECT_NE(Report().find("The following warning was reported 5 times\n\n"
+                            "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength \n"
+                            "          for massive rock appears to be outside the usual range of values. \n\n"),
+              std::string::npos)
+        << Report();
+}
+
+TEST_F(End_Path, SeveralCodesGiveMinus300AndPrintInAscendingOrder) {
+    for (int i = 0; i < 3; ++i) korva::Register_Warning(-3061);
+    korva::Register_Warning(-302);
+    EXPECT_EQ(korva::End_Run(true), -300);
+    const std::string report = Report();
+    const std::string heading = "\n" + std::string(80, '-') + "\n" + std::string(27, ' ') +
+                                "Summary of Warning Messages\n" + std::string(80, '-') + "\n\n";
+    const auto at_heading = report.find(heading);
+    ASSERT_NE(at_heading, std::string::npos) << report;
+    const std::string block302 =
+        "The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
+        "An unreasonable value was input for friction angle has been specified\n"
+        "for a soil layer defined using the sand criteria. The input value is\n"
+        "either smaller than 20 degrees or higher than 48 degrees. The input\n"
+        "data should be checked for correctness.\n\n";
+    const std::string block3061 =
+        "The following warning was reported 3 times\n\n\n**** Warning ****\n\n"
+        "An unreasonable input value for shear strength has been specified for a layer. \n"
+        "defined using the stiff clay without free water criteria. The input value is \n"
+        "less than 500 psf. Please check your input data for correctness.\n\n";
+    const auto at302 = report.find(block302);
+    const auto at3061 = report.find(block3061);
+    ASSERT_NE(at302, std::string::npos) << report;
+    ASSERT_NE(at3061, std::string::npos) << report;
+    EXPECT_LT(at_heading, at302);
+    EXPECT_LT(at302, at3061);
+}
+
+TEST_F(End_Path, WarningOnlyFromAnEarlierCaseLeavesNoWarningResult) {
+    korva::Register_Warning(-3041);
+    korva::warning_registry.i_WarningCount.fill(0);  // the next case cleared the counters
+    EXPECT_EQ(korva::End_Run(true), 0);
+    EXPECT_NE(Report().find("\n\nNo error or warning messages were generated by this analysis.\n\n"),
+              std::string::npos);
+    EXPECT_EQ(korva::warning_registry.i_NumWarningCodes, 0);
+}
+
+TEST(WarningRegistry, CountStopsAt10000) {
+    korva::warning_registry.i_WarningCount.fill(0);
+    for (int i = 0; i < 10001; ++i) korva::Register_Warning(-305);
+    EXPECT_EQ(korva::warning_registry.i_WarningCount(305), 10000);
+    EXPECT_EQ(korva::warning_registry.i_NumWarningCodes, 10000);
+    // A code outside the registry is not counted anywhere.
+    korva::Register_Warning(-10001);
+    korva::Register_Warning(0);
+    korva::warning_registry.i_WarningCount.fill(0);
+}
+
+TEST_F(End_Path, ReporterClosesInputErrorsOnly) {
+    korva::Report_Error("INP00099", 199);
+    EXPECT_EQ(korva::run_state.i_ErrorNumber, 199);
+    korva::Report_Error("RUN00011", 211);
+    EXPECT_EQ(korva::run_state.i_ErrorNumber, 211);
+    korva::run_state.i_ErrorNumber = 228;  // set directly, without the reporter
+    korva::Flush_Report_Line();
+    std::fflush(korva::run_files.Report_File.handle);
+    EXPECT_EQ(Report(), "\n\nKorva ended prematurely due to input error number INP00099\n");
+    EXPECT_EQ(Messages(), "");
+    korva::run_state.i_ErrorNumber = 0;
+    korva::End_Run(false);
+}
+
+TEST(ErrorCode, FiveDigits) {
+    EXPECT_EQ(korva::Error_Code("INP", 99), "INP00099");
+    EXPECT_EQ(korva::Error_Code("RUN", 2), "RUN00002");
+}
+
+TEST_F(End_Path, ReportBegunAfreshKeepsNoTailAndHandsBackTheMessages) {
+    korva::Write_Text_Line("a message written while reading that did not stop the run");
+    korva::Write_Report_Text("and a piece of an open line");
+    const std::string taken = korva::Take_Report_Written_So_Far();
+    EXPECT_EQ(taken,
+              "a message written while reading that did not stop the run\nand a piece of an open line\n");
+    korva::Write_Text_Line("short");
+    korva::Restore_Report_Messages(taken);
+    std::fflush(korva::run_files.Report_File.handle);
+    EXPECT_EQ(Report(), "short\n" + taken);
+    korva::End_Run(false);
+}
+
+// The count of distinct warning codes outlives the run: the next run, with no
+// warning of its own, still announces warnings on the runtime-message file,
+// and its summary then counts none, prints its no-warning line and ends with 0.
+TEST_F(End_Path, WarningCodeCountOfTheRunBeforeLeadsToAnEmptySummary) {
+    korva::Register_Warning(-305);
+    korva::Register_Warning(-3041);
+    EXPECT_EQ(korva::End_Run(true), -300);
+    ASSERT_EQ(korva::warning_registry.i_NumWarningCodes, 2);
+
+    Scratch_Run next;
+    ASSERT_TRUE(korva::Open_For_Writing(korva::run_files.Report_File, (next.dir / "report.txt").string()));
+    ASSERT_TRUE(korva::Open_For_Writing(korva::run_files.Runtime_File, (next.dir / "messages.txt").string()));
+    ASSERT_TRUE(korva::Open_For_Writing(korva::run_files.Plot_File, (next.dir / "plot.txt").string()));
+    korva::warning_registry.i_WarningCount.fill(0);  // what the next run's set-up clears
+    EXPECT_EQ(korva::End_Run(true), 0);
+    EXPECT_NE(Read_File(next.dir / "messages.txt").find("The analysis ended with one or more warning messages."),
+              std::string::npos);
+    EXPECT_NE(Read_File(next.dir / "report.txt").find("No error or warning messages were generated by this analysis."),
+              std::string::npos);
+    EXPECT_EQ(korva::warning_registry.i_NumWarningCodes, 0);
+}
