@@ -2,7 +2,7 @@
 # Installs the build dependencies from Debian's packages when they are missing.
 # Extra package names may be given as arguments.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev "$@")
+packages=(g++ gcc cmake make libgtest-dev pkgconf binutils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -19,7 +19,13 @@ extern "C" {
    and runtime-message files. Returns the completion code: 99 wrong version,
    100+n input error n, 200+n runtime error n, 999 internal error, -500 a load
    case without solution, a negative warning code or -300 for several warnings,
-   0 normal end. Not re-entrant. */
+   0 normal end.
+   One call at a time per process: the engine keeps a run's state in
+   process-wide records, so it is not re-entrant and not thread-safe. NAMES.DAT
+   is read from the current working directory, which processes running in one
+   directory share. What an input file leaves out (options, sections,
+   profiles) is inherited from the previous call in the same process: state
+   everything in every input. */
 KORVA_EXPORT int KORVA_CALL LGO(int version, int decimal_mode);
 
 #ifdef __cplusplus
