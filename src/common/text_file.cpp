@@ -1,25 +1,71 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace korva {
 
+namespace {
+
+bool Is_Null_Device(const struct stat& info) {
+    struct stat null_info {};
+    return S_ISCHR(info.st_mode) && stat("/dev/null", &null_info) == 0 && S_ISCHR(null_info.st_mode) &&
+           info.st_rdev == null_info.st_rdev;
+}
+
+// Opens without blocking (a FIFO with no writer would wait for ever), checks
+// what was opened, then turns blocking back on for the ordinary reads and
+// writes of a file. -1 when refused.
+int Open_Checked(const std::string& name, int flags, bool allow_null_device) {
+    const int fd = open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat info {};
+    const bool usable =
+        fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || (allow_null_device && Is_Null_Device(info)));
+    const int status = usable ? fcntl(fd, F_GETFL) : -1;
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void Attach(Text_File& file, int fd, const char* mode, const std::string& name) {
+    file.name = name;
+    file.write_failed = false;
+    if (fd < 0) return;
+    file.handle = fdopen(fd, mode);
+    if (!file.handle) close(fd);
+}
+
+}  // namespace
+
 bool Open_For_Reading(Text_File& file, const std::string& name) {
     Close(file);
-    struct stat info {};
-    // A directory opens for reading on some systems; it is never an input file.
-    if (stat(name.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-    file.handle = std::fopen(name.c_str(), "rb");
-    file.name = name;
+    Attach(file, Open_Checked(name, O_RDONLY, false), "rb", name);
     return file.handle != nullptr;
 }
 
 bool Open_For_Writing(Text_File& file, const std::string& name) {
     Close(file);
-    file.handle = std::fopen(name.c_str(), "w+b");
-    file.name = name;
+    // Truncated only once it is known to be a regular file.
+    const int fd = Open_Checked(name, O_RDWR | O_CREAT, true);
+    if (fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) != 0 || (S_ISREG(info.st_mode) && ftruncate(fd, 0) != 0)) {
+            close(fd);
+            Attach(file, -1, "w+b", name);
+            return false;
+        }
+    }
+    Attach(file, fd, "w+b", name);
     return file.handle != nullptr;
+}
+
+bool Is_Null_Device(const Text_File& file) {
+    struct stat info {};
+    return file.handle && fstat(fileno(file.handle), &info) == 0 && Is_Null_Device(info);
 }
 
 bool Is_Open(const Text_File& file) { return file.handle != nullptr; }
@@ -39,13 +85,14 @@ bool Read_Line(Text_File& file, std::string& line) {
 
 void Write_Line(Text_File& file, const std::string& text) {
     if (!file.handle) return;
-    std::fwrite(text.data(), 1, text.size(), file.handle);
-    std::fputc('\n', file.handle);
+    if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size() ||
+        std::fputc('\n', file.handle) == EOF)
+        file.write_failed = true;
 }
 
 void Write_Text(Text_File& file, const std::string& text) {
     if (!file.handle) return;
-    std::fwrite(text.data(), 1, text.size(), file.handle);
+    if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size()) file.write_failed = true;
 }
 
 void Rewind(Text_File& file) {
@@ -54,13 +101,12 @@ void Rewind(Text_File& file) {
 
 void Rewind_And_Truncate(Text_File& file) {
     if (!file.handle) return;
-    std::fflush(file.handle);
+    // Flushed first: the rewind clears the stream's error indicator.
+    Flush(file);
     std::rewind(file.handle);
+    if (Is_Null_Device(file)) return;
     // Without truncation a shorter second pass would keep the first pass's tail.
-    if (ftruncate(fileno(file.handle), 0) != 0) {
-        std::FILE* reopened = std::freopen(file.name.c_str(), "w+b", file.handle);
-        file.handle = reopened;
-    }
+    if (ftruncate(fileno(file.handle), 0) != 0) file.write_failed = true;
 }
 
 long long File_Size(const std::string& name) {
@@ -69,9 +115,19 @@ long long File_Size(const std::string& name) {
     return static_cast<long long>(info.st_size);
 }
 
-void Close(Text_File& file) {
-    if (file.handle) std::fclose(file.handle);
+bool Flush(Text_File& file) {
+    if (!file.handle) return !file.write_failed;
+    if (std::fflush(file.handle) != 0 || std::ferror(file.handle)) file.write_failed = true;
+    return !file.write_failed;
+}
+
+bool Close(Text_File& file) {
+    if (file.handle) {
+        if (std::ferror(file.handle)) file.write_failed = true;
+        if (std::fclose(file.handle) != 0) file.write_failed = true;
+    }
     file.handle = nullptr;
+    return !file.write_failed;
 }
 
 }  // namespace korva

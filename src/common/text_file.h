@@ -8,11 +8,19 @@ namespace korva {
 struct Text_File {
     std::FILE* handle = nullptr;
     std::string name;
+    // A write, flush or close of this file failed (a full disk, say): what
+    // the file holds is not what the run wrote.
+    bool write_failed = false;
 };
 
+// Only a regular file opens: a directory, FIFO, device or socket could block
+// the run or feed it without end. Checked without blocking.
 bool Open_For_Reading(Text_File& file, const std::string& name);
-// Creates the file when missing and writes it from its start.
+// Creates the file when missing and writes it from its start. A regular file
+// or the null device (output thrown away) opens; anything else is refused.
 bool Open_For_Writing(Text_File& file, const std::string& name);
+// Whether an open file is the null device.
+bool Is_Null_Device(const Text_File& file);
 bool Is_Open(const Text_File& file);
 // Reads one line without its line end; a carriage return before the line feed
 // (files saved on Windows) is not part of the line. False at end of file or on
@@ -28,6 +36,9 @@ void Rewind(Text_File& file);
 void Rewind_And_Truncate(Text_File& file);
 // Size in bytes of the file on disk, -1 when it cannot be told.
 long long File_Size(const std::string& name);
-void Close(Text_File& file);
+// Pushes what is buffered to the file; false (and write_failed) on failure.
+bool Flush(Text_File& file);
+// False when the close, or any write before it, failed.
+bool Close(Text_File& file);
 
 }  // namespace korva

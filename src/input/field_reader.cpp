@@ -218,25 +218,26 @@ bool Parse_Real_Item(const std::string& text, double& value) {
 
 namespace {
 
-bool Store_Item(const Field_Item& item, const Field_Target& target) {
+Field_Status Store_Item(const Field_Item& item, const Field_Target& target) {
     switch (target.kind) {
         case Target_Kind::Integer: {
             int v = 0;
-            if (item.quoted || !Parse_Integer_Item(item.text, v)) return false;
+            if (item.quoted || !Parse_Integer_Item(item.text, v)) return Field_Status::Bad_Value;
             *target.integer = v;
-            return true;
+            return Field_Status::Ok;
         }
         case Target_Kind::Real: {
             double v = 0.0;
-            if (item.quoted || !Parse_Real_Item(item.text, v)) return false;
+            if (item.quoted || !Parse_Real_Item(item.text, v)) return Field_Status::Bad_Value;
+            if (std::fabs(v) > kLargestInputMagnitude) return Field_Status::Too_Large;
             *target.real = v;
-            return true;
+            return Field_Status::Ok;
         }
         case Target_Kind::Text:
             *target.text = Fixed_Text(item.text, target.text_length);
-            return true;
+            return Field_Status::Ok;
     }
-    return false;
+    return Field_Status::Bad_Value;
 }
 
 }  // namespace
@@ -253,9 +254,10 @@ Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Targe
             if (item.kind == Item_Kind::Slash) return Field_Status::Ok;
             for (long long r = item.repeat; r > 0 && next != targets.end(); --r, ++next) {
                 if (item.kind == Item_Kind::Null) continue;
-                if (!Store_Item(item, *next)) {
+                const Field_Status stored = Store_Item(item, *next);
+                if (stored != Field_Status::Ok) {
                     failed_line = line;
-                    return Field_Status::Bad_Value;
+                    return stored;
                 }
             }
             if (next == targets.end()) break;
@@ -270,6 +272,14 @@ void Report_Unreadable_Input(Field_Status status, const std::string& line) {
         block.push_back("Problem:  The input data file ended before all of its data were read.");
         block.push_back("Solution: Complete the last section of the input data file and end the file");
         block.push_back("          with the line \"END\".");
+    } else if (status == Field_Status::Too_Large) {
+        block.push_back("Problem:  A value on the following line is larger in magnitude than any quantity of");
+        block.push_back("          a pile analysis (the limit is " + Trim(Format_ES(kLargestInputMagnitude, 12, 1, '.')) +
+                        "):");
+        block.push_back("");
+        block.push_back(Fixed_Text(line, 256));
+        block.push_back("");
+        block.push_back("Solution: Correct the values on this line of the input data file.");
     } else {
         block.push_back("Problem:  A value on the following line cannot be read as the number or text expected:");
         block.push_back("");

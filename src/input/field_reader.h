@@ -46,7 +46,13 @@ enum class Field_Status {
     Ok,
     End_Of_File,  // the file ended before every target had its value
     Bad_Value,    // a value cannot be read as its target's type
+    Too_Large,    // a real beyond kLargestInputMagnitude
 };
+
+// No quantity of a pile analysis comes near this in any unit system; a value
+// beyond it would overflow once multiplied or interpolated, and reach the
+// results as an infinity or a silently wrong number.
+inline constexpr double kLargestInputMagnitude = 1.0e30;
 
 // One item of a data line as list-directed reading sees it.
 enum class Item_Kind { Value, Null, Slash };

@@ -23,21 +23,22 @@ void Raise(int n, const std::string& text) {
     Report_Error(Error_Code("RUN", n), 200 + n);
 }
 
-// A name is one text field of 256 characters: longer lines are cut, trailing
-// blanks are no part of it. A NUL byte or other control character cannot
+// A name is one text field of 256 characters; trailing blanks are no part of
+// it. A longer name is refused rather than cut: the cut name is another file,
+// which the run would overwrite. A NUL byte or other control character cannot
 // stand in a file name, so such a line counts as unreadable.
 bool Parse_Name(const std::string& line, std::string& name) {
     for (unsigned char c : line)
         if (c < 0x20 && c != '\t') return false;
-    name = Trim_Right(line.substr(0, kNameLength));
-    return true;
+    name = Trim_Right(line);
+    return name.size() <= static_cast<std::size_t>(kNameLength);
 }
 
 }  // namespace
 
 bool Read_Names_File() {
     Text_File names;
-    if (!Open_For_Reading(names, "NAMES.DAT")) {
+    if (!Open_For_Reading(names, kNamesFileName)) {
         Raise(2, "Contents of file NAMES.DAT is corrupted.");
         return false;
     }

@@ -1,6 +1,8 @@
+#include <cstdio>
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/text_file.h"
 #include "output/report_writers.h"
 #include "run/run.h"
 #include "output/run_records.h"
@@ -25,12 +27,45 @@ void Write_Closing_Line(const std::string& text) {
 // Run times always show a decimal point, whatever the host chose.
 std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, '.')); }
 
-void Close_Run_Files() {
+constexpr int kOutputWriteError = 53;
+
+// An output cut short by a full disk (or a file that refuses writes) must not
+// pass for a finished run: the block goes to standard error, as the caller
+// may see nothing else, and to the outputs that still take writes.
+void Report_Output_Failure(const std::string& name) {
+    const std::string title = "**** Runtime Error No. " + Format_I0(kOutputWriteError) + " ****";
+    const std::string problem = "Problem:  The output file " + name +
+                                " could not be written in full; what it holds is incomplete.";
+    const std::string solution =
+        "Solution: Make room on the disk or name an output file that can be written, then run the analysis again.";
+    std::fprintf(stderr, "\n\n%s\n\n%s\n\n%s\n", title.c_str(), problem.c_str(), solution.c_str());
+    for (Text_File* file : {&run_files.Runtime_File, &run_files.Report_File}) {
+        if (file->write_failed || !Is_Open(*file)) continue;
+        for (const std::string& line : {std::string(), title, std::string(), problem, std::string(), solution})
+            Write_Line(*file, line);
+    }
+    run_state.i_ErrorNumber = 200 + kOutputWriteError;
+}
+
+// Closes the four files; the completion code becomes the output error when
+// any output was not written in full.
+int Close_Run_Files(int code) {
     Flush_Report_Line();
     Close(run_files.Input_File);
-    Close(run_files.Report_File);
-    Close(run_files.Plot_File);
-    Close(run_files.Runtime_File);
+    Text_File* const outputs[3] = {&run_files.Report_File, &run_files.Plot_File, &run_files.Runtime_File};
+    bool failed = false;
+    for (Text_File* file : outputs) {
+        if (Flush(*file)) continue;
+        Report_Output_Failure(file->name);
+        failed = true;
+    }
+    for (Text_File* file : outputs) {
+        const bool already = file->write_failed;
+        if (Close(*file) || already) continue;
+        Report_Output_Failure(file->name);
+        failed = true;
+    }
+    return failed ? 200 + kOutputWriteError : code;
 }
 
 }  // namespace
@@ -44,13 +79,18 @@ int End_Run(bool solved_cases) {
 
     int warning_result = 0;
     if (warning_registry.i_NumWarningCodes > 0) {
-        Write_Runtime_Line("");
-        Write_Runtime_Line("");
-        Write_Runtime_Line(
-            "The analysis ended with one or more warning messages. See the output report file for more details.");
-        Write_Runtime_Line("");
-        Write_Runtime_Line("");
+        // The count can be left over from an earlier run; the summary counts
+        // this run's codes again, and the message file must agree with it.
         Print_Warning_Summary();
+        if (warning_registry.i_NumWarningCodes > 0) {
+            Write_Runtime_Line("");
+            Write_Runtime_Line("");
+            Write_Runtime_Line(
+                "The analysis ended with one or more warning messages. See the output report file for more "
+                "details.");
+            Write_Runtime_Line("");
+            Write_Runtime_Line("");
+        }
         if (warning_registry.i_NumWarningCodes == 1) {
             for (int c = 1; c <= kMaxWarningCode; ++c)
                 if (warning_registry.i_WarningCount(c) != 0) warning_result = -c;
@@ -74,8 +114,7 @@ int End_Run(bool solved_cases) {
     Write_Runtime_Line("Runtime in moment-curvature computations = " + Seconds_Text(sections) + " seconds");
     Write_Runtime_Line("Total runtime for analysis               = " + Seconds_Text(now - run_state.StartTime) +
                        " seconds");
-    Close_Run_Files();
-    return code;
+    return Close_Run_Files(code);
 }
 
 int Abandon_Run(const std::string& what) {
@@ -85,7 +124,7 @@ int Abandon_Run(const std::string& what) {
     Write_Runtime_Line(text);
     Write_Text_Line("");
     Write_Text_Line(text);
-    Close_Run_Files();
+    Close_Run_Files(999);
     return 999;
 }
 

@@ -7,6 +7,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "run/names_file.h"
 #include "run/run_steps.h"
 #include "input/input_records.h"
 #include "section/section_records.h"
@@ -82,11 +83,17 @@ bool Open_Run_Files() {
                                 " cannot be opened. No analysis was performed.");
         return false;
     }
-    // Writing an output over the input would destroy the user's data.
+    // Writing an output over the input, or over the names file the host
+    // wrote, would destroy the user's data.
     for (const std::string* out : {&n.ReportFileName, &n.PlotFileName, &n.RuntimeFileName}) {
         if (Same_File(*out, n.InputFileName)) {
             Write_File_Error(8, "The output file " + *out +
                                     " has the name of the input data file. No analysis was performed.");
+            return false;
+        }
+        if (Same_File(*out, kNamesFileName)) {
+            Write_File_Error(8, "The output file " + *out +
+                                    " has the name of the names file. No analysis was performed.");
             return false;
         }
     }
@@ -108,7 +115,8 @@ bool Open_Run_Files() {
     // end as a normal run.
     for (int a = 0; a < 3; ++a) {
         for (int b = a + 1; b < 3; ++b) {
-            if (!Same_Open_File(*outputs[a].file, *outputs[b].file)) continue;
+            // Output thrown away twice harms nothing.
+            if (!Same_Open_File(*outputs[a].file, *outputs[b].file) || Is_Null_Device(*outputs[a].file)) continue;
             for (const Output& out : outputs) Close(*out.file);
             Write_File_Error(8, "The output files " + *outputs[a].name + " and " + *outputs[b].name +
                                     " are one file. No analysis was performed.");
@@ -121,14 +129,16 @@ bool Open_Run_Files() {
 std::string Take_Report_Written_So_Far() {
     Flush_Report_Line();
     std::string text;
-    std::FILE* f = run_files.Report_File.handle;
-    if (f) {
-        std::fflush(f);
+    Text_File& report = run_files.Report_File;
+    std::FILE* f = report.handle;
+    // Read back no more than the run has written, whatever the file is.
+    const long written = f && Flush(report) ? std::ftell(f) : 0;
+    if (written > 0) {
         std::rewind(f);
-        int c;
-        while ((c = std::fgetc(f)) != EOF) text.push_back(static_cast<char>(c));
+        text.resize(static_cast<std::size_t>(written));
+        text.resize(std::fread(text.data(), 1, text.size(), f));
     }
-    Rewind_And_Truncate(run_files.Report_File);
+    Rewind_And_Truncate(report);
     return text;
 }
 

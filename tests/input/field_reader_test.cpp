@@ -46,6 +46,12 @@ std::vector<Read_Case> Cases() {
         {"exponent_D", "1.5D2 -.5e-1 +3. 2E+3\n", "RRRR", S::Ok, {"150", "-0.05", "3", "2000"}, ""},
         {"integer_into_real", "12\n", "R", S::Ok, {"12"}, ""},
         {"underflow_is_zero", "1e-400\n", "R", S::Ok, {"0"}, ""},
+        // Beyond 1e30 no input quantity is physical, and products of such
+        // values overflow; the limit itself is still a value.
+        {"largest_accepted_magnitude", "1e30 -1e30\n", "RR", S::Ok, {"1e+30", "-1e+30"}, ""},
+        {"beyond_largest_magnitude", "1 1.0E308\n", "RR", S::Too_Large, {"1", "~"}, ""},
+        {"negative_beyond_largest_magnitude", "-2e30\n", "R", S::Too_Large, {"~"}, ""},
+        {"large_integer_into_real_is_a_real", "99999999999\n", "R", S::Ok, {"99999999999"}, ""},
         {"quoted_text_with_blank", "'a b',x\n", "TT", S::Ok, {"a b   ", "x     "}, ""},
         {"doubled_quote", "'it''s' \"q\"\n", "TT", S::Ok, {"it's  ", "q     "}, ""},
         {"text_cut_to_length", "Eurocode2 x\n", "T", S::Ok, {"Euroco"}, ""},

@@ -7,12 +7,8 @@
 // Each run happens in a child process with an alarm, so that a hang or a
 // crash is seen as such and names the mutation that caused it.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture_runs.h"
 #include "reader_harness.h"
 
 namespace korva {
@@ -30,21 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Engine_Result;
 using testing_support::Read_File;
-using testing_support::Run_Engine_On;
+using testing_support::Child_Outcome;
+using testing_support::Numeric_Tokens;
+using testing_support::Valid_Fixtures;
+using testing_support::Run_In_Child;
 
 constexpr int kMaxSeedsPerKind = 8;  // runs per fixture and mutation kind, at most
 constexpr int kTotalRuns = 600;      // about this many runs in all, however many fixtures there are
 constexpr unsigned kRunSeconds = 20;    // one run of a small fixture takes well under a second
-
-std::vector<fs::path> Valid_Fixtures() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(KORVA_TEST_DATA)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("valid_", 0) == 0 && entry.path().extension() == ".txt") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 std::vector<std::string> Split_Lines_Kept(const std::string& text) {
     std::vector<std::string> lines;
@@ -67,29 +57,6 @@ std::string Join(const std::vector<std::string>& lines) {
 // Index drawn without the library's distributions, whose results differ
 // between standard libraries: the same seed must give the same file anywhere.
 std::size_t Pick(std::mt19937& rng, std::size_t n) { return n == 0 ? 0 : rng() % n; }
-
-// Positions [begin, end) of the numeric tokens of the text.
-std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::string& text) {
-    std::vector<std::pair<std::size_t, std::size_t>> tokens;
-    std::size_t i = 0;
-    auto is_part = [](char c) {
-        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e';
-    };
-    while (i < text.size()) {
-        const bool starts = (text[i] >= '0' && text[i] <= '9') || text[i] == '-' || text[i] == '.';
-        const bool at_boundary = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n' || text[i - 1] == ',';
-        if (starts && at_boundary) {
-            std::size_t j = i;
-            while (j < text.size() && is_part(text[j])) ++j;
-            const bool whole = j == text.size() || text[j] == ' ' || text[j] == '\n' || text[j] == ',';
-            if (whole && j > i) tokens.emplace_back(i, j);
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
-    return tokens;
-}
 
 std::string Replace_Number(const std::string& text, std::mt19937& rng, const std::vector<std::string>& choices) {
     const auto tokens = Numeric_Tokens(text);
@@ -206,65 +173,6 @@ bool Ordinary_Completion_Code(int code) {
     return code >= 100 && code < 999;         // an input or runtime error number
 }
 
-struct Child_Outcome {
-    bool finished = false;  // the child ran the engine to its return
-    int code = 0;
-    bool internal_fault = false;
-    std::string how;  // what went wrong when not finished
-};
-
-// The engine run in a child process under an alarm.
-Child_Outcome Run_In_Child(const std::string& input) {
-    int channel[2];
-    Child_Outcome outcome;
-    if (pipe(channel) != 0) {
-        outcome.how = "no pipe";
-        return outcome;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        alarm(kRunSeconds);
-        // The same starting records whatever tests ran before in this process.
-        testing_support::Reset_Input_Records();
-        const Engine_Result result = Run_Engine_On(input);
-        const int32_t report[2] = {result.code,
-                                   result.runtime.find("internal fault") != std::string::npos ? 1 : 0};
-        const ssize_t written = write(channel[1], report, sizeof report);
-        _exit(written == static_cast<ssize_t>(sizeof report) ? 0 : 3);
-    }
-    close(channel[1]);
-    if (pid < 0) {
-        close(channel[0]);
-        outcome.how = "fork failed";
-        return outcome;
-    }
-    int32_t report[2] = {0, 0};
-    ssize_t got = 0;
-    while (got < static_cast<ssize_t>(sizeof report)) {
-        const ssize_t n = read(channel[0], reinterpret_cast<char*>(report) + got, sizeof report - got);
-        if (n <= 0) break;
-        got += n;
-    }
-    close(channel[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) {
-        outcome.how = WTERMSIG(status) == SIGALRM ? "did not finish within the time limit (hang?)"
-                                                  : "crashed with signal " + std::to_string(WTERMSIG(status));
-        return outcome;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != static_cast<ssize_t>(sizeof report)) {
-        outcome.how = "ended abnormally (exit status " + std::to_string(WEXITSTATUS(status)) +
-                      "; a sanitizer report is on stderr)";
-        return outcome;
-    }
-    outcome.finished = true;
-    outcome.code = report[0];
-    outcome.internal_fault = report[1] != 0;
-    return outcome;
-}
-
 // The damaged file of a failing run, kept for reproduction.
 std::string Keep_Failing_Input(const std::string& input, const fs::path& fixture, Mutation kind, int seed) {
     const fs::path path = fs::temp_directory_path() / ("korva_mutation_" + fixture.stem().string() + "_" +
@@ -289,7 +197,7 @@ TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
                 ++runs;
                 std::mt19937 rng(static_cast<unsigned>(seed * 7919 + static_cast<int>(kind) * 104729));
                 const std::string input = Mutate(original, kind, rng);
-                const Child_Outcome outcome = Run_In_Child(input);
+                const Child_Outcome outcome = Run_In_Child(input, kRunSeconds);
                 const std::string where = fixture.filename().string() + " " + Mutation_Name(kind) + " seed " +
                                           std::to_string(seed);
                 const bool ordinary =
@@ -315,7 +223,7 @@ TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
 // The fixtures themselves must run clean, or the mutations prove little.
 TEST(Input_Mutation, ValidFixturesCompleteNormally) {
     for (const fs::path& fixture : Valid_Fixtures()) {
-        const Child_Outcome outcome = Run_In_Child(Read_File(fixture.string()));
+        const Child_Outcome outcome = Run_In_Child(Read_File(fixture.string()), kRunSeconds);
         ASSERT_TRUE(outcome.finished) << fixture << ": " << outcome.how;
         EXPECT_FALSE(outcome.internal_fault) << fixture;
         EXPECT_TRUE(outcome.code == 0 || outcome.code < 0) << fixture << ": completion code " << outcome.code;

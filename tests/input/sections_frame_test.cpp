@@ -273,18 +273,20 @@ INSTANTIATE_TEST_SUITE_P(
         // the difference of two infinities is not a number; the walls of a
         // 1e-100 in pipe give D^4 - (D - 2t)^4 below the smallest number, so
         // the stiffness would be zero.
-        Bad_Section{"pipe_properties_overflow", "1\n1\n4\n30\n0\n1e100\n0.5\n36000\n29e6\n", 133,
-                    "Pile section 1: the moment of inertia at the top must be a finite number above zero"},
+        // Sizes beyond any pile are refused as they are read, before a
+        // property computed from them could overflow.
+        Bad_Section{"pipe_properties_overflow", "1\n1\n4\n30\n0\n1e100\n0.5\n36000\n29e6\n", 199,
+                    "larger in magnitude than any quantity of"},
         Bad_Section{"pipe_properties_underflow", "1\n1\n4\n30\n0\n1e-100\n1e-101\n36000\n29e6\n", 133,
                     "Pile section 1: the moment of inertia at the top must be a finite number above zero"},
-        Bad_Section{"h_pile_properties_overflow", "1\n1\n15\n30\n0\n1e120\n1e120\n1\n1\n50000\n29e6\n", 133,
-                    "Pile section 1: the moment of inertia at the top must be a finite number above zero"},
-        // M / EI = 1e300 / 1e-300 is beyond the largest number: an infinite
+        Bad_Section{"h_pile_properties_overflow", "1\n1\n15\n30\n0\n1e120\n1e120\n1\n1\n50000\n29e6\n", 199,
+                    "larger in magnitude than any quantity of"},
+        // M / EI = 1e30 / 1e-300 is beyond the largest number: an infinite
         // curvature would enter the stiffness tables.
-        Bad_Section{"user_curvature_overflow", "1\n1\n13\n30\n0\n30\n1\n0\n1\n1e300\n1e-300\n", 133,
+        Bad_Section{"user_curvature_overflow", "1\n1\n13\n30\n0\n30\n1\n0\n1\n1e30\n1e-300\n", 133,
                     "Point 1 of user curve 1 of section 1 has a curvature or bending stiffness that is not a finite "
                     "number."},
-        Bad_Section{"user_stiffness_overflow", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n1e300\n1e-300\n", 133,
+        Bad_Section{"user_stiffness_overflow", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n1e30\n1e-300\n", 133,
                     "Point 1 of user curve 1 of section 1 has a curvature or bending stiffness that is not a finite "
                     "number."}),
     [](const auto& info) { return std::string(info.param.name); });

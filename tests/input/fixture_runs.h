@@ -1,0 +1,34 @@
+#pragma once
+// Whole engine runs on altered copies of the valid fixtures: the fixtures,
+// the numbers in a text, and a run in a child process under an alarm, so that
+// a hang or a crash is seen as such and the test can name its input.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reader_harness.h"
+
+namespace korva::testing_support {
+
+// The valid_*.txt whole-run fixtures, sorted by name.
+std::vector<std::filesystem::path> Valid_Fixtures();
+
+// Positions [begin, end) of the numeric tokens of the text.
+std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::string& text);
+
+struct Child_Outcome {
+    bool finished = false;  // the child ran the engine to its return
+    int code = 0;
+    bool internal_fault = false;
+    bool flagged = false;  // what `flag` said of the run's files
+    std::string how;       // what went wrong when not finished
+};
+
+// Runs the engine on `input` from the fresh reader records; `flag`, when
+// given, judges the files of the run inside the child.
+Child_Outcome Run_In_Child(const std::string& input, unsigned seconds,
+                           bool (*flag)(const Engine_Result&) = nullptr);
+
+}  // namespace korva::testing_support
