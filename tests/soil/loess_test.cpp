@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "soil/layering_correction.h"
 #include "special_soils_setup.h"
 
 namespace {
@@ -121,6 +122,33 @@ TEST(Loess, LayerWithoutThicknessStaysFinite) {
     const double Ei = 0.409 * 200.0 * 24.0 / 0.117;
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), Ei, 1e-9 * Ei);
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(2), 0.4909691275855695 * Ei, 1e-9 * Ei);
+}
+
+// The layering integral of a loess layer uses the same near-head factor.
+// Layer 0..240 in, qc = 100 psi, b = 24 in, static: pu(x) = 0.409 x 24 x 100
+// x f(x) with f = 0.5 + x/48 up to x = 24 and 1 beyond. Simpson's rule with
+// 100 panels of 2.4 in is exact on each linear piece (the kink lies on point
+// 10), so F1 = 981.6 x (12 + 6 + 216) = 229694.4 lb; the factor unclamped
+// up to 48 in would give 981.6 x 240 = 235584.
+TEST(Loess, LayeringIntegralKeepsTheNearHeadFactorAtOrBelowOne) {
+    Set_Loess(1);
+    auto& P = korva::soil_property_profiles;
+    P.SoilQc(1) = P.SoilQc(2) = 100.0;
+    Capture([] { korva::Compute_F0(1); });
+    EXPECT_NEAR(korva::layering_correction_data.F1_Integral(1), 229694.4, 1e-6);
+}
+
+// With soil movement the modulus follows the deflection relative to the
+// soil, and no equivalent load is written: yr = |0.3 - 0.183| = C.
+TEST(Loess, SoilMovementEntersTheDeflectionNotTheLoad) {
+    Set_Loess(1);
+    korva::option_flags.b_SoilMovementOne = true;
+    korva::soil_movement_data.SoilMovementAtNode(1) = 0.183;
+    Set_Nodes({120.0}, {0.3});
+    korva::pile_node_arrays.EquivLoadAtNode(1) = 7.0;
+    Capture([] { korva::Compute_PY_Loess(1); });
+    EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), 13181.136290953711, 1e-6);
+    EXPECT_EQ(korva::pile_node_arrays.EquivLoadAtNode(1), 7.0);
 }
 
 struct Cycles_Case {

@@ -103,6 +103,18 @@ TEST(UserPYCurves, PMultiplierDoublesTheSecantNotTheInitialModulus) {
     EXPECT_DOUBLE_EQ(korva::pile_node_arrays.EsAtNode(2), 400.0);
 }
 
+// With soil movement the user curve also writes the equivalent load
+// SoilMovement x Es: yr = |1.4 - 0.4| = 1, Es = 200 at 180 in, load 80.
+TEST(UserPYCurves, SoilMovementGivesTheEquivalentLoad) {
+    Set_User_Layer();
+    korva::option_flags.b_SoilMovementOne = true;
+    korva::soil_movement_data.SoilMovementAtNode(1) = 0.4;
+    Set_Nodes({180.0}, {1.4});
+    Capture([] { korva::Compute_PY_User_Input(1); });
+    EXPECT_DOUBLE_EQ(korva::pile_node_arrays.EsAtNode(1), 200.0);
+    EXPECT_DOUBLE_EQ(korva::pile_node_arrays.EquivLoadAtNode(1), 80.0);
+}
+
 // Both curves at one depth: the top curve, finite.
 TEST(UserPYCurves, LayerWithoutThicknessTakesTheTopCurve) {
     Set_User_Layer(120.0, 120.0);
