@@ -11,6 +11,7 @@
 #include "output/run_records.h"
 #include "input/input_records.h"
 #include "soil/layering_correction.h"
+#include "soil/py_loess.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
@@ -209,10 +210,10 @@ void Resistance_Integral(int layer, bool first) {
             pu = User_Curve_Ultimate(layer, q.x_bph);
         } else if (name == "KS Loess") {
             double qc = fn_Field_Test_at_Depth_X(layer, 0, q.x_bph);
-            if (q.x_bph < 2.0 * q.b) qc *= q.x_bph / (2.0 * q.b) + 0.5;
+            if (q.x_bph < 2.0 * q.b) qc *= Loess_Near_Top_Factor(q.x_bph, q.b);
             // Static loading leaves the cycle count at 0: one load application,
             // not a logarithm of zero that would wipe out the resistance.
-            const double cycles = std::max(std::fabs(pile_case_scalars.CyclesOfLoading), 1.0);
+            const double cycles = Loess_Cycles(pile_case_scalars.CyclesOfLoading);
             pu = 0.409 * q.b * qc / (1.0 + 0.24 * std::log(cycles));
         }
         if (i == 0 || i == kPanels) ends += pu;

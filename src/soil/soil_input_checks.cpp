@@ -22,6 +22,40 @@ bool Uses_Clay_Slope_Factor(const std::string& name) {
            name == "StfClyAK" || name == "Cem Silt";
 }
 
+// A user curve is read point by point between its points and from zero
+// deflection: deflections that do not rise divide by zero or pick the wrong
+// segment, a curve that starts away from zero has no initial slope, and a
+// negative resistance pulls the pile the way it moves.
+bool User_Curve_Usable(int layer, int curve) {
+    const User_PY_Curves& U = user_py_curves;
+    int n = U.i_NumUserPYPoints(curve);
+    if (n > kMaxUserPYPoints) n = kMaxUserPYPoints;
+    auto point = [&](int j) {
+        return "Problem:  Point " + Format_I0(j) + " of the user-input p-y curve at the " +
+               std::string(curve % 2 == 1 ? "top" : "bottom") + " of soil layer " + Format_I0(layer) + " has ";
+    };
+    auto value = [](double v) { return Trim(Report_ES(v, 12, 4)); };
+    auto refuse = [](const std::string& problem, const std::string& detail) {
+        Report_Unusable_Soil_Input(
+            {problem, detail},
+            "Solution: Correct the points of this user-input p-y curve in the input data.");
+        return false;
+    };
+    if (n >= 1 && U.UserPY_Y(curve, 1) != 0.0)
+        return refuse(point(1) + "the deflection " + value(U.UserPY_Y(curve, 1)) + ".",
+                      "          A user-input p-y curve must start at zero deflection.");
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1 && !(U.UserPY_Y(curve, j) > U.UserPY_Y(curve, j - 1)))
+            return refuse(point(j) + "the deflection " + value(U.UserPY_Y(curve, j)) + ",",
+                          "          which is not greater than the deflection " + value(U.UserPY_Y(curve, j - 1)) +
+                              " of the point before it.");
+        if (U.UserPY_P(curve, j) < 0.0 || std::isnan(U.UserPY_P(curve, j)))
+            return refuse(point(j) + "the soil resistance " + value(U.UserPY_P(curve, j)) + ".",
+                          "          A p-y curve cannot have a negative soil resistance.");
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Clay_Slope_Angle_Usable(int layer) {
@@ -72,6 +106,7 @@ void Check_Soil_Input_Usable() {
             return;
         }
         if (Uses_Clay_Slope_Factor(name) && !Clay_Slope_Angle_Usable(k)) return;
+        if (name == "User p-y" && !(User_Curve_Usable(k, 2 * k - 1) && User_Curve_Usable(k, 2 * k))) return;
     }
 }
 
