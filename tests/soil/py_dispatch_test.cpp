@@ -61,7 +61,8 @@ TEST(PYDispatch, LayersBelowSoftClayUseEquivalentDepths) {
 // Criteria whose curves are not built stop the run with a clear runtime
 // error; no node is left with a silent modulus.
 TEST(PYDispatch, CriterionNotBuiltIsARuntimeErrorNotAZeroModulus) {
-    for (int code = 2; code <= 15; ++code) {
+    // The criteria still without curves (the sands, codes 6 to 9, are built).
+    for (int code : {2, 3, 4, 5, 10, 11, 12, 13, 14, 15}) {
         Set_Three_Layers(code);
         korva::pile_node_arrays.EsAtNode(2) = -1.0;
         const Captured out = Capture([] { korva::Compute_PY_All_Layers(1); });
