@@ -245,6 +245,12 @@ void Compute_PY_API_Sand(int layer) {
                 Report_Meaningless_Soil_Property(layer, "API Sand", "pile width", v.b, v.xv);
                 return;
             }
+            // A k that falls below zero inside the layer would make the
+            // whole curve negative.
+            if (v.k < 0.0) {
+                Report_Meaningless_Soil_Property(layer, "API Sand", "subgrade modulus k", v.k, v.xv);
+                return;
+            }
             if (v.gamma < 0.0 || W.PhiRad < 0.0 || !(v.phi_deg < 90.0)) {
                 const bool angle = W.PhiRad < 0.0 || !(v.phi_deg < 90.0);
                 Report_Meaningless_Soil_Property(layer, "API Sand", angle ? "friction angle" : "effective unit weight",

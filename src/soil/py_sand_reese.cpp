@@ -366,6 +366,12 @@ void Compute_PY_Sand_Reese(int layer) {
                 Report_Meaningless_Soil_Property(layer, "Sand", "friction angle", v.phi_deg, v.xv);
                 return;
             }
+            // A k that falls below zero inside the layer would turn the
+            // initial line, and with it the whole curve, negative.
+            if (v.k < 0.0) {
+                Report_Meaningless_Soil_Property(layer, "Sand", "subgrade modulus k", v.k, v.xv);
+                return;
+            }
             if (v.defaulted) {
                 v.k = fn_Default_k_API_Sand(W.PhiRad, v.gamma, run_options.IUNITS);
                 if (run_state.i_ErrorNumber > 0) return;

@@ -168,3 +168,23 @@ TEST(APISand, PrintedCurveStepsToTwoPi) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// k from 100 at the top to -100 at the bottom passes zero inside the layer:
+// below that a negative k would give a negative reaction. It is refused, in
+// both sand criteria, rather than returned as a negative modulus.
+TEST(APISand, NegativeSubgradeModulusInsideTheLayerIsAnInputError) {
+    for (int code : {6, 7}) {
+        Set_US_API_Sand();
+        korva::soil_layers.i_SoilLayer_py_Type(1) = code;
+        korva::soil_property_profiles.SoilKBottom(1) = -100.0;
+        Set_Nodes({1000.0}, {0.5});
+        Capture([&] { code == 6 ? korva::Compute_PY_Sand_Reese(1) : korva::Compute_PY_API_Sand(1); });
+        EXPECT_EQ(korva::run_state.i_ErrorNumber, 145) << code;
+    }
+}
+
+}  // namespace

@@ -133,3 +133,17 @@ TEST(LiquefiedSand, ZeroPileWidthIsAnInputErrorNotANaN) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// Generic units: the computing values are taken as metres and kN, as in SI,
+// so the curve is the SI one rather than no soil at all.
+TEST(LiquefiedSand, GenericUnitsFollowTheSIFormulas) {
+    Set_SI_Liquefied_Sand();
+    korva::run_options.IUNITS = 0;
+    EXPECT_NEAR(Es_At(2.0, 0.1), 293.045804821, 1e-6);
+}
+
+}  // namespace

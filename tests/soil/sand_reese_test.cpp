@@ -201,3 +201,31 @@ TEST(ReeseSand, ZeroPileWidthIsAnInputErrorNotANaN) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// Sloping ground, net slope T = 10 deg, z = 60 in, |y| = 0.5 in.
+// D = cos^2 T - cos^2 phi, Ka' = cos T (cos T - sqrt D)/(cos T + sqrt D)
+// = 0.2817509; t = tan T tan(beta) = 0.3387210.
+// Moving with the slope (d > 0, slope > 0): F = 1 + t = 1.338721,
+//   r = t/F, h = 4r^3 - 3r^2 + 1 = 0.8727363, g = 1/F = 0.7469816:
+//   Pst = g' H [h K0 H tan(phi) sin(beta)/(tan(beta - phi) cos(alpha))
+//         + g tan(beta)/tan(beta - phi) (b + g H tan(beta) tan(alpha))
+//         + h K0 H tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka' b]
+//       = 310.9118 lb/in, Psd = 2323.877: Es = 580.7832.
+// The other way: F = 1 - t = 0.6612790, h = 1 + 3t/(F(1 + t)) = 2.147859,
+//   g = (1 + t)/F = 2.024442: Pst = 1470.436, Es = 2746.774.
+TEST(ReeseSand, SlopingGroundWedgeDependsOnTheDirection) {
+    const double T = 10.0 * 3.141592653589793 / 180.0;
+    for (double y : {0.5, -0.5}) {
+        Set_US_Sand(150.0);
+        korva::pile_geometry.GroundSlope = korva::pile_geometry.NetSlopeAngle = T;
+        const double expected = y > 0.0 ? 580.783204314 : 2746.77424472;
+        EXPECT_NEAR(Es_At(60.0, y), expected, 1e-7 * expected) << y;
+    }
+    korva::pile_geometry.GroundSlope = korva::pile_geometry.NetSlopeAngle = 0.0;
+}
+
+}  // namespace
