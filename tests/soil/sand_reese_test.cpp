@@ -229,3 +229,42 @@ TEST(ReeseSand, SlopingGroundWedgeDependsOnTheDirection) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// Below the first layer the wedge and the A, B lookup take the equivalent
+// depth H while the flow value and k z keep the depth z below the ground.
+// Sand from 120 in with its top at an equivalent depth of 30 in; at
+// xv = z = 144 in: H = 30 + 24 = 54 in (H/b = 2.25: A = 1.355, B = 0.955),
+// Pst(H) = 392.7926 < Psd(z) = 5577.305, k z = 21600:
+//   y = 0.5: Es = 813.0806.
+// Below a rock layer (stop count 1) H = z = 144: Pst = 2202.357, A = 0.88,
+// B = 0.5: Es = 2537.115.
+TEST(ReeseSand, WedgeTakesTheEquivalentDepthAndFlowTheTrueDepth) {
+    for (int stops : {0, 1}) {
+        Set_US_Sand(150.0);
+        korva::soil_layers.XLayerBottom(1) = 120.0;
+        korva::soil_layers.i_SoilLayer_py_Type(1) = 1;
+        Layer_Values v;
+        v.code = 6;
+        v.top = 120.0;
+        v.bottom = 1200.0;
+        v.gamma_top = v.gamma_bottom = 0.03;
+        v.phi_top = v.phi_bottom = 35.0;
+        Set_Layer(2, v);
+        korva::soil_property_profiles.SoilKTop(2) = korva::soil_property_profiles.SoilKBottom(2) = 150.0;
+        korva::layering_correction_data.XEquivalentDepth(2) = 30.0;
+        korva::layering_correction_data.i_CorrectionStopCount = stops;
+        Set_Nodes({144.0, 144.0}, {0.5, 0.0});
+        Capture([] { korva::Compute_PY_Sand_Reese(2); });
+        ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
+        const double expected = stops == 0 ? 813.080590578 : 2537.11504571;
+        EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), expected, 1e-7 * expected) << stops;
+        EXPECT_DOUBLE_EQ(korva::pile_node_arrays.EsAtNode(2), 21600.0);
+    }
+    korva::layering_correction_data.i_CorrectionStopCount = 0;
+}
+
+}  // namespace
