@@ -188,3 +188,26 @@ TEST(APISand, NegativeSubgradeModulusInsideTheLayerIsAnInputError) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// phi = 25 with a default k: -3030 only; phi = 50: -303 (and -3030, k being
+// defaulted); phi = 25 with its own k: nothing.
+TEST(APISand, FrictionAngleWarnings) {
+    struct Case {
+        double phi, k;
+        int w303, w3030;
+    };
+    for (const Case& c : {Case{25.0, 0.0, 0, 1}, Case{50.0, 0.0, 1, 1}, Case{25.0, 100.0, 0, 0}}) {
+        Set_US_API_Sand();
+        korva::soil_property_profiles.SoilPhi(1) = korva::soil_property_profiles.SoilPhi(2) = c.phi;
+        korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = c.k;
+        Es_At(60.0, 0.1);
+        EXPECT_EQ(korva::warning_registry.i_WarningCount(303), c.w303) << c.phi << " " << c.k;
+        EXPECT_EQ(korva::warning_registry.i_WarningCount(3030), c.w3030) << c.phi << " " << c.k;
+    }
+}
+
+}  // namespace

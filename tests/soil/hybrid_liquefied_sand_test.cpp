@@ -199,3 +199,32 @@ TEST(HybridLiquefiedSand, LayeringIntegralUsesTheSameUltimateResistance) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// The soil summary's strength column shows a hybrid layer's residual
+// strength; the cohesion slots, which this criterion never reads, may hold
+// anything an earlier run left there.
+TEST(HybridLiquefiedSand, SoilSummaryShowsTheResidualStrength) {
+    Reset_Soil_Records(1);
+    Layer_Values v;
+    v.code = 9;
+    v.top = 0.0;
+    v.bottom = 40.0;
+    v.gamma_top = v.gamma_bottom = 60.0;
+    v.c_top = v.c_bottom = 1.234e-9;  // stale
+    Set_Layer(1, v);
+    korva::soil_property_profiles.SoilResidualStrength(1) = 300.0;
+    korva::soil_property_profiles.SoilResidualStrength(2) = 500.0;
+    korva::soil_property_profiles.SoilNSPT(1) = korva::soil_property_profiles.SoilNSPT(2) = 10.0;
+    korva::pile_geometry.PileLength = 40.0;
+    const Captured out = Capture([] { korva::Print_Soil_Layers(); });
+    const int rule = Find_Line_Starting(out.report, "-----   -------------------   ----------   ----------   ----------");
+    ASSERT_GE(rule, 0);
+    EXPECT_EQ(out.report.at(rule + 1).substr(56, 13), "  300.0000   ");
+    EXPECT_EQ(out.report.at(rule + 2).substr(56, 13), "  500.0000   ");
+}
+
+}  // namespace
