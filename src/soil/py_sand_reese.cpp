@@ -243,6 +243,9 @@ double Print_Deflection(const Reese_Curve& k, Shape shape, double b, int j) {
             return (j == 15 ? 1.0 : j == 16 ? 1.2 : 1.4) * k.Yu;
         }
         case Shape::Bi_Linear: {
+            // Without an initial slope (k falling to 0 at the layer bottom)
+            // the curve is 0 and takes the even steps below.
+            if (!(k.kz > 0.0)) break;
             const double yu = k.Pu / k.kz;
             if (j <= 15) return (j - 1) * yu / 14.0;
             return (j == 16 ? 1.2 : 1.4) * yu;
@@ -265,10 +268,10 @@ void Print_Curve(const Curve_Values& v, const Reese_Curve& k, Shape shape, int p
         double y = Print_Deflection(k, shape, v.b, j);
         bool limited = false;
         double p = Reese_p(k, y, limited);
-        if (limited && j == 16) {
+        if (limited && j == 16 && k.kz > 0.0) {
             y = k.Pu / k.kz;
             p = k.Pu;
-        } else if (limited && j == 17) {
+        } else if (limited && j == 17 && k.kz > 0.0) {
             y = 1.025 * k.Yu + k.Pu / k.kz;
             p = k.Pu;
         }

@@ -268,3 +268,27 @@ TEST(ReeseSand, WedgeTakesTheEquivalentDepthAndFlowTheTrueDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace korva_test;
+
+// k given as 150 at the top and 0 at the bottom reaches 0 at the layer's
+// bottom: no initial line, so the curve there is 0 in the solver and a
+// finite row of zeros in print, never a not-a-number.
+TEST(ReeseSand, KFallingToZeroAtTheBottomGivesAFiniteZeroCurve) {
+    Set_US_Sand(150.0);
+    korva::soil_property_profiles.SoilKBottom(1) = 0.0;
+    EXPECT_EQ(Es_At(1200.0, 0.5), 0.0);
+    Set_US_Sand(150.0);
+    korva::soil_property_profiles.SoilKBottom(1) = 0.0;
+    Set_Nodes({1200.0}, {0.0});
+    korva::py_output_depths.i_PYPrintMode = 1;
+    korva::py_output_depths.XPYOutputDepth(1) = 1200.0;
+    korva::py_output_depths.PYOutputPoint(1).XDepth = 1200.0;
+    const Captured out = Capture([] { korva::Compute_PY_Sand_Reese(1); });
+    ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
+    for (const std::string& line : out.report) EXPECT_EQ(line.find("Not-a-Number"), std::string::npos) << line;
+}
+
+}  // namespace
