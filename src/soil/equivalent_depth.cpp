@@ -119,15 +119,13 @@ double Reese_Sand_Column(const Column_Soil& s, const Sand_Wedge& w, double z, do
     if (!(s.b > 0.0)) return 0.0;
     double A = 0.0, B = 0.0;
     Sand_A_B_Coefficients(z, s.b, option_flags.b_Cyclic, A, B);
-    return A * std::min(Reese_Sand_Shallow(w, s.gamma, s.b, z), Reese_Sand_Deep(w, s.gamma, s.b, Deep_Depth(z, floor)));
+    return A * Reese_Sand_Resistance(w, Level_Ground_Factors(w), s.gamma, s.b, z, Deep_Depth(z, floor)).governing;
 }
 
 double API_Sand_Column(const Column_Soil& s, const Sand_Wedge& w, double z, double floor) {
     if (!(s.b > 0.0)) return 0.0;
-    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
-    API_Sand_Coefficients(w, C1, C2, C3);
     const double A = std::max(0.9, 3.0 - 0.8 * z / s.b);
-    return A * std::min((C1 * z + C2 * s.b) * s.gamma * z, C3 * s.b * s.gamma * Deep_Depth(z, floor));
+    return A * API_Sand_Resistance(w, Level_Ground_Factors(w), false, s.gamma, s.b, z, Deep_Depth(z, floor)).governing;
 }
 
 double Cemented_Silt_Column(const Column_Soil& s, const Sand_Wedge& w, double z, double floor) {

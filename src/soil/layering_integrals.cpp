@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kPanels = 100;
 constexpr double kCyclicPeakRatio = 0.7211247851537042;  // 0.5 * 3^(1/3)
-constexpr double kLbPerInPerKNPerM = 5.710146660845636;
 
 struct Integral_Point {
     double x_bph = 0.0;     // depth below the pile head
@@ -33,49 +32,6 @@ struct Integral_Point {
     double b = 0.0;
     double gamma = 0.0;
 };
-
-// Liquefied-sand resistance at 150 mm deflection per metre of a 0.3 m pile,
-// z in metres.
-double Liquefied_p150(double z) {
-    const double s = z + 1.0;
-    return std::min(15.0, 3e-7 * std::pow(s, 6.05) * std::pow(420.0 * std::pow(s, 0.11), 2.85 * std::pow(s, -0.41)));
-}
-
-double Diameter_Factor(double b_m) {
-    return b_m >= 0.3 ? 3.81 * std::log(b_m) + 5.6 : (b_m / 0.3) * 1.0128636155181834;
-}
-
-// Depth in metres for the liquefied-sand curves, scaled by the overburden
-// below the first layer.
-double Liquefied_Depth_m(const Integral_Point& q, int layer) {
-    double z = Is_US_Units() ? q.z_p * 0.0254 : q.z_p;
-    if (layer >= 2) {
-        const double gamma_kN = Is_US_Units() ? q.gamma * 271.4471312 : q.gamma;
-        z = z * gamma_kN / 10.0;
-    }
-    return z;
-}
-
-double Interpolate_In_Layer(int layer, double x, double top, double bottom) {
-    const double x0 = soil_layers.XLayerTop(layer), x1 = soil_layers.XLayerBottom(layer);
-    if (x1 == x0) return top;
-    return top + (x - x0) * (bottom - top) / (x1 - x0);
-}
-
-// Residual strength of a hybrid liquefied-sand layer in psi (US) or kPa.
-double Residual_Strength(int layer, double x) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const int t = 2 * layer - 1, b = 2 * layer;
-    if (P.SoilResidualStrength(t) <= 0.0 && P.SoilResidualStrength(b) <= 0.0) {
-        const double N = Interpolate_In_Layer(layer, x, P.SoilNSPT(t), P.SoilNSPT(b));
-        if (N > 16.0) return Is_US_Units() ? 5.15614817361111 : 35.55038871304321;
-        const double psf = N < 5.0 ? (N / 5.0) * 87.928907
-                                   : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-        return Is_US_Units() ? psf / 144.0 : psf / 20.8854351212083;
-    }
-    // The stored value is already in the computing stress unit.
-    return Interpolate_In_Layer(layer, x, P.SoilResidualStrength(t), P.SoilResidualStrength(b));
-}
 
 double User_Curve_Ultimate(int layer, double x) {
     const User_PY_Curves& U = user_py_curves;
@@ -136,35 +92,33 @@ double Frictional_Ultimate(const std::string& name, int point, const Integral_Po
                                Trim(Runtime_F(q.x_bph, 40, 4)) + Length_Label());
         double A = 0.0, B = 0.0;
         Sand_A_B_Coefficients(q.z_e, b, option_flags.b_Cyclic, A, B);
-        return A * std::min(Reese_Sand_Shallow(w, q.gamma, b, q.z_e), Reese_Sand_Deep(w, q.gamma, b, q.z_p));
+        return A * Reese_Sand_Resistance(w, Level_Ground_Factors(w), q.gamma, b, q.z_e, q.z_p).governing;
+    }
+    if (name == "API Sand") {
+        const double A = option_flags.b_Cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * q.z_p / b);
+        return A * API_Sand_Resistance(w, Level_Ground_Factors(w), false, q.gamma, b, q.z_e, q.z_p).governing;
     }
     double C1 = 0.0, C2 = 0.0, C3 = 0.0;
     API_Sand_Coefficients(w, C1, C2, C3);
-    double A;
-    if (name == "API Sand") {
-        A = option_flags.b_Cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * q.z_p / b);
-    } else {
-        A = fn_Table_10_Interpolate(q.z_e, b, option_flags.b_Cyclic ? kSandACyclic : kSandAStatic,
-                                    kTableDepthRatios);
-    }
+    const double A = fn_Table_10_Interpolate(q.z_e, b, option_flags.b_Cyclic ? kSandACyclic : kSandAStatic,
+                                             kTableDepthRatios);
     return A * std::min((C1 * q.z_e + C2 * b) * q.gamma * q.z_e, C3 * b * q.gamma * q.z_p);
 }
 
 // False when the hybrid liquefied-sand integrand meets a set error word: the
 // integral is then abandoned.
 bool Liquefied_Ultimate(int layer, bool hybrid, const Integral_Point& q, double& pu) {
-    const double b_m = Is_US_Units() ? q.b * 0.0254 : q.b;
-    const double Pd = Diameter_Factor(b_m);
-    const double p_liquefied = Pd * Liquefied_p150(Liquefied_Depth_m(q, layer));
-    double p = p_liquefied;
-    if (hybrid) {
-        const double S = Residual_Strength(layer, q.x_bph);
-        if (run_state.i_ErrorNumber > 0) return false;
-        double p_residual = std::min(0.5 * q.z_p * S + 3.0 * q.b * S + q.gamma * q.z_p * q.b, 9.0 * q.b * S);
-        if (Is_US_Units()) p_residual /= kLbPerInPerKNPerM;
-        p = std::min(p_liquefied, p_residual);
+    const double zn = Liquefied_Normalised_Depth_m(q.z_p, q.gamma, layer >= 2);
+    const Liquefied_Sand_Law law = Liquefied_Sand_Law_At(zn, Length_In_Metres(q.b));
+    if (!hybrid) {
+        const double p = Liquefied_Sand_Ultimate_kN(law);
+        pu = Is_US_Units() ? p * kLiquefiedLbPerInPerKNPerM : p;
+        return true;
     }
-    pu = Is_US_Units() ? p * kLbPerInPerKNPerM : p;
+    const double S = Hybrid_Residual_Strength(layer, q.x_bph).S;
+    if (run_state.i_ErrorNumber > 0) return false;
+    const double p = Hybrid_Liquefied_Sand_Ultimate_kN(law, Hybrid_Residual_Ultimate_kN(S, q.b, q.z_p, q.gamma));
+    pu = Is_US_Units() ? p * kHybridLbPerInPerKNPerM : p;
     return true;
 }
 

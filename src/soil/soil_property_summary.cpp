@@ -114,8 +114,12 @@ void Cell(Column c, int k, bool top) {
     const int point = top ? 2 * k - 1 : 2 * k;
     switch (c) {
         case Cohesion:
-            if (Is_One_Of(name, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}))
+            if (Is_One_Of(name, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ"}))
                 return Value_Cell(P.SoilCu(point));
+            // A hybrid liquefied sand has no cohesion of its own (its SoilCu
+            // is whatever an earlier run left there): its undrained strength
+            // is the residual strength.
+            if (name == "HyLiqSnd") return Value_Cell(P.SoilResidualStrength(point));
             break;
         case Friction:
             if (Is_One_Of(name, {"Sand    ", "API Sand", "Cem Silt"})) return Value_Cell(P.SoilPhi(point));

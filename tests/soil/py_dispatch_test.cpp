@@ -61,8 +61,8 @@ TEST(PYDispatch, LayersBelowSoftClayUseEquivalentDepths) {
 // Criteria whose curves are not built stop the run with a clear runtime
 // error; no node is left with a silent modulus.
 TEST(PYDispatch, CriterionNotBuiltIsARuntimeErrorNotAZeroModulus) {
-    for (int code = 2; code <= 15; ++code) {
-        if (code == 12 || code == 14) continue;  // Piedmont and loess are built
+    // The criteria still without curves.
+    for (int code : {2, 3, 4, 5, 10, 11, 13, 15}) {
         Set_Three_Layers(code);
         korva::pile_node_arrays.EsAtNode(2) = -1.0;
         const Captured out = Capture([] { korva::Compute_PY_All_Layers(1); });

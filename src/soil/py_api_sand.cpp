@@ -1,0 +1,329 @@
+// Sand p-y curves of the API recommendations: p = A pu tanh(k z y / (A pu)),
+// with the API shallow and deep resistances on level ground and the
+// sloping-ground wedge of Reese et al. otherwise.
+#include <algorithm>
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "input/input_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "soil/py_print_block.h"
+#include "soil/sand_resistance.h"
+#include "soil/soil.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kRadiansToDegrees = 180.0 / kPi;
+
+struct API_Curve {
+    double A = 0.0;
+    double pu = 0.0;
+    double kz = 0.0;
+    double z = 0.0;
+};
+
+double API_p(const API_Curve& c, double y) {
+    const double Apu = c.A * c.pu;
+    if (c.z < 1e-10 || !(Apu > 0.0)) return 0.0;
+    return Apu * std::tanh(c.kz * y / Apu);
+}
+
+std::string F12(double v, int d) { return Report_F(v, 12, d); }
+
+void Report_Zero_Friction_Angle(int layer) {
+    const std::string lines[] = {"**** Input Data Error No. 1 ****", "",
+                                 "An error was detected in the input data when computing a p-y.",
+                                 "curve using the API sand criteria for layer " + Format_I0(layer) + ".", "",
+                                 "Problem:  A zero was input for the friction angle for sand.", "",
+                                 "Solution:  Check the friction angle values and revise the ",
+                                 "data to correct this problem.", ""};
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    for (const std::string& line : lines) Write_Text_Line(line);
+    Report_Error("INP00001", 101);
+}
+
+void Report_Slope_Too_Steep(int layer, double phi_deg) {
+    const std::string L = Format_I0(layer);
+    const std::string lines[] = {"**** Input Data Error No. 2 ****", "",
+                                 "An error was detected in the input data when computing a p-y curve using the ",
+                                 "API criteria for sand for layer " + L + ".", "",
+                                 "Problem:  The combined angles of pile batter and ground slope can not be ",
+                                 "          greater than the internal friction angle of the sand.", "",
+                                 "Solution: Set the combined values for pile batter and ground slope angle to ",
+                                 "          be less than the angle of friction.", ""};
+    for (const std::string& line : lines) Write_Runtime_Line(line);
+    for (const std::string& line : lines) Write_Text_Line(line);
+    const double slope = pile_geometry.GroundSlope * kRadiansToDegrees;
+    if (slope > phi_deg) {
+        const std::string more[] = {"In this case, for layer " + L + " the ground slope angle is " +
+                                        Trim(Report_F(slope, 40, 2)) + " degrees ",
+                                    "and is greater than the friction angle of " + Trim(Report_F(phi_deg, 40, 2)) +
+                                        " degrees. ",
+                                    "",
+                                    "The friction angle of this soil must be higher than the ground slope angle in order to run."};
+        for (const std::string& line : more) Write_Text_Line(line);
+        for (const std::string& line : more) Write_Runtime_Line(line);
+    }
+    Report_Error("INP00002", 102);
+}
+
+// Sloping-ground factors for a movement in the direction d. A direction
+// within 1e-14 of zero counts as positive, as an exact zero does on a
+// positive slope.
+Sand_Wedge_Factors Slope_Factors(const Sand_Wedge& w, double Ka_slope, double T, double d) {
+    Sand_Wedge_Factors f;
+    f.Ka = Ka_slope;
+    const double t = std::tan(T) * std::tan(w.beta);
+    const bool positive_move = d >= -1e-14;
+    const bool positive_slope = pile_geometry.NetSlopeAngle > 1e-14;
+    const double F = positive_move == positive_slope ? 1.0 + t : 1.0 - t;
+    if (F > 1e-20) {
+        if (F > 1.0) {
+            const double r = t / F;
+            f.h = 4.0 * r * r * r - 3.0 * r * r + 1.0;
+            f.g1 = f.g2 = 1.0 / F;
+        } else {
+            f.h = 1.0 + 3.0 * t / ((1.0 + t) * F);
+            f.g1 = (1.0 + t) / F;
+            f.g2 = 1.0;
+        }
+    }
+    f.flow_only = F <= 1e-10;
+    return f;
+}
+
+struct Print_Values {
+    int layer = 0, side = 1, sides = 1;
+    double xv = 0.0, z = 0.0, H = 0.0, b = 0.0, gamma = 0.0, phi_deg = 0.0, k = 0.0;
+    double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pm = 1.0, ym = 1.0;
+    bool defaulted = false;
+};
+
+void Print_Curve(const Print_Values& v, const API_Curve& c, int point) {
+    const Unit_Labels& u = unit_labels;
+    const bool us = Is_US_Units();
+    Write_PY_Title(option_flags.b_Cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                                         : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+    Write_PY_Value_Line("Soil Layer Number", Format_I(v.layer, 12), "");
+    const double scale = us ? 1.0 / 12.0 : 1.0;
+    const std::string& depth_unit = us ? u.UnitLongLength : u.UnitLength;
+    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(v.layer) + " below pile head",
+                        F12(soil_layers.XLayerTop(v.layer) * scale, 3), depth_unit);
+    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(v.xv * scale, 3), depth_unit);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(v.z * scale, 3), depth_unit);
+    Write_PY_Value_Line(us ? "Equiv. depth of p-y curve below ground surface"
+                           : "Equivalent depth of p-y curve below ground surface",
+                        F12(v.H * scale, 3), depth_unit);
+    if (us) {
+        Write_PY_Value_Line("Pile diameter", F12(v.b, 3), u.UnitLength);
+        Write_PY_Value_Line("Average effective unit weight", F12(v.gamma * 1728.0, 3), u.UnitUnitWeight);
+    } else {
+        Write_PY_Value_Line("Pile diameter", F12(v.b * 1000.0, 3), u.UnitShortLength);
+        Write_PY_Value_Line("Average effective unit weight", F12(v.gamma, 5), u.UnitSubgradeModulus);
+    }
+    Write_PY_Value_Line("Ground slope angle", F12(pile_geometry.GroundSlope * kRadiansToDegrees, 3), "degrees");
+    Write_PY_Value_Line("Pile batter angle", F12(pile_geometry.PileBatter * kRadiansToDegrees, 3), "degrees");
+    Write_PY_Value_Line("Effective slope angle", F12(pile_geometry.NetSlopeAngle * kRadiansToDegrees, 3), "degrees");
+    if (v.sides == 2) {
+        Write_Report_Text("Direction of movement");
+        Tab_Report_To(56);
+        Write_Report_Line(v.side == 1 ? "=     Positive" : "=     Negative");
+    }
+    Write_PY_Value_Line("Angle of friction", F12(v.phi_deg, 3), "degrees");
+    Write_PY_Value_Line("A", F12(c.A, 5), "");
+    Write_PY_Value_Line("k_py", F12(v.k, 3), u.UnitSubgradeModulus);
+    Write_PY_Value_Line("C1", F12(v.C1, 5), "");
+    Write_PY_Value_Line("C2", F12(v.C2, 5), "");
+    Write_PY_Value_Line("C3", F12(v.C3, 5), "");
+    Write_PY_Value_Line("Pus", F12(v.Pus, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Pud", F12(v.Pud, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Pu", F12(c.pu, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("p-multiplier", F12(v.pm, 5), "");
+    Write_PY_Value_Line("y-multiplier", F12(v.ym, 5), "");
+    Write_Text_Line("");
+    if (layering_correction_data.i_CorrectionStopCount > 0) {
+        Write_Text_Line("This layer is below one or more layers of rock. In this case, the ");
+        Write_Text_Line("layering correction is not used and the true depth below the ground ");
+        Write_Text_Line("surface is used when computing the p-y curve. ");
+    } else {
+        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
+    }
+    Print_PY_Table_Heading(run_options.IUNITS);
+    Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth,
+                   us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
+                      : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
+                   point, v.side, v.sides);
+    // Sixteen steps to k z y / (A pu) = 2 pi, where tanh is 1 to 1e-5.
+    double step;
+    if (c.kz > 0.0) step = kPi / 8.0 * c.A * c.pu / c.kz;
+    else step = us ? 0.05 : 0.00127;
+    const std::string tail = us ? "y(in), p(lb/in), for API sand" : "y(m),  p(kN/m),  for API sand";
+    for (int j = 1; j <= 17; ++j) {
+        const double y = (j - 1) * step;
+        const double p = API_p(c, y);
+        Write_PY_Table_Row(v.ym * y, v.pm * p);
+        Write_PY_Line8(v.ym * y, v.pm * p, j, tail);
+    }
+    if (v.defaulted) {
+        Write_Text_Line("");
+        Write_Text_Line("The above p-y curve was computed using the internal default value of k.");
+        Write_Text_Line("");
+    }
+}
+
+}  // namespace
+
+void Compute_PY_API_Sand(int layer) {
+    const Pile_Case_Scalars& S = pile_case_scalars;
+    Pile_Node_Arrays& N = pile_node_arrays;
+    PY_Curve_Work& W = py_curve_work;
+    Soil_Property_Profiles& P = soil_property_profiles;
+    const Soil_Layers& L = soil_layers;
+    const Layering_Correction_Data& LC = layering_correction_data;
+    const bool print = py_output_depths.i_PYPrintMode == 1;
+    const int first = S.i_PYFirstNode;
+    const int last = S.i_PYLastNode;
+    if (last < first || layer < 1 || layer > kMaxLayers) return;
+    if (first < 1 || last > kMaxNodeSlots) return;
+    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+
+    for (int i = first; i <= last; ++i) {
+        for (int s = 1; s <= W.i_NumPYSides; ++s) {
+            W.i_PYSide = s;
+            Print_Values v;
+            v.layer = layer;
+            v.side = s;
+            v.sides = W.i_NumPYSides;
+            const double x = N.XAtNode(i);
+            v.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
+            v.z = v.xv - S.XGroundSurface;
+            W.ZAtCurve = v.z;
+
+            Compute_Pile_Properties_at_Depth_X(x);
+            if (run_state.i_ErrorNumber > 0) return;
+            v.b = S.WidthAtDepth;
+            W.PYWidth = v.b;
+            v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
+            if (run_state.i_ErrorNumber > 0) return;
+            W.GammaAvgAtCurve = v.gamma;
+            v.phi_deg = fn_Phi_at_Depth_X(v.xv);
+            if (run_state.i_ErrorNumber > 0) return;
+            W.PhiDegrees = v.phi_deg;
+            W.PhiRad = kPi * v.phi_deg / 180.0;
+            v.pm = fn_PMult_at_Depth_X(v.xv);
+            if (run_state.i_ErrorNumber > 0) return;
+            v.ym = fn_y_Multiplier_at_Depth(v.xv);
+            if (run_state.i_ErrorNumber > 0) return;
+
+            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Register_Warning(-303);
+            if (P.SoilKTop(layer) <= 0.0) {
+                v.defaulted = true;
+                P.SoilKTop(layer) = 0.0;
+                P.SoilKBottom(layer) = 0.0;
+                if (v.phi_deg < 29.0 || v.phi_deg > 41.0) Register_Warning(-3030);
+            }
+            v.k = P.SoilKTop(layer);
+            if (P.SoilKBottom(layer) != v.k && L.XLayerBottom(layer) != L.XLayerTop(layer))
+                v.k += (v.xv - L.XLayerTop(layer)) * (P.SoilKBottom(layer) - v.k) /
+                       (L.XLayerBottom(layer) - L.XLayerTop(layer));
+            if (i > first && W.PhiRad < 1e-10) {
+                Report_Zero_Friction_Angle(layer);
+                return;
+            }
+            if (!(v.b > 0.0)) {
+                Report_Meaningless_Soil_Property(layer, "API Sand", "pile width", v.b, v.xv);
+                return;
+            }
+            // A k that falls below zero inside the layer would make the
+            // whole curve negative.
+            if (v.k < 0.0) {
+                Report_Meaningless_Soil_Property(layer, "API Sand", "subgrade modulus k", v.k, v.xv);
+                return;
+            }
+            if (v.gamma < 0.0 || W.PhiRad < 0.0 || !(v.phi_deg < 90.0)) {
+                const bool angle = W.PhiRad < 0.0 || !(v.phi_deg < 90.0);
+                Report_Meaningless_Soil_Property(layer, "API Sand", angle ? "friction angle" : "effective unit weight",
+                                                 angle ? v.phi_deg : v.gamma, v.xv);
+                return;
+            }
+
+            const Sand_Wedge w = Sand_Wedge_From_Degrees(v.phi_deg);
+            W.AlphaRad = w.alpha;
+            W.BetaRad = w.beta;
+            W.K0 = w.K0;
+            W.KActive = w.Ka;
+            W.KPassive = w.Kp;
+
+            if (layer == 1) {
+                v.H = v.xv - L.XLayerTop(1);
+            } else {
+                const double zeq = LC.XEquivalentDepth(layer);
+                v.H = LC.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed
+                          ? zeq + v.xv - L.XLayerTop(layer)
+                          : v.z;
+            }
+            if (L.XLayerBottom(1) < -1e-8 || L.XLayerBottom(2) < -1e-8) v.H = v.xv - L.XLayerTop(1);
+
+            const double T = std::fabs(pile_geometry.NetSlopeAngle);
+            const bool sloping = T > 1e-10;
+            Sand_Wedge_Factors f = Level_Ground_Factors(w);
+            API_Sand_Coefficients(w, v.C1, v.C2, v.C3);
+            if (sloping) {
+                const double cT = std::cos(T), cphi = std::cos(w.phi);
+                const double D = cT * cT - cphi * cphi;
+                if (D < 1e-10) {
+                    Report_Slope_Too_Steep(layer, v.phi_deg);
+                    return;
+                }
+                const double Ka_slope = cT * (cT - std::sqrt(D)) / (cT + std::sqrt(D));
+                double d;
+                if (print) d = W.i_NumPYSides == 2 ? (s == 1 ? 1.0 : -1.0) : 0.0;
+                else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
+                    d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
+                else d = N.YAtNode(i);
+                f = Slope_Factors(w, Ka_slope, T, d);
+                v.C2 = w.Kp - Ka_slope;
+                v.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * std::tan(w.phi)) - Ka_slope;
+            }
+            const Sand_Resistance r = API_Sand_Resistance(w, f, sloping, v.gamma, v.b, v.H, v.z);
+            v.Pus = r.shallow;
+            v.Pud = r.deep;
+
+            if (v.k == 0.0) {
+                v.k = fn_Default_k_API_Sand(W.PhiRad, v.gamma, run_options.IUNITS);
+                if (run_state.i_ErrorNumber > 0) return;
+            }
+
+            API_Curve c;
+            c.pu = r.governing;
+            c.z = v.z;
+            c.kz = v.k * v.z;
+            if (option_flags.b_Cyclic) c.A = 0.9;
+            else c.A = std::max(0.9, 3.0 - 0.8 * (r.shallow <= r.deep ? v.H : v.z) / v.b);
+
+            if (print) {
+                Print_Curve(v, c, i);
+                continue;
+            }
+
+            const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / v.ym;
+            N.EsAtNode(i) = y < 1e-14 ? c.kz : v.pm * API_p(c, y) / (y * v.ym);
+            if (movement)
+                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
+                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        }
+    }
+}
+
+}  // namespace korva
