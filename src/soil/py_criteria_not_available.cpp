@@ -45,10 +45,7 @@ void Compute_PY_Liquefied_Sand(int layer) { Report_Criterion_Not_Available(layer
 void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
     Report_Criterion_Not_Available(layer, "hybrid liquefied sand");
 }
-void Compute_PY_Weak_Rock(int layer) { Report_Criterion_Not_Available(layer, "weak rock"); }
-void Compute_PY_Vuggy_Limestone(int layer) { Report_Criterion_Not_Available(layer, "vuggy limestone"); }
 void Compute_PY_Piedmont_Residual(int layer) { Report_Criterion_Not_Available(layer, "Piedmont residual soil"); }
-void Compute_PY_Massive_Rock(int layer) { Report_Criterion_Not_Available(layer, "massive rock"); }
 void Compute_PY_Loess(int layer) { Report_Criterion_Not_Available(layer, "loess"); }
 void Compute_PY_Cemented_Silt(int layer) { Report_Criterion_Not_Available(layer, "cemented silt"); }
 void Compute_PY_User_Input(int layer) { Report_Criterion_Not_Available(layer, "user-input p-y curves"); }

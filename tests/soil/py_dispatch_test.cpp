@@ -62,6 +62,7 @@ TEST(PYDispatch, LayersBelowSoftClayUseEquivalentDepths) {
 // error; no node is left with a silent modulus.
 TEST(PYDispatch, CriterionNotBuiltIsARuntimeErrorNotAZeroModulus) {
     for (int code = 2; code <= 15; ++code) {
+        if (code == 10 || code == 11 || code == 13) continue;  // the rock criteria are built
         Set_Three_Layers(code);
         korva::pile_node_arrays.EsAtNode(2) = -1.0;
         const Captured out = Capture([] { korva::Compute_PY_All_Layers(1); });

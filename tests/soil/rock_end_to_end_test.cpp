@@ -1,0 +1,62 @@
+// Whole runs of a pile in soft clay over each kind of rock: each run ends
+// normally, and the soil reactions it reports hold the head shear in
+// equilibrium (H + integral of p dx = 0 along the pile, statics).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_fixture.h"
+
+namespace {
+
+using namespace korva_test;
+
+struct Node_Row {
+    double x, y, M, V, p, EI;
+};
+
+std::vector<Node_Row> Node_Rows(const std::string& plot) {
+    std::vector<Node_Row> rows;
+    for (const std::string& line : Split_Lines(plot)) {
+        if (line.find("Line 10(") == std::string::npos) continue;
+        std::istringstream in(line.substr(0, 90));
+        Node_Row r{};
+        in >> r.x >> r.y >> r.M >> r.V >> r.p >> r.EI;
+        if (in) rows.push_back(r);
+    }
+    return rows;
+}
+
+class RockEndToEnd : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RockEndToEnd, RunEndsNormallyAndSoilHoldsTheHeadShear) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Copy_Input(std::string(KORVA_TEST_DATA) + "/" + GetParam());
+    ASSERT_EQ(run.Run(), 0) << run.Messages();
+    EXPECT_EQ(run.Report().find("Error No."), std::string::npos);
+    const std::vector<Node_Row> rows = Node_Rows(run.Plot());
+    ASSERT_EQ(rows.size(), 81u);
+    const double H = 20000.0;
+    double resistance = 0.0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        resistance += 0.5 * (rows[i].p + rows[i - 1].p) * (rows[i].x - rows[i - 1].x);
+    EXPECT_NEAR(resistance, -H, 0.02 * H);
+    // The rock holds the pile: the deflection has died out well above the tip.
+    EXPECT_GT(rows.front().y, 0.0);
+    EXPECT_LT(std::fabs(rows.back().y), 0.05 * rows.front().y);
+    for (const Node_Row& r : rows) EXPECT_FALSE(std::isnan(r.p)) << r.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RockEndToEnd,
+                         ::testing::Values("valid_soil_weak_rock_us.txt", "valid_soil_vuggy_limestone_us.txt",
+                                           "valid_soil_massive_rock_us.txt"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
