@@ -59,4 +59,21 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RockEndToEnd,
                              return name.substr(0, name.find('.'));
                          });
 
+// The bundled rock-socketed shaft: a reinforced concrete shaft with
+// nonlinear bending through soft clay into weak rock, two load cases.
+TEST(RockEndToEnd, BundledRockSocketedShaftExampleRunsToANormalEnd) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Copy_Input(std::string(KORVA_EXAMPLES) + "/rock_socketed_shaft.txt");
+    ASSERT_EQ(run.Run(), 0) << run.Messages();
+    EXPECT_NE(run.Report().find("weak rock, p-y criteria by Reese, 1997"), std::string::npos);
+    const std::vector<Node_Row> rows = Node_Rows(run.Plot());
+    ASSERT_EQ(rows.size(), 2u * 81u);
+    // Case 1, free head: the soil and rock hold the 100 kip shear.
+    double resistance = 0.0;
+    for (std::size_t i = 1; i < 81; ++i)
+        resistance += 0.5 * (rows[i].p + rows[i - 1].p) * (rows[i].x - rows[i - 1].x);
+    EXPECT_NEAR(resistance, -100000.0, 2000.0);
+}
+
 }  // namespace
