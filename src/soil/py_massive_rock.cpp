@@ -383,6 +383,12 @@ void Compute_PY_Massive_Rock(int layer) {
             Report_No_Rock_Modulus();
             return;
         }
+        // A given rock mass modulus makes the intact one unused, but a
+        // negative modulus is wrong input all the same.
+        if (k.Ei < 0.0) {
+            Report_Meaningless_Soil_Property(layer, "MassRock", "intact rock modulus", k.Ei, xv);
+            return;
+        }
 
         k.mb = k.mi * std::exp((k.GSI - 100.0) / 28.0);
         k.s = std::exp((k.GSI - 100.0) / 9.0);

@@ -135,6 +135,21 @@ TEST(MassiveRock, CurveAgreesAcrossUnitSystems) {
     EXPECT_NEAR(pu_si, 33742.38057842279 * kN_per_m, 1e-5 * pu_si);
 }
 
+// Generic units take the US reference length (b / 12) and the other
+// tau_max constant: Ki is the US one, and p_ud grows by
+// 2/3 x (14.23025 - 5.4194) x sqrt(5000) x 48 = 19936.68 lb/in to 53679.06.
+TEST(MassiveRock, GenericUnitsUseTheUSLengthAndTheOtherShearConstant) {
+    Reset_Soil_Records(3);
+    Set_Plain_Pile(48.0, 600.0);
+    Set_Massive_Rock_Layer(1, 0.0, 600.0, 5000.0, 0.05, 1.5e6, 0.0);
+    Set_Solver_Nodes({480.0, 480.0}, {0.0, 0.1});
+    Capture([] { korva::Compute_PY_Massive_Rock(1); });
+    ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
+    EXPECT_NEAR(Es(1), kKi, 1e-6);
+    const double pu = 33742.38057842279 + 2.0 / 3.0 * (14.23025 - 5.4194) * std::sqrt(5000.0) * 48.0;
+    EXPECT_NEAR(Es(2), Secant(kKi, pu, 0.1), 1e-6);
+}
+
 struct Ratio_Case {
     double Ei, Em;
     int warning;
@@ -193,6 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoModulusAtAll",
                 [] { korva::soil_property_profiles.RockEi(1) = korva::soil_property_profiles.RockEi(2) = 0.0; }, 182,
                 "**** Input Data Error No. 82 ****"},
+        Refusal{"NegativeIntactModulusBesideAGivenMassModulus",
+                [] {
+                    korva::soil_property_profiles.RockEi(1) = korva::soil_property_profiles.RockEi(2) = -1.5e6;
+                    korva::soil_property_profiles.RockEm(1) = korva::soil_property_profiles.RockEm(2) = 750000.0;
+                },
+                145, "**** Input Data Error No. 45 ****"},
         Refusal{"ZeroIntactStrength",
                 [] { korva::soil_property_profiles.RockQu(1) = korva::soil_property_profiles.RockQu(2) = 0.0; }, 145,
                 "**** Input Data Error No. 45 ****"},

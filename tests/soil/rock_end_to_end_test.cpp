@@ -76,4 +76,35 @@ TEST(RockEndToEnd, BundledRockSocketedShaftExampleRunsToANormalEnd) {
     EXPECT_NEAR(resistance, -100000.0, 2000.0);
 }
 
+// The Hoek-Brown mi of massive rock comes from the layer's rock type: code
+// 10 (sandstones) has mi = 17, as has the user-defined code 56 (56 - 39);
+// code 43 gives mi = 4, a weaker rock that lets the pile move more.
+TEST(RockEndToEnd, MassiveRockTakesMiFromTheRockType) {
+    const std::string input = Read_File(std::string(KORVA_TEST_DATA) + "/valid_soil_massive_rock_us.txt");
+    auto run_with_type = [&](const std::string& type, std::string& plot) {
+        std::string text = input;
+        for (const char* line : {"140 5000 10 0.25", "140 6000 10 0.25"}) {
+            const std::size_t at = text.find(line);
+            EXPECT_NE(at, std::string::npos);
+            text.replace(at + 9, 2, type);
+        }
+        Scratch_Run run;
+        run.Write_Names();
+        run.Write_Input(text);
+        const int code = run.Run();
+        plot = run.Plot();
+        return code;
+    };
+    std::string sandstone, user17, user4;
+    ASSERT_EQ(run_with_type("10", sandstone), 0);
+    ASSERT_EQ(run_with_type("56", user17), 0);
+    ASSERT_EQ(run_with_type("43", user4), 0);
+    const std::vector<Node_Row> a = Node_Rows(sandstone), b = Node_Rows(user17), c = Node_Rows(user4);
+    ASSERT_EQ(a.size(), 81u);
+    ASSERT_EQ(b.size(), a.size());
+    ASSERT_EQ(c.size(), a.size());
+    EXPECT_EQ(b.front().y, a.front().y);
+    EXPECT_GT(c.front().y, a.front().y);
+}
+
 }  // namespace

@@ -89,6 +89,19 @@ TEST(VuggyLimestone, StrengthOutsideTheTestedRangeWarns) {
     }
 }
 
+// In SI units su runs from 3447.38 to 17236.89 kPa (qu 6894.76 to 34473.78).
+TEST(VuggyLimestone, StrengthRangeInSIUnits) {
+    const Strength_Case cases[] = {{6894.0, 3.048, 1}, {6895.0, 3.048, 0}, {34473.0, 3.048, 0}, {34474.0, 3.048, 1}};
+    for (const Strength_Case& c : cases) {
+        Reset_Soil_Records(2);
+        Set_Vuggy_Layer(0.9144, 15.24, c.qu, 10.858);
+        Set_Nodes({c.depth}, {0.0});
+        Capture([] { korva::Compute_PY_Vuggy_Limestone(1); });
+        EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
+        EXPECT_EQ(korva::warning_registry.i_WarningCount(308), c.warnings) << c.qu;
+    }
+}
+
 TEST(VuggyLimestone, ZeroOrNegativeStrengthIsAnInputErrorNotANaN) {
     for (double qu : {0.0, -2000.0}) {
         Set_US_Vuggy(qu);

@@ -178,6 +178,24 @@ TEST(WeakRock, StrengthOutsideItsRangeWarnsButRuns) {
     EXPECT_EQ(korva::warning_registry.i_WarningCount(3072), 1);
 }
 
+// In SI units the same limits are 689.5 and 3447.5 kPa.
+TEST(WeakRock, StrengthLimitsInSIUnits) {
+    const struct {
+        double qu;
+        int code;
+    } cases[] = {{689.0, 3073}, {690.0, 0}, {3447.0, 0}, {3448.0, 3074}};
+    for (const auto& c : cases) {
+        Reset_Soil_Records(2);
+        Set_Plain_Pile(1.2192, 30.48);
+        Set_Weak_Rock_Layer(1, 0.0, 30.48, c.qu, 344738.0, 30.0, 0.0005, 10.858);
+        Set_Nodes({1.8288}, {0.0});
+        Capture([] { korva::Compute_PY_Weak_Rock(1); });
+        EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
+        for (int code : {3071, 3072, 3073, 3074})
+            EXPECT_EQ(korva::warning_registry.i_WarningCount(code), code == c.code ? 1 : 0) << c.qu << " " << code;
+    }
+}
+
 struct Refusal {
     const char* what;
     void (*spoil)();
