@@ -3,6 +3,7 @@
 // equilibrium (H + integral of p dx = 0 along the pile, statics).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -105,6 +106,32 @@ TEST(RockEndToEnd, MassiveRockTakesMiFromTheRockType) {
     ASSERT_EQ(c.size(), a.size());
     EXPECT_EQ(b.front().y, a.front().y);
     EXPECT_GT(c.front().y, a.front().y);
+}
+
+// The weak rock pile in US and in SI units: every node must move the same
+// physical distance and carry the same moment (qu and Eir are psi in one
+// run and kPa in the other, with no conversion inside the criterion).
+TEST(RockEndToEnd, WeakRockPileGivesTheSameAnswerInUSAndSIUnits) {
+    Scratch_Run us_run;
+    us_run.Write_Names();
+    us_run.Copy_Input(std::string(KORVA_TEST_DATA) + "/valid_soil_weak_rock_us.txt");
+    ASSERT_EQ(us_run.Run(), 0) << us_run.Messages();
+    const std::vector<Node_Row> us = Node_Rows(us_run.Plot());
+    Scratch_Run si_run;
+    si_run.Write_Names();
+    si_run.Copy_Input(std::string(KORVA_TEST_DATA) + "/valid_soil_weak_rock_si.txt");
+    ASSERT_EQ(si_run.Run(), 0) << si_run.Messages();
+    const std::vector<Node_Row> si = Node_Rows(si_run.Plot());
+    ASSERT_EQ(us.size(), 81u);
+    ASSERT_EQ(si.size(), us.size());
+    double moment_max = 0.0;
+    for (const Node_Row& r : us) moment_max = std::max(moment_max, std::fabs(r.M));
+    const double in_lb_to_kN_m = 4.4482216152605e-3 * 0.0254;
+    const double y_head = us.front().y * 0.0254;
+    for (std::size_t i = 0; i < us.size(); ++i) {
+        EXPECT_NEAR(si[i].y, us[i].y * 0.0254, 1e-3 * y_head) << "node " << i + 1;
+        EXPECT_NEAR(si[i].M, us[i].M * in_lb_to_kN_m, 1e-3 * moment_max * in_lb_to_kN_m) << "node " << i + 1;
+    }
 }
 
 }  // namespace
