@@ -39,9 +39,6 @@ void Compute_PY_Stiff_Clay_No_Free_Water(int layer) {
 void Compute_PY_Stiff_Clay_No_Free_Water_k(int layer) {
     Report_Criterion_Not_Available(layer, "stiff clay without free water with initial k");
 }
-void Compute_PY_Weak_Rock(int layer) { Report_Criterion_Not_Available(layer, "weak rock"); }
-void Compute_PY_Vuggy_Limestone(int layer) { Report_Criterion_Not_Available(layer, "vuggy limestone"); }
-void Compute_PY_Massive_Rock(int layer) { Report_Criterion_Not_Available(layer, "massive rock"); }
 void Compute_PY_Cemented_Silt(int layer) { Report_Criterion_Not_Available(layer, "cemented silt"); }
 
 }  // namespace korva

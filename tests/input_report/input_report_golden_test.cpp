@@ -96,6 +96,8 @@ TEST_P(Input_Report_Golden, MatchesLineByLine) {
 //   P = 900 and 450 kN (F14.9 in the 15-column field).
 // - section_properties_only: shaft 30 ft of 36 in over a pipe 30 ft of 24 in,
 //   60 ft in all; options, units and output lines only.
+// - rock_socketed_shaft: shaft 40 ft, 48 in at (0, 40) ft, 80 increments;
+//   V = 100000 (free head) and 80000 lbs (S = 0), P = 200000 lbs in both.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, Input_Report_Golden,
     ::testing::Values(Golden_Case{"report_us_pipe_conventional",

@@ -62,7 +62,7 @@ TEST(PYDispatch, LayersBelowSoftClayUseEquivalentDepths) {
 // error; no node is left with a silent modulus.
 TEST(PYDispatch, CriterionNotBuiltIsARuntimeErrorNotAZeroModulus) {
     // The criteria still without curves.
-    for (int code : {2, 3, 4, 5, 10, 11, 13, 15}) {
+    for (int code : {2, 3, 4, 5, 15}) {
         Set_Three_Layers(code);
         korva::pile_node_arrays.EsAtNode(2) = -1.0;
         const Captured out = Capture([] { korva::Compute_PY_All_Layers(1); });
