@@ -62,7 +62,7 @@ std::string With_CRLF(const std::string& text) {
     return out;
 }
 
-class Repeated_Runs : public ::testing::TestWithParam<const char*> {};
+class Repeated_Runs : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Repeated_Runs, GiveTheSameFilesAfterOtherRunsAndWithWindowsLineEnds) {
     const std::string input = Example(GetParam());
@@ -113,20 +113,45 @@ TEST_P(Repeated_Runs, DecimalCommaChangesTheReportOnlyInItsNumbers) {
     EXPECT_TRUE(any_comma);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs,
-                         ::testing::Values("soft_clay_pile.txt", "steel_pipe_pile.txt", "drilled_shaft_with_casing.txt",
-                                           "prestressed_square_pile.txt", "section_properties_only.txt",
-                                           "nonlinear_shaft_us.txt", "nonlinear_shaft_si.txt",
-                                           "rock_socketed_shaft.txt"),
+// Every bundled example, so a new one is covered the day it is added.
+std::vector<std::string> Example_Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KORVA_EXAMPLES))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs, ::testing::ValuesIn(Example_Names()),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
 
 }  // namespace
 
 namespace {
+
+// The ground surface comes from the soil layers alone; the example of section
+// properties only states it, so a run with the ground below the pile head
+// before it does not change its report.
+TEST(Repeated_Runs_After, SectionPropertiesOnlyAfterARunWithTheGroundBelowTheHead) {
+    const std::string soft_clay = Example("soft_clay_pile.txt");
+    const std::string sections_only = Example("section_properties_only.txt");
+    Run_Text(soft_clay);
+    const Run_Output after_ground_at_head = Run_Text(sections_only);
+    std::string lowered = soft_clay;
+    const std::size_t first_layer = lowered.find("\n1 0 15\n");
+    ASSERT_NE(first_layer, std::string::npos);
+    lowered.replace(first_layer, 8, "\n1 5 15\n");
+    ASSERT_EQ(Run_Text(lowered).code, 0);
+    const Run_Output after_lowered_ground = Run_Text(sections_only);
+    EXPECT_EQ(First_Difference(after_lowered_ground.report, after_ground_at_head.report), "");
+}
 
 // Soil movement and a nonlinear head section are the states a case leaves
 // behind in the node arrays; the next run must not inherit them.
