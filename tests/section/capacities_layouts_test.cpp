@@ -284,5 +284,80 @@ TEST_F(User_Curve_Lookup, BetweenAndBeyondItsPoints) {
     EXPECT_NEAR(at_curvature(0.3), 500.0, 1e-9);
 }
 
+
+// Section 2 gives its curves at 0 and 50 kips below a shaft computed for 0 and
+// 100 kips: the shaft's second curve would be read as the 50-kip one.
+void User_Curves_At(Pile_Section& ps, std::initializer_list<double> thrusts_lb) {
+    ps.i_Section_Type = 13;
+    ps.Section_Length = 120.0;
+    auto& uc = ps.User_Curves;
+    uc.i_User_Curves = 0;
+    for (double t : thrusts_lb) {
+        const int c = ++uc.i_User_Curves;
+        uc.User_Curve_Thrust(c) = t;
+        uc.i_User_Curve_Points(c) = 2;
+        uc.User_Curve_Moment(1, c) = 0.0;
+        uc.User_Curve_EI(1, c) = 1.0e10;
+        uc.User_Curve_Moment(2, c) = 1.0e6;
+        uc.User_Curve_EI(2, c) = 5.0e9;
+    }
+}
+
+TEST_F(User_Curve_Lookup, OtherThrustsThanTheSectionsAboveAreRefused) {
+    Rc_Shaft(pile_section(1));
+    Set_Thrusts({0.0, 100.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    run_state.i_Current_Section = 2;
+    User_Curves_At(pile_section(2), {0.0, 50000.0});
+    Compute_Section_Properties();
+    EXPECT_EQ(run_state.i_ErrorNumber, 253);
+    EXPECT_EQ(nonlinear_ei_tables.i_MEI_Num_Points(2, 1), 0);
+    EXPECT_DOUBLE_EQ(nonlinear_ei_tables.MEI_Thrust(2), 100.0);
+    EXPECT_TRUE(Contains_Line(Report(), "**** Runtime Error No. 53 ****"));
+}
+
+TEST_F(User_Curve_Lookup, TheSameThrustsAsTheSectionsAboveAreKept) {
+    Rc_Shaft(pile_section(1));
+    Set_Thrusts({0.0, 100.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    run_state.i_Current_Section = 2;
+    User_Curves_At(pile_section(2), {0.0, 100000.0});
+    Compute_Section_Properties();
+    EXPECT_EQ(run_state.i_ErrorNumber, 0);
+    EXPECT_EQ(nonlinear_ei_tables.i_MEI_Num_Points(2, 2), 149);
+}
+
+TEST_F(User_Curve_Lookup, SectionPropertiesOnlyRunsKeepEachSectionsOwnThrusts) {
+    run_options.i_Analysis_Type = run_options.i_CodeEIOnly;
+    run_options.i_ThrustInputMode = 2;  // thrusts as forces, not capacity ratios
+    Rc_Shaft(pile_section(1));
+    Set_Thrusts({0.0, 100.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    run_state.i_Current_Section = 2;
+    User_Curves_At(pile_section(2), {0.0, 50000.0});
+    Compute_Section_Properties();
+    EXPECT_EQ(run_state.i_ErrorNumber, 0);
+    EXPECT_DOUBLE_EQ(nonlinear_ei_tables.MEI_Thrust(2), 50.0);
+}
+
+TEST_F(User_Curve_Lookup, USPlotRecordsNameTheKipUnitsTheyHold) {
+    // Input 1.0e6 in-lb and 5.0e9 lb-in^2 are stored and written as 1000
+    // in-kip and 5.0e6 kip-in^2.
+    User_Curves_At(pile_section(1), {0.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    const auto plot = Plot();
+    std::string last;
+    for (const auto& l : plot)
+        if (l.find("Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#=1, AxLd#=1, "
+                   "CurvPnt#=149") != std::string::npos)
+            last = l;
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.substr(0, 30), Plot_ES(1000.0) + Plot_ES(5.0e6));
+}
+
 }  // namespace
 }  // namespace korva_test
