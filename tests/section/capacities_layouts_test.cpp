@@ -359,5 +359,28 @@ TEST_F(User_Curve_Lookup, USPlotRecordsNameTheKipUnitsTheyHold) {
     EXPECT_EQ(last.substr(0, 30), Plot_ES(1000.0) + Plot_ES(5.0e6));
 }
 
+TEST_F(Prestress, FibreStrainsCountThePrestrainOnce) {
+    // Round pile D = 24, Pe = 120 kips, Ac = 451.165, Ec = 57 sqrt(6000) =
+    // 4415.20 ksi: prestrain 120 / (451.165 x 4415.20) = 6.0241e-5. The slice
+    // strains are the concrete's whole strain: at the first, nearly straight
+    // point of the curve the mid-depth strain is the axial shortening under
+    // Pe, 120 / (Ec/0.85 x 451.165 + 28000 x 1.224) = 5.05e-5 with the
+    // parabola's initial tangent 2 f'c / eps0 = Ec / 0.85: 0.84 of the
+    // prestrain, already there. The top-fibre strain is then phi c alone.
+    Strands(pile_section(1), 5, 24.0);
+    Set_Thrusts({0.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    const auto& mc = moment_curvature_tables;
+    const double prestrain = current_section_properties.ConcretePrestrain;
+    EXPECT_NEAR(prestrain, 120.0 / (451.1653 * 57.0 * std::sqrt(6000.0)), 1e-9);
+    const double phi = mc.MC_Curvature(1, 1), c = mc.MC_NA_Depth(1, 1);
+    const double mid = phi * (c - 12.0);
+    EXPECT_GT(mid, 0.8 * prestrain);
+    EXPECT_LT(mid, 0.9 * prestrain);
+    EXPECT_DOUBLE_EQ(mc.MC_Max_Comp_Strain(1, 1), phi * c);
+    EXPECT_DOUBLE_EQ(mc.MC_Bottom_Strain(1, 1), phi * (c - 24.0));
+}
+
 }  // namespace
 }  // namespace korva_test

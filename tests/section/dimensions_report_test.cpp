@@ -143,3 +143,108 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace korva_test
+
+namespace korva_test {
+namespace {
+
+using Dimensions_Lines = Section_Test;
+
+TEST_F(Dimensions_Lines, OneBarIsABarAndAManualLayoutHasNoSpacingLines) {
+    // A shaft of one bar placed by hand: " bar    ", no cover line and no
+    // spacing, aggregate and ratio lines; the cage offset line stays.
+    auto& ps = pile_section(1);
+    Make_Round_Shaft(ps, 36.0, 1, 1.0, 0.79, 3.0);
+    ps.b_Rebar_Circle = false;
+    ps.Bar_Layout.diameter(1) = 1.0;
+    ps.Bar_Layout.area(1) = 0.79;
+    ps.Bar_Layout.x(1) = 10.0;
+    Set_Thrusts({0.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    const auto report = Report();
+    EXPECT_TRUE(Contains_Line(report, "Number of Reinforcing Bars                             =            1 bar    "));
+    EXPECT_FALSE(Contains_Text(report, "Concrete Cover Thickness"));
+    EXPECT_FALSE(Contains_Text(report, "Edge-to-Edge Bar Spacing"));
+    EXPECT_FALSE(Contains_Text(report, "Maximum Concrete Aggregate Size"));
+    EXPECT_TRUE(Contains_Text(report, "Offset of Center of Rebar Cage from Center of Pile"));
+}
+
+TEST_F(Dimensions_Lines, NoAggregateSizeLeavesOutOnlyTheRatio) {
+    auto& ps = pile_section(1);
+    Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0);
+    ps.Max_Aggregate_Size = 0.0;
+    Set_Thrusts({0.0});
+    Compute_Section_Properties();
+    const auto report = Report();
+    EXPECT_TRUE(Contains_Text(report, "Edge-to-Edge Bar Spacing"));
+    EXPECT_TRUE(Contains_Text(report, "Maximum Concrete Aggregate Size"));
+    EXPECT_FALSE(Contains_Text(report, "Ratio of Bar Spacing to Aggregate Size"));
+}
+
+TEST_F(Dimensions_Lines, CoreWithoutBarsPrintsOnlyTheBarCount) {
+    auto& ps = pile_section(1);
+    Cased_Pipe_Core(ps);
+    ps.i_Num_Bars = 0;
+    ps.b_Rebar_Circle = false;
+    ps.b_Core_Filled = false;
+    Set_Thrusts({0.0});
+    Compute_Section_Properties();
+    const auto report = Report();
+    EXPECT_TRUE(Contains_Line(report, "Number of Reinforcing Bars                             =            0 bars   "));
+    EXPECT_FALSE(Contains_Text(report, "Area of Single Reinforcing Bar"));
+    EXPECT_FALSE(Contains_Text(report, "Yield Stress of Reinforcing Bars"));
+    // Void core: Aconc = 1017.876 - 55.763 - pi 12^2/4 = 1017.876 - 55.763 -
+    // 113.097 = 849.016.
+    EXPECT_TRUE(Contains_Line(report, "Area of Concrete                                       =   849.015566 sq. in."));
+    EXPECT_TRUE(Contains_Line(report, "Note that the core is assumed to be void of concrete."));
+}
+
+TEST_F(Dimensions_Lines, GenericUnitsTakeTheStoredValuesAndMetres) {
+    // Generic units in a fresh process: nothing is scaled, the length is
+    // followed by " m" and the stresses by the (empty) section label.
+    Reset_Records(3);
+    auto& ps = pile_section(1);
+    Make_Steel_Pipe(ps, 24.0, 0.5, 36.0, 29000.0);
+    Set_Thrusts({0.0});
+    Compute_Section_Properties();
+    const auto report = Report();
+    EXPECT_TRUE(Contains_Line(report, "Length of Section                                      =   480.000000 m"));
+    EXPECT_TRUE(Contains_Line(report, "Yield Stress of Pipe                                   =    36.000000 "));
+}
+
+class Confinement_Type : public Section_Test, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+// The reader's odd codes (1, -1, 3) are spirals and get the squared spacing
+// factor; even codes are hoops. ke of a shaft D = 36, cover 3, spiral bar
+// 0.5 at 4: ds = 36 - 6 + 0.5 = 30.5, s2 = (4 - 0.5)/2 = 1.75, 1 - s2/ds =
+// 0.942623; As = 12: 1 - 12 / (0.785398 x 930.25) = 0.983575;
+// spiral ke = 0.942623^2 / 0.983575 = 0.903384, hoop 0.942623 / 0.983575 =
+// 0.958365.
+TEST_P(Confinement_Type, ReportStatesWhatTheComputationUsed) {
+    auto& ps = pile_section(1);
+    Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0);
+    Confine(ps);
+    ps.b_Spiral = GetParam().first;
+    Set_Thrusts({0.0});
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    const auto report = Report();
+    const bool spiral = std::string(GetParam().second) == "Type: Spiral";
+    EXPECT_TRUE(Contains_Line(report, GetParam().second));
+    EXPECT_TRUE(Contains_Line(report, spiral ? "ke                                                     =     0.903384"
+                                             : "ke                                                     =     0.958365"));
+    EXPECT_TRUE(Contains_Line(report, "Confined Section"));
+    EXPECT_TRUE(Contains_Line(report, "Number of Confinement Bars                             =            1"));
+    EXPECT_TRUE(Contains_Line(report, "Spacing of Confinement Bars                            =     4.000000 in"));
+    EXPECT_TRUE(Contains_Line(report, "Yield Stress of Confinement Bars                       =       60000. psi"));
+    EXPECT_TRUE(Contains_Line(report, "Total Area of Confinement Steel                        =     0.200000 sq. in."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Confinement_Type,
+                         ::testing::Values(std::pair<int, const char*>{1, "Type: Spiral"},
+                                           std::pair<int, const char*>{-1, "Type: Spiral"},
+                                           std::pair<int, const char*>{0, "Type: Hoop"},
+                                           std::pair<int, const char*>{2, "Type: Hoop"}));
+
+}  // namespace
+}  // namespace korva_test
