@@ -382,5 +382,48 @@ TEST_F(Prestress, FibreStrainsCountThePrestrainOnce) {
     EXPECT_DOUBLE_EQ(mc.MC_Bottom_Strain(1, 1), phi * (c - 24.0));
 }
 
+TEST_F(Layouts, MoreBarsThanTheTablesHoldAreRefusedWhole) {
+    // 150 bundles of 3 bars would be 450 bars in tables of 300: the layout
+    // is refused and nothing is written past the tables.
+    Bar_Coordinates x, y;
+    x.fill(7.0);
+    double db = 1.0;
+    bool ok = true;
+    Compute_Circular_Rebar_Layout(x, y, 240.0, 2.0, db, 150, 3, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(run_state.i_ErrorNumber, 242);
+    EXPECT_DOUBLE_EQ(x(300), 7.0);
+    // 300 bundles of one bar fill the tables exactly.
+    run_state.i_ErrorNumber = 0;
+    Compute_Circular_Rebar_Layout(x, y, 240.0, 2.0, db, 300, 1, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(run_state.i_ErrorNumber, 0);
+    EXPECT_NEAR(x(300), 117.5 * std::cos(2 * kPi * 299 / 300), 1e-9);
+}
+
+TEST_F(User_Curve_Lookup, AFlatStepOfMomentIsLookedUpWithoutDividingByIt) {
+    // SI curve (0, 5000), (100, 5000), (100, 500): curvatures 0, 0.02, 0.2;
+    // on the plateau the moment stays 100: at 0.1, EI = 100 / 0.1 = 1000.
+    Reset_Records(2);
+    auto& ps = pile_section(1);
+    ps.i_Section_Type = 13;
+    auto& uc = ps.User_Curves;
+    uc.i_User_Curves = 1;
+    uc.i_User_Curve_Points(1) = 3;
+    const double m[3] = {0.0, 100.0, 100.0}, ei[3] = {5000.0, 5000.0, 500.0};
+    for (int k = 1; k <= 3; ++k) {
+        uc.User_Curve_Moment(k, 1) = m[k - 1];
+        uc.User_Curve_EI(k, 1) = ei[k - 1];
+    }
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    auto& nodes = pile_node_arrays;
+    pile_case_scalars.i_NumNodes = 3;
+    pile_case_scalars.IncrementLength = 1.0;
+    nodes.YAtNode(3) = 0.1;
+    nodes.MomentAtNode(2) = 100.0;
+    EXPECT_NEAR(fn_Nonlinear_EI_at_Node(2, 1, 1), 1000.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace korva_test

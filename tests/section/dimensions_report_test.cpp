@@ -193,9 +193,9 @@ TEST_F(Dimensions_Lines, CoreWithoutBarsPrintsOnlyTheBarCount) {
     EXPECT_TRUE(Contains_Line(report, "Number of Reinforcing Bars                             =            0 bars   "));
     EXPECT_FALSE(Contains_Text(report, "Area of Single Reinforcing Bar"));
     EXPECT_FALSE(Contains_Text(report, "Yield Stress of Reinforcing Bars"));
-    // Void core: Aconc = 1017.876 - 55.763 - pi 12^2/4 = 1017.876 - 55.763 -
-    // 113.097 = 849.016.
-    EXPECT_TRUE(Contains_Line(report, "Area of Concrete                                       =   849.015566 sq. in."));
+    // Void core: Aconc = Ag - Acas - pi 12^2/4 = 1017.8760 - 55.7633 -
+    // 113.0973 = 849.0154.
+    EXPECT_TRUE(Contains_Line(report, "Area of Concrete                                       =   849.015415 sq. in."));
     EXPECT_TRUE(Contains_Line(report, "Note that the core is assumed to be void of concrete."));
 }
 
@@ -217,9 +217,9 @@ class Confinement_Type : public Section_Test, public ::testing::WithParamInterfa
 // The reader's odd codes (1, -1, 3) are spirals and get the squared spacing
 // factor; even codes are hoops. ke of a shaft D = 36, cover 3, spiral bar
 // 0.5 at 4: ds = 36 - 6 + 0.5 = 30.5, s2 = (4 - 0.5)/2 = 1.75, 1 - s2/ds =
-// 0.942623; As = 12: 1 - 12 / (0.785398 x 930.25) = 0.983575;
-// spiral ke = 0.942623^2 / 0.983575 = 0.903384, hoop 0.942623 / 0.983575 =
-// 0.958365.
+// 0.942623; As = 12: 1 - 12 / (0.785398 x 930.25) = 1 - 12 / 730.617 =
+// 0.983576; spiral ke = 0.888538 / 0.983576 = 0.903376, hoop 0.942623 /
+// 0.983576 = 0.958364.
 TEST_P(Confinement_Type, ReportStatesWhatTheComputationUsed) {
     auto& ps = pile_section(1);
     Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0);
@@ -231,8 +231,8 @@ TEST_P(Confinement_Type, ReportStatesWhatTheComputationUsed) {
     const auto report = Report();
     const bool spiral = std::string(GetParam().second) == "Type: Spiral";
     EXPECT_TRUE(Contains_Line(report, GetParam().second));
-    EXPECT_TRUE(Contains_Line(report, spiral ? "ke                                                     =     0.903384"
-                                             : "ke                                                     =     0.958365"));
+    EXPECT_TRUE(Contains_Line(report, spiral ? "ke                                                     =     0.903376"
+                                             : "ke                                                     =     0.958364"));
     EXPECT_TRUE(Contains_Line(report, "Confined Section"));
     EXPECT_TRUE(Contains_Line(report, "Number of Confinement Bars                             =            1"));
     EXPECT_TRUE(Contains_Line(report, "Spacing of Confinement Bars                            =     4.000000 in"));
