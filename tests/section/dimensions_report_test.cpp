@@ -104,6 +104,26 @@ void Rectangle(Pile_Section& ps) {
     Make_Rectangle(ps, 24.0, 18.0, bars);
 }
 
+// The same rectangle confined by hoops (code 2) of one bar 0.5 in, 0.2 sq.
+// in., fy 60 ksi, at 4 in, two legs each way, cover 2:
+//   bc = 18 - 4 + 0.5 = 14.5, dc = 24 - 4 + 0.5 = 20.5, s2 = (4 - 0.5)/2 = 1.75
+//   rho_s = 0.2 x (2/14.5 + 2/20.5) / 4 = 0.2 x 0.235492 / 4 = 0.011775
+//   ke = (1 - 8/24)(1 - 1.75/14.5)(1 - 1.75/20.5) / (1 - 6.32/297.25)
+//      = 0.666667 x 0.879310 x 0.914634 / 0.978738 = 0.547812
+//   f'l = 0.5 x 60 x 0.011775 x 0.547812 = 0.193508 ksi = 193.508 psi
+//   x = 0.193508/4 = 0.048377; f'cc = 4 (2.254 sqrt(1.384113) - 0.096754 -
+//       1.254) = 4 x 1.301041 = 5.204 ksi -> "5204." psi
+//   eps_cc = 0.002 (1 + 5 x 0.301041) = 0.005010
+//   eps_cu = 0.004 + 1.4 x 0.011775 x 60 x 0.09 / 5.20416 = 0.021105
+//   r = 3604.997 / (3604.997 - 5.20416/0.0050104) = 3604.997 / 2566.33 =
+//       1.404731
+//   Total area of confinement steel 1 x 0.2.
+void Confined_Rectangle(Pile_Section& ps) {
+    Rectangle(ps);
+    Confine(ps);
+    ps.b_Spiral = 2;
+}
+
 // Casing D = 36, t = 0.5 (Di = 35) with a filled pipe core Do = 12, tc = 0.5,
 // 10 bars of d 1.0, A 0.79 on a circle with cover 2 inside the casing.
 //   Ag = 1017.876 -> "1018."
@@ -134,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         Dimensions_Case{"h_strong", H_Strong, "Dimensions and Properties of Steel H Strong Axis:"},
         Dimensions_Case{"round_shaft", Round_Shaft, "Dimensions and Properties of Drilled Shaft (Bored Pile):"},
         Dimensions_Case{"rectangle", Rectangle, "Dimensions and Properties of Rectangular Concrete Pile:"},
+        Dimensions_Case{"rectangle_confined", Confined_Rectangle,
+                        "Dimensions and Properties of Rectangular Concrete Pile:"},
         Dimensions_Case{"cased_pipe_core", Cased_Core,
                         "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Pipe Core:"},
         Dimensions_Case{"prestressed_round", Prestressed_Round,
