@@ -425,5 +425,45 @@ TEST_F(User_Curve_Lookup, AFlatStepOfMomentIsLookedUpWithoutDividingByIt) {
     EXPECT_NEAR(fn_Nonlinear_EI_at_Node(2, 1, 1), 1000.0, 1e-9);
 }
 
+TEST_F(User_Curve_Lookup, ACurveNotStartingAtZeroGetsAPointAtZeroInKipUnits) {
+    // US: w = 3 points from 1.0e6 in-lb; with the extra point at zero moment
+    // the working curve has 4 points, m = 3, r = (150 - 3)/3 = 49, and 3 x 49
+    // + 1 = 148 points are stored, the first (0, 8.0e9 / 1000 = 8.0e6
+    // kip-in^2); the thrust 20000 lb becomes 20 kips.
+    auto& ps = pile_section(1);
+    ps.i_Section_Type = 13;
+    auto& uc = ps.User_Curves;
+    uc.i_User_Curves = 1;
+    uc.i_User_Curve_Points(1) = 3;
+    uc.User_Curve_Thrust(1) = 20000.0;
+    const double m[3] = {1.0e6, 2.0e6, 3.0e6}, ei[3] = {8.0e9, 6.0e9, 2.0e9};
+    for (int k = 1; k <= 3; ++k) {
+        uc.User_Curve_Moment(k, 1) = m[k - 1];
+        uc.User_Curve_EI(k, 1) = ei[k - 1];
+    }
+    Compute_Section_Properties();
+    ASSERT_EQ(run_state.i_ErrorNumber, 0);
+    const auto& nl = nonlinear_ei_tables;
+    EXPECT_DOUBLE_EQ(nl.MEI_Thrust(1), 20.0);
+    EXPECT_EQ(nl.i_MEI_Num_Points(1, 1), 148);
+    EXPECT_DOUBLE_EQ(nl.MEI_Moment(1, 1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(nl.MEI_EI(1, 1, 1), 8.0e6);
+    // Point 50 is the first input point, 148 the last; Mn in in-lb.
+    EXPECT_DOUBLE_EQ(nl.MEI_Moment(1, 1, 50), 1000.0);
+    EXPECT_DOUBLE_EQ(nl.MEI_Moment(1, 1, 148), 3000.0);
+    EXPECT_DOUBLE_EQ(nl.MEI_Mn(1, 1), 3.0e6);
+}
+
+TEST_F(User_Curve_Lookup, NoCurvesWriteOnlyTheirCount) {
+    pile_section(1).i_Section_Type = 13;
+    Set_Thrusts({0.0, 10.0});
+    Compute_Section_Properties();
+    EXPECT_EQ(nonlinear_ei_tables.i_MEI_Num_Thrusts, 0);
+    EXPECT_FALSE(Contains_Text(Report(), "were determined from input nonlinear"));
+    const auto plot = Plot();
+    ASSERT_EQ(plot.size(), 1u);
+    EXPECT_EQ(plot[0].substr(0, 5), "    0");
+}
+
 }  // namespace
 }  // namespace korva_test
