@@ -305,6 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                     133, "The axial thrust of user curve 2 of section 1 is not above that of the curve before it."},
         Bad_Section{"user_curvature_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n3e6\n3e10\n", 133,
                     "Point 2 of user curve 1 of section 1 has a curvature that is not above that of the point before it."},
+        Bad_Section{"user_moment_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n1e6\n1e9\n", 133,
+                    "Point 2 of user curve 1 of section 1 has a moment below that of the point before it."},
         Bad_Section{"user_curvature_never_bends", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n0\n0\n", 133,
                     "has zero curvature and no later point that bends"},
         // ---- dimensions that are each possible but whose section properties
