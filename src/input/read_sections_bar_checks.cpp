@@ -25,8 +25,30 @@ Bar Bar_At(const Pile_Section& p, int k) {
     return {p.Bar_Layout.x(k), p.Bar_Layout.y(k), p.Bar_Layout.diameter(k)};
 }
 
+// Distance from a point to an axis-aligned rectangle centred at the origin
+// (0 inside it).
+double Distance_To_Box(double x, double y, double half_width, double half_height, double centre_y) {
+    const double dx = std::max(std::fabs(x) - half_width, 0.0);
+    const double dy = std::max(std::fabs(y - centre_y) - half_height, 0.0);
+    return std::hypot(dx, dy);
+}
+
+// Whether a bar cuts into the steel of an H core: its flanges and web, the
+// depth along y for the strong axis and along x for the weak one.
+bool Bar_Clear_Of_H_Core(const Pile_Section& p, const Bar& b, double slack) {
+    const bool strong = p.i_Core_Type == 1 || p.i_Core_Type == 3;
+    const double u = strong ? b.x : b.y;  // across the flanges
+    const double v = strong ? b.y : b.x;  // along the depth
+    const double half_d = p.Section_Depth / 2.0, half_bf = p.Section_Width / 2.0;
+    const double tf = p.Flange_Thickness, tw = p.Web_Thickness;
+    const double r = b.d / 2.0 - slack;
+    return Distance_To_Box(u, v, half_bf, tf / 2.0, half_d - tf / 2.0) >= r &&
+           Distance_To_Box(u, v, half_bf, tf / 2.0, -half_d + tf / 2.0) >= r &&
+           Distance_To_Box(u, v, tw / 2.0, half_d - tf, 0.0) >= r;
+}
+
 // Whether a bar lies inside the outline of the section, and outside its
-// void or pipe core.
+// void or core.
 bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
     const int type = p.i_Section_Type;
     const double D = p.Section_Diameter;
@@ -40,7 +62,12 @@ bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
             inside = ax + r <= p.Section_Width / 2.0 + slack && ay + r <= p.Section_Depth / 2.0 + slack;
             break;
         case 7:
-        case 8: inside = ax + r <= D / 2.0 + slack && ay + r <= D / 2.0 + slack; break;
+        case 8:
+            inside = ax + r <= D / 2.0 + slack && ay + r <= D / 2.0 + slack;
+            // A chamfer cuts each corner along x + y = D - c.
+            if (p.Corner_Chamfer > 0.0)
+                inside = inside && (ax + ay) / std::sqrt(2.0) + r <= (D - p.Corner_Chamfer) / std::sqrt(2.0) + slack;
+            break;
         case 9:
         case 10:
             // Across the flats D in both axes and along both diagonals.
@@ -53,6 +80,7 @@ bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
         inside = inside && centre_distance - r >= p.Void_Diameter / 2.0 - slack;
     if (type == 3 && p.b_Core_Is_Pipe)
         inside = inside && centre_distance - r >= p.Core_Outside_Diameter / 2.0 - slack;
+    if (type == 3 && !p.b_Core_Is_Pipe) inside = inside && Bar_Clear_Of_H_Core(p, b, slack);
     return inside;
 }
 
@@ -103,6 +131,18 @@ void Check_Confinement(Geometry_Check& c, const Pile_Section& p) {
               p.Confinement_Bar_Area);
     c.Require(p.Confinement_Spacing > 0.0, "the spacing of the confinement bars must be above zero",
               p.Confinement_Spacing);
+    // The confinement of a rectangle comes from the legs across its width and
+    // its depth; those are given only with the rectangular bar layout.
+    if (p.i_Section_Type == 0 && !p.b_Rebar_Circle) {
+        c.Require(p.i_Confinement_Legs_1 >= 1,
+                  "a confined rectangle needs at least one confining bar leg across its width (legs are given "
+                  "with the rectangular bar layout); legs across the width",
+                  p.i_Confinement_Legs_1);
+        c.Require(p.i_Confinement_Legs_2 >= 1,
+                  "a confined rectangle needs at least one confining bar leg across its depth (legs are given "
+                  "with the rectangular bar layout); legs across the depth",
+                  p.i_Confinement_Legs_2);
+    }
     if (!p.b_Strain_Hardening) return;
     c.Require(p.Ultimate_To_Yield_Ratio >= 1.0, "the ratio of ultimate to yield stress must be at least 1",
               p.Ultimate_To_Yield_Ratio);

@@ -70,9 +70,17 @@ bool Check_Curve_Order(const User_M_EI_Curves& curves, int t) {
         return false;
     }
     for (int q = 2; q <= curves.i_User_Curve_Points(t); ++q) {
-        if (curves.User_Curve_Curvature(q, t) > curves.User_Curve_Curvature(q - 1, t)) continue;
-        Reject_Curve_Point(t, q, "a curvature that is not above that of the point before it");
-        return false;
+        if (curves.User_Curve_Curvature(q, t) <= curves.User_Curve_Curvature(q - 1, t)) {
+            Reject_Curve_Point(t, q, "a curvature that is not above that of the point before it");
+            return false;
+        }
+        // The largest moment of a curve is the section's capacity at its
+        // thrust; a curve that falls back below it has no meaning here. A
+        // flat step (equal moments) is kept.
+        if (curves.User_Curve_Moment(q, t) < curves.User_Curve_Moment(q - 1, t)) {
+            Reject_Curve_Point(t, q, "a moment below that of the point before it");
+            return false;
+        }
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "input/section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
+#include "section/section_dimensions.h"
 #include "section/section_report_lines.h"
 
 namespace korva {
@@ -80,7 +81,7 @@ void Compute_Confined_Concrete_Parameters() {
     double ke = 0.0, rho_s = 0.0;
     auto circular = [&](double ds) {
         ke = (1.0 - s2 / ds) / (1.0 - as / (0.7853981633974483 * ds * ds));
-        if (ps.b_Spiral == 1) ke *= (1.0 - s2 / ds);
+        if (fn_Spiral_Confinement(ps.b_Spiral)) ke *= (1.0 - s2 / ds);
         rho_s = 4.0 * n * asp / (ds * s);
     };
     if (ps.i_Section_Type == 0 && ps.b_Rebar_Circle) {

@@ -21,12 +21,13 @@ double Current_Curvature() {
     return moment_curvature_tables.MC_Curvature(r.i_curve, r.i_Thrust);
 }
 
-// Bottom-fibre strain from the depth the search currently holds.
-double Bottom_Fibre_Strain(bool with_prestrain) {
+// Bottom-fibre strain from the depth the search currently holds. The slice
+// strains are the concrete's whole strain: in a prestressed section the
+// neutral axis already sits where the concrete carries the prestress, so
+// the prestrain is in them and is not added again.
+double Bottom_Fibre_Strain() {
     const auto& p = current_section_properties;
-    double e = (section_results_state.NA_Depth - p.rd_Depth) * Current_Curvature();
-    if (with_prestrain) e += p.ConcretePrestrain;
-    return e;
+    return (section_results_state.NA_Depth - p.rd_Depth) * Current_Curvature();
 }
 
 // Stress of a slice in tension under the mirrored parabola; cracking zeroes
@@ -55,7 +56,7 @@ double Unconfined_Compression_Stress(double e) {
 
 // The shared law of unconfined and cover concrete.
 void Unconfined_Concrete_Law(Slice_Values& stress) {
-    const double e_bot = Bottom_Fibre_Strain(true);
+    const double e_bot = Bottom_Fibre_Strain();
     auto& r = section_results_state;
     moment_curvature_tables.MC_Bottom_Strain(r.i_curve, r.i_Thrust) = e_bot;
     bool cracked = e_bot < current_section_properties.CrackingStrain;
@@ -165,7 +166,7 @@ void Compute_Cover_Concrete_Stress() { Unconfined_Concrete_Law(slice_model.Cover
 void Compute_Confined_Core_Stress() {
     const auto& cp = confinement_parameters;
     auto& r = section_results_state;
-    const double e_bot = Bottom_Fibre_Strain(false);
+    const double e_bot = Bottom_Fibre_Strain();
     moment_curvature_tables.MC_Bottom_Strain(r.i_curve, r.i_Thrust) = e_bot;
     bool cracked = e_bot < current_section_properties.CrackingStrain;
     const double rr = cp.ConfinedCurveExponent;
@@ -190,7 +191,7 @@ void Compute_Inner_Concrete_Stress() {
     if (p.i_Core_Concrete_Model == Concrete_Code(kConcreteNone)) return;
     auto& r = section_results_state;
     bool cracked = r.b_Concrete_Cracked;
-    if (Bottom_Fibre_Strain(true) < p.CrackingStrain) cracked = true;
+    if (Bottom_Fibre_Strain() < p.CrackingStrain) cracked = true;
     for (int i = 1; i <= section_model_codes.NSLICE; ++i) {
         const double e = slice_model.SliceStrain(i);
         double s;

@@ -246,8 +246,9 @@ void Compute_Section_Moment(int& i_Thrust) {
     const double c = mc.MC_NA_Depth(i, i_Thrust);
     mc.MC_Moment(i, i_Thrust) = m;
     mc.MC_EI(i, i_Thrust) = (phi != 0.0) ? m / phi : 0.0;
-    mc.MC_Max_Comp_Strain(i, i_Thrust) =
-        Is_Steel_Section() ? phi * c : current_section_properties.ConcretePrestrain + phi * c;
+    // The top-fibre strain is the whole strain of the concrete, prestress
+    // included (see the material laws).
+    mc.MC_Max_Comp_Strain(i, i_Thrust) = phi * c;
     mc.MC_Bottom_Strain(i, i_Thrust) = phi * (c - current_section_properties.rd_Depth);
 }
 

@@ -143,8 +143,6 @@ void Print_Strand_Details() {
     b.RebarE = ps.Rebar_Elastic_Modulus;
     const bool us = Run_Units_US();
     b.RebarFy = us ? ps.Strand_Fpu / 1000.0 : Run_Units_SI() ? ps.Strand_Fpu * 6894.75729 / 1000.0 : ps.Strand_Fpu;
-    // The section module works in ksi in US runs.
-    if (Section_Units_US()) b.RebarE = ps.Rebar_Elastic_Modulus;
     const int type = ps.i_Strand_Type;
     if (type >= 0 && type <= 5) section_model_codes.i_Steel_Model = Steel_Code(4 + type);
 

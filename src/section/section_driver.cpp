@@ -15,6 +15,7 @@
 #include "section/rebar_layout.h"
 #include "section/section.h"
 #include "section/section_codes.h"
+#include "section/section_dimensions.h"
 #include "section/section_driver_steps.h"
 #include "section/section_report_lines.h"
 
@@ -218,7 +219,11 @@ void Store_Capacities(Pile_Section& ps) {
 }
 
 void Concrete_Capacities(Pile_Section& ps, bool confined) {
-    if (confined) Compute_Confined_Concrete_Parameters();
+    Print_Section_Dimensions(ps.b_Rebar_Circle ? fn_Circular_Bar_Spacing(ps) : 0.0);
+    if (confined) {
+        Print_Confinement_Lines();
+        Compute_Confined_Concrete_Parameters();
+    }
     Compute_Axial_Capacity();
     Compute_Tension_Capacity();
     Store_Capacities(ps);
@@ -330,6 +335,7 @@ void Set_Up_Steel_Section(Pile_Section& ps) {
     if (type == 17 || type == 18) s.SteelPartArea = ps.Elastic_Properties.Area(1);
     // The capacities of steel sections read the steel area as the core's.
     s.CoreSteelArea = s.SteelPartArea;
+    Print_Section_Dimensions(0.0);
     Compute_Axial_Capacity();
     Compute_Tension_Capacity();
     Store_Capacities(ps);
@@ -361,7 +367,15 @@ void Set_Up_Prestressed_Section(Pile_Section& ps) {
     if (type == 10) section_model_codes.i_Section_Config = Config_Code(kCfgComposite);
     if (type == 9 || type == 10) Set_Octagon(w);
     p.b_FillCoreWithConcrete = false;
+    Print_Section_Dimensions(0.0);
     Print_Strand_Details();
+    // The strands are listed with the bars' table; strands placed by a
+    // pattern all have the one size the pattern was given.
+    auto& b = section_bars;
+    b.b_BarsOnCircle = ps.b_Strands_Autopositioned;
+    b.b_BarsRectangular = false;
+    b.SingleBarArea = ps.Strand_Area;
+    Print_Bar_Positions();
 }
 
 void Copy_Thrust_List() {

@@ -4,17 +4,15 @@
 
 namespace korva {
 
-namespace {
-void Start_Value_Line(const std::string& label) {
+void Report_Value_Start(const std::string& label) {
     Write_Report_Text(label);
     Tab_Report_To(56);
     Write_Report_Text("= ");
 }
-}  // namespace
 
 void Report_Value_Line(const std::string& label, double value, const std::string& unit,
                        int width) {
-    Start_Value_Line(label);
+    Report_Value_Start(label);
     Write_Real(value, width);
     if (Trim_Right(unit).empty())
         End_Report_Line();
@@ -24,12 +22,12 @@ void Report_Value_Line(const std::string& label, double value, const std::string
 
 void Report_Formatted_Line(const std::string& label, const std::string& value,
                            const std::string& tail) {
-    Start_Value_Line(label);
+    Report_Value_Start(label);
     Write_Report_Line(value + tail);
 }
 
 void Report_Integer_Line(const std::string& label, int value, const std::string& tail) {
-    Start_Value_Line(label);
+    Report_Value_Start(label);
     int width = 12;
     Write_Integer(value, width);
     if (tail.empty())

@@ -14,6 +14,8 @@ void Report_Formatted_Line(const std::string& label, const std::string& value,
                            const std::string& tail);
 // An integer by Write_Integer in width 12.
 void Report_Integer_Line(const std::string& label, int value, const std::string& tail);
+// The label and "= " at column 56; the caller writes the value.
+void Report_Value_Start(const std::string& label);
 // n empty lines on the report.
 void Report_Blank_Lines(int n);
 

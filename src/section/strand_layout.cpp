@@ -112,7 +112,10 @@ void Set_Strand_Properties(const int& k, const int& strand_type, const int& size
     if (strand_type < 0 || strand_type > 5) return;
     Pile_Section& section = pile_section(s);
     const bool us = run_options.IUNITS == run_options.i_CodeUSCS;
-    if (strand_type <= 2) section.Rebar_Elastic_Modulus = us ? 28000.0 : 193053204.0;
+    // Strands take the modulus of their stress-strain law (28500 ksi below
+    // the PCI curves' knee), so the prestrain of the strands gives back the
+    // effective force when the law reads it.
+    if (strand_type <= 2) section.Rebar_Elastic_Modulus = us ? 28500.0 : 28500.0 * 6894.757291;
     else section.Rebar_Elastic_Modulus = us ? 29000.0 : 199947761.3;
     if (strand_type <= 4) section.Strand_Fpu = kTypeFpu[strand_type];
 

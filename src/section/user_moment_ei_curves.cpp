@@ -1,7 +1,9 @@
 // Moment-EI curves given by the user (section type 13), refined and stored in
 // the run-wide moment-EI tables in the form the other section types use.
 #include <algorithm>
+#include <cmath>
 
+#include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
@@ -23,6 +25,41 @@ void Store(int s, int t, int p, double moment, double ei) {
     nl.MEI_Curvature(s, t, p) = Curvature_Of(moment, ei);
 }
 
+// The curves replace the run's thrust list. A section computed before this
+// one in a run with load cases has its curves indexed by the list it was
+// given; with other thrusts here its stiffness would be looked up on the
+// curve of another thrust.
+bool User_Thrusts_Fit_Earlier_Sections(int s, int n, double scale) {
+    if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly) return true;
+    bool earlier = false;
+    for (int k = 1; k < s; ++k) {
+        const int type = pile_section(k).i_Section_Type;
+        if (type != 11 && type != 14) earlier = true;
+    }
+    if (!earlier) return true;
+    const auto& nl = nonlinear_ei_tables;
+    const auto& uc = pile_section(s).User_Curves;
+    if (nl.i_MEI_Num_Thrusts != n) return false;
+    for (int t = 1; t <= n; ++t) {
+        const double mine = uc.User_Curve_Thrust(t) / scale, run = nl.MEI_Thrust(t);
+        if (std::abs(mine - run) > 1e-9 * std::max(1.0, std::abs(run))) return false;
+    }
+    return true;
+}
+
+void Report_Thrust_List_Conflict(int s) {
+    Report_Blank_Lines(2);
+    Write_Report_Line("**** Runtime Error No. 53 ****");
+    Report_Blank_Lines(1);
+    Write_Report_Line("Problem:  The moment-EI curves of pile section " + Format_I0(s) +
+                      " are given for other axial thrusts than those");
+    Write_Report_Line("          of the sections above it, whose curves were computed for the run's thrusts.");
+    Write_Report_Line("Solution: Give the curves of the section for the axial thrusts listed for the sections");
+    Write_Report_Line("          above it.");
+    Report_Blank_Lines(1);
+    Report_Error(Error_Code("RUN", 53), 253);
+}
+
 }  // namespace
 
 void Convert_User_M_EI_Curves() {
@@ -32,6 +69,10 @@ void Convert_User_M_EI_Curves() {
     const bool us = Run_Units_US();
     const double scale = us ? 1000.0 : 1.0;
     const int n = std::clamp(uc.i_User_Curves, 0, kMaxThrusts);
+    if (!User_Thrusts_Fit_Earlier_Sections(s, n, scale)) {
+        Report_Thrust_List_Conflict(s);
+        return;
+    }
 
     Write_Plot_Record(Plot_I5(n), "Line 3b : Number of axial thrusts for input M-EI section");
     nl.i_MEI_Num_Thrusts = n;
@@ -87,8 +128,10 @@ void Convert_User_M_EI_Curves() {
                 : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
                   "(kN-m), Section ") +
                 Format_I0(s));
+        // The stored values are kip-based in US customary runs, and the label
+        // says so.
         const std::string label =
-            us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+            us ? "Line 5b : Input M-EI Moment(in-kips), EI (kip-in2), Curvature (rad/in) for Sect#="
                : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
         for (int p = 1; p <= points; ++p)
             Write_Plot_Record(Plot_ES(nl.MEI_Moment(s, t, p)) + Plot_ES(nl.MEI_EI(s, t, p)) +

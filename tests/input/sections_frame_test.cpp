@@ -126,6 +126,7 @@ std::string Shaft(const std::string& concrete_and_rest, const std::string& diame
     return "1\n1\n1\n30\n0\n" + diameter + "\n" + concrete_and_rest;
 }
 
+
 std::string Circle(const std::string& bundles, const std::string& per_bundle, const std::string& db,
                    const std::string& cover) {
     return "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29.0E6\n" + bundles + "\n" +
@@ -137,6 +138,22 @@ std::string Prestressed(const std::string& type_and_dims, const std::string& str
 }
 
 const std::string kGeometry = "**** Input Data Error No. 33 ****";
+
+// Bars beside the web of an H core and a strand just inside a chamfered
+// corner are where they may be: (3 - 0.25) - 0.5 > 0 clear of the web, and
+// (5.3 + 5.3)/sqrt(2) + 0.25 = 7.745 < (14 - 3)/sqrt(2) = 7.778.
+TEST(Sections_Frame, BarsBesideAnHCoreAndStrandsInsideAChamferAreAccepted) {
+    auto r = Read_Sections_Input(
+        "1\n1\n3\n30\n0\n36\n0.5\n36000\n29e6\nSteel H Strong Axis Section Core\n14\n14\n0.5\n0.5\n"
+        "50000\n29e6\n" +
+        Concrete() +
+        "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29e6\n2\n"
+        "1 8 1 0.79 3 0\n2 8 1 0.79 -3 0\n");
+    EXPECT_EQ(r.error, 0) << r.report;
+    r = Read_Sections_Input(
+        Prestressed("7\n40\n0\n14\n3\n", "Manually-positioned strands\n1\n1\n3e5\n0.2\n1 3 5.3 5.3\n"));
+    EXPECT_EQ(r.error, 0) << r.report;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Bad_Sections,
@@ -214,6 +231,28 @@ INSTANTIATE_TEST_SUITE_P(
                                                              "Rebar in manual layout\n60000\n29e6\n1\n1 8 1 0.79 18 0\n"
                                                              "Unconfined Section\n"),
                     133, "bar no. 1 must lie inside the concrete of the section"},
+        Bad_Section{"bar_through_h_core_web",
+                    "1\n1\n3\n30\n0\n36\n0.5\n36000\n29e6\nSteel H Strong Axis Section Core\n14\n14\n0.5\n0.5\n"
+                    "50000\n29e6\n" +
+                        Concrete() +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29e6\n1\n"
+                        "1 8 1 0.79 0.6 3\n",
+                    133, "bar no. 1 must lie inside the concrete of the section"},
+        Bad_Section{"bar_through_weak_h_core_flange",
+                    "1\n1\n3\n30\n0\n36\n0.5\n36000\n29e6\nSteel H Weak Axis Section Core\n14\n14\n0.5\n0.5\n"
+                    "50000\n29e6\n" +
+                        Concrete() +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29e6\n1\n"
+                        "1 8 1 0.79 7.2 5\n",
+                    133, "bar no. 1 must lie inside the concrete of the section"},
+        Bad_Section{"strand_in_chamfered_corner",
+                    Prestressed("7\n40\n0\n14\n3\n", "Manually-positioned strands\n1\n1\n3e5\n0.2\n1 3 5.6 5.6\n"),
+                    133, "strand no. 1 must lie inside the concrete of the section"},
+        Bad_Section{"confined_rectangle_without_legs",
+                    "1\n1\n0\n40\n0\n24\n18\n" + Concrete() +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29e6\n1\n"
+                        "1 8 1 0.79 0 0\nConfined Section\n1\n0\n1\n60000\n0.5\n0.2\n4\n\n",
+                    133, "a confined rectangle needs at least one confining bar leg across its width"},
         Bad_Section{"manual_bar_zero_area", Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
                                                                "Rebar in manual layout\n60000\n29e6\n1\n1 8 1 0 0 0\n"
                                                                "Unconfined Section\n"),
@@ -266,6 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                     133, "The axial thrust of user curve 2 of section 1 is not above that of the curve before it."},
         Bad_Section{"user_curvature_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n3e6\n3e10\n", 133,
                     "Point 2 of user curve 1 of section 1 has a curvature that is not above that of the point before it."},
+        Bad_Section{"user_moment_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n1e6\n1e9\n", 133,
+                    "Point 2 of user curve 1 of section 1 has a moment below that of the point before it."},
         Bad_Section{"user_curvature_never_bends", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n0\n0\n", 133,
                     "has zero curvature and no later point that bends"},
         // ---- dimensions that are each possible but whose section properties

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
+#include "input/section_records.h"
 #include "pile/pile_records.h"
 #include "section/section_records.h"
 #include "support/run_fixture.h"
@@ -62,6 +65,47 @@ INSTANTIATE_TEST_SUITE_P(Examples, Nonlinear_Shaft,
                          ::testing::Values("nonlinear_shaft_us.txt", "nonlinear_shaft_si.txt"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).find("_si") != std::string::npos ? "SI" : "US";
+                         });
+
+
+// Every section with a cross-section of its own (not elastic, user-curve or
+// micropile) prints its dimensions-and-properties block.
+class Example_Report : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Example_Report, ShowsTheDimensionsBlockOfEveryNonlinearSection) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Copy_Input(std::string(KORVA_EXAMPLES) + "/" + GetParam());
+    ASSERT_EQ(run.Run(), 0);
+    const auto report = Split_Lines(run.Report());
+    const int blocks = static_cast<int>(std::count_if(report.begin(), report.end(), [](const std::string& l) {
+        return l.rfind("Dimensions and Properties of ", 0) == 0 ||
+               l == "Dimensions of Square Prestressed Pile Section:";
+    }));
+    int nonlinear = 0;
+    const bool computed = Count_Containing(report, "Pile Section No. ") > 0 &&
+                          Count_Containing(report, "Computations of Nominal Moment Capacity") > 0;
+    for (int s = 1; computed && s <= korva::section_node_map.i_Number_of_Sections; ++s) {
+        const int type = korva::pile_section(s).i_Section_Type;
+        if ((type >= 0 && type <= 10) || (type >= 15 && type <= 18)) ++nonlinear;
+    }
+    EXPECT_EQ(blocks, nonlinear);
+}
+
+std::vector<std::string> Example_Names() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(KORVA_EXAMPLES))
+        if (e.path().extension() == ".txt") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Example_Report, ::testing::ValuesIn(Example_Names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string n = info.param.substr(0, info.param.size() - 4);
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
                          });
 
 }  // namespace
