@@ -10,6 +10,7 @@
 #include "output/run_records.h"
 #include "output/warnings.h"
 #include "input/input_records.h"
+#include "soil/clay_silt_resistance.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -249,8 +250,7 @@ void Compute_PY_Soft_Clay(int layer) {
                 if (L.XLayerBottom(1) < tolerance || L.XLayerBottom(2) < tolerance) z = xv - L.XLayerTop(1);
             }
             k.z = z;
-            double Np = 3.0 + gamma * z / c + J * z / b;
-            const double Np_flat = Np;
+            const double Np_flat = 3.0 + gamma * z / c + J * z / b;
 
             double d;
             if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
@@ -261,9 +261,9 @@ void Compute_PY_Soft_Clay(int layer) {
             if (abs_alpha > eps) {
                 if (d > eps) F = f_plus;
                 else if (d < -eps) F = f_minus;
-                Np *= F;
             }
-            k.pu = Np < 9.0 ? c * b * Np : 9.0 * c * b;
+            // The slope factor changes only the shallow value; 9 c b stays.
+            k.pu = Matlock_Ultimate_Resistance(c, gamma, J, b, z, F);
             k.y50 = 2.5 * eps50 * b;
             k.pc = kCyclicPeakRatio * k.pu;
             k.p15 = std::min(k.pc, k.pc * z / k.Xr);
