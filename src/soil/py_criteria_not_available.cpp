@@ -29,16 +29,6 @@ void Report_Criterion_Not_Available(int layer, const char* criterion) {
 
 }  // namespace
 
-void Compute_PY_Soft_Clay_J(int layer) { Report_Criterion_Not_Available(layer, "soft clay with user-defined J"); }
-void Compute_PY_Stiff_Clay_Free_Water(int layer) {
-    Report_Criterion_Not_Available(layer, "stiff clay with free water");
-}
-void Compute_PY_Stiff_Clay_No_Free_Water(int layer) {
-    Report_Criterion_Not_Available(layer, "stiff clay without free water");
-}
-void Compute_PY_Stiff_Clay_No_Free_Water_k(int layer) {
-    Report_Criterion_Not_Available(layer, "stiff clay without free water with initial k");
-}
 void Compute_PY_Sand_Reese(int layer) { Report_Criterion_Not_Available(layer, "sand (Reese)"); }
 void Compute_PY_API_Sand(int layer) { Report_Criterion_Not_Available(layer, "API sand"); }
 void Compute_PY_Liquefied_Sand(int layer) { Report_Criterion_Not_Available(layer, "liquefied sand"); }
@@ -50,7 +40,6 @@ void Compute_PY_Vuggy_Limestone(int layer) { Report_Criterion_Not_Available(laye
 void Compute_PY_Piedmont_Residual(int layer) { Report_Criterion_Not_Available(layer, "Piedmont residual soil"); }
 void Compute_PY_Massive_Rock(int layer) { Report_Criterion_Not_Available(layer, "massive rock"); }
 void Compute_PY_Loess(int layer) { Report_Criterion_Not_Available(layer, "loess"); }
-void Compute_PY_Cemented_Silt(int layer) { Report_Criterion_Not_Available(layer, "cemented silt"); }
 void Compute_PY_User_Input(int layer) { Report_Criterion_Not_Available(layer, "user-input p-y curves"); }
 
 }  // namespace korva

@@ -61,7 +61,7 @@ TEST(PYDispatch, LayersBelowSoftClayUseEquivalentDepths) {
 // Criteria whose curves are not built stop the run with a clear runtime
 // error; no node is left with a silent modulus.
 TEST(PYDispatch, CriterionNotBuiltIsARuntimeErrorNotAZeroModulus) {
-    for (int code = 2; code <= 15; ++code) {
+    for (int code = 6; code <= 14; ++code) {
         Set_Three_Layers(code);
         korva::pile_node_arrays.EsAtNode(2) = -1.0;
         const Captured out = Capture([] { korva::Compute_PY_All_Layers(1); });
