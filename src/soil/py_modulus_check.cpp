@@ -8,14 +8,14 @@
 
 namespace korva {
 
-bool PY_Modulus_Usable(double Es, int node, const std::string& criterion) {
+bool PY_Modulus_Usable(double Es, int node, const char* criterion) {
     if (Es >= 0.0) return true;
     const std::string value = std::isnan(Es) ? "not-a-number" : "negative (" + Trim(Report_ES(Es, 12, 4)) + ")";
     const std::string lines[] = {
         "",
         "**** Runtime Error No. 53 ****",
         "",
-        "Problem:  The soil modulus computed in " + criterion + " is " + value + " for node number " +
+        std::string("Problem:  The soil modulus computed in ") + criterion + " is " + value + " for node number " +
             Format_I0(node) + ".",
         "          This is usually due to a soil property or a p- or y-multiplier outside its meaningful range.",
         "",

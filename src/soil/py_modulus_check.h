@@ -9,6 +9,6 @@ namespace korva {
 // True when Es is a number and not negative. Otherwise writes the block of
 // Runtime Error 53 (report, then runtime-message file), sets the error word
 // through the error reporter and returns false.
-bool PY_Modulus_Usable(double Es, int node, const std::string& criterion);
+bool PY_Modulus_Usable(double Es, int node, const char* criterion);
 
 }  // namespace korva

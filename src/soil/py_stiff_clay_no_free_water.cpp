@@ -211,7 +211,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     const Soil_Layers& L = soil_layers;
     Soil_Property_Profiles& P = soil_property_profiles;
     const Layering_Correction_Data& C = layering_correction_data;
-    const std::string criterion = with_k ? "StfClyAK" : "StfClyAW";
+    const char* const criterion = with_k ? "StfClyAK" : "StfClyAW";
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const bool cyclic = option_flags.b_Cyclic;
     const int first = S.i_PYFirstNode;
