@@ -266,6 +266,18 @@ TEST(CementedSilt, SlopingGroundLowersTheDownhillSideAndRaisesTheOther) {
     EXPECT_NEAR(Es(2), 388.56919316277384, 1e-8 * 388.57);
 }
 
+// A net slope equal to the friction angle at the top of a layer without
+// cohesion there: the wedge has no active coefficient (D = 0).
+TEST(CementedSilt, SlopeEqualToTheFrictionAngleWithoutCohesionIsInputError11) {
+    Set_Silt(1, 60.0);
+    korva::soil_property_profiles.SoilCu(1) = 0.0;
+    korva::pile_geometry.NetSlopeAngle = 35.0 * (3.141592653589793 / 180.0);
+    Set_Nodes({0.0}, {0.0});
+    const Captured out = Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    EXPECT_EQ(korva::run_state.i_ErrorNumber, 111);
+    EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 11 ****"), -1);
+}
+
 TEST(CementedSilt, NegativeModulusStopsTheRun) {
     Set_Silt(1, 60.0);
     korva::option_flags.UsePYModifiers = true;

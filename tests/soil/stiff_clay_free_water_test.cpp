@@ -223,3 +223,51 @@ TEST(StiffClayFreeWater, NegativeModulusStopsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Default_Case {
+    const char* name;
+    int units;
+    bool cyclic;
+    double c;  // psi or kPa
+    double k;  // the default, pci or kN/m3
+};
+void PrintTo(const Default_Case& c, std::ostream* os) { *os << c.name; }
+
+class StiffClayFreeWaterDefaultK : public ::testing::TestWithParam<Default_Case> {};
+
+// The default k of this criterion's own table by strength class (bounds
+// 1000, 2000, 4000 psf; a value on a bound falls in the upper class); the
+// first pass at a depth of 1 in (or 1 m) gives k itself.
+TEST_P(StiffClayFreeWaterDefaultK, ByStrengthClassAndLoading) {
+    const Default_Case& d = GetParam();
+    Set_Stiff_Clay(d.units, 0.0);
+    korva::option_flags.b_Cyclic = d.cyclic;
+    korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = d.c;
+    Set_Nodes({1.0}, {0.0});
+    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
+    EXPECT_DOUBLE_EQ(Es(1), d.k);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StiffClayFreeWaterDefaultK,
+    ::testing::Values(Default_Case{"us_static_999psf", 1, false, 999.0 / 144.0, 250.0},
+                      Default_Case{"us_static_1000psf", 1, false, 6.944444444444445, 500.0},
+                      Default_Case{"us_cyclic_4000psf", 1, true, 27.77777777777778, 800.0},
+                      Default_Case{"si_static_below_47_88", 2, false, 47.88, 67861.775},
+                      Default_Case{"si_static_on_95_76", 2, false, 95.76051796066668, 271447.1},
+                      Default_Case{"si_cyclic_200kPa", 2, true, 200.0, 217157.68}),
+    [](const ::testing::TestParamInfo<Default_Case>& info) { return info.param.name; });
+
+// c = 400 psf, not on an interface: the too-weak warning.
+TEST(StiffClayFreeWater, WeakStrengthWarning) {
+    Set_Stiff_Clay(1);
+    korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = 400.0 / 144.0;
+    Set_Nodes({48.0}, {0.0});
+    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    EXPECT_EQ(korva::warning_registry.i_WarningCount(3051), 1);
+}
+
+}  // namespace

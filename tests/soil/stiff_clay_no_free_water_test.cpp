@@ -221,3 +221,51 @@ TEST(StiffClayNoFreeWater, MissingStrainInGenericUnitsIsAnInputError) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Default_Case {
+    const char* name;
+    int units;
+    bool cyclic;
+    double c;      // psi or kPa
+    double eps50;  // the default strain
+    double k;      // the default initial k, pci or kN/m3
+};
+void PrintTo(const Default_Case& c, std::ostream* os) { *os << c.name; }
+
+class StiffClayNoFreeWaterDefaults : public ::testing::TestWithParam<Default_Case> {};
+
+// Default strain and initial k by strength class; the SI bounds are this
+// criterion's own (47.88025694, 95.76051388, 191.5210278 kPa).
+TEST_P(StiffClayNoFreeWaterDefaults, ByStrengthClass) {
+    const Default_Case& d = GetParam();
+    Set_Stiff_Clay(d.units, 5, 0.0);
+    korva::option_flags.b_Cyclic = d.cyclic;
+    korva::pile_case_scalars.CyclesOfLoading = 1.0;
+    for (int p = 1; p <= 2; ++p) {
+        korva::soil_property_profiles.SoilCu(p) = d.c;
+        korva::soil_property_profiles.SoilEpsilon50(p) = 0.0;
+    }
+    Set_Nodes({1.0}, {0.0});
+    Run_Criterion(5);
+    ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
+    EXPECT_DOUBLE_EQ(Es(1), d.k);
+    korva::py_output_depths.i_PYPrintMode = 1;
+    korva::py_output_depths.XPYOutputDepth(1) = 1.0;
+    korva::py_output_depths.PYOutputPoint(1).XDepth = 1.0;
+    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_No_Free_Water_k(1); });
+    const std::string label = d.cyclic ? "Epsilon-50" : "Epsilon_50";
+    EXPECT_NE(Find_Line(out.report, Label_Line(label, korva::Format_F(d.eps50, 12, 5))), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StiffClayNoFreeWaterDefaults,
+    ::testing::Values(Default_Case{"us_999psf", 1, false, 999.0 / 144.0, 0.011, 250.0},
+                      Default_Case{"us_1000psf", 1, false, 6.944444444444445, 0.007, 500.0},
+                      Default_Case{"us_cyclic_2000psf", 1, true, 13.88888888888889, 0.005, 400.0},
+                      Default_Case{"si_on_47_88025694", 2, false, 47.88025694, 0.007, 135723.6},
+                      Default_Case{"si_cyclic_above_191_52", 2, true, 191.5210278, 0.004, 217157.7}),
+    [](const ::testing::TestParamInfo<Default_Case>& info) { return info.param.name; });
+
+}  // namespace
