@@ -100,8 +100,10 @@ void Print_Heading(const Heading_Values& h, const Soft_Clay_Curve& k) {
     Write_PY_Value_Line("y_50", F12(k.y50, 5), u.UnitLength);
     Write_PY_Value_Line("p-multiplier", F12(h.pm, 3), "");
     Write_PY_Value_Line("y-multiplier", F12(h.ym, 3), "");
+    // A whole number too wide for the field fills it with asterisks.
     if (cycles >= 2.0)
-        Write_PY_Value_Line("Number of cycles of loading", Format_I(static_cast<long long>(cycles), 12), "");
+        Write_PY_Value_Line("Number of cycles of loading",
+                            cycles < 1e11 ? Format_I(static_cast<long long>(cycles), 12) : std::string(12, '*'), "");
     Write_PY_Value_Line("Positive-y Sloping Ground Factor", F12(h.f_plus, 3), "");
     Write_PY_Value_Line("Negative-y Sloping Ground Factor", F12(h.f_minus, 3), "");
     Write_PY_Value_Line("Sloping Ground Factor", F12(h.F, 3), "");
