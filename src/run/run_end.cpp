@@ -27,7 +27,7 @@ void Write_Closing_Line(const std::string& text) {
 // Run times always show a decimal point, whatever the host chose.
 std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, '.')); }
 
-constexpr int kOutputWriteError = 53;
+constexpr int kOutputWriteError = 55;
 
 // An output cut short by a full disk (or a file that refuses writes) must not
 // pass for a finished run: the block goes to standard error, as the caller

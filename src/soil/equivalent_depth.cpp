@@ -11,6 +11,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "input/input_records.h"
+#include "soil/clay_silt_resistance.h"
 #include "soil/layering_correction.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -91,8 +92,7 @@ void March_To_Equivalent_Depth(int layer, const Column_Soil& s, const Sand_Wedge
 
 double Soft_Clay_Column(const Column_Soil& s, const Sand_Wedge&, double z, double) {
     const double J = s.J;
-    // (gamma z / c + 3 + J z / b) c b, multiplied out: no division by c or b.
-    const double p = std::min(s.gamma * z * s.b + 3.0 * s.c * s.b + J * s.c * z, 9.0 * s.c * s.b);
+    const double p = Matlock_Ultimate_Resistance(s.c, s.gamma, J, s.b, z, 1.0);
     if (!option_flags.b_Cyclic) return p;
     const double denominator = s.gamma * s.b + s.c * J;
     if (!(denominator > 0.0)) return 0.0;
@@ -101,16 +101,12 @@ double Soft_Clay_Column(const Column_Soil& s, const Sand_Wedge&, double z, doubl
 }
 
 double Stiff_Clay_Free_Water_Column(const Column_Soil& s, const Sand_Wedge&, double z, double) {
-    if (!(s.b > 0.0)) return 0.0;
-    const double ca = s.ca;
-    const double pc = std::min((2.0 * ca + s.gamma * z) * s.b + 2.83 * ca * z, 11.0 * s.c * s.b);
-    const double As = fn_As_Stiff_Clay(z / s.b), Ac = fn_Ac_Stiff_Clay(z / s.b);
-    if (!option_flags.b_Cyclic) return pc * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
-    return (0.936 * Ac - 0.102 * 4.1 * As) * pc;
+    const Stiff_Clay_Free_Water_Resistance r = Stiff_Clay_Free_Water_Ultimate(s.ca, s.c, s.gamma, s.b, z, 1.0);
+    return option_flags.b_Cyclic ? r.pu_cyclic : r.pu_static;
 }
 
 double Stiff_Clay_No_Free_Water_Column(const Column_Soil& s, const Sand_Wedge&, double z, double) {
-    return std::min(s.gamma * z * s.b + 3.0 * s.c * s.b + 0.5 * s.c * z, 9.0 * s.c * s.b);
+    return Matlock_Ultimate_Resistance(s.c, s.gamma, 0.5, s.b, z, 1.0);
 }
 
 double Deep_Depth(double z, double floor) { return std::max({z, floor, 0.0}); }
@@ -129,12 +125,8 @@ double API_Sand_Column(const Column_Soil& s, const Sand_Wedge& w, double z, doub
 }
 
 double Cemented_Silt_Column(const Column_Soil& s, const Sand_Wedge& w, double z, double floor) {
-    if (!(s.b > 0.0)) return 0.0;
-    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
-    API_Sand_Coefficients(w, C1, C2, C3);
-    const double A = fn_Table_10_Interpolate(z, s.b, option_flags.b_Cyclic ? kSandACyclic : kSandAStatic,
-                                             kTableDepthRatios);
-    return A * std::min((C1 * z + C2 * s.b) * s.gamma * z, C3 * s.b * s.gamma * Deep_Depth(z, floor));
+    return Cemented_Silt_Ultimate(w, w.Ka, s.gamma, s.b, z, z, Deep_Depth(z, floor), 0.0, 1.0, option_flags.b_Cyclic)
+        .Pu;
 }
 
 enum class Frictional_Kind { Reese_Sand, API_Sand, Cemented_Silt };

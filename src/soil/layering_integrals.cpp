@@ -10,6 +10,7 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
+#include "soil/clay_silt_resistance.h"
 #include "soil/layering_correction.h"
 #include "soil/py_loess.h"
 #include "soil/soil.h"
@@ -55,9 +56,7 @@ double Soft_Clay_Ultimate(int layer, const std::string& name, const Integral_Poi
         Write_Runtime_Line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
     const double J = name == "SoftClyJ" ? fn_J_at_Depth_X(q.x_bph) : soft_clay_constants.J_SoftClay;
     const double b = q.b, z = q.z_e;
-    // c b (gamma z / c + 3 + J z / b), multiplied out so that a zero strength
-    // or width gives a zero resistance rather than not-a-number.
-    const double p = std::min(q.gamma * z * b + 3.0 * c * b + J * c * z, 9.0 * c * b);
+    const double p = Matlock_Ultimate_Resistance(c, q.gamma, J, b, z, 1.0);
     if (!option_flags.b_Cyclic) return p;
     const double denominator = b * q.gamma + c * J;
     const double xr = denominator > 0.0 ? 6.0 * c * b / denominator : 0.0;
@@ -66,19 +65,23 @@ double Soft_Clay_Ultimate(int layer, const std::string& name, const Integral_Poi
     return kCyclicPeakRatio * p * z / xr;
 }
 
-double Stiff_Clay_Free_Water_Ultimate(int layer, const Integral_Point& q) {
+// The integral takes the strength at each point for the average one too.
+double Stiff_Clay_Free_Water_Integrand(int layer, const Integral_Point& q) {
     const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
-    const double b = q.b, z = q.z_e;
-    if (!(b > 0.0)) return 0.0;
-    const double p = std::min(2.0 * c * b + 2.83 * c * z + q.gamma * b * z, 11.0 * c * b);
-    const double As = fn_As_Stiff_Clay(z / b), Ac = fn_Ac_Stiff_Clay(z / b);
-    if (!option_flags.b_Cyclic) return p * (1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As);
-    return (0.936 * Ac - 0.102 * 4.1 * As) * p;
+    const Stiff_Clay_Free_Water_Resistance r = Stiff_Clay_Free_Water_Ultimate(c, c, q.gamma, q.b, q.z_e, 1.0);
+    return option_flags.b_Cyclic ? r.pu_cyclic : r.pu_static;
 }
 
-double Stiff_Clay_No_Free_Water_Ultimate(int layer, const Integral_Point& q) {
+double Stiff_Clay_No_Free_Water_Integrand(int layer, const Integral_Point& q) {
     const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
-    return std::min(q.gamma * q.z_e * q.b + 3.0 * c * q.b + 0.5 * c * q.z_e, 9.0 * c * q.b);
+    return Matlock_Ultimate_Resistance(c, q.gamma, 0.5, q.b, q.z_e, 1.0);
+}
+
+// Level ground; the whole wedge at the equivalent depth, the flow-around
+// term at the physical depth.
+double Cemented_Silt_Integrand(const Integral_Point& q) {
+    const Sand_Wedge w = Sand_Wedge_From_Degrees(fn_Phi_at_Depth_X(q.x_bph));
+    return Cemented_Silt_Ultimate(w, w.Ka, q.gamma, q.b, q.z_e, q.z_e, q.z_p, 0.0, 1.0, option_flags.b_Cyclic).Pu;
 }
 
 double Frictional_Ultimate(const std::string& name, int point, const Integral_Point& q) {
@@ -152,10 +155,12 @@ void Resistance_Integral(int layer, bool first) {
         if (name == "SoftClay" || name == "SoftClyJ") {
             pu = Soft_Clay_Ultimate(layer, name, q);
         } else if (name == "StfClyBW") {
-            pu = Stiff_Clay_Free_Water_Ultimate(layer, q);
+            pu = Stiff_Clay_Free_Water_Integrand(layer, q);
         } else if (name == "StfClyAW" || name == "StfClyAK") {
-            pu = Stiff_Clay_No_Free_Water_Ultimate(layer, q);
-        } else if (name == "Sand    " || name == "API Sand" || name == "Cem Silt") {
+            pu = Stiff_Clay_No_Free_Water_Integrand(layer, q);
+        } else if (name == "Cem Silt") {
+            pu = Cemented_Silt_Integrand(q);
+        } else if (name == "Sand    " || name == "API Sand") {
             pu = Frictional_Ultimate(name, i, q);
         } else if (name == "Liq Sand" || name == "HyLiqSnd") {
             const Integral_Point scaled = q;

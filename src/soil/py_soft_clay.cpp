@@ -10,7 +10,9 @@
 #include "output/run_records.h"
 #include "output/warnings.h"
 #include "input/input_records.h"
+#include "soil/clay_silt_resistance.h"
 #include "soil/py_print_block.h"
+#include "soil/soft_clay_curve.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
@@ -23,16 +25,7 @@ namespace {
 constexpr double kCyclicPeakRatio = 0.7211247851537042;  // 0.5 * 3^(1/3)
 constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 
-struct Soft_Clay_Curve {
-    double pu = 0.0;
-    double y50 = 0.0;
-    double pc = 0.0;
-    double p15 = 0.0;
-    double Eslim = 0.0;
-    double z = 0.0;
-    double Xr = 0.0;
-    bool cyclic = false;
-};
+}  // namespace
 
 double Soft_Clay_p(const Soft_Clay_Curve& k, double y) {
     if (y < 1e-5 * k.y50) return k.Eslim * y;
@@ -44,9 +37,7 @@ double Soft_Clay_p(const Soft_Clay_Curve& k, double y) {
     return k.p15;
 }
 
-// Default strain at half the strength, by the strength class (bounds in psf
-// converted to the computing units). False when no class applies.
-bool Default_Epsilon50(double c, double& eps50) {
+bool Soft_Clay_Default_Epsilon50(double c, double& eps50) {
     static const double kUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
                                   27.77777777777778};
     static const double kSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668,
@@ -63,6 +54,8 @@ bool Default_Epsilon50(double c, double& eps50) {
     eps50 = kEps[4];
     return true;
 }
+
+namespace {
 
 void Report_Zero_Cohesion() {
     Runtime_Lines({"**** Input Data Error No. 12 ****", "",
@@ -223,7 +216,7 @@ void Compute_PY_Soft_Clay(int layer) {
                 Report_Meaningless_Soil_Property(layer, "SoftClay", "effective unit weight", gamma, xv);
                 return;
             }
-            if (eps50 <= 0.0 && !Default_Epsilon50(c, eps50)) {
+            if (eps50 <= 0.0 && !Soft_Clay_Default_Epsilon50(c, eps50)) {
                 run_state.i_ErrorNumber = 237;
                 return;
             }
@@ -249,8 +242,7 @@ void Compute_PY_Soft_Clay(int layer) {
                 if (L.XLayerBottom(1) < tolerance || L.XLayerBottom(2) < tolerance) z = xv - L.XLayerTop(1);
             }
             k.z = z;
-            double Np = 3.0 + gamma * z / c + J * z / b;
-            const double Np_flat = Np;
+            const double Np_flat = 3.0 + gamma * z / c + J * z / b;
 
             double d;
             if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
@@ -261,9 +253,9 @@ void Compute_PY_Soft_Clay(int layer) {
             if (abs_alpha > eps) {
                 if (d > eps) F = f_plus;
                 else if (d < -eps) F = f_minus;
-                Np *= F;
             }
-            k.pu = Np < 9.0 ? c * b * Np : 9.0 * c * b;
+            // The slope factor changes only the shallow value; 9 c b stays.
+            k.pu = Matlock_Ultimate_Resistance(c, gamma, J, b, z, F);
             k.y50 = 2.5 * eps50 * b;
             k.pc = kCyclicPeakRatio * k.pu;
             k.p15 = std::min(k.pc, k.pc * z / k.Xr);

@@ -152,13 +152,13 @@ TEST(File_Safety, OutputCutShortEndsWithAnErrorOnStandardError) {
             EXPECT_GT(std::filesystem::file_size(run.dir / "report.txt"), 10000u);
             continue;
         }
-        EXPECT_EQ(r.code, 253);
+        EXPECT_EQ(r.code, 255);
         const std::string err = Read_File(run.dir / "stderr.txt");
-        EXPECT_NE(err.find("**** Runtime Error No. 53 ****"), std::string::npos) << err;
+        EXPECT_NE(err.find("**** Runtime Error No. 55 ****"), std::string::npos) << err;
         EXPECT_NE(err.find("report.txt could not be written in full"), std::string::npos) << err;
         // The runtime-message file, small enough to be whole, says it too.
         if (limit == 10000) {
-            EXPECT_NE(Read_File(run.dir / "messages.txt").find("**** Runtime Error No. 53 ****"), std::string::npos);
+            EXPECT_NE(Read_File(run.dir / "messages.txt").find("**** Runtime Error No. 55 ****"), std::string::npos);
         }
     }
 }

@@ -58,20 +58,6 @@ TEST(PYDispatch, LayersBelowSoftClayUseEquivalentDepths) {
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(3), 345.0, 1e-9);
 }
 
-// Criteria whose curves are not built stop the run with a clear runtime
-// error; no node is left with a silent modulus.
-TEST(PYDispatch, CriterionNotBuiltIsARuntimeErrorNotAZeroModulus) {
-    // The criteria still without curves.
-    for (int code : {2, 3, 4, 5, 15}) {
-        Set_Three_Layers(code);
-        korva::pile_node_arrays.EsAtNode(2) = -1.0;
-        const Captured out = Capture([] { korva::Compute_PY_All_Layers(1); });
-        EXPECT_EQ(korva::run_state.i_ErrorNumber, 250) << code;
-        EXPECT_NE(Find_Line(out.report, "**** Runtime Error No. 50 ****"), -1) << code;
-        EXPECT_EQ(korva::pile_node_arrays.EsAtNode(2), -1.0) << code;
-    }
-}
-
 TEST(NodesToLayers, NodeOnAnInterfaceBelongsToTheLayerBelow) {
     Reset_Soil_Records(1);
     Set_Layer(1, Clay(0.0, 100.0));

@@ -1,0 +1,340 @@
+// Stiff clay below free water, after Reese, Cox and Koop (1975): static and
+// cyclic curves capped by an initial straight line of slope k z, with the
+// empirical coefficients As and Ac, the sloping-ground factor, group-action
+// multipliers and equivalent depths.
+#include <cmath>
+
+#include "common/fortran_format.h"
+#include "input/input_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "soil/clay_silt_resistance.h"
+#include "soil/py_modulus_check.h"
+#include "soil/py_print_block.h"
+#include "soil/soil.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
+const char* const kCriterion = "StfClyBW";
+
+// Strength class of c (bounds 1000, 2000 and 4000 psf in the computing
+// units), 0 to 3; -1 in generic units, which have no default.
+int Strength_Class(double c) {
+    static const double kUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+    static const double kSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
+    const double* bounds = Is_US_Units() ? kUS : Is_SI_Units() ? kSI : nullptr;
+    if (bounds == nullptr) return -1;
+    int n = 0;
+    while (n < 3 && !(c < bounds[n])) ++n;
+    return n;
+}
+
+double Default_k(int cls, bool cyclic) {
+    static const double kStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
+    static const double kStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
+    static const double kCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
+    static const double kCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
+    if (Is_US_Units()) return cyclic ? kCyclicUS[cls] : kStaticUS[cls];
+    return cyclic ? kCyclicSI[cls] : kStaticSI[cls];
+}
+
+struct Curve {
+    Stiff_Clay_Free_Water_Resistance r;
+    double y50 = 0.0;
+    double Es0 = 0.0;
+    bool cyclic = false;
+};
+
+double Stiff_Clay_p(const Curve& k, double y) {
+    const double pc = k.r.pc, As = k.r.As, y50 = k.y50;
+    double p;
+    if (!k.cyclic) {
+        if (y <= As * y50) p = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * As * y50)
+            p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / (As * y50) - 1.0, 1.25);
+        else if (y <= 18.0 * As * y50)
+            p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
+        else p = k.r.pu_static;
+    } else {
+        const double yp = 4.1 * As * y50;
+        if (y <= 0.6 * yp) p = k.r.Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        else if (y <= 1.8 * yp) p = 0.936 * k.r.Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        else p = k.r.pu_cyclic;
+    }
+    return std::min(p, k.Es0 * y);
+}
+
+void Report_Zero_Cohesion() {
+    const std::initializer_list<std::string> lines = {
+        "**** Input Data Error No. 14 ****", "",
+        "An error was detected in the input data used to compute p-y curves in ",
+        "stiff clay with free water.", "",
+        "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
+        "Solution:  Check and compare the values of shear strength and revise the ",
+        "input so that the strength values are correct for the soil type specified.", ""};
+    Report_Lines(lines);
+    Runtime_Lines(lines);
+    Report_Error("INP00014", 114);
+}
+
+double Long_Length(double x) { return Is_US_Units() ? x / 12.0 : x; }
+
+std::string F12(double v, int d) { return Report_F(v, 12, d); }
+
+struct Heading_Values {
+    int layer = 0, side = 0, sides = 1;
+    double xv = 0.0, z0 = 0.0, z = 0.0, b = 0.0, c = 0.0, ca = 0.0, gamma = 0.0, k = 0.0, eps50 = 0.0;
+    double pm = 1.0, ym = 1.0, F = 1.0;
+};
+
+void Print_Heading(const Heading_Values& h, const Curve& k) {
+    const Unit_Labels& u = unit_labels;
+    const bool cyclic = k.cyclic;
+    const bool us = Is_US_Units();
+    Write_PY_Title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                          : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
+    Write_PY_Value_Line("Soil Layer Number", Format_I(h.layer, 12), "");
+    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(h.layer) + " below pile head",
+                        F12(Long_Length(soil_layers.XLayerTop(h.layer)), 3), u.UnitLongLength);
+    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(Long_Length(h.xv), 3), u.UnitLongLength);
+    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(Long_Length(h.z0), 3), u.UnitLongLength);
+    Write_PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
+                        F12(Long_Length(h.z), 3), u.UnitLongLength);
+    if (Is_SI_Units()) Write_PY_Value_Line("Pile diameter", F12(h.b * 1000.0, 3), u.UnitShortLength);
+    else Write_PY_Value_Line("Pile diameter", F12(h.b, 3), u.UnitLength);
+    const std::string stress = us ? u.UnitSoilStress : u.UnitStress;
+    const double to_psf = us ? 144.0 : 1.0;
+    Write_PY_Value_Line(cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", F12(h.c * to_psf, 3),
+                        stress);
+    Write_PY_Value_Line("Average cohesion between ground surface and depth",
+                        F12(h.ca * to_psf, us || !cyclic ? 5 : 3), stress);
+    if (us) Write_PY_Value_Line("Average Eff. Unit Weight", F12(h.gamma * 1728.0, 3), u.UnitUnitWeight);
+    else Write_PY_Value_Line("Average Eff. Unit Weight", F12(h.gamma, 5), u.UnitSubgradeModulus);
+    Write_PY_Value_Line("Ground slope angle", F12(pile_geometry.GroundSlope * kRadiansToDegrees, 3), "degrees");
+    Write_PY_Value_Line("Pile batter angle", F12(pile_geometry.PileBatter * kRadiansToDegrees, 3), "degrees");
+    Write_PY_Value_Line("Effective slope angle", F12(pile_geometry.NetSlopeAngle * kRadiansToDegrees, 3),
+                        "degrees");
+    if (h.sides == 2) {
+        Write_Report_Text("Direction of movement");
+        Tab_Report_To(56);
+        Write_Report_Line(h.side == 1 ? "=     Positive" : "=     Negative");
+    }
+    Write_PY_Value_Line("k", F12(h.k, 3), u.UnitSubgradeModulus);
+    Write_PY_Value_Line("Epsilon50", F12(h.eps50, 5), "");
+    Write_PY_Value_Line("y50", F12(k.y50, 3), u.UnitLength);
+    Write_PY_Value_Line("As", F12(k.r.As, cyclic ? 3 : 5), "");
+    Write_PY_Value_Line(cyclic ? "Ac" : "Ac (not used)", F12(k.r.Ac, 5), "");
+    Write_PY_Value_Line("pct", F12(k.r.pct, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("pcd", F12(k.r.pcd, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("pc", F12(k.r.pc, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("pu", F12(cyclic ? k.r.pu_cyclic : k.r.pu_static, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("p-multiplier", F12(h.pm, 5), "");
+    Write_PY_Value_Line("y-multiplier", F12(h.ym, 5), "");
+    Write_PY_Value_Line("Sloping Ground Factor", F12(h.F, 3), "");
+    if (cyclic)
+        Write_PY_Value_Line("Number of Cycles of Loading", Report_F(pile_case_scalars.CyclesOfLoading, 12, 0),
+                            "cycles");
+}
+
+void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int point, int side, int sides) {
+    Print_PY_Table_Heading(run_options.IUNITS);
+    const std::string unit = Is_US_Units() ? "(in)" : "(m)";
+    Write_PY_Line7(depth, "Line 7:  Stiff clay with free water p-y curve depth " + unit + ", no. p-y points on curve no. ",
+                   point, side, sides);
+    const std::string loading = k.cyclic ? "cyclic" : "static";
+    const std::string tail = (Is_US_Units() ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ") + loading +
+                             " stiff clay w/free water";
+    const double As_y50 = k.r.As * k.y50;
+    const double yp = 4.1 * As_y50;
+    for (int j = 1; j <= 17; ++j) {
+        double y;
+        if (!k.cyclic) {
+            static const double kTail[4] = {10.0, 14.0, 18.0, 19.0};
+            y = j <= 13 ? (j - 1) * 0.5 * As_y50 : kTail[j - 14] * As_y50;
+        } else {
+            static const double kTail[4] = {1.0, 1.4, 1.8, 1.9};
+            y = j <= 13 ? (j - 1) * 0.05 * yp : kTail[j - 14] * yp;
+        }
+        const double p = Stiff_Clay_p(k, y);
+        if (!k.cyclic) {
+            Write_PY_Table_Row(ym * y, pm * p);
+        } else {
+            Write_Blanks(3);
+            Write_Real(ym * y, 12);
+            Write_Blanks(5);
+            Write_Real(pm * p, 12);
+            End_Report_Line();
+        }
+        Write_PY_Line8(ym * y, pm * p, j, tail);
+    }
+}
+
+}  // namespace
+
+void Compute_PY_Stiff_Clay_Free_Water(int layer) {
+    const Pile_Case_Scalars& S = pile_case_scalars;
+    Pile_Node_Arrays& N = pile_node_arrays;
+    PY_Curve_Work& W = py_curve_work;
+    const Soil_Layers& L = soil_layers;
+    Soil_Property_Profiles& P = soil_property_profiles;
+    const Layering_Correction_Data& C = layering_correction_data;
+    const bool print = py_output_depths.i_PYPrintMode == 1;
+    const bool cyclic = option_flags.b_Cyclic;
+    const int first = S.i_PYFirstNode;
+    const int last = S.i_PYLastNode;
+    if (last < first || layer < 1 || layer > kMaxLayers) return;
+    if (first < 1 || last > kMaxNodeSlots) return;
+    const double alpha = pile_geometry.NetSlopeAngle;
+    const double abs_alpha = std::fabs(alpha);
+    constexpr double eps = 1e-20;
+    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
+    const double Fu = std::cos(abs_alpha) * 0.7071067811865476 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
+    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!Clay_Slope_Angle_Usable(layer)) return;
+
+    // Carried from curve to curve within the call: the strength of the
+    // previous curve (for the average strength below the first layer) and the
+    // slope factor, which a direction of exactly 1e-20 leaves as it was. The
+    // factor starts at the level-ground 1, so that corner never takes away
+    // the whole shallow resistance.
+    double c_previous = 0.0;
+    double F = 1.0;
+    for (int i = first; i <= last; ++i) {
+        for (int s = 1; s <= W.i_NumPYSides; ++s) {
+            W.i_PYSide = s;
+            const double x = N.XAtNode(i);
+            const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
+            const double z0 = xv - S.XGroundSurface;
+            double z = z0;
+
+            const double pm = fn_PMult_at_Depth_X(xv);
+            if (run_state.i_ErrorNumber > 0) return;
+            const double ym = fn_y_Multiplier_at_Depth(xv);
+            if (run_state.i_ErrorNumber > 0) return;
+            Compute_Pile_Properties_at_Depth_X(x);
+            if (run_state.i_ErrorNumber > 0) return;
+            const double b = S.WidthAtDepth;
+            W.PYWidth = b;
+            const double c = fn_Cu_at_Depth_X(xv, layer);
+            if (run_state.i_ErrorNumber > 0) return;
+            W.CuAtCurve = c;
+            if ((i > first && c < 1e-10) || c < 0.0) {
+                Report_Zero_Cohesion();
+                return;
+            }
+            if (!strength_lookup_state.b_AtNode) {
+                if (Is_US_Units()) {
+                    if (c < 3.4722222222222223) Register_Warning(-3051);
+                    if (c > 55.55555555555556) Register_Warning(-3052);
+                } else if (Is_SI_Units()) {
+                    if (c < 23.940129) Register_Warning(-3053);
+                    if (c > 383.04206667) Register_Warning(-3054);
+                }
+            }
+            const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
+            if (run_state.i_ErrorNumber > 0) return;
+            W.GammaAvgAtCurve = gamma;
+            double ca = i == first ? c : 0.5 * (c + c_previous);
+            if (layer == 1) {
+                ca = fn_Cu_Avg_at_Depth_X(xv);
+                if (run_state.i_ErrorNumber > 0) return;
+            }
+            c_previous = c;
+            W.CuAverage = ca;
+            double eps50 = fn_Epsilon50_at_Depth_X(xv);
+            if (run_state.i_ErrorNumber > 0) return;
+
+            if (!(b > 0.0)) {
+                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
+                return;
+            }
+            if (!(gamma >= 0.0)) {
+                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
+                return;
+            }
+            if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
+            const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
+            double k = k_top;
+            if (k_bottom != k_top)
+                k = k_top + (k_bottom - k_top) * (xv - L.XLayerTop(layer)) / (L.XLayerBottom(layer) - L.XLayerTop(layer));
+            const int cls = Strength_Class(c);
+            if (k_top <= 0.0 && cls >= 0) k = Default_k(cls, cyclic);
+            if (eps50 <= 0.0 && cls >= 0) {
+                static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
+                eps50 = kEps[cls];
+            }
+            // Generic units have no defaults: the curve needs both values.
+            if (!(k > 0.0)) {
+                Report_Meaningless_Soil_Property(layer, kCriterion, "subgrade modulus k", k, xv);
+                return;
+            }
+            if (!(eps50 > 0.0)) {
+                Report_Meaningless_Soil_Property(layer, kCriterion, "strain at 50 % of strength", eps50, xv);
+                return;
+            }
+
+            if (layer != 1) {
+                const double zeq = C.XEquivalentDepth(layer);
+                if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
+                    z = xv + zeq - L.XLayerTop(layer);
+                if (L.XLayerBottom(1) < -1e-08 || L.XLayerBottom(2) < -1e-08) z = xv - L.XLayerTop(1);
+            }
+
+            double d;
+            if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
+            else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
+                d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
+            else d = N.YAtNode(i);
+            // A deflection of zero counts as negative here.
+            if (d > eps) F = alpha > eps ? Fd : Fu;
+            else if (d < eps) F = alpha > eps ? Fu : Fd;
+
+            Curve curve;
+            curve.cyclic = cyclic;
+            curve.r = Stiff_Clay_Free_Water_Ultimate(ca, c, gamma, b, z, abs_alpha > eps ? F : 1.0);
+            curve.y50 = eps50 * b;
+            curve.Es0 = k * z0;
+
+            if (print) {
+                Heading_Values h;
+                h.layer = layer;
+                h.side = s;
+                h.sides = W.i_NumPYSides;
+                h.xv = xv;
+                h.z0 = z0;
+                h.z = z;
+                h.b = b;
+                h.c = c;
+                h.ca = ca;
+                h.gamma = gamma;
+                h.k = k;
+                h.eps50 = eps50;
+                h.pm = pm;
+                h.ym = ym;
+                h.F = abs_alpha > eps ? F : 1.0;
+                Print_Heading(h, curve);
+                Print_Curve_Points(curve, pm, ym, py_output_depths.PYOutputPoint(i).XDepth, i, s, W.i_NumPYSides);
+                continue;
+            }
+
+            const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
+            N.EsAtNode(i) = y < 1e-14 ? curve.Es0 : pm * Stiff_Clay_p(curve, y) / (y * ym);
+            if (!PY_Modulus_Usable(N.EsAtNode(i), i, "stiff clay with free water")) return;
+            if (movement)
+                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
+                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        }
+    }
+}
+
+}  // namespace korva
