@@ -30,7 +30,7 @@ constexpr int kShaft = 2;  // reinforced-concrete shaft, nodes 6 to 11
 // - shaft: thrusts 100 and 300 kips with nominal moments 3.0E7 and 4.0E7
 //   in-lbs; a combination with P = 180000 lbs and phi 0.9 reads the tables
 //   at P / phi = 200000 lbs, halfway: 3.5E7, factored 3.15E7; shear capacity
-//   500000 lbs, phi 0.75: 375000.
+//   500000 lbs, phi 0.75: 375000 (phi 0.9, the builder's, gives 450000).
 constexpr double kPipeMoment = 1.8e7, kPipeShear = 270000.0;
 constexpr double kShaftMoment = 3.15e7, kShaftShear = 375000.0;
 
@@ -80,9 +80,6 @@ void Build_Two_Sections(int combinations) {
         lrfd_factored_loads.FactoredAxial(c) = 180000.0;
         case_head_results.b_CaseCompleted(c) = true;
     }
-    // The shaft's shear factor differs from the pipe's: both are the
-    // combination's, so the shaft's capacity above takes 0.75 from a
-    // combination of its own only in the test that says so.
 }
 
 // Demands of combination c: moment and shear as fractions of the factored
@@ -102,11 +99,9 @@ void Set_Demands(int c, double moment_fraction, double shear_fraction) {
     case_head_results.CaseRotation(c) = -0.002;
 }
 
-void Use_Shaft_Shear_Factor(int c) {
-    // The shaft is checked with phi 0.75 for shear; the pipe's 270000 is
-    // then 0.75 x 300000 = 225000, which the test states where it matters.
-    korva::lrfd_input.PhiShear(c) = 0.75;
-}
+// Shear resistance factor 0.75 for combination c: the shaft's capacity is
+// then 375000 and the pipe's 0.75 x 300000 = 225000.
+void Use_Shaft_Shear_Factor(int c) { korva::lrfd_input.PhiShear(c) = 0.75; }
 
 void Full_Layout_With_Shear() {
     auto& layout = korva::lrfd_table_layout;
