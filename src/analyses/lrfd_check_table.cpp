@@ -57,11 +57,13 @@ int Combination_Count() { return std::clamp(load_cases.i_Number_of_Load_Cases, 0
 
 void Write_Heading_Cell(int code, int row, int width) {
     const LRFD_Column_Heading& hd = kHeadings[code - 1];
-    const bool units_row = row == 5;
-    const std::string text = units_row ? (run_options.IUNITS == 1 ? hd.us : hd.si) : hd.line[row - 1];
     if (row == 6) {
-        Write_Report_Text(std::string(static_cast<std::size_t>(Fixed_Width(code) ? Fixed_Width(code) : std::max(width, 0)), '-'));
-    } else if (Fixed_Width(code)) {
+        const int dashes = Fixed_Width(code) ? Fixed_Width(code) : std::max(width, 0);
+        Write_Report_Text(std::string(static_cast<std::size_t>(dashes), '-'));
+        return;
+    }
+    const std::string text = row == 5 ? (run_options.IUNITS == 1 ? hd.us : hd.si) : hd.line[row - 1];
+    if (Fixed_Width(code)) {
         Write_Report_Text(Fixed_Text(text, Fixed_Width(code)));
     } else {
         Write_Centred_Label(text, width);

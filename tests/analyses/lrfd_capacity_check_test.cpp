@@ -299,6 +299,19 @@ TEST(LRFD_Capacity_Check, HPileReadsTheCurveOfItsCombinationsThrust) {
     EXPECT_NEAR(korva::lrfd_check_results.FactoredMomentCapacity(kPipe, 1), 0.9 * 1.1e7, 1e-6);
 }
 
+// The check names no capacity for the AISC shapes (7, 8) of an
+// elastic-plastic section; like the pipe they take the plastic moment at the
+// node of the greatest moment: 0.9 x 1.5E7 at node 3.
+TEST(LRFD_Capacity_Check, AISCShapeTakesThePlasticMomentAtItsNode) {
+    Build_Two_Sections(1);
+    korva::pile_section(kPipe).i_Elastic_Shape = 7;
+    korva::pile_node_arrays.MnAtNode(3) = 1.5e7;
+    Set_Demands(1, 0.5, 0.5);
+    Run_Check();
+    EXPECT_NEAR(korva::lrfd_check_results.FactoredMomentCapacity(kPipe, 1), 1.35e7, 1e-6);
+    EXPECT_EQ(korva::lrfd_check_results.i_NodeOfMomentDemand(kPipe, 1), 3);
+}
+
 TEST(LRFD_Capacity_Check, ZeroShearCapacityIsNoCheckNeverAPass) {
     Build_Two_Sections(1);
     korva::pile_section(kShaft).Section_Shear_Capacity(1) = 0.0;
