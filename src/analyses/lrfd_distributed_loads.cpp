@@ -16,9 +16,10 @@ namespace korva {
 namespace {
 
 constexpr const char* kLoadTypeNames[kLRFDLoadTypes] = {
-    "Dead Loads",        "Live Loads",       "Earthquake Loads", "Impact Loads", "Wind Loads",
-    "Water Loads",       "Ice Loads",        "Horizontal Soil Pressures",       "Live Roof Loads",
-    "Rain Loads",        "Snow Loads",       "Temperature Loads", "Special Loads"};
+    "Dead Loads",      "Live Loads",        "Earthquake Loads", "Impact Loads",
+    "Wind Loads",      "Water Loads",       "Ice Loads",        "Horizontal Soil Pressures",
+    "Live Roof Loads", "Rain Loads",        "Snow Loads",       "Temperature Loads",
+    "Special Loads"};
 
 double Linear(double x1, double p1, double x2, double p2, double x) {
     return p1 + (p2 - p1) * (x - x1) / (x2 - x1);
