@@ -12,6 +12,7 @@
 #include "output/run_records.h"
 #include "run/run_steps.h"
 #include "input/input_records.h"
+#include "input_report/report_records.h"
 #include "section/section.h"
 #include "section/section_records.h"
 #include "soil/soil.h"
@@ -40,6 +41,24 @@ void Write_Section_Title(int n) {
     Write_Text_Line(std::string(19, '-'));
 }
 
+// The sections of an LRFD run take the factored thrusts of its combinations,
+// and only a run that analyses the pile factors them: without a word here the
+// run would end normally with no curve computed.
+void Explain_Missing_LRFD_Thrusts() {
+    if (!option_flags.UseLRFD || lrfd_factored_loads.i_NumLRFDThrusts > 0) return;
+    const char* lines[] = {
+        "No nonlinear bending stiffness is computed for the LRFD load combinations: their",
+        "factored axial thrusts are computed only when the pile is analysed.",
+        "Set ComputeEIOnly NO to compute the sections for the factored thrusts, or set",
+        "UseLRFD NO and give the thrusts in AXIAL THRUST LOADS.",
+    };
+    for (const char* line : lines) {
+        Write_Text_Line(line);
+        Write_Runtime_Line(line);
+    }
+    Write_Text_Line("");
+}
+
 }  // namespace
 
 void Compute_Section_Properties_Only() {
@@ -52,7 +71,10 @@ void Compute_Section_Properties_Only() {
     for (int n = 1; n <= sections && n <= kMaxPileSections; ++n) {
         run_state.i_Current_Section = n;
         Write_Runtime_Line("Start computing nonlinear bending stiffness of EI only section " + Format_I0(n));
-        if (n == 1) Write_Sections_Heading("Axial thrust force values were determined from input values");
+        if (n == 1) {
+            Write_Sections_Heading("Axial thrust force values were determined from input values");
+            Explain_Missing_LRFD_Thrusts();
+        }
         Write_Section_Title(n);
         // The section computation may rebuild the list from its own capacities.
         if (run_options.i_ThrustInputMode < 2) {

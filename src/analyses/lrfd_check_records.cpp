@@ -1,0 +1,7 @@
+#include "analyses/lrfd_check_records.h"
+
+namespace korva {
+
+LRFD_Check_Results lrfd_check_results;
+
+}  // namespace korva
