@@ -1,10 +1,15 @@
 // Properties every p-y criterion must have, checked on a grid of depths and
 // deflections: the secant modulus is a finite, non-negative number; the soil
 // reaction p = Es y never exceeds the criterion's ultimate value; and a static
-// curve never falls as the deflection grows. Adding a criterion is one row of
-// kCriteria: its layer, its generator and its ultimate resistance.
+// curve never falls as the deflection grows, except where the criterion's own
+// curve falls by design (a brittle rock losing its strength, two branches that
+// do not quite meet), which its row states. Adding a criterion is one row of
+// kCriteria: its layer, its generator, its ultimate resistance worked from the
+// criterion's equations (never by calling the generator) and the number of
+// falls its curve is allowed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -97,27 +102,258 @@ double Hybrid_Liquefied_Sand_Ultimate(double z) {
     return std::min(korva::Liquefied_Sand_Ultimate_kN(law), pu_r) * korva::kHybridLbPerInPerKNPerM;
 }
 
+// ---- The criteria below carry their own unit weights (pcf / 1728 = pci) and
+// run their properties linearly over the layer 0..1200 in.
+constexpr double kPcf = 1.0 / 1728.0;
+constexpr double kPi = 3.141592653589793;
+
+double Along_Layer(double top, double bottom, double z) { return top + (bottom - top) * z / 1200.0; }
+
+// User-input p-y curves (y in, p lb/in), the top one at 0 and the bottom one
+// at 1200 in. p at a depth is the two curves' p at the deflection,
+// interpolated in depth; neither curve goes above its largest p, so neither
+// does p go above the same interpolation of the two largest p values:
+// at z = 600 in, (1000 + 6500) / 2 = 3750 lb/in.
+const double kUserTop[5][2] = {{0.0, 0.0}, {0.1, 200.0}, {0.5, 600.0}, {2.0, 900.0}, {5.0, 1000.0}};
+const double kUserBottom[5][2] = {{0.0, 0.0}, {0.1, 1500.0}, {0.5, 4000.0}, {2.0, 6000.0}, {5.0, 6500.0}};
+void User_PY_Layer() {
+    Layer_Values v = One_Layer(17);
+    v.gamma_top = 100.0 * kPcf;
+    v.gamma_bottom = 110.0 * kPcf;
+    Set_Layer(1, v);
+    korva::User_PY_Curves& U = korva::user_py_curves;
+    U.UserPY_P(1, 0) = v.top;
+    U.UserPY_P(2, 0) = v.bottom;
+    U.i_NumUserPYPoints(1) = U.i_NumUserPYPoints(2) = 5;
+    for (int j = 1; j <= 5; ++j) {
+        U.UserPY_Y(1, j) = kUserTop[j - 1][0];
+        U.UserPY_P(1, j) = kUserTop[j - 1][1];
+        U.UserPY_Y(2, j) = kUserBottom[j - 1][0];
+        U.UserPY_P(2, j) = kUserBottom[j - 1][1];
+    }
+}
+double User_PY_Ultimate(double z) {
+    double top = 0.0, bottom = 0.0;
+    for (int j = 0; j < 5; ++j) {
+        top = std::max(top, kUserTop[j][1]);
+        bottom = std::max(bottom, kUserBottom[j][1]);
+    }
+    return Along_Layer(top, bottom, z);
+}
+
+// Loess (cone resistance qc 150 to 450 psi, static loading: a stored count of
+// 0 is one cycle, so no cyclic reduction). pu = 0.409 qc b, with qc scaled by
+// x / (2b) + 0.5 above x = 2b (the pile head is at the ground, so x = z); the
+// curve p = pu t / (1 + t (1 + 0.1 e^-t)), t = y / 0.117 in, rises towards pu.
+// At z = 12 in: qc = 153 x (12 / 48 + 0.5) = 114.75 psi, pu = 0.409 x 114.75
+// x 24 = 1126.386 lb/in.
+void Loess_Layer() {
+    Layer_Values v = One_Layer(14);
+    v.gamma_top = 100.0 * kPcf;
+    v.gamma_bottom = 105.0 * kPcf;
+    Set_Layer(1, v);
+    korva::soil_property_profiles.SoilQc(1) = 150.0;
+    korva::soil_property_profiles.SoilQc(2) = 450.0;
+    korva::pile_case_scalars.CyclesOfLoading = 0.0;
+}
+double Loess_Ultimate(double z) {
+    double qc = Along_Layer(150.0, 450.0, z);
+    if (z < 2.0 * kWidth) qc *= z / (2.0 * kWidth) + 0.5;
+    return 0.409 * qc * kWidth;
+}
+
+// Piedmont residual soil (Simpson and Brown), one row per field test. The
+// initial modulus Ei (psi/in) is 22 N60 (SPT), 0.118 x 6.894757293168 qc
+// (CPT), 0.076 Edmt (DMT) or 0.235 Epmt (PMT). p = Ei b y up to 0.001 b, then
+// Ei b y (1 - 0.21624703162973105 ln(1000 y / b)) up to 0.0375 b, then the
+// plateau 0.00811202840151955 Ei b^2. The middle branch peaks where
+// ln(1000 y / b) = 1 / 0.216247 - 1 = ln 37.5, i.e. at its end, with
+// 0.0375 (1 - 0.216247 ln 37.5) = 0.0081091 Ei b^2, just under the plateau:
+// the plateau is the largest p and the curve never falls.
+// At z = 0 with SPT N60 = 8: Ei = 176, pu = 0.0081120284 x 176 x 576
+// = 822.365 lb/in.
+struct Piedmont_Test {
+    double top, bottom;  // the test value at the layer's top and bottom
+    double factor;       // Ei per unit of the test value
+};
+const Piedmont_Test kPiedmontTests[] = {
+    {8.0, 15.0, 22.0}, {500.0, 900.0, 0.118 * 6.894757293168}, {1000.0, 2000.0, 0.076}, {800.0, 1200.0, 0.235}};
+template <int Type>
+void Piedmont_Layer() {
+    Layer_Values v = One_Layer(12);
+    v.gamma_top = 115.0 * kPcf;
+    v.gamma_bottom = 125.0 * kPcf;
+    Set_Layer(1, v);
+    korva::Soil_Property_Profiles& P = korva::soil_property_profiles;
+    P.i_FieldTestType(1) = P.i_FieldTestType(2) = Type;
+    auto& column = Type == 1 ? P.SoilNSPT : Type == 2 ? P.SoilQc : Type == 3 ? P.SoilEDMT : P.SoilEPMT;
+    column(1) = kPiedmontTests[Type - 1].top;
+    column(2) = kPiedmontTests[Type - 1].bottom;
+}
+template <int Type>
+double Piedmont_Ultimate(double z) {
+    const Piedmont_Test& t = kPiedmontTests[Type - 1];
+    const double Ei = t.factor * Along_Layer(t.top, t.bottom, z);
+    return 0.00811202840151955 * Ei * kWidth * kWidth;
+}
+
+// Weak rock (Reese 1997): qu 300 to 400 psi, Eir 50000 to 80000 psi, RQD 30
+// to 50 %, krm 0.0005 to 0.0003, 130 pcf. alpha_r = 1 - 2 RQD / 300;
+// pur = alpha_r qu b (1 + 1.4 xr / b) down to xr = 3b and 5.2 alpha_r qu b
+// deeper, xr the depth below the rock top (the ground, taken 1e-8 in above the
+// point so that a point on it lies in the rock). The curve reaches pur at
+// 16 yrm and stays there. Its straight start Kir y and its curved part
+// (pur / 2)(y / yrm)^0.25 are joined at yA = (pur / (2 yrm^0.25 Kir))^1.333,
+// an exponent a little below 4/3, so the curve may step down once at yA.
+// At z = 24 in: qu = 302, RQD = 30.4, alpha_r = 0.797333,
+// pur = 0.797333 x 302 x 24 x (1 + 1.4) = 13869.77 lb/in.
+void Weak_Rock_Layer() {
+    Layer_Values v = One_Layer(10);
+    v.c_top = 300.0;
+    v.c_bottom = 400.0;
+    v.gamma_top = v.gamma_bottom = 130.0 * kPcf;
+    Set_Layer(1, v);
+    korva::Soil_Property_Profiles& P = korva::soil_property_profiles;
+    P.SoilKTop(1) = 50000.0;
+    P.SoilKBottom(1) = 80000.0;
+    P.SoilRQD(1) = 30.0;
+    P.SoilRQD(2) = 50.0;
+    P.RockKrm(1) = 0.0005;
+    P.RockKrm(2) = 0.0003;
+}
+double Weak_Rock_Ultimate(double z) {
+    const double qu = Along_Layer(300.0, 400.0, z);
+    const double alpha_r = 1.0 - 2.0 * Along_Layer(30.0, 50.0, z) / 300.0;
+    const double xr = z + 1e-8;
+    if (xr <= 3.0 * kWidth) return alpha_r * qu * kWidth * (1.0 + 1.4 * xr / kWidth);
+    return 5.2 * alpha_r * qu * kWidth;
+}
+
+// Vuggy limestone (Reese and Nyman), qu 2000 to 3000 psi, su = qu / 2,
+// 140 pcf: p = 2000 su y up to 0.8 b su at 0.0004 b, then 100 su (y - yA)
+// + 0.8 b su up to b su at yB = 0.0024 b. Beyond yB the rock is broken and
+// only 0.5 gamma' b z is left: one fall by design. The largest p is the
+// larger of b su and 0.5 gamma' b z; at z = 0, 24 x 1000 = 24000 lb/in.
+void Vuggy_Limestone_Layer() {
+    Layer_Values v = One_Layer(11);
+    v.c_top = 2000.0;
+    v.c_bottom = 3000.0;
+    v.gamma_top = v.gamma_bottom = 140.0 * kPcf;
+    Set_Layer(1, v);
+}
+double Vuggy_Limestone_Ultimate(double z) {
+    const double su = Along_Layer(2000.0, 3000.0, z) / 2.0;
+    return std::max(kWidth * su, 0.5 * 140.0 * kPcf * kWidth * z);
+}
+
+// Massive rock (Liang, Yang and Nusairat 2009): p = y / (1 / Ki + y / pu)
+// stays below pu = min(p_us, p_ud) for every y. Hoek-Brown rock: sigci 5000
+// to 6000 psi, mi 17, GSI 50, nu 0.25, Ei 1.5e6 to 1.8e6 psi with the rock
+// mass modulus computed from it, 140 pcf; the pile's EI (2.9e11 lb-in^2)
+// enters only Ki. With mb = 17 e^(-50/28) = 2.850513, s = e^(-50/9) =
+// 0.0038659 and a = 0.5, the rock at the ground (sigma3 = 0) has
+// sigma1 = 5000 s^0.5 = 310.883 psi, phi = 66.890 deg, c' = 31.781 psi,
+// p_us = 7461.18 lb/in against p_ud = 11991.35 lb/in: the shallow wedge
+// governs there, the deep flow from z = 3 in down (z = 24 in: p_ud =
+// 12851.16 lb/in against p_us = 73631 lb/in).
+constexpr double kMassiveRockGamma = 140.0 * kPcf;
+void Massive_Rock_Layer() {
+    Layer_Values v = One_Layer(13);
+    v.qu_top = 5000.0;
+    v.qu_bottom = 6000.0;
+    v.gamma_top = v.gamma_bottom = kMassiveRockGamma;
+    Set_Layer(1, v);
+    korva::Soil_Property_Profiles& P = korva::soil_property_profiles;
+    P.RockMi(1) = P.RockMi(2) = 17.0;
+    P.RockGSI(1) = P.RockGSI(2) = 50.0;
+    P.RockNu(1) = P.RockNu(2) = 0.25;
+    P.RockEi(1) = 1.5e6;
+    P.RockEi(2) = 1.8e6;
+    P.RockEm(1) = P.RockEm(2) = 0.0;
+    for (int i = 1; i <= korva::kMaxNodeSlots; ++i) korva::pile_node_arrays.EIInitialAtNode(i) = 2.9e11;
+}
+
+// The Mohr-Coulomb line (phi, c') touching the Hoek-Brown envelope at the
+// confining stress s3, with the envelope's sigma1 there.
+struct Hoek_Brown_Tangent {
+    double sigma1, phi, c;
+};
+Hoek_Brown_Tangent Tangent_At(double s3, double sigci, double mb, double s, double a) {
+    const double s1 = s3 + sigci * std::pow(mb * s3 / sigci + s, a);
+    const double d = s1 - s3;
+    const double sn = s3 + d * d / (2.0 * d + 0.5 * sigci * mb);
+    const double tau = (sn - s3) * std::sqrt(1.0 + sigci * mb / (2.0 * d));
+    const double phi = kPi / 2.0 - std::asin(2.0 * tau / d);
+    return {s1, phi, tau - sn * std::tan(phi)};
+}
+
+double Massive_Rock_Ultimate(double z) {
+    const double b = kWidth, g = kMassiveRockGamma;
+    const double sigci = Along_Layer(5000.0, 6000.0, z);
+    const double mb = 17.0 * std::exp((50.0 - 100.0) / 28.0);
+    const double s = std::exp((50.0 - 100.0) / 9.0);
+    const double a = std::max(0.5, 0.65 - 50.0 / 200.0);
+
+    // Shallow wedge. The rock top is the ground: the socket length is z, the
+    // overburden at the rock top 0, the confining stress that of H / 3 and
+    // the mean vertical stress over the socket 0.5 g H.
+    const double H = z, sv = 0.0, sbar = sv + 0.5 * g * H;
+    const Hoek_Brown_Tangent sh = Tangent_At(g * H / 3.0, sigci, mb, s, a);
+    const double phi = sh.phi, c = sh.c;
+    const double theta = phi / 2.0, beta = kPi / 4.0 + phi / 2.0;
+    const double tb = std::tan(beta), tt = std::tan(theta), tp = std::tan(phi);
+    const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2), K0 = 1.0 - std::sin(phi);
+    const double T = sbar * K0 * tp + c;
+    const double C2 = (tb * (b * (sv + g * H) + H * tb * tt * (2.0 * sv + g * H)) + 2.0 * H * std::sin(beta) * T +
+                       c * (b + 2.0 * H * tb * tt)) /
+                      (std::sin(beta) - tp * std::cos(beta));
+    const double C3 = c * (b + 2.0 * H * tb * tt) / std::cos(beta) + tp * C2;
+    const double C4 = H * tb * K0 * sbar / std::cos(theta);
+    const double Zo = 2.0 * c / (std::sqrt(Ka) * g) - sv / g;
+    const double C5 = std::max(0.0, (H - Zo) * K0 * b * g);
+    const double p_us =
+        std::sin(beta) * (2.0 * H * tb * T + C3) + C2 * std::cos(beta) - 2.0 * C4 * std::sin(theta) - C5;
+
+    // Deep flow around the pile at the confining stress g z, with the
+    // interface shear 5.4194 sqrt(sigci) (psi).
+    const Hoek_Brown_Tangent dp = Tangent_At(g * z, sigci, mb, s, a);
+    const double Kad = std::pow(std::tan(kPi / 4.0 - dp.phi / 2.0), 2);
+    const double P_active = std::max(0.0, g * z * Kad - 2.0 * dp.c * std::sqrt(Kad));
+    const double tau_max = 5.4194 * std::sqrt(sigci);
+    const double p_ud = (kPi / 4.0 * dp.sigma1 - P_active + 2.0 * tau_max / 3.0) * b;
+    return std::min(p_us, p_ud);
+}
+
 struct Criterion_Row {
     const char* name;
     void (*set_layer)();
     void (*generate)(int);
     double (*ultimate)(double z);  // the largest p of the static curve at depth z below ground
-    bool rises;                    // the static curve never falls
+    int falls;                     // places where the static curve falls as y grows, by design (0: never)
 };
 
 const Criterion_Row kCriteria[] = {
-    {"SoftClay", Soft_Clay_Layer, korva::Compute_PY_Soft_Clay, Soft_Clay_Ultimate, true},
-    {"ElastSG", Elastic_Subgrade_Layer, korva::Compute_PY_Elastic_Subgrade, No_Limit, true},
-    {"Sand", Reese_Sand_Layer, korva::Compute_PY_Sand_Reese, Reese_Sand_Ultimate, true},
-    {"APISand", API_Sand_Layer, korva::Compute_PY_API_Sand, API_Sand_Ultimate, true},
-    {"LiqSand", Liquefied_Sand_Layer, korva::Compute_PY_Liquefied_Sand, Liquefied_Sand_Ultimate, true},
+    {"SoftClay", Soft_Clay_Layer, korva::Compute_PY_Soft_Clay, Soft_Clay_Ultimate, 0},
+    {"ElastSG", Elastic_Subgrade_Layer, korva::Compute_PY_Elastic_Subgrade, No_Limit, 0},
+    {"Sand", Reese_Sand_Layer, korva::Compute_PY_Sand_Reese, Reese_Sand_Ultimate, 0},
+    {"APISand", API_Sand_Layer, korva::Compute_PY_API_Sand, API_Sand_Ultimate, 0},
+    {"LiqSand", Liquefied_Sand_Layer, korva::Compute_PY_Liquefied_Sand, Liquefied_Sand_Ultimate, 0},
     {"HyLiqSnd", Hybrid_Liquefied_Sand_Layer, korva::Compute_PY_Hybrid_Liquefied_Sand, Hybrid_Liquefied_Sand_Ultimate,
-     true},
+     0},
+    {"UserPY", User_PY_Layer, korva::Compute_PY_User_Input, User_PY_Ultimate, 0},
+    {"Loess", Loess_Layer, korva::Compute_PY_Loess, Loess_Ultimate, 0},
+    {"PiedmontSPT", Piedmont_Layer<1>, korva::Compute_PY_Piedmont_Residual, Piedmont_Ultimate<1>, 0},
+    {"PiedmontCPT", Piedmont_Layer<2>, korva::Compute_PY_Piedmont_Residual, Piedmont_Ultimate<2>, 0},
+    {"PiedmontDMT", Piedmont_Layer<3>, korva::Compute_PY_Piedmont_Residual, Piedmont_Ultimate<3>, 0},
+    {"PiedmontPMT", Piedmont_Layer<4>, korva::Compute_PY_Piedmont_Residual, Piedmont_Ultimate<4>, 0},
+    {"WeakRock", Weak_Rock_Layer, korva::Compute_PY_Weak_Rock, Weak_Rock_Ultimate, 1},
+    {"VuggyLS", Vuggy_Limestone_Layer, korva::Compute_PY_Vuggy_Limestone, Vuggy_Limestone_Ultimate, 1},
+    {"MassRock", Massive_Rock_Layer, korva::Compute_PY_Massive_Rock, Massive_Rock_Ultimate, 0},
 };
 
 const double kDepths[] = {0.0, 3.0, 12.0, 24.0, 60.0, 120.0, 240.0, 480.0, 1000.0};
 
-// Deflections from 1e-7 in to 40 in, six per decade.
+// Deflections from 4e-7 in to 186 in, six per decade.
 std::vector<double> Deflections() {
     std::vector<double> y;
     for (int e = -42; e <= 10; ++e) y.push_back(std::pow(10.0, e / 6.0) * 4.0);
@@ -155,14 +391,16 @@ TEST_P(PYProperty, ModulusFiniteNonNegativeBoundedAndRising) {
         EXPECT_TRUE(std::isfinite(Es0) && Es0 >= 0.0) << row.name << " z " << z << " Es(0) " << Es0;
         const double pu = row.ultimate(z);
         double p_before = 0.0;
+        int falls = 0;
         for (std::size_t k = 0; k < ys.size(); ++k) {
             const double Es = korva::pile_node_arrays.EsAtNode(static_cast<int>(k) + 2);
             const double y = ys[k];
             ASSERT_TRUE(std::isfinite(Es) && Es >= 0.0) << row.name << " z " << z << " y " << y << " Es " << Es;
             const double p = Es * y;
             EXPECT_LE(p, pu + Tolerance(pu)) << row.name << " z " << z << " y " << y;
-            if (row.rises) {
-                EXPECT_GE(p, p_before - Tolerance(p_before)) << row.name << " z " << z << " y " << y;
+            if (p < p_before - Tolerance(p_before) && ++falls > row.falls) {
+                ADD_FAILURE() << row.name << " z " << z << " y " << y << ": p falls from " << p_before << " to " << p
+                              << ", fall " << falls << " of " << row.falls << " allowed";
             }
             p_before = p;
         }
