@@ -116,6 +116,26 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
     return true;
 }
 
+// A layer's lines give only the properties of its criterion. The others are
+// read as zero at the layer's points, as in a fresh process: the lookups at
+// an interface average the two layers' values unless one of them is zero, so
+// a friction angle left by an earlier run under a clay layer would shift the
+// sand below it.
+void Clear_Layer_Properties(int k, int top, int bottom) {
+    Soil_Property_Profiles& s = soil_property_profiles;
+    for (int p : {top, bottom}) {
+        for (Array1<double, kMaxSoilPoints>* column :
+             {&s.SoilCu, &s.SoilPhi, &s.SoilEpsilon50, &s.SoilJ, &s.SoilRQD, &s.SoilNSPT, &s.SoilQc, &s.SoilEDMT,
+              &s.SoilEPMT, &s.SoilEs, &s.RockQu, &s.RockMi, &s.RockGSI, &s.RockNu, &s.RockEm, &s.RockEi,
+              &s.RockKrm, &s.SoilGamma, &s.SoilResidualStrength})
+            (*column)(p) = 0.0;
+        s.i_RockType(p) = 0;
+        s.i_FieldTestType(p) = 0;
+    }
+    s.SoilKTop(k) = 0.0;
+    s.SoilKBottom(k) = 0.0;
+}
+
 bool Read_Layer(int k) {
     Soil_Layers& layers = soil_layers;
     Soil_Property_Profiles& s = soil_property_profiles;
@@ -135,6 +155,7 @@ bool Read_Layer(int k) {
     }
     const int top = 2 * k - 1;
     const int bottom = 2 * k;
+    Clear_Layer_Properties(k, top, bottom);
     if (lines == Layer_Lines::UserPY) {
         if (!Read_User_PY_Curve(k, top, layers.XLayerTop(k))) return false;
         if (!Read_User_PY_Curve(k, bottom, layers.XLayerBottom(k))) return false;
