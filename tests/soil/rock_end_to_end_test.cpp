@@ -9,27 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "node_rows.h"
 #include "support/run_fixture.h"
 
 namespace {
 
 using namespace korva_test;
-
-struct Node_Row {
-    double x, y, M, V, p, EI;
-};
-
-std::vector<Node_Row> Node_Rows(const std::string& plot) {
-    std::vector<Node_Row> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        if (line.find("Line 10(") == std::string::npos) continue;
-        std::istringstream in(line.substr(0, 90));
-        Node_Row r{};
-        in >> r.x >> r.y >> r.M >> r.V >> r.p >> r.EI;
-        if (in) rows.push_back(r);
-    }
-    return rows;
-}
 
 class RockEndToEnd : public ::testing::TestWithParam<const char*> {};
 

@@ -8,28 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "node_rows.h"
 #include "support/run_fixture.h"
 
 namespace {
 
 using namespace korva_test;
-
-struct Node_Row {
-    double x, y, M, V, p, EI;
-};
-
-// The "Line 10" records of the plot-data file: depth, y, M, V, p, EI.
-std::vector<Node_Row> Node_Rows(const std::string& plot) {
-    std::vector<Node_Row> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        if (line.find("Line 10(") == std::string::npos) continue;
-        std::istringstream in(line.substr(0, 90));
-        Node_Row r{};
-        in >> r.x >> r.y >> r.M >> r.V >> r.p >> r.EI;
-        if (in) rows.push_back(r);
-    }
-    return rows;
-}
 
 int Run_Fixture(Scratch_Run& run, const char* name) {
     run.Write_Names();
