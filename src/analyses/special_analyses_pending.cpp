@@ -10,8 +10,6 @@ double fn_Factored_Dist_Load_at_Node(int, int) { return 0.0; }
 void Compute_Ytop_vs_Pile_Length(int) {}
 void Compute_Pile_Head_Stiffness_Matrix() {}
 void Print_Pile_Head_Stiffness_Matrix() {}
-void Compute_Pushover_Analysis() {}
-void Compute_Pile_Buckling_Analysis() {}
 void Check_LRFD_Performance() {}
 void Print_Greatest_LRFD_Demand() {}
 
