@@ -6,12 +6,14 @@
 #include "analyses/analyses.h"
 #include "common/fortran_format.h"
 #include "input/input_records.h"
+#include "input/section_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "pile/nonlinear_ei.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "pile/pile_solver.h"
+#include "section/section.h"
 #include "soil/soil.h"
 #include "soil/soil_records.h"
 
@@ -56,6 +58,14 @@ void Build_Node_Grid(const Special_Case_Problem& p) {
     if (nodes.XAtNode(N) != pile_geometry.PileLength) nodes.XAtNode(N) = pile_geometry.PileLength;
     Assign_Nodes_To_Sections(N);
     Assign_Nodes_To_Layers(N);
+    // A trial length moves the nodes along the sections: the node capacities
+    // of an elastic-plastic section must follow them, or a node that moved
+    // into it would keep the capacity of a node of another section.
+    if (p.analysis == Special_Analysis::Length_Study) {
+        const int sections = std::min(section_node_map.i_Number_of_Sections, kMaxPileSections);
+        for (int s = 1; s <= sections; ++s)
+            if (pile_section(s).i_Section_Type == 12) Set_Elastic_Plastic_Node_Capacities(s, false);
+    }
 }
 
 // The factored loads are computed for the new grid; a problem that carries
