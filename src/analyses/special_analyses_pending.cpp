@@ -4,7 +4,6 @@
 
 namespace korva {
 
-void Compute_PY_Curves_at_Output_Depths() {}
 void Compute_LRFD_Distributed_Loads() {}
 double fn_Factored_Dist_Load_at_Node(int, int) { return 0.0; }
 void Check_LRFD_Performance() {}
