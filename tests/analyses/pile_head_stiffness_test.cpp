@@ -189,3 +189,26 @@ TEST(Stiffness_Matrix, MorePointsThanTheTablesHoldAreCutToTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// An LRFD run has no load case 1: its first combination takes the place.
+// valid_us_lrfd.txt, combination 1 = 1.25 group 1 + 1.75 group 2:
+//   shear 1.25 x 5000 + 1.75 x 10000 = 23750 lb, moment 1.75 x 20000 =
+//   35000 in-lb. An earlier run leaves its own load case 1 behind, which
+//   must not be taken for it.
+TEST(Stiffness_Matrix, LrfdRunTakesTheLoadsOfTheFirstCombination) {
+    ASSERT_EQ(Run_Text(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt")).code, 0);
+    std::string input = Fixture("valid_us_lrfd.txt");
+    input = Replace(input, "PrintSummaryOnly YES\n", "PrintSummaryOnly YES\nComputeKmatrix YES\n");
+    input = Replace(input, "Strength dead load only\nEND", "Strength dead load only\nFOUNDATION STIFFNESS\n0\n2\n1\nEND");
+    const Run_Output out = Run_Text(input);
+    ASSERT_EQ(out.code, 0);
+    const auto rows = Line15(out.plot);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NEAR(rows[1][0], 23750.0, 1e-3);
+    EXPECT_NEAR(rows[1][1], 35000.0, 1e-3);
+    EXPECT_NEAR(rows[0][0], 23750.0 / 2.0, 1e-3);
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs,
                          ::testing::Values("soft_clay_pile.txt", "steel_pipe_pile.txt", "drilled_shaft_with_casing.txt",
                                            "prestressed_square_pile.txt", "section_properties_only.txt",
                                            "nonlinear_shaft_us.txt", "nonlinear_shaft_si.txt",
-                                           "pushover_and_buckling.txt"),
+                                           "pushover_and_buckling.txt", "special_analyses.txt"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name = name.substr(0, name.find('.'));
