@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analyses/analyses.h"
+#include "analyses/pile_head_stiffness.h"
 #include "analyses/special_case_solution.h"
 #include "analyses/stiffness_length_records.h"
 #include "common/fortran_format.h"
@@ -20,10 +21,6 @@
 namespace korva {
 
 namespace {
-
-int Points_Per_Series() {
-    return std::clamp(special_analysis_controls.i_NumKMatrixPoints, 0, kMaxStiffnessPoints);
-}
 
 // An LRFD run solves combinations, not load cases: its first combination's
 // factored head loads are what "load case 1" means here.
@@ -61,7 +58,6 @@ void Set_Up_Series(int n) {
     const int method = k.i_KMatrixMethod;
     const int spacing = k.i_KMatrixDistribution;
     if (method == 0) Replace_Zero_Loads();
-    if (method < 0 || method > 2 || spacing < 0 || spacing > 1) return;
 
     double X1 = lc.Case1Load1, X2 = lc.Case1Load2;
     int type1 = 2, type2 = 4;
@@ -132,11 +128,20 @@ bool Report_Point_Failure(int c, int k) {
 
 }  // namespace
 
+int Stiffness_Points_Per_Series() {
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    // Solving whatever the case slots hold would print stiffnesses of loads
+    // nobody chose.
+    if (k.i_KMatrixMethod < 0 || k.i_KMatrixMethod > 2 || k.i_KMatrixDistribution < 0 || k.i_KMatrixDistribution > 1)
+        return 0;
+    return std::clamp(k.i_NumKMatrixPoints, 0, kMaxStiffnessPoints);
+}
+
 void Compute_Pile_Head_Stiffness_Matrix() {
     if (!option_flags.ComputeKmatrix) return;
     option_flags.PrintSummaryOnly = true;
     Take_First_Combination();
-    const int n = Points_Per_Series();
+    const int n = Stiffness_Points_Per_Series();
     Set_Up_Series(n);
     if (2 * n < 1) {
         run_state.i_KMatrixCase = 1;

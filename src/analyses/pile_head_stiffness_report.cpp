@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analyses/analyses.h"
+#include "analyses/pile_head_stiffness.h"
 #include "analyses/stiffness_length_records.h"
 #include "common/fortran_format.h"
 #include "input/input_records.h"
@@ -121,7 +122,7 @@ void Write_Rotation_Table(int n, int method, bool us) {
 }  // namespace
 
 void Print_Pile_Head_Stiffness_Matrix() {
-    const int n = std::clamp(special_analysis_controls.i_NumKMatrixPoints, 0, kMaxStiffnessPoints);
+    const int n = Stiffness_Points_Per_Series();
     const int method = special_analysis_controls.i_KMatrixMethod;
     const bool us = run_options.IUNITS == run_options.i_CodeUSCS;
     Form_Stiffnesses(n);

@@ -209,6 +209,30 @@ TEST(Stiffness_Matrix, LrfdRunTakesTheLoadsOfTheFirstCombination) {
     EXPECT_NEAR(rows[1][0], 23750.0, 1e-3);
     EXPECT_NEAR(rows[1][1], 35000.0, 1e-3);
     EXPECT_NEAR(rows[0][0], 23750.0 / 2.0, 1e-3);
+    // Inputs that leave the option out inherit it: leave LRFD off again.
+    EXPECT_EQ(Run_Text(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt")).code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A method or spacing code without a meaning computes no point: the case
+// slots would otherwise be solved with whatever loads they happen to hold.
+TEST(Stiffness_Matrix, UnknownMethodOrSpacingComputesNoPoint) {
+    for (const std::string series : {"STIFFNESS\n5\n3\n0\n", "STIFFNESS\n2\n3\n7\n0.5\n0.005\n"}) {
+        std::string input = Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt");
+        input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n", series);
+        Scratch_Run run;
+        run.Write_Names();
+        run.Write_Input(input);
+        ASSERT_EQ(run.Run(), 0);
+        const auto plot = Split_Lines(run.Plot());
+        EXPECT_TRUE(Line15(plot).empty());
+        EXPECT_EQ(Count(plot, "    0" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"), 1);
+        EXPECT_EQ(Count(Split_Lines(run.Messages()), "pile-head stiffness matrix case"), 0);
+        EXPECT_EQ(Count(Split_Lines(run.Report()), "Computed Pile-head Stiffness Matrix Values"), 1);
+    }
 }
 
 }  // namespace
