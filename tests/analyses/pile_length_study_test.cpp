@@ -156,3 +156,22 @@ TEST(Pile_Length_Study, NodesMovingIntoAnElasticPlasticSectionTakeItsCapacity) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example's soft clay pile under 20000 lb and 500000 in-lb: the trials
+// down to 12 ft converge; the 9 ft pile cannot carry the load, and that ends
+// the study quietly with the rows of the longer trials.
+TEST(Pile_Length_Study, ATrialThatFailsEndsTheStudyWithTheRowsSoFar) {
+    const Run_Output out = Run_Text(Read_File(std::string(KORVA_EXAMPLES) + "/special_analyses.txt"));
+    ASSERT_EQ(out.code, 0);
+    const auto rows = Line12(out.plot);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_NEAR(rows[16][0], 144.0, 1e-6 * 144.0);
+    EXPECT_TRUE(Has_Line(out.plot, "   17" + std::string(99, ' ') +
+                                       "Line 11a: Num. points on Ytop vs. pile length curve for load case 1"));
+    // Deflection grows as the pile shortens.
+    EXPECT_GT(rows[16][1], 10.0 * rows[0][1]);
+}
+
+}  // namespace
