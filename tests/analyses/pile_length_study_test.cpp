@@ -175,3 +175,33 @@ TEST(Pile_Length_Study, ATrialThatFailsEndsTheStudyWithTheRowsSoFar) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<double> Record_Fields(const std::vector<std::string>& plot, const std::string& label, int count) {
+    for (const std::string& line : plot)
+        if (line.find(label) != std::string::npos) {
+            std::vector<double> v;
+            for (int f = 0; f < count; ++f) v.push_back(std::strtod(line.substr(15 * f, 15).c_str(), nullptr));
+            return v;
+        }
+    return {};
+}
+
+// The first trial is the load case itself, with the soil movement and the
+// distributed load the case was solved with (one profile for all cases):
+// its head deflection and largest moment are the case's own.
+TEST(Pile_Length_Study, FullLengthTrialIsTheLoadCaseWithItsSoilMovement) {
+    std::string input = Read_File(std::string(KORVA_TEST_DATA) + "/valid_si_auxiliary_sections.txt");
+    input = Replace(input, "1 1 100.0 0.0 500.0 1\n", "1 1 100.0 0.0 500.0 0\n");
+    const Run_Output out = Run_Text(input);
+    ASSERT_EQ(out.code, 0);
+    const auto rows = Line12(out.plot);
+    ASSERT_FALSE(rows.empty());
+    const std::vector<double> c1 = Record_Fields(out.plot, "Line 13:", 5);  // V, y, M, V, rotation of case 1
+    ASSERT_EQ(c1.size(), 5u);
+    EXPECT_NEAR(rows[0][1], c1[1], 1e-6 * std::fabs(c1[1]));
+    EXPECT_NEAR(rows[0][2], c1[2], 1e-6 * std::fabs(c1[2]));
+}
+
+}  // namespace
