@@ -219,6 +219,11 @@ void Assign_Nodes_To_Sections(int nNodes) {
         for (int s = 1; s <= sections; ++s)
             if (pp.XPropPoint(2 * s - 1) < x && x <= pp.XPropPoint(2 * s)) map.i_SectionOfNode(i) = s;
     }
+    // A section that holds no node of this grid (thinner than an increment,
+    // or below the tip of a shortened pile) gets no range rather than the
+    // range of an earlier grid; one that holds the tip ends at the tip.
+    for (int s = 2; s <= sections; ++s) map.i_FirstNodeOfSection(s) = 0;
+    for (int s = 1; s <= sections - 1; ++s) map.i_LastNodeOfSection(s) = 0;
     map.i_FirstNodeOfSection(1) = 1;
     map.i_LastNodeOfSection(sections) = N;
     for (int s = 2; s <= sections; ++s)
@@ -227,12 +232,15 @@ void Assign_Nodes_To_Sections(int nNodes) {
                 map.i_FirstNodeOfSection(s) = i;
                 break;
             }
-    for (int s = 1; s <= sections - 1; ++s)
+    for (int s = 1; s <= sections - 1; ++s) {
         for (int j = 2; j <= N - 1; ++j)
             if (map.i_SectionOfNode(j) == s && map.i_SectionOfNode(j + 1) != s) {
                 map.i_LastNodeOfSection(s) = j;
                 break;
             }
+        if (map.i_LastNodeOfSection(s) == 0 && map.i_SectionOfNode(N) == s) map.i_LastNodeOfSection(s) = N;
+        if (s == 1 && map.i_LastNodeOfSection(1) == 0) map.i_LastNodeOfSection(1) = 1;
+    }
 }
 
 void Compute_Pile_Properties_at_Depth_X(double x) {

@@ -32,6 +32,9 @@ void Set_Up_Run() {
     option_flags.b_PrintFullReport = true;
     option_flags.PrintNarrowReport = false;
     option_flags.b_Cyclic = false;
+    // The cycles belong with the cyclic flag: left from a cyclic run, they
+    // would title a static run's printed curves as cyclic.
+    pile_case_scalars.CyclesOfLoading = 0.0;
     run_state.b_KMatrixRun = false;
     soft_clay_constants.J_SoftClay = 0.5;
 

@@ -93,14 +93,10 @@ void Compute_Elastic_Section_EI(int section) {
     Report_Blank_Lines(2);
 }
 
-void Compute_Elastic_Plastic_Section_EI(int section) {
+void Set_Elastic_Plastic_Node_Capacities(int section, bool report) {
     const auto& ps = pile_section(section);
     const auto& ep = ps.Elastic_Properties;
-    auto& nl = nonlinear_ei_tables;
     auto& nodes = pile_node_arrays;
-    Write_Runtime_Line("Start of computing elastic-plastic stiffness and moment capacity of Section " +
-                       Format_I0(section));
-
     const int shape = ps.i_Elastic_Shape;
     const double mp_top = ps.Section_Plastic_Moment(1);
     const double i_top = ep.Inertia(1);
@@ -150,10 +146,23 @@ void Compute_Elastic_Plastic_Section_EI(int section) {
                 nodes.MnAtNode(i) = Along_Section(ps.Section_Plastic_Moment, x, ps);
             shown_ei = Along_Section(ei_ends, x, ps);
         }
-        Write_Runtime_Line("Node " + Format_I(i, 3) + "   Mom. Cap. = " + Runtime_F(nodes.MnAtNode(i), 15, 1) +
-                           "   EI = " + Runtime_ES(shown_ei, 15, 6));
+        if (report)
+            Write_Runtime_Line("Node " + Format_I(i, 3) + "   Mom. Cap. = " + Runtime_F(nodes.MnAtNode(i), 15, 1) +
+                               "   EI = " + Runtime_ES(shown_ei, 15, 6));
     }
+}
 
+void Compute_Elastic_Plastic_Section_EI(int section) {
+    const auto& ps = pile_section(section);
+    const auto& ep = ps.Elastic_Properties;
+    auto& nl = nonlinear_ei_tables;
+    Write_Runtime_Line("Start of computing elastic-plastic stiffness and moment capacity of Section " +
+                       Format_I0(section));
+
+    Set_Elastic_Plastic_Node_Capacities(section, true);
+
+    const double mp_top = ps.Section_Plastic_Moment(1);
+    const double ei_top = ep.Modulus(1) * ep.Inertia(1);
     const double ei0 = ei_top;
     const double phi_y = mp_top / ei0;
     const double step = phi_y / 100.0;

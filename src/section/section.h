@@ -12,6 +12,9 @@ void Compute_Section_Properties();
 // Elastic and elastic-plastic sections.
 void Compute_Elastic_Section_EI(int section);
 void Compute_Elastic_Plastic_Section_EI(int section);
+// Nominal moment and shear capacity at the nodes of elastic-plastic section
+// `section` for the current node map; `report` writes a runtime line per node.
+void Set_Elastic_Plastic_Node_Capacities(int section, bool report);
 
 // Set-up of the slice model and its geometry helpers.
 void Initialize_EI_Vars(double station, double loading_angle, bool b_Tapered,

@@ -1,0 +1,185 @@
+// The two series of head problems behind the pile-head stiffness matrix:
+// deflections (or shears) with the head rotation held at zero, then rotations
+// (or moments) with the head deflection held at zero.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analyses/analyses.h"
+#include "analyses/pile_head_stiffness.h"
+#include "analyses/special_case_solution.h"
+#include "analyses/stiffness_length_records.h"
+#include "common/fortran_format.h"
+#include "input/input_records.h"
+#include "input_report/report_records.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "pile/node_results.h"
+#include "pile/pile_records.h"
+
+namespace korva {
+
+namespace {
+
+// An LRFD run solves combinations, not load cases: its first combination's
+// factored head loads are what "load case 1" means here.
+void Take_First_Combination() {
+    if (!option_flags.UseLRFD || lrfd_input.i_NumLRFDCombinations < 1) return;
+    load_cases.Case1Load1 = lrfd_factored_loads.FactoredShear(1);
+    load_cases.Case1Load2 = lrfd_factored_loads.FactoredMoment(1);
+    load_cases.Case1AxialLoad = lrfd_factored_loads.FactoredAxial(1);
+}
+
+// A series maximum of zero would give no stiffness at all; method 0 starts
+// from a small load instead (none in generic units).
+void Replace_Zero_Loads() {
+    Load_Cases& lc = load_cases;
+    const int units = run_options.IUNITS;
+    if (units != run_options.i_CodeUSCS && units != run_options.i_CodeSI) return;
+    const bool us = units == run_options.i_CodeUSCS;
+    if (std::fabs(lc.Case1Load1) < 1e-7) lc.Case1Load1 = us ? 10.0 : 0.0444822;
+    if (std::fabs(lc.Case1Load2) < 1e-7) lc.Case1Load2 = us ? 1.0 : 0.0001129848;
+}
+
+// The j-th value of a series of n values up to X.
+double Series_Value(int j, int n, double X, bool logarithmic) {
+    const double x1 = X / n;
+    if (j == 1) return x1;
+    if (logarithmic) return x1 + (X - x1) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
+    double x = x1;
+    for (int i = 2; i <= j; ++i) x += X / n;
+    return x;
+}
+
+void Set_Up_Series(int n) {
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    Load_Cases& lc = load_cases;
+    const int method = k.i_KMatrixMethod;
+    const int spacing = k.i_KMatrixDistribution;
+    if (method == 0) Replace_Zero_Loads();
+
+    double X1 = lc.Case1Load1, X2 = lc.Case1Load2;
+    int type1 = 2, type2 = 4;
+    if (method == 1) {
+        X1 = case_head_results.CaseTopY(1);
+        X2 = case_head_results.CaseRotation(1);
+    } else if (method == 2) {
+        X1 = k.KMatrixMaxDeflection;
+        X2 = k.KMatrixMaxRotation;
+    }
+    if (method != 0) type1 = type2 = 5;
+    for (int j = 1; j <= n; ++j) {
+        const int c1 = j, c2 = n + j;
+        lc.i_LoadType(c1) = type1;
+        lc.Load1(c1) = Series_Value(j, n, X1, spacing == 0);
+        lc.Load2(c1) = 0.0;
+        lc.i_LoadType(c2) = type2;
+        lc.Load1(c2) = 0.0;
+        lc.Load2(c2) = Series_Value(j, n, X2, spacing == 0);
+    }
+    for (int c = 1; c <= 2 * n; ++c) lc.AxialLoad(c) = lc.Case1AxialLoad;
+}
+
+void Record_Point(int c) {
+    const Node_Result_Scalars& r = node_result_scalars;
+    Case_Head_Results& h = case_head_results;
+    Compute_Node_Results(1);
+    h.CaseHeadSlope(c) = r.HeadSlope;
+    h.CaseHeadShear(c) = r.NodeShear;
+    h.CaseHeadMoment(c) = r.NodeMoment;
+    h.CaseHeadY(c) = pile_node_arrays.YAtNode(1);
+    Write_Runtime_Line("   i_Type_BC             = " + Format_I(pile_case_scalars.i_Type_BC, 12));
+    Write_Runtime_Line("   Pile-head deflection  = " + Runtime_ES(pile_node_arrays.YAtNode(1), 12, 3));
+    Write_Runtime_Line("   Pile-head moment      = " + Runtime_ES(r.NodeMoment, 12, 3));
+    Write_Runtime_Line("   Pile-head shear force = " + Runtime_ES(r.NodeShear, 12, 3));
+    Write_Runtime_Line("   Pile-head rotation    = " + Runtime_ES(r.HeadSlope, 12, 3));
+}
+
+void Report_Not_A_Number(int k) {
+    Write_Text_Line("**** Runtime Error No. 28 ****");
+    Write_Text_Line("");
+    Write_Text_Line("An error has occured in computing pile-head stiffness matrix.");
+    Write_Text_Line("Either top deflection or the maximum change in deflection is not-a-number ");
+    Write_Text_Line("after iteration " + Format_I0(k) + " in the pile-head stiffness computations.");
+    run_state.i_ErrorNumber = 228;
+}
+
+// Returns true when the failure stops the run (the iteration limit).
+bool Report_Point_Failure(int c, int k) {
+    for (int i = 0; i < 3; ++i) Write_Text_Line("");
+    Write_Text_Line("A computational error occurred when computing the pile-head stiffness matrix");
+    Write_Text_Line("");
+    Write_Text_Line("Loading step = " + Format_I0(c));
+    Write_Text_Line("Iteration Count = " + Format_I0(k));
+    Write_Text_Line("");
+    if (k >= run_options.IterationsLimit) {
+        Write_Text_Line(
+            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
+            "repeat the analysis.");
+        Report_Error("RUN00045", 245);
+        return true;
+    }
+    Write_Text_Line("Shear Force = " + Report_F(load_cases.Load1(c), 15, 2));
+    Write_Text_Line("Moment      = " + Report_F(load_cases.Load2(c), 15, 2));
+    Write_Text_Line("");
+    return false;
+}
+
+}  // namespace
+
+int Stiffness_Points_Per_Series() {
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    // Solving whatever the case slots hold would print stiffnesses of loads
+    // nobody chose.
+    if (k.i_KMatrixMethod < 0 || k.i_KMatrixMethod > 2 || k.i_KMatrixDistribution < 0 || k.i_KMatrixDistribution > 1)
+        return 0;
+    return std::clamp(k.i_NumKMatrixPoints, 0, kMaxStiffnessPoints);
+}
+
+void Compute_Pile_Head_Stiffness_Matrix() {
+    if (!option_flags.ComputeKmatrix) return;
+    option_flags.PrintSummaryOnly = true;
+    Take_First_Combination();
+    const int n = Stiffness_Points_Per_Series();
+    Set_Up_Series(n);
+    if (2 * n < 1) {
+        run_state.i_KMatrixCase = 1;
+        return;
+    }
+
+    // Points left unsolved after a failure show zeros, not the head results
+    // of the load cases that share their slots.
+    Case_Head_Results& h = case_head_results;
+    for (int c = 1; c <= 2 * n; ++c) h.CaseHeadY(c) = h.CaseHeadSlope(c) = h.CaseHeadMoment(c) = h.CaseHeadShear(c) = 0.0;
+
+    Load_Cases& lc = load_cases;
+    const int saved_count = lc.i_Number_of_Load_Cases;
+    lc.i_Number_of_Load_Cases = 2 * n;
+    for (int c = 1; c <= 2 * n; ++c) {
+        run_state.i_KMatrixCase = c;
+        Write_Runtime_Line("Computing pile response for pile-head stiffness matrix case " + Format_I0(c));
+        Special_Case_Problem p;
+        p.analysis = Special_Analysis::Stiffness_Matrix;
+        p.i_Type_BC = lc.i_LoadType(c);
+        p.Load1 = lc.Load1(c);
+        p.Load2 = lc.Load2(c);
+        p.AxialLoad = lc.AxialLoad(c);
+        p.i_SoilMovementProfile = 0;
+        int k = 0;
+        const Special_Case_Outcome outcome = Solve_Special_Case(p, k);
+        if (outcome == Special_Case_Outcome::Accepted) {
+            Record_Point(c);
+            continue;
+        }
+        lc.i_Number_of_Load_Cases = saved_count;
+        if (outcome == Special_Case_Outcome::Not_A_Number) Report_Not_A_Number(k);
+        if (outcome == Special_Case_Outcome::Deflection_Limit || outcome == Special_Case_Outcome::Iteration_Limit)
+            Report_Point_Failure(c, k);
+        return;
+    }
+    lc.i_Number_of_Load_Cases = saved_count;
+    run_state.i_KMatrixCase = 2 * n + 1;
+}
+
+}  // namespace korva

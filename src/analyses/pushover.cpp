@@ -1,0 +1,168 @@
+// Pushover: a series of imposed pile-head deflections, each solved with the
+// head pinned, fixed or both, recording the head shear and the largest moment
+// and shear in the pile.
+#include <algorithm>
+#include <cmath>
+
+#include "analyses/analyses.h"
+#include "analyses/pushover_buckling_records.h"
+#include "analyses/pushover_report.h"
+#include "analyses/special_case_solution.h"
+#include "common/fortran_format.h"
+#include "input/input_records.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "pile/node_results.h"
+#include "pile/pile_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kPinnedHead = 4;  // deflection and moment
+constexpr int kFixedHead = 5;   // deflection and slope
+
+// Steps per head condition. The reader has told the user about a count
+// beyond what the tables hold; the analysis computes as many as they hold.
+int Steps_Per_Condition() {
+    return std::clamp(special_analysis_controls.i_NumPushoverPoints, 0, kMaxSpecialAnalysisSteps);
+}
+
+void Set_Head_Conditions(int n) {
+    Load_Cases& lc = load_cases;
+    const int fixity = special_analysis_controls.i_PushoverFixity;
+    for (int c = 1; c <= n; ++c) {
+        lc.i_LoadType(c) = fixity == 1 ? kFixedHead : kPinnedHead;
+        lc.Load2(c) = 0.0;
+        if (fixity == 2) {
+            lc.i_LoadType(n + c) = kFixedHead;
+            lc.Load2(n + c) = 0.0;
+        }
+    }
+}
+
+void Set_Deflections(int n) {
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    Load_Cases& lc = load_cases;
+    const double D0 = k.PushoverMinDeflection, D1 = k.PushoverMaxDeflection;
+    switch (k.i_PushoverDistribution) {
+        case 0:
+            if (n >= 1) lc.Load1(1) = D0;
+            for (int c = 2; c <= n; ++c) lc.Load1(c) = D0 + (D1 - D0) * std::log10(c) / std::log10(n);
+            break;
+        case 1:
+            // A single step is the smallest deflection, not 0/0.
+            for (int c = 1; c <= n; ++c) lc.Load1(c) = n == 1 ? D0 : D0 + (c - 1) * (D1 - D0) / (n - 1);
+            break;
+        case 2:
+            for (int c = 1; c <= n; ++c) lc.Load1(c) = k.PushoverDeflection(c);
+            break;
+        default:
+            break;
+    }
+    if (k.i_PushoverFixity == 2)
+        for (int c = 1; c <= n; ++c) lc.Load1(n + c) = lc.Load1(c);
+}
+
+void Record_Step(int c) {
+    const Pile_Node_Arrays& nodes = pile_node_arrays;
+    const Node_Result_Scalars& r = node_result_scalars;
+    Pushover_Results& p = pushover_results;
+    if (pile_case_scalars.i_Type_BC == kPinnedHead) ++iteration_state.i_NumPinnedPushoverSteps;
+    if (pile_case_scalars.i_Type_BC == kFixedHead) ++iteration_state.i_NumFixedPushoverSteps;
+    iteration_state.MaxForceImbalance = 0.0;
+    iteration_state.MaxMomentImbalance = 0.0;
+    p.PushoverMaxMoment(c) = 0.0;
+    p.PushoverMaxShear(c) = 0.0;
+    for (int i = 1; i <= pile_case_scalars.i_NumNodes; ++i) {
+        Compute_Node_Results(i);
+        if (i == 1) {
+            p.PushoverTopY(c) = nodes.YAtNode(1);
+            p.PushoverTopV(c) = r.NodeShear;
+            p.PushoverTopM(c) = r.NodeMoment;
+        }
+        // A node that ties the running maximum takes over its depth.
+        p.PushoverMaxMoment(c) = std::max(std::fabs(r.NodeMoment), p.PushoverMaxMoment(c));
+        if (p.PushoverMaxMoment(c) == std::fabs(r.NodeMoment)) p.PushoverXMaxMoment(c) = nodes.XAtNode(i);
+        p.PushoverMaxShear(c) = std::max(std::fabs(r.NodeShear), p.PushoverMaxShear(c));
+        if (p.PushoverMaxShear(c) == std::fabs(r.NodeShear)) p.PushoverXMaxShear(c) = nodes.XAtNode(i);
+    }
+}
+
+void Report_Not_A_Number(int k, int c) {
+    for (const char* line : {"", "", "**** Runtime Error No. 28 ****", "", "An error has occured during pushover analysis.",
+                             "Either top deflection or maximum change in deflection is not-a-number "})
+        Write_Text_Line(line);
+    Write_Text_Line("after iteration " + Format_I0(k) + " for pushover analysis.");
+    Write_Text_Line("");
+    Write_Text_Line("The pushover analysis step is " + Format_I0(c));
+    run_state.i_ErrorNumber = 228;
+}
+
+void Report_No_Solution(int k) {
+    for (const char* line : {"", "", "", "**** Runtime Error No. 248 ****", ""}) Write_Text_Line(line);
+    if (k < 1000) {
+        Write_Text_Line("The limit on iterations has been reached in computing pile pushover analysis. ");
+        Write_Text_Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
+        Write_Text_Line("and Settings and repeat the analysis.");
+    } else {
+        Write_Text_Line("The limit of 1000 iterations has been reached. Please increase the convergence");
+        Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
+    }
+    Write_Text_Line("");
+    run_state.i_ErrorNumber = 248;
+}
+
+// Solves step c; false when the analysis ends (the error word is then set).
+bool Solve_Step(int c) {
+    const Load_Cases& lc = load_cases;
+    Write_Runtime_Line("Computing pile response for pushover case " + Format_I0(c));
+    Special_Case_Problem problem;
+    problem.analysis = Special_Analysis::Pushover;
+    problem.i_Type_BC = lc.i_LoadType(c);
+    problem.Load1 = lc.Load1(c);
+    problem.Load2 = lc.Load2(c);
+    problem.AxialLoad = special_analysis_controls.PushoverAxialLoad;
+    problem.i_SoilMovementProfile = 0;
+    int k = 0;
+    switch (Solve_Special_Case(problem, k)) {
+        case Special_Case_Outcome::Accepted:
+            Record_Step(c);
+            return run_state.i_ErrorNumber <= 0;
+        case Special_Case_Outcome::Not_A_Number:
+            Report_Not_A_Number(k, c);
+            return false;
+        case Special_Case_Outcome::Deflection_Limit:
+        case Special_Case_Outcome::Iteration_Limit:
+            Report_No_Solution(k);
+            return false;
+        case Special_Case_Outcome::Error:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Compute_Pushover_Analysis() {
+    if (!option_flags.ComputePushover) return;
+    option_flags.PrintSummaryOnly = true;
+    const int fixity = special_analysis_controls.i_PushoverFixity;
+    const int n = Steps_Per_Condition();
+    // A fixity without a head condition has no step to solve.
+    const int steps = fixity == 2 ? 2 * n : (fixity == 0 || fixity == 1) ? n : 0;
+    Set_Head_Conditions(steps == 0 ? 0 : n);
+    Set_Deflections(steps == 0 ? 0 : n);
+
+    Load_Cases& lc = load_cases;
+    const int saved_cases = lc.i_Number_of_Load_Cases;
+    lc.i_Number_of_Load_Cases = steps;
+    iteration_state.i_NumPinnedPushoverSteps = 0;
+    iteration_state.i_NumFixedPushoverSteps = 0;
+    for (int c = 1; c <= steps; ++c)
+        if (!Solve_Step(c)) return;
+    Print_Pushover_Results();
+    lc.i_Number_of_Load_Cases = saved_cases;
+}
+
+}  // namespace korva

@@ -1,0 +1,8 @@
+#include "analyses/stiffness_length_records.h"
+
+namespace korva {
+
+Pile_Head_Stiffness_Values pile_head_stiffness_values;
+Length_Study_Results length_study_results;
+
+}  // namespace korva
