@@ -3,10 +3,12 @@
 // reaction p = Es y never exceeds the criterion's ultimate value; and a static
 // curve never falls as the deflection grows, except where the criterion's own
 // curve falls by design (a brittle rock losing its strength, two branches that
-// do not quite meet), which its row states. Adding a criterion is one row of
-// kCriteria: its layer, its generator, its ultimate resistance worked from the
-// criterion's equations (never by calling the generator) and the number of
-// falls its curve is allowed.
+// do not quite meet, a stiff clay or cemented silt past its peak), which its
+// row states. Adding a criterion is one row of kCriteria: its layer, its
+// generator, its ultimate resistance worked from the criterion's equations
+// (never by calling the generator) and the number of falls its curve is
+// allowed, each a single step down unless the row says its falls slope down
+// over several grid steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -324,12 +326,137 @@ double Massive_Rock_Ultimate(double z) {
     return std::min(p_us, p_ud);
 }
 
+// ---- Clays and cemented silt, one layer 0..1200 in, each with its own unit
+// weight. Layer 1 uses the physical depth everywhere (no equivalent depth).
+// Their ultimate values are written out here in full rather than taken from
+// the resistance functions the generators and the layering correction share,
+// so that a fault there shows.
+
+// Soft clay with the layer's own J (Matlock form): c 3 to 6 psi, 0.02 pci
+// (34.56 pcf), eps50 0.01, J 0.25. pu = min(3 + gamma' z / c + J z / b, 9)
+// c b with c at the depth and gamma' the (constant) average above it. The
+// static curve 0.5 pu (y / y50)^(1/3) reaches pu at 8 y50 and stays there.
+// At z = 240 in: c = 3.6 psi, Np = 3 + 4.8 / 3.6 + 2.5 = 6.8333,
+// pu = 6.8333 x 3.6 x 24 = 590.4 lb/in; at z = 480 in Np = 10.29 > 9 and
+// pu = 9 x 4.2 x 24 = 907.2 lb/in.
+void Soft_Clay_J_Layer() {
+    Layer_Values v = One_Layer(2);
+    v.gamma_top = v.gamma_bottom = 34.56 * kPcf;
+    v.c_top = 3.0;
+    v.c_bottom = 6.0;
+    v.eps50_top = v.eps50_bottom = 0.01;
+    Set_Layer(1, v);
+    korva::soil_property_profiles.SoilJ(1) = korva::soil_property_profiles.SoilJ(2) = 0.25;
+}
+double Soft_Clay_J_Ultimate(double z) {
+    const double c = Along_Layer(3.0, 6.0, z);
+    return std::min(3.0 + 0.02 * z / c + 0.25 * z / kWidth, 9.0) * c * kWidth;
+}
+
+// Stiff clay with free water (Reese, Cox and Koop 1975): c 10 psi, 0.03 pci,
+// eps50 0.005, k 500 pci. pc = min(2 ca b + gamma' b z + 2.83 ca z, 11 c b),
+// ca the average strength above the depth (10 psi). The static curve,
+// 0.5 pc (y / y50)^0.5 less 0.055 pc (y / (As y50) - 1)^1.25 beyond As y50,
+// peaks well below pc (at most 0.5585 pc, near 4.3 As y50 with As = 0.6),
+// then falls, on to a straight line down to its residual value at 18 As y50,
+// and stays there: one fall by design, bounded by pc, not by the residual pu.
+// The initial line k z y caps it everywhere (p = 0 at the ground).
+// At z = 60 in: pct = 480 + 43.2 + 1698 = 2221.2 lb/in < pcd = 2640 lb/in;
+// from z = 120 in (pct = 3962.4 lb/in) pc = pcd = 2640 lb/in.
+void Stiff_Clay_Free_Water_Layer() {
+    Layer_Values v = One_Layer(3);
+    v.c_top = v.c_bottom = 10.0;
+    v.eps50_top = v.eps50_bottom = 0.005;
+    Set_Layer(1, v);
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 500.0;
+}
+double Stiff_Clay_Free_Water_Peak(double z) {
+    const double c = 10.0, ca = 10.0;
+    return std::min(2.0 * ca * kWidth + kGamma * kWidth * z + 2.83 * ca * z, 11.0 * c * kWidth);
+}
+
+// Stiff clay without free water (Welch and Reese 1972), with and without the
+// initial line k z y: c 10 psi, 0.03 pci, eps50 0.005 (k 200 pci for the
+// variant). pu = min(3 c b + 0.5 c z + gamma' b z, 9 c b); the static curve
+// 0.5 pu (y / y50)^0.25 reaches pu at 16 y50 and stays there.
+// At z = 240 in: pu = 720 + 1200 + 172.8 = 2092.8 lb/in < 9 c b = 2160 lb/in;
+// at z = 480 in (3465.6 lb/in) pu = 2160 lb/in.
+void Stiff_Clay_Above_Water_Layer(int code) {
+    Layer_Values v = One_Layer(code);
+    v.c_top = v.c_bottom = 10.0;
+    v.eps50_top = v.eps50_bottom = 0.005;
+    Set_Layer(1, v);
+}
+void Stiff_Clay_No_Free_Water_Layer() { Stiff_Clay_Above_Water_Layer(4); }
+void Stiff_Clay_No_Free_Water_k_Layer() {
+    Stiff_Clay_Above_Water_Layer(5);
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 200.0;
+}
+double Stiff_Clay_No_Free_Water_Ultimate(double z) {
+    const double c = 10.0;
+    return std::min(3.0 * c * kWidth + 0.5 * c * z + kGamma * kWidth * z, 9.0 * c * kWidth);
+}
+
+// Cemented silt: c 2 psi, phi 35 deg, k 60 pci, 0.035 pci (eps50 unused).
+// Level ground, so H = z. The frictional part Pu,phi is the smaller of
+// Reese's sand wedge
+//   Pst = gamma' z [K0 z tan(phi) sin(beta) / (tan(beta - phi) cos(alpha))
+//         + tan(beta) / tan(beta - phi) (b + z tan(beta) tan(alpha))
+//         + K0 z tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka b]
+// and the flow-around value Psd = b gamma' z [K0 tan(phi) tan^4(beta)
+// + Ka (tan^8(beta) - 1)], alpha = phi / 2, beta = 45 deg + phi / 2,
+// K0 = 0.4, Ka = tan^2(45 deg - phi / 2); the cohesive part
+// Pu,c = min(c b (3 + gamma' z / c + 0.5 z / b), 9 c b). The curves of
+// types 1 and 2 rise to Pm = 1.5 Pu,phi + Pu,c at b/60 (type 2 may leave its
+// initial line k z y short of it) and run straight to Pu = A Pu,phi at 3b/80
+// (A of Reese's static sand table at z / b), flat beyond: they fall there
+// when Pu < Pm. Type 3 rises straight to Pu. So the bound is max(Pm, Pu) and
+// one sloping fall is allowed.
+// At z = 24 in: Ka = 0.270990, Pst = 128.815 lb/in < Psd = 1084.476 lb/in,
+// Pu,c = 48 x (3 + 0.42 + 0.5) = 188.16 lb/in, Pm = 381.382 lb/in and
+// Pu = 2.11 x 128.815 = 271.80 lb/in: the curve falls from Pm to Pu.
+constexpr double kSiltGamma = 0.035;
+void Cemented_Silt_Layer() {
+    Layer_Values v = One_Layer(15);
+    v.gamma_top = v.gamma_bottom = kSiltGamma;
+    v.c_top = v.c_bottom = 2.0;
+    v.phi_top = v.phi_bottom = 35.0;
+    Set_Layer(1, v);
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 60.0;
+}
+double Cemented_Silt_Ultimate(double z) {
+    const double b = kWidth, g = kSiltGamma, c = 2.0;
+    const double phi = 35.0 * kPi / 180.0, alpha = phi / 2.0, beta = kPi / 4.0 + phi / 2.0, K0 = 0.4;
+    const double Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+    const double tp = std::tan(phi), tb = std::tan(beta), ta = std::tan(alpha);
+    const double sb = std::sin(beta), tbp = std::tan(beta - phi);
+    const double Pst = g * z *
+                       (K0 * z * tp * sb / (tbp * std::cos(alpha)) + tb / tbp * (b + z * tb * ta) +
+                        K0 * z * tb * (tp * sb - ta) - Ka * b);
+    const double Psd = b * g * z * (K0 * tp * std::pow(tb, 4) + Ka * (std::pow(tb, 8) - 1.0));
+    const double Pu_phi = std::min(Pst, Psd);
+    // Reese, Cox and Koop's static A, read linearly in z / b, 0.88 from 5 down.
+    const double ratios[] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0};
+    const double A_static[] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88};
+    double A = 0.88;
+    for (int j = 0; j < 8; ++j) {
+        if (z / b <= ratios[j + 1]) {
+            A = A_static[j] + (A_static[j + 1] - A_static[j]) * (z / b - ratios[j]) / (ratios[j + 1] - ratios[j]);
+            break;
+        }
+    }
+    const double Pu_c = std::min(c * b * (3.0 + g * z / c + 0.5 * z / b), 9.0 * c * b);
+    return std::max(1.5 * Pu_phi + Pu_c, A * Pu_phi);
+}
+
 struct Criterion_Row {
     const char* name;
     void (*set_layer)();
     void (*generate)(int);
     double (*ultimate)(double z);  // the largest p of the static curve at depth z below ground
     int falls;                     // places where the static curve falls as y grows, by design (0: never)
+    bool sloping_falls = false;    // a fall is a branch sloping down over any number of grid steps, not
+                                   // a single step down
 };
 
 const Criterion_Row kCriteria[] = {
@@ -349,6 +476,14 @@ const Criterion_Row kCriteria[] = {
     {"WeakRock", Weak_Rock_Layer, korva::Compute_PY_Weak_Rock, Weak_Rock_Ultimate, 1},
     {"VuggyLS", Vuggy_Limestone_Layer, korva::Compute_PY_Vuggy_Limestone, Vuggy_Limestone_Ultimate, 1},
     {"MassRock", Massive_Rock_Layer, korva::Compute_PY_Massive_Rock, Massive_Rock_Ultimate, 0},
+    {"SoftClyJ", Soft_Clay_J_Layer, korva::Compute_PY_Soft_Clay_J, Soft_Clay_J_Ultimate, 0},
+    {"StfClyBW", Stiff_Clay_Free_Water_Layer, korva::Compute_PY_Stiff_Clay_Free_Water, Stiff_Clay_Free_Water_Peak,
+     1, true},
+    {"StfClyAW", Stiff_Clay_No_Free_Water_Layer, korva::Compute_PY_Stiff_Clay_No_Free_Water,
+     Stiff_Clay_No_Free_Water_Ultimate, 0},
+    {"StfClyAK", Stiff_Clay_No_Free_Water_k_Layer, korva::Compute_PY_Stiff_Clay_No_Free_Water_k,
+     Stiff_Clay_No_Free_Water_Ultimate, 0},
+    {"CemSilt", Cemented_Silt_Layer, korva::Compute_PY_Cemented_Silt, Cemented_Silt_Ultimate, 1, true},
 };
 
 const double kDepths[] = {0.0, 3.0, 12.0, 24.0, 60.0, 120.0, 240.0, 480.0, 1000.0};
@@ -392,16 +527,21 @@ TEST_P(PYProperty, ModulusFiniteNonNegativeBoundedAndRising) {
         const double pu = row.ultimate(z);
         double p_before = 0.0;
         int falls = 0;
+        bool falling = false;
         for (std::size_t k = 0; k < ys.size(); ++k) {
             const double Es = korva::pile_node_arrays.EsAtNode(static_cast<int>(k) + 2);
             const double y = ys[k];
             ASSERT_TRUE(std::isfinite(Es) && Es >= 0.0) << row.name << " z " << z << " y " << y << " Es " << Es;
             const double p = Es * y;
             EXPECT_LE(p, pu + Tolerance(pu)) << row.name << " z " << z << " y " << y;
-            if (p < p_before - Tolerance(p_before) && ++falls > row.falls) {
+            // A branch that slopes down by design spans as many grid steps as
+            // the grid puts on it: there a run of falling steps is one fall.
+            const bool falls_here = p < p_before - Tolerance(p_before);
+            if (falls_here && !(row.sloping_falls && falling) && ++falls > row.falls) {
                 ADD_FAILURE() << row.name << " z " << z << " y " << y << ": p falls from " << p_before << " to " << p
                               << ", fall " << falls << " of " << row.falls << " allowed";
             }
+            falling = falls_here;
             p_before = p;
         }
     }
