@@ -1,8 +1,8 @@
 #pragma once
 // Special analyses: p-y curves at specified depths, LRFD distributed loads and
 // capacity checks, the pile-length study, the pile-head stiffness matrix,
-// pushover and buckling. Not built yet: each entry is a named interface that
-// does nothing, so a run that asks for one of them completes without it.
+// pushover and buckling. Those that solve the pile again share
+// Solve_Special_Case (special_case_solution.h).
 
 namespace korva {
 
