@@ -22,9 +22,13 @@ void Time_Whole_Run(benchmark::State& state, const char* input, bool outputs_to_
     for (auto _ : state) benchmark::DoNotOptimize(Run_Once());
 }
 
-// (a) 100 increments, one load case: target under 1 ms.
+// (a) 100 increments, one load case: target under 1 ms. The pipe is an
+// elastic section; the same pipe with nonlinear EI adds its section mechanics.
 void Pipe_Soft_Clay_100_Increments(benchmark::State& state) {
     Time_Whole_Run(state, "pipe_soft_clay_100.txt", false);
+}
+void Pipe_Nonlinear_EI_Soft_Clay_100_Increments(benchmark::State& state) {
+    Time_Whole_Run(state, "pipe_soft_clay_100_nonlinear_ei.txt", false);
 }
 // (b) 500 increments, 50 load cases, six layers: target under 40 ms with its
 // files written; the same run with every output thrown away tells the cost
@@ -47,6 +51,7 @@ void Shaft_300_Bars_100_Thrusts(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Pipe_Soft_Clay_100_Increments)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pipe_Nonlinear_EI_Soft_Clay_100_Increments)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pipe_Six_Layers_500_Increments_50_Cases)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pipe_Six_Layers_500_Increments_50_Cases_Outputs_To_Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(Shaft_Three_Sections_20_Thrusts)->Unit(benchmark::kMillisecond);
