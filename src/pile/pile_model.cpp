@@ -48,6 +48,9 @@ struct Depth_Line {
         return slope * x + intercept;
     }
     bool Flat(double top, double bottom) const {
+        // Equal values give a zero slope whatever the depths: the line need
+        // not be built (this runs for every node of every pass).
+        if (top == bottom) return true;
         double slope = 0.0;
         At(top, bottom, &slope);
         return slope == 0.0;
