@@ -129,6 +129,54 @@ bool Round_With_Guard_Digits(double magnitude, int significant, int guard, bool 
     return true;
 }
 
+// 10^k for k = 0..27, each exact in the 64-bit significand of a long double.
+long double Exact_Power_Of_Ten(int k) {
+    static const long double* const table = [] {
+        static long double t[28];
+        t[0] = 1.0L;
+        for (int i = 1; i < 28; ++i) t[i] = t[i - 1] * 10.0L;
+        return t;
+    }();
+    return table[k];
+}
+
+// Fields of up to 9 significant digits, the common ones, without generating
+// any digit text: |value| scaled by an exact power of ten in long double
+// arithmetic is within 1e-18 of itself relative, far inside the 1e-3 of a
+// unit in the last digit kept clear of a tie. Returns false, without
+// deciding, next to a tie, for longer fields, for subnormal values and where
+// the scale needs a power beyond the exact ones.
+bool Round_From_Scaled(double magnitude, int significant, std::string& digits, int& exponent) {
+    if (significant > 9 || magnitude < std::numeric_limits<double>::min()) return false;
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    const long double low = Exact_Power_Of_Ten(significant - 1), high = Exact_Power_Of_Ten(significant);
+    long double q = 0.0L;
+    // log10 may miss the exponent by one next to a power of ten.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = significant - 1 - e;
+        if (k > 27 || k < -27) return false;
+        q = k >= 0 ? magnitude * Exact_Power_Of_Ten(k) : magnitude / Exact_Power_Of_Ten(-k);
+        if (q >= high) ++e;
+        else if (q < low) --e;
+        else break;
+    }
+    if (q < low || q >= high) return false;
+    long long kept = static_cast<long long>(q);
+    const long double tail = q - static_cast<long double>(kept);
+    if (tail > 0.499L && tail < 0.501L) return false;
+    if (tail > 0.5L) ++kept;
+    if (static_cast<long double>(kept) == high) {
+        kept /= 10;
+        ++e;
+    }
+    exponent = e;
+    for (int k = significant - 1; k >= 0; --k) {
+        digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    return true;
+}
+
 // The shortest text that reads back as a normal double is the fastest to
 // generate and lies within 1.2e-16 of it relative to its first digit, that is
 // within 1.2e-4 of a unit in the last digit of a field of up to 12 significant
@@ -165,6 +213,7 @@ void Significant_Digits(double magnitude, int significant, std::string& digits, 
     digits.assign(static_cast<std::size_t>(significant), '0');
     exponent = 0;
     if (magnitude == 0.0) return;
+    if (Round_From_Scaled(magnitude, significant, digits, exponent)) return;
     if (Round_From_Shortest(magnitude, significant, digits, exponent)) return;
     // Three guard digits settle the rounding unless they read 499 to 501;
     // the long expansion (far slower to generate) is needed only then.
