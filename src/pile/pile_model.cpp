@@ -42,15 +42,18 @@ struct Depth_Line {
     double x_bottom;
     double x;
     double At(double top, double bottom, double* slope_out = nullptr) const {
+        // Equal values: the line is flat through them (the same expression
+        // as below, without building it).
+        if (top == bottom) {
+            if (slope_out) *slope_out = 0.0;
+            return 0.0 * x + top;
+        }
         double slope = 0.0, intercept = 0.0;
         Line_Through_Two_Points(x_top, x_bottom, top, bottom, slope, intercept);
         if (slope_out) *slope_out = slope;
         return slope * x + intercept;
     }
     bool Flat(double top, double bottom) const {
-        // Equal values give a zero slope whatever the depths: the line need
-        // not be built (this runs for every node of every pass).
-        if (top == bottom) return true;
         double slope = 0.0;
         At(top, bottom, &slope);
         return slope == 0.0;
