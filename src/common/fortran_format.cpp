@@ -148,10 +148,13 @@ long double Exact_Power_Of_Ten(int k) {
 // the scale needs a power beyond the exact ones.
 bool Round_From_Scaled(double magnitude, int significant, std::string& digits, int& exponent) {
     if (significant > 9 || magnitude < std::numeric_limits<double>::min()) return false;
-    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    // The decimal exponent from the binary one: log10 of the value lies in
+    // [(b - 1) log10 2, b log10 2), so this is the exponent or one below it.
+    int binary_exponent = 0;
+    std::frexp(magnitude, &binary_exponent);
+    int e = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
     const long double low = Exact_Power_Of_Ten(significant - 1), high = Exact_Power_Of_Ten(significant);
     long double q = 0.0L;
-    // log10 may miss the exponent by one next to a power of ten.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = significant - 1 - e;
         if (k > 27 || k < -27) return false;
