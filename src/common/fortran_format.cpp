@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace korva {
 
@@ -25,12 +26,11 @@ constexpr const char* kNaNShort = "NaN";
 // made on first use because other files' globals are formatted while the
 // program starts, possibly before this file's globals exist.
 std::string& Scratch(int which) {
-    static std::string texts[3];
+    static std::string texts[2];
     return texts[which];
 }
 std::string& digit_scratch() { return Scratch(0); }
 std::string& text_scratch() { return Scratch(1); }
-std::string& mantissa_scratch() { return Scratch(2); }
 
 std::string Asterisks(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
 
@@ -89,6 +89,126 @@ void Append_Exponent(std::string& out, int exponent) {
     }
 }
 
+// Decimal exponent after the "e" of a scientific text.
+int Exponent_After(const std::string& text, std::size_t e_pos) {
+    std::size_t i = e_pos + 1;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    int exponent = 0;
+    for (; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+    return negative ? -exponent : exponent;
+}
+
+// Rounds |value| to `significant` digits from an expansion carrying `guard`
+// more digits. The expansion is itself rounded at its last digit, so a tail
+// that lies next to a tie cannot tell the way: then, when `may_decline`, it
+// returns false without deciding. Otherwise it leaves the digits and the
+// exponent as Significant_Digits describes.
+bool Round_With_Guard_Digits(double magnitude, int significant, int guard, bool may_decline, std::string& digits,
+                             int& exponent) {
+    std::string& text = text_scratch();
+    text.resize(static_cast<std::size_t>(significant + guard) + 16);
+    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                std::chars_format::scientific, significant - 1 + guard);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    // text: d.ddddd...e[+-]xx; the digit before the point, then the others.
+    const std::size_t e_pos = text.find('e');
+    auto digit_at = [&](int k) { return text[k == 0 ? 0 : static_cast<std::size_t>(k) + 1]; };
+    if (may_decline) {
+        int tail = 0;  // the first three guard digits
+        for (int k = significant; k < significant + 3; ++k) tail = tail * 10 + (digit_at(k) - '0');
+        if (tail >= 499 && tail <= 501) return false;
+    }
+    exponent = Exponent_After(text, e_pos);
+    for (int k = 0; k < significant; ++k) digits[static_cast<std::size_t>(k)] = digit_at(k);
+    if (digit_at(significant) >= '5' && Increment_Digits(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    return true;
+}
+
+// 10^k for k = 0..27, each exact in the 64-bit significand of a long double.
+long double Exact_Power_Of_Ten(int k) {
+    static const long double* const table = [] {
+        static long double t[28];
+        t[0] = 1.0L;
+        for (int i = 1; i < 28; ++i) t[i] = t[i - 1] * 10.0L;
+        return t;
+    }();
+    return table[k];
+}
+
+// Fields of up to 9 significant digits, the common ones, without generating
+// any digit text: |value| scaled by an exact power of ten in long double
+// arithmetic is within 1e-18 of itself relative, far inside the 1e-3 of a
+// unit in the last digit kept clear of a tie. Returns false, without
+// deciding, next to a tie, for longer fields, for subnormal values and where
+// the scale needs a power beyond the exact ones.
+bool Round_From_Scaled(double magnitude, int significant, std::string& digits, int& exponent) {
+    if (significant > 9 || magnitude < std::numeric_limits<double>::min()) return false;
+    // The decimal exponent from the binary one: log10 of the value lies in
+    // [(b - 1) log10 2, b log10 2), so this is the exponent or one below it.
+    int binary_exponent = 0;
+    std::frexp(magnitude, &binary_exponent);
+    int e = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
+    const long double low = Exact_Power_Of_Ten(significant - 1), high = Exact_Power_Of_Ten(significant);
+    long double q = 0.0L;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = significant - 1 - e;
+        if (k > 27 || k < -27) return false;
+        q = k >= 0 ? magnitude * Exact_Power_Of_Ten(k) : magnitude / Exact_Power_Of_Ten(-k);
+        if (q >= high) ++e;
+        else if (q < low) --e;
+        else break;
+    }
+    if (q < low || q >= high) return false;
+    long long kept = static_cast<long long>(q);
+    const long double tail = q - static_cast<long double>(kept);
+    if (tail > 0.499L && tail < 0.501L) return false;
+    if (tail > 0.5L) ++kept;
+    if (static_cast<long double>(kept) == high) {
+        kept /= 10;
+        ++e;
+    }
+    exponent = e;
+    for (int k = significant - 1; k >= 0; --k) {
+        digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    return true;
+}
+
+// The shortest text that reads back as a normal double is the fastest to
+// generate and lies within 1.2e-16 of it relative to its first digit, that is
+// within 1.2e-4 of a unit in the last digit of a field of up to 12 significant
+// digits. Its first three digits beyond the field then settle the rounding
+// unless they read 499 to 501; returns false in that case, and for longer
+// fields and subnormal values, without deciding.
+bool Round_From_Shortest(double magnitude, int significant, std::string& digits, int& exponent) {
+    if (significant > 12 || magnitude < std::numeric_limits<double>::min()) return false;
+    std::string& text = text_scratch();
+    text.resize(32);
+    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    // text: d[.ddd]e[+-]xx, at most 17 digits.
+    const std::size_t e_pos = text.find('e');
+    const int count = e_pos == 1 ? 1 : static_cast<int>(e_pos) - 1;
+    auto digit_at = [&](int k) { return k >= count ? '0' : text[k == 0 ? 0 : static_cast<std::size_t>(k) + 1]; };
+    int tail = 0;
+    for (int k = significant; k < significant + 3; ++k) tail = tail * 10 + (digit_at(k) - '0');
+    if (tail >= 499 && tail <= 501) return false;
+    exponent = Exponent_After(text, e_pos);
+    for (int k = 0; k < significant; ++k) digits[static_cast<std::size_t>(k)] = digit_at(k);
+    if (tail >= 500 && Increment_Digits(digits)) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    return true;
+}
+
 // Rounds |value| to `significant` digits, halves away from zero. Leaves the
 // digits (no point) in `digits` and the decimal exponent of the first digit
 // (value = d.ddd x 10^exponent). Zero gives all zeros and exponent 0.
@@ -96,24 +216,12 @@ void Significant_Digits(double magnitude, int significant, std::string& digits, 
     digits.assign(static_cast<std::size_t>(significant), '0');
     exponent = 0;
     if (magnitude == 0.0) return;
-    std::string& text = text_scratch();
-    text.resize(static_cast<std::size_t>(significant) + kGuardDigits + 16);
-    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                std::chars_format::scientific, significant - 1 + kGuardDigits);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-    // text: d.ddddd...e[+-]xx
-    std::size_t e_pos = text.find('e');
-    exponent = std::atoi(text.c_str() + e_pos + 1);
-    std::string& mantissa = mantissa_scratch();
-    mantissa.clear();
-    for (std::size_t i = 0; i < e_pos; ++i)
-        if (text[i] != '.') mantissa.push_back(text[i]);
-    digits.assign(mantissa, 0, static_cast<std::size_t>(significant));
-    if (mantissa[static_cast<std::size_t>(significant)] >= '5' && Increment_Digits(digits)) {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++exponent;
-    }
+    if (Round_From_Scaled(magnitude, significant, digits, exponent)) return;
+    if (Round_From_Shortest(magnitude, significant, digits, exponent)) return;
+    // Three guard digits settle the rounding unless they read 499 to 501;
+    // the long expansion (far slower to generate) is needed only then.
+    if (Round_With_Guard_Digits(magnitude, significant, 3, true, digits, exponent)) return;
+    Round_With_Guard_Digits(magnitude, significant, kGuardDigits, false, digits, exponent);
 }
 
 }  // namespace
@@ -159,19 +267,22 @@ std::string Format_ES(double value, int w, int d, char decimal) {
     if (std::isnan(value)) return Not_A_Number_Field(w);
     if (d < 0 || d + 1 > w || std::isinf(value)) return Asterisks(w);
 
-    std::string digits;
+    std::string& digits = digit_scratch();
     int exponent = 0;
     Significant_Digits(std::fabs(value), d + 1, digits, exponent);
     bool negative = value < 0.0;  // never rounds to zero: -0.0 has no sign
-    std::string body;
-    body.reserve(static_cast<std::size_t>(d) + 8);
-    if (negative) body.push_back('-');
-    body.push_back(digits[0]);
-    body.push_back(decimal);
-    body.append(digits, 1, std::string::npos);
-    Append_Exponent(body, exponent);
-    if (body.size() > static_cast<std::size_t>(w)) return Asterisks(w);
-    return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+    // Sign, digit, decimal character, d digits and a four-character exponent.
+    const std::size_t length = (negative ? 1u : 0u) + 2u + static_cast<std::size_t>(d) + 4u;
+    if (length > static_cast<std::size_t>(w)) return Asterisks(w);
+    std::string field;
+    field.reserve(static_cast<std::size_t>(w));
+    field.append(static_cast<std::size_t>(w) - length, ' ');
+    if (negative) field.push_back('-');
+    field.push_back(digits[0]);
+    field.push_back(decimal);
+    field.append(digits, 1, std::string::npos);
+    Append_Exponent(field, exponent);
+    return field;
 }
 
 std::string Format_E(double value, int w, int d, char decimal) {

@@ -247,6 +247,17 @@ void Write_Output_Summary(int c, int iterations, int zero_points) {
 
 double Printed(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
+// The texts of a node's plot record, kept from node to node and case to case
+// so that writing a record takes nothing from the heap once they have grown.
+struct Node_Record_Texts {
+    std::string fields;
+    std::string label;
+};
+Node_Record_Texts& Node_Record_Scratch() {
+    static Node_Record_Texts texts;
+    return texts;
+}
+
 int Count_Zero_Deflection_Points(int N) {
     const auto& y = pile_node_arrays.YAtNode;
     int count = 0;
@@ -343,12 +354,15 @@ void Print_Load_Case_Results(int load_case, int iterations, bool completed) {
             case_head_results.CaseHeadShear(c) = V;
         }
 
-        const std::string label = "Line 10(" + Format_I(i, 3) +
-                                  (us ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                      : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
-        Write_Plot_Record(Plot_ES(nodes.XAtNode(i)) + Plot_ES(y_out) + Plot_ES(M_out) + Plot_ES(V_out) +
-                              Plot_ES(p_out) + Plot_ES(nodes.EIAtNode(i)),
-                          label);
+        std::string& label = Node_Record_Scratch().label;
+        label.assign("Line 10(");
+        label += Format_I(i, 3);
+        label += us ? ") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                    : ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+        std::string& fields = Node_Record_Scratch().fields;
+        fields.clear();
+        for (double v : {nodes.XAtNode(i), y_out, M_out, V_out, p_out, nodes.EIAtNode(i)}) fields += Plot_ES(v);
+        Write_Plot_Record(fields, label);
 
         if (i == next_printed) {
             if (table_on) {

@@ -27,11 +27,19 @@ bool Nonlinear_EI_In_Use() { return run_options.i_Analysis_Type >= run_options.i
 void Write_Trace(int k) {
     const Iteration_State& it = iteration_state;
     const double y1 = pile_node_arrays.YAtNode(1);
-    Line_Buffer line;
-    Append(line, "Iteration " + Format_I0(k) + ",");
+    // Kept from pass to pass: once grown, a trace line takes nothing from the
+    // heap, and each piece is short enough to need no allocation of its own.
+    static Line_Buffer line;
+    Clear(line);
+    Append(line, "Iteration ");
+    Append(line, Format_I0(k));
+    Append(line, ",");
     Tab_To(line, 17);
-    Append(line, "Y(top) =" + Runtime_ES(y1, 12, 4) + ", dYmax =" + Runtime_ES(it.dYmax, 12, 4) + " at node " +
-                     Format_I0(it.i_NodeOfdYmax) + ", Delta dYmax =" + Runtime_ES(it.DeltadYmax, 12, 4));
+    for (const std::string& piece : {std::string("Y(top) ="), Runtime_ES(y1, 12, 4), std::string(", dYmax ="),
+                                     Runtime_ES(it.dYmax, 12, 4), std::string(" at node "),
+                                     Format_I0(it.i_NodeOfdYmax), std::string(", Delta dYmax ="),
+                                     Runtime_ES(it.DeltadYmax, 12, 4)})
+        Append(line, piece);
     Write_Runtime_Line(line.text);
 
     const int L = run_options.IterationsLimit;

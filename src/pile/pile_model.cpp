@@ -42,6 +42,12 @@ struct Depth_Line {
     double x_bottom;
     double x;
     double At(double top, double bottom, double* slope_out = nullptr) const {
+        // Equal values: the line is flat through them (the same expression
+        // as below, without building it).
+        if (top == bottom) {
+            if (slope_out) *slope_out = 0.0;
+            return 0.0 * x + top;
+        }
         double slope = 0.0, intercept = 0.0;
         Line_Through_Two_Points(x_top, x_bottom, top, bottom, slope, intercept);
         if (slope_out) *slope_out = slope;

@@ -1,0 +1,112 @@
+// The scientific fields round from a short expansion of the value and turn to
+// a long one only next to a tie. Checked against a reference that rounds the
+// exact decimal expansion (60 digits beyond the last field digit, which is
+// exact for every double tried here or decides its rounding) half away from
+// zero, over random doubles of every magnitude and over values one unit in
+// the last place either side of ties at the rounding position, and at the
+// ends of the double range.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "common/fortran_format.h"
+
+namespace {
+
+// d.ddd (significant digits) and the exponent of |value|, rounded half away
+// from zero from a long exact expansion.
+void Reference_Digits(double magnitude, int significant, std::string& digits, int& exponent) {
+    std::string text(significant + 80, ' ');
+    auto r = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
+                           significant - 1 + 60);
+    text.resize(r.ptr - text.data());
+    const std::size_t e = text.find('e');
+    exponent = std::stoi(text.substr(e + 1));
+    std::string all;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] != '.') all.push_back(text[i]);
+    digits = all.substr(0, significant);
+    if (all[significant] < '5') return;
+    int i = significant - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+        ++digits[i];
+    } else {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+}
+
+std::string Exponent_Text(int exponent) {
+    const char sign = exponent < 0 ? '-' : '+';
+    const int m = std::abs(exponent);
+    if (m <= 99) return std::string("E") + sign + char('0' + m / 10) + char('0' + m % 10);
+    return std::string(1, sign) + char('0' + m / 100) + char('0' + m / 10 % 10) + char('0' + m % 10);
+}
+
+std::string Reference_ES(double value, int w, int d) {
+    std::string digits;
+    int exponent = 0;
+    Reference_Digits(std::fabs(value), d + 1, digits, exponent);
+    if (value == 0.0) exponent = 0;
+    std::string body = std::string(value < 0 ? "-" : "") + digits[0] + "." + digits.substr(1) + Exponent_Text(exponent);
+    if (body.size() > static_cast<std::size_t>(w)) return std::string(w, '*');
+    return std::string(w - body.size(), ' ') + body;
+}
+
+std::string Reference_E(double value, int w, int d) {
+    std::string digits;
+    int exponent = 0;
+    Reference_Digits(std::fabs(value), d, digits, exponent);
+    exponent = value == 0.0 ? 0 : exponent + 1;
+    std::string body = std::string(value < 0 ? "-" : "") + "0." + digits + Exponent_Text(exponent);
+    if (body.size() > static_cast<std::size_t>(w)) body.erase(value < 0 ? 1 : 0, 1);
+    if (body.size() > static_cast<std::size_t>(w)) return std::string(w, '*');
+    return std::string(w - body.size(), ' ') + body;
+}
+
+struct Field {
+    int w, d;
+};
+// The fields the report and plot-data writers use, and a long one.
+const Field kFields[] = {{15, 7}, {12, 4}, {10, 3}, {11, 4}, {9, 2}, {24, 16}};
+
+void Expect_Same_As_Reference(double value) {
+    for (const Field& f : kFields) {
+        ASSERT_EQ(korva::Format_ES(value, f.w, f.d), Reference_ES(value, f.w, f.d))
+            << "value " << value << " ES" << f.w << "." << f.d;
+        ASSERT_EQ(korva::Format_E(value, f.w, f.d), Reference_E(value, f.w, f.d))
+            << "value " << value << " E" << f.w << "." << f.d;
+    }
+}
+
+TEST(FortranFormatRounding, RandomValuesOfEveryMagnitude) {
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> power(-300, 300);
+    for (int i = 0; i < 20000; ++i) Expect_Same_As_Reference(mantissa(random) * std::pow(10.0, power(random)));
+}
+
+TEST(FortranFormatRounding, ValuesBesideTiesAtTheRoundingDigit) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<long long> leading(1000000, 9999999);
+    std::uniform_int_distribution<int> power(-20, 20);
+    for (int i = 0; i < 5000; ++i) {
+        // d.dddddd5 x 10^p: the tie of the eight-digit field, and of the
+        // shorter fields when the digits before the 5 end in zeros.
+        const double tie = (static_cast<double>(leading(random)) * 10.0 + 5.0) * std::pow(10.0, power(random) - 7);
+        for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie})
+            Expect_Same_As_Reference(v);
+    }
+    for (double v : {0.125, 0.375, 2.5, 1.005, 2.675, 999995.0, 9.9999999999996, 0.0, -0.0,
+                     std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                     3.14159e-310, std::numeric_limits<double>::max(), 1.0 - 1e-16, 1.0 + 2.3e-16})
+        Expect_Same_As_Reference(v);
+}
+
+}  // namespace
