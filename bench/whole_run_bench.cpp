@@ -48,6 +48,13 @@ void Shaft_300_Bars_100_Thrusts(benchmark::State& state) {
     Time_Whole_Run(state, "shaft_300_bars_100_thrusts.txt", false);
 }
 
+// (e) the special analyses that solve the pile again: a pushover of 50
+// displacements with free and fixed head (100 solutions) and the pile-length
+// study of one load case (20 trial lengths), on a shaft with nonlinear EI.
+void Shaft_Pushover_50_And_Length_Study(benchmark::State& state) {
+    Time_Whole_Run(state, "shaft_pushover_50_length_study.txt", false);
+}
+
 }  // namespace
 
 BENCHMARK(Pipe_Soft_Clay_100_Increments)->Unit(benchmark::kMillisecond);
@@ -56,5 +63,4 @@ BENCHMARK(Pipe_Six_Layers_500_Increments_50_Cases)->Unit(benchmark::kMillisecond
 BENCHMARK(Pipe_Six_Layers_500_Increments_50_Cases_Outputs_To_Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(Shaft_Three_Sections_20_Thrusts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Shaft_300_Bars_100_Thrusts)->Unit(benchmark::kMillisecond);
-// A pushover of 50 displacements and a pile-length study join these once the
-// special analyses compute them.
+BENCHMARK(Shaft_Pushover_50_And_Length_Study)->Unit(benchmark::kMillisecond);
