@@ -12,6 +12,7 @@
 #include "output/warnings.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
@@ -194,8 +195,7 @@ void Compute_PY_API_Sand(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
 
     for (int i = first; i <= last; ++i) {

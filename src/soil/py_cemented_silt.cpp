@@ -14,6 +14,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
@@ -294,8 +295,7 @@ void Compute_PY_Cemented_Silt(int layer) {
     const bool cyclic = option_flags.b_Cyclic;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const double slope = pile_geometry.NetSlopeAngle;
     const double T = std::fabs(slope);
     const double J = soft_clay_constants.J_SoftClay;

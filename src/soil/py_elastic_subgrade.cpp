@@ -8,6 +8,7 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -58,8 +59,7 @@ void Compute_PY_Elastic_Subgrade(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     const int top = 2 * layer - 1;
     const int bottom = 2 * layer;

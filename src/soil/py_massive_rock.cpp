@@ -16,6 +16,7 @@
 #include "input/input_records.h"
 #include "input/section_records.h"
 #include "section/section_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -272,8 +273,7 @@ void Compute_PY_Massive_Rock(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const int top_point = 2 * layer - 1, bottom_point = 2 * layer;
     const double X1 = P.XStrengthPoint(top_point), X2 = P.XStrengthPoint(bottom_point);
     const double top = L.XLayerTop(layer);

@@ -14,6 +14,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
@@ -216,8 +217,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     const bool cyclic = option_flags.b_Cyclic;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     // At least one cycle: fewer (or a negative count) would turn the
     // logarithmic stretch of the deflections negative.
     if (!(S.CyclesOfLoading >= 1.0)) S.CyclesOfLoading = 1.0;

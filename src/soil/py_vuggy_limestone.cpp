@@ -12,6 +12,7 @@
 #include "output/run_records.h"
 #include "output/warnings.h"
 #include "input/input_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -83,8 +84,7 @@ void Compute_PY_Vuggy_Limestone(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);

@@ -1,0 +1,12 @@
+#pragma once
+// Steps the p-y generators share for every curve. Each keeps the order of
+// its lookups and checks: when several inputs are wrong, the first check
+// decides which error the run reports.
+
+namespace korva {
+
+// False when the node range to fill is empty or the range or the layer lies
+// outside the arrays: the generator then has nothing to do.
+bool PY_Node_Range_Usable(int layer, int first, int last);
+
+}  // namespace korva
