@@ -196,7 +196,6 @@ void Compute_PY_API_Sand(int layer) {
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
 
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
@@ -319,9 +318,7 @@ void Compute_PY_API_Sand(int layer) {
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / v.ym;
             N.EsAtNode(i) = y < 1e-14 ? c.kz : v.pm * API_p(c, y) / (y * v.ym);
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

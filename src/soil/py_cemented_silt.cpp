@@ -299,7 +299,6 @@ void Compute_PY_Cemented_Silt(int layer) {
     const double slope = pile_geometry.NetSlopeAngle;
     const double T = std::fabs(slope);
     const double J = soft_clay_constants.J_SoftClay;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     for (int i = first; i <= last; ++i) {
@@ -438,9 +437,7 @@ void Compute_PY_Cemented_Silt(int layer) {
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
             N.EsAtNode(i) = y >= 1e-14 ? pm * Silt_p(curve, y) / (y * ym) : kz;
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "cemented silt")) return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

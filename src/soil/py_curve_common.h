@@ -9,4 +9,9 @@ namespace korva {
 // outside the arrays: the generator then has nothing to do.
 bool PY_Node_Range_Usable(int layer, int first, int last);
 
+// Under soil movement, the equivalent load at node i: the movement times the
+// secant modulus just stored, plus the distributed load at depth x. Nothing
+// without soil movement.
+void Apply_Soil_Movement_Load(int i, double x);
+
 }  // namespace korva

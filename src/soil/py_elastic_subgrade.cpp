@@ -60,7 +60,6 @@ void Compute_PY_Elastic_Subgrade(int layer) {
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     const int top = 2 * layer - 1;
     const int bottom = 2 * layer;
     const double thickness = P.XStrengthPoint(bottom) - P.XStrengthPoint(top);
@@ -98,9 +97,7 @@ void Compute_PY_Elastic_Subgrade(int layer) {
             continue;
         }
         N.EsAtNode(i) = K / ym;
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 

@@ -265,7 +265,6 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     const bool us = Is_US_Units();
     const double force = us ? kHybridLbPerInPerKNPerM : 1.0;
     int last_case = 0;
@@ -337,9 +336,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
         } else {
             N.EsAtNode(i) = v.pm * Hybrid_p(c, Length_In_Metres(y)) * force / (v.ym * y);
         }
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(v.xv, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, v.xv);
     }
 }
 

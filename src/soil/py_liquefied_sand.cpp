@@ -118,7 +118,6 @@ void Compute_PY_Liquefied_Sand(int layer) {
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     if (S.CyclesOfLoading <= 0.0) S.CyclesOfLoading = 1.0;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
@@ -161,9 +160,7 @@ void Compute_PY_Liquefied_Sand(int layer) {
         // its cap.
         if (y == 0.0) N.EsAtNode(i) = c.Yu > 0.0 ? pm * c.Pcap / (ym * c.Yu) : 0.0;
         else N.EsAtNode(i) = pm * Curve_p(c, y) / (ym * y);
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 

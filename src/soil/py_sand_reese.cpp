@@ -320,7 +320,6 @@ void Compute_PY_Sand_Reese(int layer) {
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     const bool cyclic = option_flags.b_Cyclic;
 
     for (int i = first; i <= last; ++i) {
@@ -449,9 +448,7 @@ void Compute_PY_Sand_Reese(int layer) {
                     return;
                 }
             }
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

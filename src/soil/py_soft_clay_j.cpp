@@ -160,7 +160,6 @@ void Compute_PY_Soft_Clay_J(int layer) {
     const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(3.141592653589793 / 4.0 + abs_alpha);
     const double f_plus = alpha > eps ? Fd : Fu;
     const double f_minus = alpha > eps ? Fu : Fd;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     for (int i = first; i <= last; ++i) {
@@ -287,9 +286,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
                 return;
             }
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "soft clay with J")) return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

@@ -199,7 +199,6 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
     constexpr double eps = 1e-20;
     const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
     const double Fu = std::cos(abs_alpha) * 0.7071067811865476 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     // Carried from curve to curve within the call: the strength of the
@@ -330,9 +329,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
             N.EsAtNode(i) = y < 1e-14 ? curve.Es0 : pm * Stiff_Clay_p(curve, y) / (y * ym);
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "stiff clay with free water")) return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

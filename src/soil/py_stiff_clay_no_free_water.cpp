@@ -227,7 +227,6 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     constexpr double eps = 1e-20;
     const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
     const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
     if (with_k && P.SoilKTop(layer) < 0.0) {
         Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", P.SoilKTop(layer),
@@ -376,9 +375,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, with_k ? "stiff clay without free water with k"
                                                              : "stiff clay without free water"))
                 return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

@@ -132,7 +132,6 @@ void Compute_PY_User_Input(int layer) {
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     User_Curve_Point c;
     c.top = 2 * layer - 1;
     c.bottom = 2 * layer;
@@ -166,9 +165,7 @@ void Compute_PY_User_Input(int layer) {
         } else {
             N.EsAtNode(i) = pm * User_p(c, y) / (ym * y);
         }
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(c.x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, c.x);
     }
 }
 

@@ -276,9 +276,7 @@ void Compute_PY_Weak_Rock(int layer) {
         if (y < k.yA) N.EsAtNode(i) = pm * k.Kir / ym;
         else if (y > 0.0) N.EsAtNode(i) = pm * Weak_Rock_p(k, y) / y / ym;
         else N.EsAtNode(i) = 0.0;
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 
