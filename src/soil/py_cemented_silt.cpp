@@ -312,9 +312,7 @@ void Compute_PY_Cemented_Silt(int layer) {
             if (run_state.i_ErrorNumber > 0) return;
             const double b = S.WidthAtDepth;
             W.PYWidth = b;
-            const double pm = fn_PMult_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;

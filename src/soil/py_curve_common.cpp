@@ -4,12 +4,21 @@
 #include "output/run_records.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/soil_lookups.h"
 
 namespace korva {
 
 bool PY_Node_Range_Usable(int layer, int first, int last) {
     if (last < first || layer < 1 || layer > kMaxLayers) return false;
     return first >= 1 && last <= kMaxNodeSlots;
+}
+
+PY_Multipliers PY_Multipliers_at_Depth(double xv) {
+    PY_Multipliers m;
+    m.pm = fn_PMult_at_Depth_X(xv);
+    if (run_state.i_ErrorNumber > 0) return m;
+    m.ym = fn_y_Multiplier_at_Depth(xv);
+    return m;
 }
 
 void Apply_Soil_Movement_Load(int i, double x) {

@@ -9,6 +9,16 @@ namespace korva {
 // outside the arrays: the generator then has nothing to do.
 bool PY_Node_Range_Usable(int layer, int first, int last);
 
+struct PY_Multipliers {
+    double pm = 1.0;
+    double ym = 1.0;
+};
+
+// The p- and y-multipliers at the depth xv below the pile head. The
+// y-multiplier is not looked up once the p-multiplier has raised an error;
+// the caller tests run_state.i_ErrorNumber afterwards.
+PY_Multipliers PY_Multipliers_at_Depth(double xv);
+
 // Under soil movement, the equivalent load at node i: the movement times the
 // secant modulus just stored, plus the distributed load at depth x. Nothing
 // without soil movement.

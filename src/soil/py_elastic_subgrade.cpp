@@ -73,9 +73,7 @@ void Compute_PY_Elastic_Subgrade(int layer) {
                              ? P.SoilEs(top)
                              : P.SoilEs(top) + (xv - P.XStrengthPoint(top)) * (P.SoilEs(bottom) - P.SoilEs(top)) /
                                                    thickness;
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
         Compute_Pile_Properties_at_Depth_X(x);
         if (run_state.i_ErrorNumber > 0) return;

@@ -138,9 +138,7 @@ void Compute_PY_Loess(int layer) {
         if (run_state.i_ErrorNumber > 0) return;
         const double b = S.WidthAtDepth;
         W.PYWidth = b;
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
 
         double qc = fn_Field_Test_at_Depth_X(layer, 0, xv);

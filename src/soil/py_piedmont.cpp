@@ -149,9 +149,7 @@ void Compute_PY_Piedmont_Residual(int layer) {
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
         Compute_Pile_Properties_at_Depth_X(x);
         if (run_state.i_ErrorNumber > 0) return;

@@ -184,9 +184,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
             const double J = fn_J_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
             W.JAtCurve = J;
-            const double pm = fn_PMult_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
             // The curve divides by the width; a negative unit weight or J

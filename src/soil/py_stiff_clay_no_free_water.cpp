@@ -245,9 +245,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             const double z0 = xv - S.XGroundSurface;
             double z = z0;
 
-            const double pm = fn_PMult_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
             Compute_Pile_Properties_at_Depth_X(x);
             if (run_state.i_ErrorNumber > 0) return;

@@ -146,9 +146,7 @@ void Compute_PY_User_Input(int layer) {
         Compute_Pile_Properties_at_Depth_X(c.x);
         const double b = S.WidthAtDepth;
         py_curve_work.PYWidth = b;
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
 
         if (print) {
