@@ -334,14 +334,7 @@ void Compute_PY_Cemented_Silt(int layer) {
                 Report_Zero_Friction_Angle();
                 return;
             }
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
 
             double k;
             if (P.SoilKTop(layer) <= 0.0) {

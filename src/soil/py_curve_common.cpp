@@ -5,6 +5,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
 
 namespace korva {
 
@@ -19,6 +20,18 @@ PY_Multipliers PY_Multipliers_at_Depth(double xv) {
     if (run_state.i_ErrorNumber > 0) return m;
     m.ym = fn_y_Multiplier_at_Depth(xv);
     return m;
+}
+
+bool PY_Width_And_Unit_Weight_Usable(int layer, const char* criterion, double b, double gamma, double xv) {
+    if (!(b > 0.0)) {
+        Report_Meaningless_Soil_Property(layer, criterion, "pile width", b, xv);
+        return false;
+    }
+    if (!(gamma >= 0.0)) {
+        Report_Meaningless_Soil_Property(layer, criterion, "effective unit weight", gamma, xv);
+        return false;
+    }
+    return true;
 }
 
 void Apply_Soil_Movement_Load(int i, double x) {

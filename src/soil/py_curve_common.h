@@ -19,6 +19,13 @@ struct PY_Multipliers {
 // the caller tests run_state.i_ErrorNumber afterwards.
 PY_Multipliers PY_Multipliers_at_Depth(double xv);
 
+// The checks of the pile width (the curve divides by it) and of the average
+// effective unit weight (negative or not a number, it would turn the
+// resistance negative), in that order. Reports the first that fails as a
+// meaningless property of the layer under the criterion's short name and
+// returns false.
+bool PY_Width_And_Unit_Weight_Usable(int layer, const char* criterion, double b, double gamma, double xv);
+
 // Under soil movement, the equivalent load at node i: the movement times the
 // secant modulus just stored, plus the distributed load at depth x. Nothing
 // without soil movement.

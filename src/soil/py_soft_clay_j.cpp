@@ -189,14 +189,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
 
             // The curve divides by the width; a negative unit weight or J
             // would turn the resistance negative.
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
             if (!(J >= 0.0)) {
                 Report_Meaningless_Soil_Property(layer, kCriterion, "J factor", J, xv);
                 return;

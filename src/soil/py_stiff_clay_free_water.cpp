@@ -251,14 +251,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             double eps50 = fn_Epsilon50_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
             if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
             const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
             double k = k_top;

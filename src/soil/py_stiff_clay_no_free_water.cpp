@@ -279,14 +279,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             double eps50 = fn_Epsilon50_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, criterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, criterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, criterion, b, gamma, xv)) return;
             const int cls = Strength_Class(c);
             if (eps50 <= 0.0 && cls >= 0) {
                 static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
