@@ -209,10 +209,8 @@ void Compute_PY_API_Sand(int layer) {
             v.z = v.xv - S.XGroundSurface;
             W.ZAtCurve = v.z;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            v.b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            v.b = S.WidthAtDepth;
-            W.PYWidth = v.b;
             v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
             W.GammaAvgAtCurve = v.gamma;

@@ -308,10 +308,8 @@ void Compute_PY_Cemented_Silt(int layer) {
             const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             const double z = xv - S.XGroundSurface;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
             const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);

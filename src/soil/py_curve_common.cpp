@@ -6,12 +6,20 @@
 #include "pile/pile_records.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
+#include "soil/soil_records.h"
 
 namespace korva {
 
 bool PY_Node_Range_Usable(int layer, int first, int last) {
     if (last < first || layer < 1 || layer > kMaxLayers) return false;
     return first >= 1 && last <= kMaxNodeSlots;
+}
+
+double PY_Pile_Width_at_Depth(double x) {
+    Compute_Pile_Properties_at_Depth_X(x);
+    if (run_state.i_ErrorNumber > 0) return pile_case_scalars.WidthAtDepth;
+    py_curve_work.PYWidth = pile_case_scalars.WidthAtDepth;
+    return pile_case_scalars.WidthAtDepth;
 }
 
 PY_Multipliers PY_Multipliers_at_Depth(double xv) {

@@ -9,6 +9,12 @@ namespace korva {
 // outside the arrays: the generator then has nothing to do.
 bool PY_Node_Range_Usable(int layer, int first, int last);
 
+// The pile width at the depth x along the pile, also kept as the width of the
+// curve in the work record. Once the pile properties have raised an error
+// the work record is left as it was; the caller tests
+// run_state.i_ErrorNumber afterwards.
+double PY_Pile_Width_at_Depth(double x);
+
 struct PY_Multipliers {
     double pm = 1.0;
     double ym = 1.0;

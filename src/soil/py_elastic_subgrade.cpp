@@ -75,10 +75,8 @@ void Compute_PY_Elastic_Subgrade(int layer) {
                                                    thickness;
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        const double b = S.WidthAtDepth;
-        py_curve_work.PYWidth = b;
         // A negative subgrade modulus, or a y-multiplier of zero or less, turns
         // the soil into a destabilising spring.
         if (k < 0.0 || std::isnan(k)) {

@@ -125,10 +125,8 @@ void Compute_PY_Liquefied_Sand(int layer) {
         const double z = xv - S.XGroundSurface;
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        const double b = S.WidthAtDepth;
-        W.PYWidth = b;
         const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
         if (run_state.i_ErrorNumber > 0) return;
         W.GammaAvgAtCurve = gamma;

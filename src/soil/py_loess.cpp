@@ -116,7 +116,6 @@ double Loess_Cycles(double stored_count) { return std::max(std::fabs(stored_coun
 void Compute_PY_Loess(int layer) {
     const Pile_Case_Scalars& S = pile_case_scalars;
     Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
@@ -134,10 +133,8 @@ void Compute_PY_Loess(int layer) {
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        const double b = S.WidthAtDepth;
-        W.PYWidth = b;
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
 

@@ -288,10 +288,8 @@ void Compute_PY_Massive_Rock(int layer) {
 
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        k.b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        k.b = S.WidthAtDepth;
-        W.PYWidth = k.b;
         if (print) {
             k.EI = Print_Bending_Stiffness(xv, print_section, S.EIAtDepth);
         } else {

@@ -170,10 +170,8 @@ void Compute_PY_Soft_Clay_J(int layer) {
             const double z0 = xv - S.XGroundSurface;
             double z = z0;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
             const bool at_interface = strength_lookup_state.b_AtNode;

@@ -218,10 +218,8 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
 
             const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
-            Compute_Pile_Properties_at_Depth_X(x);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
             W.CuAtCurve = c;
