@@ -12,6 +12,7 @@
 #include "output/warnings.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
@@ -194,9 +195,7 @@ void Compute_PY_API_Sand(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
 
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
@@ -210,10 +209,8 @@ void Compute_PY_API_Sand(int layer) {
             v.z = v.xv - S.XGroundSurface;
             W.ZAtCurve = v.z;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            v.b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            v.b = S.WidthAtDepth;
-            W.PYWidth = v.b;
             v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
             W.GammaAvgAtCurve = v.gamma;
@@ -319,9 +316,7 @@ void Compute_PY_API_Sand(int layer) {
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / v.ym;
             N.EsAtNode(i) = y < 1e-14 ? c.kz : v.pm * API_p(c, y) / (y * v.ym);
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
@@ -294,12 +295,10 @@ void Compute_PY_Cemented_Silt(int layer) {
     const bool cyclic = option_flags.b_Cyclic;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const double slope = pile_geometry.NetSlopeAngle;
     const double T = std::fabs(slope);
     const double J = soft_clay_constants.J_SoftClay;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     for (int i = first; i <= last; ++i) {
@@ -309,13 +308,9 @@ void Compute_PY_Cemented_Silt(int layer) {
             const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             const double z = xv - S.XGroundSurface;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
-            const double pm = fn_PMult_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
@@ -337,14 +332,7 @@ void Compute_PY_Cemented_Silt(int layer) {
                 Report_Zero_Friction_Angle();
                 return;
             }
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
 
             double k;
             if (P.SoilKTop(layer) <= 0.0) {
@@ -438,9 +426,7 @@ void Compute_PY_Cemented_Silt(int layer) {
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
             N.EsAtNode(i) = y >= 1e-14 ? pm * Silt_p(curve, y) / (y * ym) : kz;
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "cemented silt")) return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

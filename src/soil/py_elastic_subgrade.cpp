@@ -8,6 +8,7 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -58,9 +59,7 @@ void Compute_PY_Elastic_Subgrade(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const int top = 2 * layer - 1;
     const int bottom = 2 * layer;
     const double thickness = P.XStrengthPoint(bottom) - P.XStrengthPoint(top);
@@ -74,14 +73,10 @@ void Compute_PY_Elastic_Subgrade(int layer) {
                              ? P.SoilEs(top)
                              : P.SoilEs(top) + (xv - P.XStrengthPoint(top)) * (P.SoilEs(bottom) - P.SoilEs(top)) /
                                                    thickness;
-        const double pm = fn_PMult_at_Depth_X(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double b = S.WidthAtDepth;
-        py_curve_work.PYWidth = b;
         // A negative subgrade modulus, or a y-multiplier of zero or less, turns
         // the soil into a destabilising spring.
         if (k < 0.0 || std::isnan(k)) {
@@ -98,9 +93,7 @@ void Compute_PY_Elastic_Subgrade(int layer) {
             continue;
         }
         N.EsAtNode(i) = K / ym;
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "output/run_records.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
@@ -263,9 +264,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const bool us = Is_US_Units();
     const double force = us ? kHybridLbPerInPerKNPerM : 1.0;
     int last_case = 0;
@@ -280,10 +279,8 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
         if (run_state.i_ErrorNumber > 0) return;
         v.ym = fn_y_Multiplier_at_Depth(v.xv);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        v.b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        v.b = S.WidthAtDepth;
-        W.PYWidth = v.b;
         v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
         if (run_state.i_ErrorNumber > 0) return;
         W.GammaAvgAtCurve = v.gamma;
@@ -337,9 +334,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
         } else {
             N.EsAtNode(i) = v.pm * Hybrid_p(c, Length_In_Metres(y)) * force / (v.ym * y);
         }
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(v.xv, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, v.xv);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "output/run_records.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
@@ -115,23 +116,17 @@ void Compute_PY_Liquefied_Sand(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     if (S.CyclesOfLoading <= 0.0) S.CyclesOfLoading = 1.0;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
         const double z = xv - S.XGroundSurface;
-        const double pm = fn_PMult_at_Depth_X(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double b = S.WidthAtDepth;
-        W.PYWidth = b;
         const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
         if (run_state.i_ErrorNumber > 0) return;
         W.GammaAvgAtCurve = gamma;
@@ -161,9 +156,7 @@ void Compute_PY_Liquefied_Sand(int layer) {
         // its cap.
         if (y == 0.0) N.EsAtNode(i) = c.Yu > 0.0 ? pm * c.Pcap / (ym * c.Yu) : 0.0;
         else N.EsAtNode(i) = pm * Curve_p(c, y) / (ym * y);
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "input/input_records.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -115,12 +116,10 @@ double Loess_Cycles(double stored_count) { return std::max(std::fabs(stored_coun
 void Compute_PY_Loess(int layer) {
     const Pile_Case_Scalars& S = pile_case_scalars;
     Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
 
     const double stored = S.CyclesOfLoading;
     if (std::fabs(stored) > 10.1) {
@@ -134,13 +133,9 @@ void Compute_PY_Loess(int layer) {
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        Compute_Pile_Properties_at_Depth_X(x);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        const double b = S.WidthAtDepth;
-        W.PYWidth = b;
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
 
         double qc = fn_Field_Test_at_Depth_X(layer, 0, xv);

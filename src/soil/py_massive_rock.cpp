@@ -16,6 +16,7 @@
 #include "input/input_records.h"
 #include "input/section_records.h"
 #include "section/section_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -272,8 +273,7 @@ void Compute_PY_Massive_Rock(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const int top_point = 2 * layer - 1, bottom_point = 2 * layer;
     const double X1 = P.XStrengthPoint(top_point), X2 = P.XStrengthPoint(bottom_point);
     const double top = L.XLayerTop(layer);
@@ -286,14 +286,10 @@ void Compute_PY_Massive_Rock(int layer) {
         const double z = xv - S.XGroundSurface;
         Massive_Rock_Curve k;
 
-        const double pm = fn_PMult_at_Depth_X(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        k.b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        k.b = S.WidthAtDepth;
-        W.PYWidth = k.b;
         if (print) {
             k.EI = Print_Bending_Stiffness(xv, print_section, S.EIAtDepth);
         } else {

@@ -12,6 +12,7 @@
 #include "input/input_records.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -143,15 +144,12 @@ void Compute_PY_Piedmont_Residual(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
         Compute_Pile_Properties_at_Depth_X(x);
         if (run_state.i_ErrorNumber > 0) return;

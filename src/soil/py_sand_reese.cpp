@@ -13,6 +13,7 @@
 #include "output/warnings.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
@@ -318,9 +319,7 @@ void Compute_PY_Sand_Reese(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const bool cyclic = option_flags.b_Cyclic;
 
     for (int i = first; i <= last; ++i) {
@@ -449,9 +448,7 @@ void Compute_PY_Sand_Reese(int layer) {
                     return;
                 }
             }
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/soft_clay_curve.h"
@@ -151,8 +152,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const double alpha = pile_geometry.NetSlopeAngle;
     const double abs_alpha = std::fabs(alpha);
     constexpr double eps = 1e-20;
@@ -160,7 +160,6 @@ void Compute_PY_Soft_Clay_J(int layer) {
     const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(3.141592653589793 / 4.0 + abs_alpha);
     const double f_plus = alpha > eps ? Fd : Fu;
     const double f_minus = alpha > eps ? Fu : Fd;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     for (int i = first; i <= last; ++i) {
@@ -171,10 +170,8 @@ void Compute_PY_Soft_Clay_J(int layer) {
             const double z0 = xv - S.XGroundSurface;
             double z = z0;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
             const bool at_interface = strength_lookup_state.b_AtNode;
@@ -185,21 +182,12 @@ void Compute_PY_Soft_Clay_J(int layer) {
             const double J = fn_J_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
             W.JAtCurve = J;
-            const double pm = fn_PMult_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
             // The curve divides by the width; a negative unit weight or J
             // would turn the resistance negative.
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
             if (!(J >= 0.0)) {
                 Report_Meaningless_Soil_Property(layer, kCriterion, "J factor", J, xv);
                 return;
@@ -287,9 +275,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
                 return;
             }
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "soft clay with J")) return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
@@ -192,14 +193,12 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
     const bool cyclic = option_flags.b_Cyclic;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const double alpha = pile_geometry.NetSlopeAngle;
     const double abs_alpha = std::fabs(alpha);
     constexpr double eps = 1e-20;
     const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
     const double Fu = std::cos(abs_alpha) * 0.7071067811865476 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     // Carried from curve to curve within the call: the strength of the
@@ -217,14 +216,10 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             const double z0 = xv - S.XGroundSurface;
             double z = z0;
 
-            const double pm = fn_PMult_at_Depth_X(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            Compute_Pile_Properties_at_Depth_X(x);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
             W.CuAtCurve = c;
@@ -254,14 +249,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             double eps50 = fn_Epsilon50_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, kCriterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
             if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
             const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
             double k = k_top;
@@ -330,9 +318,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
             N.EsAtNode(i) = y < 1e-14 ? curve.Es0 : pm * Stiff_Clay_p(curve, y) / (y * ym);
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "stiff clay with free water")) return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

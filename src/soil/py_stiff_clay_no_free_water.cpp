@@ -14,6 +14,7 @@
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
@@ -216,8 +217,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     const bool cyclic = option_flags.b_Cyclic;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     // At least one cycle: fewer (or a negative count) would turn the
     // logarithmic stretch of the deflections negative.
     if (!(S.CyclesOfLoading >= 1.0)) S.CyclesOfLoading = 1.0;
@@ -227,7 +227,6 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     constexpr double eps = 1e-20;
     const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
     const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     if (!Clay_Slope_Angle_Usable(layer)) return;
     if (with_k && P.SoilKTop(layer) < 0.0) {
         Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", P.SoilKTop(layer),
@@ -246,14 +245,10 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             const double z0 = xv - S.XGroundSurface;
             double z = z0;
 
-            const double pm = fn_PMult_at_Depth_X(xv);
+            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
-            const double ym = fn_y_Multiplier_at_Depth(xv);
+            const double b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
-            Compute_Pile_Properties_at_Depth_X(x);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double b = S.WidthAtDepth;
-            W.PYWidth = b;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
             W.CuAtCurve = c;
@@ -282,14 +277,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             double eps50 = fn_Epsilon50_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            if (!(b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, criterion, "pile width", b, xv);
-                return;
-            }
-            if (!(gamma >= 0.0)) {
-                Report_Meaningless_Soil_Property(layer, criterion, "effective unit weight", gamma, xv);
-                return;
-            }
+            if (!PY_Width_And_Unit_Weight_Usable(layer, criterion, b, gamma, xv)) return;
             const int cls = Strength_Class(c);
             if (eps50 <= 0.0 && cls >= 0) {
                 static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
@@ -376,9 +364,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, with_k ? "stiff clay without free water with k"
                                                              : "stiff clay without free water"))
                 return;
-            if (movement)
-                N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                       fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+            Apply_Soil_Movement_Load(i, x);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "input/input_records.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -130,9 +131,7 @@ void Compute_PY_User_Input(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
-    const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     User_Curve_Point c;
     c.top = 2 * layer - 1;
     c.bottom = 2 * layer;
@@ -147,9 +146,7 @@ void Compute_PY_User_Input(int layer) {
         Compute_Pile_Properties_at_Depth_X(c.x);
         const double b = S.WidthAtDepth;
         py_curve_work.PYWidth = b;
-        const double pm = fn_PMult_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
 
         if (print) {
@@ -166,9 +163,7 @@ void Compute_PY_User_Input(int layer) {
         } else {
             N.EsAtNode(i) = pm * User_p(c, y) / (ym * y);
         }
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(c.x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, c.x);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "output/run_records.h"
 #include "output/warnings.h"
 #include "input/input_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -83,8 +84,7 @@ void Compute_PY_Vuggy_Limestone(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
@@ -92,14 +92,10 @@ void Compute_PY_Vuggy_Limestone(int layer) {
         Vuggy_Curve k;
         k.z = xv - S.XGroundSurface;
 
-        const double pm = fn_PMult_at_Depth_X(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        k.b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        k.b = S.WidthAtDepth;
-        W.PYWidth = k.b;
         const double qu = fn_Cu_at_Depth_X(xv, layer);
         if (run_state.i_ErrorNumber > 0) return;
         k.su = qu / 2.0;

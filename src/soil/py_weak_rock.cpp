@@ -13,6 +13,7 @@
 #include "output/run_records.h"
 #include "output/warnings.h"
 #include "input/input_records.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -183,8 +184,7 @@ void Compute_PY_Weak_Rock(int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
-    if (last < first || layer < 1 || layer > kMaxLayers) return;
-    if (first < 1 || last > kMaxNodeSlots) return;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
     const bool movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
 
     for (int i = first; i <= last; ++i) {
@@ -193,14 +193,10 @@ void Compute_PY_Weak_Rock(int layer) {
         const double z = xv - S.XGroundSurface;
         Weak_Rock_Curve k;
 
-        const double pm = fn_PMult_at_Depth_X(xv);
+        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        const double ym = fn_y_Multiplier_at_Depth(xv);
+        k.b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        k.b = S.WidthAtDepth;
-        W.PYWidth = k.b;
 
         k.qu = fn_Cu_at_Depth_X(xv, layer);
         if (run_state.i_ErrorNumber > 0) return;
@@ -276,9 +272,7 @@ void Compute_PY_Weak_Rock(int layer) {
         if (y < k.yA) N.EsAtNode(i) = pm * k.Kir / ym;
         else if (y > 0.0) N.EsAtNode(i) = pm * Weak_Rock_p(k, y) / y / ym;
         else N.EsAtNode(i) = 0.0;
-        if (movement)
-            N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
-                                   fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 

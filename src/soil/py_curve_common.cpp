@@ -1,0 +1,52 @@
+#include "soil/py_curve_common.h"
+
+#include "input/input_records.h"
+#include "output/run_records.h"
+#include "pile/pile_model.h"
+#include "pile/pile_records.h"
+#include "soil/soil_lookups.h"
+#include "soil/soil_messages.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+bool PY_Node_Range_Usable(int layer, int first, int last) {
+    if (last < first || layer < 1 || layer > kMaxLayers) return false;
+    return first >= 1 && last <= kMaxNodeSlots;
+}
+
+double PY_Pile_Width_at_Depth(double x) {
+    Compute_Pile_Properties_at_Depth_X(x);
+    if (run_state.i_ErrorNumber > 0) return pile_case_scalars.WidthAtDepth;
+    py_curve_work.PYWidth = pile_case_scalars.WidthAtDepth;
+    return pile_case_scalars.WidthAtDepth;
+}
+
+PY_Multipliers PY_Multipliers_at_Depth(double xv) {
+    PY_Multipliers m;
+    m.pm = fn_PMult_at_Depth_X(xv);
+    if (run_state.i_ErrorNumber > 0) return m;
+    m.ym = fn_y_Multiplier_at_Depth(xv);
+    return m;
+}
+
+bool PY_Width_And_Unit_Weight_Usable(int layer, const char* criterion, double b, double gamma, double xv) {
+    if (!(b > 0.0)) {
+        Report_Meaningless_Soil_Property(layer, criterion, "pile width", b, xv);
+        return false;
+    }
+    if (!(gamma >= 0.0)) {
+        Report_Meaningless_Soil_Property(layer, criterion, "effective unit weight", gamma, xv);
+        return false;
+    }
+    return true;
+}
+
+void Apply_Soil_Movement_Load(int i, double x) {
+    if (!option_flags.b_SoilMovementOne && !option_flags.b_SoilMovementAll) return;
+    Pile_Node_Arrays& N = pile_node_arrays;
+    N.EquivLoadAtNode(i) = soil_movement_data.SoilMovementAtNode(i) * N.EsAtNode(i) +
+                           fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
+}
+
+}  // namespace korva
