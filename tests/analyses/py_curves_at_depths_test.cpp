@@ -14,29 +14,15 @@
 #include "pile/pile_records.h"
 #include "pile/solver_harness.h"
 #include "run_fixture.h"
+#include "text_run.h"
 
 namespace {
 
 using korva_test::Read_File;
+using korva_test::Run_Output;
+using korva_test::Run_Text;
 using korva_test::Scratch_Run;
 using korva_test::Split_Lines;
-
-struct Run_Output {
-    int code = 0;
-    std::vector<std::string> report;
-    std::vector<std::string> plot;
-};
-
-Run_Output Run_Text(const std::string& input) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Run_Output out;
-    out.code = run.Run();
-    out.report = Split_Lines(run.Report());
-    out.plot = Split_Lines(run.Plot());
-    return out;
-}
 
 std::string Depths_Input() { return Read_File(std::string(KORVA_TEST_DATA) + "/valid_us_py_curves_at_depths.txt"); }
 
