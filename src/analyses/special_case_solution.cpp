@@ -16,6 +16,7 @@
 #include "section/section.h"
 #include "soil/soil.h"
 #include "soil/soil_records.h"
+#include "soil/depth_value_memo.h"
 
 namespace korva {
 
@@ -185,6 +186,9 @@ Special_Case_Outcome Iterate(const Special_Case_Problem& p, int& k) {
 
 Special_Case_Outcome Solve_Special_Case(const Special_Case_Problem& p, int& iteration) {
     iteration = 0;
+    // A trial grid, length or head condition of its own: nothing looked up
+    // for an earlier solution holds.
+    Forget_Depth_Values();
     const int N = pile_case_scalars.i_NumNodes;
     // The grid of the run needs three nodes and the slot below the tip; the
     // reader keeps the increments within that, so anything else is a fault.

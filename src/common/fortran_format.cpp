@@ -129,23 +129,21 @@ bool Round_With_Guard_Digits(double magnitude, int significant, int guard, bool 
     return true;
 }
 
-// 10^k for k = 0..27, each exact in the 64-bit significand of a long double.
-long double Exact_Power_Of_Ten(int k) {
-    static const long double* const table = [] {
-        static long double t[28];
-        t[0] = 1.0L;
-        for (int i = 1; i < 28; ++i) t[i] = t[i - 1] * 10.0L;
-        return t;
-    }();
-    return table[k];
-}
+// 10^k for k = 0..22: every one is exact in a double.
+constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
 
 // Fields of up to 9 significant digits, the common ones, without generating
-// any digit text: |value| scaled by an exact power of ten in long double
-// arithmetic is within 1e-18 of itself relative, far inside the 1e-3 of a
-// unit in the last digit kept clear of a tie. Returns false, without
-// deciding, next to a tie, for longer fields, for subnormal values and where
-// the scale needs a power beyond the exact ones.
+// any digit text. |value| times (or over) an exact power of ten is one
+// rounding away from the exact scaled value: below 10^9 < 2^30 that is at most
+// 2^-24, about 6e-8 of a unit in the last digit kept, far inside the 1e-3 kept
+// clear of a tie. The integer part then cannot differ from the exact one in a
+// way that changes the rounded digits: a scaled value that slips across an
+// integer carries a tail next to 0 or 1, which rounds the same both ways.
+// Returns false, without deciding, next to a tie, for longer fields, for
+// subnormal values, where the scale needs an inexact power, and where the
+// decimal exponent does not settle (a value next to a power of ten).
 bool Round_From_Scaled(double magnitude, int significant, std::string& digits, int& exponent) {
     if (significant > 9 || magnitude < std::numeric_limits<double>::min()) return false;
     // The decimal exponent from the binary one: log10 of the value lies in
@@ -153,22 +151,22 @@ bool Round_From_Scaled(double magnitude, int significant, std::string& digits, i
     int binary_exponent = 0;
     std::frexp(magnitude, &binary_exponent);
     int e = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
-    const long double low = Exact_Power_Of_Ten(significant - 1), high = Exact_Power_Of_Ten(significant);
-    long double q = 0.0L;
+    const double low = kExactPowersOfTen[significant - 1], high = kExactPowersOfTen[significant];
+    double q = 0.0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = significant - 1 - e;
-        if (k > 27 || k < -27) return false;
-        q = k >= 0 ? magnitude * Exact_Power_Of_Ten(k) : magnitude / Exact_Power_Of_Ten(-k);
+        if (k > kLargestExactPower || k < -kLargestExactPower) return false;
+        q = k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];
         if (q >= high) ++e;
         else if (q < low) --e;
         else break;
     }
     if (q < low || q >= high) return false;
     long long kept = static_cast<long long>(q);
-    const long double tail = q - static_cast<long double>(kept);
-    if (tail > 0.499L && tail < 0.501L) return false;
-    if (tail > 0.5L) ++kept;
-    if (static_cast<long double>(kept) == high) {
+    const double tail = q - static_cast<double>(kept);
+    if (tail > 0.499 && tail < 0.501) return false;
+    if (tail > 0.5) ++kept;
+    if (static_cast<double>(kept) == high) {
         kept /= 10;
         ++e;
     }

@@ -31,12 +31,21 @@ int Open_Checked(const std::string& name, int flags, bool allow_null_device) {
     return fd;
 }
 
+constexpr std::size_t kWriteBufferSize = std::size_t{1} << 16;
+
 void Attach(Text_File& file, int fd, const char* mode, const std::string& name) {
     file.name = name;
     file.write_failed = false;
     if (fd < 0) return;
     file.handle = fdopen(fd, mode);
     if (!file.handle) close(fd);
+}
+
+// Before the first write; a stream that refuses keeps its own buffer.
+void Give_Write_Buffer(Text_File& file) {
+    if (!file.handle) return;
+    if (!file.write_buffer) file.write_buffer = new char[kWriteBufferSize];
+    std::setvbuf(file.handle, file.write_buffer, _IOFBF, kWriteBufferSize);
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ bool Open_For_Writing(Text_File& file, const std::string& name) {
         }
     }
     Attach(file, fd, "w+b", name);
+    Give_Write_Buffer(file);
     return file.handle != nullptr;
 }
 

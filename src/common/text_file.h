@@ -11,6 +11,12 @@ struct Text_File {
     // A write, flush or close of this file failed (a full disk, say): what
     // the file holds is not what the run wrote.
     bool write_failed = false;
+    // Stream buffer of a written file, large enough that a run's megabytes
+    // of tables leave in a few system calls. Made on the first opening and
+    // kept for the life of the process: it is reused by every later opening,
+    // and the C library may still flush a stream left open after the
+    // program's own objects are gone.
+    char* write_buffer = nullptr;
 };
 
 // Only a regular file opens: a directory, FIFO, device or socket could block

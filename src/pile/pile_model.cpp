@@ -7,6 +7,7 @@
 #include "pile/pile_records.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
+#include "soil/depth_value_memo.h"
 
 namespace korva {
 
@@ -249,10 +250,11 @@ void Assign_Nodes_To_Sections(int nNodes) {
     }
 }
 
-void Compute_Pile_Properties_at_Depth_X(double x) {
+namespace {
+
+void Interpolate_Pile_Properties(double x) {
     const Pile_Property_Points& pp = pile_property_points;
     const int n = std::min(pile_case_scalars.i_NumPropPoints, kMaxPropPoints);
-    if (n < 1) return;
     if (n == 1) {
         Take_Point_Values(1);
         return;
@@ -294,6 +296,27 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
         const int type = pile_section(s).i_Section_Type;
         if (type == 11 || type == 12) Apply_Elastic_Shape(p, s, x);
     }
+}
+
+}  // namespace
+
+void Compute_Pile_Properties_at_Depth_X(double x) {
+    Pile_Case_Scalars& pc = pile_case_scalars;
+    if (std::min(pc.i_NumPropPoints, kMaxPropPoints) < 1) return;
+    // With a property point every path sets all five values: the five are
+    // the whole answer, recalled within a p-y pass.
+    Depth_Values v;
+    if (!Recall_Depth_Values(Depth_Lookup::Pile_Properties, 0, x, v)) {
+        Interpolate_Pile_Properties(x);
+        v = {pc.WidthAtDepth, pc.Dim2AtDepth, pc.AreaAtDepth, pc.InertiaAtDepth, pc.EIAtDepth};
+        Keep_Depth_Values(Depth_Lookup::Pile_Properties, 0, x, v);
+        return;
+    }
+    pc.WidthAtDepth = v[0];
+    pc.Dim2AtDepth = v[1];
+    pc.AreaAtDepth = v[2];
+    pc.InertiaAtDepth = v[3];
+    pc.EIAtDepth = v[4];
 }
 
 double fn_Dist_Load_at_Node(double x, int profile) {

@@ -12,10 +12,12 @@
 #include "input/input_records.h"
 #include "section/section_records.h"
 #include "soil/soil_records.h"
+#include "soil/depth_value_memo.h"
 
 namespace korva {
 
 void Set_Up_Run() {
+    Forget_Depth_Values();
     Set_PY_Type_Names();
     run_options.i_CodeUSCS = 1;
     run_options.i_CodeSI = 2;

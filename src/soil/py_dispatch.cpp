@@ -7,6 +7,7 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
+#include "soil/depth_value_memo.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
 #include "soil/soil_records.h"
@@ -123,7 +124,9 @@ void Compute_PY_Soil_Layer(int layer) {
     if (c != nullptr) c->generator(layer);
 }
 
-void Compute_PY_All_Layers(int pass) {
+namespace {
+
+void Compute_PY_Each_Layer(int pass) {
     Soil_Layers& L = soil_layers;
     Layering_Correction_Data& C = layering_correction_data;
     Pile_Case_Scalars& S = pile_case_scalars;
@@ -157,6 +160,17 @@ void Compute_PY_All_Layers(int pass) {
         for (int i = 1; i <= n; ++i)
             if (std::isnan(pile_node_arrays.EsAtNode(i))) pile_node_arrays.EsAtNode(i) = 0.0;
     }
+}
+
+}  // namespace
+
+void Compute_PY_All_Layers(int pass) {
+    // A first pass starts a solution: its depths, and possibly its profile,
+    // are new.
+    if (pass == 1) Forget_Depth_Values();
+    Begin_Depth_Value_Pass();
+    Compute_PY_Each_Layer(pass);
+    End_Depth_Value_Pass();
 }
 
 }  // namespace korva

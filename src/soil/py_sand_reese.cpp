@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/same_bits.h"
 #include "input/input_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -310,6 +311,97 @@ Sand_Wedge_Factors Slope_Factors(const Sand_Wedge& w, double Ka_slope, double T,
     return f;
 }
 
+// What a curve is made of, apart from the deflection: the same answers give
+// the same curve, so each node keeps its last curve and the question that
+// made it, and the passes of a load case build each curve once.
+struct Sand_Curve_Question {
+    double phi_deg = 0.0, b = 0.0, gamma = 0.0, k = 0.0, H = 0.0, z = 0.0;
+    double slope = 0.0;           // the net slope angle, signed
+    bool cyclic = false;
+    bool positive_move = false;   // read only on sloping ground
+};
+
+bool Same_Question(const Sand_Curve_Question& a, const Sand_Curve_Question& b) {
+    return Same_Bits(a.phi_deg, b.phi_deg) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
+           Same_Bits(a.k, b.k) && Same_Bits(a.H, b.H) && Same_Bits(a.z, b.z) && Same_Bits(a.slope, b.slope) &&
+           a.cyclic == b.cyclic && a.positive_move == b.positive_move;
+}
+
+struct Sand_Curve {
+    Sand_Curve_Question question;
+    bool kept = false;
+    bool slope_too_steep = false;
+    Sand_Wedge w;
+    Sand_Resistance r;
+    double A = 0.0, B = 0.0;
+    Reese_Curve k;
+};
+
+// One curve per node and direction of movement.
+Array2<Sand_Curve, kMaxNodeSlots, 2>& Sand_Curves() {
+    static Array2<Sand_Curve, kMaxNodeSlots, 2> curves;
+    return curves;
+}
+
+Sand_Curve_Question Question_Of(const Curve_Values& v, double d, bool cyclic) {
+    Sand_Curve_Question q;
+    q.phi_deg = v.phi_deg;
+    q.b = v.b;
+    q.gamma = v.gamma;
+    q.k = v.k;
+    q.H = v.H;
+    q.z = v.z;
+    q.slope = pile_geometry.NetSlopeAngle;
+    q.cyclic = cyclic;
+    q.positive_move = std::fabs(q.slope) > 1e-15 && d > 1e-14;
+    return q;
+}
+
+const Sand_Curve* Recall_Sand_Curve(int node, int side, const Sand_Curve_Question& q) {
+    const Sand_Curve& c = Sand_Curves()(node, side);
+    return c.kept && Same_Question(c.question, q) ? &c : nullptr;
+}
+
+// The wedge, the resistances, Reese's A and B and the curve's points. A
+// slope steeper than the friction angle leaves no curve (and is not kept).
+const Sand_Curve& Build_Sand_Curve(int node, int side, const Sand_Curve_Question& q) {
+    Sand_Curve& c = Sand_Curves()(node, side);
+    c.kept = false;
+    c.question = q;
+    c.w = Sand_Wedge_From_Degrees(q.phi_deg);
+    const Sand_Wedge& w = c.w;
+    const double T = std::fabs(q.slope);
+    const double cT = std::cos(T), cphi = std::cos(w.phi);
+    const double D = cT * cT - cphi * cphi;
+    c.slope_too_steep = D < 1e-10;
+    if (c.slope_too_steep) return c;
+    const double Ka_slope = T > 1e-10 ? cT * (cT - std::sqrt(D)) / (cT + std::sqrt(D)) : w.Ka;
+    double F = 1.0;
+    const Sand_Wedge_Factors f = Slope_Factors(w, Ka_slope, T, q.positive_move ? 1.0 : -1.0, F);
+    c.r = Reese_Sand_Resistance(w, f, q.gamma, q.b, q.H, q.z);
+    c.A = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kSandACyclic : kSandAStatic, kTableDepthRatios);
+    c.B = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kBCyclic : kBStatic, kTableDepthRatios);
+
+    Reese_Curve& k = c.k;
+    k = Reese_Curve{};
+    k.Ym = q.b / 60.0;
+    k.Yu = 3.0 * q.b / 80.0;
+    k.Pm = c.B * c.r.governing;
+    k.Pu = c.A * c.r.governing;
+    k.m = (k.Pu - k.Pm) / (k.Yu - k.Ym);
+    k.kz = q.k * q.z;
+    // At the ground surface (or where the soil offers nothing) the
+    // curve is zero; the parabola needs a positive resistance.
+    if (q.z > 0.0 && c.r.governing > 0.0 && k.m > 0.0) {
+        k.n = k.Pm / (k.m * k.Ym);
+        k.C = k.Pm / std::pow(k.Ym, 1.0 / k.n);
+        k.Yk = std::pow(k.C / k.kz, k.n / (k.n - 1.0));
+        k.Pk = k.C * std::pow(k.Yk, 1.0 / k.n);
+    }
+    c.kept = true;
+    return c;
+}
+
 }  // namespace
 
 void Compute_PY_Sand_Reese(int layer) {
@@ -379,52 +471,31 @@ void Compute_PY_Sand_Reese(int layer) {
                 if (run_state.i_ErrorNumber > 0) return;
             }
 
-            const Sand_Wedge w = Sand_Wedge_From_Degrees(v.phi_deg);
-            W.AlphaRad = w.alpha;
-            W.BetaRad = w.beta;
-            W.K0 = w.K0;
-            W.KActive = w.Ka;
-            W.KPassive = w.Kp;
-
-            const double T = std::fabs(pile_geometry.NetSlopeAngle);
-            const double cT = std::cos(T), cphi = std::cos(w.phi);
-            const double D = cT * cT - cphi * cphi;
-            if (D < 1e-10) {
-                Report_Slope_Too_Steep(layer, v.phi_deg);
-                return;
-            }
-            const double Ka_slope = T > 1e-10 ? cT * (cT - std::sqrt(D)) / (cT + std::sqrt(D)) : w.Ka;
             v.H = Equivalent_Depth(layer, v.xv, v.z);
-
             double d;
             if (print) d = W.i_NumPYSides == 2 ? (s == 1 ? 1.0 : -1.0) : 0.0;
             else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
                 d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
             else d = N.YAtNode(i);
-            double F = 1.0;
-            const Sand_Wedge_Factors f = Slope_Factors(w, Ka_slope, T, d, F);
-            const Sand_Resistance r = Reese_Sand_Resistance(w, f, v.gamma, v.b, v.H, v.z);
-            v.Pst = r.shallow;
-            v.Psd = r.deep;
-            v.Ps = r.governing;
-            v.A = fn_Table_10_Interpolate(v.H, v.b, cyclic ? kSandACyclic : kSandAStatic, kTableDepthRatios);
-            v.B = fn_Table_10_Interpolate(v.H, v.b, cyclic ? kBCyclic : kBStatic, kTableDepthRatios);
-
-            Reese_Curve k;
-            k.Ym = v.b / 60.0;
-            k.Yu = 3.0 * v.b / 80.0;
-            k.Pm = v.B * v.Ps;
-            k.Pu = v.A * v.Ps;
-            k.m = (k.Pu - k.Pm) / (k.Yu - k.Ym);
-            k.kz = v.k * v.z;
-            // At the ground surface (or where the soil offers nothing) the
-            // curve is zero; the parabola needs a positive resistance.
-            if (v.z > 0.0 && v.Ps > 0.0 && k.m > 0.0) {
-                k.n = k.Pm / (k.m * k.Ym);
-                k.C = k.Pm / std::pow(k.Ym, 1.0 / k.n);
-                k.Yk = std::pow(k.C / k.kz, k.n / (k.n - 1.0));
-                k.Pk = k.C * std::pow(k.Yk, 1.0 / k.n);
+            const Sand_Curve_Question q = Question_Of(v, d, cyclic);
+            const Sand_Curve* curve = Recall_Sand_Curve(i, s, q);
+            if (curve == nullptr) curve = &Build_Sand_Curve(i, s, q);
+            const Sand_Wedge& w = curve->w;
+            W.AlphaRad = w.alpha;
+            W.BetaRad = w.beta;
+            W.K0 = w.K0;
+            W.KActive = w.Ka;
+            W.KPassive = w.Kp;
+            if (curve->slope_too_steep) {
+                Report_Slope_Too_Steep(layer, v.phi_deg);
+                return;
             }
+            v.Pst = curve->r.shallow;
+            v.Psd = curve->r.deep;
+            v.Ps = curve->r.governing;
+            v.A = curve->A;
+            v.B = curve->B;
+            const Reese_Curve& k = curve->k;
             const Shape shape = Curve_Shape(k);
 
             if (print) {

@@ -4,15 +4,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/same_bits.h"
 #include "soil/sand_resistance.h"
 
 namespace korva {
 
 namespace {
 constexpr double kDegrees = 3.141592653589793 / 180.0;
+
+// The functions of the wedge's angles. A sand layer asks for the same
+// friction angle at node after node and pass after pass, so the last angles
+// and their functions are kept.
+struct Wedge_Trig {
+    double phi = 0.0, alpha = 0.0, beta = 0.0;
+    double tphi = 0.0, tb = 0.0, ta = 0.0, sb = 0.0, tbp = 0.0, ca = 0.0;
+    bool set = false;
+};
+
+const Wedge_Trig& Trig_Of(const Sand_Wedge& w) {
+    static Wedge_Trig t;
+    if (t.set && Same_Bits(t.phi, w.phi) && Same_Bits(t.alpha, w.alpha) && Same_Bits(t.beta, w.beta)) return t;
+    t.phi = w.phi;
+    t.alpha = w.alpha;
+    t.beta = w.beta;
+    t.tphi = std::tan(w.phi);
+    t.tb = std::tan(w.beta);
+    t.ta = std::tan(w.alpha);
+    t.sb = std::sin(w.beta);
+    t.tbp = std::tan(w.beta - w.phi);
+    t.ca = std::cos(w.alpha);
+    t.set = true;
+    return t;
 }
 
-Sand_Wedge Sand_Wedge_From_Degrees(double phi_degrees) {
+Sand_Wedge Wedge_Of(double phi_degrees) {
     Sand_Wedge w;
     w.phi = phi_degrees * kDegrees;
     w.alpha = w.phi / 2.0;
@@ -25,6 +50,22 @@ Sand_Wedge Sand_Wedge_From_Degrees(double phi_degrees) {
     return w;
 }
 
+}  // namespace
+
+Sand_Wedge Sand_Wedge_From_Degrees(double phi_degrees) {
+    static double last_degrees = 0.0;
+    static Sand_Wedge last;
+    static bool set = false;
+    // Compared bit for bit: the same bits give the same wedge, and -0.0
+    // stays apart from 0.0.
+    if (!set || !Same_Bits(last_degrees, phi_degrees)) {
+        last = Wedge_Of(phi_degrees);
+        last_degrees = phi_degrees;
+        set = true;
+    }
+    return last;
+}
+
 Sand_Wedge_Factors Level_Ground_Factors(const Sand_Wedge& w) {
     Sand_Wedge_Factors f;
     f.Ka = w.Ka;
@@ -32,10 +73,10 @@ Sand_Wedge_Factors Level_Ground_Factors(const Sand_Wedge& w) {
 }
 
 double Sand_Wedge_Resistance(const Sand_Wedge& w, const Sand_Wedge_Factors& f, double gamma, double b, double H) {
-    const double tphi = std::tan(w.phi), tb = std::tan(w.beta), ta = std::tan(w.alpha);
-    const double sb = std::sin(w.beta), tbp = std::tan(w.beta - w.phi);
+    const Wedge_Trig& t = Trig_Of(w);
+    const double tphi = t.tphi, tb = t.tb, ta = t.ta, sb = t.sb, tbp = t.tbp;
     return gamma * H *
-           (f.h * w.K0 * H * tphi * sb / (tbp * std::cos(w.alpha)) +
+           (f.h * w.K0 * H * tphi * sb / (tbp * t.ca) +
             tb / tbp * (f.g1 * b + f.g2 * f.g2 * H * tb * ta) + f.h * w.K0 * H * tb * (tphi * sb - ta) - f.Ka * b);
 }
 
@@ -44,14 +85,16 @@ double Reese_Sand_Shallow(const Sand_Wedge& w, double gamma, double b, double z)
 }
 
 double Reese_Sand_Deep(const Sand_Wedge& w, double gamma, double b, double z) {
-    const double tb = std::tan(w.beta);
+    const Wedge_Trig& t = Trig_Of(w);
+    const double tb = t.tb;
     const double tb4 = tb * tb * tb * tb;
-    return b * gamma * z * (w.Ka * (tb4 * tb4 - 1.0) + w.K0 * std::tan(w.phi) * tb4);
+    return b * gamma * z * (w.Ka * (tb4 * tb4 - 1.0) + w.K0 * t.tphi * tb4);
 }
 
 void API_Sand_Coefficients(const Sand_Wedge& w, double& C1, double& C2, double& C3) {
-    const double tphi = std::tan(w.phi), tb = std::tan(w.beta), ta = std::tan(w.alpha);
-    C1 = tb * (w.Kp * ta + w.K0 * (tphi * std::sin(w.beta) * (1.0 / std::cos(w.alpha) + 1.0) - ta));
+    const Wedge_Trig& t = Trig_Of(w);
+    const double tphi = t.tphi, tb = t.tb, ta = t.ta;
+    C1 = tb * (w.Kp * ta + w.K0 * (tphi * t.sb * (1.0 / t.ca + 1.0) - ta));
     C2 = w.Kp - w.Ka;
     C3 = w.Kp * w.Kp * (w.Kp + w.K0 * tphi) - w.Ka;
 }

@@ -6,6 +6,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "input/input_records.h"
+#include "soil/depth_value_memo.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
@@ -320,7 +321,17 @@ double Strength_at_Depth(Strength_Column column, double X, int asking) {
 
 }  // namespace
 
-double fn_Cu_at_Depth_X(double X, int layer) { return Strength_at_Depth(Strength_Column::Cohesion, X, layer); }
+double fn_Cu_at_Depth_X(double X, int layer) {
+    double c = 0.0;
+    bool at_interface = false;
+    if (Recall_Depth_Value(Depth_Lookup::Strength, layer, X, c, at_interface)) {
+        strength_lookup_state.b_AtNode = at_interface;
+        return c;
+    }
+    c = Strength_at_Depth(Strength_Column::Cohesion, X, layer);
+    Keep_Depth_Value(Depth_Lookup::Strength, layer, X, c, strength_lookup_state.b_AtNode);
+    return c;
+}
 
 double fn_HB_qu_at_Depth_X(double X, int layer) { return Strength_at_Depth(Strength_Column::Rock_Qu, X, layer); }
 

@@ -109,4 +109,22 @@ TEST(FortranFormatRounding, ValuesBesideTiesAtTheRoundingDigit) {
         Expect_Same_As_Reference(v);
 }
 
+// Where the scaled value lands on or a hair beside a whole number, or beside
+// a power of ten where the decimal exponent itself is in question, a rounding
+// of the scaling can move it across: the digits must not follow it.
+TEST(FortranFormatRounding, ValuesBesideWholeNumbersAndPowersOfTen) {
+    for (int p = -25; p <= 30; ++p) {
+        for (double m : {1.0, 9.99999995, 9.999999995, 99999999.0, 999999999.0, 12345678.0, 5.0, 0.999999999}) {
+            const double v = m * std::pow(10.0, p);
+            double below = v, above = v;
+            for (int step = 0; step < 4; ++step) {
+                Expect_Same_As_Reference(below);
+                Expect_Same_As_Reference(above);
+                below = std::nextafter(below, 0.0);
+                above = std::nextafter(above, 1e308);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "input/input_records.h"
 #include "input/section_records.h"
 #include "input_report/report_capture.h"
+#include "soil/depth_value_memo.h"
 #include "soil/soil.h"
 #include "soil/soil_records.h"
 
@@ -29,6 +30,8 @@ inline void Reset_Soil_Records(int units) {
     soft_clay_constants.J_SoftClay = 0.5;
     warning_registry = Warning_Registry{};
     run_state.i_ErrorNumber = 0;
+    // The records change under the memo here, not through a new solution.
+    Forget_Depth_Values();
 }
 
 // A prismatic pile of width b and length L (a plain section, no elastic
