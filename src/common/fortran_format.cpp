@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace korva {
@@ -146,11 +148,16 @@ constexpr int kLargestExactPower = 22;
 // decimal exponent does not settle (a value next to a power of ten).
 bool Round_From_Scaled(double magnitude, int significant, std::string& digits, int& exponent) {
     if (significant > 9 || magnitude < std::numeric_limits<double>::min()) return false;
-    // The decimal exponent from the binary one: log10 of the value lies in
-    // [(b - 1) log10 2, b log10 2), so this is the exponent or one below it.
-    int binary_exponent = 0;
-    std::frexp(magnitude, &binary_exponent);
-    int e = static_cast<int>(std::floor((binary_exponent - 1) * 0.30102999566398120));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0x7FF) return false;
+    // The decimal exponent from the binary one b (magnitude = m 2^b with m in
+    // [0.5, 1)): log10 of the value lies in [(b - 1) log10 2, b log10 2), so
+    // floor((b - 1) log10 2) is the exponent or one below it. 78913 / 2^18
+    // gives that floor exactly for every exponent a double has.
+    const int binary_exponent = biased - 1022;
+    int e = ((binary_exponent - 1) * 78913) >> 18;
     const double low = kExactPowersOfTen[significant - 1], high = kExactPowersOfTen[significant];
     double q = 0.0;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -162,7 +169,8 @@ bool Round_From_Scaled(double magnitude, int significant, std::string& digits, i
         else break;
     }
     if (q < low || q >= high) return false;
-    long long kept = static_cast<long long>(q);
+    // Below 10^9: the digits fit in 32 bits.
+    auto kept = static_cast<std::uint32_t>(q);
     const double tail = q - static_cast<double>(kept);
     if (tail > 0.499 && tail < 0.501) return false;
     if (tail > 0.5) ++kept;

@@ -1,12 +1,14 @@
 #pragma once
-// Soil properties looked up again at the same depths. Every p-y pass of a
-// load case asks for the unit weight, strength and strain of the same node
-// depths, and nothing they are read from changes while the case iterates: a
-// value is looked up once per depth and solution and recalled after that.
-// The memo answers only while a p-y pass runs; anything that may change the
-// profile or the node grid comes before a new solution, which forgets it all.
+// Soil and pile properties looked up again at the same depths. Every p-y pass
+// of a load case asks, node after node and in the same order, for the width,
+// unit weight, strength and strain at the same depths, and nothing they are
+// read from changes while the case iterates. The first pass of a solution
+// writes its questions and answers down in order; later passes read them
+// back, so a lookup costs a comparison. Only the very same question (what,
+// which layer, the depth bit for bit) gets an answer, and only inside a p-y
+// pass; anything that may change the profile or the node grid comes before a
+// new solution, which forgets it all.
 #include <array>
-#include <cstdint>
 
 #include "common/array.h"
 
@@ -19,37 +21,41 @@ enum class Depth_Lookup : int { Gamma_Average = 1, Strength = 2, Epsilon50 = 3, 
 inline constexpr int kMaxDepthValues = 5;
 using Depth_Values = std::array<double, kMaxDepthValues>;
 
-// One remembered lookup: its question (what, for which layer, at which
-// depth, in which solution) and its answer. `flag` carries the lookup's
-// second result where it has one (the strength's "on an interface").
-struct Depth_Value_Slot {
+// One question and its answer. `flag` carries the lookup's second result
+// where it has one (the strength's "on an interface").
+struct Depth_Answer {
     double X = 0.0;
     Depth_Values values{};
-    std::uint32_t generation = 0;  // 0: empty
     int which = 0;
     int layer = 0;
     bool flag = false;
 };
 
-inline constexpr int kDepthMemoSlots = 8192;  // a power of two
+// Enough for every lookup of a pass over the largest grid; a longer pass
+// looks the rest up every time.
+inline constexpr int kMaxDepthAnswers = 8192;
 
 struct Depth_Value_Memo {
-    Array1<Depth_Value_Slot, kDepthMemoSlots, 0> slots;
-    std::uint32_t generation = 1;
+    Array1<Depth_Answer, kMaxDepthAnswers> answers;
+    int i_NumAnswers = 0;
+    int i_NextAnswer = 1;
     bool active = false;
+    bool writing = false;  // the first pass of the solution
 };
 extern Depth_Value_Memo depth_value_memo;
 
-// A new solution (or run): nothing remembered so far may be recalled.
+// A new solution (or run): nothing written down so far may be read back.
 void Forget_Depth_Values();
 // The memo answers between these two calls only.
 void Begin_Depth_Value_Pass();
 void End_Depth_Value_Pass();
 
-// True, with the answer, when the same question was answered in this
-// solution. Always false outside a p-y pass.
+// True, with the answer, when this pass asks what the solution's first pass
+// asked at this point (or a few questions later). Always false outside a
+// p-y pass.
 bool Recall_Depth_Value(Depth_Lookup which, int layer, double X, double& value, bool& flag);
-// Keeps an answer; lookups that ended in an error are never kept.
+// Writes an answer down in the first pass; lookups that ended in an error
+// are never written.
 void Keep_Depth_Value(Depth_Lookup which, int layer, double X, double value, bool flag);
 // The same for lookups that leave several values.
 bool Recall_Depth_Values(Depth_Lookup which, int layer, double X, Depth_Values& values);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/same_bits.h"
 #include "output/errors.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
@@ -156,6 +157,47 @@ void Print_Curve_Points(const Soft_Clay_Curve& k, double pm, double ym) {
     }
 }
 
+// Everything a curve is made of apart from the deflection. The same answers
+// give the same curve, so each node keeps its last curve and the answers that
+// made it, and the passes of a load case build each curve once.
+struct Soft_Clay_Question {
+    bool cyclic = false;
+    double b = 0.0, c = 0.0, J = 0.0, gamma = 0.0, z = 0.0, F = 1.0, eps50 = 0.0;
+};
+
+bool Same_Question(const Soft_Clay_Question& a, const Soft_Clay_Question& b) {
+    return a.cyclic == b.cyclic && Same_Bits(a.b, b.b) && Same_Bits(a.c, b.c) && Same_Bits(a.J, b.J) &&
+           Same_Bits(a.gamma, b.gamma) && Same_Bits(a.z, b.z) && Same_Bits(a.F, b.F) && Same_Bits(a.eps50, b.eps50);
+}
+
+struct Kept_Soft_Clay_Curve {
+    Soft_Clay_Question question;
+    Soft_Clay_Curve curve;
+    bool kept = false;
+};
+
+const Soft_Clay_Curve& Soft_Clay_Curve_At(int node, int side, const Soft_Clay_Question& q) {
+    static Array2<Kept_Soft_Clay_Curve, kMaxNodeSlots, 2> curves;
+    Kept_Soft_Clay_Curve& kept = curves(node, side);
+    if (kept.kept && Same_Question(kept.question, q)) return kept.curve;
+    kept.question = q;
+    kept.kept = true;
+    Soft_Clay_Curve& k = kept.curve;
+    k = Soft_Clay_Curve{};
+    k.cyclic = q.cyclic;
+    k.Xr = std::max(2.5 * q.b, 6.0 * q.b * q.c / (q.J * q.c + q.gamma * q.b));
+    k.z = q.z;
+    // The slope factor changes only the shallow value; 9 c b stays.
+    k.pu = Matlock_Ultimate_Resistance(q.c, q.gamma, q.J, q.b, q.z, q.F);
+    k.y50 = 2.5 * q.eps50 * q.b;
+    k.pc = kCyclicPeakRatio * k.pu;
+    k.p15 = std::min(k.pc, k.pc * q.z / k.Xr);
+    // pu / y50 is already a modulus in the run's own units (lb/in2 or
+    // kN/m2): no conversion factor belongs here.
+    k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50);
+    return k;
+}
+
 }  // namespace
 
 void Compute_PY_Soft_Clay(int layer) {
@@ -231,9 +273,6 @@ void Compute_PY_Soft_Clay(int layer) {
                 return;
             }
 
-            Soft_Clay_Curve k;
-            k.cyclic = option_flags.b_Cyclic;
-            k.Xr = std::max(2.5 * b, 6.0 * b * c / (J * c + gamma * b));
             if (layer != 1) {
                 const double zeq = C.XEquivalentDepth(layer);
                 if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
@@ -241,8 +280,6 @@ void Compute_PY_Soft_Clay(int layer) {
                 const double tolerance = Is_US_Units() ? -1e-8 : -2.54e-10;
                 if (L.XLayerBottom(1) < tolerance || L.XLayerBottom(2) < tolerance) z = xv - L.XLayerTop(1);
             }
-            k.z = z;
-            const double Np_flat = 3.0 + gamma * z / c + J * z / b;
 
             double d;
             if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
@@ -254,16 +291,11 @@ void Compute_PY_Soft_Clay(int layer) {
                 if (d > eps) F = f_plus;
                 else if (d < -eps) F = f_minus;
             }
-            // The slope factor changes only the shallow value; 9 c b stays.
-            k.pu = Matlock_Ultimate_Resistance(c, gamma, J, b, z, F);
-            k.y50 = 2.5 * eps50 * b;
-            k.pc = kCyclicPeakRatio * k.pu;
-            k.p15 = std::min(k.pc, k.pc * z / k.Xr);
-            // pu / y50 is already a modulus in the run's own units (lb/in2 or
-            // kN/m2): no conversion factor belongs here.
-            k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50);
+            const Soft_Clay_Question q{option_flags.b_Cyclic, b, c, J, gamma, z, F, eps50};
+            const Soft_Clay_Curve& k = Soft_Clay_Curve_At(i, s, q);
 
             if (print) {
+                const double Np_flat = 3.0 + gamma * z / c + J * z / b;
                 Print_Heading_Top(layer, xv, z0, z, s, W.i_NumPYSides, b, gamma, c, eps50, J, k, Np_flat, pm, ym);
                 const std::string label = Is_US_Units()
                     ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
