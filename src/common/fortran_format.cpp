@@ -1,5 +1,6 @@
 #include "common/fortran_format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -74,21 +75,27 @@ bool All_Zero_Digits(const std::string& digits) {
     return true;
 }
 
-// Exponent part of E and ES fields: "E+dd", or "+ddd" beyond 99.
-void Append_Exponent(std::string& out, int exponent) {
-    char sign = exponent < 0 ? '-' : '+';
-    int magnitude = std::abs(exponent);
+// Exponent part of E and ES fields: "E+dd", or "+ddd" beyond 99, written
+// over the four characters at `out`.
+void Write_Exponent(char* out, int exponent) {
+    const char sign = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
     if (magnitude <= 99) {
-        out.push_back('E');
-        out.push_back(sign);
-        out.push_back(static_cast<char>('0' + magnitude / 10));
-        out.push_back(static_cast<char>('0' + magnitude % 10));
+        out[0] = 'E';
+        out[1] = sign;
+        out[2] = static_cast<char>('0' + magnitude / 10);
+        out[3] = static_cast<char>('0' + magnitude % 10);
     } else {
-        out.push_back(sign);
-        out.push_back(static_cast<char>('0' + magnitude / 100));
-        out.push_back(static_cast<char>('0' + (magnitude / 10) % 10));
-        out.push_back(static_cast<char>('0' + magnitude % 10));
+        out[0] = sign;
+        out[1] = static_cast<char>('0' + magnitude / 100);
+        out[2] = static_cast<char>('0' + (magnitude / 10) % 10);
+        out[3] = static_cast<char>('0' + magnitude % 10);
     }
+}
+
+void Append_Exponent(std::string& out, int exponent) {
+    out.append(4, ' ');
+    Write_Exponent(out.data() + out.size() - 4, exponent);
 }
 
 // Decimal exponent after the "e" of a scientific text.
@@ -135,6 +142,8 @@ bool Round_With_Guard_Digits(double magnitude, int significant, int guard, bool 
 constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPower = 22;
+// Below 10^9 the scaled value is exact enough (see below).
+constexpr int kMaxScaledDigits = 9;
 
 // Fields of up to 9 significant digits, the common ones, without generating
 // any digit text. |value| times (or over) an exact power of ten is one
@@ -146,8 +155,8 @@ constexpr int kLargestExactPower = 22;
 // Returns false, without deciding, next to a tie, for longer fields, for
 // subnormal values, where the scale needs an inexact power, and where the
 // decimal exponent does not settle (a value next to a power of ten).
-bool Round_From_Scaled(double magnitude, int significant, std::string& digits, int& exponent) {
-    if (significant > 9 || magnitude < std::numeric_limits<double>::min()) return false;
+bool Round_From_Scaled(double magnitude, int significant, char* digits, int& exponent) {
+    if (significant > kMaxScaledDigits || magnitude < std::numeric_limits<double>::min()) return false;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
@@ -180,8 +189,47 @@ bool Round_From_Scaled(double magnitude, int significant, std::string& digits, i
     }
     exponent = e;
     for (int k = significant - 1; k >= 0; --k) {
-        digits[static_cast<std::size_t>(k)] = static_cast<char>('0' + kept % 10);
+        digits[k] = static_cast<char>('0' + kept % 10);
         kept /= 10;
+    }
+    return true;
+}
+
+// Fixed form of |value| with d decimals, rounded half away from zero, as
+// "integer digits.decimals" (at least one integer digit), for values whose
+// scaled value |value| x 10^d lies below 10^9: as in Round_From_Scaled, the
+// one rounding of the scaling cannot change the digits kept clear of a tie.
+// False, without deciding, next to a tie and beyond those bounds.
+bool Fixed_From_Scaled(double magnitude, int d, std::string& digits) {
+    if (d > kLargestExactPower) return false;
+    const double q = magnitude * kExactPowersOfTen[d];
+    if (!(q < 1e9)) return false;
+    auto kept = static_cast<std::uint32_t>(q);
+    const double tail = q - static_cast<double>(kept);
+    if (tail > 0.499 && tail < 0.501) return false;
+    if (tail > 0.5) ++kept;
+    std::uint32_t whole = kept, decimals = 0;
+    if (d > 0) {
+        // d < 10 here, or the scaled value would not lie below 10^9 unless
+        // |value| is so small that every kept digit is a zero.
+        const auto scale = d <= 9 ? static_cast<std::uint32_t>(kExactPowersOfTen[d]) : 0u;
+        whole = scale != 0 ? kept / scale : 0;
+        decimals = scale != 0 ? kept % scale : kept;
+    }
+    std::array<char, 10> whole_text{};
+    int n = 0;
+    do {
+        whole_text[static_cast<std::size_t>(n++)] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    digits.clear();
+    while (n > 0) digits.push_back(whole_text[static_cast<std::size_t>(--n)]);
+    digits.push_back('.');
+    const std::size_t first_decimal = digits.size();
+    digits.append(static_cast<std::size_t>(d), '0');
+    for (std::size_t k = digits.size(); k > first_decimal && decimals != 0; --k) {
+        digits[k - 1] = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
     }
     return true;
 }
@@ -222,7 +270,7 @@ void Significant_Digits(double magnitude, int significant, std::string& digits, 
     digits.assign(static_cast<std::size_t>(significant), '0');
     exponent = 0;
     if (magnitude == 0.0) return;
-    if (Round_From_Scaled(magnitude, significant, digits, exponent)) return;
+    if (Round_From_Scaled(magnitude, significant, digits.data(), exponent)) return;
     if (Round_From_Shortest(magnitude, significant, digits, exponent)) return;
     // Three guard digits settle the rounding unless they read 499 to 501;
     // the long expansion (far slower to generate) is needed only then.
@@ -241,12 +289,14 @@ std::string Format_F(double value, int w, int d, char decimal) {
     if (magnitude >= std::pow(10.0, w)) return Asterisks(w);
 
     std::string& digits = digit_scratch();
-    Fixed_Digits(magnitude, d + kGuardDigits, digits);
+    if (!Fixed_From_Scaled(magnitude, d, digits)) {
+        Fixed_Digits(magnitude, d + kGuardDigits, digits);
+        const std::size_t point = digits.find('.');
+        const char first_dropped = digits[point + 1 + static_cast<std::size_t>(d)];
+        digits.resize(point + 1 + static_cast<std::size_t>(d));
+        if (first_dropped >= '5' && Increment_Digits(digits)) digits.insert(digits.begin(), '1');
+    }
     std::size_t point = digits.find('.');
-    char first_dropped = digits[point + 1 + static_cast<std::size_t>(d)];
-    digits.resize(point + 1 + static_cast<std::size_t>(d));
-    if (first_dropped >= '5' && Increment_Digits(digits)) digits.insert(digits.begin(), '1');
-    point = digits.find('.');
     digits[point] = decimal;
 
     // A field that shows only zeros carries no sign: -0.0 and a small negative
@@ -273,13 +323,31 @@ std::string Format_ES(double value, int w, int d, char decimal) {
     if (std::isnan(value)) return Not_A_Number_Field(w);
     if (d < 0 || d + 1 > w || std::isinf(value)) return Asterisks(w);
 
-    std::string& digits = digit_scratch();
-    int exponent = 0;
-    Significant_Digits(std::fabs(value), d + 1, digits, exponent);
-    bool negative = value < 0.0;  // never rounds to zero: -0.0 has no sign
+    const bool negative = value < 0.0;  // never rounds to zero: -0.0 has no sign
     // Sign, digit, decimal character, d digits and a four-character exponent.
     const std::size_t length = (negative ? 1u : 0u) + 2u + static_cast<std::size_t>(d) + 4u;
     if (length > static_cast<std::size_t>(w)) return Asterisks(w);
+
+    // The common fields: digits straight into the field.
+    std::array<char, kMaxScaledDigits> scaled{};
+    int exponent = 0;
+    const int significant = d + 1;
+    const bool zero = value == 0.0;
+    if (significant <= kMaxScaledDigits &&
+        (zero || Round_From_Scaled(std::fabs(value), significant, scaled.data(), exponent))) {
+        if (zero) scaled.fill('0');
+        std::string field(static_cast<std::size_t>(w), ' ');
+        char* out = field.data() + (static_cast<std::size_t>(w) - length);
+        if (negative) *out++ = '-';
+        *out++ = scaled[0];
+        *out++ = decimal;
+        for (int k = 1; k < significant; ++k) *out++ = scaled[static_cast<std::size_t>(k)];
+        Write_Exponent(out, exponent);
+        return field;
+    }
+
+    std::string& digits = digit_scratch();
+    Significant_Digits(std::fabs(value), significant, digits, exponent);
     std::string field;
     field.reserve(static_cast<std::size_t>(w));
     field.append(static_cast<std::size_t>(w) - length, ' ');

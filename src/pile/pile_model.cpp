@@ -305,13 +305,14 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
     if (std::min(pc.i_NumPropPoints, kMaxPropPoints) < 1) return;
     // With a property point every path sets all five values: the five are
     // the whole answer, recalled within a p-y pass.
-    Depth_Values v;
-    if (!Recall_Depth_Values(Depth_Lookup::Pile_Properties, 0, x, v)) {
+    const Depth_Values* recalled = Recall_Depth_Values(Depth_Lookup::Pile_Properties, 0, x);
+    if (recalled == nullptr) {
         Interpolate_Pile_Properties(x);
-        v = {pc.WidthAtDepth, pc.Dim2AtDepth, pc.AreaAtDepth, pc.InertiaAtDepth, pc.EIAtDepth};
-        Keep_Depth_Values(Depth_Lookup::Pile_Properties, 0, x, v);
+        Keep_Depth_Values(Depth_Lookup::Pile_Properties, 0, x,
+                          {pc.WidthAtDepth, pc.Dim2AtDepth, pc.AreaAtDepth, pc.InertiaAtDepth, pc.EIAtDepth});
         return;
     }
+    const Depth_Values& v = *recalled;
     pc.WidthAtDepth = v[0];
     pc.Dim2AtDepth = v[1];
     pc.AreaAtDepth = v[2];

@@ -19,20 +19,6 @@ bool Same_Question(const Depth_Answer& a, Depth_Lookup which, int layer, double 
     return a.which == static_cast<int>(which) && a.layer == layer && Same_Bits(a.X, X);
 }
 
-const Depth_Answer* Find_Answer(Depth_Lookup which, int layer, double X) {
-    Depth_Value_Memo& m = depth_value_memo;
-    if (!m.active || m.writing) return nullptr;
-    const int last = std::min(m.i_NumAnswers, m.i_NextAnswer + kLookAhead - 1);
-    for (int n = m.i_NextAnswer; n <= last; ++n) {
-        const Depth_Answer& a = m.answers(n);
-        if (Same_Question(a, which, layer, X)) {
-            m.i_NextAnswer = n + 1;
-            return &a;
-        }
-    }
-    return nullptr;
-}
-
 Depth_Answer* Next_Blank_Answer() {
     Depth_Value_Memo& m = depth_value_memo;
     if (!m.active || !m.writing || run_state.i_ErrorNumber != 0 || m.i_NumAnswers >= kMaxDepthAnswers)
@@ -41,6 +27,19 @@ Depth_Answer* Next_Blank_Answer() {
 }
 
 }  // namespace
+
+const Depth_Answer* Find_Depth_Answer_Ahead(Depth_Lookup which, int layer, double X) {
+    Depth_Value_Memo& m = depth_value_memo;
+    const int last = std::min(m.i_NumAnswers, m.i_NextAnswer + kLookAhead - 1);
+    for (int n = m.i_NextAnswer + 1; n <= last; ++n) {
+        const Depth_Answer& a = m.answers(n);
+        if (Same_Question(a, which, layer, X)) {
+            m.i_NextAnswer = n + 1;
+            return &a;
+        }
+    }
+    return nullptr;
+}
 
 void Forget_Depth_Values() {
     depth_value_memo.i_NumAnswers = 0;
@@ -60,14 +59,6 @@ void End_Depth_Value_Pass() {
     m.writing = false;
 }
 
-bool Recall_Depth_Value(Depth_Lookup which, int layer, double X, double& value, bool& flag) {
-    const Depth_Answer* a = Find_Answer(which, layer, X);
-    if (a == nullptr) return false;
-    value = a->values[0];
-    flag = a->flag;
-    return true;
-}
-
 void Keep_Depth_Value(Depth_Lookup which, int layer, double X, double value, bool flag) {
     Depth_Answer* a = Next_Blank_Answer();
     if (a == nullptr) return;
@@ -76,13 +67,6 @@ void Keep_Depth_Value(Depth_Lookup which, int layer, double X, double value, boo
     a->which = static_cast<int>(which);
     a->layer = layer;
     a->flag = flag;
-}
-
-bool Recall_Depth_Values(Depth_Lookup which, int layer, double X, Depth_Values& values) {
-    const Depth_Answer* a = Find_Answer(which, layer, X);
-    if (a == nullptr) return false;
-    values = a->values;
-    return true;
 }
 
 void Keep_Depth_Values(Depth_Lookup which, int layer, double X, const Depth_Values& values) {

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "common/array.h"
+#include "common/same_bits.h"
 
 namespace korva {
 
@@ -50,15 +51,40 @@ void Forget_Depth_Values();
 void Begin_Depth_Value_Pass();
 void End_Depth_Value_Pass();
 
-// True, with the answer, when this pass asks what the solution's first pass
-// asked at this point (or a few questions later). Always false outside a
-// p-y pass.
-bool Recall_Depth_Value(Depth_Lookup which, int layer, double X, double& value, bool& flag);
+// The answer to this question a little further on in the first pass's
+// order, or none.
+const Depth_Answer* Find_Depth_Answer_Ahead(Depth_Lookup which, int layer, double X);
+
+// The answer when this pass asks what the solution's first pass asked at this
+// point (or a few questions later); none outside a p-y pass. The usual case,
+// the very next answer, is decided here without a call.
+inline const Depth_Answer* Find_Depth_Answer(Depth_Lookup which, int layer, double X) {
+    Depth_Value_Memo& m = depth_value_memo;
+    if (!m.active || m.writing || m.i_NextAnswer > m.i_NumAnswers) return nullptr;
+    const Depth_Answer& a = m.answers(m.i_NextAnswer);
+    if (a.which == static_cast<int>(which) && a.layer == layer && Same_Bits(a.X, X)) {
+        ++m.i_NextAnswer;
+        return &a;
+    }
+    return Find_Depth_Answer_Ahead(which, layer, X);
+}
+
+// True, with the answer, when the memo has it (see Find_Depth_Answer).
+inline bool Recall_Depth_Value(Depth_Lookup which, int layer, double X, double& value, bool& flag) {
+    const Depth_Answer* a = Find_Depth_Answer(which, layer, X);
+    if (a == nullptr) return false;
+    value = a->values[0];
+    flag = a->flag;
+    return true;
+}
 // Writes an answer down in the first pass; lookups that ended in an error
 // are never written.
 void Keep_Depth_Value(Depth_Lookup which, int layer, double X, double value, bool flag);
 // The same for lookups that leave several values.
-bool Recall_Depth_Values(Depth_Lookup which, int layer, double X, Depth_Values& values);
+inline const Depth_Values* Recall_Depth_Values(Depth_Lookup which, int layer, double X) {
+    const Depth_Answer* a = Find_Depth_Answer(which, layer, X);
+    return a == nullptr ? nullptr : &a->values;
+}
 void Keep_Depth_Values(Depth_Lookup which, int layer, double X, const Depth_Values& values);
 
 }  // namespace korva

@@ -127,4 +127,54 @@ TEST(FortranFormatRounding, ValuesBesideWholeNumbersAndPowersOfTen) {
     }
 }
 
+// Fixed fields against the same kind of reference: the exact expansion with
+// 60 more decimals, rounded half away from zero, right-aligned, the leading
+// zero dropped first when the field is too narrow, no sign on all zeros.
+std::string Reference_F(double value, int w, int d) {
+    std::string text(400, ' ');
+    auto r = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, d + 60);
+    text.resize(r.ptr - text.data());
+    const std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point + 1 + d);
+    if (text[point + 1 + d] >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0; --i) {
+            if (digits[i] == '.') continue;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+        }
+        if (i < 0) digits.insert(digits.begin(), '1');
+    }
+    bool all_zero = true;
+    for (char c : digits) all_zero = all_zero && (c == '0' || c == '.');
+    std::string body = (value < 0 && !all_zero ? "-" : "") + digits;
+    if (body.size() > static_cast<std::size_t>(w)) {
+        const std::size_t zero = body[0] == '-' ? 1 : 0;
+        if (body[zero] == '0' && body[zero + 1] == '.' && d > 0) body.erase(zero, 1);
+    }
+    if (body.size() > static_cast<std::size_t>(w)) return std::string(w, '*');
+    return std::string(w - body.size(), ' ') + body;
+}
+
+TEST(FortranFormatRounding, FixedFieldsOfEveryScale) {
+    const Field fixed[] = {{10, 3}, {12, 3}, {12, 5}, {8, 0}, {6, 2}, {15, 9}, {30, 12}, {12, 4}};
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> power(-14, 12);
+    std::uniform_int_distribution<long long> whole(0, 99999999);
+    for (int i = 0; i < 20000; ++i) {
+        const double random_value = mantissa(random) * std::pow(10.0, power(random));
+        // d.ddd5 at the rounding digit of a three-decimal field, and beside it
+        const double tie = (static_cast<double>(whole(random)) + 0.5) / 1000.0;
+        for (double v : {random_value, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie})
+            for (const Field& f : fixed)
+                ASSERT_EQ(korva::Format_F(v, f.w, f.d), Reference_F(v, f.w, f.d))
+                    << "value " << v << " F" << f.w << "." << f.d;
+    }
+}
+
 }  // namespace

@@ -111,9 +111,9 @@ TEST_F(Depth_Value_Memo_Test, SeveralValuesComeBackWhole) {
     const Depth_Values kept = {12.0, 0.5, 113.1, 1017.9, 2.95e10};
     Keep_Depth_Values(Depth_Lookup::Pile_Properties, 0, 30.0, kept);
     Next_Pass();
-    Depth_Values back{};
-    ASSERT_TRUE(Recall_Depth_Values(Depth_Lookup::Pile_Properties, 0, 30.0, back));
-    EXPECT_EQ(back, kept);
+    const Depth_Values* back = Recall_Depth_Values(Depth_Lookup::Pile_Properties, 0, 30.0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(*back, kept);
 }
 
 }  // namespace
