@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -47,6 +48,7 @@ struct Pass_Setup {
     std::string increments;   // empty: the fixture's own
     double tolerance = 0.0;   // 0: the fixture's own
     bool all_converge = true;
+    void (*before_passes)() = nullptr;  // changes the records after the run
 };
 
 // Runs the fixture whole, which leaves the pile, soil and cases in the
@@ -70,6 +72,7 @@ Pass_Count Count_Last_Pass(const Pass_Setup& setup, int passes = 2) {
         EXPECT_EQ(pile_case_scalars.i_NumNodes, std::stoi(setup.increments) + 1);
     }
     if (setup.tolerance > 0.0) run_options.ConvergenceTolerance = setup.tolerance;
+    if (setup.before_passes) setup.before_passes();
     Pass_Count count;
     for (int pass = 1; pass <= passes; ++pass) {
         Open_For_Writing(run_files.Report_File, "again_report.txt");
@@ -124,7 +127,7 @@ TEST(Load_Case_Allocations, NoneOnTheCommonReportPaths) {
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.fixture);
-        const Pass_Count count = Count_Last_Pass({path.fixture, "", 0.0, true});
+        const Pass_Count count = Count_Last_Pass({path.fixture, "", 0.0, true, nullptr});
         EXPECT_NE(count.report.find(path.shows), std::string::npos);
         EXPECT_EQ(count.allocations, 0);
     }
@@ -133,15 +136,20 @@ TEST(Load_Case_Allocations, NoneOnTheCommonReportPaths) {
 // A failed case writes its error block, advice and runtime messages instead.
 TEST(Load_Case_Allocations, NoneForFailedCases) {
     const struct {
-        const char* fixture;
+        Pass_Setup setup;
         const char* shows;
     } paths[] = {
-        {"solver_no_convergence_us.txt", "  ****  Runtime Error No. 10  ****  "},
-        {"solver_deflection_limit_us.txt", "**** Runtime Error No. 9 ****"},
+        {{"solver_no_convergence_us.txt", "", 0.0, false}, "  ****  Runtime Error No. 10  ****  "},
+        {{"solver_deflection_limit_us.txt", "", 0.0, false}, "**** Runtime Error No. 9 ****"},
+        // A head load that is not a number fails the first case at its first
+        // pass, with a runtime line for each node.
+        {{"valid_us_clay_subgrade.txt", "", 0.0, false,
+          [] { load_cases.Load1(1) = std::numeric_limits<double>::quiet_NaN(); }},
+         "**** Runtime Error No. 28 ****"},
     };
     for (const auto& path : paths) {
-        SCOPED_TRACE(path.fixture);
-        const Pass_Count count = Count_Last_Pass({path.fixture, "", 0.0, false});
+        SCOPED_TRACE(path.setup.fixture);
+        const Pass_Count count = Count_Last_Pass(path.setup);
         EXPECT_NE(count.report.find(path.shows), std::string::npos);
         EXPECT_EQ(count.allocations, 0);
     }
