@@ -33,27 +33,26 @@ bool Type_Has_Load(int t, int N) {
     return false;
 }
 
+// Written piece by piece, so that a load case costs no allocation.
 void Write_Type_Block(int t, int N) {
     const auto& loads = lrfd_factored_loads.LRFDDistLoadAtNode;
-    Write_Text_Line("");
-    Write_Text_Line("");
-    Write_Text_Line("Distributed Lateral Loads for LRFD:");
-    Write_Text_Line("-----------------------------------");
-    Write_Text_Line("");
-    Write_Text_Line("");
-    Write_Text_Line("Sums of Distributed Lateral Load Per Unit Length due to " + Fixed_Text(kLoadTypeNames[t - 1], 30));
-    Write_Text_Line("");
-    Write_Text_Line("   Depth     Distributed Load");
+    Write_Report_Lines({"", "", "Distributed Lateral Loads for LRFD:", "-----------------------------------", "", ""});
+    Write_Report_Text("Sums of Distributed Lateral Load Per Unit Length due to ");
+    Write_Fixed_Text(kLoadTypeNames[t - 1], 30);
+    End_Report_Line();
+    Write_Report_Lines({"", "   Depth     Distributed Load"});
     Tab_Report_To(5);
     Write_Report_Text(unit_labels.UnitLength);
     Tab_Report_To(19);
     Write_Report_Line(Trim_Right(unit_labels.UnitForcePerLength));
-    Write_Text_Line("----------   ----------------");
-    for (int i = 1; i <= N; ++i)
-        if (loads(i, t) != 0.0)
-            Write_Report_Line(Report_F(pile_node_arrays.XAtNode(i), 10, 2) + Blanks(3) + Report_F(loads(i, t), 10, 2));
-    Write_Text_Line("");
-    Write_Text_Line("");
+    Write_Report_Lines({"----------   ----------------"});
+    for (int i = 1; i <= N; ++i) {
+        if (loads(i, t) == 0.0) continue;
+        Write_Report_Text(Report_F(pile_node_arrays.XAtNode(i), 10, 2));
+        Write_Blanks(3);
+        Write_Report_Line_Of({Report_F(loads(i, t), 10, 2)});
+    }
+    Write_Report_Lines({"", ""});
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ Special_Case_Outcome Solve_Special_Case(const Special_Case_Problem& p, int& iter
     }
     Set_Soil_Movement(p);
     if (p.analysis == Special_Analysis::Length_Study)
-        Write_Runtime_Line("Computing lateral response of pile for load case number " + Format_I0(p.i_LoadCase) +
-                           ", trial length " + Format_I0(p.i_Trial));
+        Write_Runtime_Line_Of({"Computing lateral response of pile for load case number ", Format_I0(p.i_LoadCase),
+                               ", trial length ", Format_I0(p.i_Trial)});
 
     Set_Starting_Moduli();
     if (Error_Set()) return Special_Case_Outcome::Error;

@@ -35,6 +35,30 @@ const std::string kDashes80(80, '-');
 // Reused for plot records so a record costs no allocation once warmed up.
 std::string plot_record_scratch;
 
+// The line buffer and the files take whole std::string texts. A piece given
+// as a view (a literal, a run of blanks) is copied into this text, which keeps
+// its capacity from call to call, so writing it costs no allocation once the
+// first load case has grown it. Never holds anything between two calls.
+std::string& Piece_Scratch() {
+    static std::string text;
+    return text;
+}
+
+void Append_Piece(std::string_view piece) {
+    std::string& text = Piece_Scratch();
+    text.assign(piece);
+    Append(report_line_state.line, text);
+}
+
+void Append_Run(int count, char c) {
+    std::string& text = Piece_Scratch();
+    text.assign(static_cast<std::size_t>(count), c);
+    Append(report_line_state.line, text);
+}
+
+// Runtime lines joined from pieces, kept for the same reason.
+std::string runtime_line_scratch;
+
 }  // namespace
 
 void Set_Unit_Labels(int code) {
@@ -135,7 +159,14 @@ void Write_Integer(int value, int& width) {
 
 void Write_Blanks(int count) {
     if (count <= 0) return;
-    Append(report_line_state.line, Blanks(count));
+    Append_Run(count, ' ');
+}
+
+void Write_Dashes(int count) { Append_Run(count > 0 ? count : 0, '-'); }
+
+void Write_Dash_Line(int count) {
+    Write_Dashes(count);
+    End_Report_Line();
 }
 
 void End_Report_Line() {
@@ -149,6 +180,15 @@ void Write_Text_Line(const std::string& text) {
     End_Report_Line();
 }
 
+void Write_Report_Line_Of(std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) Append_Piece(piece);
+    End_Report_Line();
+}
+
+void Write_Report_Lines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) Write_Report_Line_Of({line});
+}
+
 void Write_Units_Label(const std::string& text) {
     Line_Buffer& line = report_line_state.line;
     Append(line, " ");
@@ -160,6 +200,14 @@ void Write_Units_Label(const std::string& text) {
 void Write_Text10(const std::string& text) {
     // Texts are blank-padded fields: a short one fills out to the right.
     Append(report_line_state.line, Fixed_Text(text, 10));
+}
+
+void Write_Fixed_Text(std::string_view text, int length) {
+    if (length <= 0) return;
+    const std::size_t n = static_cast<std::size_t>(length);
+    const std::string_view kept = text.substr(0, n);
+    Append_Piece(kept);
+    if (kept.size() < n) Append_Run(static_cast<int>(n - kept.size()), ' ');
 }
 
 void Write_Centred_Label(const std::string& label, int width) {
@@ -184,7 +232,7 @@ void Print_Section_Heading(const std::string& title) {
     Write_Line(report, std::string());
 }
 
-void Write_Report_Text(const std::string& piece) { Append(report_line_state.line, piece); }
+void Write_Report_Text(std::string_view piece) { Append_Piece(piece); }
 
 void Tab_Report_To(int column) { Tab_To(report_line_state.line, column); }
 
@@ -206,11 +254,22 @@ void Flush_Report_Line() {
 
 void Write_Runtime_Line(const std::string& text) { Write_Line(run_files.Runtime_File, text); }
 
+void Write_Runtime_Line_Of(std::initializer_list<std::string_view> pieces) {
+    std::string& line = runtime_line_scratch;
+    line.clear();
+    for (std::string_view piece : pieces) line.append(piece);
+    Write_Line(run_files.Runtime_File, line);
+}
+
+void Write_Runtime_Lines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) Write_Runtime_Line_Of({line});
+}
+
 std::string Runtime_F(double value, int w, int d) { return Format_F(value, w, d, Report_Decimal()); }
 
 std::string Runtime_ES(double value, int w, int d) { return Format_ES(value, w, d, Report_Decimal()); }
 
-void Write_Plot_Record(const std::string& fields, const std::string& label) {
+void Write_Plot_Record(std::string_view fields, std::string_view label) {
     constexpr std::size_t kLabelColumn = 105;
     std::string& record = plot_record_scratch;
     record.assign(fields);
@@ -219,8 +278,8 @@ void Write_Plot_Record(const std::string& fields, const std::string& label) {
     if (record.size() < kLabelColumn - 1) record.append(kLabelColumn - 1 - record.size(), ' ');
     std::size_t overlap = record.size() - (kLabelColumn - 1);
     if (overlap > label.size()) overlap = label.size();
-    record.replace(kLabelColumn - 1, overlap, label, 0, overlap);
-    record.append(label, overlap, std::string::npos);
+    record.replace(kLabelColumn - 1, overlap, label.substr(0, overlap));
+    record.append(label.substr(overlap));
     Write_Line(run_files.Plot_File, record);
 }
 

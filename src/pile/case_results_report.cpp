@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "pile/equilibrium_check.h"
 #include "pile/node_results.h"
@@ -67,7 +68,7 @@ void Write_Table_Heading() {
     }
     for (int s = 1; s <= 11; ++s) {
         if (!Known_Column(layout.ColumnCode(s))) continue;
-        Write_Report_Text(std::string(static_cast<std::size_t>(std::max(layout.ColumnWidth, 0)), '-'));
+        Write_Dashes(layout.ColumnWidth);
         Write_Blanks(layout.ColumnGap);
     }
     End_Report_Line();
@@ -104,29 +105,36 @@ void Write_Table_Row(const Row_Values& v) {
 void Write_Case_Heading(int c) {
     End_Report_Line();
     End_Report_Line();
-    Write_Text_Line(std::string(80, '-'));
-    Write_Text_Line(Blanks(17) + "Computed Values of Pile Loading and Deflection");
+    Write_Dash_Line(80);
+    Write_Blanks(17);
+    Write_Report_Lines({"Computed Values of Pile Loading and Deflection"});
     if (option_flags.UseLRFD) {
-        Write_Text_Line(Blanks(17) + "for Lateral Loading for LRFD Load Case Number " + Format_I0(c));
-        Write_Text_Line(std::string(80, '-'));
+        Write_Blanks(17);
+        Write_Report_Line_Of({"for Lateral Loading for LRFD Load Case Number ", Format_I0(c)});
+        Write_Dash_Line(80);
         End_Report_Line();
         End_Report_Line();
-        const std::string name = (c >= 1 && c <= kMaxLRFDCombinations) ? lrfd_input.LRFDCombinationName(c) : "";
-        Write_Text_Line("Load Case No. " + Format_I0(c) + ":  " + Fixed_Text(name, 256));
+        const std::string_view name =
+            (c >= 1 && c <= kMaxLRFDCombinations) ? std::string_view(lrfd_input.LRFDCombinationName(c)) : "";
+        Write_Report_Text("Load Case No. ");
+        Write_Report_Text(Format_I0(c));
+        Write_Report_Text(":  ");
+        Write_Fixed_Text(name, 256);
+        End_Report_Line();
         End_Report_Line();
         End_Report_Line();
     } else {
-        Write_Text_Line(Blanks(19) + "for Lateral Loading for Load Case Number " + Format_I0(c));
-        Write_Text_Line(std::string(80, '-'));
+        Write_Blanks(19);
+        Write_Report_Line_Of({"for Lateral Loading for Load Case Number ", Format_I0(c)});
+        Write_Dash_Line(80);
         End_Report_Line();
     }
 }
 
-void Write_Label_Value(const std::string& label, const std::string& value, const std::string& unit) {
+void Write_Label_Value(std::string_view label, std::string_view value, std::string_view unit) {
     Write_Report_Text(label);
     Tab_Report_To(56);
-    Write_Report_Text("= ");
-    Write_Report_Line(value + " " + unit);
+    Write_Report_Line_Of({"= ", value, " ", unit});
 }
 
 void Write_Head_Conditions(int c) {
@@ -142,37 +150,35 @@ void Write_Head_Conditions(int c) {
         const bool us = units == 1;
         switch (type) {
             case 1:
-                Write_Text_Line("Pile-head conditions are Shear and Moment (Loading Type 1)");
-                End_Report_Line();
+                Write_Report_Lines({"Pile-head conditions are Shear and Moment (Loading Type 1)", ""});
                 Write_Label_Value("Shear force at pile head           ", us ? Report_F(V, 12, 1) : Report_F(V, 12, 3), us ? "lbs" : "kN");
                 Write_Label_Value("Applied moment at pile head        ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3), us ? "in-lbs" : "kN-m");
                 Write_Label_Value("Axial thrust load on pile head     ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 2:
-                Write_Text_Line("Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
-                End_Report_Line();
+                Write_Report_Lines({"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)", ""});
                 Write_Label_Value("Shear force at pile head", Report_F(V, 12, 1), us ? "lbs" : "kN");
                 Write_Label_Value("Rotation of pile head   ", Report_ES(L2, 12, 3), "radians");
                 Write_Label_Value("Axial load at pile head ", Report_F(P, 12, 1), us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 3:
-                Write_Text_Line("Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
+                Write_Report_Lines({"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)"});
                 Write_Label_Value("Shear force at pile head", us ? Report_F(V, 12, 1) : Report_F(V, 12, 3), us ? "lb" : "kN");
                 Write_Label_Value("Rotational stiffness    ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3), us ? "in-lb/rad" : "kN-m/rad");
                 Write_Label_Value("Axial load at pile head ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 4:
-                Write_Text_Line("Pile-head conditions are Displacement and Moment (Loading Type 4)");
+                Write_Report_Lines({"Pile-head conditions are Displacement and Moment (Loading Type 4)"});
                 Write_Label_Value("Displacement of pile head", Report_F(V, 12, 6), us ? "inches" : "meters");
                 Write_Label_Value("Moment at pile head      ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3), us ? "in-lbs" : "kN-m");
                 Write_Label_Value("Axial load at pile head  ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 5:
-                Write_Text_Line("Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)");
+                Write_Report_Lines({"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)"});
                 Write_Label_Value("Displacement of pile head", Report_F(V, 12, 6), us ? "inches" : "meters");
                 Write_Label_Value("Rotation of pile head    ", Report_ES(L2, 12, 3), "radians");
                 Write_Label_Value("Axial load on pile head  ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
@@ -183,10 +189,10 @@ void Write_Head_Conditions(int c) {
         }
     }
     if (type == 2) {
-        Write_Text_Line(std::fabs(L2) < 1e-10
-                            ? "(Zero slope for this load indicates fixed-head conditions)"
-                            : "(Non-zero slope for this load does indicates rotated pile-head condition)");
-        End_Report_Line();
+        Write_Report_Lines({std::fabs(L2) < 1e-10
+                                ? "(Zero slope for this load indicates fixed-head conditions)"
+                                : "(Non-zero slope for this load does indicates rotated pile-head condition)",
+                            ""});
     }
 }
 
@@ -197,31 +203,28 @@ void Write_Notes() {
         if (pile_section(s).i_Section_Type != 11) all_elastic = false;
     End_Report_Line();
     if (all_elastic) {
-        Write_Text_Line("* The above values of total stress are combined axial and bending stresses. ");
-        End_Report_Line();
+        Write_Report_Lines({"* The above values of total stress are combined axial and bending stresses. ", ""});
         return;
     }
-    for (const char* line : {"* This analysis computed pile response using nonlinear moment-curvature rela-  ",
-                             "  tionships. Values of total stress due to combined axial and bending stresses ",
-                             "  are computed only for elastic sections only and do not equal the actual      ",
-                             "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ",
-                             "  polated from the output for nonlinear bending properties relative to the     ",
-                             "  magnitude of bending moment developed in the pile."})
-        Write_Text_Line(line);
-    End_Report_Line();
+    Write_Report_Lines({"* This analysis computed pile response using nonlinear moment-curvature rela-  ",
+                        "  tionships. Values of total stress due to combined axial and bending stresses ",
+                        "  are computed only for elastic sections only and do not equal the actual      ",
+                        "  stresses in concrete and steel. Stresses in concrete and steel may be inter- ",
+                        "  polated from the output for nonlinear bending properties relative to the     ",
+                        "  magnitude of bending moment developed in the pile.", ""});
 }
 
-void Write_Summary_Value(const std::string& label, double value, const std::string& unit) {
+void Write_Summary_Value(std::string_view label, double value, std::string_view unit) {
     Write_Report_Text(label);
     Write_Real(value, 14);
-    Write_Report_Line(unit);
+    Write_Report_Line_Of({unit});
 }
 
 void Write_Output_Summary(int c, int iterations, int zero_points) {
     const Node_Result_Scalars& r = node_result_scalars;
     const int units = run_options.IUNITS;
     End_Report_Line();
-    Write_Text_Line("Output Summary for Load Case No. " + Format_I0(c) + ":");
+    Write_Report_Line_Of({"Output Summary for Load Case No. ", Format_I0(c), ":"});
     End_Report_Line();
     if (units != 1 && units != 2) return;
     const bool us = units == 1;

@@ -29,67 +29,60 @@ std::string Moment_Unit() {
 
 void Write_Runtime_Block(bool us) {
     const Iteration_State& it = iteration_state;
-    Write_Runtime_Line("");
-    Write_Runtime_Line("");
-    Write_Runtime_Line(us ? "**** Warning - POSSIBLE Solution ERROR 550 ****"
-                          : "**** Warning - Possible Solution Error 550 ****");
-    Write_Runtime_Line("");
-    Write_Runtime_Line("Force and moment imbalances may be too large for a good solution.");
-    Write_Runtime_Line("");
-    Write_Runtime_Line("The cause of the imbalance may be due to extreme changes in magnitude");
-    Write_Runtime_Line("of nonlinear bending stiffness within three nodal points of the top of the pile");
-    Write_Runtime_Line("which may affect the finite difference computation of shear force.");
-    Write_Runtime_Line("");
-    Write_Runtime_Line("Please examine curves and printed output for deflection, moment, shear force,");
-    Write_Runtime_Line("and number of iterations to determine if computed values are reasonable.");
-    Write_Runtime_Line("If the shear force shows large changes, increase the number of nodal points");
-    Write_Runtime_Line("(pile increments) and repeat the analysis.");
-    Write_Runtime_Line("");
-    Write_Runtime_Line("Maximum internal moment imbalance for pile solution         = " +
-                       Runtime_ES(it.MaxMomentImbalance, 12, 5) + " " + Moment_Unit() + " at node " +
-                       Format_I0(run_state.i_NodeOfMaxMomentImbalance));
-    Write_Runtime_Line("Maximum internal lateral force imbalance for pile  solution = " +
-                       Runtime_ES(it.MaxForceImbalance, 12, 5) + " " + Trim_Right(unit_labels.UnitForce) +
-                       " at node " + Format_I0(run_state.i_NodeOfMaxForceImbalance));
+    Write_Runtime_Lines({"", "",
+                         us ? "**** Warning - POSSIBLE Solution ERROR 550 ****"
+                            : "**** Warning - Possible Solution Error 550 ****",
+                         "", "Force and moment imbalances may be too large for a good solution.", "",
+                         "The cause of the imbalance may be due to extreme changes in magnitude",
+                         "of nonlinear bending stiffness within three nodal points of the top of the pile",
+                         "which may affect the finite difference computation of shear force.", "",
+                         "Please examine curves and printed output for deflection, moment, shear force,",
+                         "and number of iterations to determine if computed values are reasonable.",
+                         "If the shear force shows large changes, increase the number of nodal points",
+                         "(pile increments) and repeat the analysis.", ""});
+    Write_Runtime_Line_Of({"Maximum internal moment imbalance for pile solution         = ",
+                           Runtime_ES(it.MaxMomentImbalance, 12, 5), " ", Moment_Unit(), " at node ",
+                           Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
+    Write_Runtime_Line_Of({"Maximum internal lateral force imbalance for pile  solution = ",
+                           Runtime_ES(it.MaxForceImbalance, 12, 5), " ", Trim_Right(unit_labels.UnitForce),
+                           " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
 }
 
 void Write_Imbalance_Lines(bool blank_after) {
     const Iteration_State& it = iteration_state;
     Write_Report_Text("Maximum internal moment imbalance for pile        = ");
     Write_Real(it.MaxMomentImbalance, 12);
-    Write_Report_Line(" " + Moment_Unit());
+    Write_Report_Line_Of({" ", Moment_Unit()});
     if (blank_after) End_Report_Line();
     Write_Report_Text("Maximum internal lateral force imbalance for pile = ");
     Write_Real(it.MaxForceImbalance, 12);
-    Write_Report_Line(" " + Trim_Right(unit_labels.UnitForce));
+    Write_Report_Line_Of({" ", Trim_Right(unit_labels.UnitForce)});
     if (blank_after) End_Report_Line();
 }
 
 void Write_Report_Block_US() {
-    for (const char* line : {"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
-                             "Problem: The force and moment imbalances may be too large for a good solution.", "",
-                             "The cause of the imbalance may be due to extreme changes in magnitude",
-                             "of nonlinear bending stiffness within three nodal points of the top of the pile",
-                             "which may affect the finite difference computation of shear force.", "",
-                             "Solution: Please examine curves and printed output for deflection, moment, ",
-                             "shear force, and number of iterations to determine if computed values are ",
-                             "reasonable. If the shear force shows large changes, increase the number of ",
-                             "pile increments and repeat the analysis.", ""})
-        Write_Text_Line(line);
+    Write_Report_Lines({"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
+                       "Problem: The force and moment imbalances may be too large for a good solution.", "",
+                       "The cause of the imbalance may be due to extreme changes in magnitude",
+                       "of nonlinear bending stiffness within three nodal points of the top of the pile",
+                       "which may affect the finite difference computation of shear force.", "",
+                       "Solution: Please examine curves and printed output for deflection, moment, ",
+                       "shear force, and number of iterations to determine if computed values are ",
+                       "reasonable. If the shear force shows large changes, increase the number of ",
+                       "pile increments and repeat the analysis.", ""});
     Write_Imbalance_Lines(false);
 }
 
 void Write_Report_Block_SI() {
-    for (const char* line : {"", "", "**** Warning - Possible Solution Error 5501 ****", "",
-                             "Force and moment imbalances may be too large for a good solution.", "",
-                             "The cause of the imbalance may be due to extreme changes in magnitude",
-                             "of nonlinear bending stiffness within the top three nodal points of the pile",
-                             "which may affect the finite difference computation of shear force.", "",
-                             "Please examine curves and printed output for deflection, moment, shear force,",
-                             "and number of iterations to determine if computed values are reasonable.",
-                             "If the shear force shows large changes, increase the number of nodal points",
-                             "(pile increments) and repeat the analysis.", ""})
-        Write_Text_Line(line);
+    Write_Report_Lines({"", "", "**** Warning - Possible Solution Error 5501 ****", "",
+                       "Force and moment imbalances may be too large for a good solution.", "",
+                       "The cause of the imbalance may be due to extreme changes in magnitude",
+                       "of nonlinear bending stiffness within the top three nodal points of the pile",
+                       "which may affect the finite difference computation of shear force.", "",
+                       "Please examine curves and printed output for deflection, moment, shear force,",
+                       "and number of iterations to determine if computed values are reasonable.",
+                       "If the shear force shows large changes, increase the number of nodal points",
+                       "(pile increments) and repeat the analysis.", ""});
     Write_Imbalance_Lines(true);
 }
 
@@ -101,9 +94,8 @@ void Write_Verdict(int report_flag) {
     if (units != 1 && units != 2) return;
 
     if (!option_flags.PrintSummaryOnly && !option_flags.ComputeKmatrix && imbalance <= limit) {
-        End_Report_Line();
-        Write_Text_Line("Output Verification: Computed forces and moments are within specified convergence limits.");
-        End_Report_Line();
+        Write_Report_Lines(
+            {"", "Output Verification: Computed forces and moments are within specified convergence limits.", ""});
     }
     // A not-a-number imbalance is no verification either.
     const bool beyond = imbalance > limit || std::isnan(imbalance);

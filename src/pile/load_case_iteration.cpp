@@ -47,16 +47,16 @@ void Write_Trace(int k) {
     if (k == L - 4) {
         End_Report_Line();
         End_Report_Line();
-        Write_Text_Line("Analysis Case " + Format_I0(run_state.i_CurrentCase) + " has failed to converge within " +
-                        Format_I0(L) + " iterations.");
-        End_Report_Line();
-        Write_Text_Line("The following lines are a few of the results from the last five iterations.");
-        End_Report_Line();
+        Write_Report_Line_Of({"Analysis Case ", Format_I0(run_state.i_CurrentCase), " has failed to converge within ",
+                              Format_I0(L), " iterations."});
+        Write_Report_Lines({"", "The following lines are a few of the results from the last five iterations.", ""});
     }
-    Write_Report_Text("Iteration " + Format_I0(k) + ",");
+    Write_Report_Text("Iteration ");
+    Write_Report_Text(Format_I0(k));
+    Write_Report_Text(",");
     Tab_Report_To(17);
-    Write_Report_Line(" Y(top) =" + Report_ES(y1, 12, 4) + ", dYmax =" + Report_ES(it.dYmax, 12, 4) + " at node " +
-                      Format_I0(it.i_NodeOfdYmax) + ", Delta dYmax =" + Report_ES(it.DeltadYmax, 12, 4));
+    Write_Report_Line_Of({" Y(top) =", Report_ES(y1, 12, 4), ", dYmax =", Report_ES(it.dYmax, 12, 4), " at node ",
+                          Format_I0(it.i_NodeOfdYmax), ", Delta dYmax =", Report_ES(it.DeltadYmax, 12, 4)});
 }
 
 // Iterates case c from its first p-y pass; `k` leaves the iteration counter.
@@ -104,17 +104,19 @@ Case_Outcome Iterate_Case(int c, int& k) {
 }
 
 void Write_Zero_Length_Study_Record(int c) {
-    Write_Plot_Record(Plot_I5(0), (option_flags.UseLRFD
-                                       ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
-                                       : "Line 11: Num. points on Ytop vs. Length curve for load case ") +
-                                      Format_I0(c));
+    // The label is joined in a kept text: a case costs no allocation.
+    static std::string label;
+    label.assign(option_flags.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                                      : "Line 11: Num. points on Ytop vs. Length curve for load case ");
+    label += Format_I0(c);
+    Write_Plot_Record(Plot_I5(0), label);
 }
 
 // Returns false when an error ends the run.
 bool Finish_Converged_Case(int c, int k) {
     ++run_state.i_NumConvergedCases;
     Write_Runtime_Line("");
-    Write_Runtime_Line("The convergence criteria have been met for load case " + Format_I0(c));
+    Write_Runtime_Line_Of({"The convergence criteria have been met for load case ", Format_I0(c)});
     for (int s = 1; s <= kMaxPileSections; ++s) case_node_results.SectionMaxMoment(s, c) = 0.0;
     Print_Load_Case_Results(c, k, true);
 
@@ -122,26 +124,25 @@ bool Finish_Converged_Case(int c, int k) {
         Write_Zero_Length_Study_Record(c);
     } else if (load_cases.b_LengthStudy(c)) {
         Write_Runtime_Line("");
-        Write_Runtime_Line("Computing top deflection vs. pile embedment length for load case " + Format_I0(c) + ".");
+        Write_Runtime_Line_Of({"Computing top deflection vs. pile embedment length for load case ", Format_I0(c), "."});
         Compute_Ytop_vs_Pile_Length(c);
         if (run_state.i_ErrorNumber > 0) return false;
     } else {
         Write_Zero_Length_Study_Record(c);
     }
     Write_Runtime_Line("");
-    Write_Runtime_Line("Completed Analysis for Load Case " + Format_I0(c));
+    Write_Runtime_Line_Of({"Completed Analysis for Load Case ", Format_I0(c)});
     Write_Runtime_Line("");
     return true;
 }
 
 void Finish_Failed_Case(int c, int k) {
-    const std::string line =
-        "The analysis ended due to runtime error No. " + Format_I0(run_state.i_ErrorNumber - 200) + ".";
+    const std::string number = Format_I0(run_state.i_ErrorNumber - 200);
     Write_Runtime_Line("");
-    Write_Runtime_Line(line);
+    Write_Runtime_Line_Of({"The analysis ended due to runtime error No. ", number, "."});
     Write_Runtime_Line("");
     End_Report_Line();
-    Write_Text_Line(line);
+    Write_Report_Line_Of({"The analysis ended due to runtime error No. ", number, "."});
     End_Report_Line();
     run_state.i_ErrorNumber = 0;
     Print_Load_Case_Results(c, k, false);

@@ -85,7 +85,7 @@ void Set_Up_Load_Case(int c, double pile_length) {
     if (option_flags.b_SoilMovementAll && c <= 100 && sm.i_NumSoilMovementPoints(c) > 1)
         Compute_Soil_Movement_at_Nodes(n, c);
 
-    Write_Runtime_Line("Computing lateral response of pile for load number " + Format_I0(c));
+    Write_Runtime_Line_Of({"Computing lateral response of pile for load number ", Format_I0(c)});
     warning_registry.i_WarningCount.fill(0);
     nodes.YAtNode.fill(0.0);
     // The imaginary nodes above the head belong to the deflected shape too:
