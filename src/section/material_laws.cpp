@@ -40,12 +40,15 @@ struct Concrete_Constants {
     double eps0;
     double tensile_strength;
     bool thrust_cracked;  // the thrust alone has cracked the section
+    bool peak_before_crushing;  // 0 < eps0 <= crushing strain
 };
 
 Concrete_Constants Concrete_Now(bool use_thrust_cracking) {
     const auto& p = current_section_properties;
-    return {p.fc, p.StrainAtPeakStress, p.ConcreteTensileStrength,
-            use_thrust_cracking && section_results_state.b_Tension_Cracked};
+    const double eps0 = p.StrainAtPeakStress;
+    return {p.fc, eps0, p.ConcreteTensileStrength,
+            use_thrust_cracking && section_results_state.b_Tension_Cracked,
+            eps0 > 0 && eps0 <= kCrushStrain};
 }
 
 // Cracking state before the first slice, from the bottom-fibre strain, which
@@ -72,10 +75,20 @@ double Tension_Stress(const Concrete_Constants& k, double e, bool& cracked) {
 
 double Unconfined_Compression_Stress(const Concrete_Constants& k, double e) {
     const double eps0 = k.eps0;
+    auto parabola = [&](double x) { return k.fc * (2 * x - x * x); };
+    auto descending = [&] { return k.fc - 0.15 * k.fc * (e - eps0) / (kCrushStrain - eps0); };
+    // For a positive peak strain, e / eps0 rounds to below 1 exactly when
+    // e < eps0 (a quotient below 1 is at most 1 - 2^-53, which rounds down),
+    // so the strain alone picks the branch and past the peak no quotient is
+    // formed; a peak at or before crushing keeps every such strain uncrushed.
+    if (k.peak_before_crushing) {
+        if (e < eps0) return parabola(e / eps0);
+        return (e > kCrushStrain) ? kCrushedResidual : descending();
+    }
     if (e > kCrushStrain) return kCrushedResidual;
     const double x = e / eps0;
-    if (x < 1) return k.fc * (2 * x - x * x);
-    return k.fc - 0.15 * k.fc * (e - eps0) / (kCrushStrain - eps0);
+    if (x < 1) return parabola(x);
+    return descending();
 }
 
 // The shared law of unconfined and cover concrete at one slice.
@@ -254,16 +267,25 @@ void Compute_Concrete_And_Bar_Forces(double curvature, double c) {
     double concrete_force = 0.0, bar_force = 0.0;
     double previous = std::numeric_limits<double>::infinity();
     bool falling = true;
-    for (int i = 1; i <= n; ++i) {
-        const double e = m.SliceStrain(i);
-        falling = falling && e <= previous;
-        previous = e;
-        const double sc = Unconfined_Stress(concrete, e, cracked);
+    auto add_slice = [&](int i, double sc) {
         m.ConcreteStress(i) = sc;
         const double f = sc * m.ConcreteSliceArea(i);
         m.ConcreteForce(i) = f;
         concrete_force += f;
         bar_force += m.RebarForce(i);
+    };
+    auto next_strain = [&](int i) {
+        const double e = m.SliceStrain(i);
+        if (!(e <= previous)) falling = false;
+        previous = e;
+        return e;
+    };
+    int i = 1;
+    for (; i <= n && !cracked; ++i) add_slice(i, Unconfined_Stress(concrete, next_strain(i), cracked));
+    // Once cracked, no slice in tension carries anything.
+    for (; i <= n; ++i) {
+        const double e = next_strain(i);
+        add_slice(i, (e <= 0) ? 0.0 : Unconfined_Compression_Stress(concrete, e));
     }
     r.b_Concrete_Cracked = cracked;
     Raise_Bar_Flags(n, falling);

@@ -4,6 +4,7 @@
 // uncracked, cracked, yielded and crushed states, for strains that rise
 // down the section, for slices out of order and for values that are not
 // numbers.
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -136,6 +137,49 @@ TEST_F(One_Pass_Forces, AgreesWithoutBars) {
     section_bars.NumBars = 0;
     slice_model.RebarSliceArea.fill(0.0);
     for (const Trial& t : kTrials) Expect_Same(t);
+}
+
+// The unconfined law picks its branch past the peak from the strain itself
+// rather than from the quotient e / eps0; around the peak strain, a ulp
+// either side, and around crushing, the stress must be the one of the
+// quotient test, for ordinary and odd peak strains.
+class Unconfined_Concrete_Law : public Section_Test {};
+
+TEST_F(Unconfined_Concrete_Law, BranchAtThePeakAsTheQuotientTestHasIt) {
+    auto reference = [](double fc, double eps0, double e) {
+        if (e > 0.0038) return 0.001;
+        const double x = e / eps0;
+        if (x < 1) return fc * (2 * x - x * x);
+        return fc - 0.15 * fc * (e - eps0) / (0.0038 - eps0);
+    };
+    auto& p = current_section_properties;
+    auto& r = section_results_state;
+    section_model_codes.i_Section_Units = 1;
+    p.i_Concrete_Model = Concrete_Code(kConcreteStandard);
+    p.fc = 4.0;
+    p.rd_Depth = 10.0;
+    p.CrackingStrain = -1.0;
+    r.NA_Depth = 10.0;  // bottom-fibre strain 0: nothing cracks
+    r.i_curve = 1;
+    r.i_Thrust = 1;
+    moment_curvature_tables.MC_Curvature(1, 1) = 1e-4;
+    for (double eps0 : {0.00188627, 0.002, 0.0038, 0.003, 0.0045, 1e-310, -0.002}) {
+        std::vector<double> strains = {0.0038, std::nextafter(0.0038, 1.0), 0.0037, 1e-9};
+        double e = eps0;
+        for (int k = 0; k < 4; ++k) e = std::nextafter(e, -1.0);
+        for (int k = 0; k < 9; ++k, e = std::nextafter(e, 1.0)) strains.push_back(e);
+        strains.push_back(eps0 * (1 - std::ldexp(1.0, -53)));
+        strains.push_back(eps0 * (1 + std::ldexp(1.0, -52)));
+        p.StrainAtPeakStress = eps0;
+        for (double strain : strains) {
+            if (!(strain > 0)) continue;
+            slice_model.SliceStrain.fill(strain);
+            Compute_Concrete_Stress();
+            const double want = reference(4.0, eps0, strain);
+            EXPECT_EQ(std::memcmp(&slice_model.ConcreteStress(1), &want, sizeof want), 0)
+                << "eps0 " << eps0 << " strain " << strain;
+        }
+    }
 }
 
 }  // namespace
