@@ -73,22 +73,28 @@ double Tension_Stress(const Concrete_Constants& k, double e, bool& cracked) {
     return s;
 }
 
-double Unconfined_Compression_Stress(const Concrete_Constants& k, double e) {
-    const double eps0 = k.eps0;
-    auto parabola = [&](double x) { return k.fc * (2 * x - x * x); };
-    auto descending = [&] { return k.fc - 0.15 * k.fc * (e - eps0) / (kCrushStrain - eps0); };
-    // For a positive peak strain, e / eps0 rounds to below 1 exactly when
-    // e < eps0 (a quotient below 1 is at most 1 - 2^-53, which rounds down),
-    // so the strain alone picks the branch and past the peak no quotient is
-    // formed; a peak at or before crushing keeps every such strain uncrushed.
-    if (k.peak_before_crushing) {
-        if (e < eps0) return parabola(e / eps0);
-        return (e > kCrushStrain) ? kCrushedResidual : descending();
-    }
+double Parabola_Stress(const Concrete_Constants& k, double x) { return k.fc * (2 * x - x * x); }
+
+double Descending_Stress(const Concrete_Constants& k, double e) {
+    return k.fc - 0.15 * k.fc * (e - k.eps0) / (kCrushStrain - k.eps0);
+}
+
+// The law as written, for peak strains the shortcut below does not cover.
+double Compression_Stress_By_Quotient(const Concrete_Constants& k, double e) {
     if (e > kCrushStrain) return kCrushedResidual;
-    const double x = e / eps0;
-    if (x < 1) return parabola(x);
-    return descending();
+    const double x = e / k.eps0;
+    if (x < 1) return Parabola_Stress(k, x);
+    return Descending_Stress(k, e);
+}
+
+// For a positive peak strain, e / eps0 rounds to below 1 exactly when
+// e < eps0 (a quotient below 1 is at most 1 - 2^-53, which rounds down), so
+// the strain alone picks the branch and past the peak no quotient is formed;
+// a peak at or before crushing keeps every such strain uncrushed.
+inline double Unconfined_Compression_Stress(const Concrete_Constants& k, double e) {
+    if (!k.peak_before_crushing) return Compression_Stress_By_Quotient(k, e);
+    if (e < k.eps0) return Parabola_Stress(k, e / k.eps0);
+    return (e > kCrushStrain) ? kCrushedResidual : Descending_Stress(k, e);
 }
 
 // The shared law of unconfined and cover concrete at one slice.
