@@ -90,7 +90,9 @@ double Compression_Stress_By_Quotient(const Concrete_Constants& k, double e) {
 // For a positive peak strain, e / eps0 rounds to below 1 exactly when
 // e < eps0 (a quotient below 1 is at most 1 - 2^-53, which rounds down), so
 // the strain alone picks the branch and past the peak no quotient is formed;
-// a peak at or before crushing keeps every such strain uncrushed.
+// a peak at or before crushing keeps every such strain uncrushed. (Marked
+// inline so the compiler folds it into the slice loops instead of calling it
+// for every compressed slice.)
 inline double Unconfined_Compression_Stress(const Concrete_Constants& k, double e) {
     if (!k.peak_before_crushing) return Compression_Stress_By_Quotient(k, e);
     if (e < k.eps0) return Parabola_Stress(k, e / k.eps0);
