@@ -149,9 +149,16 @@ double Largest_Magnitude(const Slice_Values& v, int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, section_model_codes.NSLICE);
     if (last < first) return 0.0;
-    double best = v(first);
-    for (int i = first + 1; i <= last; ++i)
-        if (std::abs(v(i)) > std::abs(best)) best = v(i);
+    // The magnitude of the best so far is kept, not taken again at every
+    // slice: that made each comparison wait for the one before.
+    double best = v(first), best_magnitude = std::abs(best);
+    for (int i = first + 1; i <= last; ++i) {
+        const double magnitude = std::abs(v(i));
+        if (magnitude > best_magnitude) {
+            best = v(i);
+            best_magnitude = magnitude;
+        }
+    }
     return best;
 }
 

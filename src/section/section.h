@@ -58,6 +58,10 @@ void Compute_Confined_Concrete_Parameters();
 
 // Section forces and moments.
 void Compute_Axial_Thrust_Force(double& c);
+// Standard concrete with elastic-plastic bars: strains, stresses and the
+// concrete and bar forces in one pass, as the separate routines give them.
+bool Concrete_And_Bars_In_One_Pass();
+void Compute_Concrete_And_Bar_Forces(double curvature, double c);
 void Compute_Concrete_Force();
 void Compute_Rebar_Force();
 void Compute_Casing_Force();

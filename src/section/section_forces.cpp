@@ -108,9 +108,23 @@ void Compute_Concrete_Force_Inside_Core() {
 
 void Compute_Axial_Thrust_Force(double& c) {
     auto& r = section_results_state;
-    Compute_Slice_Strains(moment_curvature_tables.MC_Curvature(r.i_curve, r.i_Thrust), c);
-    auto concrete = [] { Compute_Concrete_Stress(); Compute_Concrete_Force(); };
-    auto rebar = [] { Compute_Rebar_Stress(); Compute_Rebar_Force(); };
+    const double curvature = moment_curvature_tables.MC_Curvature(r.i_curve, r.i_Thrust);
+    auto strains = [&] { Compute_Slice_Strains(curvature, c); };
+    // Concrete and bars come first wherever a section has them, so the one
+    // pass, which computes the strains itself, can stand for both. The other
+    // materials read the strains and raise only their own flags, so taking
+    // the bars before the casing changes nothing.
+    auto concrete_and_rebar = [&] {
+        if (Concrete_And_Bars_In_One_Pass()) {
+            Compute_Concrete_And_Bar_Forces(curvature, c);
+            return;
+        }
+        strains();
+        Compute_Concrete_Stress();
+        Compute_Concrete_Force();
+        Compute_Rebar_Stress();
+        Compute_Rebar_Force();
+    };
     auto casing = [] { Compute_Casing_Stress(); Compute_Casing_Force(); };
     auto core = [] { Compute_Core_Stress(); Compute_Core_Force(); };
     auto hpile = [] { Compute_HPile_Stress(); Compute_HPile_Force(); };
@@ -118,49 +132,44 @@ void Compute_Axial_Thrust_Force(double& c) {
 
     if (Config_Is(kCfgSquarePile) || Config_Is(kCfgRoundShaft) || Config_Is(kCfgNoncircular) ||
         Config_Is(kCfgComposite)) {
-        concrete();
-        rebar();
+        concrete_and_rebar();
         r.Total_Axial_Force = r.Concrete_Force + r.Rebar_Force;
     } else if (Config_Is(kCfgSquareWithCore)) {
-        concrete();
-        rebar();
+        concrete_and_rebar();
         core();
         r.Total_Axial_Force = r.Concrete_Force + r.Rebar_Force + r.Core_Force;
     } else if (Config_Is(kCfgShaftHInsert)) {
-        concrete();
-        rebar();
+        concrete_and_rebar();
         hpile();
         r.Total_Axial_Force = r.Concrete_Force + r.Rebar_Force + r.HPile_Force;
     } else if (Config_Is(kCfgShaftPipeInsert)) {
-        concrete();
-        rebar();
+        concrete_and_rebar();
         core();
         inner();
         r.Total_Axial_Force = r.Concrete_Force + r.Rebar_Force + r.Core_Force + r.Core_Concrete_Force;
     } else if (Config_Is(kCfgShaftCasing)) {
-        concrete();
+        concrete_and_rebar();
         casing();
-        rebar();
         r.Total_Axial_Force = r.Concrete_Force + r.Casing_Force + r.Rebar_Force;
     } else if (Config_Is(kCfgShaftCasingCore)) {
-        concrete();
+        concrete_and_rebar();
         casing();
-        rebar();
         core();
         inner();
         r.Total_Axial_Force =
             r.Casing_Force + r.Core_Force + r.Core_Concrete_Force + r.Concrete_Force + r.Rebar_Force;
     } else if (Config_Is(kCfgShaftCasingH) || Config_Is(kCfgCasingHStrong) ||
                Config_Is(kCfgCasingHWeak)) {
-        concrete();
+        concrete_and_rebar();
         casing();
-        rebar();
         hpile();
         r.Total_Axial_Force = r.Concrete_Force + r.Casing_Force + r.Rebar_Force + r.HPile_Force;
     } else if (Config_Is(kCfgSteelPipe)) {
+        strains();
         casing();
         r.Total_Axial_Force = r.Casing_Force;
     } else if (Is_Confined_Config()) {
+        strains();
         Compute_Confined_Core_Stress();
         Compute_Cover_Concrete_Stress();
         Compute_Rebar_Stress_Confined();
@@ -168,8 +177,11 @@ void Compute_Axial_Thrust_Force(double& c) {
         Compute_Rebar_Force();
         r.Total_Axial_Force = r.Concrete_Force + r.Rebar_Force;
     } else if (Config_Is(kCfgSteelHStrong) || Config_Is(kCfgSteelHWeak)) {
+        strains();
         hpile();
         r.Total_Axial_Force = r.HPile_Force;
+    } else {
+        strains();
     }
 }
 
