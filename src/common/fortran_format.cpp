@@ -286,7 +286,9 @@ std::string Format_F(double value, int w, int d, char decimal) {
     if (d < 0 || d + 1 > w || std::isinf(value)) return Asterisks(w);
     double magnitude = std::fabs(value);
     // The integer part alone would not fit: no need to generate its digits.
-    if (magnitude >= std::pow(10.0, w)) return Asterisks(w);
+    // (10^w is exact in a double up to 10^22, as pow gives it.)
+    const double too_wide = w <= kLargestExactPower ? kExactPowersOfTen[w] : std::pow(10.0, w);
+    if (magnitude >= too_wide) return Asterisks(w);
 
     std::string& digits = digit_scratch();
     if (!Fixed_From_Scaled(magnitude, d, digits)) {
