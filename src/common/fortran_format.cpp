@@ -428,14 +428,14 @@ std::string Fixed_Text(const std::string& text, int n) {
     return text + std::string(width - text.size(), ' ');
 }
 
-void Append(Line_Buffer& line, const std::string& piece) {
+void Append(Line_Buffer& line, std::string_view piece) {
     std::size_t at = static_cast<std::size_t>(line.position);
     // Positions skipped by a tab are blank once something is written after them.
     if (line.text.size() < at) line.text.append(at - line.text.size(), ' ');
     std::size_t overlap = line.text.size() - at;
     if (overlap > piece.size()) overlap = piece.size();
-    line.text.replace(at, overlap, piece, 0, overlap);
-    line.text.append(piece, overlap, std::string::npos);
+    line.text.replace(at, overlap, piece.substr(0, overlap));
+    line.text.append(piece.substr(overlap));
     line.position += static_cast<int>(piece.size());
 }
 

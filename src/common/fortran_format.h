@@ -2,6 +2,7 @@
 // Fixed-column field formatting, the one place where numbers become text.
 // Every field that does not fit its width is filled with asterisks.
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -34,7 +35,7 @@ struct Line_Buffer {
     std::string text;
     int position = 0;  // 0-based index where the next piece goes
 };
-void Append(Line_Buffer& line, const std::string& piece);
+void Append(Line_Buffer& line, std::string_view piece);
 void Tab_To(Line_Buffer& line, int column);  // column counted from 1
 void Clear(Line_Buffer& line);
 

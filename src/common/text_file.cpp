@@ -93,14 +93,14 @@ bool Read_Line(Text_File& file, std::string& line) {
     return !std::ferror(file.handle);
 }
 
-void Write_Line(Text_File& file, const std::string& text) {
+void Write_Line(Text_File& file, std::string_view text) {
     if (!file.handle) return;
     if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size() ||
         std::fputc('\n', file.handle) == EOF)
         file.write_failed = true;
 }
 
-void Write_Text(Text_File& file, const std::string& text) {
+void Write_Text(Text_File& file, std::string_view text) {
     if (!file.handle) return;
     if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size()) file.write_failed = true;
 }

@@ -2,6 +2,7 @@
 // Line-oriented text files: the four files of a run and the names file.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -33,9 +34,9 @@ bool Is_Open(const Text_File& file);
 // a read failure.
 bool Read_Line(Text_File& file, std::string& line);
 // Writes the text and a line end. Does nothing on a file that is not open.
-void Write_Line(Text_File& file, const std::string& text);
+void Write_Line(Text_File& file, std::string_view text);
 // Writes the text without a line end.
-void Write_Text(Text_File& file, const std::string& text);
+void Write_Text(Text_File& file, std::string_view text);
 // Back to the start of a reading file.
 void Rewind(Text_File& file);
 // Back to the start of a writing file, discarding what it held.

@@ -35,25 +35,13 @@ const std::string kDashes80(80, '-');
 // Reused for plot records so a record costs no allocation once warmed up.
 std::string plot_record_scratch;
 
-// The line buffer and the files take whole std::string texts. A piece given
-// as a view (a literal, a run of blanks) is copied into this text, which keeps
-// its capacity from call to call, so writing it costs no allocation once the
-// first load case has grown it. Never holds anything between two calls.
-std::string& Piece_Scratch() {
-    static std::string text;
-    return text;
-}
-
-void Append_Piece(std::string_view piece) {
-    std::string& text = Piece_Scratch();
-    text.assign(piece);
-    Append(report_line_state.line, text);
-}
-
+// A run of one character as a piece of the report line. The run is built in
+// a text that keeps its capacity from call to call, so it costs no
+// allocation once the first load case has grown it.
 void Append_Run(int count, char c) {
-    std::string& text = Piece_Scratch();
-    text.assign(static_cast<std::size_t>(count), c);
-    Append(report_line_state.line, text);
+    static std::string run;
+    run.assign(static_cast<std::size_t>(count), c);
+    Append(report_line_state.line, run);
 }
 
 // Runtime lines joined from pieces, kept for the same reason.
@@ -181,7 +169,7 @@ void Write_Text_Line(const std::string& text) {
 }
 
 void Write_Report_Line_Of(std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) Append_Piece(piece);
+    for (std::string_view piece : pieces) Append(report_line_state.line, piece);
     End_Report_Line();
 }
 
@@ -206,7 +194,7 @@ void Write_Fixed_Text(std::string_view text, int length) {
     if (length <= 0) return;
     const std::size_t n = static_cast<std::size_t>(length);
     const std::string_view kept = text.substr(0, n);
-    Append_Piece(kept);
+    Append(report_line_state.line, kept);
     if (kept.size() < n) Append_Run(static_cast<int>(n - kept.size()), ' ');
 }
 
@@ -232,7 +220,7 @@ void Print_Section_Heading(const std::string& title) {
     Write_Line(report, std::string());
 }
 
-void Write_Report_Text(std::string_view piece) { Append_Piece(piece); }
+void Write_Report_Text(std::string_view piece) { Append(report_line_state.line, piece); }
 
 void Tab_Report_To(int column) { Tab_To(report_line_state.line, column); }
 
@@ -262,7 +250,7 @@ void Write_Runtime_Line_Of(std::initializer_list<std::string_view> pieces) {
 }
 
 void Write_Runtime_Lines(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) Write_Runtime_Line_Of({line});
+    for (std::string_view line : lines) Write_Line(run_files.Runtime_File, line);
 }
 
 std::string Runtime_F(double value, int w, int d) { return Format_F(value, w, d, Report_Decimal()); }
