@@ -16,6 +16,7 @@
 #include "output/run_records.h"
 #include "pile/solver_harness.h"
 #include "run_fixture.h"
+#include "text_run.h"
 #include "section/section_records.h"
 
 namespace {
@@ -24,31 +25,6 @@ using namespace korva;
 using namespace korva_test;
 
 constexpr double kEI = 5.8e10;  // 29e6 x 2000 lb-in2
-
-struct Run_Result {
-    int code = 0;
-    std::vector<std::string> report;
-    std::vector<std::string> plot;
-};
-
-std::string Fixture(const std::string& name) { return Read_File(std::string(KORVA_TEST_DATA) + "/" + name); }
-
-std::string With_Line(std::string text, const std::string& line, const std::string& replacement) {
-    const std::size_t at = text.find("\n" + line + "\n");
-    if (at == std::string::npos) return "missing line " + line;
-    return text.replace(at + 1, line.size(), replacement);
-}
-
-Run_Result Run_Input(const std::string& input) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Run_Result out;
-    out.code = run.Run();
-    out.report = Split_Lines(run.Report());
-    out.plot = Split_Lines(run.Plot());
-    return out;
-}
 
 int Count_Lines(const std::vector<std::string>& lines, const std::string& text) {
     int n = 0;
@@ -70,7 +46,7 @@ double Fitted_Capacity() { return 1.0 / buckling_results.BucklingFitA; }
 // foundation lowers that to the root of the closed-form determinant, about
 // 677 kips. The trials go to 600 kips (0.89 of it).
 TEST(Pile_Buckling, FreeStandingColumnCapacityIsTheClosedFormCriticalLoad) {
-    const Run_Result run = Run_Input(Fixture("buckling_free_standing_column_us.txt"));
+    const Run_Output run = Run_Text(Fixture("buckling_free_standing_column_us.txt"));
     ASSERT_EQ(run.code, 0);
     const double critical = Column_Critical_Thrust(kEI, 2400.0, 360.0, 3.0e5, 1.1e6);
     ASSERT_GT(critical, 6.5e5);
@@ -100,7 +76,7 @@ TEST(Pile_Buckling, EmbeddedPileCapacityFallsAsTheSoilSoftens) {
         std::string input = base;
         for (int i = 0; i < 2; ++i) input = With_Line(input, "60.0 100.0", "60.0 " + std::to_string(k_pci));
         input = With_Line(input, "600000.0", std::to_string(0.85 * critical));
-        const Run_Result run = Run_Input(input);
+        const Run_Output run = Run_Text(input);
         ASSERT_EQ(run.code, 0) << k_pci;
         EXPECT_NEAR(Fitted_Capacity(), critical, 0.02 * critical) << k_pci;
         EXPECT_LT(Fitted_Capacity(), previous) << k_pci;
@@ -111,7 +87,7 @@ TEST(Pile_Buckling, EmbeddedPileCapacityFallsAsTheSoilSoftens) {
 TEST(Pile_Buckling, SingleTrialIsAtZeroThrust) {
     std::string input = Fixture("buckling_free_standing_column_us.txt");
     input = With_Line(input, "0\n10\n1000.0", "0\n1\n1000.0");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     ASSERT_EQ(run.code, 0);
     EXPECT_EQ(buckling_results.BucklingThrust(1), 0.0);
     EXPECT_TRUE(std::isfinite(buckling_results.BucklingTopY(1)));
@@ -123,7 +99,7 @@ TEST(Pile_Buckling, TrialsBeyondTheTableAreToldAndTheTableIsComputed) {
     std::string input = Fixture("buckling_free_standing_column_us.txt");
     input = With_Line(input, "500", "100");
     input = With_Line(input, "0\n10\n1000.0", "0\n150\n1000.0");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pile buckling steps = 150 and exceeds the maximum of 101"),
               1);
@@ -138,7 +114,7 @@ TEST(Pile_Buckling, TrialsBeyondTheTableAreToldAndTheTableIsComputed) {
 TEST(Pile_Buckling, LargestThrustAboveTheAxialCapacityIsCutToIt) {
     std::string input = Read_File(std::string(KORVA_EXAMPLES) + "/pushover_and_buckling.txt");
     input = With_Line(input, "3000000.0", "20000000.0");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, -356);
     const double capacity = pile_section(1).Section_Axial_Capacity;
     ASSERT_GT(capacity, 3.5e6);

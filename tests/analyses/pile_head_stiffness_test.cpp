@@ -13,13 +13,11 @@
 
 namespace {
 
-using korva_test::Read_File;
+using korva_test::Fixture;
 using korva_test::Run_Output;
 using korva_test::Run_Text;
 using korva_test::Scratch_Run;
 using korva_test::Split_Lines;
-
-std::string Fixture(const std::string& name) { return Read_File(std::string(KORVA_TEST_DATA) + "/" + name); }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);

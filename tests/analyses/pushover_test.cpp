@@ -11,6 +11,7 @@
 #include "input/input_records.h"
 #include "pile/pile_records.h"
 #include "run_fixture.h"
+#include "text_run.h"
 
 namespace {
 
@@ -24,32 +25,6 @@ using namespace korva_test;
 constexpr double kEI = 5.8e10;
 constexpr double kSubgrade = 2400.0;
 const double kTolerance = std::pow(std::pow(kSubgrade / (4.0 * kEI), 0.25) * 2.4, 2);
-
-struct Run_Result {
-    int code = 0;
-    std::vector<std::string> report;
-    std::vector<std::string> plot;
-};
-
-std::string Fixture(const std::string& name) { return Read_File(std::string(KORVA_TEST_DATA) + "/" + name); }
-
-// The fixture with one input line replaced (the first that matches).
-std::string With_Line(std::string text, const std::string& line, const std::string& replacement) {
-    const std::size_t at = text.find("\n" + line + "\n");
-    if (at == std::string::npos) return "missing line " + line;
-    return text.replace(at + 1, line.size(), replacement);
-}
-
-Run_Result Run_Input(const std::string& input) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Run_Result out;
-    out.code = run.Run();
-    out.report = Split_Lines(run.Report());
-    out.plot = Split_Lines(run.Plot());
-    return out;
-}
 
 std::vector<std::string> Records(const std::vector<std::string>& plot, const std::string& label) {
     std::vector<std::string> found;
@@ -65,7 +40,7 @@ int Count_Lines(const std::vector<std::string>& lines, const std::string& text) 
 }
 
 TEST(Pushover, ElasticPileHeadShearIsTheClosedFormHeadStiffnessTimesTheDeflection) {
-    const Run_Result run = Run_Input(Fixture("pushover_elastic_subgrade_us.txt"));
+    const Run_Output run = Run_Text(Fixture("pushover_elastic_subgrade_us.txt"));
     ASSERT_EQ(run.code, 0);
     EXPECT_EQ(iteration_state.i_NumPinnedPushoverSteps, 5);
     EXPECT_EQ(iteration_state.i_NumFixedPushoverSteps, 5);
@@ -114,7 +89,7 @@ TEST(Pushover, FixedHeadStepTakesTheImposedSlopeNotTheLastLoadCase) {
     std::string input = Fixture("pushover_elastic_subgrade_us.txt");
     input = With_Line(input, "PILE PUSHOVER ANALYSIS DATA\n2\n0\n5", "PILE PUSHOVER ANALYSIS DATA\n1\n1\n1");
     input = With_Line(input, "0.1\n0.0\nEND", "0.1\n100000.0\nEND");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     ASSERT_EQ(run.code, 0);
     ASSERT_EQ(load_cases.i_LoadType(2), 5);
     ASSERT_DOUBLE_EQ(load_cases.Load2(2), 0.01);
@@ -132,7 +107,7 @@ TEST(Pushover, FixedHeadStepTakesTheImposedSlopeNotTheLastLoadCase) {
 // at the ground line as the head shear times 120 in: once the hinge has
 // formed the head shear stays at Mp / 120 = 16666.7 lb.
 TEST(Pushover, HeadShearLevelsOffWhereTheHingeFormsAsStaticsGives) {
-    const Run_Result run = Run_Input(Fixture("pushover_plastic_hinge_us.txt"));
+    const Run_Output run = Run_Text(Fixture("pushover_plastic_hinge_us.txt"));
     ASSERT_EQ(run.code, 0);
     ASSERT_EQ(iteration_state.i_NumPinnedPushoverSteps, 8);
     const Pushover_Results& p = pushover_results;
@@ -147,7 +122,7 @@ TEST(Pushover, StepsBeyondTheTableAreToldAndTheTableIsComputed) {
     std::string input = Fixture("pushover_elastic_subgrade_us.txt");
     input = With_Line(input, "500", "100");
     input = With_Line(input, "PILE PUSHOVER ANALYSIS DATA\n2\n0\n5", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n150");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pushover steps = 150 and exceeds the maximum of 101"), 1);
     EXPECT_EQ(iteration_state.i_NumPinnedPushoverSteps, 101);
@@ -161,7 +136,7 @@ TEST(Pushover, StepsBeyondTheTableAreToldAndTheTableIsComputed) {
 TEST(Pushover, NarrowReportDropsTheDepthColumnsButNotTheirRecords) {
     std::string input = Fixture("pushover_elastic_subgrade_us.txt");
     input = With_Line(input, "END OPTIONS", "PrintNarrowReport YES\nEND OPTIONS");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     ASSERT_EQ(run.code, 0);
     const std::string gap(4, ' ');
     EXPECT_EQ(Count_Lines(run.report, "Pushover" + gap + " Pile-head" + gap + " Pile-head" + gap + " Pile-head" + gap +
@@ -189,7 +164,7 @@ TEST(Pushover, StepWithoutSolutionWithinTheIterationLimitIsRuntimeError248) {
     input = With_Line(input, "END OPTIONS", "ComputePushover YES\nEND OPTIONS");
     input = With_Line(input, "LOADING\n3\n1 4 0.2 0.0 0.0 0\n2 1 20000.0 0.0 0.0 0\n3 4 0.2 0.0 0.0 0\nEND",
                       "LOADING\n1\n1 1 0.0 0.0 0.0 0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\nEND");
-    const Run_Result run = Run_Input(input);
+    const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, 248);
     EXPECT_EQ(Count_Lines(run.report, "**** Runtime Error No. 248 ****"), 1);
     EXPECT_EQ(Count_Lines(run.report, "The limit on iterations has been reached in computing pile pushover analysis. "), 1);
