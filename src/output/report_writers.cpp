@@ -187,7 +187,7 @@ void Write_Units_Label(const std::string& text) {
 
 void Write_Text10(const std::string& text) {
     // Texts are blank-padded fields: a short one fills out to the right.
-    Append(report_line_state.line, Fixed_Text(text, 10));
+    Write_Fixed_Text(text, 10);
 }
 
 void Write_Fixed_Text(std::string_view text, int length) {

@@ -66,7 +66,7 @@ void Print_Correction_Report(int nL) {
         else Write_Real(C.F1_Integral(k), 10);
         End_Report_Line();
     }
-    Report_Lines({"", "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ",
+    Write_Report_Lines({"", "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ",
                   "       for Layer n. Layering correction equivalent depths are computed only ",
                   "       for soil types with both shallow-depth and deep-depth expressions for ",
                   "       peak lateral load transfer. These soil types are soft and stiff clays, ",

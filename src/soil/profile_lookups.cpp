@@ -141,20 +141,20 @@ void Report_Gamma_Below_Data(double X) {
         report_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X, 40, 4)) + " m ";
     }
     const bool has_line = Is_US_Units() || Is_SI_Units();
-    Runtime_Lines({"", "**** Input Data Error No. 15 ****", "",
+    Write_Runtime_Lines({"", "**** Input Data Error No. 15 ****", "",
                    "An error was encountered due to an incompatibility between the data ",
                    "defining pile penetration depth and effective unit weights versus depth. ", ""});
     if (has_line) Write_Runtime_Line(runtime_problem);
-    Runtime_Lines({"          This depth is below the deepest extent of the input data for",
+    Write_Runtime_Lines({"          This depth is below the deepest extent of the input data for",
                    "          effective unit weight versus depth.", "",
                    "Solution: Please revise the input data by either extending the maximum",
                    "          depth for effective unit weight or shorten the length of pile",
                    "          to be within the range of defined soil layers.", ""});
-    Report_Lines({"", "**** Input Data Error No. 15 ****", "",
+    Write_Report_Lines({"", "**** Input Data Error No. 15 ****", "",
                   "An error was encountered due to an incompatibility between the data ",
                   "defining pile penetration depth and effective unit weights versus depth. ", ""});
     if (has_line) Write_Text_Line(report_problem);
-    Report_Lines({"          The pile penetration depth is below the deepest extent of the input ",
+    Write_Report_Lines({"          The pile penetration depth is below the deepest extent of the input ",
                   "          data for effective unit weight versus depth.", "",
                   "Solution: Please revise the input data by either extending the maximum",
                   "          depth for effective unit weight or shorten the length of pile",

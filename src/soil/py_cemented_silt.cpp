@@ -253,11 +253,11 @@ void Print_Heading(const Heading_Values& h, const Curve& k, bool full) {
 }
 
 void Report_No_Shape(const Heading_Values& h, const Curve& k) {
-    Report_Lines({"", "", "**** Runtime Error No. 46 ****", "",
+    Write_Report_Lines({"", "", "**** Runtime Error No. 46 ****", "",
                   "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
                   "Solution: Check the input data for the cemented c-phi soil layers.", ""});
     Print_Heading(h, k, false);
-    Runtime_Lines({"", "", "**** Runtime Error No. 46 ****", "",
+    Write_Runtime_Lines({"", "", "**** Runtime Error No. 46 ****", "",
                    "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
                    "Solution: Check the input data for the cemented c-phi soil layers.", ""});
     Report_Error("RUN00046", 246);

@@ -50,7 +50,7 @@ double Loess_Secant(const Loess_Curve& k, double y) {
 }
 
 void Report_Cycles_Out_Of_Range(int layer, double N) {
-    Report_Lines({"", "", "**** Input Data Error No. 70 ****", "",
+    Write_Report_Lines({"", "", "**** Input Data Error No. 70 ****", "",
                   "Problem: Soil layer " + Format_I0(layer) +
                       " is a loess and the input value for the number of cycles of loading = " + Report_F(N, 12, 1),
                   "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",

@@ -63,7 +63,7 @@ std::string F12(double v, int d) { return Report_F(v, 12, d); }
 double Long_Length(double x) { return Is_US_Units() ? x / 12.0 : x; }
 
 void Report_Zero_Friction_Angle() {
-    Runtime_Lines({"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
+    Write_Runtime_Lines({"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
                    "Problem:  Zero was input for the friction angle for a sand when computing ",
                    "          a p-y curve using the Reese et al. criteria.", "",
                    "Solution: Check values of soil strength values and revise the input data.", ""});
@@ -71,7 +71,7 @@ void Report_Zero_Friction_Angle() {
 }
 
 void Warn_Friction_Angle() {
-    Runtime_Lines({"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
+    Write_Runtime_Lines({"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
                    "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                    "The input data should be checked for correctness.", "",
                    "The input value for friction angle was used in computations.", ""});

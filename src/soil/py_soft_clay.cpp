@@ -59,14 +59,14 @@ bool Soft_Clay_Default_Epsilon50(double c, double& eps50) {
 namespace {
 
 void Report_Zero_Cohesion() {
-    Runtime_Lines({"**** Input Data Error No. 12 ****", "",
+    Write_Runtime_Lines({"**** Input Data Error No. 12 ****", "",
                    "An error was detected that is related to an incompatibility between the input ",
                    "data defining soil layering and soil shear strength values when computing a ",
                    "p-y curve using the Matlock soft clay criteria.", "",
                    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
                    "Solution:  Please check the depth values for soil layering and soil shear ",
                    "strength values and revise the input data.", ""});
-    Report_Lines({"**** Input Data Error No. 12 ****", "",
+    Write_Report_Lines({"**** Input Data Error No. 12 ****", "",
                   "An error was detected that is related to an incompatibility between the input ",
                   "data defining soil layering and soil shear strength values when computing a ",
                   "p-y curve using the soft clay criteria.", "",
@@ -77,7 +77,7 @@ void Report_Zero_Cohesion() {
 }
 
 void Report_Modulus_Not_A_Number(bool limiting, int node) {
-    Report_Lines({limiting ? "**** Runtime Error No. 33 ****" : "**** Runtime Error No. 34 ****", "",
+    Write_Report_Lines({limiting ? "**** Runtime Error No. 33 ****" : "**** Runtime Error No. 34 ****", "",
                   std::string(limiting ? "The default value" : "The computed value") +
                       " of soil modulus computed in soft clay is not-a-number for node number " + Format_I0(node),
                   "", "This problem is usually due to a required soil property or a y-multiplier equal to zero."});

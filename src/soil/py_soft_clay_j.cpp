@@ -30,7 +30,7 @@ constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
 const char* const kCriterion = "SoftClyJ";
 
 void Report_Zero_Cohesion() {
-    const std::initializer_list<std::string> lines = {
+    const std::initializer_list<std::string_view> lines = {
         "**** Input Data Error No. 71 ****", "",
         "An error was detected that is related to an incompatibility between the input ",
         "data defining soil layering and soil shear strength values when computing a ",
@@ -38,13 +38,13 @@ void Report_Zero_Cohesion() {
         "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
         "Solution: Please compare the depth values for soil layering and soil shear ",
         "          strength values and revise the input data.", ""};
-    Runtime_Lines(lines);
-    Report_Lines(lines);
+    Write_Runtime_Lines(lines);
+    Write_Report_Lines(lines);
     Report_Error("INP00071", 171);
 }
 
 void Report_Modulus_Not_A_Number(bool limiting, int node) {
-    Report_Lines({limiting ? "**** Runtime Error No. 35 ****" : "**** Runtime Error No 36. ****", "",
+    Write_Report_Lines({limiting ? "**** Runtime Error No. 35 ****" : "**** Runtime Error No 36. ****", "",
                   std::string(limiting ? "The default value" : "The computed value") +
                       " of soil modulus computed in API soft clay is not-a-number for node number " +
                       Format_I0(node),

@@ -76,15 +76,15 @@ double Stiff_Clay_p(const Curve& k, double y) {
 }
 
 void Report_Zero_Cohesion() {
-    const std::initializer_list<std::string> lines = {
+    const std::initializer_list<std::string_view> lines = {
         "**** Input Data Error No. 14 ****", "",
         "An error was detected in the input data used to compute p-y curves in ",
         "stiff clay with free water.", "",
         "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
         "Solution:  Check and compare the values of shear strength and revise the ",
         "input so that the strength values are correct for the soil type specified.", ""};
-    Report_Lines(lines);
-    Runtime_Lines(lines);
+    Write_Report_Lines(lines);
+    Write_Runtime_Lines(lines);
     Report_Error("INP00014", 114);
 }
 

@@ -71,19 +71,19 @@ double Stiff_Clay_p(const Curve& k, double y) {
 
 void Report_Zero_Cohesion(bool with_k) {
     if (with_k) {
-        const std::initializer_list<std::string> lines = {
+        const std::initializer_list<std::string_view> lines = {
             "**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
             "Solution:  Please check the values of soil shear strength and revise ", ""};
-        Runtime_Lines(lines);
-        Report_Lines(lines);
+        Write_Runtime_Lines(lines);
+        Write_Report_Lines(lines);
     } else {
-        const std::initializer_list<std::string> lines = {
+        const std::initializer_list<std::string_view> lines = {
             "**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
             "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
             "Solution: Please check the values of soil shear strength and revise the input data.", ""};
-        Report_Lines(lines);
-        Runtime_Lines(lines);
+        Write_Report_Lines(lines);
+        Write_Runtime_Lines(lines);
     }
     Report_Error("INP00013", 113);
 }

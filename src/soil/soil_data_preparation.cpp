@@ -146,18 +146,18 @@ void Check_Liquefied_Sand_Depth(int layer, bool hybrid) {
     const double depth = soil_layers.XLayerBottom(layer) - pile_case_scalars.XGroundSurface;
     if (!(depth > limit)) return;
     if (hybrid) {
-        Report_Lines({"   Warning: The depth of this layer is deeper than the recommended depth ",
+        Write_Report_Lines({"   Warning: The depth of this layer is deeper than the recommended depth ",
                       "             limit for using the p-y criteria for liquefied sand.", "",
                       "   Please consult the Korva Technical Manual for additional background ",
                       "   information regarding limitations on the use of the hybrid liquefied ",
                       "   sand model.", ""});
     } else if (Is_US_Units()) {
-        Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
+        Write_Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                       "             for using the p-y criteria for liquefied sand.", "",
                       "   Please consult the Korva Technical Manual for additional background ",
                       "   information regarding limitations on the use of the liquefied sand criteria.", ""});
     } else {
-        Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth ",
+        Write_Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth ",
                       "             limit for using the p-y criteria for liquefied sand.", "",
                       "   Please consult the Korva Technical Manual for additional background ",
                       "   information regarding limitations on the use of the liquefied sand ", "   criteria.",

@@ -92,19 +92,19 @@ void Hybrid_Liquefied_Sand_Lines(int k) {
     Write_Text_Line("");
     Check_Liquefied_Sand_Depth(k, true);
     if (P.SoilNSPT(t) <= 0.0 && P.SoilNSPT(b) <= 0.0) {
-        Report_Lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
+        Write_Report_Lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
                       "          so values of residual strength and epsilon-50 will be computed ",
                       "          from the correlations documented in the Korva Technical Manual. ", ""});
     }
     if (P.SoilNSPT(t) > 0.0 && P.SoilNSPT(b) > 0.0 && P.SoilResidualStrength(t) > 0.0 &&
         P.SoilResidualStrength(b) > 0.0) {
-        Report_Lines({"   Note:  Non-zero values were input for both SPT blowcount and residual ",
+        Write_Report_Lines({"   Note:  Non-zero values were input for both SPT blowcount and residual ",
                       "          shear strength. In this case, the input values for residual shear ",
                       "          will be used in lieu of the values of SPT blowcount in computation ",
                       "          of the hybrid p-y curves for the liquefied sand. ", ""});
     }
     if (P.SoilEpsilon50(t) > 0.0) {
-        Report_Lines({"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
+        Write_Report_Lines({"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
                       "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
                       "          computing the hybrid p-y curves for liquefied sand. ", ""});
     }

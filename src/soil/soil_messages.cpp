@@ -9,14 +9,6 @@
 
 namespace korva {
 
-void Report_Lines(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) Write_Text_Line(line);
-}
-
-void Runtime_Lines(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-}
-
 std::string Length_Label() { return Trim_Right(unit_labels.UnitLength); }
 
 bool Is_US_Units() { return run_options.IUNITS == run_options.i_CodeUSCS; }

@@ -1,13 +1,12 @@
 #pragma once
 // Message blocks of the soil subsystem: most go to the report and the
-// runtime-message file, each Part saying in which order.
+// runtime-message file (through Write_Report_Lines and Write_Runtime_Lines),
+// each in its own order.
 #include <initializer_list>
 #include <string>
 
 namespace korva {
 
-void Report_Lines(std::initializer_list<std::string> lines);
-void Runtime_Lines(std::initializer_list<std::string> lines);
 // Trimmed unit label of lengths ("in", "m", "L").
 std::string Length_Label();
 bool Is_US_Units();

@@ -58,7 +58,7 @@ void Report_Below_Data(Strength_Column column, double X, double last_point) {
         for (const std::string& line : lines) Write_Text_Line(line);
         for (const std::string& line : lines) Write_Runtime_Line(line);
     } else {
-        Report_Lines({"**** Input Data Error No. 5 ****", "",
+        Write_Report_Lines({"**** Input Data Error No. 5 ****", "",
                       "An error was detected that is related to an incompatibility between ",
                       "the input data defining pile embedment depth and values of uniaxial ",
                       "compressive strength of rock versus depth.", "", depth,
@@ -67,7 +67,7 @@ void Report_Below_Data(Strength_Column column, double X, double last_point) {
                       "Solution:  Please revise the input data by either extending the ",
                       "maximum depth for uniaxial compressive strength or shorten the ",
                       "pile to be entirely within the defined soil layers.", ""});
-        Runtime_Lines({"**** Input Data Error No. 5 ****", "",
+        Write_Runtime_Lines({"**** Input Data Error No. 5 ****", "",
                        "An error was detected that is related to an incompatibility ",
                        "between the input data defining pile embedment depth and rock ",
                        "uniaxial compressive strength values versus depth.", "", depth,
@@ -111,23 +111,23 @@ void Report_Zero_Layer_Thickness(Strength_Column column, double X) {
 void Report_Interface_Not_Found(Strength_Column column, double X, bool at_tip, int ktop, int kbot) {
     const Soil_Layers& L = soil_layers;
     const bool at_node = strength_lookup_state.b_AtNode;
-    Report_Lines({"", "", "Internal error in function C (undrained shear strength)",
+    Write_Report_Lines({"", "", "Internal error in function C (undrained shear strength)",
                   "The layer interface cannot be located", "Please contact Velmor for support", "",
                   "Elevation             = " + Trim(Report_ES(X, 24, 15))});
     if (column == Strength_Column::Cohesion) {
-        Report_Lines({"b_AtInterface         = " + Logical_Text(at_node),
+        Write_Report_Lines({"b_AtInterface         = " + Logical_Text(at_node),
                       "b_InMiddle            = " + Logical_Text(!at_node),
                       "b_AtTip               = " + Logical_Text(at_tip),
                       "b_AtNode              = " + Logical_Text(at_node)});
     } else {
-        Report_Lines({"b_XElevAtLayerInterface         = " + Logical_Text(at_node),
+        Write_Report_Lines({"b_XElevAtLayerInterface         = " + Logical_Text(at_node),
                       "b_XElevInPileMiddle            = " + Logical_Text(!at_node),
                       "b_XElevAtPileTip               = " + Logical_Text(at_tip),
                       "b_AtNode              = " + Logical_Text(at_node)});
     }
     const double above = ktop >= 1 && ktop <= kMaxLayerSlots ? std::fabs(X - L.XLayerBottom(ktop)) : 0.0;
     const double below = kbot >= 1 && kbot <= kMaxLayerSlots ? std::fabs(X - L.XLayerTop(kbot)) : 0.0;
-    Report_Lines({"Layer index above     = " + Format_I0(ktop), "Layer index below     = " + Format_I0(kbot),
+    Write_Report_Lines({"Layer index above     = " + Format_I0(ktop), "Layer index below     = " + Format_I0(kbot),
                   "DABS(X-XLayerBottom(KTOP))    = " + Trim(Report_ES(above, 24, 15)),
                   "DABS(X-XLayerTop(KBOT))    = " + Trim(Report_ES(below, 24, 15))});
     Report_Error("RUN00999", 999);
@@ -142,30 +142,30 @@ void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int 
                                    int jbot, bool at_tip) {
     const bool cohesion = column == Strength_Column::Cohesion;
     const std::string pad = cohesion ? "" : " ";
-    Report_Lines({"", "", " ***** Runtime Error No. 30 *****", ""});
+    Write_Report_Lines({"", "", " ***** Runtime Error No. 30 *****", ""});
     if (cohesion) {
-        Report_Lines({std::string("Error in fn_c, please report by email to ") + kSupportAddress, "",
+        Write_Report_Lines({std::string("Error in fn_c, please report by email to ") + kSupportAddress, "",
                       "X depth value for f(c) = " + Report_F(X, 6, 2) + " inches = " +
                           Report_F(X / 12.0, 6, 2) + " ft",
                       "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)"});
     } else {
-        Report_Lines({std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data "
+        Write_Report_Lines({std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data "
                                   "file by email to ") +
                           kSupportAddress,
                       "", " X value for f(qu) = " + Trim(Report_ES(X, 24, 15)),
                       " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"});
     }
-    Report_Lines({pad + "Soil type above        = " + Format_I0(A) + " = " + Fixed_Text(Layer_Criterion_Name(ktop), 10),
+    Write_Report_Lines({pad + "Soil type above        = " + Format_I0(A) + " = " + Fixed_Text(Layer_Criterion_Name(ktop), 10),
                   pad + "Soil type below        = " + Format_I0(B) + " = " + Fixed_Text(Layer_Criterion_Name(kbot), 10),
                   pad + "cohesionless           = 2", pad + "cohesive               = 1",
                   pad + "JBOT index             = " + Format_I0(jbot) +
                       " = index number of strength value below depth in question",
                   pad + "At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false"});
     if (cohesion) {
-        Report_Lines({"i_SoilLayer_py_Type(JBOT/2)   = " + Layer_Code_Text(jbot / 2),
+        Write_Report_Lines({"i_SoilLayer_py_Type(JBOT/2)   = " + Layer_Code_Text(jbot / 2),
                       "i_SoilLayer_py_Type(JBOT/2+1) = " + Layer_Code_Text(jbot / 2 + 1)});
     } else {
-        Report_Lines({" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Code_Text(jbot / 2),
+        Write_Report_Lines({" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Code_Text(jbot / 2),
                       " i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Code_Text(jbot / 2 + 1)});
     }
     Report_Error("RUN00030", 230);
