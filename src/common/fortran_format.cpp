@@ -145,6 +145,17 @@ constexpr int kLargestExactPower = 22;
 // Below 10^9 the scaled value is exact enough (see below).
 constexpr int kMaxScaledDigits = 9;
 
+// The scaled value q (below 10^9) rounded half away from zero to a whole
+// number, or false next to a tie, where the one rounding of the scaling might
+// have decided the way.
+bool Round_Scaled(double q, std::uint32_t& kept) {
+    kept = static_cast<std::uint32_t>(q);
+    const double tail = q - static_cast<double>(kept);
+    if (tail > 0.499 && tail < 0.501) return false;
+    if (tail > 0.5) ++kept;
+    return true;
+}
+
 // Fields of up to 9 significant digits, the common ones, without generating
 // any digit text. |value| times (or over) an exact power of ten is one
 // rounding away from the exact scaled value: below 10^9 < 2^30 that is at most
@@ -178,11 +189,8 @@ bool Round_From_Scaled(double magnitude, int significant, char* digits, int& exp
         else break;
     }
     if (q < low || q >= high) return false;
-    // Below 10^9: the digits fit in 32 bits.
-    auto kept = static_cast<std::uint32_t>(q);
-    const double tail = q - static_cast<double>(kept);
-    if (tail > 0.499 && tail < 0.501) return false;
-    if (tail > 0.5) ++kept;
+    std::uint32_t kept = 0;
+    if (!Round_Scaled(q, kept)) return false;
     if (static_cast<double>(kept) == high) {
         kept /= 10;
         ++e;
@@ -204,10 +212,8 @@ bool Fixed_From_Scaled(double magnitude, int d, std::string& digits) {
     if (d > kLargestExactPower) return false;
     const double q = magnitude * kExactPowersOfTen[d];
     if (!(q < 1e9)) return false;
-    auto kept = static_cast<std::uint32_t>(q);
-    const double tail = q - static_cast<double>(kept);
-    if (tail > 0.499 && tail < 0.501) return false;
-    if (tail > 0.5) ++kept;
+    std::uint32_t kept = 0;
+    if (!Round_Scaled(q, kept)) return false;
     std::uint32_t whole = kept, decimals = 0;
     if (d > 0) {
         // d < 10 here, or the scaled value would not lie below 10^9 unless
@@ -216,14 +222,9 @@ bool Fixed_From_Scaled(double magnitude, int d, std::string& digits) {
         whole = scale != 0 ? kept / scale : 0;
         decimals = scale != 0 ? kept % scale : kept;
     }
-    std::array<char, 10> whole_text{};
-    int n = 0;
-    do {
-        whole_text[static_cast<std::size_t>(n++)] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    digits.clear();
-    while (n > 0) digits.push_back(whole_text[static_cast<std::size_t>(--n)]);
+    digits.resize(10);  // the most digits a 32-bit whole number has
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+    digits.resize(static_cast<std::size_t>(end - digits.data()));
     digits.push_back('.');
     const std::size_t first_decimal = digits.size();
     digits.append(static_cast<std::size_t>(d), '0');
