@@ -80,6 +80,18 @@ inline bool Recall_Depth_Value(Depth_Lookup which, int layer, double X, double& 
 // Writes an answer down in the first pass; lookups that ended in an error
 // are never written.
 void Keep_Depth_Value(Depth_Lookup which, int layer, double X, double value, bool flag);
+// A lookup of one value through the memo: recalled inside a later p-y pass,
+// looked up (and written down in the first pass) otherwise.
+template <class Look_Up>
+double Recalled_Or_Looked_Up(Depth_Lookup which, double X, Look_Up&& look_up) {
+    double value = 0.0;
+    bool unused = false;
+    if (Recall_Depth_Value(which, 0, X, value, unused)) return value;
+    value = look_up();
+    Keep_Depth_Value(which, 0, X, value, false);
+    return value;
+}
+
 // The same for lookups that leave several values.
 inline const Depth_Values* Recall_Depth_Values(Depth_Lookup which, int layer, double X) {
     const Depth_Answer* a = Find_Depth_Answer(which, layer, X);

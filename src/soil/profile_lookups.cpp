@@ -223,16 +223,14 @@ double Depth_Average(Average_Column which, double X) {
 }  // namespace
 
 double fn_Phi_at_Depth_X(double X) {
-    double phi = 0.0;
-    bool below = false;
-    if (Recall_Depth_Value(Depth_Lookup::Phi, 0, X, phi, below)) return phi;
-    phi = Point_Lookup(soil_property_profiles.SoilPhi, X, Interface_Rule::Phi_Or_J, below);
-    if (below) {
+    // Below the data is an error: the memo never writes an answer down then.
+    return Recalled_Or_Looked_Up(Depth_Lookup::Phi, X, [X] {
+        bool below = false;
+        const double phi = Point_Lookup(soil_property_profiles.SoilPhi, X, Interface_Rule::Phi_Or_J, below);
+        if (!below) return phi;
         Report_Phi_Below_Data(X);
         return 0.0;
-    }
-    Keep_Depth_Value(Depth_Lookup::Phi, 0, X, phi, false);
-    return phi;
+    });
 }
 
 double fn_J_at_Depth_X(double X) {
@@ -242,13 +240,11 @@ double fn_J_at_Depth_X(double X) {
 }
 
 double fn_Epsilon50_at_Depth_X(double X) {
-    double eps50 = 0.0;
-    bool below = false;
-    if (Recall_Depth_Value(Depth_Lookup::Epsilon50, 0, X, eps50, below)) return eps50;
-    // Below the data the deepest value stands; callers ask only inside a layer.
-    eps50 = Point_Lookup(soil_property_profiles.SoilEpsilon50, X, Interface_Rule::Epsilon50, below);
-    Keep_Depth_Value(Depth_Lookup::Epsilon50, 0, X, eps50, false);
-    return eps50;
+    return Recalled_Or_Looked_Up(Depth_Lookup::Epsilon50, X, [X] {
+        bool below = false;
+        // Below the data the deepest value stands; callers ask only inside a layer.
+        return Point_Lookup(soil_property_profiles.SoilEpsilon50, X, Interface_Rule::Epsilon50, below);
+    });
 }
 
 double fn_RQD_at_Depth_X(double X) {
@@ -338,12 +334,8 @@ double fn_Field_Test_at_Depth_X(int layer, int /*unused*/, double X) {
 }
 
 double fn_Gamma_Avg_at_Depth_X(double X) {
-    double gamma = 0.0;
-    bool unused = false;
-    if (Recall_Depth_Value(Depth_Lookup::Gamma_Average, 0, X, gamma, unused)) return gamma;
-    gamma = Depth_Average(Average_Column::Unit_Weight, X);
-    Keep_Depth_Value(Depth_Lookup::Gamma_Average, 0, X, gamma, false);
-    return gamma;
+    return Recalled_Or_Looked_Up(Depth_Lookup::Gamma_Average, X,
+                                 [X] { return Depth_Average(Average_Column::Unit_Weight, X); });
 }
 
 double fn_Cu_Avg_at_Depth_X(double X) { return Depth_Average(Average_Column::Strength, X); }
