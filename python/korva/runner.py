@@ -6,6 +6,7 @@ from __future__ import annotations
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -51,6 +52,29 @@ def _beside_installed_library() -> list[Path]:
     return found
 
 
+def _run_process(args: list[str], cwd=None, timeout: float | None = None) -> subprocess.CompletedProcess:
+    """Run a command in its own process group, so that a timeout stops it
+    and everything it started."""
+    with subprocess.Popen(args, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, text=True, start_new_session=True) as proc:
+        try:
+            stdout, stderr = proc.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            proc.communicate()
+            raise
+        except BaseException:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            raise
+    return subprocess.CompletedProcess(args, proc.returncode, stdout, stderr)
+
+
 def _usable(path: Path | str) -> bool:
     return os.path.isfile(path) and os.access(path, os.X_OK)
 
@@ -86,11 +110,11 @@ def find_korva(korva: str | os.PathLike | None = None) -> str:
 _JSON_SUPPORT: dict[str, bool] = {}
 
 
-def writes_json(korva: str) -> bool:
+def writes_json(korva: str, timeout: float | None = None) -> bool:
     """Whether this korva command knows --json (asked once per command)."""
     if korva not in _JSON_SUPPORT:
         try:
-            out = subprocess.run([korva, "--help"], capture_output=True, text=True, timeout=30).stdout
+            out = _run_process([korva, "--help"], timeout=min(30.0, timeout or 30.0)).stdout
         except (OSError, subprocess.SubprocessError):
             out = ""
         _JSON_SUPPORT[korva] = "--json" in out
@@ -120,23 +144,29 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
     to keep the input and the output files in. A run that ends on an input
     or runtime error returns Results holding the error block and its code.
     """
-    command = find_korva(korva)
     data, name = _input_bytes_and_name(source)
+    return run_bytes(data, name, korva=korva, keep=keep, timeout=timeout, decimal_comma=decimal_comma)
+
+
+def run_bytes(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike | None = None,
+              keep: str | os.PathLike | None = None, timeout: float | None = None,
+              decimal_comma: bool = False) -> Results:
+    """Run the input file content ``data`` under the file name ``name``."""
+    command = find_korva(korva)
     work = Path(tempfile.mkdtemp(prefix="korva-run-"))
     try:
         (work / name).write_bytes(data)
         stem = Path(name).stem
         args = [command, name]
         json_name = None
-        if writes_json(command):
+        if writes_json(command, timeout):
             json_name = f"{stem}.results.json"
             args += ["--json", json_name]
         if decimal_comma:
             args.append("--decimal-comma")
         started = time.perf_counter()
         try:
-            proc = subprocess.run(args, cwd=work, capture_output=True, text=True, timeout=timeout,
-                                  stdin=subprocess.DEVNULL)
+            proc = _run_process(args, cwd=work, timeout=timeout)
         except subprocess.TimeoutExpired:
             raise KorvaRunError(f"the korva run of {name} did not end within {timeout:g} s") from None
         except OSError as e:

@@ -1,0 +1,189 @@
+"""Parameter studies: many variants of one input, run side by side on a
+local process pool or on a Dask cluster with the same code, gathered into
+one DataFrame with a row per variant."""
+from __future__ import annotations
+
+import os
+import time
+from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
+from concurrent.futures.process import BrokenProcessPool
+from typing import Any, Iterable
+
+import pandas as pd
+
+from .errors import KorvaError
+from .model import KorvaInput
+from .runner import find_korva, run_bytes
+
+# How often a variant may be in flight when a worker dies before it is
+# reported instead of retried.
+DEFAULT_ATTEMPTS = 3
+
+
+def run_variant(index: int, text: str, korva: str | None, timeout: float | None) -> dict:
+    """Run one variant's input text; a row of the study (never raises for a
+    failed run: the failure is the row's code and message)."""
+    started = time.perf_counter()
+    try:
+        results = run_bytes(text.encode("utf-8"), "input.txt", korva=korva, timeout=timeout)
+    except KorvaError as e:
+        return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
+                "message": str(e), "seconds": time.perf_counter() - started}
+    row: dict[str, Any] = {"variant": index, "code": results.code, "ok": results.ok, "words": results.words,
+                           "message": results.error if not results.ok else "", "warnings": len(results.warnings)
+                           if results.data is not None else None}
+    row.update(metrics(results))
+    row["seconds"] = time.perf_counter() - started
+    return row
+
+
+def metrics(results) -> dict:
+    """The numbers of a run that a study row carries: per load case the
+    pile-head deflection and rotation, the largest moment and shear."""
+    from . import _results_json as rj
+
+    if results.data is None:
+        return {}
+    return rj.case_metrics(results.data)
+
+
+def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInput | None, str | None]]:
+    """(varied fields, model, problem) per variation, in order."""
+    if isinstance(variations, pd.DataFrame):
+        variations = variations.to_dict("records")
+    out = []
+    for i, variation in enumerate(variations):
+        if isinstance(variation, KorvaInput):
+            out.append(({}, variation, None))
+        elif isinstance(variation, dict):
+            if base is None:
+                raise ValueError("variations that name fields need a base input")
+            try:
+                out.append((dict(variation), base.with_changes(variation), None))
+            except KorvaError as e:
+                out.append((dict(variation), None, str(e)))
+        else:
+            raise TypeError(f"variation {i} is a {type(variation).__name__}: give a KorvaInput or a dict of "
+                            "field paths and values")
+    return out
+
+
+def _shown(v: Any) -> Any:
+    return v if isinstance(v, (int, float, str, bool, type(None))) else str(v)
+
+
+def study(base: KorvaInput | None, variations: Iterable, workers: int | None = None, client=None, *,
+          korva: str | os.PathLike | None = None, timeout: float | None = None, progress: bool = True,
+          attempts: int = DEFAULT_ATTEMPTS) -> pd.DataFrame:
+    """Run every variation and gather one row per variant.
+
+    ``variations`` holds complete KorvaInput objects, or dicts naming fields
+    of ``base`` by their paths (``{"soil_layers[0].undrained_strength_top":
+    500.0}``), or is a DataFrame whose columns are such paths. The runs go to
+    a local process pool of ``workers`` processes (all cores by default),
+    or to the Dask cluster of ``client`` (a dask.distributed.Client). A
+    variant whose input is refused, or whose run fails, is a row with its
+    code and message; a variant whose worker died is run again, up to
+    ``attempts`` times, and then reported as lost.
+    """
+    variants = _variants(base, variations)
+    rows: dict[int, dict] = {}
+    texts: dict[int, str] = {}
+    for i, (changes, model, problem) in enumerate(variants):
+        if problem is None:
+            try:
+                texts[i] = model.to_text()
+            except KorvaError as e:
+                problem = str(e)
+        if problem is not None:
+            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
+                       "message": problem}
+    command = os.fspath(korva) if korva is not None else None
+    if client is None:
+        command = find_korva(korva)
+        rows.update(_run_on_pool(texts, command, timeout, workers, progress, attempts))
+    else:
+        rows.update(_run_on_dask(client, texts, command, timeout, progress, attempts))
+    table = []
+    for i, (changes, _model, _problem) in enumerate(variants):
+        row = {"variant": i, **{path: _shown(v) for path, v in changes.items()}}
+        row.update({k: v for k, v in rows[i].items() if k != "variant"})
+        table.append(row)
+    df = pd.DataFrame(table)
+    return df.set_index("variant")
+
+
+def _progress_bar(total: int, enabled: bool, description: str):
+    from tqdm import tqdm
+
+    return tqdm(total=total, disable=not enabled, desc=description, unit="run")
+
+
+def _lost_row(i: int, tries: int, why: str) -> dict:
+    return {"variant": i, "code": None, "ok": False, "words": "the run was lost",
+            "message": f"{why} (tried {tries} times)"}
+
+
+def _run_on_pool(texts: dict[int, str], command: str, timeout: float | None, workers: int | None, progress: bool,
+                 attempts: int) -> dict[int, dict]:
+    workers = workers or os.cpu_count() or 1
+    pending = list(texts)
+    tries = {i: 0 for i in texts}
+    rows: dict[int, dict] = {}
+    with _progress_bar(len(texts), progress, "korva study") as bar:
+        while pending:
+            # A fresh pool after a worker died; only a few runs are in flight
+            # at a time, so that a death touches no more than those.
+            with ProcessPoolExecutor(max_workers=workers) as pool:
+                in_flight: dict = {}
+                broken = False
+                while (pending or in_flight) and not broken:
+                    while pending and len(in_flight) < 2 * workers:
+                        i = pending.pop(0)
+                        tries[i] += 1
+                        in_flight[pool.submit(run_variant, i, texts[i], command, timeout)] = i
+                    done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
+                    for future in done:
+                        i = in_flight.pop(future)
+                        try:
+                            rows[i] = future.result()
+                            bar.update(1)
+                        except BrokenProcessPool:
+                            broken = True
+                            _retry_or_report(i, tries, attempts, pending, rows, bar)
+                        except Exception as e:  # a fault of the task itself: report it, do not lose the row
+                            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
+                                       "message": f"{type(e).__name__}: {e}"}
+                            bar.update(1)
+                if broken:
+                    for future, i in in_flight.items():
+                        _retry_or_report(i, tries, attempts, pending, rows, bar)
+                    pool.shutdown(wait=False, cancel_futures=True)
+    return rows
+
+
+def _retry_or_report(i: int, tries: dict, attempts: int, pending: list, rows: dict, bar) -> None:
+    if tries[i] < attempts:
+        pending.insert(0, i)
+    else:
+        rows[i] = _lost_row(i, tries[i], "the worker process running it died")
+        bar.update(1)
+
+
+def _run_on_dask(client, texts: dict[int, str], command: str | None, timeout: float | None, progress: bool,
+                 attempts: int) -> dict[int, dict]:
+    from distributed import as_completed
+
+    futures = {client.submit(run_variant, i, texts[i], command, timeout, pure=False, retries=attempts - 1,
+                             key=f"korva-variant-{i}-{os.getpid()}-{time.time_ns()}"): i for i in texts}
+    rows: dict[int, dict] = {}
+    with _progress_bar(len(texts), progress, "korva study (dask)") as bar:
+        for future in as_completed(futures):
+            i = futures[future]
+            try:
+                rows[i] = future.result()
+            except Exception as e:  # KilledWorker and the like: the row says so
+                rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run was lost",
+                           "message": f"{type(e).__name__}: {e}"}
+            bar.update(1)
+    return rows
