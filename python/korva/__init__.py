@@ -12,9 +12,11 @@ from .model import *  # noqa: F401,F403 - the input model is the package's vocab
 from .model import __all__ as _model_names
 from .results import Results
 from .runner import find_korva, run
+from .study import metrics as study_metrics
+from .study import study
 from .units import Q, Quantity, unit_of
 
 __version__ = "1.0.0"
 
 __all__ = ["KorvaError", "KorvaFormatError", "KorvaInputError", "KorvaNotFoundError", "KorvaRunError", "Q",
-           "Quantity", "Results", "find_korva", "run", "unit_of", *_model_names]
+           "Quantity", "Results", "find_korva", "run", "study", "study_metrics", "unit_of", *_model_names]

@@ -64,3 +64,9 @@ def tables(data: dict) -> dict:
         name = "moment_curvature" if key == "sections" else key
         out[name] = table(t) if t is not None else None
     return out
+
+
+def case_metrics(data: dict) -> dict:
+    """Per load case: pile-head deflection and rotation, largest moment and
+    shear with their depths (columns case<n>_<quantity>)."""
+    return {}

@@ -20,12 +20,13 @@ from .runner import find_korva, run_bytes
 DEFAULT_ATTEMPTS = 3
 
 
-def run_variant(index: int, text: str, korva: str | None, timeout: float | None) -> dict:
-    """Run one variant's input text; a row of the study (never raises for a
-    failed run: the failure is the row's code and message)."""
+def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
+             keep: str | None = None) -> dict:
+    """Run one input (its file content and name); a row of the study (never
+    raises for a failed run: the failure is the row's code and message)."""
     started = time.perf_counter()
     try:
-        results = run_bytes(text.encode("utf-8"), "input.txt", korva=korva, timeout=timeout)
+        results = run_bytes(data, name, korva=korva, timeout=timeout, keep=keep)
     except KorvaError as e:
         return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
                 "message": str(e), "seconds": time.perf_counter() - started}
@@ -88,22 +89,18 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     """
     variants = _variants(base, variations)
     rows: dict[int, dict] = {}
-    texts: dict[int, str] = {}
+    tasks: dict[int, tuple] = {}
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
             try:
-                texts[i] = model.to_text()
+                tasks[i] = (model.to_text().encode("utf-8"), "input.txt", None)
             except KorvaError as e:
                 problem = str(e)
         if problem is not None:
             rows[i] = {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
                        "message": problem}
-    command = os.fspath(korva) if korva is not None else None
-    if client is None:
-        command = find_korva(korva)
-        rows.update(_run_on_pool(texts, command, timeout, workers, progress, attempts))
-    else:
-        rows.update(_run_on_dask(client, texts, command, timeout, progress, attempts))
+    rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
+                          attempts=attempts, description="korva study"))
     table = []
     for i, (changes, _model, _problem) in enumerate(variants):
         row = {"variant": i, **{path: _shown(v) for path, v in changes.items()}}
@@ -111,6 +108,17 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
         table.append(row)
     df = pd.DataFrame(table)
     return df.set_index("variant")
+
+
+def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,
+              attempts=DEFAULT_ATTEMPTS, description="korva") -> dict[int, dict]:
+    """Run tasks {index: (file content, file name, directory to keep the files or None)}
+    on a local process pool or a Dask cluster; a row per index."""
+    if client is None:
+        return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description)
+    # On a cluster each worker finds its own command unless one is given.
+    command = os.fspath(korva) if korva is not None else None
+    return _run_on_dask(client, tasks, command, timeout, progress, attempts, description)
 
 
 def _progress_bar(total: int, enabled: bool, description: str):
@@ -124,60 +132,68 @@ def _lost_row(i: int, tries: int, why: str) -> dict:
             "message": f"{why} (tried {tries} times)"}
 
 
-def _run_on_pool(texts: dict[int, str], command: str, timeout: float | None, workers: int | None, progress: bool,
-                 attempts: int) -> dict[int, dict]:
+def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, workers: int | None,
+                 progress: bool, attempts: int, description: str) -> dict[int, dict]:
+    """Runs on a process pool. When a worker dies the pool breaks and every
+    run in flight fails with it; those runs become suspects and are run
+    again one at a time, so that a death is laid at the right run's door:
+    a run in whose lone worker ``attempts`` workers died is reported, every
+    other one finishes."""
     workers = workers or os.cpu_count() or 1
-    pending = list(texts)
-    tries = {i: 0 for i in texts}
+    pending = list(tasks)
+    suspects: set[int] = set()
+    deaths = {i: 0 for i in tasks}
     rows: dict[int, dict] = {}
-    with _progress_bar(len(texts), progress, "korva study") as bar:
+    with _progress_bar(len(tasks), progress, description) as bar:
         while pending:
-            # A fresh pool after a worker died; only a few runs are in flight
-            # at a time, so that a death touches no more than those.
             with ProcessPoolExecutor(max_workers=workers) as pool:
                 in_flight: dict = {}
                 broken = False
                 while (pending or in_flight) and not broken:
                     while pending and len(in_flight) < 2 * workers:
+                        if in_flight and (pending[0] in suspects or
+                                          any(j in suspects for j in in_flight.values())):
+                            break
                         i = pending.pop(0)
-                        tries[i] += 1
-                        in_flight[pool.submit(run_variant, i, texts[i], command, timeout)] = i
+                        data, name, keep = tasks[i]
+                        in_flight[pool.submit(run_task, i, data, name, command, timeout, keep)] = i
                     done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
                     for future in done:
-                        i = in_flight.pop(future)
+                        i = in_flight[future]
                         try:
                             rows[i] = future.result()
-                            bar.update(1)
                         except BrokenProcessPool:
                             broken = True
-                            _retry_or_report(i, tries, attempts, pending, rows, bar)
+                            continue
                         except Exception as e:  # a fault of the task itself: report it, do not lose the row
                             rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
                                        "message": f"{type(e).__name__}: {e}"}
-                            bar.update(1)
+                        del in_flight[future]
+                        bar.update(1)
                 if broken:
-                    for future, i in in_flight.items():
-                        _retry_or_report(i, tries, attempts, pending, rows, bar)
+                    lost = list(in_flight.values())
+                    if len(lost) == 1:
+                        deaths[lost[0]] += 1
+                    for i in sorted(lost, reverse=True):
+                        if deaths[i] >= attempts:
+                            rows[i] = _lost_row(i, deaths[i], "the worker process running it died")
+                            bar.update(1)
+                        else:
+                            suspects.add(i)
+                            pending.insert(0, i)
                     pool.shutdown(wait=False, cancel_futures=True)
     return rows
 
 
-def _retry_or_report(i: int, tries: dict, attempts: int, pending: list, rows: dict, bar) -> None:
-    if tries[i] < attempts:
-        pending.insert(0, i)
-    else:
-        rows[i] = _lost_row(i, tries[i], "the worker process running it died")
-        bar.update(1)
-
-
-def _run_on_dask(client, texts: dict[int, str], command: str | None, timeout: float | None, progress: bool,
-                 attempts: int) -> dict[int, dict]:
+def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: float | None, progress: bool,
+                 attempts: int, description: str) -> dict[int, dict]:
     from distributed import as_completed
 
-    futures = {client.submit(run_variant, i, texts[i], command, timeout, pure=False, retries=attempts - 1,
-                             key=f"korva-variant-{i}-{os.getpid()}-{time.time_ns()}"): i for i in texts}
+    stamp = f"{os.getpid()}-{time.time_ns()}"
+    futures = {client.submit(run_task, i, data, name, command, timeout, keep, pure=False, retries=attempts - 1,
+                             key=f"korva-{i}-{stamp}"): i for i, (data, name, keep) in tasks.items()}
     rows: dict[int, dict] = {}
-    with _progress_bar(len(texts), progress, "korva study (dask)") as bar:
+    with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
         for future in as_completed(futures):
             i = futures[future]
             try:
