@@ -4,6 +4,7 @@ and the listing of fields with their units."""
 from __future__ import annotations
 
 import dataclasses
+import functools
 import math
 from dataclasses import MISSING, field
 from typing import Any, Iterator
@@ -204,10 +205,12 @@ def _is_numpy_number(raw: Any) -> bool:
 
 
 def _field_metadata(obj: Record, name: str) -> dict:
-    for f in dataclasses.fields(obj):
-        if f.name == name:
-            return dict(f.metadata)
-    return {}
+    return _class_metadata(type(obj)).get(name, {})
+
+
+@functools.lru_cache(maxsize=None)
+def _class_metadata(cls: type) -> dict[str, dict]:
+    return {f.name: dict(f.metadata) for f in dataclasses.fields(cls)} if dataclasses.is_dataclass(cls) else {}
 
 
 def _doc_suffix(meta: dict) -> str:
