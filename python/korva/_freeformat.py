@@ -116,6 +116,8 @@ class LineReader:
     """The lines of one input file, read in order as the engine reads them."""
 
     def __init__(self, text: str, name: str = "<input>"):
+        # A byte-order mark some editors put at the start is not part of the signature.
+        text = text[1:] if text.startswith("\ufeff") else text
         self.lines = text.split("\n")
         if self.lines and self.lines[-1] == "":
             self.lines.pop()

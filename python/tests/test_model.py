@@ -325,16 +325,18 @@ def test_field_paths_read_and_change_copies():
 # ---------------------------------------------------------------- reading as the engine reads
 def test_free_format_statements_read_as_the_engine_reads(korva_command):
     text = pipe_in_clay().to_text()
-    # Repeat counts, commas, a statement running over a blank line and a
-    # slash that leaves the rest of the statement unset.
-    text = text.replace("1 0.0 15.0\n50.0 300.0 0.02\n50.0 500.0 0.02",
-                        "1, 0.0, 15.0\n50.0,\n\n 300.0 0.02 extra values\n2*50.0 / 0.02")
-    text = text.replace("1 1 10000.0 0.0 0.0 1", "1 1 1.0D4 0.0 0.0 1")
+    # Commas, a D exponent, a repeat count, a statement running over a blank
+    # line, values left over, and a slash that leaves the rest unset.
+    text = text.replace("1 0.0 15.0\n50.0 300.0 0.02\n", "1, 0.0, 15.0\n50.0,300.0 , 0.02\n")
+    text = text.replace("1 1 10000.0 0.0 0.0 1", "1 1 1.0D4\n\n2*0.0 1 extra values")
+    text = text.replace("2 1 20000.0 0.0 0.0 1", "2 1 20000.0 / 5.0")
     model = korva.KorvaInput.from_text(text)
     layer = model.soil_layers[0]
     assert (layer.unit_weight_top, layer.undrained_strength_top, layer.e50_top) == (50.0, 300.0, 0.02)
-    assert (layer.unit_weight_bottom, layer.undrained_strength_bottom, layer.e50_bottom) == (50.0, 50.0, 0.0)
-    assert model.load_cases[0].shear == 10000.0
+    first, second = model.load_cases[:2]
+    assert (first.shear, first.moment, first.axial_load, first.length_study) == (10000.0, 0.0, 0.0, False)
+    # The slash leaves moment, axial load and the study switch as a fresh run has them.
+    assert (second.shear, second.moment, second.axial_load, second.length_study) == (20000.0, 0.0, 0.0, False)
     # The engine reads the altered file to the same results as the model's text.
     assert engine_outputs(korva_command, text) == engine_outputs(korva_command, model.to_text())
 

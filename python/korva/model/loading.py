@@ -160,7 +160,8 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool, units_us: bool) 
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
         cases.append(cls(**{cls.first: _z(load1), cls.second: _z(load2)}, axial_load=_z(axial),
-                         length_study=_z(study, True) != 1))
+                         # A value the statement leaves unset keeps the fresh slot: no study.
+                         length_study=study is not None and study != 1))
     one = None
     if dist_one:
         one = read_profile(r, 0, MAX_DIST_LOAD_POINTS, "distributed load")

@@ -246,7 +246,7 @@ class Confinement(Record):
         w.values(self, path, "yield_stress", "bar_diameter", "bar_area", "spacing")
         if self.strain_hardening is None:
             # Any line but the switch leaves hardening off.
-            w.line("")
+            w.line("No Strain Hardening")
         else:
             where = join(path, "strain_hardening")
             w.require(isinstance(self.strain_hardening, StrainHardening), where, "expected korva.StrainHardening")
@@ -391,7 +391,7 @@ class PipeCore(Record):
                   "must be at most the core radius")
         w.line("Steel Pipe Section Core")
         w.values(self, path, "outside_diameter", "wall_thickness", "yield_stress", "modulus")
-        w.line("Core filled with concrete" if self.filled else "")
+        w.line("Core filled with concrete" if self.filled else "Core not filled with concrete")
 
 
 @dataclass(kw_only=True)
@@ -448,7 +448,7 @@ class AISCCore(Record):
         _write_aisc_shape(w, self, path, diameter="outside_diameter")
         w.values(self, path, "area", "inertia", "section_modulus", "yield_stress", "modulus")
         if self.is_pipe:
-            w.line("Core filled with concrete" if self.filled else "")
+            w.line("Core filled with concrete" if self.filled else "Core not filled with concrete")
 
 
 def _check_axis(w: Writer, axis, path: str) -> None:
