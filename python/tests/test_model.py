@@ -267,13 +267,22 @@ BAD_VALUES = [
     ("title", ["1", "2", "3", "4", "5", "6"], "at most 5"),
     ("ground_slope", 50.0, "45 deg"),
     ("py_output_depths", [100.0], "pile tip"),
+    ("options.compute_interaction", True, "no list of axial thrusts"),
+    ("options.compute_ei_only", None, None),
 ]
 
 
 @pytest.mark.parametrize("path,bad,fragment", BAD_VALUES, ids=[b[0] for b in BAD_VALUES])
 def test_bad_values_are_refused_naming_the_field(path, bad, fragment):
     model = pipe_in_clay()
+    model.options.interaction_code = "AASHTO"  # written only with compute_interaction
     model.set(path, bad)
+    if fragment is None:
+        # Refused only where the section's stiffness comes from its cross-section.
+        model.validate()
+        model.sections = [korva.DrilledShaft(length=60, diameter=36, concrete=korva.Concrete(
+            strength=4000.0, aggregate_size=0.75))]
+        path, fragment = "sections[0]", "compute_ei_only"
     with pytest.raises(korva.KorvaInputError) as caught:
         model.to_text()
     assert caught.value.path == path or caught.value.path.startswith(path), caught.value

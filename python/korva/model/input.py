@@ -72,6 +72,7 @@ class KorvaInput(Record):
         self._write_title(w)
         options._write(w, "options", derived, solves_load_cases=solves)
         write_sections(w, self.sections, "sections")
+        self._check_stiffness_sources(w, derived)
         if self.soil_layers or solves:
             write_soil_layers(w, self.soil_layers, "soil_layers")
             self._check_slope_against_soil(w)
@@ -170,6 +171,21 @@ class KorvaInput(Record):
             if not explicit and getattr(self, data) is not None and switch in needs:
                 raise KorvaInputError(f"options.{switch}", f"is False but {data} is given; set it to None or True")
         return derived
+
+    def _check_stiffness_sources(self, w: Writer, derived: dict) -> None:
+        """Without "ComputeEIOnly" the engine takes every section's stiffness
+        from its input; "ComputeInteraction YES" builds no list of thrusts
+        for the sections computed by moment-curvature."""
+        o = self.options
+        uses_lrfd = derived["use_lrfd"] if o.use_lrfd is None else o.use_lrfd
+        for i, section in enumerate(self.sections):
+            code = abs(section.type_code())
+            if o.compute_ei_only is None and code not in (4, 11, 12, 15, 16, 17, 18):
+                raise KorvaInputError(join("sections", i), f"a {type(section).__name__} gets its bending stiffness "
+                                      "only from the section computations: set options.compute_ei_only to False")
+            if o.compute_ei_only is not None and o.compute_interaction and not uses_lrfd and code not in (11, 12, 13):
+                raise KorvaInputError("options.compute_interaction", f"with it no list of axial thrusts is made, "
+                                      f"which sections[{i}] ({type(section).__name__}) needs: set it to False")
 
     def _check_slope_against_soil(self, w: Writer) -> None:
         slope = w.get(self, "ground_slope", "", required=False) or 0.0
