@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -189,6 +190,39 @@ TEST(Repeated_Runs_After, EveryFixtureTwiceInARowGivesTheSameFiles) {
         EXPECT_EQ(First_Difference(second.report, first.report), "") << path.filename();
         EXPECT_EQ(First_Difference(second.plot, first.plot), "") << path.filename();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The curves printed at output depths are made before the first load case;
+// they must not take which layers lie below a stop layer from the runs
+// before. The fixture's own load cases mark its sand as lying below its
+// elastic subgrade, so it is run after itself and compared with the same
+// input run by the host in a process of its own.
+TEST(Repeated_Runs_After, PrintedCurvesBelowAStopLayerAsInAFreshProcess) {
+    const std::string input =
+        Read_File(std::string(KORVA_TEST_DATA) + "/valid_us_py_curve_below_elastic_subgrade.txt");
+    Run_Output fresh;
+    {
+        Scratch_Run run;
+        run.Write_Input(input);
+        const std::string host = std::string(KORVA_CLI) +
+                                 " input.txt --report report.txt --plot plot.txt --messages messages.txt"
+                                 " > host.txt 2>&1";
+        fresh.code = std::system(host.c_str());
+        fresh.report = Without_Clock(Split_Lines(run.Report()));
+        fresh.plot = Split_Lines(run.Plot());
+    }
+    ASSERT_EQ(fresh.code, 0);
+    ASSERT_GT(fresh.report.size(), 50u);
+
+    ASSERT_EQ(Run_Text(input).code, 0);
+    const Run_Output again = Run_Text(input);
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(First_Difference(again.report, fresh.report), "") << "report after the same run";
+    EXPECT_EQ(First_Difference(again.plot, fresh.plot), "") << "plot after the same run";
 }
 
 }  // namespace
