@@ -95,6 +95,30 @@ TEST(Input_Engine_Runs, ThrustListLongerThanTheLoadCasesIsRefused) {
     EXPECT_NE(r.report.find("Problem:  Load case 3 has the pile-head condition code 0"), std::string::npos) << r.report;
 }
 
+// The interaction option builds no thrust list; a reinforced shaft would be
+// computed for none (a pile without stiffness) or for the thrusts an earlier
+// run left. The refusal must not depend on that earlier run, and the file
+// with the option off runs.
+TEST(Input_Engine_Runs, InteractionOptionWithoutThrustsIsRefusedWhateverRanBefore) {
+    Reset_Input_Records();
+    ASSERT_EQ(Run_Engine_On(Fixture("valid_section_si_drilled_shaft.txt")).code, 0);
+    const std::string text = Fixture("error_interaction_without_thrust_list.txt");
+    const auto r = Run_Engine_On(text);
+    EXPECT_EQ(r.code, 136) << r.report;
+    EXPECT_NE(r.report.find("**** Input Data Error No. 36 ****"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("Problem:  Pile section 1 is of type 1, whose bending stiffness is computed for the "
+                            "axial thrusts of the run"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("by \"ComputeInteraction NO\""), std::string::npos);
+    EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
+    EXPECT_NE(r.runtime.find("**** Input Data Error No. 36 ****"), std::string::npos);
+
+    std::string off = text;
+    off.replace(off.find("ComputeInteraction YES\nAASHTO"), 29, "ComputeInteraction NO");
+    const auto ran = Run_Engine_On(off);
+    EXPECT_EQ(ran.code, 0) << ran.report;
+}
+
 // The same file gives the same thrusts whatever ran before it in the process.
 TEST(Input_Engine_Runs, ThrustRatiosDoNotDependOnTheRunBefore) {
     Reset_Input_Records();
