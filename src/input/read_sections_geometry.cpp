@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "input/read_sections.h"
 #include "input/read_sections_checks.h"
@@ -211,6 +212,7 @@ void Check_Section_Stiffness_Sources() {
         const int type = pile_section(s).i_Section_Type;
         const bool stiffness_from_input = type == 4 || type == 11 || type == 12 || (type >= 15 && type <= 18);
         if (stiffness_from_input) continue;
+        Name_Input_Record_Line(input_line_positions.i_SectionLine(s));
         Raise_Section_Input_Error(
             kSectionStiffnessError,
             "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +

@@ -7,6 +7,7 @@
 
 #include "pile/pile_records.h"
 #include "input/input_records.h"
+#include "output/warnings.h"
 #include "reader_harness.h"
 
 namespace korva {
@@ -32,6 +33,27 @@ TEST(Input_Engine_Runs, ValidFixtureRunsToNormalEnd) {
     const auto r = Run_Engine_On(Fixture("valid_us_clay_subgrade.txt"));
     EXPECT_EQ(r.code, 0) << r.runtime;
     EXPECT_NE(r.runtime.find("Reading soil layering data\n"), std::string::npos);
+}
+
+// A file whose options name no unit system runs in generic units, as it
+// always did (values taken as given, nothing converted); the echo of the
+// options now says so where a unit system would be named.
+TEST(Input_Engine_Runs, RunNamingNoUnitSystemSaysSoInTheEcho) {
+    Reset_Input_Records();
+    std::string input = Fixture("front_door_soft_clay_us.txt");
+    input.erase(input.find("Units USCS\n"), 11);
+    const auto r = Run_Engine_On(input);
+    // The warning is registered as the options are echoed (its count is
+    // checked with the echo itself); whether the completion code carries it
+    // depends on the registry keeping what was raised before the first load
+    // case, which its counting decides.
+    EXPECT_TRUE(r.code == 0 || r.code == kGenericUnitsWarning) << r.code << "\n" << r.report;
+    EXPECT_NE(r.report.find("Engineering Units Used for Data Input and Computations:\n"
+                            " - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),\n"
+                            "   so every value is used as given, with no conversion of units\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("US Customary System Units"), std::string::npos);
 }
 
 TEST(Input_Engine_Runs, FileEndingBeforeEndStopsWithInputError99) {
