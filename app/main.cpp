@@ -20,6 +20,7 @@ const char* const kUsage =
     "  --messages FILE   runtime-message file (default: ... + .messages.txt)\n"
     "  --decimal-comma   write reals with a decimal comma in the report and\n"
     "                    runtime-message files (the plot-data file keeps points)\n"
+    "  --version         print the version of korva and stop\n"
     "  --help            show this text\n"
     "\n"
     "Exit status: 0 normal end, 1 warnings, 2 a load case without solution,\n"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("korva %s\n", KORVA_VERSION);
             return 0;
         } else if (arg == "--decimal-comma") {
             decimal_mode = 2;

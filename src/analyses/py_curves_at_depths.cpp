@@ -7,7 +7,9 @@
 
 #include "analyses/analyses.h"
 #include "common/fortran_format.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
+#include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "pile/pile_model.h"
@@ -60,6 +62,8 @@ void Report_Depth_Above_Ground(int i, double d) {
         put("The elevation of the ground surface is " + F(ground) + " " + unit + " below the top of the pile.");
         put("");
     }
+    Name_Input_Record_Line(i <= kMaxPYOutputDepths ? input_line_positions.i_PYOutputDepthLine(i) : 0);
+    Write_Input_Error_Location();
     run_state.i_ErrorNumber = 123;
     Write_Plot_Record(Plot_ES(d) + Plot_I5(0), "Line 7:  p-y curve depth, no. p-y points");
 }

@@ -36,6 +36,7 @@ constexpr std::size_t kWriteBufferSize = std::size_t{1} << 16;
 void Attach(Text_File& file, int fd, const char* mode, const std::string& name) {
     file.name = name;
     file.write_failed = false;
+    file.lines_read = 0;
     if (fd < 0) return;
     file.handle = fdopen(fd, mode);
     if (!file.handle) close(fd);
@@ -90,7 +91,13 @@ bool Read_Line(Text_File& file, std::string& line) {
         c = std::fgetc(file.handle);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return !std::ferror(file.handle);
+    if (std::ferror(file.handle)) return false;
+    ++file.lines_read;
+    return true;
+}
+
+void Drop_Byte_Order_Mark(std::string& line) {
+    if (line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
 }
 
 void Write_Line(Text_File& file, std::string_view text) {
@@ -106,6 +113,7 @@ void Write_Text(Text_File& file, std::string_view text) {
 }
 
 void Rewind(Text_File& file) {
+    file.lines_read = 0;
     if (file.handle) std::rewind(file.handle);
 }
 

@@ -12,6 +12,10 @@ struct Text_File {
     // A write, flush or close of this file failed (a full disk, say): what
     // the file holds is not what the run wrote.
     bool write_failed = false;
+    // Lines that Read_Line has taken since the file was opened or rewound:
+    // the number of the line read last, so that a reader can say where in a
+    // file it stands.
+    long long lines_read = 0;
     // Stream buffer of a written file, large enough that a run's megabytes
     // of tables leave in a few system calls. Made on the first opening and
     // kept for the life of the process: it is reused by every later opening,
@@ -31,8 +35,11 @@ bool Is_Null_Device(const Text_File& file);
 bool Is_Open(const Text_File& file);
 // Reads one line without its line end; a carriage return before the line feed
 // (files saved on Windows) is not part of the line. False at end of file or on
-// a read failure.
+// a read failure. Counts the line in `lines_read`.
 bool Read_Line(Text_File& file, std::string& line);
+// A UTF-8 byte-order mark that an editor put before the first line is not
+// part of the line: removed from `line` when it begins with one.
+void Drop_Byte_Order_Mark(std::string& line);
 // Writes the text and a line end. Does nothing on a file that is not open.
 void Write_Line(Text_File& file, std::string_view text);
 // Writes the text without a line end.

@@ -8,6 +8,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/input_records.h"
 
 namespace korva {
 
@@ -242,74 +243,165 @@ Field_Status Store_Item(const Field_Item& item, const Field_Target& target) {
 
 }  // namespace
 
-Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets,
-                              std::string& failed_line) {
-    failed_line.clear();
+namespace {
+
+bool Has_Values(const std::vector<Field_Item>& items, std::size_t from) {
+    for (std::size_t i = from; i < items.size(); ++i) {
+        if (items[i].kind == Item_Kind::Slash) return false;
+        if (items[i].kind == Item_Kind::Value) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets, std::string& line,
+                              Statement_Rule rule) {
     const Field_Target* next = targets.begin();
-    std::string line;
     bool after_value = false;
     while (next != targets.end()) {
-        if (!Read_Line(file, line)) return Field_Status::End_Of_File;
-        for (const Field_Item& item : Split_Free_Format_Items(line, after_value)) {
+        if (!Read_Line(file, line)) {
+            line.clear();
+            return Field_Status::End_Of_File;
+        }
+        const std::vector<Field_Item> items = Split_Free_Format_Items(line, after_value);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Field_Item& item = items[i];
             if (item.kind == Item_Kind::Slash) return Field_Status::Ok;
-            for (long long r = item.repeat; r > 0 && next != targets.end(); --r, ++next) {
+            long long r = item.repeat;
+            for (; r > 0 && next != targets.end(); --r, ++next) {
                 if (item.kind == Item_Kind::Null) continue;
                 const Field_Status stored = Store_Item(item, *next);
-                if (stored != Field_Status::Ok) {
-                    failed_line = line;
-                    return stored;
-                }
+                if (stored != Field_Status::Ok) return stored;
             }
-            if (next == targets.end()) break;
+            if (next != targets.end()) continue;
+            const bool more = (r > 0 && item.kind == Item_Kind::Value) || Has_Values(items, i + 1);
+            return rule == Statement_Rule::Alone && more ? Field_Status::Extra_Values : Field_Status::Ok;
         }
+        // A line that gave values but not all of them is short under the
+        // one-line rules; a blank line gives none and is passed over.
+        if (rule != Statement_Rule::Free && !items.empty()) return Field_Status::Short_Line;
     }
     return Field_Status::Ok;
 }
 
-void Report_Unreadable_Input(Field_Status status, const std::string& line) {
-    std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", ""};
-    if (status == Field_Status::End_Of_File) {
-        block.push_back("Problem:  The input data file ended before all of its data were read.");
-        block.push_back("Solution: Complete the last section of the input data file and end the file");
-        block.push_back("          with the line \"END\".");
-    } else if (status == Field_Status::Too_Large) {
-        block.push_back("Problem:  A value on the following line is larger in magnitude than any quantity of");
-        block.push_back("          a pile analysis (the limit is " + Trim(Format_ES(kLargestInputMagnitude, 12, 1, '.')) +
-                        "):");
-        block.push_back("");
-        block.push_back(Fixed_Text(line, 256));
-        block.push_back("");
-        block.push_back("Solution: Correct the values on this line of the input data file.");
-    } else {
-        block.push_back("Problem:  A value on the following line cannot be read as the number or text expected:");
-        block.push_back("");
-        block.push_back(Fixed_Text(line, 256));
-        block.push_back("");
-        block.push_back("Solution: Correct the values on this line of the input data file.");
+namespace {
+
+Input_Line_Positions& Positions() { return input_line_positions; }
+
+std::string Solution_For(Field_Status status, std::string_view expected) {
+    if (!expected.empty()) {
+        if (status == Field_Status::End_Of_File)
+            return "Solution: The file ended where " + std::string(expected) +
+                   " should follow: complete the file and end it with the line \"END\".";
+        return "Solution: This line must hold " + std::string(expected) + ".";
     }
-    block.push_back("");
-    block.push_back("");
+    if (status == Field_Status::End_Of_File)
+        return "Solution: Complete the last section of the input data file and end the file with the line \"END\".";
+    return "Solution: Correct the values on this line of the input data file.";
+}
+
+}  // namespace
+
+void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
+    if (status == Field_Status::End_Of_File) Positions().b_AtEndOfFile = true;
+    std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", ""};
+    switch (status) {
+        case Field_Status::End_Of_File:
+            block.push_back("Problem:  The input data file ended before all of its data were read.");
+            break;
+        case Field_Status::Too_Large:
+            block.push_back("Problem:  A value on the line shown below is larger in magnitude than any quantity of");
+            block.push_back("          a pile analysis (the limit is " +
+                            Trim(Format_ES(kLargestInputMagnitude, 12, 1, '.')) + ").");
+            break;
+        case Field_Status::Short_Line:
+            block.push_back("Problem:  The line shown below holds fewer values than it must.");
+            break;
+        case Field_Status::Extra_Values:
+            block.push_back("Problem:  The count line shown below holds more values than its count.");
+            break;
+        default:
+            block.push_back("Problem:  A value on the line shown below cannot be read as the number or text expected.");
+            break;
+    }
+    block.push_back(Solution_For(status, expected));
     for (const std::string& text : block) Write_Text_Line(text);
     for (const std::string& text : block) Write_Runtime_Line(text);
     Report_Error(Error_Code("INP", 99), 199);
 }
 
-bool Read_Input_Values(std::initializer_list<Field_Target> targets) {
-    std::string failed_line;
-    const Field_Status status = Read_Free_Format(run_files.Input_File, targets, failed_line);
+void Begin_Input_Reading() {
+    Input_Line_Positions& at = Positions();
+    at.b_Reading = true;
+    at.b_AtEndOfFile = false;
+    at.i_RecordLine = 0;
+    at.i_SectionsLine = 0;
+    at.i_SectionLine.fill(0);
+    at.i_LayerLine.fill(0);
+    at.i_LoadCaseLine.fill(0);
+    at.i_IncrementsLine = 0;
+    at.i_IterationsLine = 0;
+    at.i_DeflectionLimitLine = 0;
+    at.i_CyclesLine = 0;
+    at.i_TipShearLine.fill(0);
+    at.i_PYModifierLine.fill(0);
+    at.i_PYOutputDepthLine.fill(0);
+}
+
+void End_Input_Reading() {
+    Positions().b_Reading = false;
+    Positions().i_RecordLine = 0;
+}
+
+bool Read_Input_File_Line(std::string& line) {
+    Input_Line_Positions& at = Positions();
+    if (!Read_Line(run_files.Input_File, at.CurrentLine)) {
+        at.CurrentLine.clear();
+        line.clear();
+        return false;
+    }
+    if (run_files.Input_File.lines_read == 1) Drop_Byte_Order_Mark(at.CurrentLine);
+    line = at.CurrentLine;
+    return true;
+}
+
+Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets, Statement_Rule rule) {
+    return Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule);
+}
+
+bool Read_Input_Values(std::initializer_list<Field_Target> targets, std::string_view expected, Statement_Rule rule) {
+    const Field_Status status = Read_Input_Statement(targets, rule);
     if (status == Field_Status::Ok) return true;
-    Report_Unreadable_Input(status, failed_line);
+    Report_Unreadable_Input(status, expected);
     return false;
 }
 
-bool Read_Input_Line(std::string& line) {
-    if (!Read_Line(run_files.Input_File, line)) {
+bool Read_Input_Count(int& count, std::string_view what) {
+    const Field_Status status = Read_Input_Statement({Int_Target(count)}, Statement_Rule::Alone);
+    if (status == Field_Status::Ok) return true;
+    const std::string number_of = "the number of " + std::string(what);
+    if (status == Field_Status::Extra_Values) {
+        Report_Unreadable_Input(status, number_of + " alone (values after it mean that the count line is missing "
+                                                    "and the count was taken from the first line it counts)");
+    } else {
+        Report_Unreadable_Input(status, number_of);
+    }
+    return false;
+}
+
+bool Read_Input_Line(std::string& line, std::string_view expected) {
+    if (!Read_Input_File_Line(line)) {
         line = Fixed_Text("", 256);
-        Report_Unreadable_Input(Field_Status::End_Of_File, "");
+        Report_Unreadable_Input(Field_Status::End_Of_File, expected);
         return false;
     }
     line = Fixed_Text(line, 256);
     return true;
 }
+
+void Name_Input_Record_Line(int line) { Positions().i_RecordLine = line; }
+
+int Current_Input_Line() { return static_cast<int>(run_files.Input_File.lines_read); }
 
 }  // namespace korva

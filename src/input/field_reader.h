@@ -21,6 +21,7 @@
 //     if (!Read_Input_Values({Int_Target(scratch), Real_Target(x), Real_Target(p)})) return;
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_file.h"
@@ -44,10 +45,22 @@ Field_Target Text_Target(std::string& value, int length);
 
 enum class Field_Status {
     Ok,
-    End_Of_File,  // the file ended before every target had its value
-    Bad_Value,    // a value cannot be read as its target's type
-    Too_Large,    // a real beyond kLargestInputMagnitude
+    End_Of_File,   // the file ended before every target had its value
+    Bad_Value,     // a value cannot be read as its target's type
+    Too_Large,     // a real beyond kLargestInputMagnitude
+    Short_Line,    // a statement held to one line found fewer values on it
+    Extra_Values,  // a statement that must stand alone found values after it
 };
+
+// How a read statement may use its lines. Free is the format's own rule: a
+// statement goes on to the next line for values its line lacks, and values
+// left after its last target are ignored. Lines whose values belong together
+// are held to one line, so that a value left out is reported on its own line
+// instead of being taken from the line after it (One_Line); a count line must
+// in addition hold nothing but its values (Alone), as values after a count
+// mean that the count line itself is missing and the count was taken from
+// the first line it counts.
+enum class Statement_Rule { Free, One_Line, Alone };
 
 // No quantity of a pile analysis comes near this in any unit system; a value
 // beyond it would overflow once multiplied or interpolated, and reach the
@@ -78,23 +91,51 @@ bool Parse_Integer_Item(const std::string& text, int& value);
 bool Parse_Real_Item(const std::string& text, double& value);
 
 // One read statement from `file` into the targets. Targets before a failure
-// keep what they were given. On failure `failed_line` holds the line where
-// reading stopped (empty at end of file).
-Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets,
-                              std::string& failed_line);
+// keep what they were given. `line` is the buffer the lines are read into:
+// afterwards it holds the line where the statement ended or reading stopped
+// (empty at end of file).
+Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets, std::string& line,
+                              Statement_Rule rule = Statement_Rule::Free);
+
+// The input data file is read from here on: from now until End_Input_
+// Reading, an input error names the line the reader read last (Input_Line_
+// Positions). Forgets the record lines of an earlier run.
+void Begin_Input_Reading();
+void End_Input_Reading();
+// The next line of the input data file as it stands, kept as the current
+// line; false at end of file, without an error.
+bool Read_Input_File_Line(std::string& line);
+
+// One read statement from the input data file, without a report: the caller
+// reports a failure (Report_Unreadable_Input) with what it expected there.
+Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets,
+                                  Statement_Rule rule = Statement_Rule::Free);
 
 // One read statement from the input data file. At end of file or on an
 // unreadable value writes the input error block on the report and runtime-
-// message files, raises Input Error 99 and returns false.
-bool Read_Input_Values(std::initializer_list<Field_Target> targets);
+// message files, raises Input Error 99 and returns false. `expected`, when
+// given, says what the line holds ("the number of cycles of loading"), for
+// the Solution of that error.
+bool Read_Input_Values(std::initializer_list<Field_Target> targets, std::string_view expected = {},
+                       Statement_Rule rule = Statement_Rule::Free);
+
+// A count line: the count alone on its line (Statement_Rule::Alone). `what`
+// names what is counted ("soil layers"), for the error.
+bool Read_Input_Count(int& count, std::string_view what);
 
 // The next whole line of the input data file (a keyword line, a title line or
 // a combination name), cut to 256 characters and blank-padded to 256. At end
 // of file raises Input Error 99 like Read_Input_Values and returns false.
-bool Read_Input_Line(std::string& line);
+bool Read_Input_Line(std::string& line, std::string_view expected = {});
 
-// The block of Input Error 99 for an unreadable or missing value, then the
-// error itself. `line` is the line where reading stopped, empty at end of file.
-void Report_Unreadable_Input(Field_Status status, const std::string& line);
+// The block of Input Error 99 for a statement that failed on the current
+// line, then the error itself; `expected` as for Read_Input_Values.
+void Report_Unreadable_Input(Field_Status status, std::string_view expected = {});
+
+// Input errors raised from here on name line `line` of the input data file,
+// where a record now checked was read (0: back to the line read last).
+void Name_Input_Record_Line(int line);
+// The number of the line read last.
+int Current_Input_Line();
 
 }  // namespace korva

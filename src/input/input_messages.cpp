@@ -14,11 +14,15 @@ void Write_Input_Block(Block_Files files, std::initializer_list<std::string> lin
         for (const std::string& text : lines) Write_Runtime_Line(text);
 }
 
-void Report_Unrecognized_Line(const std::string& line) {
-    Write_Input_Block(Block_Files::Report_Then_Runtime,
-                      {"", "", "***** Input Error No. 99 *****", "",
-                       "The following line is unrecognized or is out-of-order", "",
-                       Fixed_Text(line, 256), "", ""});
+void Report_Unrecognized_Line(const std::string& line, const std::vector<std::string>& solution) {
+    std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", "",
+                                      "The following line is unrecognized or is out-of-order", "",
+                                      Fixed_Text(line, 256), ""};
+    block.insert(block.end(), solution.begin(), solution.end());
+    block.push_back("");
+    block.push_back("");
+    for (const std::string& text : block) Write_Text_Line(text);
+    for (const std::string& text : block) Write_Runtime_Line(text);
     Report_Error(Error_Code("INP", 99), 199);
 }
 
@@ -31,7 +35,7 @@ void Report_Count_Beyond_Capacity(const std::string& what, int count, int capaci
 
 void Report_Unacceptable_Input(const std::string& problem, const std::string& solution) {
     Write_Input_Block(Block_Files::Report_Then_Runtime,
-                      {"", "", "***** Input Error No. 99 *****", "", problem, solution, "", ""});
+                      {"", "", "***** Input Error No. 99 *****", "", problem, solution});
     Report_Error(Error_Code("INP", 99), 199);
 }
 

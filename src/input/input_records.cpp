@@ -17,5 +17,6 @@ PY_Output_Depths py_output_depths;
 Special_Analysis_Controls special_analysis_controls;
 LRFD_Input lrfd_input;
 Problem_Title problem_title;
+Input_Line_Positions input_line_positions;
 
 }  // namespace korva

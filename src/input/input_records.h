@@ -234,4 +234,35 @@ struct Problem_Title {
 };
 extern Problem_Title problem_title;
 
+inline constexpr int kMaxSectionLines = 20;
+
+// Where the reader stands in the input data file, and the lines on which it
+// read the records that later checks may refuse, so that every input error
+// can name its line. Lines are numbered from 1, the first line of the file;
+// 0 is a line not known, such as that of a record this run's file did not
+// give (an earlier run's record kept in the process). Set anew by each run.
+struct Input_Line_Positions {
+    // While true, an input error arises on the line read last: the line
+    // number is the input file's count of lines read, the text CurrentLine.
+    bool b_Reading = false;
+    std::string CurrentLine;
+    bool b_AtEndOfFile = false;  // the file ended where reading wanted more
+    // The line that the next input error names instead (0: none); taken by
+    // that error.
+    int i_RecordLine = 0;
+    // Lines of the records, by the record's index.
+    int i_SectionsLine = 0;  // the count line of SECTIONS
+    Array1<int, kMaxSectionLines> i_SectionLine;  // the number line of each pile section
+    Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
+    Array1<int, kMaxLoadCases> i_LoadCaseLine;
+    int i_IncrementsLine = 0;
+    int i_IterationsLine = 0;
+    int i_DeflectionLimitLine = 0;
+    int i_CyclesLine = 0;
+    Array1<int, 50> i_TipShearLine;
+    Array1<int, 80> i_PYModifierLine;
+    Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths
+};
+extern Input_Line_Positions input_line_positions;
+
 }  // namespace korva

@@ -28,6 +28,11 @@ void Check_Solution_Controls();
 // Every load case to be solved has a pile-head condition from 1 to 5.
 void Check_Load_Case_Conditions();
 
+// A soil layer whose top lies below the bottom of the layer above leaves a
+// gap that the run closes; each gap is told by a warning, after "END" when
+// the unit system is known.
+void Check_Soil_Layer_Gaps();
+
 // The thrust list of the moment-EI tables, built after the line "END".
 void Build_Axial_Thrust_List();
 

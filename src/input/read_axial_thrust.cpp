@@ -31,7 +31,7 @@ void Read_Thrust_Values(int n) {
 }
 
 bool Read_Thrust_Count(int& n) {
-    if (!Read_Input_Values({Int_Target(n)})) return false;
+    if (!Read_Input_Count(n, "axial thrust loads")) return false;
     if (n > kMaxThrusts) {
         Report_Count_Beyond_Capacity("axial thrust loads", n, kMaxThrusts);
         return false;

@@ -1,6 +1,7 @@
 // TIP SHEAR, PILE BATTER AND SLOPE, the group-effect multipliers and the
 // controls of the stiffness matrix, pushover and buckling analyses.
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "common/fortran_format.h"
@@ -30,7 +31,7 @@ void Write_Step_Count_Message(const std::string& problem) {
 void Read_Tip_Shear() {
     Tip_Shear_Curve& t = tip_shear_curve;
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "tip shear points")) return;
     if (n > kMaxTipShearPoints) {
         Report_Count_Beyond_Capacity("tip shear points", n, kMaxTipShearPoints);
         return;
@@ -40,8 +41,10 @@ void Read_Tip_Shear() {
     Write_Runtime_Line("Reading tip shear data");
     for (int i = 1; i <= n; ++i) {
         int point = 0;
-        if (!Read_Input_Values({Int_Target(point), Real_Target(t.TipShearDisp(i)), Real_Target(t.TipShearForce(i))}))
+        if (!Read_Input_Values({Int_Target(point), Real_Target(t.TipShearDisp(i)), Real_Target(t.TipShearForce(i))},
+                               "tip shear point " + Format_I0(i) + ": its number, displacement and shear force"))
             return;
+        input_line_positions.i_TipShearLine(i) = Current_Input_Line();
     }
 }
 
@@ -60,7 +63,7 @@ void Read_Pile_Batter_And_Slope() {
 void Read_Group_Effect_Factors() {
     PY_Modification_Factors& m = py_modification_factors;
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "p-y multiplier points")) return;
     if (n > kMaxPYModifierPoints) {
         Report_Count_Beyond_Capacity("p-y multiplier points", n, kMaxPYModifierPoints);
         return;
@@ -72,17 +75,23 @@ void Read_Group_Effect_Factors() {
     for (int i = 1; i <= n; ++i) {
         int point = 0;
         if (!Read_Input_Values({Int_Target(point), Real_Target(m.XPYModifier(i)), Real_Target(m.PMultiplier(i)),
-                                Real_Target(m.YMultiplier(i))}))
+                                Real_Target(m.YMultiplier(i))},
+                               "p-y multiplier point " + Format_I0(i) + ": its number, depth, p-multiplier and "
+                               "y-multiplier"))
             return;
+        input_line_positions.i_PYModifierLine(i) = Current_Input_Line();
     }
 }
 
 namespace {
 
+// The line each depth was read on moves with it.
 void Exchange_Output_Points(int i, int j) {
     PY_Output_Point swap = py_output_depths.PYOutputPoint(i);
     py_output_depths.PYOutputPoint(i) = py_output_depths.PYOutputPoint(j);
     py_output_depths.PYOutputPoint(j) = swap;
+    Array1<int, kMaxPYOutputDepths>& lines = input_line_positions.i_PYOutputDepthLine;
+    std::swap(lines(i), lines(j));
 }
 
 // Later depths within 1e-6 (input units) of a kept depth are dropped; each is
@@ -93,7 +102,12 @@ int Merge_Near_Equal_Depths(int n) {
         int j = i + 1;
         while (j <= n) {
             if (std::fabs(points(j).XDepth - points(i).XDepth) < 1.0E-6) {
-                for (int m = j; m < n; ++m) points(m) = points(m + 1);
+                Array1<int, kMaxPYOutputDepths>& lines = input_line_positions.i_PYOutputDepthLine;
+                for (int m = j; m < n; ++m) {
+                    points(m) = points(m + 1);
+                    lines(m) = lines(m + 1);
+                }
+                lines(n) = 0;
                 --n;
             } else {
                 ++j;
@@ -115,7 +129,7 @@ void Read_PY_Output_Depths() {
     if (o.i_PYPrintMode < 1) return;
     Write_Runtime_Line("Reading p-y output depths and optional y-values data");
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "depths of printed p-y curves")) return;
     if (n > kMaxPYOutputDepths) {
         Report_Count_Beyond_Capacity("depths of printed p-y curves", n, kMaxPYOutputDepths);
         return;
@@ -123,10 +137,12 @@ void Read_PY_Output_Depths() {
     o.i_NumPYOutputDepths = n;
     for (int i = 1; i <= n; ++i) {
         int point = 0;
-        if (!Read_Input_Values({Int_Target(point), Real_Target(o.PYOutputPoint(i).XDepth)})) {
+        if (!Read_Input_Values({Int_Target(point), Real_Target(o.PYOutputPoint(i).XDepth)},
+                               "depth " + Format_I0(i) + " of printed p-y curves: its number and the depth")) {
             o.i_NumPYOutputDepths = i - 1;
             return;
         }
+        input_line_positions.i_PYOutputDepthLine(i) = Current_Input_Line();
         o.PYOutputPoint(i).i_Reserved = 0;
     }
     for (int i = 1; i < n; ++i)
@@ -138,7 +154,7 @@ void Read_PY_Output_Depths() {
 void Read_Foundation_Stiffness() {
     Special_Analysis_Controls& s = special_analysis_controls;
     if (!Read_Input_Values({Int_Target(s.i_KMatrixMethod)})) return;
-    if (!Read_Input_Values({Int_Target(s.i_NumKMatrixPoints)})) return;
+    if (!Read_Input_Count(s.i_NumKMatrixPoints, "points of the pile-head stiffness matrix")) return;
     if (s.i_NumKMatrixPoints > kMaxSpecialSteps)
         Write_Step_Count_Message("Problem:  The number of point for K matrix  = " + Format_I0(s.i_NumKMatrixPoints) +
                                  " and exceeds the maximum of 101");
@@ -154,7 +170,7 @@ void Read_Pushover_Controls() {
     if (!Read_Input_Values({Int_Target(s.i_PushoverFixity)})) return;
     if (!Read_Input_Values({Int_Target(s.i_PushoverDistribution)})) return;
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "pushover points")) return;
     if (s.i_PushoverDistribution == 2 && n > kMaxPushoverDeflections) {
         Report_Count_Beyond_Capacity("pushover pile-head displacements", n, kMaxPushoverDeflections);
         return;
@@ -177,7 +193,7 @@ void Read_Buckling_Controls() {
     Special_Analysis_Controls& s = special_analysis_controls;
     if (!option_flags.ComputePileBuckling) return;
     if (!Read_Input_Values({Int_Target(s.i_BucklingFixity)})) return;
-    if (!Read_Input_Values({Int_Target(s.i_NumBucklingLoads)})) return;
+    if (!Read_Input_Count(s.i_NumBucklingLoads, "axial loads of the buckling analysis")) return;
     if (s.i_NumBucklingLoads > kMaxSpecialSteps)
         Write_Step_Count_Message("Problem:  The number of pile buckling steps = " + Format_I0(s.i_NumBucklingLoads) +
                                  " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));

@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/input.h"
+#include "input/input_keywords.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"
 #include "input/input_sections.h"
@@ -12,12 +18,7 @@ namespace korva {
 
 namespace {
 
-struct Section_Keyword {
-    const char* keyword;
-    void (*reader)();
-};
-
-// Compare order of the keyword lines. "END" is tested by the loop itself.
+// `Input_Section_Keywords` in compare order. "END" ends the reading.
 const Section_Keyword kInputSectionKeywords[] = {
     {"TITLE", Read_Title},
     {"OPTIONS", Read_Options},
@@ -37,11 +38,140 @@ const Section_Keyword kInputSectionKeywords[] = {
     {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness},
     {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Controls},
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Controls},
+    {"END", nullptr},
 };
 
 bool Error_Set() { return run_state.i_ErrorNumber > 0; }
 
+std::string_view Without_Trailing_Blanks(std::string_view line) {
+    std::size_t n = line.size();
+    while (n > 0 && line[n - 1] == ' ') --n;
+    return line.substr(0, n);
+}
+
+std::string Upper_Trimmed(std::string_view line) {
+    std::string text;
+    for (char c : line) text.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+const Section_Keyword* Section_Of(std::string_view keyword) {
+    for (const Section_Keyword& section : kInputSectionKeywords)
+        if (keyword == section.keyword) return &section;
+    return nullptr;
+}
+
+// The section read last, for the Solution of a line that follows it.
+struct Last_Section {
+    const Section_Keyword* section = nullptr;
+    int line = 0;  // its keyword line
+};
+
+// The keywords, quoted, on lines of at most about a hundred characters.
+void Add_Keyword_List(std::vector<std::string>& lines) {
+    std::string line = "          ";
+    for (const Section_Keyword& section : kInputSectionKeywords) {
+        const std::string item = "\"" + std::string(section.keyword) + "\"" +
+                                 (section.reader == nullptr ? std::string(".") : std::string(", "));
+        if (line.size() + item.size() > 100) {
+            lines.push_back(Trim_Right(line));
+            line = "          ";
+        }
+        line += item;
+    }
+    lines.push_back(Trim_Right(line));
+}
+
+// `text` on continuation lines of a Solution (indented by ten blanks), broken
+// between words before the hundredth column.
+void Add_Wrapped(std::vector<std::string>& lines, const std::string& text) {
+    const std::string indent(10, ' ');
+    std::string line = indent;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > 100) {
+            lines.push_back(line);
+            line = indent;
+        }
+        if (line.size() > indent.size()) line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    if (line.size() > indent.size()) lines.push_back(line);
+}
+
+void Add_Title_Hint(std::vector<std::string>& lines, int title_line) {
+    std::string hint = "The five lines after TITLE (line " + Format_I0(title_line) +
+                       ") are the title, whatever they hold, and the line after them must be a keyword.";
+    for (int i = 1; i <= 5; ++i) {
+        const std::string_view text = Without_Trailing_Blanks(problem_title.TitleLine(i));
+        if (Section_Of(text) == nullptr) continue;
+        hint += " Title line " + Format_I0(i) + " is the keyword \"" + std::string(text) +
+                "\": a title of fewer than five lines takes the lines that follow it. Give five title lines, "
+                "blank ones where there is nothing to say.";
+        break;
+    }
+    Add_Wrapped(lines, hint);
+}
+
+void Report_Unexpected_Line(const std::string& line, const Last_Section& last) {
+    std::vector<std::string> solution = {
+        "Solution: A line between sections must be a section keyword, written exactly as one of:"};
+    Add_Keyword_List(solution);
+    const std::string upper = Upper_Trimmed(line);
+    for (const Section_Keyword& section : kInputSectionKeywords) {
+        if (upper != section.keyword || Without_Trailing_Blanks(line) == section.keyword) continue;
+        solution.push_back("          This line is the keyword \"" + std::string(section.keyword) +
+                           "\" written otherwise.");
+    }
+    if (last.section == nullptr) {
+        solution.push_back("          The line after the signature line opens the first section.");
+    } else if (last.section->reader == Read_Title) {
+        Add_Title_Hint(solution, last.line);
+    } else {
+        Add_Wrapped(solution, "If the line belongs to the section " + std::string(last.section->keyword) + " (line " +
+                                  Format_I0(last.line) +
+                                  "), that section holds more lines than it reads: check its counts and the "
+                                  "options that its reading depends on.");
+    }
+    Report_Unrecognized_Line(line, solution);
+}
+
+// The sections up to the line "END"; false after an input error.
+bool Read_Sections_Until_End() {
+    std::string line;
+    Last_Section last;
+    while (true) {
+        if (!Read_Input_File_Line(line)) {
+            Report_Unreadable_Input(Field_Status::End_Of_File, "a section keyword, or the line \"END\" that ends "
+                                                               "the file");
+            return false;
+        }
+        // Whole-line, case-sensitive comparison of the first 256 characters;
+        // only trailing blanks (not tabs) are ignored.
+        const std::string_view keyword =
+            Without_Trailing_Blanks(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 256)));
+        const Section_Keyword* section = Section_Of(keyword);
+        if (section == nullptr) {
+            Report_Unexpected_Line(line, last);
+            return false;
+        }
+        if (section->reader == nullptr) return true;
+        last.section = section;
+        last.line = Current_Input_Line();
+        section->reader();
+        if (Error_Set()) return false;
+    }
+}
+
 }  // namespace
+
+std::span<const Section_Keyword> Input_Section_Keywords() { return kInputSectionKeywords; }
 
 void Read_Title() {
     Write_Runtime_Line("Reading title data");
@@ -49,7 +179,8 @@ void Read_Title() {
     // keyword is still a title line.
     for (int i = 1; i <= 5; ++i) {
         std::string line;
-        if (!Read_Input_Line(line)) return;
+        if (!Read_Input_Line(line, "title line " + Format_I0(i) + " of the five lines that follow TITLE"))
+            return;
         problem_title.TitleLine(i) = line;
     }
 }
@@ -57,26 +188,14 @@ void Read_Title() {
 void Read_Input_Data() {
     Write_Runtime_Line("Input of data begun");
     option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
-
-    std::string line;
-    while (true) {
-        if (!Read_Input_Line(line)) return;
-        // Whole-line, case-sensitive comparison; only trailing blanks (not
-        // tabs) are ignored.
-        const std::string keyword = Trim_Right(line);
-        if (keyword == "END") break;
-        bool matched = false;
-        for (const Section_Keyword& section : kInputSectionKeywords) {
-            if (keyword != section.keyword) continue;
-            matched = true;
-            section.reader();
-            break;
-        }
-        if (!matched) Report_Unrecognized_Line(line);
-        if (Error_Set()) return;
-    }
+    Begin_Input_Reading();
+    const bool read = Read_Sections_Until_End();
+    // From here on errors concern whole records and name their lines.
+    End_Input_Reading();
+    if (!read) return;
     Check_Solution_Controls();
     if (Error_Set()) return;
+    Check_Soil_Layer_Gaps();
     Build_Axial_Thrust_List();
     Check_Section_Stiffness_Sources();
 }

@@ -29,7 +29,7 @@ void Report_Head_Condition(int c, int type) {
 bool Read_Dist_Load_Profile(int profile) {
     Distributed_Load_Profiles& d = distributed_load_profiles;
     int count = 0;
-    if (!Read_Input_Values({Int_Target(count)})) return false;
+    if (!Read_Input_Count(count, "points of the distributed load profile")) return false;
     if (count > kMaxDistLoadPoints) {
         Report_Count_Beyond_Capacity("distributed load points", count, kMaxDistLoadPoints);
         return false;
@@ -62,7 +62,7 @@ bool Read_Dist_Load_Profile(int profile) {
 bool Read_Soil_Movement_Profile(int profile) {
     Soil_Movement_Data& m = soil_movement_data;
     int count = 0;
-    if (!Read_Input_Values({Int_Target(count)})) return false;
+    if (!Read_Input_Count(count, "points of the soil movement profile")) return false;
     // A count beyond the table is not kept, so no later run meets it.
     if (count <= kMaxSoilMovementPoints) m.i_NumSoilMovementPoints(profile) = count;
     if (count < 2 || count > kMaxSoilMovementPoints) {
@@ -91,7 +91,7 @@ void Read_Loading() {
     Load_Cases& c = load_cases;
     Write_Runtime_Line("Reading pile head loading data");
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "load cases")) return;
     if (n > kMaxLoadCases) {
         Report_Count_Beyond_Capacity("load cases", n, kMaxLoadCases);
         return;
@@ -107,7 +107,11 @@ void Read_Loading() {
         double load2 = c.Load2(i);
         double axial = c.AxialLoad(i);
         bool accepted = Read_Input_Values({Int_Target(case_number), Int_Target(type), Real_Target(load1),
-                                           Real_Target(load2), Real_Target(axial), Int_Target(length_study)});
+                                           Real_Target(load2), Real_Target(axial), Int_Target(length_study)},
+                                          "the six values of load case " + Format_I0(i) +
+                                              ": case number, pile-head condition (1 to 5), its two head values, "
+                                              "axial load and length-study code");
+        if (accepted) input_line_positions.i_LoadCaseLine(i) = Current_Input_Line();
         // The condition selects the head boundary equations and the report
         // labels by index, so a code outside 1..5 must never get through.
         if (accepted && !Valid_Head_Condition(type)) {
@@ -150,6 +154,7 @@ void Check_Load_Case_Conditions() {
     const int n = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
     for (int c = 1; c <= n; ++c) {
         if (Valid_Head_Condition(load_cases.i_LoadType(c))) continue;
+        Name_Input_Record_Line(input_line_positions.i_LoadCaseLine(c));
         Report_Head_Condition(c, load_cases.i_LoadType(c));
         return;
     }

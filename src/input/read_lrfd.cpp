@@ -76,7 +76,7 @@ void Read_LRFD_Loads() {
     LRFD_Input& l = lrfd_input;
     Write_Runtime_Line("Reading LRFD unfactored load data");
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "LRFD loads")) return;
     if (n <= kMaxLRFDLoads) l.i_NumLRFDLoads = n;
     if (n < 1 || n > kMaxLRFDLoads) {
         Write_Input_Block(Block_Files::Report_Only,
@@ -99,7 +99,7 @@ void Read_LRFD_Factors_And_Cases() {
     LRFD_Input& l = lrfd_input;
     Write_Runtime_Line("Reading LRFD load and resistance factor data ");
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "LRFD load combinations")) return;
     if (n <= kMaxLRFDCombinations) l.i_NumLRFDCombinations = n;
     if (n < 1 || n > kMaxLRFDCombinations) {
         Write_Input_Block(Block_Files::Report_Only,
@@ -119,15 +119,21 @@ void Read_LRFD_Factors_And_Cases() {
                                 Real_Target(l.LRFDLoadFactor(9, c)), Real_Target(l.LRFDLoadFactor(10, c)),
                                 Real_Target(l.LRFDLoadFactor(11, c)), Real_Target(l.LRFDLoadFactor(12, c)),
                                 Real_Target(l.LRFDLoadFactor(13, c)), Real_Target(l.PhiMoment(c)),
-                                Real_Target(l.PhiShear(c))}))
+                                Real_Target(l.PhiShear(c))},
+                               "the sixteen values of LRFD load combination " + Format_I0(c) +
+                                   ": its number, the 13 load factors and the resistance factors for moment and "
+                                   "shear"))
             return;
-        if (!Read_Input_Line(l.LRFDCombinationName(c))) return;
+        const int factor_line = Current_Input_Line();
+        if (!Read_Input_Line(l.LRFDCombinationName(c), "the name of LRFD load combination " + Format_I0(c)))
+            return;
         if (l.PhiMoment(c) <= 0.0) l.PhiMoment(c) = 0.75;
         if (l.PhiShear(c) <= 0.0) l.PhiShear(c) = 0.75;
         double sum = 0.0;
         for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += l.LRFDLoadFactor(t, c);
         // Reading goes on, so that every such combination is reported.
         if (sum <= 0.0) {
+            Name_Input_Record_Line(factor_line);
             Write_Input_Block(Block_Files::Report_Only,
                               {"", "", "***** Input Data Error No. 72 *****", "",
                                "All input load factors for LRFD analysis are zero.", "",

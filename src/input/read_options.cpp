@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
@@ -8,7 +10,9 @@
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"
+#include "input/input_keywords.h"
 #include "input/input_sections.h"
+#include "input/option_spelling.h"
 
 namespace korva {
 
@@ -56,16 +60,30 @@ void Check_Deflection_Limit() {
     Report_Error("INP00075", 175);
 }
 
-void Read_Pile_Increments() {
-    if (Read_Input_Values({Int_Target(pile_geometry.i_NumPileIncrements)})) Check_Pile_Increments();
+// What the value line of an option holds, and where it stands.
+std::string Value_Line_Text(const Option_Line& option) {
+    return std::string(option.value_line) + ", on the line after \"" + Option_Line_Text(option) + "\"";
 }
 
-void Read_Iterations_Limit() {
-    if (Read_Input_Values({Int_Target(run_options.IterationsLimit)})) Check_Iterations_Limit();
+void Read_Pile_Increments(const Option_Line& option) {
+    if (!Read_Input_Values({Int_Target(pile_geometry.i_NumPileIncrements)}, Value_Line_Text(option)))
+        return;
+    input_line_positions.i_IncrementsLine = Current_Input_Line();
+    Check_Pile_Increments();
 }
 
-void Read_Deflection_Limit() {
-    if (Read_Input_Values({Real_Target(run_options.MaxDeflectionLimit)})) Check_Deflection_Limit();
+void Read_Iterations_Limit(const Option_Line& option) {
+    if (!Read_Input_Values({Int_Target(run_options.IterationsLimit)}, Value_Line_Text(option)))
+        return;
+    input_line_positions.i_IterationsLine = Current_Input_Line();
+    Check_Iterations_Limit();
+}
+
+void Read_Deflection_Limit(const Option_Line& option) {
+    if (!Read_Input_Values({Real_Target(run_options.MaxDeflectionLimit)}, Value_Line_Text(option)))
+        return;
+    input_line_positions.i_DeflectionLimitLine = Current_Input_Line();
+    Check_Deflection_Limit();
 }
 
 void Tolerance_Error(int n, const std::string& text, const std::string& recommended) {
@@ -75,8 +93,9 @@ void Tolerance_Error(int n, const std::string& text, const std::string& recommen
 }
 
 // The limits correspond through 0.0254 m per inch; generic units are not tested.
-void Read_Convergence_Tolerance() {
-    if (!Read_Input_Values({Real_Target(run_options.ConvergenceTolerance)})) return;
+void Read_Convergence_Tolerance(const Option_Line& option) {
+    if (!Read_Input_Values({Real_Target(run_options.ConvergenceTolerance)}, Value_Line_Text(option)))
+        return;
     const double tol = run_options.ConvergenceTolerance;
     if (run_options.IUNITS == 1) {
         const std::string recommended = "The recommended value for convergence tolerance is 0.00001 inches.";
@@ -98,9 +117,12 @@ void Read_Convergence_Tolerance() {
     }
 }
 
-void Read_Interaction_Code(const std::string& keyword_line) {
+constexpr std::string_view kDesignCodes = "the design code: AASHTO, ACI318 or Eurocode2";
+
+void Read_Interaction_Code(const Option_Line& option) {
+    const std::string keyword_line = Fixed_Text("ComputeInteraction YES", 256);
     std::string code = Fixed_Text("", 11);
-    if (!Read_Input_Values({Text_Target(code, 11)})) return;
+    if (!Read_Input_Values({Text_Target(code, 11)}, Value_Line_Text(option))) return;
     const std::string name = Trim_Right(code);
     if (name == "AASHTO") {
         run_options.i_InteractionCode = 1;
@@ -110,126 +132,196 @@ void Read_Interaction_Code(const std::string& keyword_line) {
         run_options.i_InteractionCode = 3;
     } else {
         Write_Text_Line("INPUT ERROR - Unrecognized command for interaction code option");
-        Report_Unrecognized_Line(keyword_line);
+        Report_Unrecognized_Line(keyword_line, {"Solution: The line after \"ComputeInteraction YES\" must hold " +
+                                                std::string(option.value_line) + ", written exactly."});
     }
 }
 
-void Set_Flag_Pair(const std::string& option, const char* name, bool& flag, bool& matched) {
-    if (matched) return;
-    const std::string base(name);
-    if (option == base + " YES") {
-        flag = true;
-        matched = true;
-    } else if (option == base + " NO") {
-        flag = false;
-        matched = true;
-    }
+void Read_Cycles_Of_Loading(const Option_Line& option) {
+    if (!Read_Input_Values({Real_Target(pile_case_scalars.CyclesOfLoading)}, Value_Line_Text(option)))
+        return;
+    input_line_positions.i_CyclesLine = Current_Input_Line();
 }
 
-// The keyword lines that set a flag pair and nothing else.
-bool Apply_Flag_Option(const std::string& option) {
-    bool matched = false;
-    Option_Flags& f = option_flags;
-    Set_Flag_Pair(option, "UseLRFD", f.UseLRFD, matched);
-    Set_Flag_Pair(option, "UseLayeringCorrection", f.UseLayeringCorrection, matched);
-    Set_Flag_Pair(option, "UseinSoilsofSameType", f.UseinSoilsofSameType, matched);
-    Set_Flag_Pair(option, "UseOpppositeDirectionLoadforBatterandSoilMovement",
-                  f.UseOpppositeDirectionLoadforBatterandSoilMovement, matched);
-    Set_Flag_Pair(option, "UseTipShear", f.UseTipShear, matched);
-    Set_Flag_Pair(option, "ComputeKmatrix", f.ComputeKmatrix, matched);
-    Set_Flag_Pair(option, "ComputePushover", f.ComputePushover, matched);
-    Set_Flag_Pair(option, "ComputePileBuckling", f.ComputePileBuckling, matched);
-    Set_Flag_Pair(option, "PrintNarrowReport", f.PrintNarrowReport, matched);
-    Set_Flag_Pair(option, "ComputeShearCapacity", f.ComputeShearCapacity, matched);
-    return matched;
+// A table of node results that skips no node, or goes back, prints nothing
+// but its head row.
+void Read_Print_Increment(const Option_Line& option) {
+    int& increment = pile_case_scalars.i_PrintIncrement;
+    if (!Read_Input_Values({Int_Target(increment)}, Value_Line_Text(option)))
+        return;
+    if (increment >= 1) return;
+    Report_Unacceptable_Input("Problem:  The printing increment of the node results is " + Format_I0(increment) +
+                                  "; it must be 1 or more.",
+                              "Solution: Give the printing increment (1 prints every node, 2 every second "
+                              "node, ...) on the line after \"PrintSummaryOnly NO\".");
 }
 
-// One keyword line of the section; returns false on "END OPTIONS". Lines
-// that match nothing are skipped without a message.
-bool Apply_Option_Line(const std::string& line) {
-    const std::string option = Trim_Right(line);
-    Option_Flags& f = option_flags;
-    if (option == "END OPTIONS") return false;
-    if (option == "Units USCS") {
-        run_options.IUNITS = 1;
-    } else if (option == "Units SI") {
-        run_options.IUNITS = 2;
-    } else if (option == "ComputeEIOnly YES") {
-        run_options.i_Analysis_Type = run_options.i_CodeEIOnly;
-        f.ComputeEIOnly = true;
-    } else if (option == "ComputeEIOnly NO") {
-        run_options.i_Analysis_Type = run_options.i_CodeConventional;
-        f.ComputeEIOnly = false;
-    } else if (option == "Loading STATIC") {
-        f.b_Cyclic = false;
-    } else if (option == "Loading CYCLIC") {
-        f.b_Cyclic = true;
-        Read_Input_Values({Real_Target(pile_case_scalars.CyclesOfLoading)});
-    } else if (option == "UsePYModifiers YES") {
-        f.UsePYModifiers = true;
-        py_modification_factors.i_NumPYModifierPoints = 1;
-    } else if (option == "UsePYModifiers NO") {
-        f.UsePYModifiers = false;
-        py_modification_factors.i_NumPYModifierPoints = 0;
-    } else if (option == "UseDistributedLoading ONE") {
-        f.b_DistLoadOne = true;
-        f.b_DistLoadAll = false;
-    } else if (option == "UseDistributedLoading ALL") {
-        f.b_DistLoadOne = false;
-        f.b_DistLoadAll = true;
-    } else if (option == "UseDistributedLoading NO") {
-        f.b_DistLoadOne = false;
-        f.b_DistLoadAll = false;
-    } else if (option == "UseSoilMovement ONE") {
-        f.b_SoilMovementOne = true;
-        f.b_SoilMovementAll = false;
-    } else if (option == "UseSoilMovement ALL") {
-        f.b_SoilMovementOne = false;
-        f.b_SoilMovementAll = true;
-    } else if (option == "UseSoilMovement NO") {
-        f.b_SoilMovementOne = false;
-        f.b_SoilMovementAll = false;
-    } else if (option == "NumberPileIncrements") {
-        Read_Pile_Increments();
-    } else if (option == "IterationsLimit") {
-        Read_Iterations_Limit();
-    } else if (option == "MaxDeflectionLimit") {
-        Read_Deflection_Limit();
-    } else if (option == "ConvergenceTolerance") {
-        Read_Convergence_Tolerance();
-    } else if (option == "PrintPYCurves YES") {
-        f.PrintPYCurves = true;
-        py_output_depths.i_PYPrintMode = 1;
-    } else if (option == "PrintPYCurves NO") {
-        f.PrintPYCurves = false;
-        py_output_depths.i_PYPrintMode = 0;
-    } else if (option == "PrintSummaryOnly YES") {
-        f.PrintSummaryOnly = true;
-        f.b_PrintFullReport = false;
-    } else if (option == "PrintSummaryOnly NO") {
-        f.PrintSummaryOnly = false;
-        f.b_PrintFullReport = true;
-        Read_Input_Values({Int_Target(pile_case_scalars.i_PrintIncrement)});
-    } else if (option == "ComputeInteraction YES") {
-        f.ComputeInteraction = true;
-        Read_Interaction_Code(line);
-    } else if (option == "ComputeInteraction NO") {
-        f.ComputeInteraction = false;
-    } else {
-        Apply_Flag_Option(option);
+Option_Flags& Flags() { return option_flags; }
+
+void Set_Distributed_Loading(bool one, bool all) {
+    Flags().b_DistLoadOne = one;
+    Flags().b_DistLoadAll = all;
+}
+
+void Set_Soil_Movement(bool one, bool all) {
+    Flags().b_SoilMovementOne = one;
+    Flags().b_SoilMovementAll = all;
+}
+
+// `Option_Keywords` in compare order: the whole line, what it sets, and the
+// value line that follows it.
+const Option_Line kOptionLines[] = {
+    {"END OPTIONS", "", nullptr, ""},
+    {"Units", "USCS", [](const Option_Line&) { run_options.IUNITS = 1; }, ""},
+    {"Units", "SI", [](const Option_Line&) { run_options.IUNITS = 2; }, ""},
+    {"UseLRFD", "YES", [](const Option_Line&) { Flags().UseLRFD = true; }, ""},
+    {"UseLRFD", "NO", [](const Option_Line&) { Flags().UseLRFD = false; }, ""},
+    {"UseLayeringCorrection", "YES", [](const Option_Line&) { Flags().UseLayeringCorrection = true; }, ""},
+    {"UseLayeringCorrection", "NO", [](const Option_Line&) { Flags().UseLayeringCorrection = false; }, ""},
+    {"UseinSoilsofSameType", "YES", [](const Option_Line&) { Flags().UseinSoilsofSameType = true; }, ""},
+    {"UseinSoilsofSameType", "NO", [](const Option_Line&) { Flags().UseinSoilsofSameType = false; }, ""},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement", "YES",
+     [](const Option_Line&) { Flags().UseOpppositeDirectionLoadforBatterandSoilMovement = true; }, ""},
+    {"UseOpppositeDirectionLoadforBatterandSoilMovement", "NO",
+     [](const Option_Line&) { Flags().UseOpppositeDirectionLoadforBatterandSoilMovement = false; }, ""},
+    {"ComputeEIOnly", "YES",
+     [](const Option_Line&) {
+         run_options.i_Analysis_Type = run_options.i_CodeEIOnly;
+         Flags().ComputeEIOnly = true;
+     },
+     ""},
+    {"ComputeEIOnly", "NO",
+     [](const Option_Line&) {
+         run_options.i_Analysis_Type = run_options.i_CodeConventional;
+         Flags().ComputeEIOnly = false;
+     },
+     ""},
+    {"Loading", "STATIC", [](const Option_Line&) { Flags().b_Cyclic = false; }, ""},
+    {"Loading", "CYCLIC",
+     [](const Option_Line& option) {
+         Flags().b_Cyclic = true;
+         Read_Cycles_Of_Loading(option);
+     },
+     "the number of cycles of loading (2 to 5000)"},
+    {"UsePYModifiers", "YES",
+     [](const Option_Line&) {
+         Flags().UsePYModifiers = true;
+         py_modification_factors.i_NumPYModifierPoints = 1;
+     },
+     ""},
+    {"UsePYModifiers", "NO",
+     [](const Option_Line&) {
+         Flags().UsePYModifiers = false;
+         py_modification_factors.i_NumPYModifierPoints = 0;
+     },
+     ""},
+    {"UseTipShear", "YES", [](const Option_Line&) { Flags().UseTipShear = true; }, ""},
+    {"UseTipShear", "NO", [](const Option_Line&) { Flags().UseTipShear = false; }, ""},
+    {"UseDistributedLoading", "ONE", [](const Option_Line&) { Set_Distributed_Loading(true, false); }, ""},
+    {"UseDistributedLoading", "ALL", [](const Option_Line&) { Set_Distributed_Loading(false, true); }, ""},
+    {"UseDistributedLoading", "NO", [](const Option_Line&) { Set_Distributed_Loading(false, false); }, ""},
+    {"UseSoilMovement", "ONE", [](const Option_Line&) { Set_Soil_Movement(true, false); }, ""},
+    {"UseSoilMovement", "ALL", [](const Option_Line&) { Set_Soil_Movement(false, true); }, ""},
+    {"UseSoilMovement", "NO", [](const Option_Line&) { Set_Soil_Movement(false, false); }, ""},
+    {"ComputeKmatrix", "YES", [](const Option_Line&) { Flags().ComputeKmatrix = true; }, ""},
+    {"ComputeKmatrix", "NO", [](const Option_Line&) { Flags().ComputeKmatrix = false; }, ""},
+    {"ComputePushover", "YES", [](const Option_Line&) { Flags().ComputePushover = true; }, ""},
+    {"ComputePushover", "NO", [](const Option_Line&) { Flags().ComputePushover = false; }, ""},
+    {"ComputePileBuckling", "YES", [](const Option_Line&) { Flags().ComputePileBuckling = true; }, ""},
+    {"ComputePileBuckling", "NO", [](const Option_Line&) { Flags().ComputePileBuckling = false; }, ""},
+    {"NumberPileIncrements", "", Read_Pile_Increments, "the number of pile increments (40 to 500)"},
+    {"IterationsLimit", "", Read_Iterations_Limit, "the largest number of iterations of a load case (30 to 1000)"},
+    {"MaxDeflectionLimit", "", Read_Deflection_Limit, "the largest pile-head deflection of a load case (above 0)"},
+    {"ConvergenceTolerance", "", Read_Convergence_Tolerance, "the deflection convergence tolerance of a load case"},
+    {"PrintPYCurves", "YES",
+     [](const Option_Line&) {
+         Flags().PrintPYCurves = true;
+         py_output_depths.i_PYPrintMode = 1;
+     },
+     ""},
+    {"PrintPYCurves", "NO",
+     [](const Option_Line&) {
+         Flags().PrintPYCurves = false;
+         py_output_depths.i_PYPrintMode = 0;
+     },
+     ""},
+    {"PrintSummaryOnly", "YES",
+     [](const Option_Line&) {
+         Flags().PrintSummaryOnly = true;
+         Flags().b_PrintFullReport = false;
+     },
+     ""},
+    {"PrintSummaryOnly", "NO",
+     [](const Option_Line& option) {
+         Flags().PrintSummaryOnly = false;
+         Flags().b_PrintFullReport = true;
+         Read_Print_Increment(option);
+     },
+     "the printing increment of the node results (1 prints every node)"},
+    {"PrintNarrowReport", "YES", [](const Option_Line&) { Flags().PrintNarrowReport = true; }, ""},
+    {"PrintNarrowReport", "NO", [](const Option_Line&) { Flags().PrintNarrowReport = false; }, ""},
+    {"ComputeShearCapacity", "YES", [](const Option_Line&) { Flags().ComputeShearCapacity = true; }, ""},
+    {"ComputeShearCapacity", "NO", [](const Option_Line&) { Flags().ComputeShearCapacity = false; }, ""},
+    {"ComputeInteraction", "YES",
+     [](const Option_Line& option) {
+         Flags().ComputeInteraction = true;
+         Read_Interaction_Code(option);
+     },
+     kDesignCodes},
+    {"ComputeInteraction", "NO", [](const Option_Line&) { Flags().ComputeInteraction = false; }, ""},
+};
+
+bool Is_Line_Of(std::string_view line, const Option_Line& option) {
+    const std::string_view k = option.keyword;
+    const std::string_view v = option.value_word;
+    if (v.empty()) return line == k;
+    return line.size() == k.size() + 1 + v.size() && line.substr(0, k.size()) == k && line[k.size()] == ' ' &&
+           line.substr(k.size() + 1) == v;
+}
+
+std::string_view Without_Trailing_Blanks(std::string_view line) {
+    std::size_t n = line.size();
+    while (n > 0 && line[n - 1] == ' ') --n;
+    return line.substr(0, n);
+}
+
+// One line of the section; returns false on "END OPTIONS" and after an
+// input error. Blank lines and lines that resemble no option are skipped
+// without a message; a line that is an option misspelt is an input error.
+bool Apply_Option_Line(std::string_view line) {
+    // Like every keyword line, an option line is its first 256 characters.
+    const std::string_view option = Without_Trailing_Blanks(line.substr(0, std::min<std::size_t>(line.size(), 256)));
+    for (const Option_Line& o : kOptionLines) {
+        if (!Is_Line_Of(option, o)) continue;
+        if (o.apply == nullptr) return false;
+        o.apply(o);
+        return !Error_Set();
     }
-    return true;
+    return !Report_Misspelt_Option(line);
 }
 
 }  // namespace
+
+std::span<const Option_Line> Option_Lines() { return kOptionLines; }
+
+std::string Option_Line_Text(const Option_Line& option) {
+    std::string text(option.keyword);
+    if (!option.value_word.empty()) {
+        text += ' ';
+        text += option.value_word;
+    }
+    return text;
+}
 
 void Read_Options() {
     Write_Runtime_Line("Reading analysis options");
     std::string line;
     while (true) {
-        if (!Read_Input_Line(line)) return;
+        if (!Read_Input_File_Line(line)) {
+            Report_Unreadable_Input(Field_Status::End_Of_File, "the line \"END OPTIONS\" that ends the options");
+            return;
+        }
         if (!Apply_Option_Line(line)) return;
-        if (Error_Set()) return;
     }
 }
 
@@ -243,11 +335,17 @@ void Read_Options() {
 // have head conditions that the solver knows.
 void Check_Solution_Controls() {
     if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly) return;
+    // Each error names the line of the value, when this file gave it.
+    const Input_Line_Positions& at = input_line_positions;
+    Name_Input_Record_Line(at.i_IncrementsLine);
     Check_Pile_Increments();
     if (Error_Set()) return;
+    Name_Input_Record_Line(at.i_IterationsLine);
     Check_Iterations_Limit();
     if (Error_Set()) return;
+    Name_Input_Record_Line(at.i_DeflectionLimitLine);
     Check_Deflection_Limit();
+    Name_Input_Record_Line(0);
     if (Error_Set() || option_flags.UseLRFD) return;
     Check_Load_Case_Conditions();
 }

@@ -226,7 +226,8 @@ bool Read_Section_Lines(int s, Pile_Section& section) {
 
 void Read_Sections() {
     int n = 0;
-    if (!Read_Integer_Value(n)) return;
+    if (!Read_Input_Count(n, "pile sections")) return;
+    input_line_positions.i_SectionsLine = Current_Input_Line();
     section_node_map.i_Number_of_Sections = n;
     pile_geometry.PileLength = 0.0;
     pile_property_points.XPropPoint(1) = 0.0;
@@ -248,7 +249,8 @@ void Read_Sections() {
         run_state.i_Current_Section = s;
         Write_Runtime_Line("Reading section properties for Section " + Format_I0(s));
         int number = 0;
-        if (!Read_Integer_Value(number)) return;
+        if (!Read_Input_Values({Int_Target(number)}, "the number of pile section " + Format_I0(s))) return;
+        input_line_positions.i_SectionLine(s) = Current_Input_Line();
         if (number != s) {
             Report_Section_Out_Of_Order(s, number);
             return;
@@ -270,9 +272,15 @@ void Read_Sections() {
         }
         section.i_Section_Type = type;
         if (!Read_Section_Lines(s, section)) return;
-        if (!Check_Section_Geometry(s)) return;
-        Set_Section_Property_Points(s);
-        if (!Check_Section_Property_Points(s)) return;
+        // Checks of the whole section name the line where it began.
+        Name_Input_Record_Line(input_line_positions.i_SectionLine(s));
+        bool sound = Check_Section_Geometry(s);
+        if (sound) {
+            Set_Section_Property_Points(s);
+            sound = Check_Section_Property_Points(s);
+        }
+        Name_Input_Record_Line(0);
+        if (!sound) return;
     }
     run_state.i_Current_Section = n + 1;
 }

@@ -14,11 +14,14 @@ namespace korva {
 // section (sizes, walls, cores, bars outside the concrete or through one
 // another, materials without strength or stiffness); 34 a section type,
 // elastic shape or strand type and size that names nothing; 35 a section
-// without bending stiffness in a run that takes EI from the input.
+// without bending stiffness in a run that takes EI from the input; 36 a
+// section computed by moment-curvature in a run whose options leave the list
+// of axial thrusts unbuilt.
 inline constexpr int kSectionCapacityError = 32;
 inline constexpr int kSectionGeometryError = 33;
 inline constexpr int kSectionTypeError = 34;
 inline constexpr int kSectionStiffnessError = 35;
+inline constexpr int kInteractionThrustError = 36;
 
 // Blocks called by Read_Sections.
 void Read_Concrete_Properties();
@@ -44,8 +47,10 @@ bool Check_Section_Geometry(int s);
 bool Check_Section_Property_Points(int s);
 
 // Every section of a run that solves load cases without the section
-// mechanics must have a bending stiffness from its input. Raises an input
-// error otherwise; meant to run once the whole input (options included) is read.
+// mechanics must have a bending stiffness from its input, and every section
+// that the section mechanics computes by moment-curvature a list of axial
+// thrusts. Raises an input error otherwise; meant to run once the whole input
+// (options included) is read.
 void Check_Section_Stiffness_Sources();
 
 // ---- shared helpers

@@ -46,7 +46,7 @@ void Report_Block_Error_95(const std::string& message) {
 }
 
 bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) {
-    if (!Read_Integer_Value(section.i_Concrete_Curve_Points)) return false;
+    if (!Read_Input_Count(section.i_Concrete_Curve_Points, "points of the concrete stress-strain curve")) return false;
     const int n = section.i_Concrete_Curve_Points;
     if (n > kMaxConcreteCurvePoints) {
         Raise_Section_Input_Error(kSectionCapacityError,
@@ -243,7 +243,7 @@ void Read_Rebar_Properties() {
             if (!Read_Real_Value(section.Rebar_Cage_Offset)) return;
             if (SI_Units()) section.Rebar_Cage_Offset /= 1000.0;
         }
-        if (!Read_Integer_Value(section.i_Num_Bars) || !Read_Manual_Bars(section)) return;
+        if (!Read_Input_Count(section.i_Num_Bars, "bars") || !Read_Manual_Bars(section)) return;
         if (with_offset) Raise_Cage_Offset(section);
     } else {
         // Ending the block here would leave the section with the bars of

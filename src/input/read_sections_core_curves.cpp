@@ -129,7 +129,7 @@ void Read_Core_Properties() {
 void Read_User_MEI_Curves() {
     Pile_Section& p = Current_Section();
     User_M_EI_Curves& curves = p.User_Curves;
-    if (!Read_Integer_Value(curves.i_User_Curves)) return;
+    if (!Read_Input_Count(curves.i_User_Curves, "user moment-EI curves")) return;
     const int n = curves.i_User_Curves;
     if (n < 1 || n > kMaxUserCurves) {
         // Without a curve the section has no bending stiffness at all.
@@ -140,7 +140,8 @@ void Read_User_MEI_Curves() {
         return;
     }
     for (int t = 1; t <= n; ++t) {
-        if (!Read_Real_Value(curves.User_Curve_Thrust(t)) || !Read_Integer_Value(curves.i_User_Curve_Points(t)))
+        if (!Read_Real_Value(curves.User_Curve_Thrust(t)) ||
+            !Read_Input_Count(curves.i_User_Curve_Points(t), "points of the user moment-EI curve"))
             return;
         const int points = curves.i_User_Curve_Points(t);
         if (points < 1 || points > kMaxUserCurvePoints) {

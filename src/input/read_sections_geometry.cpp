@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "input/read_sections.h"
 #include "input/read_sections_checks.h"
@@ -171,16 +172,47 @@ bool Check_Section_Property_Points(int s) {
     return !c.failed;
 }
 
+namespace {
+
+// "ComputeInteraction YES" leaves the list of axial thrusts unbuilt, and no
+// interaction computation takes its place: a section computed by moment-
+// curvature would get no curve at all (a pile without stiffness, or a
+// section report without a table) or the thrusts an earlier run left. The
+// factored thrusts of an LRFD run do not depend on that list.
+void Check_Thrusts_For_Computed_Sections() {
+    if (!option_flags.ComputeInteraction || option_flags.UseLRFD) return;
+    const int n = section_node_map.i_Number_of_Sections;
+    for (int s = 1; s <= n && s <= kMaxSections; ++s) {
+        const int type = pile_section(s).i_Section_Type;
+        const bool curves_without_thrusts = type == 11 || type == 12 || type == 13;
+        if (curves_without_thrusts) continue;
+        Raise_Section_Input_Error(
+            kInteractionThrustError,
+            "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +
+                ", whose bending stiffness is computed for the axial thrusts of the run, "
+                "but with \"ComputeInteraction YES\" no list of axial thrusts is made.",
+            "Replace \"ComputeInteraction YES\" and its design-code line by \"ComputeInteraction NO\"; "
+            "the sections are then computed for the axial thrusts of the input.");
+        return;
+    }
+}
+
+}  // namespace
+
 void Check_Section_Stiffness_Sources() {
     // A run of bending properties only, or one with nonlinear EI, computes
     // the stiffness of every section from its cross-section.
     const int analysis = run_options.i_Analysis_Type;
-    if (analysis == run_options.i_CodeEIOnly || analysis == run_options.i_CodeConventional) return;
+    if (analysis == run_options.i_CodeEIOnly || analysis == run_options.i_CodeConventional) {
+        Check_Thrusts_For_Computed_Sections();
+        return;
+    }
     const int n = section_node_map.i_Number_of_Sections;
     for (int s = 1; s <= n && s <= kMaxSections; ++s) {
         const int type = pile_section(s).i_Section_Type;
         const bool stiffness_from_input = type == 4 || type == 11 || type == 12 || (type >= 15 && type <= 18);
         if (stiffness_from_input) continue;
+        Name_Input_Record_Line(input_line_positions.i_SectionLine(s));
         Raise_Section_Input_Error(
             kSectionStiffnessError,
             "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +

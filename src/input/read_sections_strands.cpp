@@ -39,7 +39,7 @@ bool Check_Strand_Codes(int k, int strand_type, int size_code) {
 void Read_Autopositioned_Strands(Pile_Section& section) {
     section.b_Strands_Autopositioned = true;
     if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Integer_Value(section.i_Strand_Size) ||
-        !Read_Integer_Value(section.i_Num_Strands) || !Read_Real_Value(section.Initial_Prestress_Force) ||
+        !Read_Input_Count(section.i_Num_Strands, "strands") || !Read_Real_Value(section.Initial_Prestress_Force) ||
         !Read_Real_Value(section.Prestress_Loss_Fraction) || !Read_Real_Value(section.Strand_Cover) ||
         !Read_Integer_Value(section.i_Strand_Pattern))
         return;
@@ -99,7 +99,7 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
 }
 
 void Read_Manually_Positioned_Strands(Pile_Section& section) {
-    if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Integer_Value(section.i_Num_Strands) ||
+    if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Input_Count(section.i_Num_Strands, "strands") ||
         !Read_Real_Value(section.Initial_Prestress_Force) || !Read_Real_Value(section.Prestress_Loss_Fraction))
         return;
     const int n = section.i_Num_Strands;

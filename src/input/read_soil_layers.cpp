@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/fortran_format.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"
@@ -42,56 +45,125 @@ Layer_Lines Lines_Of_Criterion(int code) {
     return Layer_Lines::None;
 }
 
+// The values of a property line of each criterion, after the unit weight,
+// in words for the Solution of an error on such a line.
+const char* Items_Of(Layer_Lines lines) {
+    switch (lines) {
+        case Layer_Lines::SoftClay:
+        case Layer_Lines::StfClyAW: return "undrained shear strength c, strain E50";
+        case Layer_Lines::SoftClyJ: return "undrained shear strength c, strain E50, J";
+        case Layer_Lines::StfClyBW:
+        case Layer_Lines::StfClyAK: return "undrained shear strength c, strain E50, k";
+        case Layer_Lines::Sand:
+        case Layer_Lines::APISand: return "friction angle, k";
+        case Layer_Lines::LiqSand: return "";
+        case Layer_Lines::HyLiqSnd: return "SPT blow count N, residual strength Sr, strain E50";
+        case Layer_Lines::WeakRock: return "uniaxial compressive strength qu, initial modulus Eir, RQD, krm";
+        case Layer_Lines::VuggyLS: return "uniaxial compressive strength qu";
+        case Layer_Lines::Piedmont:
+            return "field test type (1 SPT, 2 CPT, 3 DMT, 4 PMT), N, qc, dilatometer modulus, pressuremeter modulus";
+        case Layer_Lines::MassRock:
+            return "uniaxial compressive strength qu, rock type, Poisson's ratio, GSI, intact modulus Ei, rock "
+                   "mass modulus Em";
+        case Layer_Lines::KSLoess: return "cone tip resistance qc";
+        case Layer_Lines::CemSilt: return "cohesion c, friction angle, strain E50, k";
+        case Layer_Lines::ElastSG: return "subgrade modulus Es";
+        case Layer_Lines::UserPY:
+        case Layer_Lines::FrzSoil:
+        case Layer_Lines::None: break;
+    }
+    return "";
+}
+
+// What a property line of layer k holds: its values are held to the line,
+// so that one left out is reported on its own line instead of being taken
+// from the next line and shifting every layer after it.
+std::string Property_Line_Text(Layer_Lines lines, int k, bool top) {
+    std::string items = Items_Of(lines);
+    int count = 1;
+    for (char c : items) count += c == ',' ? 1 : 0;
+    if (!items.empty()) ++count;
+    const std::string name = Trim_Right(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
+    return "the " + Format_I0(count) + (count == 1 ? " value" : " values") + " of the " +
+           (top ? "top" : "bottom") + " property line of soil layer " + Format_I0(k) + " (" + name +
+           "): effective unit weight" + (items.empty() ? "" : ", " + items);
+}
+
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
 // bottom line); the modulus k goes to the layer's top or bottom slot.
 bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
     Soil_Property_Profiles& s = soil_property_profiles;
     double& gamma = s.SoilGamma(p);
     double& modulus = top ? s.SoilKTop(k) : s.SoilKBottom(k);
+    const Statement_Rule one_line = Statement_Rule::One_Line;
+    Field_Status status = Field_Status::Ok;
     switch (lines) {
         case Layer_Lines::SoftClay:
         case Layer_Lines::StfClyAW:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p))},
+                                          one_line);
+            break;
         case Layer_Lines::SoftClyJ:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
-                                      Real_Target(s.SoilJ(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
+                                           Real_Target(s.SoilJ(p))},
+                                          one_line);
+            break;
         case Layer_Lines::StfClyBW:
         case Layer_Lines::StfClyAK:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
-                                      Real_Target(modulus)});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
+                                           Real_Target(modulus)},
+                                          one_line);
+            break;
         case Layer_Lines::Sand:
         case Layer_Lines::APISand:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilPhi(p)), Real_Target(modulus)});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilPhi(p)), Real_Target(modulus)}, one_line);
+            break;
         case Layer_Lines::LiqSand:
-            return Read_Input_Values({Real_Target(gamma)});
+            status = Read_Input_Statement({Real_Target(gamma)}, one_line);
+            break;
         case Layer_Lines::HyLiqSnd:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilNSPT(p)),
-                                      Real_Target(s.SoilResidualStrength(p)), Real_Target(s.SoilEpsilon50(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilNSPT(p)),
+                                           Real_Target(s.SoilResidualStrength(p)), Real_Target(s.SoilEpsilon50(p))},
+                                          one_line);
+            break;
         case Layer_Lines::WeakRock:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(modulus),
-                                      Real_Target(s.SoilRQD(p)), Real_Target(s.RockKrm(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(modulus),
+                                           Real_Target(s.SoilRQD(p)), Real_Target(s.RockKrm(p))},
+                                          one_line);
+            break;
         case Layer_Lines::VuggyLS:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p))}, one_line);
+            break;
         case Layer_Lines::Piedmont:
-            return Read_Input_Values({Real_Target(gamma), Int_Target(s.i_FieldTestType(p)), Real_Target(s.SoilNSPT(p)),
-                                      Real_Target(s.SoilQc(p)), Real_Target(s.SoilEDMT(p)), Real_Target(s.SoilEPMT(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Int_Target(s.i_FieldTestType(p)), Real_Target(s.SoilNSPT(p)),
+                                           Real_Target(s.SoilQc(p)), Real_Target(s.SoilEDMT(p)), Real_Target(s.SoilEPMT(p))},
+                                          one_line);
+            break;
         case Layer_Lines::MassRock:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.RockQu(p)), Int_Target(s.i_RockType(p)),
-                                      Real_Target(s.RockNu(p)), Real_Target(s.RockGSI(p)), Real_Target(s.RockEi(p)),
-                                      Real_Target(s.RockEm(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.RockQu(p)), Int_Target(s.i_RockType(p)),
+                                           Real_Target(s.RockNu(p)), Real_Target(s.RockGSI(p)), Real_Target(s.RockEi(p)),
+                                           Real_Target(s.RockEm(p))},
+                                          one_line);
+            break;
         case Layer_Lines::KSLoess:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilQc(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilQc(p))}, one_line);
+            break;
         case Layer_Lines::CemSilt:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilPhi(p)),
-                                      Real_Target(s.SoilEpsilon50(p)), Real_Target(modulus)});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilPhi(p)),
+                                           Real_Target(s.SoilEpsilon50(p)), Real_Target(modulus)},
+                                          one_line);
+            break;
         case Layer_Lines::ElastSG:
-            return Read_Input_Values({Real_Target(gamma), Real_Target(s.SoilEs(p))});
+            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilEs(p))}, one_line);
+            break;
         case Layer_Lines::UserPY:
         case Layer_Lines::FrzSoil:
         case Layer_Lines::None:
             break;
     }
-    return true;
+    if (status == Field_Status::Ok) return true;
+    Report_Unreadable_Input(status, Property_Line_Text(lines, k, top));
+    return false;
 }
 
 // The curve at point p of a User p-y layer: its depth, then a line of unit
@@ -100,7 +172,12 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
     User_PY_Curves& u = user_py_curves;
     u.UserPY_P(p, 0) = depth;
     int n = 0;
-    if (!Read_Input_Values({Real_Target(soil_property_profiles.SoilGamma(p)), Int_Target(n)})) return false;
+    const std::string where = " of the user-input p-y curve at the " + std::string(p % 2 ? "top" : "bottom") +
+                              " of soil layer " + Format_I0(k);
+    if (!Read_Input_Values({Real_Target(soil_property_profiles.SoilGamma(p)), Int_Target(n)},
+                           "the effective unit weight and the number of points" + where + ", and nothing after them",
+                           Statement_Rule::Alone))
+        return false;
     // The generator reads the second point for the initial slope and the last
     // one beyond the curve's end, so a curve needs two points and fits 50.
     if (n < 2 || n > kMaxUserPYPoints) {
@@ -112,7 +189,9 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
     }
     u.i_NumUserPYPoints(p) = n;
     for (int j = 1; j <= n; ++j)
-        if (!Read_Input_Values({Real_Target(u.UserPY_Y(p, j)), Real_Target(u.UserPY_P(p, j))})) return false;
+        if (!Read_Input_Values({Real_Target(u.UserPY_Y(p, j)), Real_Target(u.UserPY_P(p, j))},
+                               "y and p of point " + Format_I0(j) + where, Statement_Rule::One_Line))
+            return false;
     return true;
 }
 
@@ -140,8 +219,11 @@ bool Read_Layer(int k) {
     Soil_Layers& layers = soil_layers;
     Soil_Property_Profiles& s = soil_property_profiles;
     if (!Read_Input_Values({Int_Target(layers.i_SoilLayer_py_Type(k)), Real_Target(layers.XLayerTop(k)),
-                            Real_Target(layers.XLayerBottom(k))}))
+                            Real_Target(layers.XLayerBottom(k))},
+                           "the p-y criterion code (1 to 17), top depth and bottom depth of soil layer " + Format_I0(k),
+                           Statement_Rule::One_Line))
         return false;
+    input_line_positions.i_LayerLine(k) = Current_Input_Line();
     const int code = layers.i_SoilLayer_py_Type(k);
     const Layer_Lines lines = Lines_Of_Criterion(code);
     // "Frz Soil" has a name but no p-y curve behind it: a layer of it would
@@ -180,7 +262,7 @@ bool Read_Layer(int k) {
 void Read_Soil_Layers() {
     Write_Runtime_Line("Reading soil layering data");
     int n = 0;
-    if (!Read_Input_Values({Int_Target(n)})) return;
+    if (!Read_Input_Count(n, "soil layers")) return;
     if (n > kMaxLayers) {
         Report_Count_Beyond_Capacity("soil layers", n, kMaxLayers);
         return;
@@ -197,6 +279,42 @@ void Read_Soil_Layers() {
     soil_property_profiles.i_NumGammaPoints = points;
     soil_layers.i_Number_of_Layers = points / 2;
     pile_case_scalars.XGroundSurface = soil_layers.XLayerTop(1);
+}
+
+namespace {
+
+std::string Depth_Text(double depth, bool report) {
+    const std::string unit = run_options.IUNITS == 1 ? " ft" : run_options.IUNITS == 2 ? " m" : "";
+    return Trim(report ? Report_F(depth, 40, 3) : Runtime_F(depth, 40, 3)) + unit;
+}
+
+}  // namespace
+
+// The layers are made to follow one another before the report (each top
+// moved to the bottom of the layer above); a gap that this closes is told,
+// as the layer below then reaches up into it.
+void Check_Soil_Layer_Gaps() {
+    const Soil_Layers& L = soil_layers;
+    const int n = std::min(L.i_Number_of_Layers, kMaxLayers);
+    for (int k = 1; k < n; ++k) {
+        const double bottom = L.XLayerBottom(k);
+        const double top = L.XLayerTop(k + 1);
+        if (!(top > bottom)) continue;
+        for (const bool report : {false, true}) {
+            const std::vector<std::string> block = {
+                "",
+                "**** Warning - Possible Input Data Error ****",
+                "",
+                "The top of soil layer " + Format_I0(k + 1) + ", at " + Depth_Text(top, report) +
+                    ", lies below the bottom of soil layer " + Format_I0(k) + ", at " + Depth_Text(bottom, report) +
+                    ".",
+                "Soil layers follow one another without gaps: soil layer " + Format_I0(k + 1) +
+                    " is taken to begin at " + Depth_Text(bottom, report) + ".",
+                ""};
+            for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
+        }
+        Register_Warning(kSoilLayerGapWarning);
+    }
 }
 
 }  // namespace korva

@@ -6,6 +6,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "input_report/report_pieces.h"
 
@@ -16,11 +17,15 @@ namespace {
 bool Is_EI_Only_Run() { return run_options.i_Analysis_Type == run_options.i_CodeEIOnly; }
 
 // Each failed check writes its block to the runtime-message file and then to
-// the report, and stops the echo.
-void Fail_Check(const std::vector<std::string>& block, int n) {
+// the report, and stops the echo. The error names `line`, the line of the
+// input data file where the record checked was read (0 when not known).
+void Fail_Check(const std::vector<std::string>& block, int n, int line) {
     Write_Runtime_Then_Report(block);
+    Name_Input_Record_Line(line);
     Report_Error(Error_Code("INP", n), 100 + n);
 }
+
+const Input_Line_Positions& Lines() { return input_line_positions; }
 
 bool Check_Property_Point_Count() {
     const int m = pile_case_scalars.i_NumPropPoints;
@@ -33,7 +38,7 @@ bool Check_Property_Point_Count() {
         block.push_back("Please add the properties for the tip of the pile.");
         block.push_back("");
     }
-    Fail_Check(block, 17);
+    Fail_Check(block, 17, Lines().i_SectionsLine);
     return false;
 }
 
@@ -49,7 +54,7 @@ bool Check_Soil_Profile_Reaches_Tip() {
                 "Problem: The depth at the bottom of the lowermost soil layer is " + Report_ES(bottom, 12, 4),
                 "         This depth is higher than the tip of the pile at " + Report_ES(length, 12, 4) + ".",
                 "Solution: Increase the depth of the soil profile or shorten the pile length.", ""},
-               18);
+               18, layers >= 1 && layers <= kMaxLayers ? Lines().i_LayerLine(layers) : 0);
     return false;
 }
 
@@ -63,7 +68,7 @@ bool Check_First_Unit_Weight_Point() {
                     "The ground surface is located at " + Report_F(ground, 12, 4) + ".",
                     "The first point for the effective unit weight should be located",
                     "at the same elevation as the ground surface.", ""},
-                   19);
+                   19, Lines().i_LayerLine(1));
         return false;
     }
     if (first != ground) {
@@ -73,7 +78,7 @@ bool Check_First_Unit_Weight_Point() {
                     "          The ground surface is elevation is located at " + Report_F0(ground, 4) + ".",
                     "Solution: Correct the input data so that the first depth of the soil profile ",
                     "          data is be located at the same elevation as the ground surface.", ""},
-                   20);
+                   20, Lines().i_LayerLine(1));
         return false;
     }
     return true;
@@ -90,7 +95,7 @@ bool Check_First_Modifier_Depth() {
                 "Solution: Correct the input data so that the first depth for ",
                 "          the p-multiplier data is the same as the elevation as the ", "          ground surface.",
                 ""},
-               21);
+               21, Lines().i_PYModifierLine(1));
     return false;
 }
 
@@ -101,7 +106,7 @@ bool Check_Cycles_Of_Loading() {
     Fail_Check({"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
                 "loading was specified as " + Format_I(Truncated_Integer(cycles), 12) + " (must range from 2 to 5000).",
                 ""},
-               22);
+               22, Lines().i_CyclesLine);
     return false;
 }
 

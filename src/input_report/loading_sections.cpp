@@ -5,6 +5,7 @@
 #include "output/errors.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
@@ -108,6 +109,7 @@ void Print_Cyclic_Loading() {
                                    "are outside the valid range of 2 to 5,000.", "",
                                    "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
                                    "or specify static loading.", count_line, "", ""});
+        Name_Input_Record_Line(input_line_positions.i_CyclesLine);
         Report_Error("INP00028", 128);
     }
 }

@@ -5,6 +5,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "input/section_records.h"
 #include "input_report/pile_section_echo.h"
@@ -199,11 +200,12 @@ void Write_Section_Block(int s, Pile_Section& p, const Section_Echo_Units& u) {
     }
 }
 
-bool Has_Nonpositive_Diameter(int m) {
+// The first property point whose width is zero or less, 0 when none is.
+int Nonpositive_Diameter_Point(int m) {
     const int points = Bounded_Count(m, kMaxPropPoints);
     for (int k = 1; k <= points; ++k)
-        if (pile_property_points.WidthPropPoint(k) <= 0.0) return true;
-    return false;
+        if (pile_property_points.WidthPropPoint(k) <= 0.0) return k;
+    return 0;
 }
 
 }  // namespace
@@ -222,7 +224,7 @@ void Print_Pile_Structural_Properties() {
         run_state.i_Current_Section = s + 1;
     }
 
-    if (Has_Nonpositive_Diameter(m)) {
+    if (const int point = Nonpositive_Diameter_Point(m); point > 0) {
         const std::vector<std::string> block = {
             "",
             "**** Input Data Error No. 27 ****",
@@ -235,6 +237,8 @@ void Print_Pile_Structural_Properties() {
             ""};
         Write_Report_Lines(block);
         Write_Runtime_Lines(block);
+        const int section = (point + 1) / 2;
+        Name_Input_Record_Line(section <= kMaxSectionLines ? input_line_positions.i_SectionLine(section) : 0);
         Report_Error("INP00027", 127);
         return;
     }

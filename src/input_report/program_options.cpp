@@ -4,6 +4,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
@@ -129,6 +130,14 @@ void Print_Program_Options() {
     } else if (run_options.IUNITS == run_options.i_CodeSI) {
         Write_Report_Line(" - International System Units (kilonewtons, meters, millimeters)");
         End_Report_Line();
+    } else {
+        // Values in such a run mean whatever the user meant by them: said
+        // here and counted as a warning, as SI or US values run this way
+        // give results that look like results.
+        Write_Report_Line(" - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),");
+        Write_Report_Line("   so every value is used as given, with no conversion of units");
+        End_Report_Line();
+        Register_Warning(kGenericUnitsWarning);
     }
 
     if (!ei_only) Write_Analysis_Control_Options();

@@ -6,6 +6,7 @@
 #include "output/errors.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
@@ -24,6 +25,7 @@ void Report_Tip_Shear_Error(int point) {
          "           error at point " + Format_I0(point) + ".", "",
          "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
          "           increase in deflection and magnitude."});
+    Name_Input_Record_Line(point >= 1 && point <= kMaxTipShearPoints ? input_line_positions.i_TipShearLine(point) : 0);
     Report_Error("INP00050", 150);
 }
 
@@ -35,10 +37,11 @@ void Report_Depth_Below_Tip(int j, double depth, double tip) {
                                "Input Point " + Format_I0(j) + " at " + Report_F0(depth, 2) + " " + unit +
                                    " was not printed because it is below the pile tip, at " + Report_F0(tip, 2) + " " +
                                    unit});
+    Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
     Report_Error("INP00030", 130);
 }
 
-void Report_Depth_Above_Ground() {
+void Report_Depth_Above_Ground(int j) {
     Write_Runtime_Lines({"**** Input Data Error No. 29 ****", "",
                          "Problem:  A depth above the ground surface was specified for the printing",
                          "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
@@ -47,6 +50,7 @@ void Report_Depth_Above_Ground() {
                         "Problem:  A depth above the ground surface was specified for the printing ",
                         "          of a p-y curve.", "",
                         "Solution: Specify a depth between the ground surface and pile tip.", ""});
+    Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
     Report_Error("INP00029", 129);
 }
 
@@ -92,13 +96,15 @@ void Print_PY_Output_Depths() {
         if (x >= ground && x >= 0.0 && x <= tip) {
             d.i_NumPYOutputDepths += 1;
             d.PYOutputPoint(d.i_NumPYOutputDepths).XDepth = x;
+            Array1<int, kMaxPYOutputDepths>& lines = input_line_positions.i_PYOutputDepthLine;
+            lines(d.i_NumPYOutputDepths) = lines(j);
             d.i_PYPrintMode = 1;
         } else if (x > tip) {
             Report_Depth_Below_Tip(j, x, tip);
             return;
         } else {
             // Above the ground surface, above the pile head, or not a number.
-            Report_Depth_Above_Ground();
+            Report_Depth_Above_Ground(j);
             return;
         }
     }

@@ -1,10 +1,47 @@
 #include "output/errors.h"
 
+#include <cstdio>
+
 #include "common/fortran_format.h"
+#include "common/text_file.h"
+#include "input/input_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 
 namespace korva {
+
+namespace {
+
+// Line n of the input data file, read again from its start. The reading
+// position and count are put back, as reading may go on after the error.
+bool Input_Line_Text(long long n, std::string& text) {
+    Text_File& input = run_files.Input_File;
+    if (!Is_Open(input) || n < 1) return false;
+    std::fpos_t position{};
+    if (std::fgetpos(input.handle, &position) != 0) return false;
+    const long long lines_read = input.lines_read;
+    Rewind(input);
+    bool found = true;
+    for (long long i = 1; i <= n && found; ++i) found = Read_Line(input, text);
+    std::clearerr(input.handle);
+    std::fsetpos(input.handle, &position);
+    input.lines_read = lines_read;
+    if (found && n == 1) Drop_Byte_Order_Mark(text);
+    return found;
+}
+
+bool Is_Blank_Text(const std::string& text) {
+    for (char c : text)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
+void Write_Both(const std::string& text) {
+    Write_Text_Line(text);
+    Write_Runtime_Line(text);
+}
+
+}  // namespace
 
 std::string Error_Code(const char* kind, int n) {
     std::string digits = Format_I0(n);
@@ -12,7 +49,41 @@ std::string Error_Code(const char* kind, int n) {
     return std::string(kind) + digits;
 }
 
+void Write_Input_Error_Location() {
+    Input_Line_Positions& at = input_line_positions;
+    long long number = 0;
+    std::string text;
+    bool have_text = false;
+    if (at.i_RecordLine > 0) {
+        number = at.i_RecordLine;
+        at.i_RecordLine = 0;
+        have_text = Input_Line_Text(number, text);
+    } else if (at.b_Reading) {
+        number = run_files.Input_File.lines_read;
+        if (at.b_AtEndOfFile) {
+            Write_Both("");
+            Write_Both("The input data file ends after line " + Format_I0(static_cast<int>(number)) + ".");
+            return;
+        }
+        text = at.CurrentLine;
+        have_text = number > 0;
+    }
+    if (number < 1) return;
+    const std::string where = "Line " + Format_I0(static_cast<int>(number)) + " of the input data file";
+    Write_Both("");
+    if (!have_text) {
+        Write_Both(where + ".");
+    } else if (Is_Blank_Text(text)) {
+        Write_Both(where + " is blank.");
+    } else {
+        Write_Both(where + ":");
+        Write_Both(text);
+    }
+}
+
 void Report_Error(const std::string& code, int number) {
+    // A file of no bytes has no line to name.
+    if (number >= 100 && number <= 199 && number != 125) Write_Input_Error_Location();
     if (number >= 1 && number <= 199) {
         Write_Text_Line("");
         Write_Text_Line("");

@@ -97,6 +97,21 @@ const char* const kWarning356[] = {
     "          capacity of the pile.",
     "",
     nullptr};
+const char* const kWarning370[] = {
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "The top of a soil layer lies below the bottom of the layer above it. Soil layers",
+    "follow one another without gaps: each layer was taken to begin at the bottom of",
+    "the layer above it. Check the depths of the soil layers.",
+    "",
+    nullptr};
+const char* const kWarning371[] = {
+    "**** Warning - No Unit System ****",
+    "",
+    "The options name no unit system (\"Units USCS\" or \"Units SI\"). The run used",
+    "generic units: every value was taken as given, with no conversion of units.",
+    "",
+    nullptr};
 const char* const kWarning400[] = {
     "",
     "**** Warning - Failure for One or More LRFD Load Cases ****",
@@ -307,6 +322,8 @@ const char* const* Warning_Text(int code) {
         case 354: return kWarning354;
         case 355: return kWarning355;
         case 356: return kWarning356;
+        case 370: return kWarning370;
+        case 371: return kWarning371;
         case 400: return kWarning400;
         case 3020: return kWarning3020;
         case 3030: return kWarning3030;

@@ -1,6 +1,9 @@
 #include "run/signature.h"
 
 #include "common/text_file.h"
+#include "input/field_reader.h"
+#include "input/input_messages.h"
+#include "input/input_records.h"
 #include "output/run_records.h"
 
 namespace korva {
@@ -26,16 +29,34 @@ bool First_Item_As_Signature(const std::string& line, std::string& item) {
 }
 
 bool Input_Signature_Matches() {
+    Begin_Input_Reading();
     std::string line;
-    while (Read_Line(run_files.Input_File, line)) {
+    bool found = false;
+    bool matches = false;
+    // Blank lines before it are passed over as a free-format read does; an
+    // editor's byte-order mark before the first line is not part of it.
+    while (Read_Input_File_Line(line)) {
         bool blank = true;
         for (char c : line)
             if (!Is_Blank(c)) blank = false;
         if (blank) continue;
         std::string item;
-        return First_Item_As_Signature(line, item) && item == kInputSignature;
+        found = true;
+        matches = First_Item_As_Signature(line, item) && item == kInputSignature;
+        break;
     }
-    return false;
+    if (!matches) {
+        // Read on without it, the run would stop later on records it never
+        // read (or left from an earlier run), with an error about those.
+        input_line_positions.b_AtEndOfFile = !found;
+        Report_Unacceptable_Input(found ? "Problem:  The input data file does not begin with its signature line."
+                                        : "Problem:  The input data file holds blank lines only.",
+                                  std::string("Solution: The first line of the input data file must be the "
+                                              "signature \"") +
+                                      kInputSignature + "\".");
+    }
+    End_Input_Reading();
+    return matches;
 }
 
 }  // namespace korva

@@ -49,6 +49,7 @@ Column_Soil Column_At_Top(int layer) {
 }
 
 void Report_No_Equivalent_Depth(int layer, double F) {
+    Name_Layer_Line(layer);
     Report_Unusable_Soil_Input(
         {"Problem:  No equivalent depth can be found for the top of soil layer " + Format_I0(layer) + " (" +
              Trim_Right(Layer_Name8(layer)) + ") in the layering correction.",
@@ -150,6 +151,7 @@ bool Layer_Friction_Angle(int layer, Frictional_Kind kind, double& phi) {
         lines.push_back("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
     for (const std::string& line : lines) Write_Runtime_Line(line);
     for (const std::string& line : lines) Write_Text_Line(line);
+    Name_Layer_Line(layer);
     Report_Error(Error_Code("INP", number), 100 + number);
     return false;
 }

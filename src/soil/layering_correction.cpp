@@ -31,6 +31,21 @@ void Solve_Equivalent_Depth(int k) {
     else if (name == "Cem Silt") Equivalent_Depth_Cemented_Silt(k);
 }
 
+// Which layers lie below a stop layer, marked as the load cases' dispatch
+// marks them. The curves printed at output depths are made before any load
+// case and take their stop count from these marks, so they must be this
+// run's: marks left by an earlier run (or none at all) would print a curve
+// the load cases never use.
+void Mark_Layers_Below_Correction_Stops(int nL) {
+    Layering_Correction_Data& C = layering_correction_data;
+    C.b_BelowCorrectionStop.fill(false);
+    bool below_stop = false;
+    for (int k = 1; k <= nL; ++k) {
+        C.b_BelowCorrectionStop(k) = below_stop || Layer_Criterion_Name(k) == "WeakRock";
+        if (Is_Correction_Stop_Layer(k)) below_stop = true;
+    }
+}
+
 void Print_Correction_Report(int nL) {
     const Layering_Correction_Data& C = layering_correction_data;
     const bool us = Is_US_Units(), si = Is_SI_Units();
@@ -82,6 +97,7 @@ void Compute_Layering_Corrections() {
     Write_Runtime_Line("");
     int nL = L.i_Number_of_Layers;
     if (nL > kMaxLayers) nL = kMaxLayers;
+    Mark_Layers_Below_Correction_Stops(nL);
     if (nL <= 1) {
         C.XEquivalentDepth(1) = 0.0;
         return;

@@ -10,6 +10,7 @@
 #include "common/fortran_format.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
+#include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "output/warnings.h"
@@ -97,6 +98,7 @@ void Report_Range_Error(int n, const std::string& statement, double X1, double X
     }
     Write_Both("Please revise the input data for this layer.");
     Write_Both("");
+    Write_Input_Error_Location();
     run_state.i_ErrorNumber = 100 + n;
 }
 
@@ -110,6 +112,7 @@ void Report_Value_Error(int n, const std::string& statement, const std::string& 
     Write_Both("Interpolated value of " + what + " = " + Report_ES(value, 10, 3));
     Write_Both("Please revise the input data for this layer.");
     Write_Both("");
+    Write_Input_Error_Location();
     run_state.i_ErrorNumber = 100 + n;
 }
 
@@ -125,6 +128,7 @@ void Report_No_Rock_Modulus() {
     Write_Runtime_Line("");
     Write_Runtime_Line("Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
     for (const char* line : common) Write_Runtime_Line(line);
+    Write_Input_Error_Location();
     run_state.i_ErrorNumber = 182;
 }
 

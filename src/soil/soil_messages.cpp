@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 
 namespace korva {
@@ -14,6 +15,10 @@ std::string Length_Label() { return Trim_Right(unit_labels.UnitLength); }
 bool Is_US_Units() { return run_options.IUNITS == run_options.i_CodeUSCS; }
 
 bool Is_SI_Units() { return run_options.IUNITS == run_options.i_CodeSI; }
+
+void Name_Layer_Line(int layer) {
+    Name_Input_Record_Line(layer >= 1 && layer <= kMaxLayers ? input_line_positions.i_LayerLine(layer) : 0);
+}
 
 void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, const std::string& solution) {
     std::vector<std::string> lines = {"", "**** Input Data Error No. 45 ****", ""};

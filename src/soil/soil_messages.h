@@ -16,6 +16,10 @@ bool Is_SI_Units();
 // it or give a negative resistance): Input Data Error 45, then the error word.
 // Soil or p-y input that the p-y curves cannot use: the block of Input Data
 // Error 45 with the problem and solution lines given, then the error word.
+// Input errors raised from here on name the layer line of soil layer `layer`
+// in the input data file (0: none).
+void Name_Layer_Line(int layer);
+
 void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, const std::string& solution);
 
 // False, after Input Data Error 45, when the effective slope angle makes the

@@ -94,6 +94,64 @@ TEST(PY_Curves_At_Depths, EveryPrintedPointLiesOnTheCriterionAtItsDepth) {
               out.report.end());
 }
 
+// Sand below an elastic subgrade below soft clay, with the layering
+// correction on. The load cases count the elastic subgrade as a stop layer
+// and take the sand at its physical depth, so the printed curve must too,
+// however the earlier runs of the process left the stop marks.
+// By hand (Reese et al., static) at z = 30 ft = 360 in: b = 24 in,
+// phi = 35 deg, k = 60 pci, gamma' averaged from the ground
+// (15 ft of 50 pcf, 15 ft of 60 pcf) = 55 pcf;
+//   alpha = 17.5 deg, beta = 62.5 deg, K0 = 0.4, Ka = tan^2(27.5 deg) = 0.27099,
+//   Pst = gamma' z [K0 z tan(phi) sin(beta) / (tan(beta - phi) cos(alpha))
+//         + tan(beta) / tan(beta - phi) (b + z tan(beta) tan(alpha))
+//         + K0 z tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka b] = 13193.37 lb/in,
+//   Psd = b gamma' z [K0 tan(phi) tan^4(beta) + Ka (tan^8(beta) - 1)] = 14793.20 lb/in,
+//   z/b = 15: A = 0.88, B = 0.5; Pu = A Pst = 11610.17 lb/in at Yu = 3b/80,
+//   Pm = B Pst = 6596.69 lb/in at Ym = b/60, a straight line between them,
+//   the parabola C y^(1/n) below Ym (n = Pm / (m Ym), m the slope of that
+//   line, C = Pm / Ym^(1/n)), all capped by the initial line k z y.
+// The correction's equivalent depth (13.761 ft at 30 ft) would give only
+// Pu = 2648.29 lb/in.
+double Sand_Below_Subgrade_P(double y) {
+    const double pi = std::acos(-1.0);
+    const double phi = 35.0 * pi / 180.0, alpha = phi / 2.0, beta = pi / 4.0 + phi / 2.0;
+    const double K0 = 0.4, Ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2);
+    const double gamma = 55.0 / 1728.0, b = 24.0, z = 360.0, kz = 60.0 * z;
+    const double tb = std::tan(beta), tp = std::tan(phi), ta = std::tan(alpha), tbp = std::tan(beta - phi);
+    const double Pst = gamma * z *
+                       (K0 * z * tp * std::sin(beta) / (tbp * std::cos(alpha)) + tb / tbp * (b + z * tb * ta) +
+                        K0 * z * tb * (tp * std::sin(beta) - ta) - Ka * b);
+    const double Psd = b * gamma * z * (K0 * tp * std::pow(tb, 4) + Ka * (std::pow(tb, 8) - 1.0));
+    const double Ps = std::min(Pst, Psd);
+    const double Pu = 0.88 * Ps, Pm = 0.5 * Ps, Ym = b / 60.0, Yu = 3.0 * b / 80.0;
+    const double m = (Pu - Pm) / (Yu - Ym), n = Pm / (m * Ym), C = Pm / std::pow(Ym, 1.0 / n);
+    const double p = y > Yu ? Pu : y > Ym ? Pm + m * (y - Ym) : C * std::pow(y, 1.0 / n);
+    return std::min(p, kz * y);
+}
+
+TEST(PY_Curves_At_Depths, SandBelowAnElasticSubgradeIsPrintedAtItsPhysicalDepth) {
+    const std::string input = korva_test::Fixture("valid_us_py_curve_below_elastic_subgrade.txt");
+    // Once after a run whose load cases mark the sand as lying below a stop
+    // layer (itself), once after one that marks nothing.
+    for (const std::string& before : {input, Depths_Input()}) {
+        ASSERT_EQ(Run_Text(before).code, 0);
+        const Run_Output out = Run_Text(input);
+        ASSERT_EQ(out.code, 0);
+        const std::vector<Curve> curves = Printed_Curves(out.plot);
+        ASSERT_EQ(curves.size(), 1u);
+        EXPECT_DOUBLE_EQ(curves[0].depth, 360.0);
+        ASSERT_EQ(curves[0].y.size(), 17u);
+        for (std::size_t j = 0; j < 17; ++j) {
+            const double p = Sand_Below_Subgrade_P(curves[0].y[j]);
+            EXPECT_NEAR(curves[0].p[j], p, 1e-6 * std::max(p, 1.0)) << "point " << j + 1;
+        }
+        EXPECT_NEAR(curves[0].p[16], 11610.1666, 1e-3);
+        EXPECT_NE(std::find(out.report.begin(), out.report.end(),
+                            "Equiv. depth of p-y curve below ground surface         =       30.000 ft"),
+                  out.report.end());
+    }
+}
+
 // The output depths borrow the node arrays; the load case that follows must
 // see the pile's own grid: its results are those of a run without curves.
 TEST(PY_Curves_At_Depths, TheLoadCaseAfterwardsIsSolvedOnThePilesOwnGrid) {

@@ -161,5 +161,55 @@ TEST(Split_Free_Format_Items, UnterminatedQuoteTakesRestOfLine) {
     EXPECT_EQ(items[0].text, "abc def");
 }
 
+struct Rule_Case {
+    const char* name;
+    std::string content;
+    Statement_Rule rule;
+    Field_Status status;
+    std::string line;  // the line the statement ended or stopped on
+    long long lines_read;
+};
+
+class Statement_Rules : public ::testing::TestWithParam<Rule_Case> {};
+
+// Lines held to one statement: blank lines before it are passed over, a
+// line that gives some values but not all is short, and a count line holds
+// nothing after its values (a slash or a comma is no value).
+TEST_P(Statement_Rules, HoldAStatementToItsLine) {
+    const Rule_Case& c = GetParam();
+    const auto path = std::filesystem::temp_directory_path() / ("korva_rules_" + std::string(c.name) + ".txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << c.content;
+    }
+    Text_File file;
+    ASSERT_TRUE(Open_For_Reading(file, path.string()));
+    int a = 0, b = 0;
+    std::string line;
+    EXPECT_EQ(Read_Free_Format(file, {Int_Target(a), Int_Target(b)}, line, c.rule), c.status);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(file.lines_read, c.lines_read);
+    Close(file);
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Statement_Rules,
+    ::testing::Values(Rule_Case{"free_goes_on", "1\n\n2 3\n", Statement_Rule::Free, Field_Status::Ok, "2 3", 3},
+                      Rule_Case{"one_line_short", "\n\n1\n2\n", Statement_Rule::One_Line, Field_Status::Short_Line,
+                                "1", 3},
+                      Rule_Case{"one_line_ignores_more", "1 2 3\n", Statement_Rule::One_Line, Field_Status::Ok,
+                                "1 2 3", 1},
+                      Rule_Case{"one_line_slash", "1 /\n", Statement_Rule::One_Line, Field_Status::Ok, "1 /", 1},
+                      Rule_Case{"alone_exact", " 1 2 \n", Statement_Rule::Alone, Field_Status::Ok, " 1 2 ", 1},
+                      Rule_Case{"alone_more", "1 2 3\n", Statement_Rule::Alone, Field_Status::Extra_Values,
+                                "1 2 3", 1},
+                      Rule_Case{"alone_repeat_more", "3*7\n", Statement_Rule::Alone, Field_Status::Extra_Values,
+                                "3*7", 1},
+                      Rule_Case{"alone_slash_comma", "1 2, /\n", Statement_Rule::Alone, Field_Status::Ok, "1 2, /",
+                                1},
+                      Rule_Case{"end_of_file", "1\n", Statement_Rule::Free, Field_Status::End_Of_File, "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace korva

@@ -7,6 +7,7 @@
 
 #include "pile/pile_records.h"
 #include "input/input_records.h"
+#include "input/section_records.h"
 #include "reader_harness.h"
 #include "section/section_records.h"
 
@@ -128,7 +129,10 @@ TEST(Input_Axial_Thrust, SingleCaseAndNoList) {
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_EQ(Thrust_List(), (std::vector<double>{7.0}));
 
-    // With "ComputeInteraction YES", or without sections, the list is not built.
+    // With "ComputeInteraction YES", or without sections, the list is not built
+    // (the option is accepted only where no section needs the list: here an
+    // elastic one).
+    pile_section(1).i_Section_Type = 11;
     nonlinear_ei_tables.i_MEI_Num_Thrusts = 9;
     r = Read_Input_Text(Options("ComputeInteraction YES\nAASHTO\n") + "LOADING\n1\n1 1 0 0 8 1\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;

@@ -7,6 +7,7 @@
 
 #include "pile/pile_records.h"
 #include "input/input_records.h"
+#include "output/warnings.h"
 #include "reader_harness.h"
 
 namespace korva {
@@ -32,6 +33,27 @@ TEST(Input_Engine_Runs, ValidFixtureRunsToNormalEnd) {
     const auto r = Run_Engine_On(Fixture("valid_us_clay_subgrade.txt"));
     EXPECT_EQ(r.code, 0) << r.runtime;
     EXPECT_NE(r.runtime.find("Reading soil layering data\n"), std::string::npos);
+}
+
+// A file whose options name no unit system runs in generic units, as it
+// always did (values taken as given, nothing converted); the echo of the
+// options now says so where a unit system would be named.
+TEST(Input_Engine_Runs, RunNamingNoUnitSystemSaysSoInTheEcho) {
+    Reset_Input_Records();
+    std::string input = Fixture("front_door_soft_clay_us.txt");
+    input.erase(input.find("Units USCS\n"), 11);
+    const auto r = Run_Engine_On(input);
+    // The warning is registered as the options are echoed (its count is
+    // checked with the echo itself); whether the completion code carries it
+    // depends on the registry keeping what was raised before the first load
+    // case, which its counting decides.
+    EXPECT_TRUE(r.code == 0 || r.code == kGenericUnitsWarning) << r.code << "\n" << r.report;
+    EXPECT_NE(r.report.find("Engineering Units Used for Data Input and Computations:\n"
+                            " - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),\n"
+                            "   so every value is used as given, with no conversion of units\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("US Customary System Units"), std::string::npos);
 }
 
 TEST(Input_Engine_Runs, FileEndingBeforeEndStopsWithInputError99) {
@@ -93,6 +115,30 @@ TEST(Input_Engine_Runs, ThrustListLongerThanTheLoadCasesIsRefused) {
     const auto r = Run_Engine_On(text);
     EXPECT_EQ(r.code, 199);
     EXPECT_NE(r.report.find("Problem:  Load case 3 has the pile-head condition code 0"), std::string::npos) << r.report;
+}
+
+// The interaction option builds no thrust list; a reinforced shaft would be
+// computed for none (a pile without stiffness) or for the thrusts an earlier
+// run left. The refusal must not depend on that earlier run, and the file
+// with the option off runs.
+TEST(Input_Engine_Runs, InteractionOptionWithoutThrustsIsRefusedWhateverRanBefore) {
+    Reset_Input_Records();
+    ASSERT_EQ(Run_Engine_On(Fixture("valid_section_si_drilled_shaft.txt")).code, 0);
+    const std::string text = Fixture("error_interaction_without_thrust_list.txt");
+    const auto r = Run_Engine_On(text);
+    EXPECT_EQ(r.code, 136) << r.report;
+    EXPECT_NE(r.report.find("**** Input Data Error No. 36 ****"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("Problem:  Pile section 1 is of type 1, whose bending stiffness is computed for the "
+                            "axial thrusts of the run"),
+              std::string::npos);
+    EXPECT_NE(r.report.find("by \"ComputeInteraction NO\""), std::string::npos);
+    EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
+    EXPECT_NE(r.runtime.find("**** Input Data Error No. 36 ****"), std::string::npos);
+
+    std::string off = text;
+    off.replace(off.find("ComputeInteraction YES\nAASHTO"), 29, "ComputeInteraction NO");
+    const auto ran = Run_Engine_On(off);
+    EXPECT_EQ(ran.code, 0) << ran.report;
 }
 
 // The same file gives the same thrusts whatever ran before it in the process.

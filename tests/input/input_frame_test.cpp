@@ -52,14 +52,25 @@ struct Unrecognized_Case {
 
 class Unrecognized_Lines : public ::testing::TestWithParam<Unrecognized_Case> {};
 
+// The block shows the line, then lists the keywords that were expected in
+// its place, and the error names the line's number.
 TEST_P(Unrecognized_Lines, AreInputError99NamingTheLine) {
     Reset_Input_Records();
-    const auto r = Read_Input_Text(GetParam().line + "\nEND\n");
+    const std::string& line = GetParam().line;
+    const auto r = Read_Input_Text(line + "\nEND\n");
     EXPECT_EQ(r.error, 199);
-    const std::string block = "\n\n" + kUnrecognizedHeading + Fixed_Text(GetParam().line, 256) + "\n\n\n";
+    const std::string block = "\n\n" + kUnrecognizedHeading + Fixed_Text(line, 256) +
+                              "\n\nSolution: A line between sections must be a section keyword, written exactly "
+                              "as one of:\n          \"TITLE\", \"OPTIONS\", \"SECTIONS\",";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
     EXPECT_NE(r.runtime.find(block), std::string::npos) << r.runtime;
-    EXPECT_NE(r.report.find("Korva ended prematurely due to input error number INP00099"), std::string::npos);
+    const std::string where = Trim_Right(line).find_first_not_of(" \t") == std::string::npos
+                                  ? "\nLine 2 of the input data file is blank.\n"
+                                  : "\nLine 2 of the input data file:\n" + line + "\n";
+    EXPECT_NE(r.report.find(where + "\n\nKorva ended prematurely due to input error number INP00099\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.runtime.find(where), std::string::npos) << r.runtime;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Unrecognized_Lines,
@@ -109,7 +120,12 @@ TEST(Input_Frame, UnreadableValueNamesItsLine) {
     Reset_Input_Records();
     const auto r = Read_Input_Text("LOADING\n1\n1 1 abc 0 0 1\nEND\n");
     EXPECT_EQ(r.error, 199);
-    EXPECT_NE(r.report.find(Fixed_Text("1 1 abc 0 0 1", 256)), std::string::npos);
+    EXPECT_NE(r.report.find("Problem:  A value on the line shown below cannot be read as the number or text "
+                            "expected.\nSolution: This line must hold the six values of load case 1: case number, "
+                            "pile-head condition (1 to 5), its two head values, axial load and length-study "
+                            "code.\n\nLine 4 of the input data file:\n1 1 abc 0 0 1\n"),
+              std::string::npos)
+        << r.report;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pile/pile_records.h"
+#include "input/input_keywords.h"
 #include "input/input_records.h"
 #include "reader_harness.h"
 
@@ -62,13 +63,116 @@ TEST(Input_Options, KeywordPairsSetAndClearFlags) {
     EXPECT_TRUE(f.UseLayeringCorrection && f.ComputeKmatrix);
 }
 
-TEST(Input_Options, NonMatchingLinesAreSkippedSilently) {
+// Blank lines and lines that resemble no option are skipped, as they always
+// were. (Lines that are an option misspelt, which were skipped alike, are now
+// refused: Misspelt_Options below.)
+TEST(Input_Options, LinesResemblingNoOptionAreSkippedSilently) {
     Reset_Input_Records();
     option_flags.UseLRFD = true;
-    const auto r = Read_Input_Text(Options("UseLRFD  NO\nuselrfd no\nUseLRFD no\n\nsome comment\n"));
-    EXPECT_EQ(r.error, 0);
+    const auto r = Read_Input_Text(
+        Options("\n   \nsome comment\n* steel pipe, 24 in\n1.0E-5\nUse the options below\nLoad cases follow\n"));
+    EXPECT_EQ(r.error, 0) << r.report;
     EXPECT_TRUE(option_flags.UseLRFD);
     EXPECT_EQ(r.report, "");
+}
+
+struct Misspelt_Case {
+    const char* name;
+    std::string line;
+    std::string problem;
+    std::string solution;
+};
+
+class Misspelt_Options : public ::testing::TestWithParam<Misspelt_Case> {};
+
+// An option in another case or spacing, within two edits of one, or with a
+// value word it does not take would leave its option as an earlier run set
+// it (a run in generic units, no layering correction, static loading). The
+// error names the line, shows it, and gives the accepted spelling; nothing
+// after the line is read.
+TEST_P(Misspelt_Options, AreInputErrorsGivingTheAcceptedSpelling) {
+    Reset_Input_Records();
+    const Misspelt_Case& c = GetParam();
+    const auto r = Read_Input_Text(Options(c.line + "\nUseLRFD YES\n"));
+    EXPECT_EQ(r.error, 199);
+    EXPECT_EQ(run_options.IUNITS, 0);
+    EXPECT_FALSE(option_flags.UseLayeringCorrection || option_flags.b_Cyclic || option_flags.UseLRFD);
+    const std::string block = "***** Input Error No. 99 *****\n\n" + c.problem + "\n" + c.solution +
+                              "\n\nLine 3 of the input data file:\n" + c.line + "\n\n\n" +
+                              "Korva ended prematurely due to input error number INP00099\n";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    EXPECT_NE(r.runtime.find("Line 3 of the input data file:\n" + c.line + "\n"), std::string::npos) << r.runtime;
+}
+
+const std::string kNotAsWritten =
+    "Problem:  This line is not an option as written: option lines must be written exactly, letter case and "
+    "blanks included.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Misspelt_Options,
+    ::testing::Values(
+        Misspelt_Case{"units_si_lower", "Units si", kNotAsWritten,
+                      "Solution: Write the option as \"Units SI\", exactly as written here."},
+        Misspelt_Case{"keyword_lower", "units SI", kNotAsWritten,
+                      "Solution: Write the option as \"Units SI\", exactly as written here."},
+        Misspelt_Case{"units_metric", "Units METRIC",
+                      "Problem:  The option \"Units\" does not take the value word \"METRIC\".",
+                      "Solution: Write the option as \"Units USCS\" or \"Units SI\", exactly as written here."},
+        Misspelt_Case{"keyword_misspelt", "UseLayeringCorection YES", kNotAsWritten,
+                      "Solution: Write the option as \"UseLayeringCorrection YES\", exactly as written here."},
+        Misspelt_Case{"value_word_lower", "UseLayeringCorrection yes", kNotAsWritten,
+                      "Solution: Write the option as \"UseLayeringCorrection YES\", exactly as written here."},
+        Misspelt_Case{"loading_cyclic", "Loading Cyclic", kNotAsWritten,
+                      "Solution: Write the option as \"Loading CYCLIC\", exactly as written here. The line after "
+                      "it holds the number of cycles of loading (2 to 5000)."},
+        Misspelt_Case{"two_edits", "UseLayringCorection NO", kNotAsWritten,
+                      "Solution: Write the option as \"UseLayeringCorrection NO\", exactly as written here."},
+        Misspelt_Case{"two_blanks", "UseLRFD  NO", kNotAsWritten,
+                      "Solution: Write the option as \"UseLRFD NO\", exactly as written here."},
+        Misspelt_Case{"leading_blanks", "  Units SI", kNotAsWritten,
+                      "Solution: Write the option as \"Units SI\", exactly as written here."},
+        Misspelt_Case{"trailing_tab", "Units SI\t", kNotAsWritten,
+                      "Solution: Write the option as \"Units SI\", exactly as written here."},
+        Misspelt_Case{"end_options_lower", "End Options", kNotAsWritten,
+                      "Solution: Write the option as \"END OPTIONS\", exactly as written here."},
+        Misspelt_Case{"unknown_value_word", "Loading DYNAMIC",
+                      "Problem:  The option \"Loading\" does not take the value word \"DYNAMIC\".",
+                      "Solution: Write the option as \"Loading STATIC\" or \"Loading CYCLIC\", exactly as written "
+                      "here."},
+        Misspelt_Case{"three_value_words", "UseSoilMovement PARTLY",
+                      "Problem:  The option \"UseSoilMovement\" does not take the value word \"PARTLY\".",
+                      "Solution: Write the option as \"UseSoilMovement ONE\", \"UseSoilMovement ALL\" or "
+                      "\"UseSoilMovement NO\", exactly as written here."},
+        Misspelt_Case{"value_word_missing", "UseTipShear",
+                      "Problem:  The option \"UseTipShear\" needs its value word on the same line.",
+                      "Solution: Write the option as \"UseTipShear YES\" or \"UseTipShear NO\", exactly as written "
+                      "here."},
+        Misspelt_Case{"value_on_option_line", "NumberPileIncrements 100",
+                      "Problem:  The option \"NumberPileIncrements\" stands alone on its line; its value goes on "
+                      "the line after it.",
+                      "Solution: Write the option as \"NumberPileIncrements\", exactly as written here. The line "
+                      "after it holds the number of pile increments (40 to 500)."},
+        Misspelt_Case{"cycles_on_option_line", "Loading CYCLIC 10",
+                      "Problem:  Nothing may follow the value word of the option \"Loading\" on its line.",
+                      "Solution: Write the option as \"Loading STATIC\" or \"Loading CYCLIC\", exactly as written "
+                      "here."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every accepted line of the reader's own table is taken as it stands (the
+// near-miss check never refuses an option written exactly).
+TEST(Input_Options, EveryAcceptedLineIsTaken) {
+    for (const Option_Line& option : Option_Lines()) {
+        if (option.apply == nullptr) continue;
+        Reset_Input_Records();
+        std::string lines = Option_Line_Text(option) + "\n";
+        if (!option.value_line.empty()) {
+            lines += option.keyword == "ComputeInteraction"     ? "ACI318\n"
+                     : option.keyword == "ConvergenceTolerance" ? "1.0E-5\n"
+                                                                : "100\n";
+        }
+        const auto r = Read_Input_Text(Options("Units USCS\n" + lines));
+        EXPECT_EQ(r.error, 0) << Option_Line_Text(option) << "\n" << r.report;
+    }
 }
 
 struct Limit_Case {
@@ -125,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         Limit_Case{"si_tolerance_too_large", "Units SI\nConvergenceTolerance\n0.003\n", 168,
                    "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"},
         Limit_Case{"si_tolerance_in_range", "Units SI\nConvergenceTolerance\n0.0025\n", 0, ""},
-        Limit_Case{"generic_units_untested", "Units XYZ\nConvergenceTolerance\n5.0\n", 0, ""},
+        Limit_Case{"generic_units_untested", "ConvergenceTolerance\n5.0\n", 0, ""},
         Limit_Case{"interaction_code_with_text", "ComputeInteraction YES\nAASHTO more text\n", 0, ""},
         Limit_Case{"interaction_code_lower_case", "ComputeInteraction YES\naashto\n", 199,
                    "INPUT ERROR - Unrecognized command for interaction code option\n\n\n***** Input Error No. 99 "

@@ -5,6 +5,8 @@
 #include "common/fortran_format.h"
 #include "pile/pile_records.h"
 #include "input/input_records.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
 #include "reader_harness.h"
 
 namespace korva {
@@ -217,6 +219,97 @@ INSTANTIATE_TEST_SUITE_P(Counts, User_Curve_Counts,
                                            User_Count_Case{"fifty_one", 51, true}, User_Count_Case{"one", 1, true},
                                            User_Count_Case{"negative", -4, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct Short_Line_Case {
+    const char* name;
+    std::string layers;  // the section's lines after the count line "1"
+    std::string shown;   // the short line
+    std::string holds;   // what the Solution says the line holds
+};
+
+class Short_Soil_Lines : public ::testing::TestWithParam<Short_Line_Case> {};
+
+// The values of a soil-layer line are held to that line: a value left out
+// is reported on its own line, with what the line holds, instead of being
+// taken from the next line (which shifted every later layer: the next
+// layer's code became a unit weight, "layer 2 has code 55").
+TEST_P(Short_Soil_Lines, AreReportedAsShortWithTheirValues) {
+    const Short_Line_Case& c = GetParam();
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("SOIL LAYERS\n1\n" + c.layers + "END\n");
+    EXPECT_EQ(r.error, 199);
+    EXPECT_EQ(soil_layers.i_Number_of_Layers, 0);
+    const std::string block = "Problem:  The line shown below holds fewer values than it must.\nSolution: This line must "
+                              "hold " + c.holds + ".\n\nLine ";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find(" of the input data file:\n" + c.shown + "\n\n\nKorva ended prematurely"),
+              std::string::npos)
+        << r.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Short_Soil_Lines,
+    ::testing::Values(
+        Short_Line_Case{"layer_line", "1 0\n15\n50 300 0.02\n50 500 0.02\n", "1 0",
+                        "the p-y criterion code (1 to 17), top depth and bottom depth of soil layer 1"},
+        Short_Line_Case{"soft_clay_top", "1 0 15\n50 300\n0.02\n50 500 0.02\n", "50 300",
+                        "the 3 values of the top property line of soil layer 1 (SoftClay): effective unit weight, "
+                        "undrained shear strength c, strain E50"},
+        Short_Line_Case{"sand_bottom", "6 0 15\n110 32 90\n110 34\n90\n", "110 34",
+                        "the 3 values of the bottom property line of soil layer 1 (Sand): effective unit weight, "
+                        "friction angle, k"},
+        Short_Line_Case{"massive_rock", "13 0 15\n150 5000 5 0.25 60 1.0E6\n", "150 5000 5 0.25 60 1.0E6",
+                        "the 7 values of the top property line of soil layer 1 (MassRock): effective unit weight, "
+                        "uniaxial compressive strength qu, rock type, Poisson's ratio, GSI, intact modulus Ei, "
+                        "rock mass modulus Em"},
+        Short_Line_Case{"elastic_subgrade", "16 0 15\n120\n2000\n120 3000\n", "120",
+                        "the 2 values of the top property line of soil layer 1 (Elast SG): effective unit weight, "
+                        "subgrade modulus Es"},
+        Short_Line_Case{"user_curve_point", "17 0 15\n110 2\n0 0\n0.5\n50\n", "0.5",
+                        "y and p of point 2 of the user-input p-y curve at the top of soil layer 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Blank lines before a soil-layer line are passed over as before; a slash
+// still ends a line early and keeps the values it leaves out.
+TEST(Input_Soil_Layers, BlankLinesBeforeALineAndASlashStillServe) {
+    Reset_Input_Records();
+    soil_property_profiles.SoilEpsilon50(2) = 0.007;
+    const auto r = Read_Input_Text("SOIL LAYERS\n1\n\n1 0 15\n\n\n50 300 0.02\n50 500 /\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    EXPECT_DOUBLE_EQ(soil_property_profiles.SoilCu(2), 500.0);
+    EXPECT_DOUBLE_EQ(soil_property_profiles.SoilEpsilon50(2), 0.0);  // cleared for the layer, then left out
+}
+
+// A gap between layers is closed by the run (each top taken at the bottom
+// of the layer above); the reader tells it, naming both layers and depths,
+// once the unit system is known, and registers the gap warning once per gap.
+TEST(Input_Soil_Layers, GapBetweenLayersIsToldByAWarning) {
+    Reset_Input_Records();
+    warning_registry.i_WarningCount.fill(0);
+    const auto r = Read_Input_Text("SOIL LAYERS\n3\n1 0 3.0\n18 300 0.02\n18 300 0.02\n16 4.0 10\n19 20000\n19 20000\n"
+                                   "16 10 12.5\n20 30000\n20 30000\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    const std::string block = "\n**** Warning - Possible Input Data Error ****\n\n"
+                              "The top of soil layer 2, at 4.000 m, lies below the bottom of soil layer 1, at 3.000 m.\n"
+                              "Soil layers follow one another without gaps: soil layer 2 is taken to begin at 3.000 m.\n\n";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    EXPECT_NE(r.runtime.find(block), std::string::npos) << r.runtime;
+    EXPECT_EQ(r.report.find("soil layer 3"), std::string::npos) << "layers 2 and 3 meet";
+    EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerGapWarning), 1);
+    // What the run does with it is left as it was: the reader keeps the top
+    // as given, the run moves it.
+    EXPECT_DOUBLE_EQ(soil_layers.XLayerTop(2), 4.0);
+}
+
+// Layers that meet, or overlap, draw no gap warning.
+TEST(Input_Soil_Layers, LayersThatMeetOrOverlapDrawNoGapWarning) {
+    Reset_Input_Records();
+    warning_registry.i_WarningCount.fill(0);
+    const auto r = Read_Input_Text("SOIL LAYERS\n2\n16 0 3.0\n18 2000\n18 2000\n16 2.5 10\n19 2000\n19 2000\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    EXPECT_EQ(r.report, "");
+    EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerGapWarning), 0);
+}
 
 }  // namespace
 }  // namespace korva

@@ -87,6 +87,45 @@ TEST(Sections_Frame, NonlinearSectionsNeedTheNonlinearAnalysis) {
     EXPECT_EQ(Read_Sections_Input("1\n1\n13\n50\n0\n30\n1\n0\n1\n100\n1.0E5\n", "").error, 135);
 }
 
+// "ComputeInteraction YES" leaves the thrust list unbuilt: refused for a
+// section computed by moment-curvature unless LRFD supplies the thrusts;
+// elastic, elastic-plastic and user-curve sections need no list.
+struct Interaction_Case {
+    const char* name;
+    std::string options;
+    std::string sections;
+    int error;
+};
+
+class Interaction_Thrusts : public ::testing::TestWithParam<Interaction_Case> {};
+
+TEST_P(Interaction_Thrusts, AreRefusedOnlyWhereASectionNeedsThem) {
+    const Interaction_Case& c = GetParam();
+    const auto r = Read_Sections_Input(c.sections, "Units USCS\n" + c.options);
+    EXPECT_EQ(r.error, c.error) << r.report;
+    if (c.error == 0) return;
+    EXPECT_NE(r.report.find("**** Input Data Error No. 36 ****"), std::string::npos) << r.report;
+    EXPECT_NE(r.runtime.find("Solution: Replace \"ComputeInteraction YES\""), std::string::npos) << r.runtime;
+}
+
+const std::string kShaft = "1\n1\n1\n30\n0\n36\n" + Concrete() + kNoRebar;
+const std::string kElastic = "1\n1\n11\n30\n2\n4.0E6\n24\n24\n452.4\n452.4\n16286\n16286\n";
+const std::string kInteraction = "ComputeInteraction YES\nACI318\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Interaction_Thrusts,
+    ::testing::Values(
+        Interaction_Case{"shaft_pile_analysis", "ComputeEIOnly NO\n" + kInteraction, kShaft, 136},
+        Interaction_Case{"shaft_bending_properties_only", "ComputeEIOnly YES\n" + kInteraction, kShaft, 136},
+        Interaction_Case{"pipe_second_section", "ComputeEIOnly NO\n" + kInteraction,
+                         "2\n1\n11\n30\n2\n4.0E6\n24\n24\n452.4\n452.4\n16286\n16286\n2\n" + kPipe, 136},
+        Interaction_Case{"shaft_option_off", "ComputeEIOnly NO\nComputeInteraction NO\n", kShaft, 0},
+        Interaction_Case{"shaft_lrfd", "ComputeEIOnly NO\nUseLRFD YES\n" + kInteraction, kShaft, 0},
+        Interaction_Case{"elastic_section", "ComputeEIOnly NO\n" + kInteraction, kElastic, 0},
+        Interaction_Case{"user_curves", "ComputeEIOnly NO\n" + kInteraction,
+                         "1\n1\n13\n50\n0\n30\n1\n0\n1\n100\n1.0E5\n", 0}),
+    [](const ::testing::TestParamInfo<Interaction_Case>& info) { return std::string(info.param.name); });
+
 TEST(Sections_Frame, EachRunStartsTheSectionFromACleanRecord) {
     // An automatic strand block sets the layout flag; a manual block in a
     // later run must not inherit it, nor a type-11 section the shear flag.

@@ -7,12 +7,16 @@
 
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
 
 namespace korva_test {
 namespace {
 
+using korva::kGenericUnitsWarning;
 using korva::option_flags;
 using korva::run_options;
+using korva::warning_registry;
 
 const std::string kDashes(80, '-');
 
@@ -152,15 +156,32 @@ TEST(Program_Options, OptionLinesFollowTheFlags) {
     EXPECT_EQ(std::vector<std::string>(got.begin() + at, got.end()), expected);
 }
 
-TEST(Program_Options, GenericUnitsWriteNoUnitsLineAndGenericLengthText) {
-    Reset_Report_Inputs(3);
-    Set_Conventional_Run();
-    run_options.IUNITS = 3;
-    const std::vector<std::string> got = Section_Lines();
-    const int at = Find_Line(got, "Engineering Units Used for Data Input and Computations:");
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(got[at + 1], "Analysis Control Options:");
-    EXPECT_EQ(got[at + 3], Label_Line(" - Deflection tolerance for convergence", "  1.0000E-05 L"));
+// A run whose options name no unit system converts nothing: the echo says
+// so where a unit system would be named, and the run counts a warning.
+TEST(Program_Options, GenericUnitsAreSaidWithNoConversionAndGenericLengthText) {
+    for (const int units : {0, 3}) {
+        Reset_Report_Inputs(3);
+        Set_Conventional_Run();
+        run_options.IUNITS = units;
+        warning_registry.i_WarningCount.fill(0);
+        const std::vector<std::string> got = Section_Lines();
+        const int at = Find_Line(got, "Engineering Units Used for Data Input and Computations:");
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(got[at + 1],
+                  " - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),");
+        EXPECT_EQ(got[at + 2], "   so every value is used as given, with no conversion of units");
+        EXPECT_EQ(got[at + 3], "");
+        EXPECT_EQ(got[at + 4], "Analysis Control Options:");
+        EXPECT_EQ(got[at + 6], Label_Line(" - Deflection tolerance for convergence", "  1.0000E-05 L"));
+        EXPECT_EQ(warning_registry.i_WarningCount(-kGenericUnitsWarning), 1);
+    }
+    for (const int units : {1, 2}) {
+        Reset_Report_Inputs(units);
+        Set_Conventional_Run();
+        warning_registry.i_WarningCount.fill(0);
+        Section_Lines();
+        EXPECT_EQ(warning_registry.i_WarningCount(-kGenericUnitsWarning), 0) << units;
+    }
 }
 
 struct Tolerance_Case {

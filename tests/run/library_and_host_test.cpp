@@ -35,6 +35,29 @@ TEST(Host, HelpExplainsTheOptions) {
     EXPECT_NE(out.find("--report FILE"), std::string::npos);
 }
 
+// The line of a configured build file that starts with `key`, without it.
+std::string Value_After(const std::string& file, const std::string& key) {
+    const std::string text = korva_test::Read_File(file);
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + key.size();
+    return text.substr(start, text.find('\n', start) - start);
+}
+
+// One version for the command, the CMake package and the pkg-config file.
+TEST(Host, VersionIsTheOneOfThePackageAndThePkgConfigFile) {
+    int status = -1;
+    const std::string out = Capture(std::string(KORVA_CLI) + " --version", &status);
+    EXPECT_EQ(status, 0);
+    const std::string pc_version = Value_After(std::string(KORVA_BUILD_DIR) + "/korva.pc", "Version: ");
+    const std::string package_version =
+        Value_After(std::string(KORVA_BUILD_DIR) + "/korvaConfigVersion.cmake", "set(PACKAGE_VERSION \"");
+    ASSERT_FALSE(pc_version.empty());
+    EXPECT_EQ(package_version, pc_version + "\")");
+    EXPECT_EQ(out, "korva " + pc_version + "\n");
+    EXPECT_NE(Capture(std::string(KORVA_CLI) + " --help").find("--version"), std::string::npos);
+}
+
 struct Bad_Arguments {
     const char* args;
     const char* message;

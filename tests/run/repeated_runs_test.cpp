@@ -1,10 +1,12 @@
 // Whole runs of the bundled examples repeated in one process, as a host's
-// design loop does: a run must give the same files whatever ran before it,
-// whatever the line ends of the input, and with the decimal comma only where
-// the host asked for it.
+// design loop does: a run must give the same files whatever ran before it
+// (runs refused while reading included), whatever the line ends of the input
+// or a byte-order mark before it, and with the decimal comma only where the
+// host asked for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +78,17 @@ TEST_P(Repeated_Runs, GiveTheSameFilesAfterOtherRunsAndWithWindowsLineEnds) {
     for (const auto& entry : std::filesystem::directory_iterator(KORVA_TEST_DATA))
         if (entry.path().filename().string().rfind("valid_", 0) == 0) Run_Text(Read_File(entry.path()));
     EXPECT_GT(Run_Text(input.substr(0, input.size() / 2)).code, 0);
+    // Runs refused as they read: no signature, a misspelt option, a count
+    // line left blank (the count then read from the line it counts).
+    EXPECT_EQ(Run_Text("korvap10" + input.substr(input.find('\n'))).code, 199);
+    std::string misspelt = input;
+    misspelt.replace(misspelt.find("\nOPTIONS\n"), 9, "\nOPTIONS\nUnits si\n");
+    EXPECT_EQ(Run_Text(misspelt).code, 199);
+    if (const std::size_t layers = input.find("\nSOIL LAYERS\n"); layers != std::string::npos) {
+        std::string blank_count = input;
+        blank_count.erase(layers + 13, input.find('\n', layers + 13) - (layers + 13));
+        EXPECT_EQ(Run_Text(blank_count).code, 199);
+    }
 
     const Run_Output again = Run_Text(input);
     EXPECT_EQ(again.code, first.code);
@@ -86,6 +99,11 @@ TEST_P(Repeated_Runs, GiveTheSameFilesAfterOtherRunsAndWithWindowsLineEnds) {
     EXPECT_EQ(windows.code, first.code);
     EXPECT_EQ(First_Difference(windows.report, first.report), "") << "report of CRLF input";
     EXPECT_EQ(First_Difference(windows.plot, first.plot), "") << "plot of CRLF input";
+
+    const Run_Output marked = Run_Text("\xEF\xBB\xBF" + input);
+    EXPECT_EQ(marked.code, first.code);
+    EXPECT_EQ(First_Difference(marked.report, first.report), "") << "report of input with a byte-order mark";
+    EXPECT_EQ(First_Difference(marked.plot, first.plot), "") << "plot of input with a byte-order mark";
 }
 
 TEST_P(Repeated_Runs, DecimalCommaChangesTheReportOnlyInItsNumbers) {
@@ -189,6 +207,39 @@ TEST(Repeated_Runs_After, EveryFixtureTwiceInARowGivesTheSameFiles) {
         EXPECT_EQ(First_Difference(second.report, first.report), "") << path.filename();
         EXPECT_EQ(First_Difference(second.plot, first.plot), "") << path.filename();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The curves printed at output depths are made before the first load case;
+// they must not take which layers lie below a stop layer from the runs
+// before. The fixture's own load cases mark its sand as lying below its
+// elastic subgrade, so it is run after itself and compared with the same
+// input run by the host in a process of its own.
+TEST(Repeated_Runs_After, PrintedCurvesBelowAStopLayerAsInAFreshProcess) {
+    const std::string input =
+        Read_File(std::string(KORVA_TEST_DATA) + "/valid_us_py_curve_below_elastic_subgrade.txt");
+    Run_Output fresh;
+    {
+        Scratch_Run run;
+        run.Write_Input(input);
+        const std::string host = std::string(KORVA_CLI) +
+                                 " input.txt --report report.txt --plot plot.txt --messages messages.txt"
+                                 " > host.txt 2>&1";
+        fresh.code = std::system(host.c_str());
+        fresh.report = Without_Clock(Split_Lines(run.Report()));
+        fresh.plot = Split_Lines(run.Plot());
+    }
+    ASSERT_EQ(fresh.code, 0);
+    ASSERT_GT(fresh.report.size(), 50u);
+
+    ASSERT_EQ(Run_Text(input).code, 0);
+    const Run_Output again = Run_Text(input);
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(First_Difference(again.report, fresh.report), "") << "report after the same run";
+    EXPECT_EQ(First_Difference(again.plot, fresh.plot), "") << "plot after the same run";
 }
 
 }  // namespace

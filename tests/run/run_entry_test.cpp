@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "output/run_records.h"
 #include "run/signature.h"
@@ -177,3 +178,94 @@ INSTANTIATE_TEST_SUITE_P(Cases, Signature,
                                            Signature_Case{"KORVAP1", false}, Signature_Case{", KORVAP10", false},
                                            Signature_Case{"/KORVAP10", false}, Signature_Case{"", false},
                                            Signature_Case{"KORVA P10", false}));
+
+namespace {
+
+std::string Front_Door_Input() { return Read_File(std::string(KORVA_TEST_DATA) + "/front_door_soft_clay_us.txt"); }
+
+// The report without its date and time line, which differs between runs.
+std::string Without_Clock(const std::string& report) {
+    std::string out;
+    for (const std::string& line : korva_test::Split_Lines(report))
+        if (line.find("Date:") == std::string::npos || line.find("Time:") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+}  // namespace
+
+// Editors on some systems put a UTF-8 byte-order mark before the first line;
+// it is no part of the signature, with either line end.
+TEST(RunEntry, ByteOrderMarkBeforeTheSignatureIsSkipped) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Write_Input(Front_Door_Input());
+    ASSERT_EQ(run.Run(), 0);
+    const std::string plain = Without_Clock(run.Report());
+    run.Write_Input("\xEF\xBB\xBF" + Front_Door_Input());
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(Without_Clock(run.Report()), plain);
+    std::string crlf;
+    for (char c : "\xEF\xBB\xBF" + Front_Door_Input()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    run.Write_Input(crlf);
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(Without_Clock(run.Report()), plain);
+}
+
+struct Missing_Signature_Case {
+    const char* what;
+    std::string input;
+    std::string problem;
+    std::string where;
+};
+void PrintTo(const Missing_Signature_Case& c, std::ostream* os) { *os << c.what; }
+
+class MissingSignature : public ::testing::TestWithParam<Missing_Signature_Case> {};
+
+// Without its signature a file was read no further and the run went on with
+// the records as they stood, to stop at Input Error 17 about pile property
+// points; it now stops at once and says what the first line must be.
+TEST_P(MissingSignature, IsAnInputErrorSayingTheFirstLineMustBeTheSignature) {
+    const Missing_Signature_Case& c = GetParam();
+    Scratch_Run run;
+    run.Write_Names();
+    run.Write_Input(c.input);
+    EXPECT_EQ(run.Run(), 199);
+    const std::string block = "\n\n***** Input Error No. 99 *****\n\n" + c.problem +
+                              "\nSolution: The first line of the input data file must be the signature "
+                              "\"KORVAP10\".\n\n" + c.where + "\n\n\nKorva ended prematurely due to input error "
+                              "number INP00099\n";
+    EXPECT_NE(run.Report().find(block), std::string::npos) << run.Report();
+    EXPECT_NE(run.Messages().find(c.where), std::string::npos) << run.Messages();
+    EXPECT_EQ(run.Report().find("Input Data Error No. 17"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingSignature,
+    ::testing::Values(
+        Missing_Signature_Case{"lower case", "korvap10\nEND\n",
+                               "Problem:  The input data file does not begin with its signature line.",
+                               "Line 1 of the input data file:\nkorvap10"},
+        Missing_Signature_Case{"signature left out", "TITLE\nPier 7\n\n\n\n\nEND\n",
+                               "Problem:  The input data file does not begin with its signature line.",
+                               "Line 1 of the input data file:\nTITLE"},
+        Missing_Signature_Case{"after blank lines", "\n  \nKORVAP1\nEND\n",
+                               "Problem:  The input data file does not begin with its signature line.",
+                               "Line 3 of the input data file:\nKORVAP1"},
+        Missing_Signature_Case{"blank lines only", "\n\n   \n", "Problem:  The input data file holds blank lines only.",
+                               "The input data file ends after line 3."}));
+
+// In a host process the report of a file without its signature showed the
+// title of the previous run's input: that run's records stood in for the
+// ones never read. The report of such a run holds the error alone.
+TEST(RunEntry, ReportOfAFileWithoutSignatureShowsNoEarlierTitle) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Write_Input(Front_Door_Input());
+    ASSERT_EQ(run.Run(), 0);
+    ASSERT_NE(run.Report().find("Fixture of the input front door"), std::string::npos);
+    run.Write_Input("KORVAP1O\nTITLE\nA new title\n\n\n\n\nEND\n");
+    EXPECT_EQ(run.Run(), 199);
+    const std::string report = run.Report();
+    EXPECT_EQ(report.find("Fixture of the input front door"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Program Options and Settings"), std::string::npos) << report;
+}

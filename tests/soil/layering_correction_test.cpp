@@ -2,6 +2,9 @@
 // resistance integrals can be done by hand.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 #include "soil_setup.h"
 
 namespace {
@@ -167,5 +170,55 @@ TEST(LayeringCorrection, RockAndEverythingBelowKeepPhysicalDepths) {
     // Layer 2 (the rock): "Yes" in the rock column, "N.A." in the integrals.
     EXPECT_EQ(out.report.at(rule + 2).substr(43), "    Yes         N.A.          N.A.    ");
 }
+
+// The curves printed at output depths are made before the first load case
+// and count the stop layers above them from these marks; the correction sets
+// them for this run's profile, over whatever an earlier run left.
+struct Stop_Marks_Case {
+    const char* profile;
+    std::vector<int> codes;
+    std::vector<bool> marks;
+};
+
+// Names the case in test listings.
+void PrintTo(const Stop_Marks_Case& c, std::ostream* os) { *os << c.profile; }
+
+class LayeringCorrectionStopMarks : public ::testing::TestWithParam<Stop_Marks_Case> {};
+
+TEST_P(LayeringCorrectionStopMarks, FollowTheStopLayersOfThisRun) {
+    const Stop_Marks_Case& c = GetParam();
+    for (bool correction : {true, false}) {
+        Reset_Soil_Records(1);
+        Set_Plain_Pile(24.0, 600.0);
+        const double thickness = 600.0 / static_cast<double>(c.codes.size());
+        for (std::size_t k = 0; k < c.codes.size(); ++k) {
+            Layer_Values v;
+            v.code = c.codes[k];
+            v.top = thickness * static_cast<double>(k);
+            v.bottom = v.top + thickness;
+            v.c_top = v.c_bottom = 2.0;
+            v.gamma_top = v.gamma_bottom = 0.03;
+            v.es_top = v.es_bottom = 100.0;
+            v.qu_top = v.qu_bottom = 1000.0;
+            Set_Layer(static_cast<int>(k) + 1, v);
+        }
+        korva::option_flags.UseLayeringCorrection = correction;
+        korva::layering_correction_data.b_BelowCorrectionStop.fill(true);  // left by an earlier run
+        Capture([] { korva::Compute_Layering_Corrections(); });
+        for (std::size_t k = 0; k < c.marks.size(); ++k)
+            EXPECT_EQ(C().b_BelowCorrectionStop(static_cast<int>(k) + 1), c.marks[k])
+                << c.profile << ", layer " << k + 1 << (correction ? "" : ", correction off");
+        EXPECT_FALSE(C().b_BelowCorrectionStop(static_cast<int>(c.codes.size()) + 1)) << c.profile;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, LayeringCorrectionStopMarks,
+    ::testing::Values(Stop_Marks_Case{"soft clay, elastic subgrade, soft clay", {1, 16, 1}, {false, false, true}},
+                      Stop_Marks_Case{"soft clay, weak rock, soft clay", {1, 10, 1}, {false, true, true}},
+                      Stop_Marks_Case{"Piedmont, soft clay, stiff clay", {12, 1, 4}, {false, true, true}},
+                      Stop_Marks_Case{"soft clay, frozen soil, soft clay", {1, 18, 1}, {false, false, false}},
+                      Stop_Marks_Case{"weak rock alone", {10}, {true}},
+                      Stop_Marks_Case{"soft clay alone", {1}, {false}}));
 
 }  // namespace

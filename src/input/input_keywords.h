@@ -1,0 +1,36 @@
+#pragma once
+// The vocabulary of the input file's frame: the section keyword lines and
+// the accepted lines of the OPTIONS section. The reader matches lines
+// against these tables and nothing else; tests and the check of the input
+// reference read them from here.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+struct Section_Keyword {
+    std::string_view keyword;  // the whole keyword line
+    void (*reader)();          // reads the section; null for "END", which ends the file
+};
+
+// In compare order, "END" last.
+std::span<const Section_Keyword> Input_Section_Keywords();
+
+struct Option_Line {
+    std::string_view keyword;     // "UseLRFD"
+    std::string_view value_word;  // "YES"; empty when the keyword stands alone on its line
+    // What the line sets, reading its value line (given the line's own
+    // row); null for "END OPTIONS".
+    void (*apply)(const Option_Line&);
+    std::string_view value_line;  // what the value line after it holds; empty when none follows
+};
+
+// In compare order, "END OPTIONS" first.
+std::span<const Option_Line> Option_Lines();
+
+// The line as it must be written: the keyword, and a blank and the value
+// word when it has one.
+std::string Option_Line_Text(const Option_Line& option);
+
+}  // namespace korva

@@ -1,0 +1,16 @@
+#pragma once
+// Lines of the OPTIONS section that are meant as an option but are not
+// written as one: they would otherwise be skipped without a word and leave
+// the option as an earlier run set it.
+#include <string_view>
+
+namespace korva {
+
+// A line that matches no option line exactly. When it is an option in
+// another letter case or spacing, within two edits of one, or an option's
+// keyword with a value word it does not take (or text where none may
+// stand), raises an input error that gives the accepted spelling and
+// returns true. A line that resembles no option is left alone (false).
+bool Report_Misspelt_Option(std::string_view line);
+
+}  // namespace korva
