@@ -71,7 +71,7 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
 
     int code = have_plot ? Plot_Unit_Code(plot) : -1;
     if (code < 0 && have_report) code = Report_Unit_Code(report);
-    r.units = Units_For_Code(code < 0 ? 0 : code);
+    r.units = Units_For_Code(code);
 
     if (have_plot) Read_Plot_Data(plot, r);
     if (have_report) Read_Report(report, decimal, r);

@@ -44,8 +44,9 @@ Unit_Names Units_For_Code(int code) {
         u.curvature = "rad/m";
         u.thrust = "kN";
     } else {
-        // Generic units: the run names none. Angles stay radians.
-        u.system = code == 0 ? "unknown" : "generic";
+        // Generic units: the run names none (or the files do not say which).
+        // Angles stay radians.
+        u.system = code < 0 ? "unknown" : "generic";
         u.slope = "rad";
     }
     return u;

@@ -35,9 +35,10 @@ struct Table {
 };
 
 // The unit texts of a run, by quantity, for the unit code of its options
-// (1 US customary, 2 SI, anything else generic: no unit named).
+// (1 US customary, 2 SI, anything else generic: no unit named; -1 when the
+// files do not tell).
 struct Unit_Names {
-    int code = 0;
+    int code = -1;
     std::string system;  // "US customary", "SI", "generic" or "unknown"
     std::string depth, deflection, slope, moment, shear, force, soil_reaction, bending_stiffness, stress,
         soil_spring, distributed_load, rotational_stiffness;

@@ -58,6 +58,14 @@ Table Summary_Table(const Run_Results& r) {
 Table Cases_Table(const Run_Results& r) {
     Table t;
     Row_Writer w{t};
+    for (const char* name : {"case", "reached", "converged", "load_type", "condition", "load_1", "load_1_unit",
+                             "load_2", "load_2_unit", "axial_load", "combination", "iterations",
+                             "zero_deflection_points"}) {
+        const std::string n = name;
+        const bool text = n == "reached" || n == "converged" || n == "condition" || n == "load_1_unit" ||
+                          n == "load_2_unit" || n == "combination";
+        Column_Index(t, n, n == "axial_load" ? r.units.force : "", text);
+    }
     for (const Load_Case& c : r.cases) {
         w.Number("case", "", c.number);
         w.Text("reached", c.reached ? "yes" : "no");

@@ -99,7 +99,7 @@ void Write_Units(Json_Writer& w, const Unit_Names& u) {
     Json_Key(w, "system");
     Json_String(w, u.system);
     Json_Key(w, "code");
-    Json_Integer(w, u.code);
+    Count(w, u.code < 0 ? kNoCount : u.code);
     const std::pair<const char*, const std::string*> named[] = {
         {"depth", &u.depth},
         {"deflection", &u.deflection},

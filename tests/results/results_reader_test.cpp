@@ -290,3 +290,34 @@ TEST(MessageBlocks, WarningWithALocationBeforeItsTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResultsFiles, ThatCannotBeWrittenGiveExitStatusSix) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / "taken", "a file, not a directory");
+    const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt",
+                                                   "--json no/such/dir/r.json --csv taken");
+    EXPECT_EQ(out.status, 6) << out.output;
+    EXPECT_NE(out.output.find("cannot write the JSON file no/such/dir/r.json"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("cannot make the CSV directory taken"), std::string::npos) << out.output;
+    // The analysis itself ran and wrote its files.
+    EXPECT_TRUE(fs::exists(scratch.dir / "pile.report.txt"));
+}
+
+TEST(ResultsFiles, OfARunWithoutCasesHaveTheirHeaderRows) {
+    korva_test::Scratch_Run scratch;
+    const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "section_properties_only.txt",
+                                                   "--csv r");
+    EXPECT_EQ(out.status, 0) << out.output;
+    const std::vector<std::string> cases = korva_test::Split_Lines(korva_test::Read_File(scratch.dir / "r" / "cases.csv"));
+    ASSERT_EQ(cases.size(), 1u);
+    EXPECT_EQ(cases[0].rfind("case,reached,converged,load_type,condition,load_1,load_1_unit,", 0), 0u) << cases[0];
+    const std::vector<std::string> curves =
+        korva_test::Split_Lines(korva_test::Read_File(scratch.dir / "r" / "moment_curvature.csv"));
+    ASSERT_FALSE(curves.empty());
+    EXPECT_EQ(curves[0], "section,thrust_number,thrust (kip),nominal_moment (in-kip),point,curvature (rad/in),"
+                         "moment (in-kip),bending_stiffness (kip-in^2)");
+}
+
+}  // namespace
