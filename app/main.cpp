@@ -37,6 +37,26 @@ int Usage_Error(const std::string& message) {
     return kUsageError;
 }
 
+// Reads the engine's outputs once into the results model and writes the
+// files the options ask for; false, having said why, when one is not written.
+bool Write_Results(const Run_Names& names, int code, int decimal_mode, const std::string& json,
+                   const std::string& csv) {
+    const korva_results::Run_Results results = korva_results::Read_Run_Results(
+        {names.input, names.report, names.plot, names.messages}, {code, Explain_Completion_Code(code), Exit_Status(code)},
+        decimal_mode == 2 ? ',' : '.');
+    std::string problem;
+    bool written = true;
+    if (!json.empty() && !korva_results::Write_Results_Json(results, json, problem)) {
+        std::fprintf(stderr, "korva: %s\n", problem.c_str());
+        written = false;
+    }
+    if (!csv.empty() && !korva_results::Write_Results_Csv(results, csv, problem)) {
+        std::fprintf(stderr, "korva: %s\n", problem.c_str());
+        written = false;
+    }
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,20 +99,7 @@ int main(int argc, char** argv) {
 
     const int code = LGO(10004, decimal_mode);
     std::printf("%s (code %d)\n", Explain_Completion_Code(code).c_str(), code);
-    if (json.empty() && csv.empty()) return Exit_Status(code);
-
-    // The results files are read from the engine's outputs once, into one model.
-    const korva_results::Run_Results results = korva_results::Read_Run_Results(
-        {names.input, names.report, names.plot, names.messages}, {code, Explain_Completion_Code(code), Exit_Status(code)},
-        decimal_mode == 2 ? ',' : '.');
-    bool written = true;
-    if (!json.empty() && !korva_results::Write_Results_Json(results, json, problem)) {
-        std::fprintf(stderr, "korva: %s\n", problem.c_str());
-        written = false;
-    }
-    if (!csv.empty() && !korva_results::Write_Results_Csv(results, csv, problem)) {
-        std::fprintf(stderr, "korva: %s\n", problem.c_str());
-        written = false;
-    }
-    return written ? Exit_Status(code) : kResultsNotWritten;
+    if ((!json.empty() || !csv.empty()) && !Write_Results(names, code, decimal_mode, json, csv))
+        return kResultsNotWritten;
+    return Exit_Status(code);
 }
