@@ -2,7 +2,8 @@
 # Installs the build dependencies from Debian's packages when they are missing.
 # Extra package names may be given as arguments.
 set -euo pipefail
-packages=(g++ gcc cmake make libgtest-dev pkgconf binutils "$@")
+# python3-jsonschema: the results tests validate the JSON of every example.
+packages=(g++ gcc cmake make libgtest-dev pkgconf binutils python3 python3-jsonschema "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

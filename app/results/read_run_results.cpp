@@ -1,0 +1,95 @@
+// The whole model of a run: the plot-data file gives the numbers at full
+// precision, the report what the plot-data file does not hold.
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "results/results.h"
+#include "results/results_reading.h"
+#include "results/text_fields.h"
+
+namespace korva_results {
+
+namespace {
+
+bool Read_Whole_File(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = std::move(out).str();
+    return true;
+}
+
+// The depth of the node whose moment (or shear) is the case's largest: the
+// plot-data file writes both from the same value, so they agree to the
+// last digit. Used only where the report does not print the depth.
+double Depth_Of_Value(const Table& nodes, std::size_t column, double value) {
+    if (!std::isfinite(value) || nodes.columns.size() <= column) return kNone;
+    const std::vector<double>& values = nodes.columns[column].numbers;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == value) return nodes.columns[1].numbers[i];
+    return kNone;
+}
+
+void Complete_Cases(Run_Results& r) {
+    std::string unreached;
+    for (Load_Case& c : r.cases) {
+        if (!c.reached) unreached += (unreached.empty() ? "" : ", ") + std::to_string(c.number);
+        if (!c.converged) {
+            if (c.reached) r.missing.push_back("load case " + std::to_string(c.number) + ": no solution");
+            continue;
+        }
+        Case_Summary& s = c.summary;
+        if (!std::isfinite(s.max_moment_depth.value))
+            s.max_moment_depth = {Depth_Of_Value(c.nodes, 4, s.max_moment.value), r.units.depth};
+        if (!std::isfinite(s.max_shear_depth.value))
+            s.max_shear_depth = {Depth_Of_Value(c.nodes, 5, s.max_shear.value), r.units.depth};
+    }
+    // Cases the input names but the run did not reach (the plot-data reader
+    // has said so already when the file announced them).
+    bool told = false;
+    for (const std::string& m : r.missing) told = told || Starts_With(m, "results of load cases");
+    if (!unreached.empty() && !told) r.missing.push_back("results of load cases " + unreached + ": not written by the run");
+}
+
+}  // namespace
+
+Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& completion, char decimal) {
+    Run_Results r;
+    r.input_file = files.input;
+    r.report_file = files.report;
+    r.plot_file = files.plot;
+    r.messages_file = files.messages;
+    r.completion = completion;
+
+    std::string report, plot;
+    const bool have_report = Read_Whole_File(files.report, report);
+    const bool have_plot = Read_Whole_File(files.plot, plot);
+    if (!have_report) r.missing.push_back("report: no file " + files.report);
+    if (!have_plot) r.missing.push_back("plot-data file: no file " + files.plot);
+
+    int code = have_plot ? Plot_Unit_Code(plot) : -1;
+    if (code < 0 && have_report) code = Report_Unit_Code(report);
+    r.units = Units_For_Code(code);
+
+    if (have_plot) Read_Plot_Data(plot, r);
+    if (have_report) Read_Report(report, decimal, r);
+    Complete_Cases(r);
+
+    // An error the report does not show (an internal fault, or one met before
+    // the report was open) may be in the runtime-message file.
+    if (r.errors.empty() && completion.code >= 100) {
+        std::string messages;
+        if (Read_Whole_File(files.messages, messages)) r.errors = Read_Error_Blocks(messages);
+    }
+    for (Error_Block& e : r.errors)
+        if (e.number == kNoCount && completion.code >= 100 && completion.code <= 199) e.number = completion.code - 100;
+    if (completion.code >= 99)
+        r.missing.push_back("every result after the point where the run stopped: " + completion.words);
+    if (completion.code >= 100 && completion.code <= 299 && r.errors.empty())
+        r.missing.push_back("error block: neither the report nor the runtime-message file holds one");
+    return r;
+}
+
+}  // namespace korva_results

@@ -1,0 +1,176 @@
+#pragma once
+// One model of a run's results, read once from the report and the plot-data
+// file; every writer (JSON, CSV) takes it and none reads the files again.
+//
+// A number that is missing, "Not-a-Number" or unreadable in the files is
+// held as NaN and written as "no value" (JSON null, an empty CSV cell): no
+// writer invents a number. Units are named per quantity; an empty unit is a
+// count, a ratio, a code, or a run in generic units whose unit is not named.
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace korva_results {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+constexpr int kNoCount = -1;
+
+struct Quantity {
+    double value = kNone;
+    std::string unit;
+};
+
+// A column of numbers, or of texts when `text` is set.
+struct Column {
+    std::string name;
+    std::string unit;
+    bool text = false;
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+};
+
+// Column-major: every column holds the same number of rows.
+struct Table {
+    std::vector<Column> columns;
+};
+
+// The unit texts of a run, by quantity, for the unit code of its options
+// (1 US customary, 2 SI, anything else generic: no unit named; -1 when the
+// files do not tell).
+struct Unit_Names {
+    int code = -1;
+    std::string system;  // "US customary", "SI", "generic" or "unknown"
+    std::string depth, deflection, slope, moment, shear, force, soil_reaction, bending_stiffness, stress,
+        soil_spring, distributed_load, rotational_stiffness;
+    // Section tables keep the kip-based units of the report in US runs.
+    std::string section_moment, section_stiffness, curvature, thrust;
+};
+
+struct Completion {
+    int code = 0;
+    std::string words;
+    int exit_status = 0;
+};
+
+// A block of the warning summary: how often it was raised and its text.
+struct Warning_Block {
+    int count = kNoCount;
+    int code = 0;  // known only when the run raised one kind of warning; 0 otherwise
+    std::string title;
+    std::vector<std::string> lines;
+};
+
+// An input or runtime error block of the report: the problem and the fix.
+struct Error_Block {
+    std::string kind;  // "input" or "runtime"
+    int number = kNoCount;
+    std::string title;
+    std::string problem;
+    std::string solution;
+    std::vector<std::string> lines;
+};
+
+struct Case_Summary {
+    Quantity head_shear, head_deflection, head_rotation, max_moment, max_moment_depth, max_shear, max_shear_depth;
+};
+
+struct Load_Case {
+    int number = 0;
+    bool reached = false;    // the run wrote a result record for it
+    bool converged = false;
+    int load_type = 0;       // pile-head condition 1 to 5; 0 when not known
+    std::string condition;   // the condition in words
+    Quantity load_1, load_2, axial_load;
+    std::string combination;  // the LRFD combination's name
+    int iterations = kNoCount;
+    int zero_deflection_points = kNoCount;
+    Table nodes;
+    Case_Summary summary;
+};
+
+struct Section_Curve {
+    Quantity thrust;
+    Quantity nominal_moment;
+    Table points;  // curvature, moment, bending stiffness
+};
+
+struct Pile_Section {
+    int number = 0;
+    std::string description;
+    std::string kind;  // "nonlinear", "user_curves", "elastic", "elastic_plastic" or empty
+    Quantity length, top, bottom;
+    Quantity plastic_moment;
+    std::vector<Section_Curve> curves;
+};
+
+struct PY_Curve {
+    int number = 0;
+    Quantity depth;
+    std::string criterion;
+    int side = 0;  // +1 or -1 for the two curves of sloping ground; 0 otherwise
+    int layer = 0;
+    Table points;  // y, p
+};
+
+struct Length_Study {
+    int case_number = 0;
+    Table rows;
+};
+
+struct Buckling {
+    bool computed = false;
+    Quantity capacity;
+    double fit_a = kNone, fit_b = kNone;
+    Table points;
+};
+
+struct Pushover {
+    bool computed = false;
+    int pinned_steps = kNoCount, fixed_steps = kNoCount;
+    Table points;
+};
+
+struct Run_Results {
+    int format_version = 1;
+    std::vector<std::string> title;
+    std::string input_file, report_file, plot_file, messages_file;
+    int analysis_type = kNoCount;
+    bool section_properties_only = false;
+    Unit_Names units;
+    Completion completion;
+    std::vector<Warning_Block> warnings;
+    std::vector<Error_Block> errors;
+    Table soil_layers;
+    std::vector<Pile_Section> sections;
+    std::vector<Load_Case> cases;
+    std::vector<PY_Curve> py_curves;
+    bool stiffness_computed = false;
+    Table stiffness;
+    Pushover pushover;
+    Buckling buckling;
+    std::vector<Length_Study> length_study;
+    Table lrfd_check;
+    std::vector<std::string> missing;
+};
+
+Unit_Names Units_For_Code(int code);
+
+std::size_t Row_Count(const Table& table);
+// The column's index; it is added, empty, when the table has none of that name.
+std::size_t Column_Index(Table& table, const std::string& name, const std::string& unit, bool text = false);
+const Column* Find_Column(const Table& table, const std::string& name);
+// Pads every column with "no value" to the longest.
+void Even_Rows(Table& table);
+
+Load_Case& Case_Numbered(Run_Results& r, int number);
+Pile_Section& Section_Numbered(Run_Results& r, int number);
+
+// Tables the writers share, built from the model.
+Table Summary_Table(const Run_Results& r);
+Table Cases_Table(const Run_Results& r);
+Table Sections_Table(const Run_Results& r);
+Table Moment_Curvature_Table(const Run_Results& r);
+Table PY_Curves_Table(const Run_Results& r);
+Table Length_Study_Table(const Run_Results& r);
+
+}  // namespace korva_results
