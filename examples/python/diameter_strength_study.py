@@ -99,7 +99,8 @@ def main(argv=None) -> int:
     args.out.mkdir(parents=True, exist_ok=True)
     table.to_csv(args.out / "study.csv")
     failed = table[~table["ok"]]
-    print(f"{len(table)} variants, {len(failed)} without a complete analysis")
+    unsolved = table[table["code"] == -500]
+    print(f"{len(table)} variants: {len(failed)} failed, {len(unsolved)} with a load case the pile cannot carry")
     if len(failed):
         print(failed[["code", "words", "message"]].to_string())
     summary_plot(table[table["ok"]], args.out / "study.png", case=3)

@@ -81,7 +81,7 @@ def main(argv: list[str] | None = None) -> int:
                 client.close()
         for i, f in enumerate(args.files):
             _place_outputs(Path(scratch) / str(i), f, args.out)
-    table = pd.DataFrame([{"file": str(f), **{k: v for k, v in rows[i].items() if k != "variant"}}
+    table = pd.DataFrame([{"file": str(f), **{k: v for k, v in rows[i].items() if k not in ("variant", "_units")}}
                           for i, f in enumerate(args.files)])
     if args.summary is not None:
         table.to_csv(args.summary, index=False)

@@ -35,6 +35,10 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
                            if results.data is not None else None}
     row.update(metrics(results))
     row["seconds"] = time.perf_counter() - started
+    if results.data is not None:
+        from . import _results_json as rj
+
+        row["_units"] = rj.metric_units(results.data)
     return row
 
 
@@ -101,13 +105,20 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
                        "message": problem}
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
                           attempts=attempts, description="korva study"))
-    table = []
+    return _gather(variants, rows)
+
+
+def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
+    """One row per variant in order: the varied fields, then the run's columns."""
+    table, units = [], {}
     for i, (changes, _model, _problem) in enumerate(variants):
         row = {"variant": i, **{path: _shown(v) for path, v in changes.items()}}
-        row.update({k: v for k, v in rows[i].items() if k != "variant"})
+        units.update(rows[i].get("_units") or {})
+        row.update({k: v for k, v in rows[i].items() if k not in ("variant", "_units")})
         table.append(row)
-    df = pd.DataFrame(table)
-    return df.set_index("variant")
+    df = pd.DataFrame(table).set_index("variant")
+    df.attrs["units"] = units
+    return df
 
 
 def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,

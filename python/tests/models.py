@@ -32,7 +32,7 @@ def pipe_in_clay_si() -> korva.KorvaInput:
     """The same kind of pile in SI units: 610 mm pipe, 18 m, soft clay."""
     return korva.KorvaInput(
         title=["Steel pipe in soft clay, SI"],
-        options=korva.Options(units="SI", print_increment=10),
+        options=korva.Options(units="SI", iterations_limit=200, convergence_tolerance=2.54e-7, print_increment=10),
         sections=[korva.SteelPipe(length=18.0, diameter=610.0, wall_thickness=12.7, yield_stress=248000.0,
                                   modulus=200.0e6)],
         soil_layers=[korva.SoftClay(top=0.0, bottom=20.0, unit_weight_top=8.0, unit_weight_bottom=9.0,
