@@ -30,12 +30,12 @@ import korva  # noqa: E402
 INPUT = ROOT / "examples" / "soft_clay_pile.txt"
 
 
-def engine_alone(command: str, text: str) -> tuple[float, float]:
+def engine_alone(command: str, text: str, *extra: str) -> tuple[float, float]:
     """Wall time of the korva process started from Python, and the engine's own total runtime."""
     with tempfile.TemporaryDirectory() as d:
         (Path(d) / "in.txt").write_text(text)
         started = time.perf_counter()
-        subprocess.run([command, "in.txt"], cwd=d, capture_output=True, check=False)
+        subprocess.run([command, "in.txt", *extra], cwd=d, capture_output=True, check=False)
         wall = time.perf_counter() - started
         messages = (Path(d) / "in.messages.txt").read_text()
     m = re.search(r"Total runtime for analysis\s*=\s*([0-9.]+)", messages)
@@ -59,11 +59,12 @@ def main() -> None:
     text = model.to_text()
 
     korva.run(model)  # warm: the command's --help probe and the page cache
-    process, engine, python_run, tables = [], [], [], []
+    process, with_json, engine, python_run, tables = [], [], [], [], []
     for _ in range(args.repeats):
         wall, own = engine_alone(command, text)
         process.append(wall)
         engine.append(own)
+        with_json.append(engine_alone(command, text, "--json", "r.json")[0])
         started = time.perf_counter()
         results = korva.run(model)
         python_run.append(time.perf_counter() - started)
@@ -75,8 +76,10 @@ def main() -> None:
     print(f"one run of {INPUT.name}, median of {args.repeats}:")
     print(f"  engine's own total runtime          {median_ms(engine):8.1f} ms")
     print(f"  korva process started from Python   {median_ms(process):8.1f} ms")
+    print(f"  the same with --json                {median_ms(with_json):8.1f} ms")
     print(f"  korva.run(model) -> Results         {median_ms(python_run):8.1f} ms")
-    print(f"  overhead of korva.run over the process {median_ms(python_run) - median_ms(process):5.1f} ms")
+    print(f"  every table of the Results built    {median_ms(tables):8.1f} ms (done only when asked for)")
+    print(f"  overhead of korva.run over korva --json {median_ms(python_run) - median_ms(with_json):5.1f} ms")
 
     base_strength = model.soil_layers[0].undrained_strength_top
     variations = [{"soil_layers[0].undrained_strength_top": base_strength * (0.5 + i / args.variants),

@@ -30,9 +30,13 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
     except KorvaError as e:
         return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
                 "message": str(e), "seconds": time.perf_counter() - started}
+    # Only the few numbers a row carries are taken from the JSON: building
+    # every table of the run would cost more than the run itself.
+    data = results.data
     row: dict[str, Any] = {"variant": index, "code": results.code, "ok": results.ok, "words": results.words,
-                           "message": results.error if not results.ok else "", "warnings": len(results.warnings)
-                           if results.data is not None else None}
+                           "message": results.error if not results.ok else "",
+                           "warnings": sum(w.get("count") or 1 for w in data.get("warnings") or [])
+                           if data is not None else None}
     row.update(metrics(results))
     row["seconds"] = time.perf_counter() - started
     if results.data is not None:
