@@ -72,7 +72,7 @@ def summary_plot(table, path: Path, case: int) -> None:
     for ax in (left, right):
         ax.grid(True, alpha=0.3)
     right.legend(fontsize="small", ncol=2)
-    fig.savefig(path, dpi=120)
+    fig.savefig(path, dpi=100)
     plt.close(fig)
 
 
@@ -86,7 +86,7 @@ def main(argv=None) -> int:
     args = p.parse_args(argv)
 
     strengths = np.linspace(200.0, 1000.0, args.strengths)
-    diameters = np.linspace(18.0, 48.0, args.diameters)
+    diameters = 18.0 + 3.0 * np.arange(args.diameters)
     client = None
     if args.scheduler:
         from distributed import Client
