@@ -3,10 +3,7 @@ input files run side by side, for those who do not write Python."""
 from __future__ import annotations
 
 import argparse
-import os
-import shutil
 import sys
-import tempfile
 from pathlib import Path
 
 import pandas as pd
@@ -61,27 +58,25 @@ def main(argv: list[str] | None = None) -> int:
         print(f"korva batch: several inputs are named {sorted(clashes)[0]}; their outputs would overwrite each "
               "other in --out", file=sys.stderr)
         return 64
-    with tempfile.TemporaryDirectory(prefix="korva-batch-") as scratch:
-        tasks = {}
-        for i, f in enumerate(args.files):
-            tasks[i] = (f.read_bytes(), f.name, os.path.join(scratch, str(i)))
-        client = None
-        if args.scheduler:
-            from distributed import Client
+    tasks = {i: (f.read_bytes(), f.name, True) for i, f in enumerate(args.files)}
+    client = None
+    if args.scheduler:
+        from distributed import Client
 
-            client = Client(args.scheduler)
-        try:
-            rows = run_tasks(tasks, korva=args.korva, timeout=args.timeout, workers=args.jobs, client=client,
-                             progress=not args.quiet, description="korva batch")
-        except KorvaNotFoundError as e:
-            print(f"korva batch: {e}", file=sys.stderr)
-            return 5
-        finally:
-            if client is not None:
-                client.close()
-        for i, f in enumerate(args.files):
-            _place_outputs(Path(scratch) / str(i), f, args.out)
-    table = pd.DataFrame([{"file": str(f), **{k: v for k, v in rows[i].items() if k not in ("variant", "_units")}}
+        client = Client(args.scheduler)
+    try:
+        rows = run_tasks(tasks, korva=args.korva, timeout=args.timeout, workers=args.jobs, client=client,
+                         progress=not args.quiet, description="korva batch")
+    except KorvaNotFoundError as e:
+        print(f"korva batch: {e}", file=sys.stderr)
+        return 5
+    finally:
+        if client is not None:
+            client.close()
+    for i, f in enumerate(args.files):
+        _place_outputs(rows[i].get("_files") or {}, f, args.out)
+    hidden = ("variant", "_units", "_files")
+    table = pd.DataFrame([{"file": str(f), **{k: v for k, v in rows[i].items() if k not in hidden}}
                           for i, f in enumerate(args.files)])
     if args.summary is not None:
         table.to_csv(args.summary, index=False)
@@ -93,14 +88,9 @@ def main(argv: list[str] | None = None) -> int:
     return worst
 
 
-def _place_outputs(kept: Path, source: Path, out: Path | None) -> None:
-    """The outputs of one run beside its input (or in ``out``); the input
-    itself stays where it is."""
-    if not kept.is_dir():
-        return
+def _place_outputs(files: dict[str, bytes], source: Path, out: Path | None) -> None:
+    """The output files of one run beside its input (or in ``out``)."""
     target = out if out is not None else source.parent
     target.mkdir(parents=True, exist_ok=True)
-    for item in kept.iterdir():
-        if item.name == source.name:
-            continue
-        shutil.copy2(item, target / item.name)
+    for name, content in files.items():
+        (target / name).write_bytes(content)

@@ -4,9 +4,11 @@ one DataFrame with a row per variant."""
 from __future__ import annotations
 
 import os
+import tempfile
 import time
 from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
 from concurrent.futures.process import BrokenProcessPool
+from pathlib import Path
 from typing import Any, Iterable
 
 import pandas as pd
@@ -21,12 +23,19 @@ DEFAULT_ATTEMPTS = 3
 
 
 def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
-             keep: str | None = None) -> dict:
+             collect: bool = False) -> dict:
     """Run one input (its file content and name); a row of the study (never
-    raises for a failed run: the failure is the row's code and message)."""
+    raises for a failed run: the failure is the row's code and message).
+    With ``collect`` the row's "_files" holds the output files by name, so
+    that they come back from whichever machine ran them."""
     started = time.perf_counter()
     try:
-        results = run_bytes(data, name, korva=korva, timeout=timeout, keep=keep)
+        if collect:
+            with tempfile.TemporaryDirectory(prefix="korva-files-") as kept:
+                results = run_bytes(data, name, korva=korva, timeout=timeout, keep=kept)
+                files = {p.name: p.read_bytes() for p in Path(kept).iterdir() if p.name != name}
+        else:
+            results = run_bytes(data, name, korva=korva, timeout=timeout)
     except KorvaError as e:
         return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
                 "message": str(e), "seconds": time.perf_counter() - started}
@@ -39,6 +48,8 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
                            if data is not None else None}
     row.update(metrics(results))
     row["seconds"] = time.perf_counter() - started
+    if collect:
+        row["_files"] = files
     if results.data is not None:
         from . import _results_json as rj
 
@@ -101,7 +112,7 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
             try:
-                tasks[i] = (model.to_text().encode("utf-8"), "input.txt", None)
+                tasks[i] = (model.to_text().encode("utf-8"), "input.txt", False)
             except KorvaError as e:
                 problem = str(e)
         if problem is not None:
@@ -118,7 +129,7 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
     for i, (changes, _model, _problem) in enumerate(variants):
         row = {"variant": i, **{path: _shown(v) for path, v in changes.items()}}
         units.update(rows[i].get("_units") or {})
-        row.update({k: v for k, v in rows[i].items() if k not in ("variant", "_units")})
+        row.update({k: v for k, v in rows[i].items() if k not in ("variant", "_units", "_files")})
         table.append(row)
     df = pd.DataFrame(table).set_index("variant")
     df.attrs["units"] = units
@@ -127,7 +138,7 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
 
 def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,
               attempts=DEFAULT_ATTEMPTS, description="korva") -> dict[int, dict]:
-    """Run tasks {index: (file content, file name, directory to keep the files or None)}
+    """Run tasks {index: (file content, file name, whether to bring back the output files)}
     on a local process pool or a Dask cluster; a row per index."""
     if client is None:
         return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description)
@@ -170,8 +181,8 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                                           any(j in suspects for j in in_flight.values())):
                             break
                         i = pending.pop(0)
-                        data, name, keep = tasks[i]
-                        in_flight[pool.submit(run_task, i, data, name, command, timeout, keep)] = i
+                        data, name, collect = tasks[i]
+                        in_flight[pool.submit(run_task, i, data, name, command, timeout, collect)] = i
                     done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
                     for future in done:
                         i = in_flight[future]
@@ -205,8 +216,9 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
     from distributed import as_completed
 
     stamp = f"{os.getpid()}-{time.time_ns()}"
-    futures = {client.submit(run_task, i, data, name, command, timeout, keep, pure=False, retries=attempts - 1,
-                             key=f"korva-{i}-{stamp}"): i for i, (data, name, keep) in tasks.items()}
+    futures = {client.submit(run_task, i, data, name, command, timeout, collect, pure=False,
+                             retries=attempts - 1, key=f"korva-{i}-{stamp}"): i
+               for i, (data, name, collect) in tasks.items()}
     rows: dict[int, dict] = {}
     with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
         for future in as_completed(futures):

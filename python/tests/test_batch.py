@@ -8,6 +8,8 @@ import sys
 
 import pandas as pd
 
+import korva
+
 from conftest import EXAMPLES, PACKAGE_ROOT, TEST_DATA
 
 
@@ -28,10 +30,15 @@ def test_batch_runs_every_file_and_writes_a_summary(korva_command, tmp_path):
     summary = pd.read_csv(tmp_path / "summary.csv")
     assert list(summary["file"]) == [*names, "bad.txt"]
     assert list(summary["code"]) == [0, 0, 0, 128]
+    # Each file's pile-head results, as a run of it alone gives them.
+    alone_results = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command)
+    assert summary.loc[0, "case3_head_deflection"] == alone_results.cases.loc[2, "head_deflection"]
+    assert "Input Data Error No. 28" in summary.loc[3, "message"]
     for name in names:
         stem = name[:-4]
         for suffix in ("report", "plot", "messages"):
             assert (tmp_path / f"{stem}.{suffix}.txt").stat().st_size > 0
+        assert korva.Results.from_json(tmp_path / f"{stem}.results.json").code == 0
     # The same outputs as korva run on the file itself.
     alone = tmp_path / "alone"
     alone.mkdir()
