@@ -123,7 +123,8 @@ def writes_json(korva: str, timeout: float | None = None) -> bool:
 
 def _input_bytes_and_name(source) -> tuple[bytes, str]:
     if isinstance(source, KorvaInput):
-        return source.to_text().encode("utf-8"), "input.txt"
+        # Bytes of a file read into the model come back as they were.
+        return source.to_text().encode("utf-8", errors="surrogateescape"), "input.txt"
     if isinstance(source, (str, os.PathLike)):
         path = Path(source)
         if not path.is_file():

@@ -112,7 +112,7 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
             try:
-                tasks[i] = (model.to_text().encode("utf-8"), "input.txt", False)
+                tasks[i] = (model.to_text().encode("utf-8", errors="surrogateescape"), "input.txt", False)
             except KorvaError as e:
                 problem = str(e)
         if problem is not None:

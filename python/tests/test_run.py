@@ -73,3 +73,21 @@ def test_a_run_that_hangs_is_stopped(tmp_path):
     slow.chmod(0o755)
     with pytest.raises(korva.KorvaRunError, match="did not end within"):
         korva.run(EXAMPLES / "soft_clay_pile.txt", korva=slow, timeout=0.5)
+
+
+def test_a_command_that_dies_gives_results_that_say_so(korva_command, tmp_path):
+    dying = tmp_path / "korva"
+    dying.write_text(f'#!/bin/sh\n[ "$1" = --help ] && exec {korva_command} --help\nkill -9 $$\n')
+    dying.chmod(0o755)
+    results = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=dying)
+    assert results.code is None and not results.ok
+    assert "signal 9" in results.error and "abnormally" in results.words
+
+
+def test_bytes_of_the_file_come_back_as_they_were(korva_command, tmp_path):
+    text = (EXAMPLES / "soft_clay_pile.txt").read_bytes().replace(b"Steel pipe pile", b"Pfahl \xb0 Stahl")
+    (tmp_path / "latin1.txt").write_bytes(text)
+    model = korva.KorvaInput.from_file(tmp_path / "latin1.txt")
+    model.write(tmp_path / "again.txt")
+    assert (tmp_path / "again.txt").read_bytes().count(b"Pfahl \xb0 Stahl") == 1
+    assert "Pfahl" in korva.run(model).report

@@ -118,7 +118,7 @@ class KorvaInput(Record):
         return self
 
     def write(self, path: str | os.PathLike) -> None:
-        with open(path, "w", encoding="utf-8") as f:
+        with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
             f.write(self.to_text())
 
     def _write_title(self, w: Writer) -> None:
