@@ -41,19 +41,19 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
                 "message": str(e), "seconds": time.perf_counter() - started}
     # Only the few numbers a row carries are taken from the JSON: building
     # every table of the run would cost more than the run itself.
-    data = results.data
+    outputs = results.data
     row: dict[str, Any] = {"variant": index, "code": results.code, "ok": results.ok, "words": results.words,
                            "message": results.error if not results.ok else "",
-                           "warnings": sum(w.get("count") or 1 for w in data.get("warnings") or [])
-                           if data is not None else None}
+                           "warnings": sum(w.get("count") or 1 for w in outputs.get("warnings") or [])
+                           if outputs is not None else None}
     row.update(metrics(results))
     row["seconds"] = time.perf_counter() - started
     if collect:
         row["_files"] = files
-    if results.data is not None:
+    if outputs is not None:
         from . import _results_json as rj
 
-        row["_units"] = rj.metric_units(results.data)
+        row["_units"] = rj.metric_units(outputs)
     return row
 
 
