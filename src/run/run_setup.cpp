@@ -7,6 +7,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "run/names_file.h"
 #include "run/run_steps.h"
 #include "input/input_records.h"
@@ -26,7 +27,7 @@ void Set_Up_Run() {
     Set_Section_Model_Codes();
 
     pile_case_scalars.i_NumPropPoints = 0;
-    warning_registry.i_WarningCount.fill(0);
+    Reset_Warning_Registry();
     run_state.i_ErrorNumber = 0;
     run_state.i_NumConvergedCases = 0;
 
