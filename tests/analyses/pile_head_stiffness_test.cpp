@@ -130,9 +130,11 @@ std::string Soft_Clay_Stiffness(const std::string& limit, const std::string& ite
 // Deflections 2, 5, 6.7, 8 in against a limit of 5 in: point 2 has not
 // converged after five solves and stops the series; the matrix is still
 // printed, the unsolved points showing zeros rather than load-case results.
+// The run goes on, but with the warning of an incomplete matrix.
 TEST(Stiffness_Matrix, DeflectionLimitStopsTheSeriesButNotTheRun) {
     const Run_Output out = Run_Text(Soft_Clay_Stiffness("5", "200", "4\n0\n8\n0.05"));
-    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.code, -5502);
+    EXPECT_EQ(Count(out.report, "**** Warning - Pile-Head Stiffness Matrix Incomplete ****"), 1);
     EXPECT_EQ(Count(out.report, "A computational error occurred when computing the pile-head stiffness matrix"), 1);
     EXPECT_EQ(Count(out.report, "Loading step = 2"), 1);
     EXPECT_EQ(Count(out.report, "Iteration Count = 6"), 1);
