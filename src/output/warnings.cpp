@@ -19,12 +19,12 @@ constexpr int kCaseWarningCodes[] = {302,  303,  308,  316,  317,  330,  331,  3
                                      3074, 3261, 3262, 3263, 3264};
 
 // Depths are reported as the report gives them: feet in US customary runs,
-// where the computations hold inches.
+// where the computations hold inches, metres in SI runs. Generic units have
+// no name (the labels may still be an earlier run's).
 std::string Depth_Text(double depth) {
-    const bool us = run_options.IUNITS == 1;
-    const std::string unit = Trim(unit_labels.UnitLongLength);
-    std::string text = Trim(Report_F(us ? depth / 12.0 : depth, 16, 3));
-    if (!unit.empty()) text += " " + unit;
+    const int units = run_options.IUNITS;
+    std::string text = Trim(Report_F(units == 1 ? depth / 12.0 : depth, 16, 3));
+    if (units == 1 || units == 2) text += " " + Trim(unit_labels.UnitLongLength);
     return text;
 }
 
@@ -32,11 +32,12 @@ std::string Depth_Text(double depth) {
 // the raiser gave no place.
 std::string Place_Text(const Warning_Place& p) {
     std::string text;
-    if (p.i_Case > 0) text += " in load case " + Format_I0(p.i_Case);
+    if (p.i_Case > 0) text += (option_flags.UseLRFD ? " in load combination " : " in load case ") + Format_I0(p.i_Case);
     if (p.i_Section > 0) text += " in pile section " + Format_I0(p.i_Section);
     if (p.i_Layer > 0) text += " in soil layer " + Format_I0(p.i_Layer);
     if (p.i_Node > 0) text += " at node " + Format_I0(p.i_Node);
-    if (p.b_HasDepth) text += (p.i_Node > 0 ? " (depth " : " at depth ") + Depth_Text(p.Depth) + (p.i_Node > 0 ? ")" : "");
+    if (p.b_HasDepth && p.i_Node > 0) text += " (depth " + Depth_Text(p.Depth) + ")";
+    if (p.b_HasDepth && p.i_Node <= 0) text += " at depth " + Depth_Text(p.Depth);
     return text.empty() ? text : "First raised" + text + ".";
 }
 

@@ -74,11 +74,13 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
     out.file->name = *out.name;
     out.file->write_failed = false;
     if (Same_File(*out.name, n.InputFileName)) {
-        refusal.Note(8, "The output file " + *out.name + " has the name of the input data file. No analysis was performed.");
+        refusal.Note(8, "The output file " + *out.name +
+                            " has the name of the input data file. No analysis was performed.");
         return;
     }
     if (Same_File(*out.name, kNamesFileName)) {
-        refusal.Note(8, "The output file " + *out.name + " has the name of the names file. No analysis was performed.");
+        refusal.Note(8, "The output file " + *out.name +
+                            " has the name of the names file. No analysis was performed.");
         return;
     }
     // Two outputs in one file would overwrite each other's lines and still
@@ -90,7 +92,8 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
         return;
     }
     if (!Open_For_Writing(*out.file, *out.name))
-        refusal.Note(8, "The output file " + *out.name + " cannot be opened for writing. No analysis was performed.");
+        refusal.Note(8, "The output file " + *out.name +
+                            " cannot be opened for writing. No analysis was performed.");
 }
 
 }  // namespace

@@ -292,7 +292,8 @@ TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
     for (const auto& [begin, end] : Numeric_Tokens(original)) {
         if (begin < body) continue;
         const std::string token = original.substr(begin, end - begin);
-        const int line = 1 + static_cast<int>(std::count(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(begin), '\n'));
+        const auto at = original.begin() + static_cast<std::ptrdiff_t>(begin);
+        const int line = 1 + static_cast<int>(std::count(original.begin(), at, '\n'));
         for (const std::string& value : Mistyped_Values(token)) {
             ++runs;
             const std::string input = original.substr(0, begin) + value + original.substr(end);

@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "The minimum input value, in layer   2, for effective unit weight = 7.50 pcf",
                    "First raised in soil layer 2."},
                   {"Values entered for effective unit weight of rock were outside the limits of "}},
+        // The strength of layer 2 (15 to 80 ft) rises from 600 to 2000 psf, so
+        // it passes 1250 psf at 15 + 65 (1250 - 600) / 1400 = 45.18 ft; with
+        // nodes every 0.5 ft from the head the first node beyond is node 92
+        // at 45.5 ft, where the warning is first raised.
+        Edit_Case{"soft-clay strength beyond its range", "soft_clay_pile.txt", "55 1100 0.01", "55 2000 0.01",
+                  -3041,
+                  {"First raised in soil layer 2 at node 92 (depth 45.500 ft).\n",
+                   "defined using the soft clay criteria. The input value is greater than 1250 psf. "},
+                  {"The analysis ended with one or more warning messages."}},
         // Both load cases of the cased shaft, with a casing of 480 in, are out
         // of balance: two blocks, counted under one number.
         Edit_Case{"equilibrium warning in two cases", "drilled_shaft_with_casing.txt", "48.0", "480.0", -5501,
