@@ -36,6 +36,15 @@ const char* const kUnitWeightsUnchecked[] = {
     "generic units have been selected.",
     "",
     nullptr};
+const char* const kHybridCurveTooDeep[] = {
+    "",
+    "**** Warning - Possible Modelling Error ****",
+    "",
+    "The normalized depth of a printed p-y curve of the hybrid model for liquefied ",
+    "sand is deeper than the maximum depth of 6.0 meters recommended by Rollins, ",
+    "et al. (2005). The curve is marked where it is printed.",
+    "",
+    nullptr};
 const char* const kOutOfBalance[] = {
     "",
     "**** Warning - Possible Solution Error 5501 ****",
@@ -64,6 +73,7 @@ const char* const* Run_Check_Warning_Text(int code) {
         case 3101: return kSoilUnitWeights;
         case 3102: return kRockUnitWeights;
         case 3103: return kUnitWeightsUnchecked;
+        case 3090: return kHybridCurveTooDeep;
         case 5501: return kOutOfBalance;
         case 5502: return kStiffnessUnsolved;
         default: return nullptr;
