@@ -160,6 +160,20 @@ TEST(Stiffness_Matrix, IterationLimitStopsTheRunWithoutTheMatrix) {
     EXPECT_EQ(Count(out.plot, "Line 14"), 0);
 }
 
+// Deflections of 0.167, 0.333 and 0.5 in imposed on the elastic pile, which
+// converges at once: against a limit of 0.4 in the third point converges
+// beyond it and stops the series as a diverging point does (load case 1,
+// at 0.08 in, is within it).
+TEST(Stiffness_Matrix, PointConvergedBeyondTheDeflectionLimitStopsTheSeries) {
+    const std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"),
+                                      "MaxDeflectionLimit\n100", "MaxDeflectionLimit\n0.4");
+    const Run_Output out = Run_Text(input);
+    EXPECT_EQ(out.code, -5502);
+    EXPECT_EQ(Count(out.report, "A computational error occurred when computing the pile-head stiffness matrix"), 1);
+    EXPECT_EQ(Count(out.report, "Loading step = 3"), 1);
+    EXPECT_EQ(Count(out.report, "Iteration Count = 6"), 1);
+}
+
 // More points than the case slots hold: the reader's message, then the
 // series of the most points the tables hold, and the run goes on.
 TEST(Stiffness_Matrix, MorePointsThanTheTablesHoldAreCutToTheTable) {
