@@ -65,6 +65,15 @@ const char* const kStiffnessUnsolved[] = {
     "is named in the report before the stiffness matrix.",
     "",
     nullptr};
+const char* const kCountBeyondTable[] = {
+    "",
+    "**** Warning - Input Beyond the Tables ****",
+    "",
+    "More pile-head stiffness points, pushover steps or buckling loads were given ",
+    "than the tables hold. The analysis takes as many as the tables hold; the number ",
+    "given is named with the input data.",
+    "",
+    nullptr};
 
 }  // namespace
 
@@ -76,6 +85,7 @@ const char* const* Run_Check_Warning_Text(int code) {
         case 3090: return kHybridCurveTooDeep;
         case 5501: return kOutOfBalance;
         case 5502: return kStiffnessUnsolved;
+        case 5503: return kCountBeyondTable;
         default: return nullptr;
     }
 }

@@ -26,5 +26,6 @@ inline constexpr int kWarningUnitWeightsUnchecked = -3103;  // generic units: un
 inline constexpr int kWarningHybridCurveTooDeep = -3090;  // printed hybrid liquefied-sand curve below 6 m
 inline constexpr int kWarningOutOfBalance = -5501;        // a converged case fails the equilibrium check
 inline constexpr int kWarningStiffnessUnsolved = -5502;   // a stiffness-matrix point had no solution
+inline constexpr int kWarningCountBeyondTable = -5503;    // more special-analysis steps than the tables hold
 
 }  // namespace korva

@@ -175,12 +175,14 @@ TEST(Stiffness_Matrix, PointConvergedBeyondTheDeflectionLimitStopsTheSeries) {
 }
 
 // More points than the case slots hold: the reader's message, then the
-// series of the most points the tables hold, and the run goes on.
+// series of the most points the tables hold, and the run goes on, with the
+// message counted as a warning.
 TEST(Stiffness_Matrix, MorePointsThanTheTablesHoldAreCutToTheTable) {
     const std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"),
                                       "STIFFNESS\n2\n3\n0\n", "STIFFNESS\n2\n150\n1\n");
     const Run_Output out = Run_Text(input);
-    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.code, -5503);
+    EXPECT_EQ(Count(out.report, "**** Warning - Input Beyond the Tables ****"), 1);
     EXPECT_EQ(Count(out.report, "The number of point for K matrix  = 150 and exceeds the maximum of 101"), 1);
     const auto rows = Line15(out.plot);
     ASSERT_EQ(rows.size(), 101u);

@@ -123,7 +123,7 @@ TEST(Pushover, StepsBeyondTheTableAreToldAndTheTableIsComputed) {
     input = With_Line(input, "500", "100");
     input = With_Line(input, "PILE PUSHOVER ANALYSIS DATA\n2\n0\n5", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n150");
     const Run_Output run = Run_Text(input);
-    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.code, -5503);  // told, and counted as a warning
     EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pushover steps = 150 and exceeds the maximum of 101"), 1);
     EXPECT_EQ(iteration_state.i_NumPinnedPushoverSteps, 101);
     EXPECT_EQ(iteration_state.i_NumFixedPushoverSteps, 101);

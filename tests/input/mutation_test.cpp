@@ -6,7 +6,7 @@
 //
 // A second test changes one numeric field at a time, every field of every
 // fixture, to values an engineer could mistype (zero, the other sign, ten
-// times or a tenth of it). Besides an ordinary code, a run that ends with 0
+// times or a tenth of it, a count a hundred times). Besides an ordinary code, a run that ends with 0
 // must have a report without any warning or error block: a run that warns or
 // fails says so in its code.
 //
@@ -261,13 +261,14 @@ std::string Real_Text(double v) {
     return text;
 }
 
-// Zero, the other sign, ten times and a tenth: integers stay integers.
+// Zero, the other sign, ten times and a tenth; a count also a hundred times,
+// past the size of the tables. Integers stay integers.
 std::vector<std::string> Mistyped_Values(const std::string& token) {
     const bool integer = token.find_first_of(".eEdD") == std::string::npos;
     std::vector<std::string> values;
     if (integer) {
         const long long v = std::strtoll(token.c_str(), nullptr, 10);
-        for (long long w : {0LL, v == 0 ? -1LL : -v, 10 * v, v / 10}) values.push_back(std::to_string(w));
+        for (long long w : {0LL, v == 0 ? -1LL : -v, 10 * v, 100 * v, v / 10}) values.push_back(std::to_string(w));
     } else {
         std::string plain = token;
         for (char& ch : plain)
