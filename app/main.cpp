@@ -1,4 +1,5 @@
 // korva: runs one analysis of the engine from the command line.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,6 +102,11 @@ int main(int argc, char** argv) {
     std::string problem;
     if (!Write_Names_File(names, problem)) return Usage_Error(problem);
 
+    // Past a file-size limit (ulimit -f) the default action of SIGXFSZ kills
+    // the process with its files cut and no word. Ignored, the write fails
+    // instead, and the engine ends the run with its output error (255) and
+    // says which file was not written in full.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int code = LGO(10004, decimal_mode);
     std::printf("%s (code %d)\n", Explain_Completion_Code(code).c_str(), code);
     if ((!json.empty() || !csv.empty()) && !Write_Results(names, code, decimal_mode, json, csv))

@@ -130,9 +130,12 @@ struct Table_Counts {
     int unchecked_cells = 0;
 };
 
-void Count_Verdict(LRFD_Verdict v, int c, Table_Counts& counts) {
+void Count_Verdict(LRFD_Verdict v, int c, int s, Table_Counts& counts) {
     if (v == LRFD_Verdict::Fail) {
-        Register_Warning(-400);
+        Warning_Place place;
+        place.i_Case = c;
+        place.i_Section = s;
+        Register_Warning(-400, place);
         ++lrfd_check_results.i_NumLRFDFailures;
         if (!counts.failed[static_cast<std::size_t>(c)]) ++counts.failed_combinations;
         counts.failed[static_cast<std::size_t>(c)] = true;
@@ -162,7 +165,7 @@ void Write_Row(int c, int s, Table_Counts& counts) {
             case 6: Write_Fraction(moment, r.MomentFraction(s, c), W); break;
             case 7:
                 Write_Centred_Label(Verdict_Text(moment), W);
-                Count_Verdict(moment, c, counts);
+                Count_Verdict(moment, c, s, counts);
                 break;
             case 8: Write_Developed(solved, r.ShearDemand(s, c), W); break;
             case 9: Write_Developed(solved, case_head_results.CaseTopY(c), W); break;
@@ -173,7 +176,7 @@ void Write_Row(int c, int s, Table_Counts& counts) {
             case 14: Write_Fraction(shear, r.ShearFraction(s, c), W); break;
             case 15:
                 Write_Centred_Label(Verdict_Text(shear), W);
-                Count_Verdict(shear, c, counts);
+                Count_Verdict(shear, c, s, counts);
                 break;
             default: break;
         }

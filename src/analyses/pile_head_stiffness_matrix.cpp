@@ -15,6 +15,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "pile/node_results.h"
 #include "pile/pile_records.h"
 
@@ -123,6 +124,9 @@ bool Report_Point_Failure(int c, int k) {
     Write_Text_Line("Shear Force = " + Report_F(load_cases.Load1(c), 15, 2));
     Write_Text_Line("Moment      = " + Report_F(load_cases.Load2(c), 15, 2));
     Write_Text_Line("");
+    // The run goes on without the rest of the matrix; it must not end as a
+    // normal run.
+    Register_Warning(kWarningStiffnessUnsolved);
     return false;
 }
 

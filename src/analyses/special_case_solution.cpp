@@ -158,6 +158,7 @@ Special_Case_Outcome Iterate(const Special_Case_Problem& p, int& k) {
     const bool nan_test = stiffness || a == Special_Analysis::Pushover;
     const bool clear_first = a == Special_Analysis::Pushover || a == Special_Analysis::Buckling;
     const int limit_after = stiffness ? 5 : 10;
+    const bool limit_holds_converged = stiffness || a == Special_Analysis::Pushover;
     const int limit = run_options.IterationsLimit;
     const Pile_Node_Arrays& nodes = pile_node_arrays;
     const Iteration_State& it = iteration_state;
@@ -169,9 +170,16 @@ Special_Case_Outcome Iterate(const Special_Case_Problem& p, int& k) {
         if (nan_test && (std::isnan(nodes.YAtNode(1)) || std::isnan(it.dYmax))) return Special_Case_Outcome::Not_A_Number;
 
         const bool within = it.dYmax <= run_options.ConvergenceTolerance;
-        if (within && k > 5) return Special_Case_Outcome::Accepted;
-        if (!within && k > limit_after && std::fabs(nodes.YAtNode(1)) >= run_options.MaxDeflectionLimit)
-            return Special_Case_Outcome::Deflection_Limit;
+        const bool beyond_limit = std::fabs(nodes.YAtNode(1)) >= run_options.MaxDeflectionLimit;
+        if (within && k > 5) {
+            // A converged head deflection beyond the limit is no solution of
+            // a stiffness point or pushover step either (a limit of zero or
+            // below is one the input never gave). Buckling and length-study
+            // trials are accepted: they give such a trial no row themselves.
+            const bool held = limit_holds_converged && run_options.MaxDeflectionLimit > 0.0;
+            return held && beyond_limit ? Special_Case_Outcome::Deflection_Limit : Special_Case_Outcome::Accepted;
+        }
+        if (!within && k > limit_after && beyond_limit) return Special_Case_Outcome::Deflection_Limit;
 
         // The regeneration pass of the load cases (pass 1 is a first pass).
         Compute_PY_All_Layers(k + 1);

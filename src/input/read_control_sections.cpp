@@ -7,6 +7,7 @@
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "input/input_records.h"
@@ -24,6 +25,8 @@ constexpr int kMaxPushoverDeflections = 204;
 // Counts above what the special analyses take are told but not refused.
 void Write_Step_Count_Message(const std::string& problem) {
     Write_Input_Block(Block_Files::Report_Only, {"**** INPUT ERROR ****", "", problem});
+    // The run goes on with the table's worth, but not as a normal run.
+    Register_Warning(kWarningCountBeyondTable);
 }
 
 }  // namespace

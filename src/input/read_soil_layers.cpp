@@ -313,7 +313,9 @@ void Check_Soil_Layer_Gaps() {
                 ""};
             for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
         }
-        Register_Warning(kSoilLayerGapWarning);
+        Warning_Place place;
+        place.i_Layer = k + 1;
+        Register_Warning(kSoilLayerGapWarning, place);
     }
 }
 

@@ -41,9 +41,25 @@ extern Names_File_Data names_file_data;
 
 inline constexpr int kMaxWarningCode = 10000;
 
+// Where a warning arose, as far as the raiser knows it; zero (or no depth)
+// where it does not. Small and plain, so that a raiser in a load case can pass
+// it on every registration at no cost.
+struct Warning_Place {
+    int i_Case = 0;     // load case or LRFD combination
+    int i_Section = 0;  // pile section
+    int i_Layer = 0;    // soil layer
+    int i_Node = 0;     // node of the pile
+    bool b_HasDepth = false;
+    double Depth = 0.0;  // below the pile head, in computing units
+};
+
 struct Warning_Registry {
     Array1<int, kMaxWarningCode> i_WarningCount;
     int i_NumWarningCodes = 0;
+    // Where each counted code was raised first since its counter was last
+    // cleared; written when its counter leaves zero, read only while it is
+    // above zero.
+    Array1<Warning_Place, kMaxWarningCode> FirstPlace;
 };
 extern Warning_Registry warning_registry;
 

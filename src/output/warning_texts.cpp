@@ -310,6 +310,7 @@ const char* const kWarning3264[] = {
 }  // namespace
 
 const char* const* Warning_Text(int code) {
+    if (const char* const* text = Run_Check_Warning_Text(code)) return text;
     switch (code < 0 ? -code : code) {
         case 302: return kWarning302;
         case 303: return kWarning303;

@@ -1,24 +1,70 @@
 #include "output/warnings.h"
 
+#include <string>
+
 #include "common/fortran_format.h"
+#include "input/input_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "output/warning_texts.h"
 
 namespace korva {
 
-void Register_Warning(int code) {
+namespace {
+
+// The warnings of the p-y criteria: raised from the curves of a case, so each
+// case raises them again.
+constexpr int kCaseWarningCodes[] = {302,  303,  308,  316,  317,  330,  331,  3020, 3030, 3041, 3042,
+                                     3051, 3052, 3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073,
+                                     3074, 3261, 3262, 3263, 3264};
+
+// Depths are reported as the report gives them: feet in US customary runs,
+// where the computations hold inches, metres in SI runs. Generic units have
+// no name (the labels may still be an earlier run's).
+std::string Depth_Text(double depth) {
+    const int units = run_options.IUNITS;
+    std::string text = Trim(Report_F(units == 1 ? depth / 12.0 : depth, 16, 3));
+    if (units == 1 || units == 2) text += " " + Trim(unit_labels.UnitLongLength);
+    return text;
+}
+
+// "First raised in soil layer 2 at node 15 (depth 12.500 ft)."; empty when
+// the raiser gave no place.
+std::string Place_Text(const Warning_Place& p) {
+    std::string text;
+    if (p.i_Case > 0) text += (option_flags.UseLRFD ? " in load combination " : " in load case ") + Format_I0(p.i_Case);
+    if (p.i_Section > 0) text += " in pile section " + Format_I0(p.i_Section);
+    if (p.i_Layer > 0) text += " in soil layer " + Format_I0(p.i_Layer);
+    if (p.i_Node > 0) text += " at node " + Format_I0(p.i_Node);
+    if (p.b_HasDepth && p.i_Node > 0) text += " (depth " + Depth_Text(p.Depth) + ")";
+    if (p.b_HasDepth && p.i_Node <= 0) text += " at depth " + Depth_Text(p.Depth);
+    return text.empty() ? text : "First raised" + text + ".";
+}
+
+}  // namespace
+
+void Register_Warning(int code, const Warning_Place& place) {
     const int c = code < 0 ? -code : code;
     // A code outside the registry cannot be counted; it would only corrupt
     // a neighbouring counter.
     if (c < 1 || c > kMaxWarningCode) return;
     int& count = warning_registry.i_WarningCount(c);
+    if (count == 0) warning_registry.FirstPlace(c) = place;
     if (count < kMaxWarningCode) {
         ++count;
         warning_registry.i_NumWarningCodes = count;
     } else {
         warning_registry.i_NumWarningCodes = kMaxWarningCode;
     }
+}
+
+void Reset_Warning_Registry() {
+    warning_registry.i_WarningCount.fill(0);
+    warning_registry.i_NumWarningCodes = 0;
+}
+
+void Clear_Load_Case_Warnings() {
+    for (int c : kCaseWarningCodes) warning_registry.i_WarningCount(c) = 0;
 }
 
 void Print_Warning_Summary() {
@@ -40,6 +86,8 @@ void Print_Warning_Summary() {
         const int n = warning_registry.i_WarningCount(c);
         if (n == 0) continue;
         Write_Text_Line("The following warning was reported " + Format_I0(n) + " times");
+        const std::string place = Place_Text(warning_registry.FirstPlace(c));
+        if (!place.empty()) Write_Text_Line(place);
         Write_Text_Line("");
         if (const char* const* text = Warning_Text(-c))
             for (; *text != nullptr; ++text) Write_Text_Line(*text);

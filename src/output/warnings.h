@@ -1,13 +1,33 @@
 #pragma once
+#include "output/run_records.h"
 
 namespace korva {
 
-// Codes of the input reader and its report: a gap between soil layers that
-// the run closes, and a run in generic units (no unit system named).
-inline constexpr int kSoilLayerGapWarning = -370;
-inline constexpr int kGenericUnitsWarning = -371;
+// Counts one registration of a warning code (negative). The place is kept for
+// the first registration since the code's counter was last cleared, and the
+// summary names it.
+void Register_Warning(int code, const Warning_Place& place = Warning_Place{});
 
-void Register_Warning(int code);
+// A run starts with no warning counted, whatever the run before it raised.
+void Reset_Warning_Registry();
+
+// At the start of a load case: the warnings of the p-y criteria, which every
+// case raises afresh from its own curves, are forgotten. Every other warning
+// (of the input, the section mechanics, a case's results, the special
+// analyses) was printed where it arose and stays counted for the run.
+void Clear_Load_Case_Warnings();
+
 void Print_Warning_Summary();
+
+// The codes of warnings whose blocks the run prints where they arise.
+inline constexpr int kSoilLayerGapWarning = -370;         // a gap between soil layers, closed by the run
+inline constexpr int kGenericUnitsWarning = -371;         // no unit system named: generic units
+inline constexpr int kWarningSoilUnitWeights = -3101;     // soil unit weights outside their range
+inline constexpr int kWarningRockUnitWeights = -3102;     // rock unit weights outside their range
+inline constexpr int kWarningUnitWeightsUnchecked = -3103;  // generic units: unit weights not checked
+inline constexpr int kWarningHybridCurveTooDeep = -3090;  // printed hybrid liquefied-sand curve below 6 m
+inline constexpr int kWarningOutOfBalance = -5501;        // a converged case fails the equilibrium check
+inline constexpr int kWarningStiffnessUnsolved = -5502;   // a stiffness-matrix point had no solution
+inline constexpr int kWarningCountBeyondTable = -5503;    // more special-analysis steps than the tables hold
 
 }  // namespace korva

@@ -6,6 +6,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/input_records.h"
 
 namespace korva {
@@ -30,8 +31,8 @@ std::string Moment_Unit() {
 void Write_Runtime_Block(bool us) {
     const Iteration_State& it = iteration_state;
     Write_Runtime_Lines({"", "",
-                         us ? "**** Warning - POSSIBLE Solution ERROR 550 ****"
-                            : "**** Warning - Possible Solution Error 550 ****",
+                         us ? "**** Warning - POSSIBLE Solution ERROR 5501 ****"
+                            : "**** Warning - Possible Solution Error 5501 ****",
                          "", "Force and moment imbalances may be too large for a good solution.", "",
                          "The cause of the imbalance may be due to extreme changes in magnitude",
                          "of nonlinear bending stiffness within three nodal points of the top of the pile",
@@ -107,6 +108,12 @@ void Write_Verdict(int report_flag) {
         Write_Runtime_Block(false);
         Write_Report_Block_SI();
     }
+    // Printed, the warning is counted: a run that warns of its own results
+    // does not end as a normal run.
+    Warning_Place place;
+    place.i_Case = run_state.i_CurrentCase;
+    place.i_Node = run_state.i_NodeOfMaxMomentImbalance;
+    Register_Warning(kWarningOutOfBalance, place);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "input/input_records.h"
 #include "input_report/report_records.h"
 #include "soil/soil.h"
@@ -86,7 +87,7 @@ void Set_Up_Load_Case(int c, double pile_length) {
         Compute_Soil_Movement_at_Nodes(n, c);
 
     Write_Runtime_Line_Of({"Computing lateral response of pile for load number ", Format_I0(c)});
-    warning_registry.i_WarningCount.fill(0);
+    Clear_Load_Case_Warnings();
     nodes.YAtNode.fill(0.0);
     // The imaginary nodes above the head belong to the deflected shape too:
     // left from the previous case (or run), they would bend the head node

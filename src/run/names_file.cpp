@@ -37,6 +37,12 @@ bool Parse_Name(const std::string& line, std::string& name) {
 }  // namespace
 
 bool Read_Names_File() {
+    // Each call starts with no file names: a short names file is its own
+    // error, not a quiet reuse of the names of an earlier call, whose outputs
+    // this run would then overwrite.
+    for (std::string* name : {&names_file_data.InputFileName, &names_file_data.ReportFileName,
+                              &names_file_data.PlotFileName, &names_file_data.RuntimeFileName})
+        name->clear();
     Text_File names;
     if (!Open_For_Reading(names, kNamesFileName)) {
         Raise(2, "Contents of file NAMES.DAT is corrupted.");
@@ -51,7 +57,8 @@ bool Read_Names_File() {
                                      &names_file_data.PlotFileName, &names_file_data.RuntimeFileName};
     for (int k = 0; k < 4; ++k) {
         std::string line;
-        // The end of the file is not an error: the names not read keep their values.
+        // The end of the file is not an error here: the names not read stay
+        // blank, and the first blank name is reported below.
         if (!Read_Line(names, line)) {
             if (std::ferror(names.handle)) {
                 Close(names);

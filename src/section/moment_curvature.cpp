@@ -21,6 +21,13 @@ namespace {
 
 constexpr double kNominalStrain = 0.003;
 
+// The section whose curves raised a warning, for the warning summary.
+Warning_Place Section_Warning_Place() {
+    Warning_Place place;
+    place.i_Section = run_state.i_Current_Section;
+    return place;
+}
+
 struct Steel_Values {
     double area = 0.0, extreme_fibre = 0.0, modulus = 0.0, yield = 0.0;
 };
@@ -275,7 +282,7 @@ void Compute_Nominal_Moment_Capacity(int t) {
         // the capacity.
         mc.MC_Mn(t) = mc.MC_Moment(1, t);
         mc.MC_Strain_at_Mn(t) = mc.MC_Max_Comp_Strain(1, t);
-        if (mc.MC_Thrust(t) > 0) Register_Warning(-355);
+        if (mc.MC_Thrust(t) > 0) Register_Warning(-355, Section_Warning_Place());
         return;
     }
     const int last_j = std::min(n - 1, section_model_codes.NCURVPTS - 1);
@@ -291,7 +298,7 @@ void Compute_Nominal_Moment_Capacity(int t) {
     } else {
         mc.MC_Mn(t) = m0;
         mc.MC_Strain_at_Mn(t) = e0;
-        if (mc.MC_Thrust(t) > 0) Register_Warning(-355);
+        if (mc.MC_Thrust(t) > 0) Register_Warning(-355, Section_Warning_Place());
     }
 }
 
@@ -428,7 +435,7 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
             if (!Is_Steel_Section() && !Is_Confined_Config() &&
                 mc.MC_Num_Points(t) == section_model_codes.NCURVPTS && thrust >= 0) {
                 Print_Curve_Point_Warning(t);
-                Register_Warning(-305);
+                Register_Warning(-305, Section_Warning_Place());
             }
         }
     }

@@ -223,12 +223,12 @@ void Compute_PY_API_Sand(int layer) {
             v.ym = fn_y_Multiplier_at_Depth(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Register_Warning(-303);
+            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Register_Warning(-303, PY_Warning_Place(layer, i, v.xv));
             if (P.SoilKTop(layer) <= 0.0) {
                 v.defaulted = true;
                 P.SoilKTop(layer) = 0.0;
                 P.SoilKBottom(layer) = 0.0;
-                if (v.phi_deg < 29.0 || v.phi_deg > 41.0) Register_Warning(-3030);
+                if (v.phi_deg < 29.0 || v.phi_deg > 41.0) Register_Warning(-3030, PY_Warning_Place(layer, i, v.xv));
             }
             v.k = P.SoilKTop(layer);
             if (P.SoilKBottom(layer) != v.k && L.XLayerBottom(layer) != L.XLayerTop(layer))

@@ -49,4 +49,13 @@ void Apply_Soil_Movement_Load(int i, double x) {
                            fn_Dist_Load_at_Node(x, run_state.i_DistLoadProfile);
 }
 
+Warning_Place PY_Warning_Place(int layer, int i, double xv) {
+    Warning_Place place;
+    place.i_Layer = layer;
+    if (py_output_depths.i_PYPrintMode == 0) place.i_Node = i;
+    place.b_HasDepth = true;
+    place.Depth = xv;
+    return place;
+}
+
 }  // namespace korva

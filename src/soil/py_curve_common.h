@@ -2,6 +2,7 @@
 // Steps the p-y generators share for every curve. Each keeps the order of
 // its lookups and checks: when several inputs are wrong, the first check
 // decides which error the run reports.
+#include "output/run_records.h"
 
 namespace korva {
 
@@ -31,6 +32,11 @@ PY_Multipliers PY_Multipliers_at_Depth(double xv);
 // meaningless property of the layer under the criterion's short name and
 // returns false.
 bool PY_Width_And_Unit_Weight_Usable(int layer, const char* criterion, double b, double gamma, double xv);
+
+// Where a warning of the curve at point i of the layer arose, for the warning
+// summary: the layer, the depth xv below the pile head and, for a curve of the
+// pile's nodes (not one printed at an output depth), the node.
+Warning_Place PY_Warning_Place(int layer, int i, double xv);
 
 // Under soil movement, the equivalent load at node i: the movement times the
 // secant modulus just stored, plus the distributed load at depth x. Nothing

@@ -9,6 +9,7 @@
 #include "input/input_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "output/warnings.h"
 #include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
@@ -206,6 +207,7 @@ void Print_Curve(const Print_Values& v, const Hybrid_Curve& c, int point) {
         Write_Text_Line(us ? "of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)"
                            : "of 6.0 meters recommended by Rollins, et al. (2005)");
         Write_Text_Line("");
+        Register_Warning(kWarningHybridCurveTooDeep, PY_Warning_Place(v.layer, point, v.xv));
     }
     Print_PY_Table_Heading(run_options.IUNITS);
     Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth,

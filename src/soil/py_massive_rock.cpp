@@ -374,10 +374,10 @@ void Compute_PY_Massive_Rock(int layer) {
         k.option2 = Em_in > 0.0;
         if (k.option2) {
             const double ratio = Em_in / k.sigci;
-            if (ratio < 10.0 || ratio > 350.0) Register_Warning(-330);
+            if (ratio < 10.0 || ratio > 350.0) Register_Warning(-330, PY_Warning_Place(layer, i, xv));
         } else {
             const double ratio = k.Ei / k.sigci;
-            if (ratio < 75.0 || ratio > 350.0) Register_Warning(-331);
+            if (ratio < 75.0 || ratio > 350.0) Register_Warning(-331, PY_Warning_Place(layer, i, xv));
         }
         if (k.Ei <= 0.0 && Em_in <= 0.0) {
             Report_No_Rock_Modulus();

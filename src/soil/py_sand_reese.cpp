@@ -70,12 +70,12 @@ void Report_Zero_Friction_Angle() {
     Report_Error("INP00008", 108);
 }
 
-void Warn_Friction_Angle() {
+void Warn_Friction_Angle(const Warning_Place& place) {
     Write_Runtime_Lines({"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
                    "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                    "The input data should be checked for correctness.", "",
                    "The input value for friction angle was used in computations.", ""});
-    Register_Warning(-302);
+    Register_Warning(-302, place);
 }
 
 void Report_Slope_Too_Steep(int layer, double phi_deg) {
@@ -444,8 +444,9 @@ void Compute_PY_Sand_Reese(int layer) {
                 Report_Zero_Friction_Angle();
                 return;
             }
-            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Warn_Friction_Angle();
-            if (v.defaulted && (v.phi_deg < 29.0 || v.phi_deg > 41.0)) Register_Warning(-3020);
+            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Warn_Friction_Angle(PY_Warning_Place(layer, i, v.xv));
+            if (v.defaulted && (v.phi_deg < 29.0 || v.phi_deg > 41.0))
+                Register_Warning(-3020, PY_Warning_Place(layer, i, v.xv));
             // The wedge and flow expressions divide by the width and lose all
             // meaning at a friction angle of 90 degrees.
             if (!(v.b > 0.0)) {

@@ -12,6 +12,7 @@
 #include "output/warnings.h"
 #include "input/input_records.h"
 #include "soil/clay_silt_resistance.h"
+#include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
 #include "soil/soft_clay_curve.h"
 #include "soil/soil.h"
@@ -263,8 +264,8 @@ void Compute_PY_Soft_Clay(int layer) {
                 return;
             }
             if (!at_interface) {
-                if (Is_US_Units() && c > 8.680555555555555) Register_Warning(-3041);
-                if (Is_SI_Units() && c > 59.850323725416665) Register_Warning(-3042);
+                if (Is_US_Units() && c > 8.680555555555555) Register_Warning(-3041, PY_Warning_Place(layer, i, xv));
+                if (Is_SI_Units() && c > 59.850323725416665) Register_Warning(-3042, PY_Warning_Place(layer, i, xv));
             }
             // Zero strength is accepted at the top of a layer (a mudline value);
             // a negative one never is.

@@ -195,8 +195,8 @@ void Compute_PY_Soft_Clay_J(int layer) {
             // Unlike the soft clay criterion, the strength warning is raised
             // only where the lookup lands on a layer interface.
             if (at_interface) {
-                if (Is_US_Units() && c > 8.680555555555555) Register_Warning(-3041);
-                if (Is_SI_Units() && c > 59.850323725416665) Register_Warning(-3042);
+                if (Is_US_Units() && c > 8.680555555555555) Register_Warning(-3041, PY_Warning_Place(layer, i, xv));
+                if (Is_SI_Units() && c > 59.850323725416665) Register_Warning(-3042, PY_Warning_Place(layer, i, xv));
             }
             // Zero strength is accepted at the top of a layer (a mudline value);
             // a negative one never is.

@@ -229,11 +229,11 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             }
             if (!strength_lookup_state.b_AtNode) {
                 if (Is_US_Units()) {
-                    if (c < 3.4722222222222223) Register_Warning(-3051);
-                    if (c > 55.55555555555556) Register_Warning(-3052);
+                    if (c < 3.4722222222222223) Register_Warning(-3051, PY_Warning_Place(layer, i, xv));
+                    if (c > 55.55555555555556) Register_Warning(-3052, PY_Warning_Place(layer, i, xv));
                 } else if (Is_SI_Units()) {
-                    if (c < 23.940129) Register_Warning(-3053);
-                    if (c > 383.04206667) Register_Warning(-3054);
+                    if (c < 23.940129) Register_Warning(-3053, PY_Warning_Place(layer, i, xv));
+                    if (c > 383.04206667) Register_Warning(-3054, PY_Warning_Place(layer, i, xv));
                 }
             }
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);

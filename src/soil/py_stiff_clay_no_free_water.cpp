@@ -259,11 +259,11 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             if (!strength_lookup_state.b_AtNode) {
                 const int base = with_k ? -3261 : -3061;
                 if (Is_US_Units()) {
-                    if (c < 3.4722222222222223) Register_Warning(base);
-                    if (c > 55.55555555555556) Register_Warning(base - 1);
+                    if (c < 3.4722222222222223) Register_Warning(base, PY_Warning_Place(layer, i, xv));
+                    if (c > 55.55555555555556) Register_Warning(base - 1, PY_Warning_Place(layer, i, xv));
                 } else if (Is_SI_Units()) {
-                    if (c < 23.94) Register_Warning(base - 2);
-                    if (c > 383.04) Register_Warning(base - 3);
+                    if (c < 23.94) Register_Warning(base - 2, PY_Warning_Place(layer, i, xv));
+                    if (c > 383.04) Register_Warning(base - 3, PY_Warning_Place(layer, i, xv));
                 }
             }
             if (layer == 1) {

@@ -105,8 +105,9 @@ void Compute_PY_Vuggy_Limestone(int layer) {
         W.GammaAvgAtCurve = k.gamma;
 
         if (xv > soil_layers.XLayerTop(layer)) {
-            if (Is_US_Units() && (k.su < 500.0 || k.su > 2500.0)) Register_Warning(-308);
-            if (Is_SI_Units() && (k.su < 3447.38 || k.su > 17236.89)) Register_Warning(-308);
+            const bool outside = (Is_US_Units() && (k.su < 500.0 || k.su > 2500.0)) ||
+                                 (Is_SI_Units() && (k.su < 3447.38 || k.su > 17236.89));
+            if (outside) Register_Warning(-308, PY_Warning_Place(layer, i, xv));
         }
         // Without strength the curve's corner yB is 0/0; without width or
         // with a negative weight it has no meaning either.

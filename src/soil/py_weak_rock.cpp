@@ -203,11 +203,11 @@ void Compute_PY_Weak_Rock(int layer) {
         W.CuAtCurve = k.qu;
         if (!strength_lookup_state.b_AtNode) {
             if (Is_US_Units()) {
-                if (k.qu < 100.0) Register_Warning(-3071);
-                if (k.qu > 500.0) Register_Warning(-3072);
+                if (k.qu < 100.0) Register_Warning(-3071, PY_Warning_Place(layer, i, xv));
+                if (k.qu > 500.0) Register_Warning(-3072, PY_Warning_Place(layer, i, xv));
             } else if (Is_SI_Units()) {
-                if (k.qu < 689.5) Register_Warning(-3073);
-                if (k.qu > 3447.5) Register_Warning(-3074);
+                if (k.qu < 689.5) Register_Warning(-3073, PY_Warning_Place(layer, i, xv));
+                if (k.qu > 3447.5) Register_Warning(-3074, PY_Warning_Place(layer, i, xv));
             }
         }
         // A zero strength is accepted on the layer's top interface (a
@@ -235,8 +235,8 @@ void Compute_PY_Weak_Rock(int layer) {
             Report_krm_Out_Of_Range(layer, xv);
             return;
         }
-        if (k.krm < 5e-5) Register_Warning(-316);
-        if (k.krm > 5e-4) Register_Warning(-317);
+        if (k.krm < 5e-5) Register_Warning(-316, PY_Warning_Place(layer, i, xv));
+        if (k.krm > 5e-4) Register_Warning(-317, PY_Warning_Place(layer, i, xv));
         // The report shows a zero modulus as "default", but no default exists
         // for the rock modulus: zero would leave the layer without stiffness.
         if (!(k.Eir > 0.0)) {

@@ -101,6 +101,9 @@ void Warn_Gamma_Range(bool rock, const Gamma_Range& r) {
     }
     for (const std::string& line : runtime) Write_Runtime_Line(line);
     for (const std::string& line : report) Write_Text_Line(line);
+    Warning_Place place;
+    place.i_Layer = low ? r.min_layer : r.max_layer;
+    Register_Warning(rock ? kWarningRockUnitWeights : kWarningSoilUnitWeights, place);
 }
 
 void Warn_Generic_Units() {
@@ -108,6 +111,7 @@ void Warn_Generic_Units() {
                                  "generic units have been selected.", ""};
     for (const std::string& line : lines) Write_Runtime_Line(line);
     for (const std::string& line : lines) Write_Text_Line(line);
+    Register_Warning(kWarningUnitWeightsUnchecked);
 }
 
 }  // namespace
@@ -163,7 +167,9 @@ void Check_Liquefied_Sand_Depth(int layer, bool hybrid) {
                       "   information regarding limitations on the use of the liquefied sand ", "   criteria.",
                       ""});
     }
-    Register_Warning(-354);
+    Warning_Place place;
+    place.i_Layer = layer;
+    Register_Warning(-354, place);
 }
 
 void Check_Effective_Unit_Weights() {

@@ -100,7 +100,7 @@ TEST(Pile_Buckling, TrialsBeyondTheTableAreToldAndTheTableIsComputed) {
     input = With_Line(input, "500", "100");
     input = With_Line(input, "0\n10\n1000.0", "0\n150\n1000.0");
     const Run_Output run = Run_Text(input);
-    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.code, -5503);  // told, and counted as a warning
     EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pile buckling steps = 150 and exceeds the maximum of 101"),
               1);
     EXPECT_EQ(Count_Records(run.plot, "Line 18:"), 101);

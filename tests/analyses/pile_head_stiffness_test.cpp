@@ -130,9 +130,11 @@ std::string Soft_Clay_Stiffness(const std::string& limit, const std::string& ite
 // Deflections 2, 5, 6.7, 8 in against a limit of 5 in: point 2 has not
 // converged after five solves and stops the series; the matrix is still
 // printed, the unsolved points showing zeros rather than load-case results.
+// The run goes on, but with the warning of an incomplete matrix.
 TEST(Stiffness_Matrix, DeflectionLimitStopsTheSeriesButNotTheRun) {
     const Run_Output out = Run_Text(Soft_Clay_Stiffness("5", "200", "4\n0\n8\n0.05"));
-    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.code, -5502);
+    EXPECT_EQ(Count(out.report, "**** Warning - Pile-Head Stiffness Matrix Incomplete ****"), 1);
     EXPECT_EQ(Count(out.report, "A computational error occurred when computing the pile-head stiffness matrix"), 1);
     EXPECT_EQ(Count(out.report, "Loading step = 2"), 1);
     EXPECT_EQ(Count(out.report, "Iteration Count = 6"), 1);
@@ -158,13 +160,29 @@ TEST(Stiffness_Matrix, IterationLimitStopsTheRunWithoutTheMatrix) {
     EXPECT_EQ(Count(out.plot, "Line 14"), 0);
 }
 
+// Deflections of 0.167, 0.333 and 0.5 in imposed on the elastic pile, which
+// converges at once: against a limit of 0.4 in the third point converges
+// beyond it and stops the series as a diverging point does (load case 1,
+// at 0.08 in, is within it).
+TEST(Stiffness_Matrix, PointConvergedBeyondTheDeflectionLimitStopsTheSeries) {
+    const std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"),
+                                      "MaxDeflectionLimit\n100", "MaxDeflectionLimit\n0.4");
+    const Run_Output out = Run_Text(input);
+    EXPECT_EQ(out.code, -5502);
+    EXPECT_EQ(Count(out.report, "A computational error occurred when computing the pile-head stiffness matrix"), 1);
+    EXPECT_EQ(Count(out.report, "Loading step = 3"), 1);
+    EXPECT_EQ(Count(out.report, "Iteration Count = 6"), 1);
+}
+
 // More points than the case slots hold: the reader's message, then the
-// series of the most points the tables hold, and the run goes on.
+// series of the most points the tables hold, and the run goes on, with the
+// message counted as a warning.
 TEST(Stiffness_Matrix, MorePointsThanTheTablesHoldAreCutToTheTable) {
     const std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"),
                                       "STIFFNESS\n2\n3\n0\n", "STIFFNESS\n2\n150\n1\n");
     const Run_Output out = Run_Text(input);
-    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.code, -5503);
+    EXPECT_EQ(Count(out.report, "**** Warning - Input Beyond the Tables ****"), 1);
     EXPECT_EQ(Count(out.report, "The number of point for K matrix  = 150 and exceeds the maximum of 101"), 1);
     const auto rows = Line15(out.plot);
     ASSERT_EQ(rows.size(), 101u);

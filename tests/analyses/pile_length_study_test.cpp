@@ -104,15 +104,15 @@ TEST(Pile_Length_Study, TrialsStopAboveTheGroundSurfacePlusATwentieth) {
     EXPECT_NEAR(rows[9][0], 660.0, 1e-6 * 660.0);
 }
 
-// Every trial converges but each head deflection is beyond the limit: no row.
-TEST(Pile_Length_Study, NoRowsGiveTheNoSuccessLinesAndLine11b) {
+// The case converges with its head deflection beyond the limit: that is the
+// deflection-limit failure of the case, which has no length study then.
+TEST(Pile_Length_Study, CaseBeyondTheDeflectionLimitHasNoStudy) {
     const Run_Output out =
         Run_Text(Replace(Study_Input(), "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0.01\n"));
-    ASSERT_EQ(out.code, 0);
-    EXPECT_TRUE(
-        Has_Line(out.report, "No computations for top deflection vs. pile length were successful for this load case."));
-    EXPECT_TRUE(Has_Line(out.plot, "    0" + std::string(99, ' ') +
-                                       "Line 11b: Num. points on Ytop vs. pile length curve for load case 1"));
+    ASSERT_EQ(out.code, -500);
+    EXPECT_TRUE(Has_Line(out.report, "**** Runtime Error No. 9 ****"));
+    EXPECT_FALSE(Has_Line(out.report,
+                          "No computations for top deflection vs. pile length were successful for this load case."));
     EXPECT_TRUE(Line12(out.plot).empty());
 }
 

@@ -123,7 +123,7 @@ TEST(Pushover, StepsBeyondTheTableAreToldAndTheTableIsComputed) {
     input = With_Line(input, "500", "100");
     input = With_Line(input, "PILE PUSHOVER ANALYSIS DATA\n2\n0\n5", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n150");
     const Run_Output run = Run_Text(input);
-    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.code, -5503);  // told, and counted as a warning
     EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pushover steps = 150 and exceeds the maximum of 101"), 1);
     EXPECT_EQ(iteration_state.i_NumPinnedPushoverSteps, 101);
     EXPECT_EQ(iteration_state.i_NumFixedPushoverSteps, 101);
@@ -170,6 +170,19 @@ TEST(Pushover, StepWithoutSolutionWithinTheIterationLimitIsRuntimeError248) {
     EXPECT_EQ(Count_Lines(run.report, "The limit on iterations has been reached in computing pile pushover analysis. "), 1);
     EXPECT_EQ(Count_Lines(run.report, "Results of Push-over Analysis"), 0);
     EXPECT_TRUE(Records(run.plot, "Line 16:").empty());
+}
+
+// The third pinned step imposes 0.1 + 0.9 log 3 / log 5 = 0.716 in on the
+// elastic pile, which converges at once: with a deflection limit of 0.5 in that
+// converged step is no solution of the pushover either (the load cases, at
+// 0.084 and 0.05 in, are within it).
+TEST(Pushover, ConvergedStepBeyondTheDeflectionLimitIsRuntimeError248) {
+    const std::string input =
+        With_Line(Fixture("pushover_elastic_subgrade_us.txt"), "MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.5");
+    const Run_Output run = Run_Text(input);
+    EXPECT_EQ(run.code, 248);
+    EXPECT_EQ(Count_Lines(run.report, "**** Runtime Error No. 248 ****"), 1);
+    EXPECT_EQ(Count_Lines(run.report, "Results of Push-over Analysis"), 0);
 }
 
 }  // namespace

@@ -4,11 +4,19 @@
 // code (0, a warning code, -300, -500, an input or runtime error number) and
 // never crash, hang, trip a sanitizer or end on an internal fault.
 //
+// A second test changes one numeric field at a time, every field of every
+// fixture, to values an engineer could mistype (zero, the other sign, ten
+// times or a tenth of it, a count a hundred times). Besides an ordinary code, a run that ends with 0
+// must have a report without any warning or error block: a run that warns or
+// fails says so in its code.
+//
 // Each run happens in a child process with an alarm, so that a hang or a
 // crash is seen as such and names the mutation that caused it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -219,6 +227,112 @@ TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
     for (const auto& [code, count] : codes) std::cout << " " << code << " x" << count;
     std::cout << "\n";
 }
+
+// One numeric field at a time.
+
+// A line that opens a warning or error block of the report, or closes a run
+// that stopped. Text the input echoes (its title) never begins this way.
+bool Opens_Warning_Or_Error(std::string line) {
+    line.erase(0, line.find_first_not_of(' '));
+    for (const char* start : {"Warning", "WARNING", "INPUT ERROR", "Korva ended prematurely", "The analysis ended due to",
+                              "An error", "A computational error", "A runtime error", "Internal error", "Error in"})
+        if (line.rfind(start, 0) == 0) return true;
+    if (line.find("Summary of Warning Messages") != std::string::npos) return true;
+    if (line.rfind("***", 0) != 0) return false;
+    for (const char* word : {"Warning", "WARNING", "Error", "ERROR"})
+        if (line.find(word) != std::string::npos) return true;
+    return false;
+}
+
+bool Report_Warns_Or_Fails(const Engine_Result& r) {
+    std::size_t start = 0;
+    while (start < r.report.size()) {
+        std::size_t end = r.report.find('\n', start);
+        if (end == std::string::npos) end = r.report.size();
+        if (Opens_Warning_Or_Error(r.report.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string Real_Text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10G", v);
+    return text;
+}
+
+// Zero, the other sign, ten times and a tenth; a count also a hundred times,
+// past the size of the tables. Integers stay integers.
+std::vector<std::string> Mistyped_Values(const std::string& token) {
+    const bool integer = token.find_first_of(".eEdD") == std::string::npos;
+    std::vector<std::string> values;
+    if (integer) {
+        const long long v = std::strtoll(token.c_str(), nullptr, 10);
+        for (long long w : {0LL, v == 0 ? -1LL : -v, 10 * v, 100 * v, v / 10}) values.push_back(std::to_string(w));
+    } else {
+        std::string plain = token;
+        for (char& ch : plain)
+            if (ch == 'd' || ch == 'D') ch = 'E';
+        const double v = std::strtod(plain.c_str(), nullptr);
+        for (double w : {0.0, v == 0.0 ? -1.0 : -v, 10.0 * v, v / 10.0}) values.push_back(Real_Text(w));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& w : values)
+        if (w != token && std::find(kept.begin(), kept.end(), w) == kept.end()) kept.push_back(w);
+    return kept;
+}
+
+class Field_Mutation : public testing::TestWithParam<std::string> {};
+
+TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
+    const fs::path fixture = fs::path(KORVA_TEST_DATA) / GetParam();
+    const std::string original = Read_File(fixture.string());
+    // The signature line holds no field.
+    const std::size_t body = original.find('\n') + 1;
+    int runs = 0, normal = 0;
+    for (const auto& [begin, end] : Numeric_Tokens(original)) {
+        if (begin < body) continue;
+        const std::string token = original.substr(begin, end - begin);
+        const auto at = original.begin() + static_cast<std::ptrdiff_t>(begin);
+        const int line = 1 + static_cast<int>(std::count(original.begin(), at, '\n'));
+        for (const std::string& value : Mistyped_Values(token)) {
+            ++runs;
+            const std::string input = original.substr(0, begin) + value + original.substr(end);
+            const Child_Outcome outcome = Run_In_Child(input, kRunSeconds, Report_Warns_Or_Fails);
+            const std::string where =
+                GetParam() + " line " + std::to_string(line) + ": '" + token + "' set to " + value;
+            const bool sound = outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code) &&
+                               !(outcome.code == 0 && outcome.flagged);
+            if (outcome.finished && outcome.code == 0) ++normal;
+            if (sound) continue;
+            const fs::path kept = fs::temp_directory_path() / ("korva_field_" + fixture.stem().string() + "_line" +
+                                                               std::to_string(line) + "_" + value + ".txt");
+            std::ofstream(kept, std::ios::binary) << input;
+            ASSERT_TRUE(outcome.finished) << where << ": " << outcome.how << "; input kept in " << kept;
+            EXPECT_FALSE(outcome.internal_fault) << where << ": internal fault; input kept in " << kept;
+            EXPECT_TRUE(Ordinary_Completion_Code(outcome.code))
+                << where << ": completion code " << outcome.code << "; input kept in " << kept;
+            EXPECT_FALSE(outcome.code == 0 && outcome.flagged)
+                << where << ": code 0 over a report with a warning or error block; input kept in " << kept;
+        }
+    }
+    EXPECT_GT(runs, 0);
+    std::cout << GetParam() << ": " << runs << " runs, " << normal << " ended with 0\n";
+}
+
+std::vector<std::string> Valid_Fixture_Names() {
+    std::vector<std::string> names;
+    for (const fs::path& path : Valid_Fixtures()) names.push_back(path.filename().string());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, Field_Mutation, testing::ValuesIn(Valid_Fixture_Names()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 // The fixtures themselves must run clean, or the mutations prove little.
 TEST(Input_Mutation, ValidFixturesCompleteNormally) {

@@ -10,6 +10,7 @@
 #include "pile/case_results_report.h"
 #include "pile/load_case_iteration.h"
 #include "output/report_table_layout.h"
+#include "output/run_records.h"
 #include "solver_harness.h"
 
 namespace {
@@ -127,6 +128,7 @@ TEST(Case_Report_Results, EquilibriumVerifiedThenWarnedWhenOutOfBalance) {
     EXPECT_LE(std::fabs(iteration_state.MaxMomentImbalance), 1.0);
 
     pile_node_arrays.EsAtNode(5) *= 2.0;
+    warning_registry.i_WarningCount(5501) = 0;
     const Solver_Files bad = Capture_Files([] { Print_Load_Case_Results(1, 6, true); });
     EXPECT_GT(std::fabs(iteration_state.MaxMomentImbalance), 1.0);
     EXPECT_LT(Index_Starting(bad.report, "Output Verification"), 0);
@@ -135,7 +137,9 @@ TEST(Case_Report_Results, EquilibriumVerifiedThenWarnedWhenOutOfBalance) {
     EXPECT_GE(Index_Starting(bad.report, "Maximum internal moment imbalance for pile        = "), block);
     const int unit_line = Index_Starting(bad.report, "Maximum internal moment imbalance for pile        = ");
     EXPECT_EQ(bad.report[unit_line].substr(bad.report[unit_line].size() - 7), " in-lbs");
-    EXPECT_GE(Index_Of(bad.runtime, "**** Warning - POSSIBLE Solution ERROR 550 ****"), 0);
+    EXPECT_GE(Index_Of(bad.runtime, "**** Warning - POSSIBLE Solution ERROR 5501 ****"), 0);
+    // Printed, the warning is counted under the same number.
+    EXPECT_EQ(warning_registry.i_WarningCount(5501), 1);
     // The imbalance sits at the segments next to node 5 (checked from node 3).
     const int node = run_state.i_NodeOfMaxMomentImbalance;
     EXPECT_GE(node, 5);
@@ -147,7 +151,7 @@ TEST(Case_Report_Results, SIWarningGoesToTheRuntimeFileFirst) {
     Capture_Files([] { Run_Load_Cases(); });
     pile_node_arrays.EsAtNode(5) *= 2.0;
     const Solver_Files bad = Capture_Files([] { Print_Load_Case_Results(1, 6, true); });
-    EXPECT_GE(Index_Of(bad.runtime, "**** Warning - Possible Solution Error 550 ****"), 0);
+    EXPECT_GE(Index_Of(bad.runtime, "**** Warning - Possible Solution Error 5501 ****"), 0);
     EXPECT_GE(Index_Of(bad.report, "**** Warning - Possible Solution Error 5501 ****"), 0);
     const int unit_line = Index_Starting(bad.report, "Maximum internal moment imbalance for pile        = ");
     ASSERT_GE(unit_line, 0);

@@ -1,5 +1,10 @@
 // The shared library's exported symbols and the command-line host.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -110,4 +115,36 @@ TEST(Host, HiddenInputKeepsItsWholeName) {
     Capture(std::string(KORVA_CLI) + " .pile");
     EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"),
               ".pile\n.pile.report.txt\n.pile.plot.txt\n.pile.messages.txt\n");
+}
+
+// Under a file-size limit (ulimit -f) the host must not be killed by SIGXFSZ
+// with its files cut and no word: it ends with the engine's output error and
+// says so. The child starts with the signal's default action, as a shell
+// gives it, so it is the host itself that ignores it.
+TEST(Host, FileSizeLimitEndsWithTheOutputErrorNotASignal) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / "pile.txt",
+                           korva_test::Read_File(std::string(KORVA_TEST_DATA) + "/valid_soil_soft_clay_us.txt"));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{8192, 8192};
+        const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(90);
+        execl(KORVA_CLI, KORVA_CLI, "pile.txt", static_cast<char*>(nullptr));
+        _exit(91);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);  // a runtime error
+    const std::string out = korva_test::Read_File(scratch.dir / "stdout.txt");
+    EXPECT_NE(out.find("Runtime error 55"), std::string::npos) << out;
+    EXPECT_NE(out.find("(code 255)"), std::string::npos) << out;
+    const std::string err = korva_test::Read_File(scratch.dir / "stderr.txt");
+    EXPECT_NE(err.find("pile.report.txt could not be written in full"), std::string::npos) << err;
 }

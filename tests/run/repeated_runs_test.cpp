@@ -19,10 +19,13 @@ using korva_test::Read_File;
 using korva_test::Scratch_Run;
 using korva_test::Split_Lines;
 
+std::string Example(const std::string& name) { return Read_File(std::string(KORVA_EXAMPLES) + "/" + name); }
+
 struct Run_Output {
     int code = 0;
     std::vector<std::string> report;
     std::vector<std::string> plot;
+    std::vector<std::string> messages;
 };
 
 // The report's date and time line is the only line that may differ between
@@ -30,6 +33,13 @@ struct Run_Output {
 std::vector<std::string> Without_Clock(std::vector<std::string> lines) {
     for (auto& line : lines)
         if (line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos) line = "<clock>";
+    return lines;
+}
+
+// The run times are the only lines of the runtime-message file that may.
+std::vector<std::string> Without_Run_Times(std::vector<std::string> lines) {
+    for (auto& line : lines)
+        if (line.rfind("Runtime in moment-curvature", 0) == 0 || line.rfind("Total runtime", 0) == 0) line = "<time>";
     return lines;
 }
 
@@ -41,7 +51,43 @@ Run_Output Run_Text(const std::string& input, int decimal_mode = 1) {
     out.code = run.Run(decimal_mode);
     out.report = Without_Clock(Split_Lines(run.Report()));
     out.plot = Split_Lines(run.Plot());
+    out.messages = Without_Run_Times(Split_Lines(run.Messages()));
     return out;
+}
+
+// A whole line of the text replaced by another.
+std::string With_Line(std::string text, const std::string& line, const std::string& replacement) {
+    const auto at = text.find("\n" + line + "\n");
+    if (at != std::string::npos) text.replace(at + 1, line.size(), replacement);
+    return text;
+}
+
+// Runs that end otherwise than normally and leave the most behind them: a run
+// with warnings printed in its report (unit weights, two equilibrium
+// warnings), a case beyond the deflection limit, a run whose plot-data file is
+// refused and one whose names file is empty.
+void Run_Unusual_Runs() {
+    ASSERT_EQ(Run_Text(With_Line(Example("soft_clay_pile.txt"), "50 500 0.02", "-50 500 0.02")).code, -3101);
+    ASSERT_EQ(Run_Text(With_Line(Example("drilled_shaft_with_casing.txt"), "48.0", "480.0")).code, -5501);
+    ASSERT_EQ(Run_Text(With_Line(Example("special_analyses.txt"), "2 2 30000.0 0.0 0.0 1", "2 2 30000.0 -1 0.0 1"))
+                  .code,
+              -500);
+    {
+        Scratch_Run run;
+        run.Write_Names();
+        run.Write_Input(Example("soft_clay_pile.txt"));
+        std::filesystem::create_directory(run.dir / "plot.txt");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run.Run(), 208);
+        testing::internal::GetCapturedStderr();
+    }
+    {
+        Scratch_Run run;
+        korva_test::Write_File(run.dir / "NAMES.DAT", "");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run.Run(), 217);
+        testing::internal::GetCapturedStderr();
+    }
 }
 
 // The first line where two files part, for a readable failure.
@@ -53,7 +99,6 @@ std::string First_Difference(const std::vector<std::string>& a, const std::vecto
     return "";
 }
 
-std::string Example(const std::string& name) { return Read_File(std::string(KORVA_EXAMPLES) + "/" + name); }
 
 std::string With_CRLF(const std::string& text) {
     std::string out;
@@ -89,11 +134,13 @@ TEST_P(Repeated_Runs, GiveTheSameFilesAfterOtherRunsAndWithWindowsLineEnds) {
         blank_count.erase(layers + 13, input.find('\n', layers + 13) - (layers + 13));
         EXPECT_EQ(Run_Text(blank_count).code, 199);
     }
+    Run_Unusual_Runs();
 
     const Run_Output again = Run_Text(input);
     EXPECT_EQ(again.code, first.code);
     EXPECT_EQ(First_Difference(again.report, first.report), "") << "report after other runs";
     EXPECT_EQ(First_Difference(again.plot, first.plot), "") << "plot after other runs";
+    EXPECT_EQ(First_Difference(again.messages, first.messages), "") << "messages after other runs";
 
     const Run_Output windows = Run_Text(With_CRLF(input));
     EXPECT_EQ(windows.code, first.code);
@@ -240,6 +287,36 @@ TEST(Repeated_Runs_After, PrintedCurvesBelowAStopLayerAsInAFreshProcess) {
     EXPECT_EQ(again.code, 0);
     EXPECT_EQ(First_Difference(again.report, fresh.report), "") << "report after the same run";
     EXPECT_EQ(First_Difference(again.plot, fresh.plot), "") << "plot after the same run";
+}
+
+// Each unusual ending followed at once by a clean run: the clean run's files
+// are those of a run in a fresh state, with no trace of the run before (no
+// warning summary or no-warning line, no error, nothing of the earlier names).
+TEST(Repeated_Runs_After, EachUnusualEndingThenACleanRunGivesTheCleanFiles) {
+    const std::string clean = Example("steel_pipe_pile.txt");
+    const Run_Output reference = Run_Text(clean);
+    ASSERT_EQ(reference.code, 0);
+    for (const auto& line : reference.report) ASSERT_EQ(line.find("arning"), std::string::npos) << line;
+
+    const std::vector<std::pair<std::string, std::string>> warned = {
+        {"with unit-weight warning", With_Line(Example("soft_clay_pile.txt"), "50 500 0.02", "-50 500 0.02")},
+        {"with equilibrium warnings", With_Line(Example("drilled_shaft_with_casing.txt"), "48.0", "480.0")},
+        {"beyond the deflection limit",
+         With_Line(Example("special_analyses.txt"), "2 2 30000.0 0.0 0.0 1", "2 2 30000.0 -1 0.0 1")},
+    };
+    for (const auto& [what, input] : warned) {
+        ASSERT_NE(Run_Text(input).code, 0) << what;
+        const Run_Output after = Run_Text(clean);
+        EXPECT_EQ(after.code, 0) << what;
+        EXPECT_EQ(First_Difference(after.report, reference.report), "") << "report after a run " << what;
+        EXPECT_EQ(First_Difference(after.plot, reference.plot), "") << "plot after a run " << what;
+        EXPECT_EQ(First_Difference(after.messages, reference.messages), "") << "messages after a run " << what;
+    }
+    Run_Unusual_Runs();
+    const Run_Output after = Run_Text(clean);
+    EXPECT_EQ(after.code, 0);
+    EXPECT_EQ(First_Difference(after.report, reference.report), "") << "report after refused files";
+    EXPECT_EQ(First_Difference(after.messages, reference.messages), "") << "messages after refused files";
 }
 
 }  // namespace

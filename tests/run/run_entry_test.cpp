@@ -48,11 +48,12 @@ class NamesFileFailure : public ::testing::TestWithParam<Names_Case> {};
 TEST_P(NamesFileFailure, EndsWithItsRuntimeErrorOnStandardError) {
     const Names_Case& c = GetParam();
     Scratch_Run run;
-    // Names not read keep the values of an earlier call; start from blanks.
-    korva::names_file_data.InputFileName.clear();
-    korva::names_file_data.ReportFileName.clear();
-    korva::names_file_data.PlotFileName.clear();
-    korva::names_file_data.RuntimeFileName.clear();
+    // Whatever names an earlier call read, in this process or another, a
+    // call starts without them.
+    korva::names_file_data.InputFileName = "input.txt";
+    korva::names_file_data.ReportFileName = "report.txt";
+    korva::names_file_data.PlotFileName = "plot.txt";
+    korva::names_file_data.RuntimeFileName = "messages.txt";
     if (c.write_names) Write_File(run.dir / "NAMES.DAT", c.names_text);
     run.Write_Input("KORVAP10\n");
     testing::internal::CaptureStderr();

@@ -157,6 +157,33 @@ TEST(HybridLiquefiedSand, PrintedCurveListsTheCrossing) {
     EXPECT_NE(Find_Line(out.report, "The intersection point of the two curves is detailed above."), -1);
 }
 
+// A printed curve whose normalized depth (in layer 1 the depth below the
+// ground) passes 6 m carries the warning line, and the warning is counted
+// where the curve stands; one at 5 m carries neither.
+TEST(HybridLiquefiedSand, PrintedCurveBelowSixMetresIsCountedAsAWarning) {
+    for (double depth : {5.0, 8.0}) {
+        Set_SI_Hybrid(10.0);
+        Set_Nodes({depth}, {0.0});
+        korva::py_output_depths.i_PYPrintMode = 1;
+        korva::py_output_depths.XPYOutputDepth(1) = depth;
+        korva::py_output_depths.PYOutputPoint(1).XDepth = depth;
+        const Captured out = Capture([] { korva::Compute_PY_Hybrid_Liquefied_Sand(1); });
+        ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
+        const bool deep = depth > 6.0;
+        const char* const line = "WARNING: The normalized depth of the p-y curve is deeper than the maximum depth ";
+        EXPECT_EQ(Find_Line(out.report, line) >= 0, deep);
+        EXPECT_EQ(korva::warning_registry.i_WarningCount(3090), deep ? 1 : 0);
+        if (deep) {
+            const korva::Warning_Place& place = korva::warning_registry.FirstPlace(3090);
+            EXPECT_EQ(place.i_Layer, 1);
+            EXPECT_EQ(place.i_Node, 0);  // a curve at an output depth, not at a node
+            EXPECT_TRUE(place.b_HasDepth);
+            EXPECT_DOUBLE_EQ(place.Depth, 8.0);
+        }
+        korva::py_output_depths.i_PYPrintMode = 0;
+    }
+}
+
 }  // namespace
 
 namespace {

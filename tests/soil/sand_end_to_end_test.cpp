@@ -1,5 +1,8 @@
 // Whole runs of a pile in each sand criterion: the run ends normally and the
 // equilibrium check of the converged case verifies the forces and moments.
+// The liquefied-sand profiles reach 20 to 60 ft, deeper than the 6 m those
+// criteria were made for: the layering report warns of it, so those runs end
+// with the warning's code.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +19,8 @@ TEST_P(SandRun, ConvergesAndPassesTheEquilibriumCheck) {
     Scratch_Run run;
     run.Write_Names();
     run.Copy_Input(std::string(KORVA_TEST_DATA) + "/" + GetParam());
-    EXPECT_EQ(run.Run(), 0) << run.Messages();
+    const bool liquefied = std::string(GetParam()).find("liquefied") != std::string::npos;
+    EXPECT_EQ(run.Run(), liquefied ? -354 : 0) << run.Messages();
     EXPECT_NE(run.Report().find("Output Verification: Computed forces and moments are within specified convergence limits."),
               std::string::npos);
     EXPECT_EQ(run.Report().find("Not-a-Number"), std::string::npos);

@@ -1,0 +1,93 @@
+// The summary texts of the warnings whose full blocks are printed where they
+// arise: the checks of the soil input, of a case's equilibrium and of the
+// stiffness computations. The summary repeats what the warning was about and
+// points back to the block.
+#include "output/warning_texts.h"
+
+namespace korva {
+
+namespace {
+
+const char* const kSoilUnitWeights[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "Values entered for effective unit weights of soil were outside the limits of ",
+    "20 pcf to 140 pcf (3.15 kN/m3 to 22 kN/m3). The values and their layers are ",
+    "given with the soil layering input. This data may be erroneous. Please check ",
+    "your data.",
+    "",
+    nullptr};
+const char* const kRockUnitWeights[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "Values entered for effective unit weight of rock were outside the limits of ",
+    "50 pcf to 150 pcf (7.9 kN/m3 to 23.6 kN/m3). The values and their layers are ",
+    "given with the soil layering input. This data may be erroneous. Please check ",
+    "your data.",
+    "",
+    nullptr};
+const char* const kUnitWeightsUnchecked[] = {
+    "",
+    "**** Warning ****",
+    "",
+    "Values of effective unit weight cannot be checked because ",
+    "generic units have been selected.",
+    "",
+    nullptr};
+const char* const kHybridCurveTooDeep[] = {
+    "",
+    "**** Warning - Possible Modelling Error ****",
+    "",
+    "The normalized depth of a printed p-y curve of the hybrid model for liquefied ",
+    "sand is deeper than the maximum depth of 6.0 meters recommended by Rollins, ",
+    "et al. (2005). The curve is marked where it is printed.",
+    "",
+    nullptr};
+const char* const kOutOfBalance[] = {
+    "",
+    "**** Warning - Possible Solution Error 5501 ****",
+    "",
+    "The force and moment imbalances of a converged load case may be too large for ",
+    "a good solution. The imbalances are given after the results of the load case. ",
+    "Please examine the output for deflection, moment, shear force and number of ",
+    "iterations; if the shear force shows large changes, increase the number of ",
+    "pile increments and repeat the analysis.",
+    "",
+    nullptr};
+const char* const kStiffnessUnsolved[] = {
+    "",
+    "**** Warning - Pile-Head Stiffness Matrix Incomplete ****",
+    "",
+    "A loading step of the pile-head stiffness computations had no solution, so the ",
+    "stiffnesses of that step and of the steps after it were not computed. The step ",
+    "is named in the report before the stiffness matrix.",
+    "",
+    nullptr};
+const char* const kCountBeyondTable[] = {
+    "",
+    "**** Warning - Input Beyond the Tables ****",
+    "",
+    "More pile-head stiffness points, pushover steps or buckling loads were given ",
+    "than the tables hold. The analysis takes as many as the tables hold; the number ",
+    "given is named with the input data.",
+    "",
+    nullptr};
+
+}  // namespace
+
+const char* const* Run_Check_Warning_Text(int code) {
+    switch (code < 0 ? -code : code) {
+        case 3101: return kSoilUnitWeights;
+        case 3102: return kRockUnitWeights;
+        case 3103: return kUnitWeightsUnchecked;
+        case 3090: return kHybridCurveTooDeep;
+        case 5501: return kOutOfBalance;
+        case 5502: return kStiffnessUnsolved;
+        case 5503: return kCountBeyondTable;
+        default: return nullptr;
+    }
+}
+
+}  // namespace korva

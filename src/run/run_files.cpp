@@ -1,0 +1,116 @@
+// Opening the four files of a run. A refused file ends the run, but every
+// output that can be opened safely is still begun afresh and told why: an
+// output left from an earlier run must not pass for this run's.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/fortran_format.h"
+#include "common/text_file.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "run/names_file.h"
+#include "run/run_steps.h"
+
+namespace korva {
+
+namespace {
+
+void Write_File_Error(int n, const std::string& text) {
+    const std::string title = "**** Runtime Error No. " + Format_I0(n) + " ****";
+    std::fprintf(stderr, "\n\n%s\n\n%s\n", title.c_str(), text.c_str());
+    // Whatever of the run's files is open gets the block too.
+    Write_Runtime_Line("");
+    Write_Runtime_Line("");
+    Write_Runtime_Line(title);
+    Write_Runtime_Line("");
+    Write_Runtime_Line(text);
+    Write_Text_Line("");
+    Write_Text_Line(title);
+    Write_Text_Line("");
+    Write_Text_Line(text);
+    Report_Error(Error_Code("RUN", n), 200 + n);
+}
+
+bool Same_File(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat sa {}, sb {};
+    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Whether the file of that name is the open file (it exists once opened).
+bool Is_Open_File(const std::string& name, const Text_File& file) {
+    if (!file.handle) return false;
+    if (name == file.name) return true;
+    struct stat sa {}, sb {};
+    if (stat(name.c_str(), &sa) != 0 || fstat(fileno(file.handle), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+struct Output {
+    Text_File* file;
+    const std::string* name;
+};
+
+// The first refusal is the run's error; later ones are only not opened.
+struct Refusal {
+    int number = 0;
+    std::string text;
+    void Note(int n, const std::string& why) {
+        if (number != 0) return;
+        number = n;
+        text = why;
+    }
+};
+
+// Opens one output unless writing it would destroy the input, the names
+// file or another output of this run.
+void Open_Output(const Output& out, const Output* opened, int count, Refusal& refusal) {
+    const Names_File_Data& n = names_file_data;
+    Close(*out.file);
+    out.file->name = *out.name;
+    out.file->write_failed = false;
+    if (Same_File(*out.name, n.InputFileName)) {
+        refusal.Note(8, "The output file " + *out.name +
+                            " has the name of the input data file. No analysis was performed.");
+        return;
+    }
+    if (Same_File(*out.name, kNamesFileName)) {
+        refusal.Note(8, "The output file " + *out.name +
+                            " has the name of the names file. No analysis was performed.");
+        return;
+    }
+    // Two outputs in one file would overwrite each other's lines and still
+    // end as a normal run. Output thrown away twice harms nothing.
+    for (int a = 0; a < count; ++a) {
+        if (!Is_Open_File(*out.name, *opened[a].file) || Is_Null_Device(*opened[a].file)) continue;
+        refusal.Note(8, "The output files " + *opened[a].name + " and " + *out.name +
+                            " are one file. No analysis was performed.");
+        return;
+    }
+    if (!Open_For_Writing(*out.file, *out.name))
+        refusal.Note(8, "The output file " + *out.name +
+                            " cannot be opened for writing. No analysis was performed.");
+}
+
+}  // namespace
+
+bool Open_Run_Files() {
+    const Names_File_Data& n = names_file_data;
+    Refusal refusal;
+    if (!Open_For_Reading(run_files.Input_File, n.InputFileName))
+        refusal.Note(7, "The input data file " + n.InputFileName + " cannot be opened. No analysis was performed.");
+
+    const Output outputs[3] = {{&run_files.Report_File, &n.ReportFileName},
+                               {&run_files.Plot_File, &n.PlotFileName},
+                               {&run_files.Runtime_File, &n.RuntimeFileName}};
+    for (int k = 0; k < 3; ++k) Open_Output(outputs[k], outputs, k, refusal);
+    if (refusal.number == 0) return true;
+    Write_File_Error(refusal.number, refusal.text);
+    return false;
+}
+
+}  // namespace korva
