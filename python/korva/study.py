@@ -131,7 +131,8 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
         units.update(rows[i].get("_units") or {})
         row.update({k: v for k, v in rows[i].items() if k not in ("variant", "_units", "_files")})
         table.append(row)
-    df = pd.DataFrame(table).set_index("variant")
+    df = pd.DataFrame(table, columns=None if table else ["variant", "code", "ok", "words", "message"])
+    df = df.set_index("variant")
     df.attrs["units"] = units
     return df
 

@@ -57,6 +57,11 @@ def test_failed_and_refused_variants_are_rows_with_their_code_and_message(korva_
     assert "pile tip" in table.loc[3, "message"]
 
 
+def test_an_empty_study_is_an_empty_table(korva_command):
+    table = korva.study(pipe_in_clay(), [], progress=False)
+    assert len(table) == 0 and "code" in table.columns
+
+
 def _killer(tmp_path, korva_command) -> str:
     """A korva command that kills the worker process running it the first
     time it is given an input marked KILL-WORKER."""
