@@ -1,0 +1,22 @@
+"""Korva from Python: build inputs, run the ``korva`` command, get results
+as pandas DataFrames, and run parameter studies on all cores or on a Dask
+cluster.
+
+    import korva
+    model = korva.KorvaInput.from_file("pile.txt")
+    results = korva.run(model)
+    results.summary
+"""
+from .errors import KorvaError, KorvaFormatError, KorvaInputError, KorvaNotFoundError, KorvaRunError
+from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
+from .model import __all__ as _model_names
+from .results import Results
+from .runner import find_korva, run
+from .study import metrics as study_metrics
+from .study import study
+from .units import Q, Quantity, unit_of
+
+__version__ = "1.0.0"
+
+__all__ = ["KorvaError", "KorvaFormatError", "KorvaInputError", "KorvaNotFoundError", "KorvaRunError", "Q",
+           "Quantity", "Results", "find_korva", "run", "study", "study_metrics", "unit_of", *_model_names]

@@ -1,0 +1,191 @@
+"""Reading the lines of a keyword-format input file the way the engine does.
+
+A data line is read by one read statement with a fixed list of targets:
+values are separated by blanks (a tab counts as one) or by a comma with
+optional blanks around it; a statement that needs more values than its line
+holds goes on to the next line, so blank lines are skipped; values left on
+the line after the last target are ignored. ``r*c`` stands for r copies of
+c, ``r*`` and an empty place between two commas for null values that leave
+their targets unset; a slash ends the statement. Keyword and option lines
+are read whole and compared without their trailing blanks.
+"""
+from __future__ import annotations
+
+import math
+import re
+
+from .errors import KorvaFormatError
+
+LINE_LENGTH = 256
+# The engine refuses reals beyond this magnitude.
+LARGEST_MAGNITUDE = 1.0e30
+
+_REAL = re.compile(r"^[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?$")
+_INTEGER = re.compile(r"^[+-]?\d+$")
+_REPEAT = re.compile(r"^(\d{1,9})\*")
+
+
+class _Null:
+    """A value place left empty (``,,`` or ``r*``): the target keeps its value."""
+
+    def __repr__(self) -> str:
+        return "NULL"
+
+
+NULL = _Null()
+
+
+def split_items(line: str, after_value: bool = False) -> tuple[list, bool]:
+    """The items of one line: (text, quoted) pairs, NULL, or the string "/".
+
+    ``after_value`` tells whether the line before (of the same statement)
+    ended on a value; returns the items and the same flag for this line.
+    """
+    items: list = []
+    pos = 0
+    n = len(line)
+    expecting = not after_value
+    while True:
+        while pos < n and line[pos] in " \t":
+            pos += 1
+        if pos >= n:
+            break
+        c = line[pos]
+        if c == ",":
+            if expecting:
+                items.append(NULL)
+            expecting = True
+            pos += 1
+            continue
+        if c == "/":
+            items.append("/")
+            break
+        repeat = 1
+        m = _REPEAT.match(line, pos)
+        if m and int(m.group(1)) >= 1:
+            repeat = int(m.group(1))
+            pos = m.end()
+            if pos >= n or line[pos] in " \t,/":
+                items.extend([NULL] * repeat)
+                expecting = False
+                continue
+        if line[pos] in "'\"":
+            quote = line[pos]
+            pos += 1
+            value = []
+            while pos < n:
+                if line[pos] == quote:
+                    if pos + 1 < n and line[pos + 1] == quote:
+                        value.append(quote)
+                        pos += 2
+                        continue
+                    pos += 1
+                    break
+                value.append(line[pos])
+                pos += 1
+            item = ("".join(value), True)
+        else:
+            start = pos
+            while pos < n and line[pos] not in " \t,/":
+                pos += 1
+            item = (line[start:pos], False)
+        items.extend([item] * repeat)
+        expecting = False
+    return items, not expecting
+
+
+def parse_integer(text: str) -> int | None:
+    if not _INTEGER.match(text):
+        return None
+    value = int(text)
+    if not -(2**31) <= value < 2**31:
+        return None
+    return value
+
+
+def parse_real(text: str) -> float | None:
+    if not _REAL.match(text):
+        return None
+    value = float(text.replace("D", "E").replace("d", "e"))
+    if not math.isfinite(value):
+        return None
+    return value
+
+
+class LineReader:
+    """The lines of one input file, read in order as the engine reads them."""
+
+    def __init__(self, text: str, name: str = "<input>"):
+        # A byte-order mark some editors put at the start is not part of the signature.
+        text = text[1:] if text.startswith("\ufeff") else text
+        self.lines = text.split("\n")
+        if self.lines and self.lines[-1] == "":
+            self.lines.pop()
+        self.lines = [line[:-1] if line.endswith("\r") else line for line in self.lines]
+        self.pos = 0
+        self.name = name
+        self.section = "the start of the file"
+
+    @property
+    def line_number(self) -> int:
+        return self.pos
+
+    def at_end(self) -> bool:
+        return self.pos >= len(self.lines)
+
+    def _fail(self, problem: str) -> KorvaFormatError:
+        return KorvaFormatError(f"{self.name}, line {self.pos}, in {self.section}: {problem}")
+
+    def raw_line(self) -> str:
+        """The next whole line, cut to the engine's 256 characters."""
+        if self.at_end():
+            self.pos += 1
+            raise self._fail("the file ends before its data are complete")
+        line = self.lines[self.pos][:LINE_LENGTH]
+        self.pos += 1
+        return line
+
+    def keyword(self) -> str:
+        """The next whole line without its trailing blanks (tabs are kept)."""
+        return self.raw_line().rstrip(" ")
+
+    def values(self, kinds: str) -> list:
+        """One read statement: ``kinds`` holds i (integer), r (real) or t
+        (text) per target. A target the statement leaves unset is None."""
+        out: list = [None] * len(kinds)
+        k = 0
+        after_value = False
+        while k < len(kinds):
+            if self.at_end():
+                self.pos += 1
+                raise self._fail(f"the file ends where {len(kinds)} value(s) were expected")
+            line = self.lines[self.pos]
+            self.pos += 1
+            items, after_value = split_items(line, after_value)
+            for item in items:
+                if item == "/":
+                    return out
+                if k >= len(kinds):
+                    break
+                if item is not NULL:
+                    text, quoted = item
+                    out[k] = self._convert(kinds[k], text, quoted, line)
+                k += 1
+        return out
+
+    def _convert(self, kind: str, text: str, quoted: bool, line: str):
+        if kind == "t":
+            return text
+        value = None if quoted else (parse_integer(text) if kind == "i" else parse_real(text))
+        if value is None:
+            what = "an integer" if kind == "i" else "a number"
+            raise self._fail(f"{text!r} on the line {line.strip()!r} cannot be read as {what}")
+        if kind == "r" and abs(value) > LARGEST_MAGNITUDE:
+            raise self._fail(f"{text!r} is larger in magnitude than {LARGEST_MAGNITUDE:g}")
+        return value
+
+    def integer(self) -> int | None:
+        return self.values("i")[0]
+
+    def real(self) -> float | None:
+        return self.values("r")[0]

@@ -1,0 +1,196 @@
+"""The one place that knows the layout of the results JSON that
+``korva INPUT --json FILE`` writes (docs/results.schema.json, format 1).
+
+A table is {"columns": [{"name", "unit"}], "rows": [[...]]} and becomes a
+DataFrame whose ``attrs["units"]`` maps each column to its unit (None for
+counts, codes, ratios and texts); a scalar is {"value", "unit"}.
+"""
+from __future__ import annotations
+
+import pandas as pd
+
+FORMAT_VERSION = 1
+
+
+def table(obj: dict | None, **leading) -> pd.DataFrame | None:
+    """A DataFrame of a table; ``leading`` columns (name=(value, unit)) go first."""
+    if obj is None:
+        return None
+    names = [c["name"] for c in obj["columns"]]
+    units = {c["name"]: c.get("unit") for c in obj["columns"]}
+    df = pd.DataFrame(obj["rows"], columns=names)
+    for position, (name, (v, unit)) in enumerate(leading.items()):
+        df.insert(position, name, v)
+        units[name] = unit
+    df.attrs["units"] = units
+    return df
+
+
+def concat(frames: list[pd.DataFrame], columns: list[str] | None = None) -> pd.DataFrame | None:
+    """Tables of one layout stacked, keeping their units."""
+    frames = [f for f in frames if f is not None]
+    if not frames:
+        return None
+    units: dict = {}
+    for f in frames:
+        units.update(f.attrs.get("units", {}))
+    df = pd.concat(frames, ignore_index=True)
+    if columns is not None:
+        df = df[columns]
+    df.attrs["units"] = units
+    return df
+
+
+def value(scalar: dict | None):
+    return None if scalar is None else scalar.get("value")
+
+
+def unit(scalar: dict | None):
+    return None if scalar is None else scalar.get("unit")
+
+
+def _records(rows: list[dict], units: dict) -> pd.DataFrame:
+    df = pd.DataFrame(rows)
+    df.attrs["units"] = units
+    return df
+
+
+def warnings(data: dict) -> pd.DataFrame:
+    rows = [{"count": w.get("count"), "code": w.get("code"), "title": w.get("title"),
+             "text": "\n".join(w.get("lines") or [])} for w in data.get("warnings") or []]
+    return _records(rows, {}) if rows else pd.DataFrame(columns=["count", "code", "title", "text"])
+
+
+def errors(data: dict) -> pd.DataFrame:
+    rows = [{"kind": e.get("kind"), "number": e.get("number"), "title": e.get("title"),
+             "problem": e.get("problem"), "solution": e.get("solution"), "text": "\n".join(e.get("lines") or [])}
+            for e in data.get("errors") or []]
+    return _records(rows, {}) if rows else pd.DataFrame(columns=["kind", "number", "title", "problem", "solution",
+                                                                 "text"])
+
+
+def error_text(data: dict) -> str:
+    """Every error block, each as the report prints it."""
+    return "\n\n".join("\n".join(e.get("lines") or []).strip("\n") for e in data.get("errors") or [])
+
+
+def sections(data: dict) -> pd.DataFrame:
+    rows, units = [], {}
+    for s in data.get("sections") or []:
+        row = {"section": s["number"], "description": s.get("description"), "kind": s.get("kind")}
+        for key in ("length", "top", "bottom", "plastic_moment"):
+            row[key] = value(s.get(key))
+            units[key] = unit(s.get(key)) or units.get(key)
+        row["thrusts"] = len(s.get("curves") or [])
+        rows.append(row)
+    return _records(rows, units)
+
+
+def moment_curvature(data: dict) -> pd.DataFrame | None:
+    frames = []
+    for s in data.get("sections") or []:
+        for t, curve in enumerate(s.get("curves") or [], start=1):
+            frames.append(table(curve["points"], section=(s["number"], None), thrust_number=(t, None),
+                                thrust=(value(curve["thrust"]), unit(curve["thrust"])),
+                                nominal_moment=(value(curve["nominal_moment"]), unit(curve["nominal_moment"]))))
+    return concat(frames)
+
+
+_CASE_SCALARS = ("load_1", "load_2", "axial_load")
+SUMMARY_QUANTITIES = ("head_shear", "head_deflection", "head_rotation", "max_moment", "max_moment_depth",
+                      "max_shear", "max_shear_depth")
+
+
+def cases(data: dict) -> pd.DataFrame:
+    rows, units = [], {}
+    for c in data.get("cases") or []:
+        row = {key: c.get(key) for key in ("number", "reached", "converged", "load_type", "condition")}
+        for key in _CASE_SCALARS:
+            row[key] = value(c.get(key))
+            row[f"{key}_unit"] = unit(c.get(key))
+        for key in ("combination", "iterations", "zero_deflection_points"):
+            row[key] = c.get(key)
+        for key in SUMMARY_QUANTITIES:
+            scalar = (c.get("summary") or {}).get(key)
+            row[key] = value(scalar)
+            units[key] = unit(scalar) or units.get(key)
+        rows.append(row)
+    units["axial_load"] = next((r["axial_load_unit"] for r in rows if r["axial_load_unit"]), None)
+    return _records(rows, units)
+
+
+def case_nodes(data: dict) -> list[pd.DataFrame | None]:
+    return [table(c.get("nodes")) for c in data.get("cases") or []]
+
+
+def py_curves(data: dict) -> pd.DataFrame | None:
+    frames = [table(c["points"], curve=(c["number"], None), depth=(value(c["depth"]), unit(c["depth"])),
+                    side=(c.get("side"), None), layer=(c.get("layer"), None), criterion=(c.get("criterion"), None))
+              for c in data.get("py_curves") or []]
+    return concat(frames)
+
+
+def pushover(data: dict) -> pd.DataFrame | None:
+    p = data.get("pushover")
+    if p is None:
+        return None
+    df = table(p["points"])
+    df.attrs["pinned_steps"] = p.get("pinned_steps")
+    df.attrs["fixed_steps"] = p.get("fixed_steps")
+    return df
+
+
+def buckling(data: dict) -> pd.DataFrame | None:
+    b = data.get("buckling")
+    if b is None:
+        return None
+    df = table(b["points"])
+    df.attrs.update(capacity=value(b.get("capacity")), capacity_unit=unit(b.get("capacity")), fit_a=b.get("fit_a"),
+                    fit_b=b.get("fit_b"))
+    return df
+
+
+def length_study(data: dict) -> pd.DataFrame | None:
+    return concat([table(s["rows"], case=(s["case"], None)) for s in data.get("length_study") or []])
+
+
+def tables(data: dict) -> dict:
+    """Every table of a run by name."""
+    return {
+        "soil_layers": table(data.get("soil_layers")),
+        "sections": sections(data),
+        "moment_curvature": moment_curvature(data),
+        "cases": cases(data),
+        "nodes": case_nodes(data),
+        "summary": table(data.get("summary")),
+        "py_curves": py_curves(data),
+        "stiffness": table(data.get("stiffness")),
+        "pushover": pushover(data),
+        "buckling": buckling(data),
+        "length_study": length_study(data),
+        "lrfd_check": table(data.get("lrfd_check")),
+        "warnings": warnings(data),
+        "errors": errors(data),
+    }
+
+
+def case_metrics(data: dict) -> dict:
+    """Per load case n: case<n>_head_deflection, _head_rotation, _max_moment,
+    _max_moment_depth, _max_shear, _max_shear_depth (None where the case has
+    no solution), and case<n>_converged."""
+    out: dict = {}
+    for c in data.get("cases") or []:
+        n = c["number"]
+        summary = c.get("summary") or {}
+        out[f"case{n}_converged"] = bool(c.get("converged"))
+        for key in SUMMARY_QUANTITIES[1:]:
+            out[f"case{n}_{key}"] = value(summary.get(key))
+    return out
+
+
+def metric_units(data: dict) -> dict:
+    units: dict = {}
+    for c in data.get("cases") or []:
+        for key in SUMMARY_QUANTITIES[1:]:
+            units[f"case{c['number']}_{key}"] = unit((c.get("summary") or {}).get(key))
+    return units

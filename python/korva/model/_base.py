@@ -1,0 +1,256 @@
+"""What every record of the input model shares: field declarations with
+their unit and limits, the writer that checks each value as it writes it,
+and the listing of fields with their units."""
+from __future__ import annotations
+
+import dataclasses
+import functools
+import math
+from dataclasses import MISSING, field
+from typing import Any, Iterator
+
+from ..errors import KorvaInputError
+from ..units import KINDS, UnitError, as_quantity, convert, unit_of
+
+LARGEST_MAGNITUDE = 1.0e30
+
+
+def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,
+          lt: float | None = None, le: float | None = None, integer: bool = False, doc: str = ""):
+    """A numeric field: its kind of unit (see korva.units.KINDS), its limits,
+    whether it is an integer, and a short description."""
+    assert kind in KINDS, kind
+    metadata = {"kind": kind, "gt": gt, "ge": ge, "lt": lt, "le": le, "integer": integer, "doc": doc}
+    if default is MISSING:
+        return field(metadata=metadata)
+    return field(default=default, metadata=metadata)
+
+
+def items(doc: str = "", *, default: Any = MISSING):
+    """A list field (points of a curve, bars, layers...)."""
+    if default is MISSING:
+        return field(metadata={"doc": doc})
+    return field(default_factory=lambda: list(default), metadata={"doc": doc})
+
+
+def text(doc: str = "", *, default: Any = MISSING):
+    if default is MISSING:
+        return field(metadata={"doc": doc, "text": True})
+    return field(default=default, metadata={"doc": doc, "text": True})
+
+
+def flag(doc: str = "", *, default: Any = False):
+    return field(default=default, metadata={"doc": doc, "flag": True})
+
+
+def child(doc: str = "", *, default: Any = MISSING):
+    """A field holding another record (or None where that is allowed)."""
+    if default is MISSING:
+        return field(metadata={"doc": doc})
+    return field(default=default, metadata={"doc": doc})
+
+
+@dataclasses.dataclass(kw_only=True)
+class Record:
+    """Base of the input records: plain dataclasses with keyword fields."""
+
+    def _write(self, w: "Writer", path: str) -> None:  # pragma: no cover - every record defines it
+        raise NotImplementedError
+
+
+def join(path: str, name: str | int) -> str:
+    if isinstance(name, int):
+        return f"{path}[{name}]"
+    return f"{path}.{name}" if path else name
+
+
+def format_real(x: float) -> str:
+    """The shortest text that reads back as the same double."""
+    text = repr(float(x))
+    return "0.0" if text == "-0.0" else text
+
+
+class Writer:
+    """Collects the lines of an input file. Every value goes through
+    ``num`` or ``integer``, which convert values given with a unit and check
+    the limits the field declares, naming the field's path on failure."""
+
+    def __init__(self, system: str | None):
+        self.system = system
+        self.lines: list[str] = []
+
+    # ---- checks
+    def fail(self, path: str, problem: str) -> KorvaInputError:
+        return KorvaInputError(path, problem)
+
+    def require(self, condition: bool, path: str, problem: str) -> None:
+        if not condition:
+            raise self.fail(path, problem)
+
+    def unit(self, kind: str) -> str:
+        return unit_of(kind, self.system)
+
+    def get(self, obj: Record, name: str, path: str, *, required: bool = True, **limits) -> Any:
+        """The value of field ``name`` of ``obj`` in the file's unit, checked."""
+        where = join(path, name)
+        meta = _field_metadata(obj, name)
+        raw = getattr(obj, name)
+        if raw is None:
+            if required:
+                raise self.fail(where, "a value is required" + _doc_suffix(meta))
+            return None
+        kind = meta.get("kind", "ratio")
+        number = self._number(raw, kind, where, meta.get("integer", False))
+        bounds = {k: meta.get(k) for k in ("gt", "ge", "lt", "le")}
+        bounds.update(limits)
+        self._check_bounds(number, bounds, where, kind)
+        return number
+
+    def _number(self, raw: Any, kind: str, where: str, integer: bool) -> float | int:
+        if isinstance(raw, bool):
+            raise self.fail(where, f"expected a number, got {raw!r}")
+        quantity = as_quantity(raw)
+        if quantity is not None:
+            if integer:
+                raise self.fail(where, f"expected a whole number without a unit, got {raw!r}")
+            try:
+                number: float | int = convert(quantity, kind, self.system)
+            except UnitError as e:
+                raise self.fail(where, str(e)) from None
+        elif isinstance(raw, (int, float)) or _is_numpy_number(raw):
+            number = raw.item() if hasattr(raw, "item") else raw
+        else:
+            raise self.fail(where, f"expected a number, got {raw!r}")
+        if integer:
+            if isinstance(number, float):
+                if not number.is_integer():
+                    raise self.fail(where, f"expected a whole number, got {number!r}")
+                number = int(number)
+            if not -(2**31) <= number < 2**31:
+                raise self.fail(where, f"{number} is beyond the range of the file's integers")
+            return int(number)
+        number = float(number)
+        if not math.isfinite(number):
+            raise self.fail(where, f"expected a finite number, got {number!r}")
+        if abs(number) > LARGEST_MAGNITUDE:
+            raise self.fail(where, f"{number!r} is larger in magnitude than any quantity of a pile analysis")
+        return number
+
+    def _check_bounds(self, number: float, bounds: dict, where: str, kind: str) -> None:
+        unit = self.unit(kind)
+        shown = f"{number:g}" + ("" if unit in ("-", "") else f" {unit}")
+        if bounds.get("gt") is not None and not number > bounds["gt"]:
+            raise self.fail(where, f"must be above {bounds['gt']:g} (is {shown})")
+        if bounds.get("ge") is not None and not number >= bounds["ge"]:
+            raise self.fail(where, f"must be at least {bounds['ge']:g} (is {shown})")
+        if bounds.get("lt") is not None and not number < bounds["lt"]:
+            raise self.fail(where, f"must be below {bounds['lt']:g} (is {shown})")
+        if bounds.get("le") is not None and not number <= bounds["le"]:
+            raise self.fail(where, f"must be at most {bounds['le']:g} (is {shown})")
+
+    def number(self, raw: Any, kind: str, where: str, *, integer: bool = False, **bounds) -> float | int:
+        """A value that is not a field of a record (an item of a point list)."""
+        if raw is None:
+            raise self.fail(where, "a value is required")
+        number = self._number(raw, kind, where, integer)
+        self._check_bounds(number, bounds, where, kind)
+        return number
+
+    def fmt(self, raw: Any, kind: str, where: str, *, integer: bool = False, **bounds) -> str:
+        number = self.number(raw, kind, where, integer=integer, **bounds)
+        return str(number) if isinstance(number, int) else format_real(number)
+
+    def points(self, values: Any, path: str, kinds: tuple[str, ...], *, minimum: int = 0,
+               maximum: int | None = None, what: str = "points") -> list[list[str]]:
+        """A list of points (tuples of numbers of the given kinds), formatted."""
+        out = []
+        for i, point in enumerate(check_list(self, values, path, minimum=minimum, maximum=maximum, what=what)):
+            where = join(path, i)
+            if not isinstance(point, (tuple, list)) or len(point) != len(kinds):
+                raise self.fail(where, f"expected a point of {len(kinds)} values, got {point!r}")
+            out.append([self.fmt(v, k, join(where, j)) for j, (v, k) in enumerate(zip(point, kinds))])
+        return out
+
+    # ---- writing
+    def num(self, obj: Record, name: str, path: str, **limits) -> str:
+        number = self.get(obj, name, path, **limits)
+        return str(number) if isinstance(number, int) else format_real(number)
+
+    def line(self, *parts: str) -> None:
+        self.lines.append(" ".join(parts))
+
+    def values(self, obj: Record, path: str, *names: str) -> None:
+        """Each named field on a line of its own."""
+        for name in names:
+            self.line(self.num(obj, name, path))
+
+    def text_line(self, obj: Record, name: str, path: str) -> None:
+        """A field written as a whole line of text."""
+        value_ = getattr(obj, name)
+        where = join(path, name)
+        if not isinstance(value_, str):
+            raise self.fail(where, f"expected a text, got {value_!r}")
+        if "\n" in value_ or "\r" in value_:
+            raise self.fail(where, "a text line cannot hold a line break")
+        if len(value_) > 256:
+            raise self.fail(where, "a text line holds at most 256 characters")
+        self.lines.append(value_)
+
+    def text(self) -> str:
+        return "\n".join(self.lines) + "\n"
+
+
+def _is_numpy_number(raw: Any) -> bool:
+    return type(raw).__module__ == "numpy" and hasattr(raw, "item")
+
+
+def _field_metadata(obj: Record, name: str) -> dict:
+    return _class_metadata(type(obj)).get(name, {})
+
+
+@functools.lru_cache(maxsize=None)
+def _class_metadata(cls: type) -> dict[str, dict]:
+    return {f.name: dict(f.metadata) for f in dataclasses.fields(cls)} if dataclasses.is_dataclass(cls) else {}
+
+
+def _doc_suffix(meta: dict) -> str:
+    doc = meta.get("doc")
+    return f" ({doc})" if doc else ""
+
+
+def check_list(w: Writer, values: Any, path: str, *, minimum: int = 0, maximum: int | None = None,
+               what: str = "items") -> list:
+    """A list field: present, a list, and of an allowed length."""
+    if values is None:
+        raise w.fail(path, "a list is required")
+    if not isinstance(values, (list, tuple)):
+        raise w.fail(path, f"expected a list of {what}, got {type(values).__name__}")
+    if len(values) < minimum:
+        raise w.fail(path, f"needs at least {minimum} {what} (has {len(values)})")
+    if maximum is not None and len(values) > maximum:
+        raise w.fail(path, f"holds at most {maximum} {what} (has {len(values)})")
+    return list(values)
+
+
+def check_type(w: Writer, obj: Any, types: type | tuple, path: str, what: str) -> None:
+    if not isinstance(obj, types):
+        raise w.fail(path, f"expected {what}, got {type(obj).__name__}")
+
+
+def walk_fields(obj: Any, path: str = "") -> Iterator[tuple[str, Any, dict]]:
+    """Every field of a record tree: (path, value, metadata)."""
+    if dataclasses.is_dataclass(obj):
+        for f in dataclasses.fields(obj):
+            v = getattr(obj, f.name)
+            p = join(path, f.name)
+            if dataclasses.is_dataclass(v) or isinstance(v, list):
+                yield from walk_fields(v, p)
+            else:
+                yield p, v, dict(f.metadata)
+    elif isinstance(obj, list):
+        for i, v in enumerate(obj):
+            p = join(path, i)
+            if dataclasses.is_dataclass(v) or isinstance(v, list):
+                yield from walk_fields(v, p)
+            else:
+                yield p, v, {}

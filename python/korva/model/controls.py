@@ -1,0 +1,191 @@
+"""The control and auxiliary sections: the shear curve at the pile tip,
+p- and y-multipliers, the depths of printed p-y curves, and the controls
+of the pile-head stiffness matrix, pushover and buckling analyses."""
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+
+from .._freeformat import LineReader
+from ..errors import KorvaFormatError
+from ._base import Record, Writer, check_list, join, value
+
+MAX_TIP_SHEAR_POINTS = 50
+MAX_PY_MULTIPLIER_POINTS = 80
+MAX_PY_OUTPUT_DEPTHS = 100
+MAX_SPECIAL_STEPS = 101
+MAX_PUSHOVER_DEFLECTIONS = 101
+
+
+def _z(v, integer: bool = False):
+    if v is None:
+        return 0 if integer else 0.0
+    return v
+
+
+def write_tip_shear(w: Writer, points, path: str) -> None:
+    rows = w.points(points, path, ("deflection", "force"), minimum=1, maximum=MAX_TIP_SHEAR_POINTS)
+    displacements = [w.number(p[0], "deflection", "") for p in points]
+    w.require(displacements[0] == 0.0, join(join(path, 0), 0), "the tip shear curve starts at zero displacement")
+    for i in range(1, len(displacements)):
+        w.require(displacements[i] > displacements[i - 1], join(join(path, i), 0),
+                  "the displacements of the tip shear curve must rise from point to point")
+    w.line("TIP SHEAR")
+    w.line(str(len(rows)))
+    for i, (disp, force) in enumerate(rows, start=1):
+        w.line(str(i), disp, force)
+
+
+def read_tip_shear(r: LineReader) -> list:
+    r.section = "TIP SHEAR"
+    n = _z(r.integer(), True)
+    if n > MAX_TIP_SHEAR_POINTS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} tip shear points (at most "
+                               f"{MAX_TIP_SHEAR_POINTS})")
+    points = []
+    for _ in range(max(n, 0)):
+        _number, disp, force = r.values("irr")
+        points.append((_z(disp), _z(force)))
+    return points
+
+
+def write_py_multipliers(w: Writer, points, path: str) -> None:
+    rows = w.points(points, path, ("depth", "ratio", "ratio"), minimum=1, maximum=MAX_PY_MULTIPLIER_POINTS)
+    for i, point in enumerate(points):
+        w.number(point[1], "ratio", join(join(path, i), 1), ge=0)
+        w.number(point[2], "ratio", join(join(path, i), 2), gt=0)
+    w.line("GROUP EFFECT FACTORS")
+    w.line(str(len(rows)))
+    for i, row in enumerate(rows, start=1):
+        w.line(str(i), *row)
+
+
+def read_py_multipliers(r: LineReader, used: bool) -> tuple[int, list]:
+    r.section = "GROUP EFFECT FACTORS"
+    n = _z(r.integer(), True)
+    if n > MAX_PY_MULTIPLIER_POINTS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} p-y multiplier points (at most "
+                               f"{MAX_PY_MULTIPLIER_POINTS})")
+    points = []
+    if used:
+        for _ in range(max(n, 0)):
+            _number, depth, pm, ym = r.values("irrr")
+            points.append((_z(depth), _z(pm), _z(ym)))
+    return n, points
+
+
+def write_py_output_depths(w: Writer, depths, path: str) -> None:
+    depths = check_list(w, depths, path, minimum=1, maximum=MAX_PY_OUTPUT_DEPTHS, what="depths")
+    texts = [w.fmt(d, "depth", join(path, i)) for i, d in enumerate(depths)]
+    w.line("DEPTHS OF PRINTED P-Y CURVES")
+    w.line(str(len(texts)))
+    for i, t in enumerate(texts, start=1):
+        w.line(str(i), t)
+
+
+def read_py_output_depths(r: LineReader) -> list:
+    r.section = "DEPTHS OF PRINTED P-Y CURVES"
+    n = _z(r.integer(), True)
+    if n > MAX_PY_OUTPUT_DEPTHS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} depths (at most {MAX_PY_OUTPUT_DEPTHS})")
+    return [_z(r.values("ir")[1]) for _ in range(max(n, 0))]
+
+
+@dataclass(kw_only=True)
+class StiffnessMatrix(Record):
+    """Controls of the pile-head stiffness matrix."""
+
+    method: int = value("code", default=0, integer=True, ge=0, le=2,
+                        doc="0 the loads of load case 1, 1 its largest displacements, 2 the given ones")
+    points: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, doc="number of points")
+    distribution: int = value("code", default=0, integer=True, ge=0, le=1, doc="0 logarithmic, 1 arithmetic")
+    max_deflection: float | None = value("deflection", default=None, gt=0,
+                                         doc="method 2: largest pile-head deflection")
+    max_rotation: float | None = value("rotation", default=None, gt=0, doc="method 2: largest pile-head rotation")
+
+    def _write(self, w: Writer, path: str) -> None:
+        w.line("FOUNDATION STIFFNESS")
+        w.values(self, path, "method", "points", "distribution")
+        if w.get(self, "method", path) == 2:
+            w.values(self, path, "max_deflection", "max_rotation")
+
+    @classmethod
+    def _read(cls, r: LineReader) -> "StiffnessMatrix":
+        r.section = "FOUNDATION STIFFNESS"
+        s = cls(method=_z(r.integer(), True), points=_z(r.integer(), True), distribution=_z(r.integer(), True))
+        if s.method == 2:
+            s.max_deflection, s.max_rotation = _z(r.real()), _z(r.real())
+        return s
+
+
+@dataclass(kw_only=True)
+class Pushover(Record):
+    """Controls of the pushover analysis: pile-head deflections spread
+    between a smallest and a largest (distribution 0 or 1), or listed."""
+
+    fixity: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 free head, 1 fixed head, 2 both")
+    distribution: int = value("code", default=1, integer=True, ge=0, le=2,
+                              doc="0 logarithmic, 1 arithmetic, 2 the listed deflections")
+    points: int | None = value("count", default=None, integer=True, ge=1, le=MAX_SPECIAL_STEPS,
+                               doc="distributions 0 and 1: number of deflections")
+    max_deflection: float | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: largest")
+    min_deflection: float | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: smallest")
+    deflections: list | None = field(default=None, metadata={"doc": "distribution 2: the pile-head deflections"})
+    axial_load: float = value("force", default=0.0, doc="axial load of the pushover")
+
+    def _write(self, w: Writer, path: str) -> None:
+        distribution = w.get(self, "distribution", path)
+        w.line("PILE PUSHOVER ANALYSIS DATA")
+        w.values(self, path, "fixity", "distribution")
+        if distribution == 2:
+            where = join(path, "deflections")
+            deflections = check_list(w, self.deflections, where, minimum=1, maximum=MAX_PUSHOVER_DEFLECTIONS,
+                                     what="deflections")
+            texts = [w.fmt(d, "deflection", join(where, i)) for i, d in enumerate(deflections)]
+            w.line(str(len(texts)))
+            for t in texts:
+                w.line(t)
+        else:
+            largest = w.get(self, "max_deflection", path)
+            w.require(w.get(self, "min_deflection", path) <= largest, join(path, "min_deflection"),
+                      "must not exceed max_deflection")
+            w.values(self, path, "points", "max_deflection", "min_deflection")
+        w.values(self, path, "axial_load")
+
+    @classmethod
+    def _read(cls, r: LineReader) -> "Pushover":
+        r.section = "PILE PUSHOVER ANALYSIS DATA"
+        p = cls(fixity=_z(r.integer(), True), distribution=_z(r.integer(), True))
+        n = _z(r.integer(), True)
+        if p.distribution in (0, 1):
+            p.points = n
+            p.max_deflection, p.min_deflection = _z(r.real()), _z(r.real())
+        elif p.distribution == 2:
+            if n > MAX_PUSHOVER_DEFLECTIONS:
+                raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} pushover deflections")
+            p.deflections = [_z(r.real()) for _ in range(max(n, 0))]
+        p.axial_load = _z(r.real())
+        return p
+
+
+@dataclass(kw_only=True)
+class Buckling(Record):
+    """Controls of the buckling analysis: head loads and the largest axial load."""
+
+    fixity: int = value("code", default=0, integer=True, ge=0, le=2,
+                        doc="0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness")
+    loads: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, doc="number of axial loads")
+    shear: float = value("force", default=0.0, doc="pile-head shear")
+    moment: float = value("moment", default=0.0, doc="pile-head moment")
+    slope: float = value("rotation", default=0.0, doc="pile-head slope")
+    rotational_stiffness: float = value("rotational_stiffness", default=0.0, doc="pile-head rotational stiffness")
+    max_load: float = value("force", gt=0, doc="largest axial compression load")
+
+    def _write(self, w: Writer, path: str) -> None:
+        w.line("PILE BUCKLING ANALYSIS DATA")
+        w.values(self, path, "fixity", "loads", "shear", "moment", "slope", "rotational_stiffness", "max_load")
+
+    @classmethod
+    def _read(cls, r: LineReader) -> "Buckling":
+        r.section = "PILE BUCKLING ANALYSIS DATA"
+        return cls(fixity=_z(r.integer(), True), loads=_z(r.integer(), True), shear=_z(r.real()),
+                   moment=_z(r.real()), slope=_z(r.real()), rotational_stiffness=_z(r.real()), max_load=_z(r.real()))

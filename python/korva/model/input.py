@@ -1,0 +1,447 @@
+"""The whole input of one analysis, its keyword-format text, and field
+paths into it."""
+from __future__ import annotations
+
+import copy
+import math
+import dataclasses
+import os
+import re
+from dataclasses import dataclass, field
+from typing import Any
+
+from .._freeformat import LineReader, split_items
+from ..errors import KorvaFormatError, KorvaInputError
+from ..units import unit_of
+from ._base import Record, Writer, check_list, join, value, walk_fields
+from .controls import (Buckling, Pushover, StiffnessMatrix, read_py_multipliers, read_py_output_depths,
+                       read_tip_shear, write_py_multipliers, write_py_output_depths, write_tip_shear)
+from .loading import (LRFD, AxialThrusts, read_axial_thrusts, read_loading, read_lrfd_combinations,
+                      read_lrfd_loads, read_soil_movements, write_loading, write_soil_movements)
+from .options import Options
+from .sections import read_sections, write_sections
+from .soil import read_soil_layers, write_soil_layers
+
+SIGNATURE = "KORVAP10"
+TITLE_LINES = 5
+# Criteria whose resistance is defined only for net slope angles below 45 degrees.
+_SLOPE_LIMITED = (1, 2, 3, 4, 5, 15)
+
+
+@dataclass(kw_only=True)
+class KorvaInput(Record):
+    """One analysis: title, options, pile sections, soil layers, loads and
+    the special analyses asked for. ``to_text()`` writes the input file;
+    ``KorvaInput.from_file(path)`` reads one."""
+
+    title: list = field(default_factory=list, metadata={"doc": "up to five title lines"})
+    comment: str = field(default="", metadata={"doc": "text after the signature on the first line"})
+    options: Options = field(default_factory=Options, metadata={"doc": "korva.Options"})
+    sections: list = field(default_factory=list, metadata={"doc": "pile sections from the head down"})
+    soil_layers: list = field(default_factory=list, metadata={"doc": "soil layers from the top down"})
+    load_cases: list = field(default_factory=list, metadata={"doc": "load cases (korva.ShearMoment, ...)"})
+    distributed_load: list | None = field(default=None, metadata={
+        "doc": "(depth, load per length) points of one distributed load acting in every load case"})
+    soil_movement: list | None = field(default=None, metadata={
+        "doc": "(depth, movement) points of one free-field soil movement acting in every load case"})
+    lrfd: LRFD | None = field(default=None, metadata={"doc": "korva.LRFD loads and combinations"})
+    axial_thrusts: AxialThrusts | None = field(default=None, metadata={
+        "doc": "thrusts of a run of bending properties only"})
+    ground_slope: float | None = value("angle", default=0.0, gt=-90, lt=90, doc="ground slope angle")
+    pile_batter: float | None = value("angle", default=0.0, gt=-90, lt=90, doc="pile batter angle")
+    tip_shear: list | None = field(default=None, metadata={"doc": "(displacement, force) points at the pile tip"})
+    py_multipliers: list | None = field(default=None, metadata={
+        "doc": "(depth, p-multiplier, y-multiplier) points for group action"})
+    py_output_depths: list | None = field(default=None, metadata={"doc": "depths of printed p-y curves"})
+    stiffness_matrix: StiffnessMatrix | None = field(default=None, metadata={"doc": "korva.StiffnessMatrix"})
+    pushover: Pushover | None = field(default=None, metadata={"doc": "korva.Pushover"})
+    buckling: Buckling | None = field(default=None, metadata={"doc": "korva.Buckling"})
+
+    # ------------------------------------------------------------ text
+    def to_text(self) -> str:
+        """The keyword-format input file. Checks every value first and raises
+        KorvaInputError naming the field at fault."""
+        options = self.options
+        if not isinstance(options, Options):
+            raise KorvaInputError("options", f"expected korva.Options, got {type(options).__name__}")
+        w = Writer(options.system)
+        derived = self._derived_switches(w)
+        solves = options.compute_ei_only is not True
+        w.lines.append(SIGNATURE + (f"  {self.comment}" if self.comment else ""))
+        w.require("\n" not in self.comment, "comment", "cannot hold a line break")
+        self._write_title(w)
+        options._write(w, "options", derived, solves_load_cases=solves)
+        write_sections(w, self.sections, "sections")
+        self._check_stiffness_sources(w, derived)
+        if self.soil_layers or solves:
+            write_soil_layers(w, self.soil_layers, "soil_layers")
+            self._check_slope_against_soil(w)
+        if solves:
+            self._check_depths_against_pile(w)
+        if self.tip_shear is not None:
+            write_tip_shear(w, self.tip_shear, "tip_shear")
+        if self.ground_slope is not None or self.pile_batter is not None:
+            w.line("PILE BATTER AND SLOPE")
+            w.line(w.num(self, "ground_slope", ""))
+            w.line(w.num(self, "pile_batter", ""))
+        if self.py_multipliers is not None:
+            write_py_multipliers(w, self.py_multipliers, "py_multipliers")
+        uses_lrfd = derived["use_lrfd"] if options.use_lrfd is None else options.use_lrfd
+        if self.lrfd is not None:
+            w.require(isinstance(self.lrfd, LRFD), "lrfd", "expected korva.LRFD")
+            self.lrfd._write(w, "lrfd")
+        distributed = options.distributed_loading or derived["distributed_loading"]
+        movement = options.soil_movement or derived["soil_movement"]
+        if self.load_cases or (solves and not uses_lrfd and self.axial_thrusts is None):
+            write_loading(w, self.load_cases, "load_cases", self.distributed_load, distributed == "ALL")
+        if movement != "NO":
+            write_soil_movements(w, self.load_cases, "load_cases", self.soil_movement, movement == "ALL")
+        if self.axial_thrusts is not None:
+            w.require(not solves, "axial_thrusts", "axial thrusts are given only with options.compute_ei_only True")
+            w.require(not self.load_cases, "load_cases",
+                      "give either load cases or axial thrusts in a run of bending properties only")
+            w.require(isinstance(self.axial_thrusts, AxialThrusts), "axial_thrusts", "expected korva.AxialThrusts")
+            self.axial_thrusts._write(w, "axial_thrusts")
+        if self.py_output_depths is not None:
+            write_py_output_depths(w, self.py_output_depths, "py_output_depths")
+        for name, cls in (("stiffness_matrix", StiffnessMatrix), ("pushover", Pushover), ("buckling", Buckling)):
+            record = getattr(self, name)
+            if record is not None:
+                w.require(isinstance(record, cls), name, f"expected korva.{cls.__name__}")
+                record._write(w, name)
+        w.line("END")
+        return w.text()
+
+    def validate(self) -> "KorvaInput":
+        """Check every value; raise KorvaInputError naming the field at fault."""
+        self.to_text()
+        return self
+
+    def write(self, path: str | os.PathLike) -> None:
+        with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
+            f.write(self.to_text())
+
+    def _write_title(self, w: Writer) -> None:
+        lines = self.title.split("\n") if isinstance(self.title, str) else self.title
+        lines = check_list(w, lines, "title", maximum=TITLE_LINES, what="title lines")
+        w.line("TITLE")
+        for i in range(TITLE_LINES):
+            line = lines[i] if i < len(lines) else ""
+            w.require(isinstance(line, str) and "\n" not in line and len(line) <= 256, join("title", i),
+                      "a title line is one line of at most 256 characters")
+            w.lines.append(line)
+
+    def _profiles_per_case(self, name: str) -> bool:
+        return any(getattr(case, name, None) is not None for case in self.load_cases or [])
+
+    def _derived_switches(self, w: Writer) -> dict:
+        o = self.options
+        derived = {
+            "use_lrfd": self.lrfd is not None,
+            "use_py_modifiers": self.py_multipliers is not None,
+            "use_tip_shear": self.tip_shear is not None,
+            "compute_kmatrix": self.stiffness_matrix is not None,
+            "compute_pushover": self.pushover is not None,
+            "compute_pile_buckling": self.buckling is not None,
+            "print_py_curves": self.py_output_depths is not None,
+        }
+        for name, data in (("distributed_load", self.distributed_load), ("soil_movement", self.soil_movement)):
+            per_case = self._profiles_per_case(name)
+            key = "distributed_loading" if name == "distributed_load" else "soil_movement"
+            w.require(not (data is not None and per_case), name,
+                      "give one profile for all load cases or one per load case, not both")
+            derived[key] = "ONE" if data is not None else "ALL" if per_case else "NO"
+            explicit = getattr(o, key)
+            if explicit is not None and explicit != derived[key] and not (explicit == "ALL" and derived[key] == "NO"
+                                                                         and name == "distributed_load"):
+                raise KorvaInputError(f"options.{key}", f"is {explicit!r} but the profiles given make it "
+                                      f"{derived[key]!r}; set it to None to follow the data")
+        # A section the engine reads only when its switch is on cannot be
+        # written with the switch off, and a switch on without its data
+        # would run on values the input never gave.
+        needs = {"use_py_modifiers": "py_multipliers", "compute_pushover": "pushover",
+                 "compute_pile_buckling": "buckling", "print_py_curves": "py_output_depths"}
+        optional_data = {"use_lrfd": "lrfd", "use_tip_shear": "tip_shear", "compute_kmatrix": "stiffness_matrix"}
+        for switch, data in {**needs, **optional_data}.items():
+            explicit = getattr(o, switch)
+            if explicit is None:
+                continue
+            if explicit and getattr(self, data) is None:
+                raise KorvaInputError(f"options.{switch}", f"is True but no {data} is given")
+            if not explicit and getattr(self, data) is not None and switch in needs:
+                raise KorvaInputError(f"options.{switch}", f"is False but {data} is given; set it to None or True")
+        return derived
+
+    def _check_stiffness_sources(self, w: Writer, derived: dict) -> None:
+        """Without "ComputeEIOnly" the engine takes every section's stiffness
+        from its input; "ComputeInteraction YES" builds no list of thrusts
+        for the sections computed by moment-curvature."""
+        o = self.options
+        uses_lrfd = derived["use_lrfd"] if o.use_lrfd is None else o.use_lrfd
+        for i, section in enumerate(self.sections):
+            code = abs(section.type_code())
+            if o.compute_ei_only is None and code not in (4, 11, 12, 15, 16, 17, 18):
+                raise KorvaInputError(join("sections", i), f"a {type(section).__name__} gets its bending stiffness "
+                                      "only from the section computations: set options.compute_ei_only to False")
+            if o.compute_ei_only is not None and o.compute_interaction and not uses_lrfd and code not in (11, 12, 13):
+                raise KorvaInputError("options.compute_interaction", f"with it no list of axial thrusts is made, "
+                                      f"which sections[{i}] ({type(section).__name__}) needs: set it to False")
+
+    def _check_slope_against_soil(self, w: Writer) -> None:
+        slope = w.get(self, "ground_slope", "", required=False) or 0.0
+        batter = w.get(self, "pile_batter", "", required=False) or 0.0
+        if abs(slope - batter) < 45.0:
+            return
+        for i, layer in enumerate(self.soil_layers):
+            if layer.code in _SLOPE_LIMITED:
+                raise KorvaInputError("ground_slope", f"the net slope (ground slope minus pile batter, "
+                                      f"{slope - batter:g} deg) must be below 45 deg for the p-y criterion of "
+                                      f"soil_layers[{i}] ({type(layer).__name__})")
+
+    def _check_depths_against_pile(self, w: Writer) -> None:
+        """The soil must reach the pile tip, and p-y curves are printed
+        between the ground surface and the tip."""
+        length = sum(w.get(s, "length", join("sections", i)) for i, s in enumerate(self.sections))
+        last = len(self.soil_layers) - 1
+        bottom = w.get(self.soil_layers[last], "bottom", join("soil_layers", last))
+        unit = w.unit("depth")
+        w.require(bottom >= length * (1 - 1e-12), join(join("soil_layers", last), "bottom"),
+                  f"the soil must reach the pile tip at {length:g} {unit} (the lowest layer ends at {bottom:g})")
+        ground = w.get(self.soil_layers[0], "top", "soil_layers[0]")
+        batter = w.get(self, "pile_batter", "", required=False) or 0.0
+        tip = math.cos(math.radians(batter)) * length
+        for i, depth in enumerate(self.py_output_depths or []):
+            x = w.number(depth, "depth", join("py_output_depths", i))
+            w.require(ground <= x <= tip and x >= 0, join("py_output_depths", i),
+                      f"must lie between the ground surface ({max(ground, 0.0):g} {unit}) and the pile tip "
+                      f"({tip:g} {unit}); is {x:g}")
+        cycles = self.options.cycles_of_loading
+        if cycles is not None:
+            for i, layer in enumerate(self.soil_layers):
+                if layer.code == 14:
+                    w.require(w.number(cycles, "count", "options.cycles_of_loading") <= 10,
+                              "options.cycles_of_loading", f"the loess criterion of soil_layers[{i}] is valid for "
+                              f"1 to 10 cycles of loading (is {cycles:g})")
+
+    # ------------------------------------------------------------ reading
+    @classmethod
+    def from_file(cls, path: str | os.PathLike) -> "KorvaInput":
+        with open(path, encoding="utf-8", errors="surrogateescape") as f:
+            return cls.from_text(f.read(), name=os.fspath(path))
+
+    @classmethod
+    def from_text(cls, text: str, name: str = "<input>") -> "KorvaInput":
+        r = LineReader(text, name)
+        first = r.raw_line() if not r.at_end() else ""
+        items, _ = split_items(first)
+        signature = items[0][0][:8] if items and isinstance(items[0], tuple) else ""
+        if signature != SIGNATURE:
+            raise KorvaFormatError(f"{name}: not a Korva input file (the first line must begin with {SIGNATURE})")
+        comment = first.split(SIGNATURE, 1)[1].strip() if SIGNATURE in first else ""
+        inp = cls(comment=comment, options=Options(**{f.name: None for f in dataclasses.fields(Options)}),
+                  ground_slope=None, pile_batter=None)
+        inp.options.units = None
+        while True:
+            r.section = "the list of sections"
+            keyword = r.keyword()
+            if keyword == "END":
+                break
+            reader = _SECTION_READERS.get(keyword)
+            if reader is None:
+                raise KorvaFormatError(f"{name}, line {r.line_number}: the line {keyword!r} is not a section "
+                                       "keyword, or is out of order")
+            reader(inp, r)
+        return inp
+
+    # ------------------------------------------------------------ paths
+    def get(self, path: str) -> Any:
+        """The value at a field path such as ``soil_layers[0].undrained_strength_top``."""
+        obj = self
+        for step in parse_path(path):
+            obj = _step(obj, step, path)
+        return obj
+
+    def set(self, path: str, new_value: Any) -> None:
+        """Set the value at a field path (in place)."""
+        steps = parse_path(path)
+        parent = self
+        for step in steps[:-1]:
+            parent = _step(parent, step, path)
+        _assign(parent, steps[-1], new_value, path)
+
+    def with_changes(self, changes: dict[str, Any]) -> "KorvaInput":
+        """A copy with the values at the given field paths replaced."""
+        variant = copy.deepcopy(self)
+        for path, new_value in changes.items():
+            variant.set(path, new_value)
+        return variant
+
+    def copy(self) -> "KorvaInput":
+        return copy.deepcopy(self)
+
+    def parameters(self):
+        """A DataFrame of every field: path, value, unit in this input's unit system, description."""
+        import pandas as pd
+
+        system = self.options.system if isinstance(self.options, Options) else None
+        rows = []
+        for path, v, meta in walk_fields(self):
+            kind = meta.get("kind")
+            rows.append({"path": path, "value": v, "unit": unit_of(kind, system) if kind else "",
+                         "description": meta.get("doc", "")})
+        return pd.DataFrame(rows, columns=["path", "value", "unit", "description"])
+
+
+# ---------------------------------------------------------------- section readers
+def _read_title(inp: KorvaInput, r: LineReader) -> None:
+    r.section = "TITLE"
+    inp.title = [r.raw_line().rstrip(" ") for _ in range(TITLE_LINES)]
+
+
+def _read_options(inp: KorvaInput, r: LineReader) -> None:
+    inp.options = Options._read(r)
+
+
+def _read_sections(inp: KorvaInput, r: LineReader) -> None:
+    inp.sections = read_sections(r)
+
+
+def _read_soil(inp: KorvaInput, r: LineReader) -> None:
+    inp.soil_layers = read_soil_layers(r)
+
+
+def _read_tip(inp: KorvaInput, r: LineReader) -> None:
+    inp.tip_shear = read_tip_shear(r)
+
+
+def _read_batter(inp: KorvaInput, r: LineReader) -> None:
+    r.section = "PILE BATTER AND SLOPE"
+    inp.ground_slope = r.real() or 0.0
+    inp.pile_batter = r.real() or 0.0
+
+
+def _read_multipliers(inp: KorvaInput, r: LineReader) -> None:
+    used = bool(inp.options.use_py_modifiers)
+    _count, points = read_py_multipliers(r, used)
+    if used:
+        inp.py_multipliers = points
+
+
+def _read_lrfd_loads(inp: KorvaInput, r: LineReader) -> None:
+    if inp.lrfd is None:
+        inp.lrfd = LRFD()
+    inp.lrfd.loads = read_lrfd_loads(r)
+
+
+def _read_lrfd_combinations(inp: KorvaInput, r: LineReader) -> None:
+    if inp.lrfd is None:
+        inp.lrfd = LRFD()
+    inp.lrfd.combinations = read_lrfd_combinations(r)
+
+
+def _read_loading(inp: KorvaInput, r: LineReader) -> None:
+    o = inp.options
+    inp.axial_thrusts = None  # both sections set the same case list; the later one holds
+    inp.load_cases, inp.distributed_load = read_loading(r, o.distributed_loading == "ONE",
+                                                        o.distributed_loading == "ALL", o.units == "USCS")
+
+
+def _read_movements(inp: KorvaInput, r: LineReader) -> None:
+    o = inp.options
+    inp.soil_movement = read_soil_movements(r, o.soil_movement == "ONE", o.soil_movement == "ALL", inp.load_cases)
+
+
+def _read_thrusts(with_mode: bool):
+    def reader(inp: KorvaInput, r: LineReader) -> None:
+        inp.load_cases = []
+        inp.axial_thrusts = read_axial_thrusts(r, with_mode)
+    return reader
+
+
+def _read_depths(inp: KorvaInput, r: LineReader) -> None:
+    if inp.options.print_py_curves:
+        inp.py_output_depths = read_py_output_depths(r)
+
+
+def _read_stiffness(inp: KorvaInput, r: LineReader) -> None:
+    inp.stiffness_matrix = StiffnessMatrix._read(r)
+
+
+def _read_pushover(inp: KorvaInput, r: LineReader) -> None:
+    if inp.options.compute_pushover:
+        inp.pushover = Pushover._read(r)
+
+
+def _read_buckling(inp: KorvaInput, r: LineReader) -> None:
+    if inp.options.compute_pile_buckling:
+        inp.buckling = Buckling._read(r)
+
+
+_SECTION_READERS = {
+    "TITLE": _read_title,
+    "OPTIONS": _read_options,
+    "SECTIONS": _read_sections,
+    "AXIAL THRUST LOADS": _read_thrusts(False),
+    "AXIAL THRUST LOADING": _read_thrusts(True),
+    "SOIL LAYERS": _read_soil,
+    "TIP SHEAR": _read_tip,
+    "PILE BATTER AND SLOPE": _read_batter,
+    "GROUPEFF": _read_multipliers,
+    "LRFD LOADS": _read_lrfd_loads,
+    "LRFD FACTORS AND CASES": _read_lrfd_combinations,
+    "LOADING": _read_loading,
+    "SOIL MOVEMENTS": _read_movements,
+    "GROUP EFFECT FACTORS": _read_multipliers,
+    "DEPTHS OF PRINTED P-Y CURVES": _read_depths,
+    "FOUNDATION STIFFNESS": _read_stiffness,
+    "PILE PUSHOVER ANALYSIS DATA": _read_pushover,
+    "PILE BUCKLING ANALYSIS DATA": _read_buckling,
+}
+
+
+# ---------------------------------------------------------------- field paths
+_PATH_STEP = re.compile(r"\.?([A-Za-z_][A-Za-z0-9_]*)|\[(-?\d+)\]|\[([A-Za-z_][A-Za-z0-9_]*)\]")
+
+
+def parse_path(path: str) -> list:
+    """``soil_layers[0].undrained_strength_top`` -> ["soil_layers", 0, "undrained_strength_top"]."""
+    steps: list = []
+    pos = 0
+    while pos < len(path):
+        m = _PATH_STEP.match(path, pos)
+        if not m or (pos == 0 and path.startswith(".")):
+            raise KorvaInputError(path, f"not a field path (at {path[pos:]!r})")
+        name, index, key = m.groups()
+        steps.append(name if name is not None else int(index) if index is not None else key)
+        pos = m.end()
+    if not steps:
+        raise KorvaInputError(path, "an empty field path")
+    return steps
+
+
+def _step(obj: Any, step, path: str) -> Any:
+    try:
+        if isinstance(step, int):
+            return obj[step]
+        if isinstance(obj, dict):
+            return obj[step]
+        if dataclasses.is_dataclass(obj) and step in {f.name for f in dataclasses.fields(obj)}:
+            return getattr(obj, step)
+    except (IndexError, KeyError, TypeError):
+        pass
+    raise KorvaInputError(path, f"no field {step!r} in {type(obj).__name__}")
+
+
+def _assign(parent: Any, step, new_value: Any, path: str) -> None:
+    if isinstance(step, int):
+        if isinstance(parent, list) and -len(parent) <= step < len(parent):
+            parent[step] = new_value
+            return
+        raise KorvaInputError(path, f"index {step} is outside the list of {len(parent) if hasattr(parent, '__len__') else 0}")
+    if isinstance(parent, dict):
+        parent[step] = new_value
+        return
+    if dataclasses.is_dataclass(parent) and step in {f.name for f in dataclasses.fields(parent)}:
+        setattr(parent, step, new_value)
+        return
+    raise KorvaInputError(path, f"no field {step!r} in {type(parent).__name__}")

@@ -1,0 +1,379 @@
+"""What acts on the pile: load cases with their pile-head conditions,
+distributed loads, soil movements, LRFD load groups and combinations, and
+the axial thrusts of a bending-properties run."""
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+from typing import ClassVar
+
+from .._freeformat import LineReader
+from ..errors import KorvaFormatError
+from ._base import Record, Writer, check_list, flag, join, value
+
+MAX_LOAD_CASES = 100
+MAX_DIST_LOAD_POINTS = 50
+MAX_SOIL_MOVEMENT_POINTS = 100
+MAX_LRFD_LOADS = 100
+MAX_LRFD_COMBINATIONS = 100
+MAX_LRFD_DIST_POINTS = 50
+MAX_THRUSTS = 100
+
+DIST_LOAD_KINDS = ("depth", "force_per_length")
+SOIL_MOVEMENT_KINDS = ("depth", "soil_movement")
+
+
+def _z(v, integer: bool = False):
+    if v is None:
+        return 0 if integer else 0.0
+    return v
+
+
+@dataclass(kw_only=True)
+class LoadCase(Record):
+    """Base of the load cases. ``distributed_load`` and ``soil_movement``
+    are this case's own profiles, as (depth, value) points, when each case
+    has its own (the input's one profile for all cases is given on the
+    input instead)."""
+
+    head: ClassVar[int] = 0
+    first: ClassVar[str] = ""
+    second: ClassVar[str] = ""
+
+    axial_load: float = value("force", default=0.0, doc="axial thrust at the pile head")
+    length_study: bool = flag("run the study of pile-head deflection against pile length for this case")
+    distributed_load: list | None = field(default=None, metadata={
+        "doc": "(depth, load per length) points of this case's distributed load, or None"})
+    soil_movement: list | None = field(default=None, metadata={
+        "doc": "(depth, lateral movement) points of this case's free-field soil movement, or None"})
+
+    def _write(self, w: Writer, path: str, number: int = 1) -> None:
+        w.require(isinstance(self.length_study, bool), join(path, "length_study"), "must be True or False")
+        w.line(str(number), str(self.head), w.num(self, self.first, path), w.num(self, self.second, path),
+               w.num(self, "axial_load", path), "0" if self.length_study else "1")
+
+
+@dataclass(kw_only=True)
+class ShearMoment(LoadCase):
+    """Head condition 1: shear and moment at the pile head."""
+
+    head: ClassVar[int] = 1
+    first: ClassVar[str] = "shear"
+    second: ClassVar[str] = "moment"
+    shear: float = value("force", doc="lateral shear at the pile head")
+    moment: float = value("moment", default=0.0, doc="moment at the pile head")
+
+
+@dataclass(kw_only=True)
+class ShearSlope(LoadCase):
+    """Head condition 2: shear and slope (0 for a fixed head)."""
+
+    head: ClassVar[int] = 2
+    first: ClassVar[str] = "shear"
+    second: ClassVar[str] = "slope"
+    shear: float = value("force", doc="lateral shear at the pile head")
+    slope: float = value("rotation", default=0.0, doc="slope of the pile head")
+
+
+@dataclass(kw_only=True)
+class ShearRotationalStiffness(LoadCase):
+    """Head condition 3: shear and rotational restraint of the pile head."""
+
+    head: ClassVar[int] = 3
+    first: ClassVar[str] = "shear"
+    second: ClassVar[str] = "rotational_stiffness"
+    shear: float = value("force", doc="lateral shear at the pile head")
+    rotational_stiffness: float = value("rotational_stiffness", doc="rotational stiffness of the head restraint")
+
+
+@dataclass(kw_only=True)
+class DeflectionMoment(LoadCase):
+    """Head condition 4: deflection and moment at the pile head."""
+
+    head: ClassVar[int] = 4
+    first: ClassVar[str] = "deflection"
+    second: ClassVar[str] = "moment"
+    deflection: float = value("deflection", doc="lateral deflection of the pile head")
+    moment: float = value("moment", default=0.0, doc="moment at the pile head")
+
+
+@dataclass(kw_only=True)
+class DeflectionSlope(LoadCase):
+    """Head condition 5: deflection and slope of the pile head."""
+
+    head: ClassVar[int] = 5
+    first: ClassVar[str] = "deflection"
+    second: ClassVar[str] = "slope"
+    deflection: float = value("deflection", doc="lateral deflection of the pile head")
+    slope: float = value("rotation", default=0.0, doc="slope of the pile head")
+
+
+HEAD_CONDITIONS: dict[int, type[LoadCase]] = {
+    cls.head: cls for cls in (ShearMoment, ShearSlope, ShearRotationalStiffness, DeflectionMoment, DeflectionSlope)}
+
+
+def write_profile(w: Writer, points, path: str, kinds, minimum: int, maximum: int) -> None:
+    rows = w.points(points, path, kinds, minimum=minimum, maximum=maximum)
+    depths = [w.number(p[0], kinds[0], "") for p in points]
+    for i in range(1, len(depths)):
+        w.require(depths[i] >= depths[i - 1], join(join(path, i), 0), "the depths of a profile must not fall")
+    w.line(str(len(rows)))
+    for i, row in enumerate(rows, start=1):
+        w.line(str(i), *row)
+
+
+def read_profile(r: LineReader, minimum: int, maximum: int, what: str) -> list:
+    n = _z(r.integer(), True)
+    if n > maximum or (n < minimum and minimum > 0):
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} {what} points ({minimum} to {maximum})")
+    points = []
+    for _ in range(max(n, 0)):
+        _number, depth, v = r.values("irr")
+        points.append((_z(depth), _z(v)))
+    return points
+
+
+def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool) -> None:
+    cases = check_list(w, cases, path, minimum=1, maximum=MAX_LOAD_CASES, what="load cases")
+    w.line("LOADING")
+    w.line(str(len(cases)))
+    for i, case in enumerate(cases):
+        where = join(path, i)
+        w.require(isinstance(case, LoadCase), where, f"expected a load case, got {type(case).__name__}")
+        case._write(w, where, i + 1)
+    if one_profile is not None:
+        write_profile(w, one_profile, "distributed_load", DIST_LOAD_KINDS, 0, MAX_DIST_LOAD_POINTS)
+    if per_case:
+        for i, case in enumerate(cases):
+            write_profile(w, case.distributed_load or [], join(join(path, i), "distributed_load"), DIST_LOAD_KINDS,
+                          0, MAX_DIST_LOAD_POINTS)
+
+
+def read_loading(r: LineReader, dist_one: bool, dist_all: bool, units_us: bool) -> tuple[list, list | None]:
+    r.section = "LOADING"
+    n = _z(r.integer(), True)
+    if n > MAX_LOAD_CASES:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} load cases (at most {MAX_LOAD_CASES})")
+    cases = []
+    for _ in range(n):
+        _number, head, load1, load2, axial, study = r.values("iirrri")
+        cls = HEAD_CONDITIONS.get(head)
+        if cls is None:
+            raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
+        cases.append(cls(**{cls.first: _z(load1), cls.second: _z(load2)}, axial_load=_z(axial),
+                         # A value the statement leaves unset keeps the fresh slot: no study.
+                         length_study=study is not None and study != 1))
+    one = None
+    if dist_one:
+        one = read_profile(r, 0, MAX_DIST_LOAD_POINTS, "distributed load")
+    if dist_all:
+        for case in cases:
+            # A case without points has no distributed load of its own.
+            case.distributed_load = read_profile(r, 0, MAX_DIST_LOAD_POINTS, "distributed load") or None
+    return cases, one
+
+
+def write_soil_movements(w: Writer, cases, path: str, one_profile, per_case: bool) -> None:
+    w.line("SOIL MOVEMENTS")
+    if one_profile is not None:
+        write_profile(w, one_profile, "soil_movement", SOIL_MOVEMENT_KINDS, 2, MAX_SOIL_MOVEMENT_POINTS)
+    if per_case:
+        for i, case in enumerate(cases):
+            where = join(join(path, i), "soil_movement")
+            w.require(case.soil_movement is not None, where,
+                      "when one case has its own soil movement profile, every case needs one")
+            write_profile(w, case.soil_movement, where, SOIL_MOVEMENT_KINDS, 2, MAX_SOIL_MOVEMENT_POINTS)
+
+
+def read_soil_movements(r: LineReader, one: bool, per_case: bool, cases: list) -> list | None:
+    r.section = "SOIL MOVEMENTS"
+    profile = None
+    if one:
+        profile = read_profile(r, 2, MAX_SOIL_MOVEMENT_POINTS, "soil movement")
+    if per_case:
+        for case in cases:
+            case.soil_movement = read_profile(r, 2, MAX_SOIL_MOVEMENT_POINTS, "soil movement")
+    return profile
+
+
+# ---------------------------------------------------------------- LRFD
+LRFD_LOAD_TYPES = ("dead", "live", "earthquake", "impact", "wind", "water", "ice", "horizontal_soil", "live_roof",
+                   "rain", "snow", "temperature", "special")
+
+
+def load_type_code(w: Writer, load_type, path: str) -> int:
+    if isinstance(load_type, str):
+        w.require(load_type in LRFD_LOAD_TYPES, path,
+                  f"must be one of {', '.join(LRFD_LOAD_TYPES)} or a code 1 to 13, not {load_type!r}")
+        return LRFD_LOAD_TYPES.index(load_type) + 1
+    w.require(isinstance(load_type, int) and not isinstance(load_type, bool) and 1 <= load_type <= 13, path,
+              f"must be a load type name or a code 1 to 13, not {load_type!r}")
+    return load_type
+
+
+@dataclass(kw_only=True)
+class LRFDLoad(Record):
+    """An unfactored load group at the pile head, of one load type."""
+
+    load_type: object = field(metadata={"doc": "one of " + ", ".join(LRFD_LOAD_TYPES) + " (or its code 1 to 13)"})
+    shear: float = value("force", default=0.0, doc="horizontal force")
+    moment: float = value("moment", default=0.0, doc="moment")
+    axial_load: float = value("force", default=0.0, doc="axial force")
+    distributed_load: list = field(default_factory=list, metadata={
+        "doc": "(depth, load per length) points, depths in in or m; none, or 2 to 50"})
+
+    def _write(self, w: Writer, path: str, number: int = 1) -> None:
+        code = load_type_code(w, self.load_type, join(path, "load_type"))
+        where = join(path, "distributed_load")
+        rows = w.points(self.distributed_load, where, ("length", "force_per_length"), maximum=MAX_LRFD_DIST_POINTS)
+        w.require(len(rows) != 1, where, "a distributed load needs no point or 2 points and more")
+        w.line(str(number), str(code), w.num(self, "shear", path), w.num(self, "moment", path),
+               w.num(self, "axial_load", path), str(len(rows)))
+        for i, row in enumerate(rows, start=1):
+            w.line(str(i), *row)
+
+
+@dataclass(kw_only=True)
+class LRFDCombination(Record):
+    """A load combination: a factor per load type (a dict by load type
+    name, or a list of 13 in the order of LRFD_LOAD_TYPES) and the
+    resistance factors for moment and shear."""
+
+    name: str = field(default="", metadata={"doc": "name of the combination (one line of text)", "text": True})
+    factors: object = field(default_factory=dict, metadata={"doc": "load factor by load type"})
+    phi_moment: float = value("ratio", default=0.75, gt=0, doc="resistance factor for moment")
+    phi_shear: float = value("ratio", default=0.75, gt=0, doc="resistance factor for shear")
+
+    def factor_list(self, w: Writer, path: str) -> list[float]:
+        where = join(path, "factors")
+        if isinstance(self.factors, dict):
+            for key in self.factors:
+                w.require(key in LRFD_LOAD_TYPES, join(where, key),
+                          f"not a load type (one of {', '.join(LRFD_LOAD_TYPES)})")
+            raw = [self.factors.get(name, 0.0) for name in LRFD_LOAD_TYPES]
+        else:
+            raw = check_list(w, self.factors, where, minimum=13, maximum=13, what="factors")
+        return [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
+
+    def _write(self, w: Writer, path: str, number: int = 1) -> None:
+        from ._base import format_real
+
+        factors = self.factor_list(w, path)
+        w.require(sum(factors) > 0, join(path, "factors"), "at least one load factor must be above zero")
+        w.line(str(number), *(format_real(f) for f in factors), w.num(self, "phi_moment", path),
+               w.num(self, "phi_shear", path))
+        w.text_line(self, "name", path)
+
+
+@dataclass(kw_only=True)
+class LRFD(Record):
+    """LRFD input: unfactored load groups and the load combinations."""
+
+    loads: list = field(default_factory=list, metadata={"doc": "korva.LRFDLoad groups"})
+    combinations: list = field(default_factory=list, metadata={"doc": "korva.LRFDCombination"})
+
+    def _write(self, w: Writer, path: str) -> None:
+        loads = check_list(w, self.loads, join(path, "loads"), minimum=1, maximum=MAX_LRFD_LOADS, what="loads")
+        combinations = check_list(w, self.combinations, join(path, "combinations"), minimum=1,
+                                  maximum=MAX_LRFD_COMBINATIONS, what="combinations")
+        w.line("LRFD LOADS")
+        w.line(str(len(loads)))
+        for i, load in enumerate(loads):
+            where = join(join(path, "loads"), i)
+            w.require(isinstance(load, LRFDLoad), where, "expected a korva.LRFDLoad")
+            load._write(w, where, i + 1)
+        w.line("LRFD FACTORS AND CASES")
+        w.line(str(len(combinations)))
+        for i, combination in enumerate(combinations):
+            where = join(join(path, "combinations"), i)
+            w.require(isinstance(combination, LRFDCombination), where, "expected a korva.LRFDCombination")
+            combination._write(w, where, i + 1)
+
+
+def read_lrfd_loads(r: LineReader) -> list:
+    r.section = "LRFD LOADS"
+    n = _z(r.integer(), True)
+    if not 1 <= n <= MAX_LRFD_LOADS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} LRFD loads (1 to {MAX_LRFD_LOADS})")
+    loads = []
+    for g in range(1, n + 1):
+        number, code, shear, moment, axial, count = r.values("iirrri")
+        if number != g:
+            raise KorvaFormatError(f"{r.name}, line {r.line_number}: LRFD load {number} where {g} was expected")
+        if code is None or not 1 <= code <= 13:
+            raise KorvaFormatError(f"{r.name}, line {r.line_number}: LRFD load type {code} (1 to 13)")
+        load = LRFDLoad(load_type=LRFD_LOAD_TYPES[code - 1], shear=_z(shear), moment=_z(moment),
+                        axial_load=_z(axial))
+        count = _z(count, True)
+        if count != 0 and not 2 <= count <= MAX_LRFD_DIST_POINTS:
+            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {count} distributed load points of LRFD "
+                                   f"load {g} (0 or 2 to {MAX_LRFD_DIST_POINTS})")
+        for j in range(1, count + 1):
+            point, depth, v = r.values("irr")
+            if point != j:
+                raise KorvaFormatError(f"{r.name}, line {r.line_number}: distributed load point {point} where "
+                                       f"{j} was expected")
+            load.distributed_load.append((_z(depth), _z(v)))
+        loads.append(load)
+    return loads
+
+
+def read_lrfd_combinations(r: LineReader) -> list:
+    r.section = "LRFD FACTORS AND CASES"
+    n = _z(r.integer(), True)
+    if not 1 <= n <= MAX_LRFD_COMBINATIONS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} LRFD combinations (1 to "
+                               f"{MAX_LRFD_COMBINATIONS})")
+    combinations = []
+    for _ in range(n):
+        values = r.values("i" + "r" * 15)
+        factors = {name: _z(v) for name, v in zip(LRFD_LOAD_TYPES, values[1:14])}
+        phi_m, phi_s = _z(values[14]), _z(values[15])
+        name = r.raw_line().rstrip(" ")
+        combinations.append(LRFDCombination(name=name, factors=factors, phi_moment=phi_m if phi_m > 0 else 0.75,
+                                            phi_shear=phi_s if phi_s > 0 else 0.75))
+    return combinations
+
+
+# ---------------------------------------------------------------- thrusts
+@dataclass(kw_only=True)
+class AxialThrusts(Record):
+    """Axial thrusts of a run of bending properties only. ``mode`` None
+    writes AXIAL THRUST LOADS; a mode writes AXIAL THRUST LOADING with it
+    (in US units, modes 0 and 1 take the thrusts as given, modes 2 and 3
+    in pounds)."""
+
+    thrusts: list = field(default_factory=list, metadata={"doc": "the thrust values"})
+    mode: int | None = value("code", default=None, integer=True, ge=0, le=3, doc="thrust input mode")
+
+    def _write(self, w: Writer, path: str) -> None:
+        where = join(path, "thrusts")
+        thrusts = check_list(w, self.thrusts, where, minimum=1, maximum=MAX_THRUSTS, what="thrusts")
+        texts = [w.fmt(t, "ratio", join(where, i)) for i, t in enumerate(thrusts)]
+        if self.mode is None:
+            w.line("AXIAL THRUST LOADS")
+        else:
+            w.line("AXIAL THRUST LOADING")
+            w.line(w.num(self, "mode", path))
+        w.line(str(len(texts)))
+        if self.mode in (0, 2):
+            # Three values the engine reads and does not use.
+            for _ in range(3):
+                w.line("0.0")
+        for i, t in enumerate(texts, start=1):
+            w.line(str(i), t)
+
+
+def read_axial_thrusts(r: LineReader, with_mode: bool) -> AxialThrusts:
+    r.section = "AXIAL THRUST LOADING" if with_mode else "AXIAL THRUST LOADS"
+    mode = _z(r.integer(), True) if with_mode else None
+    n = _z(r.integer(), True)
+    if n > MAX_THRUSTS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} axial thrusts (at most {MAX_THRUSTS})")
+    if mode in (0, 2):
+        for _ in range(3):
+            r.real()
+    thrusts = []
+    for _ in range(max(n, 0)):
+        _number, t = r.values("ir")
+        thrusts.append(_z(t))
+    return AxialThrusts(thrusts=thrusts, mode=mode)

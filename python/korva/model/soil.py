@@ -1,0 +1,264 @@
+"""The SOIL LAYERS section: one class per p-y criterion.
+
+Every layer has its top and bottom depth below the pile head and each
+property at its top and at its bottom (fields ``<name>_top`` and
+``<name>_bottom``); the engine interpolates linearly within a layer. Depths
+are in feet (US customary) or metres (SI); the unit of every property is in
+``CRITERIA`` and in each class's ``units()``.
+"""
+from __future__ import annotations
+
+import dataclasses
+from dataclasses import dataclass
+from typing import ClassVar
+
+from .._freeformat import LineReader
+from ..errors import KorvaFormatError
+from ._base import Record, Writer, join, value
+from ..units import unit_of
+
+MAX_LAYERS = 40
+MAX_USER_PY_POINTS = 50
+
+
+@dataclass(frozen=True)
+class Item:
+    """One property of a criterion's lines: name, kind of unit, limits."""
+
+    name: str
+    kind: str
+    doc: str
+    integer: bool = False
+    single: bool = False  # one value for the layer, written on both lines
+    default: object = None  # None: the value is required
+    bounds: tuple = ()  # pairs such as ("ge", 0)
+
+
+C = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("ge", 0),))
+# The stiff clay criteria divide by the strength.
+C_STIFF = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("gt", 0),))
+E50 = Item("e50", "ratio", "strain at half the strength, epsilon-50 (0: a default from the strength)",
+           default=0.0, bounds=(("ge", 0),))
+K = Item("subgrade_k", "subgrade_modulus", "modulus of subgrade reaction k (0: a default)", default=0.0,
+         bounds=(("ge", 0),))
+PHI = Item("friction_angle", "angle", "friction angle", bounds=(("gt", 0), ("lt", 90)))
+
+# Code, class name, the engine's name, description, the items after the
+# unit weight on each of the two lines.
+CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
+    (1, "SoftClay", "SoftClay", "soft clay (Matlock, 1970)", (C, E50)),
+    (2, "SoftClayJ", "SoftClyJ", "soft clay with a given J (Matlock, 1970)",
+     (C, E50, Item("j", "ratio", "J factor", bounds=(("ge", 0),)))),
+    (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K)),
+    (4, "StiffClayNoFreeWater", "StfClyAW", "stiff clay without free water", (C_STIFF, E50)),
+    (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k", (C_STIFF, E50, K)),
+    (6, "Sand", "Sand    ", "sand (Reese et al., 1974)", (PHI, K)),
+    (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K)),
+    (8, "LiquefiedSand", "Liq Sand", "liquefied sand (Rollins et al., 2004)", ()),
+    (9, "HybridLiquefiedSand", "HyLiqSnd", "hybrid liquefied sand (Franke and Rollins, 2013)",
+     (Item("spt_n", "blow_count", "SPT (N1)60-cs", bounds=(("ge", 0),)),
+      Item("residual_strength", "soil_stress", "residual shear strength Sr", bounds=(("ge", 0),)),
+      Item("e50", "ratio", "epsilon-50", bounds=(("ge", 0),)))),
+    (10, "WeakRock", "WeakRock", "weak rock (Reese, 1997)",
+     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),)),
+      Item("rock_modulus", "stress", "initial modulus of the rock Eir", bounds=(("ge", 0),)),
+      Item("rqd", "percent", "RQD", bounds=(("ge", 0), ("le", 100))),
+      Item("krm", "ratio", "strain factor krm, above 0 and at most 0.01", bounds=(("gt", 0), ("le", 0.01))))),
+    (11, "VuggyLimestone", "Vuggy LS", "strong rock (vuggy limestone)",
+     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),)),)),
+    (12, "Piedmont", "Piedmont", "Piedmont residual soil",
+     (Item("field_test", "code", "field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT", integer=True,
+           bounds=(("ge", 1), ("le", 4))),
+      Item("spt_n", "blow_count", "SPT N60", default=0.0, bounds=(("ge", 0),)),
+      Item("cone_resistance", "stress", "cone tip resistance qc", default=0.0, bounds=(("ge", 0),)),
+      Item("dilatometer_modulus", "stress", "dilatometer modulus", default=0.0, bounds=(("ge", 0),)),
+      Item("pressuremeter_modulus", "stress", "pressuremeter modulus", default=0.0, bounds=(("ge", 0),)))),
+    (13, "MassiveRock", "MassRock", "massive rock, Hoek-Brown (Liang et al., 2009)",
+     (Item("compressive_strength", "stress", "uniaxial compressive strength of the intact rock",
+           bounds=(("gt", 0),)),
+      Item("rock_type", "code", "rock type code 1 to 71 (for the Hoek-Brown mi)", integer=True, single=True,
+           bounds=(("ge", 1), ("le", 71))),
+      Item("poisson_ratio", "ratio", "Poisson's ratio", bounds=(("ge", 0), ("lt", 0.5))),
+      Item("gsi", "ratio", "geological strength index", single=True, bounds=(("ge", 0), ("le", 100))),
+      Item("intact_modulus", "stress", "intact rock modulus Ei (option 1; 0 to use Em)", default=0.0,
+           bounds=(("ge", 0),)),
+      Item("mass_modulus", "stress", "rock mass modulus Em (option 2; 0 to use Ei)", default=0.0,
+           bounds=(("ge", 0),)))),
+    (14, "Loess", "KS Loess", "loess",
+     (Item("cone_resistance", "stress", "cone tip resistance qc", bounds=(("gt", 0),)),)),
+    (15, "CementedSilt", "Cem Silt", "cemented silt with cohesion and friction",
+     (Item("undrained_strength", "soil_stress", "cohesion c", bounds=(("gt", 0),)), PHI, E50, K)),
+    (16, "ElasticSubgrade", "Elast SG", "elastic subgrade",
+     (Item("subgrade_modulus", "subgrade_modulus", "elastic subgrade modulus Es", bounds=(("ge", 0),)),)),
+]
+
+
+@dataclass(kw_only=True)
+class SoilLayer(Record):
+    """Base of the soil layers: depths of its top and bottom below the pile head."""
+
+    code: ClassVar[int] = 0
+    engine_name: ClassVar[str] = ""
+    items: ClassVar[tuple[Item, ...]] = ()
+
+    top: float = value("depth", doc="depth of the top of the layer below the pile head")
+    bottom: float = value("depth", doc="depth of the bottom of the layer below the pile head")
+
+    @classmethod
+    def units(cls, system: str = "USCS") -> dict[str, str]:
+        """The unit of each field in the input file of the unit system."""
+        return {f.name: unit_of(f.metadata["kind"], system) for f in dataclasses.fields(cls) if "kind" in f.metadata}
+
+    def _layer_line(self, w: Writer, path: str) -> None:
+        top = w.get(self, "top", path)
+        bottom = w.get(self, "bottom", path)
+        w.require(bottom > top, join(path, "bottom"), f"must be below the top of the layer ({bottom:g} is not "
+                  f"below {top:g} {w.unit('depth')})")
+        w.line(str(self.code), w.num(self, "top", path), w.num(self, "bottom", path))
+
+    def _write(self, w: Writer, path: str) -> None:
+        self._layer_line(w, path)
+        if self.code == 13:
+            for end in ("top", "bottom"):
+                w.require(w.get(self, f"intact_modulus_{end}", path) > 0 or w.get(self, f"mass_modulus_{end}", path) > 0,
+                          join(path, f"intact_modulus_{end}"), "the intact rock modulus or the rock mass modulus must "
+                          "be above zero")
+        for end in ("top", "bottom"):
+            parts = [w.num(self, f"unit_weight_{end}", path)]
+            for item in self.items:
+                name = item.name if item.single else f"{item.name}_{end}"
+                parts.append(w.num(self, name, path))
+            w.line(*parts)
+
+    @classmethod
+    def _read_lines(cls, r: LineReader, top: float, bottom: float) -> "SoilLayer":
+        kinds = "r" + "".join("i" if item.integer else "r" for item in cls.items)
+        args: dict = {"top": top, "bottom": bottom}
+        for end in ("top", "bottom"):
+            values = r.values(kinds)
+            args[f"unit_weight_{end}"] = _zero(values[0])
+            for item, v in zip(cls.items, values[1:]):
+                name = item.name if item.single else f"{item.name}_{end}"
+                if item.single and end == "bottom":
+                    continue  # the engine keeps the top line's value through the layer
+                args[name] = _zero(v, integer=item.integer)
+        return cls(**args)
+
+
+def _zero(v, integer: bool = False):
+    """A value the statement left unset is zero, as in a fresh run."""
+    if v is None:
+        return 0 if integer else 0.0
+    return v
+
+
+def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
+    fields = [("unit_weight_top", float, value("unit_weight", gt=0, doc="effective unit weight at the top")),
+              ("unit_weight_bottom", float, value("unit_weight", gt=0, doc="effective unit weight at the bottom"))]
+    for item in criterion_items:
+        bounds = dict(item.bounds)
+        ends = [""] if item.single else ["_top", "_bottom"]
+        for end in ends:
+            default = dataclasses.MISSING if item.default is None else item.default
+            f = value(item.kind, default=default, integer=item.integer,
+                      doc=item.doc + {"": "", "_top": " at the top", "_bottom": " at the bottom"}[end], **bounds)
+            fields.append((item.name + end, int if item.integer else float, f))
+    lines = "\n".join(f"    {item.name}{'' if item.single else '_top / _bottom'}: {item.doc} [{item.kind}]"
+                      for item in criterion_items)
+    doc = (f"Soil layer of p-y criterion {code}, {description}.\n\nFields besides top, bottom and "
+           f"unit_weight_top / _bottom:\n{lines or '    none'}")
+    cls = dataclasses.make_dataclass(class_name, fields, bases=(SoilLayer,), kw_only=True,
+                                     namespace={"code": code, "engine_name": engine_name, "items": criterion_items,
+                                                "__doc__": doc, "__module__": __name__})
+    return cls
+
+
+_CLASSES: dict[int, type[SoilLayer]] = {}
+for _entry in CRITERIA:
+    _cls = _make_criterion(*_entry)
+    _CLASSES[_entry[0]] = _cls
+    globals()[_entry[1]] = _cls
+
+
+@dataclass(kw_only=True)
+class UserPY(SoilLayer):
+    """Soil layer of p-y criterion 17: p-y curves given at the top and the
+    bottom of the layer, as (y, p) points starting at y = 0 with y rising
+    (y in in or m, p in lb/in or kN/m)."""
+
+    code: ClassVar[int] = 17
+    engine_name: ClassVar[str] = "User p-y"
+
+    unit_weight_top: float = value("unit_weight", gt=0, doc="effective unit weight at the top")
+    unit_weight_bottom: float = value("unit_weight", gt=0, doc="effective unit weight at the bottom")
+    curve_top: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the top"})
+    curve_bottom: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the bottom"})
+
+    def _write(self, w: Writer, path: str) -> None:
+        self._layer_line(w, path)
+        for end in ("top", "bottom"):
+            where = join(path, f"curve_{end}")
+            points = w.points(getattr(self, f"curve_{end}"), where, ("deflection", "force_per_length"),
+                              minimum=2, maximum=MAX_USER_PY_POINTS)
+            curve = [w.number(p[0], "deflection", join(join(where, i), 0)) for i, p in
+                     enumerate(getattr(self, f"curve_{end}"))]
+            w.require(curve[0] == 0.0, join(join(where, 0), 0), "a user p-y curve starts at y = 0")
+            for i in range(1, len(curve)):
+                w.require(curve[i] > curve[i - 1], join(join(where, i), 0),
+                          "the deflections of a user p-y curve must rise from point to point")
+            for i, p in enumerate(getattr(self, f"curve_{end}")):
+                w.number(p[1], "force_per_length", join(join(where, i), 1), ge=0)
+            w.line(w.num(self, f"unit_weight_{end}", path), str(len(points)))
+            for y, p in points:
+                w.line(y, p)
+
+    @classmethod
+    def _read_lines(cls, r: LineReader, top: float, bottom: float) -> "UserPY":
+        args: dict = {"top": top, "bottom": bottom}
+        for end in ("top", "bottom"):
+            gamma, n = r.values("ri")
+            args[f"unit_weight_{end}"] = _zero(gamma)
+            n = n or 0
+            if n > MAX_USER_PY_POINTS:
+                raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user p-y curve of {n} points "
+                                       f"(at most {MAX_USER_PY_POINTS})")
+            args[f"curve_{end}"] = [tuple(_zero(v) for v in r.values("rr")) for _ in range(n)]
+        return cls(**args)
+
+
+_CLASSES[17] = UserPY
+CRITERION_CLASSES = dict(_CLASSES)
+
+
+def read_soil_layers(r: LineReader) -> list[SoilLayer]:
+    r.section = "SOIL LAYERS"
+    n = r.integer() or 0
+    if n > MAX_LAYERS:
+        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} soil layers (at most {MAX_LAYERS})")
+    layers = []
+    for k in range(n):
+        code, top, bottom = r.values("irr")
+        cls = CRITERION_CLASSES.get(code)
+        if cls is None:
+            raise KorvaFormatError(f"{r.name}, line {r.line_number}: soil layer {k + 1} has the p-y criterion "
+                                   f"code {code}, which names no criterion (1 to 17)")
+        layers.append(cls._read_lines(r, _zero(top), _zero(bottom)))
+    return layers
+
+
+def write_soil_layers(w: Writer, layers, path: str) -> None:
+    from ._base import check_list
+
+    layers = check_list(w, layers, path, minimum=1, maximum=MAX_LAYERS, what="soil layers")
+    w.line("SOIL LAYERS")
+    w.line(str(len(layers)))
+    for i, layer in enumerate(layers):
+        where = join(path, i)
+        w.require(isinstance(layer, SoilLayer), where,
+                  f"expected a soil layer of one of the criteria, got {type(layer).__name__}")
+        if i > 0:
+            above = w.get(layers[i - 1], "bottom", join(path, i - 1))
+            top = w.get(layer, "top", where)
+            w.require(abs(top - above) <= 1e-9 * max(1.0, abs(above)), join(where, "top"),
+                      f"must equal the bottom of the layer above ({top:g} against {above:g} {w.unit('depth')})")
+        layer._write(w, where)

@@ -1,0 +1,186 @@
+"""Running the ``korva`` command: one process and one fresh working
+directory per run, since the engine reads NAMES.DAT from its working
+directory and keeps its state for the life of its process."""
+from __future__ import annotations
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from .errors import KorvaNotFoundError, KorvaRunError
+from .model import KorvaInput
+from .results import Results
+
+ENVIRONMENT_VARIABLE = "KORVA_EXECUTABLE"
+
+INSTALL_HINT = (
+    "The korva command was not found. Build it with CMake from the Korva sources:\n"
+    "    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKORVA_TESTS=OFF && cmake --build build -j\n"
+    "then install it (cmake --install build --prefix /usr/local), or put build/ on PATH, or set "
+    f"{ENVIRONMENT_VARIABLE}=/path/to/korva, or pass korva='/path/to/korva' to korva.run()."
+)
+
+
+def _installed_beside_package() -> list[Path]:
+    """Where ``cmake --install`` put the command that came with this package."""
+    try:
+        from . import _install_paths  # written by cmake --install
+    except ImportError:
+        return []
+    here = Path(__file__).resolve().parent
+    return [(here / _install_paths.KORVA_FROM_PACKAGE).resolve()]
+
+
+def _beside_installed_library() -> list[Path]:
+    """``bin/korva`` of a prefix whose ``lib*`` holds libkorva (ldconfig's cache)."""
+    try:
+        out = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True, timeout=10).stdout
+    except (OSError, subprocess.SubprocessError):
+        return []
+    found = []
+    for line in out.splitlines():
+        m = re.search(r"libkorva\.so\S*.*=>\s*(\S+)", line)
+        if m:
+            libdir = Path(m.group(1)).resolve().parent
+            for prefix in (libdir.parent, libdir.parent.parent):
+                found.append(prefix / "bin" / "korva")
+    return found
+
+
+def _run_process(args: list[str], cwd=None, timeout: float | None = None) -> subprocess.CompletedProcess:
+    """Run a command in its own process group, so that a timeout stops it
+    and everything it started."""
+    with subprocess.Popen(args, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, text=True, start_new_session=True) as proc:
+        try:
+            stdout, stderr = proc.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            proc.communicate()
+            raise
+        except BaseException:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            raise
+    return subprocess.CompletedProcess(args, proc.returncode, stdout, stderr)
+
+
+def _usable(path: Path | str) -> bool:
+    return os.path.isfile(path) and os.access(path, os.X_OK)
+
+
+def find_korva(korva: str | os.PathLike | None = None) -> str:
+    """The path of the korva command: the one given, else ``$KORVA_EXECUTABLE``,
+    else the one installed with this package, else the one on PATH, else
+    the one beside an installed libkorva. Raises KorvaNotFoundError."""
+    if korva is not None:
+        if _usable(korva):
+            return os.fspath(Path(korva).resolve())
+        found = shutil.which(os.fspath(korva))
+        if found:
+            return found
+        raise KorvaNotFoundError(f"the korva command given ({korva}) is not an executable file.\n{INSTALL_HINT}")
+    env = os.environ.get(ENVIRONMENT_VARIABLE)
+    if env:
+        if _usable(env):
+            return os.fspath(Path(env).resolve())
+        raise KorvaNotFoundError(f"{ENVIRONMENT_VARIABLE}={env} is not an executable file.\n{INSTALL_HINT}")
+    for candidate in _installed_beside_package():
+        if _usable(candidate):
+            return os.fspath(candidate)
+    found = shutil.which("korva")
+    if found:
+        return found
+    for candidate in _beside_installed_library():
+        if _usable(candidate):
+            return os.fspath(candidate)
+    raise KorvaNotFoundError(INSTALL_HINT)
+
+
+_JSON_SUPPORT: dict[str, bool] = {}
+
+
+def writes_json(korva: str, timeout: float | None = None) -> bool:
+    """Whether this korva command knows --json (asked once per command)."""
+    if korva not in _JSON_SUPPORT:
+        try:
+            out = _run_process([korva, "--help"], timeout=min(30.0, timeout or 30.0)).stdout
+        except (OSError, subprocess.SubprocessError):
+            out = ""
+        _JSON_SUPPORT[korva] = "--json" in out
+    return _JSON_SUPPORT[korva]
+
+
+def _input_bytes_and_name(source) -> tuple[bytes, str]:
+    if isinstance(source, KorvaInput):
+        # Bytes of a file read into the model come back as they were.
+        return source.to_text().encode("utf-8", errors="surrogateescape"), "input.txt"
+    if isinstance(source, (str, os.PathLike)):
+        path = Path(source)
+        if not path.is_file():
+            raise FileNotFoundError(f"no input file {path}")
+        # The engine takes the names of its files from NAMES.DAT, one line each.
+        name = re.sub(r"[^A-Za-z0-9._+-]", "_", path.name)
+        return path.read_bytes(), name if Path(name).suffix else name + ".txt"
+    raise TypeError(f"korva.run takes a file path or a korva.KorvaInput, not {type(source).__name__}")
+
+
+def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLike | None = None,
+        timeout: float | None = None, decimal_comma: bool = False) -> Results:
+    """Run one analysis and return its Results.
+
+    ``source`` is the path of an input file or a KorvaInput (checked before
+    the run; a bad value raises KorvaInputError naming the field). The run
+    takes place in a fresh temporary directory; ``keep`` names a directory
+    to keep the input and the output files in. A run that ends on an input
+    or runtime error returns Results holding the error block and its code.
+    """
+    data, name = _input_bytes_and_name(source)
+    return run_bytes(data, name, korva=korva, keep=keep, timeout=timeout, decimal_comma=decimal_comma)
+
+
+def run_bytes(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike | None = None,
+              keep: str | os.PathLike | None = None, timeout: float | None = None,
+              decimal_comma: bool = False) -> Results:
+    """Run the input file content ``data`` under the file name ``name``."""
+    command = find_korva(korva)
+    work = Path(tempfile.mkdtemp(prefix="korva-run-"))
+    try:
+        (work / name).write_bytes(data)
+        stem = Path(name).stem
+        args = [command, name]
+        json_name = None
+        if writes_json(command, timeout):
+            json_name = f"{stem}.results.json"
+            args += ["--json", json_name]
+        if decimal_comma:
+            args.append("--decimal-comma")
+        started = time.perf_counter()
+        try:
+            proc = _run_process(args, cwd=work, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise KorvaRunError(f"the korva run of {name} did not end within {timeout:g} s") from None
+        except OSError as e:
+            raise KorvaRunError(f"the korva command {command} could not be started: {e}") from None
+        elapsed = time.perf_counter() - started
+        kept = None
+        if keep is not None:
+            kept = Path(keep)
+            kept.mkdir(parents=True, exist_ok=True)
+            for item in work.iterdir():
+                if item.name != "NAMES.DAT":
+                    shutil.copy2(item, kept / item.name)
+        return Results.from_run(work, stem, proc.returncode, proc.stdout, proc.stderr,
+                                json_name=json_name, kept=kept, elapsed=elapsed)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)

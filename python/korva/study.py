@@ -1,0 +1,233 @@
+"""Parameter studies: many variants of one input, run side by side on a
+local process pool or on a Dask cluster with the same code, gathered into
+one DataFrame with a row per variant."""
+from __future__ import annotations
+
+import os
+import tempfile
+import time
+from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
+from concurrent.futures.process import BrokenProcessPool
+from pathlib import Path
+from typing import Any, Iterable
+
+import pandas as pd
+
+from .errors import KorvaError
+from .model import KorvaInput
+from .runner import find_korva, run_bytes
+
+# How often a variant may be in flight when a worker dies before it is
+# reported instead of retried.
+DEFAULT_ATTEMPTS = 3
+
+
+def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
+             collect: bool = False) -> dict:
+    """Run one input (its file content and name); a row of the study (never
+    raises for a failed run: the failure is the row's code and message).
+    With ``collect`` the row's "_files" holds the output files by name, so
+    that they come back from whichever machine ran them."""
+    started = time.perf_counter()
+    try:
+        if collect:
+            with tempfile.TemporaryDirectory(prefix="korva-files-") as kept:
+                results = run_bytes(data, name, korva=korva, timeout=timeout, keep=kept)
+                files = {p.name: p.read_bytes() for p in Path(kept).iterdir() if p.name != name}
+        else:
+            results = run_bytes(data, name, korva=korva, timeout=timeout)
+    except KorvaError as e:
+        return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
+                "message": str(e), "seconds": time.perf_counter() - started}
+    # Only the few numbers a row carries are taken from the JSON: building
+    # every table of the run would cost more than the run itself.
+    outputs = results.data
+    row: dict[str, Any] = {"variant": index, "code": results.code, "ok": results.ok, "words": results.words,
+                           "message": results.error if not results.ok else "",
+                           "warnings": sum(w.get("count") or 1 for w in outputs.get("warnings") or [])
+                           if outputs is not None else None}
+    row.update(metrics(results))
+    row["seconds"] = time.perf_counter() - started
+    if collect:
+        row["_files"] = files
+    if outputs is not None:
+        from . import _results_json as rj
+
+        row["_units"] = rj.metric_units(outputs)
+    return row
+
+
+def metrics(results) -> dict:
+    """The numbers of a run that a study row carries: per load case the
+    pile-head deflection and rotation, the largest moment and shear."""
+    from . import _results_json as rj
+
+    if results.data is None:
+        return {}
+    return rj.case_metrics(results.data)
+
+
+def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInput | None, str | None]]:
+    """(varied fields, model, problem) per variation, in order."""
+    if isinstance(variations, pd.DataFrame):
+        variations = variations.to_dict("records")
+    out = []
+    for i, variation in enumerate(variations):
+        if isinstance(variation, KorvaInput):
+            out.append(({}, variation, None))
+        elif isinstance(variation, dict):
+            if base is None:
+                raise ValueError("variations that name fields need a base input")
+            try:
+                out.append((dict(variation), base.with_changes(variation), None))
+            except KorvaError as e:
+                out.append((dict(variation), None, str(e)))
+        else:
+            raise TypeError(f"variation {i} is a {type(variation).__name__}: give a KorvaInput or a dict of "
+                            "field paths and values")
+    return out
+
+
+def _shown(v: Any) -> Any:
+    return v if isinstance(v, (int, float, str, bool, type(None))) else str(v)
+
+
+def study(base: KorvaInput | None, variations: Iterable, workers: int | None = None, client=None, *,
+          korva: str | os.PathLike | None = None, timeout: float | None = None, progress: bool = True,
+          attempts: int = DEFAULT_ATTEMPTS) -> pd.DataFrame:
+    """Run every variation and gather one row per variant.
+
+    ``variations`` holds complete KorvaInput objects, or dicts naming fields
+    of ``base`` by their paths (``{"soil_layers[0].undrained_strength_top":
+    500.0}``), or is a DataFrame whose columns are such paths. The runs go to
+    a local process pool of ``workers`` processes (all cores by default),
+    or to the Dask cluster of ``client`` (a dask.distributed.Client). A
+    variant whose input is refused, or whose run fails, is a row with its
+    code and message; a variant whose worker died is run again, up to
+    ``attempts`` times, and then reported as lost.
+    """
+    variants = _variants(base, variations)
+    rows: dict[int, dict] = {}
+    tasks: dict[int, tuple] = {}
+    for i, (changes, model, problem) in enumerate(variants):
+        if problem is None:
+            try:
+                tasks[i] = (model.to_text().encode("utf-8", errors="surrogateescape"), "input.txt", False)
+            except KorvaError as e:
+                problem = str(e)
+        if problem is not None:
+            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
+                       "message": problem}
+    rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
+                          attempts=attempts, description="korva study"))
+    return _gather(variants, rows)
+
+
+def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
+    """One row per variant in order: the varied fields, then the run's columns."""
+    table, units = [], {}
+    for i, (changes, _model, _problem) in enumerate(variants):
+        row = {"variant": i, **{path: _shown(v) for path, v in changes.items()}}
+        units.update(rows[i].get("_units") or {})
+        row.update({k: v for k, v in rows[i].items() if k not in ("variant", "_units", "_files")})
+        table.append(row)
+    df = pd.DataFrame(table, columns=None if table else ["variant", "code", "ok", "words", "message"])
+    df = df.set_index("variant")
+    df.attrs["units"] = units
+    return df
+
+
+def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,
+              attempts=DEFAULT_ATTEMPTS, description="korva") -> dict[int, dict]:
+    """Run tasks {index: (file content, file name, whether to bring back the output files)}
+    on a local process pool or a Dask cluster; a row per index."""
+    if client is None:
+        return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description)
+    # On a cluster each worker finds its own command unless one is given.
+    command = os.fspath(korva) if korva is not None else None
+    return _run_on_dask(client, tasks, command, timeout, progress, attempts, description)
+
+
+def _progress_bar(total: int, enabled: bool, description: str):
+    from tqdm import tqdm
+
+    return tqdm(total=total, disable=not enabled, desc=description, unit="run")
+
+
+def _lost_row(i: int, tries: int, why: str) -> dict:
+    return {"variant": i, "code": None, "ok": False, "words": "the run was lost",
+            "message": f"{why} (tried {tries} times)"}
+
+
+def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, workers: int | None,
+                 progress: bool, attempts: int, description: str) -> dict[int, dict]:
+    """Runs on a process pool. When a worker dies the pool breaks and every
+    run in flight fails with it; those runs become suspects and are run
+    again one at a time, so that a death is laid at the right run's door:
+    a run in whose lone worker ``attempts`` workers died is reported, every
+    other one finishes."""
+    workers = workers or os.cpu_count() or 1
+    pending = list(tasks)
+    suspects: set[int] = set()
+    deaths = {i: 0 for i in tasks}
+    rows: dict[int, dict] = {}
+    with _progress_bar(len(tasks), progress, description) as bar:
+        while pending:
+            with ProcessPoolExecutor(max_workers=workers) as pool:
+                in_flight: dict = {}
+                broken = False
+                while (pending or in_flight) and not broken:
+                    while pending and len(in_flight) < 2 * workers:
+                        if in_flight and (pending[0] in suspects or
+                                          any(j in suspects for j in in_flight.values())):
+                            break
+                        i = pending.pop(0)
+                        data, name, collect = tasks[i]
+                        in_flight[pool.submit(run_task, i, data, name, command, timeout, collect)] = i
+                    done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
+                    for future in done:
+                        i = in_flight[future]
+                        try:
+                            rows[i] = future.result()
+                        except BrokenProcessPool:
+                            broken = True
+                            continue
+                        except Exception as e:  # a fault of the task itself: report it, do not lose the row
+                            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
+                                       "message": f"{type(e).__name__}: {e}"}
+                        del in_flight[future]
+                        bar.update(1)
+                if broken:
+                    lost = list(in_flight.values())
+                    if len(lost) == 1:
+                        deaths[lost[0]] += 1
+                    for i in sorted(lost, reverse=True):
+                        if deaths[i] >= attempts:
+                            rows[i] = _lost_row(i, deaths[i], "the worker process running it died")
+                            bar.update(1)
+                        else:
+                            suspects.add(i)
+                            pending.insert(0, i)
+                    pool.shutdown(wait=False, cancel_futures=True)
+    return rows
+
+
+def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: float | None, progress: bool,
+                 attempts: int, description: str) -> dict[int, dict]:
+    from distributed import as_completed
+
+    stamp = f"{os.getpid()}-{time.time_ns()}"
+    futures = {client.submit(run_task, i, data, name, command, timeout, collect, pure=False,
+                             retries=attempts - 1, key=f"korva-{i}-{stamp}"): i
+               for i, (data, name, collect) in tasks.items()}
+    rows: dict[int, dict] = {}
+    with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
+        for future in as_completed(futures):
+            i = futures[future]
+            try:
+                rows[i] = future.result()
+            except Exception as e:  # KilledWorker and the like: the row says so
+                rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run was lost",
+                           "message": f"{type(e).__name__}: {e}"}
+            bar.update(1)
+    return rows

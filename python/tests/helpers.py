@@ -1,0 +1,21 @@
+"""Running input texts with the korva command for comparisons."""
+from __future__ import annotations
+
+import re
+import subprocess
+import tempfile
+from pathlib import Path
+
+_CLOCK_LINE = re.compile(r"Date:|Time:")
+
+
+def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple[int, list[str], list[str]]:
+    """Exit status, report lines without the date and time, and plot-data lines."""
+    with tempfile.TemporaryDirectory(prefix="korva-test-") as d:
+        path = Path(d) / name
+        path.write_bytes(text.encode("utf-8") if isinstance(text, str) else text)
+        proc = subprocess.run([korva, name], cwd=d, capture_output=True, text=True, timeout=300)
+        stem = path.stem
+        report = (Path(d) / f"{stem}.report.txt").read_text(errors="replace").splitlines()
+        plot = (Path(d) / f"{stem}.plot.txt").read_text(errors="replace").splitlines()
+    return proc.returncode, [line for line in report if not _CLOCK_LINE.search(line)], plot

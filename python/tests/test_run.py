@@ -1,0 +1,93 @@
+"""korva.run: one process and one working directory per run, the command
+found where it is, and failures returned as results."""
+from __future__ import annotations
+
+from concurrent.futures import ThreadPoolExecutor
+
+import pytest
+
+import korva
+import korva.runner
+from conftest import EXAMPLES, TEST_DATA
+from models import pipe_in_clay
+
+
+def test_runs_a_file_and_a_model_alike(korva_command):
+    by_file = korva.run(EXAMPLES / "soft_clay_pile.txt")
+    by_model = korva.run(korva.KorvaInput.from_file(EXAMPLES / "soft_clay_pile.txt"))
+    assert by_file.code == by_model.code == 0
+    assert by_file.ok and by_file.words.startswith("Normal end")
+    assert "Korva" in by_file.report and "Line 1" in by_file.plot_data and by_file.messages
+
+
+def test_runs_side_by_side_do_not_disturb_each_other(korva_command):
+    # Each run in its own process and directory: sixteen runs of four
+    # different inputs at once give what each gives alone.
+    inputs = [EXAMPLES / name for name in ("soft_clay_pile.txt", "nonlinear_shaft_us.txt", "lrfd_pile.txt",
+                                           "section_properties_only.txt")] * 4
+    alone = {path: korva.run(path).plot_data for path in inputs[:4]}
+    with ThreadPoolExecutor(max_workers=8) as pool:
+        together = list(pool.map(korva.run, inputs))
+    for path, results in zip(inputs, together):
+        assert results.plot_data == alone[path]
+
+
+def test_an_input_error_is_returned_with_its_code(korva_command):
+    results = korva.run(TEST_DATA / "report_cycles_6000.txt")
+    assert results.code == 128 and not results.ok
+    assert "Input error 28" in results.words
+    assert "Input Data Error No. 28" in results.report
+
+
+def test_keep_leaves_the_files_in_a_directory(korva_command, tmp_path):
+    results = korva.run(pipe_in_clay(), keep=tmp_path / "run")
+    assert results.directory == tmp_path / "run"
+    names = sorted(p.name for p in results.directory.iterdir())
+    assert {"input.txt", "input.report.txt", "input.plot.txt", "input.messages.txt"} <= set(names)
+    assert (results.directory / "input.report.txt").read_text() == results.report
+
+
+def test_the_command_is_taken_from_the_argument_then_the_environment(korva_command, monkeypatch, tmp_path):
+    monkeypatch.setenv("KORVA_EXECUTABLE", str(tmp_path / "nowhere"))
+    assert korva.find_korva(korva_command) == korva_command
+    with pytest.raises(korva.KorvaNotFoundError, match="KORVA_EXECUTABLE"):
+        korva.find_korva()
+    monkeypatch.delenv("KORVA_EXECUTABLE")
+    monkeypatch.setenv("PATH", str(tmp_path))
+    (tmp_path / "korva").symlink_to(korva_command)
+    assert korva.find_korva() == str(tmp_path / "korva")
+
+
+def test_a_missing_command_says_how_to_install_it(monkeypatch, tmp_path):
+    monkeypatch.delenv("KORVA_EXECUTABLE", raising=False)
+    monkeypatch.setenv("PATH", str(tmp_path))
+    monkeypatch.setattr(korva.runner, "_beside_installed_library", lambda: [])
+    with pytest.raises(korva.KorvaNotFoundError) as caught:
+        korva.run(EXAMPLES / "soft_clay_pile.txt")
+    assert "cmake --install" in str(caught.value) and "cmake -S" in str(caught.value)
+
+
+def test_a_run_that_hangs_is_stopped(tmp_path):
+    slow = tmp_path / "korva"
+    slow.write_text('#!/bin/sh\n[ "$1" = --help ] && exit 0\nsleep 30\n')
+    slow.chmod(0o755)
+    with pytest.raises(korva.KorvaRunError, match="did not end within"):
+        korva.run(EXAMPLES / "soft_clay_pile.txt", korva=slow, timeout=0.5)
+
+
+def test_a_command_that_dies_gives_results_that_say_so(korva_command, tmp_path):
+    dying = tmp_path / "korva"
+    dying.write_text(f'#!/bin/sh\n[ "$1" = --help ] && exec {korva_command} --help\nkill -9 $$\n')
+    dying.chmod(0o755)
+    results = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=dying)
+    assert results.code is None and not results.ok
+    assert "signal 9" in results.error and "abnormally" in results.words
+
+
+def test_bytes_of_the_file_come_back_as_they_were(korva_command, tmp_path):
+    text = (EXAMPLES / "soft_clay_pile.txt").read_bytes().replace(b"Steel pipe pile", b"Pfahl \xb0 Stahl")
+    (tmp_path / "latin1.txt").write_bytes(text)
+    model = korva.KorvaInput.from_file(tmp_path / "latin1.txt")
+    model.write(tmp_path / "again.txt")
+    assert (tmp_path / "again.txt").read_bytes().count(b"Pfahl \xb0 Stahl") == 1
+    assert "Pfahl" in korva.run(model).report

@@ -1,0 +1,135 @@
+"""korva.study: variants on a process pool and on a Dask cluster give the
+numbers of single runs; failed runs and dead workers are rows, never lost."""
+from __future__ import annotations
+
+import os
+
+import pandas as pd
+import pytest
+
+import korva
+from conftest import PACKAGE_ROOT
+from models import pipe_in_clay
+
+STRENGTHS = [200.0, 300.0, 450.0, 700.0]
+
+
+def _variations():
+    return [{"soil_layers[0].undrained_strength_top": c, "sections[0].diameter": d}
+            for c in STRENGTHS for d in (24.0, 30.0)]
+
+
+def _single_runs(base, variations) -> pd.DataFrame:
+    rows = []
+    for i, change in enumerate(variations):
+        results = korva.run(base.with_changes(change))
+        rows.append({"variant": i, "code": results.code, **korva.study_metrics(results)})
+    return pd.DataFrame(rows).set_index("variant")
+
+
+def _numbers(table: pd.DataFrame) -> pd.DataFrame:
+    columns = [c for c in table.columns if c.startswith("case") or c == "code"]
+    return table[columns]
+
+
+def test_study_on_a_process_pool_gives_the_numbers_of_single_runs(korva_command):
+    base = pipe_in_clay()
+    variations = _variations()
+    table = korva.study(base, variations, workers=2, progress=False)
+    assert list(table.index) == list(range(len(variations)))
+    assert list(table["soil_layers[0].undrained_strength_top"]) == [v["soil_layers[0].undrained_strength_top"]
+                                                                    for v in variations]
+    assert (table["code"] == 0).all()
+    pd.testing.assert_frame_equal(_numbers(table), _numbers(_single_runs(base, variations)), check_dtype=False)
+
+
+def test_failed_and_refused_variants_are_rows_with_their_code_and_message(korva_command):
+    base = pipe_in_clay()
+    variations = [{"options.cycles_of_loading": 3.0},            # runs
+                  {"soil_layers[0].undrained_strength_top": -1},  # refused before the run
+                  {"soil_layers[9].top": 1.0},                    # names no field
+                  {"sections[0].length": 100.0}]                  # the soil does not reach the tip
+    table = korva.study(base, variations, workers=2, progress=False)
+    assert len(table) == 4
+    assert table.loc[0, "code"] == 0
+    assert pd.isna(table.loc[1, "code"]) and "undrained_strength_top" in table.loc[1, "message"]
+    assert "soil_layers[9]" in table.loc[2, "message"]
+    assert "pile tip" in table.loc[3, "message"]
+
+
+def test_an_empty_study_is_an_empty_table(korva_command):
+    table = korva.study(pipe_in_clay(), [], progress=False)
+    assert len(table) == 0 and "code" in table.columns
+
+
+def _killer(tmp_path, korva_command) -> str:
+    """A korva command that kills the worker process running it the first
+    time it is given an input marked KILL-WORKER."""
+    flag = tmp_path / "killed-once"
+    script = tmp_path / "korva"
+    script.write_text(f"""#!/bin/sh
+if [ "$1" != --help ] && grep -q KILL-WORKER "$1" && [ ! -e {flag} ]; then
+  touch {flag}
+  kill -9 $PPID
+  sleep 5
+  exit 1
+fi
+exec {korva_command} "$@"
+""")
+    script.chmod(0o755)
+    return str(script)
+
+
+def test_a_run_whose_worker_dies_is_run_again(korva_command, tmp_path):
+    base = pipe_in_clay()
+    variations = [{"title": ["variant", str(i)] + (["KILL-WORKER"] if i == 3 else [])} for i in range(8)]
+    table = korva.study(base, variations, workers=2, korva=_killer(tmp_path, korva_command), progress=False)
+    assert (tmp_path / "killed-once").exists()
+    assert len(table) == 8
+    assert (table["code"] == 0).all(), table[["code", "message"]]
+
+
+def test_a_run_whose_worker_always_dies_is_reported(korva_command, tmp_path):
+    script = tmp_path / "korva"
+    script.write_text(f'#!/bin/sh\n[ "$1" = --help ] && exec {korva_command} --help\n'
+                      f'grep -q KILL-WORKER "$1" && kill -9 $PPID && sleep 5\nexec {korva_command} "$@"\n')
+    script.chmod(0o755)
+    base = pipe_in_clay()
+    variations = [{"title": ["KILL-WORKER"] if i == 1 else ["fine"]} for i in range(3)]
+    table = korva.study(base, variations, workers=1, korva=script, progress=False, attempts=2)
+    assert list(table["code"].isna()) == [False, True, False]
+    assert "died" in table.loc[1, "message"] and "2 times" in table.loc[1, "message"]
+
+
+@pytest.fixture(scope="module")
+def dask_client():
+    from distributed import Client, LocalCluster
+
+    # The workers are new processes: they import this tree's package and
+    # find the command under test through the environment.
+    os.environ["PYTHONPATH"] = os.pathsep.join(filter(None, [str(PACKAGE_ROOT), os.environ.get("PYTHONPATH")]))
+    cluster = LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None)
+    client = Client(cluster)
+    yield client
+    client.close()
+    cluster.close()
+
+
+def test_study_on_a_dask_cluster_gives_the_numbers_of_single_runs(korva_command, dask_client):
+    base = pipe_in_clay()
+    variations = _variations()
+    on_dask = korva.study(base, variations, client=dask_client, progress=False)
+    on_pool = korva.study(base, variations, workers=2, progress=False)
+    assert (on_dask["code"] == 0).all()
+    pd.testing.assert_frame_equal(_numbers(on_dask), _numbers(_single_runs(base, variations)), check_dtype=False)
+    pd.testing.assert_frame_equal(on_dask.drop(columns="seconds"), on_pool.drop(columns="seconds"),
+                                  check_dtype=False)
+
+
+def test_a_dask_worker_that_dies_has_its_run_done_again(korva_command, dask_client, tmp_path):
+    base = pipe_in_clay()
+    variations = [{"title": ["variant", str(i)] + (["KILL-WORKER"] if i == 2 else [])} for i in range(4)]
+    table = korva.study(base, variations, client=dask_client, korva=_killer(tmp_path, korva_command),
+                        progress=False)
+    assert (tmp_path / "killed-once").exists()
+    assert (table["code"] == 0).all(), table[["code", "message"]]
