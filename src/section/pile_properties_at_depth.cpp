@@ -202,6 +202,45 @@ void Apply_Elastic_Shape(int p, int s, double x) {
     }
 }
 
+struct Pile_Properties {
+    double width, dim2, area, inertia, ei;
+};
+
+Pile_Properties Current_Properties() {
+    const Pile_Case_Scalars& pc = pile_case_scalars;
+    return {pc.WidthAtDepth, pc.Dim2AtDepth, pc.AreaAtDepth, pc.InertiaAtDepth, pc.EIAtDepth};
+}
+
+// A value that a shape rule found between two property points, bounded by
+// their values; not a number (a wall ratio that leaves nothing to divide by)
+// gives the straight line between them.
+double Between(double value, double top, double bottom, double straight) {
+    if (std::isnan(value)) return straight;
+    const double low = std::min(top, bottom);
+    const double high = std::max(top, bottom);
+    if (value < low) return low;
+    if (value > high) return high;
+    return value;
+}
+
+// The shape rules interpolate through equivalent diameters, which follows a
+// taper whose ends agree with the shape. Ends that do not (a wall thickness
+// given with the moment of inertia of another wall) send those diameters far
+// from both ends: the pile inside a section would be stiffer, or softer, than
+// at either end. No property leaves the interval of its values at the two
+// points, so a value given alike at both ends holds along the whole section.
+void Keep_Between_Points(int p, const Pile_Properties& straight) {
+    const Pile_Property_Points& pp = pile_property_points;
+    Pile_Case_Scalars& pc = pile_case_scalars;
+    pc.WidthAtDepth = Between(pc.WidthAtDepth, pp.WidthPropPoint(p - 1), pp.WidthPropPoint(p), straight.width);
+    pc.Dim2AtDepth = Between(pc.Dim2AtDepth, pp.Dim2PropPoint(p - 1), pp.Dim2PropPoint(p), straight.dim2);
+    pc.AreaAtDepth = Between(pc.AreaAtDepth, pp.AreaPropPoint(p - 1), pp.AreaPropPoint(p), straight.area);
+    pc.InertiaAtDepth =
+        Between(pc.InertiaAtDepth, pp.InertiaPropPoint(p - 1), pp.InertiaPropPoint(p), straight.inertia);
+    pc.EIAtDepth = Between(pc.EIAtDepth, pp.EModPropPoint(p - 1) * pp.InertiaPropPoint(p - 1),
+                           pp.EModPropPoint(p) * pp.InertiaPropPoint(p), straight.ei);
+}
+
 }  // namespace
 
 void Compute_Pile_Properties_at_Depth_X(double x) {
@@ -249,7 +288,11 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
     const int s = p / 2;
     if (s >= 1 && s <= kMaxSections) {
         const int type = pile_section(s).i_Section_Type;
-        if (type == 11 || type == 12) Apply_Elastic_Shape(p, s, x);
+        if (type == 11 || type == 12) {
+            const Pile_Properties straight = Current_Properties();
+            Apply_Elastic_Shape(p, s, x);
+            Keep_Between_Points(p, straight);
+        }
     }
 }
 
