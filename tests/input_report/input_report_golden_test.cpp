@@ -28,6 +28,8 @@ struct Golden_Case {
     int error;  // error word expected after the input data report
 };
 
+void PrintTo(const Golden_Case& c, std::ostream* os) { *os << c.name; }
+
 class Input_Report_Golden : public ::testing::TestWithParam<Golden_Case> {};
 
 TEST_P(Input_Report_Golden, MatchesLineByLine) {
