@@ -5,7 +5,8 @@
 # processes (default 1), seeded with the committed seeds of fuzz/seeds/ and
 # the valid fixtures of tests/data. Exits non-zero when the fuzzer finds a
 # crash; the reproducer is left in build-fuzz/findings/, and with workers
-# their logs in build-fuzz/logs/.
+# their logs in build-fuzz/logs/. The corpus grows in build-fuzz/corpus/
+# from run to run, or in the directory FUZZ_CORPUS names.
 # Usage: bash fuzz/run_fuzz.sh [SECONDS] [WORKERS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,7 +24,9 @@ if [ -z "$cxx" ]; then
 fi
 
 build="$root/build-fuzz"
-mkdir -p "$build/obj" "$build/corpus" "$build/findings"
+corpus="${FUZZ_CORPUS:-$build/corpus}"
+mkdir -p "$build/obj" "$corpus" "$build/findings"
+corpus="$(cd "$corpus" && pwd)"
 
 # Every fuzzing process makes its own scratch directory for the files of its
 # runs under TMPDIR. They all live in one directory of this run, which goes
@@ -71,8 +74,8 @@ done < <(find "$root/src" -name '*.cpp' | sort)
 wait
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/reader_fuzz.cpp" "${objects[@]}" -o "$build/reader_fuzz"
 
-cp "$root"/fuzz/seeds/*.txt "$build/corpus/" 2>/dev/null || true
-cp "$root"/tests/data/valid_*.txt "$build/corpus/" 2>/dev/null || true
+cp "$root"/fuzz/seeds/*.txt "$corpus/" 2>/dev/null || true
+cp "$root"/tests/data/valid_*.txt "$corpus/" 2>/dev/null || true
 options=(-max_total_time="$seconds" -max_len=65536 -timeout=20 -dict="$root/fuzz/reader.dict"
          -artifact_prefix="$build/findings/" -print_final_stats=1)
 if [ "$workers" -gt 1 ]; then
@@ -84,7 +87,7 @@ if [ "$workers" -gt 1 ]; then
   options+=(-jobs="$workers" -workers="$workers" -reload=1)
 fi
 status=0
-TMPDIR="$scratch" setsid "$build/reader_fuzz" "$build/corpus" "${options[@]}" &
+TMPDIR="$scratch" setsid "$build/reader_fuzz" "$corpus" "${options[@]}" &
 fuzzer=$!
 wait "$fuzzer" || status=$?
 fuzzer=""
