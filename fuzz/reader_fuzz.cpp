@@ -1,8 +1,10 @@
 // libFuzzer entry for the input reader: each input is written as the input
 // data file of a whole engine run, with its NAMES.DAT, in a scratch directory
-// made once per process, and the engine is run on it. A crash, a sanitizer
-// report or an internal fault (a fault the engine caught at its boundary) is
-// a finding.
+// made once per process under TMPDIR, and the engine is run on it. A crash, a
+// sanitizer report or an internal fault (a fault the engine caught at its
+// boundary) is a finding. A process that ends normally removes its scratch
+// directory; run_fuzz.sh gives every run a TMPDIR of its own and removes it
+// whatever way the processes end.
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,6 +26,13 @@ void Write_File(const fs::path& path, const char* data, std::size_t size) {
     out.write(data, static_cast<std::streamsize>(size));
 }
 
+const fs::path& Scratch_Directory();
+
+void Remove_Scratch_Directory() {
+    std::error_code ignored;
+    fs::remove_all(Scratch_Directory(), ignored);
+}
+
 const fs::path& Scratch_Directory() {
     static const fs::path dir = [] {
         std::string pattern = (fs::temp_directory_path() / "korva-fuzz-XXXXXX").string();
@@ -35,6 +44,9 @@ const fs::path& Scratch_Directory() {
         fs::current_path(path);
         return path;
     }();
+    // Registered once the path exists, so it runs before the path goes.
+    static const bool removed_at_exit = std::atexit(Remove_Scratch_Directory) == 0;
+    (void)removed_at_exit;
     return dir;
 }
 

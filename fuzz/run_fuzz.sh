@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds the input-reader fuzzer with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) against the engine sources and runs it for the
-# given number of seconds (default 60), seeded with the valid fixtures of
-# tests/data. Exits non-zero when the fuzzer finds a crash; the reproducer is
-# left in build-fuzz/findings/.
-# Usage: bash fuzz/run_fuzz.sh [SECONDS]
+# given number of seconds (default 60) in the given number of worker
+# processes (default 1), seeded with the committed seeds of fuzz/seeds/ and
+# the valid fixtures of tests/data. Exits non-zero when the fuzzer finds a
+# crash; the reproducer is left in build-fuzz/findings/, and with workers
+# their logs in build-fuzz/logs/. The corpus grows in build-fuzz/corpus/
+# from run to run, or in the directory FUZZ_CORPUS names.
+# Usage: bash fuzz/run_fuzz.sh [SECONDS] [WORKERS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
+workers="${2:-1}"
 cxx="${FUZZ_CXX:-}"
 if [ -z "$cxx" ]; then
   for candidate in clang++ clang++-14 /usr/bin/clang++; do
@@ -20,11 +24,41 @@ if [ -z "$cxx" ]; then
 fi
 
 build="$root/build-fuzz"
-mkdir -p "$build/obj" "$build/corpus" "$build/findings"
+corpus="${FUZZ_CORPUS:-$build/corpus}"
+mkdir -p "$build/obj" "$corpus" "$build/findings"
+corpus="$(cd "$corpus" && pwd)"
+
+# Every fuzzing process makes its own scratch directory for the files of its
+# runs under TMPDIR. They all live in one directory of this run, which goes
+# when the run ends: normally, on a finding, on an error or when interrupted.
+# The corpus and the findings are outside it and stay.
+# The fuzzer runs in a process group of its own, so that an interruption of
+# this script stops it and all its workers before their files are removed.
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/korva-fuzz-run-XXXXXX")"
+fuzzer=""
+clean_up() {
+  if [ -n "$fuzzer" ]; then
+    kill -TERM -- "-$fuzzer" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 -- "-$fuzzer" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL -- "-$fuzzer" 2>/dev/null || true
+    wait "$fuzzer" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
        -fno-omit-frame-pointer -DKORVA_CHECKED_ARRAYS=1 -I"$root/src" -I"$root/include")
 
-# One object per engine source, rebuilt when the source is newer.
+# One object per engine source, rebuilt when the source is newer, compiled
+# FUZZ_BUILD_JOBS at a time (default: one per processor).
+build_jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
 objects=()
 jobs=0
 while IFS= read -r src; do
@@ -34,16 +68,29 @@ while IFS= read -r src; do
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$root/src" -name '*.h' -newer "$obj" -print -quit)" ]; then
     "$cxx" "${flags[@]}" -c "$src" -o "$obj" &
     jobs=$((jobs + 1))
-    if [ "$jobs" -ge "$(nproc)" ]; then wait -n; jobs=$((jobs - 1)); fi
+    if [ "$jobs" -ge "$build_jobs" ]; then wait -n; jobs=$((jobs - 1)); fi
   fi
 done < <(find "$root/src" -name '*.cpp' | sort)
 wait
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/reader_fuzz.cpp" "${objects[@]}" -o "$build/reader_fuzz"
 
-cp "$root"/tests/data/valid_*.txt "$build/corpus/" 2>/dev/null || true
+cp "$root"/fuzz/seeds/*.txt "$corpus/" 2>/dev/null || true
+cp "$root"/tests/data/valid_*.txt "$corpus/" 2>/dev/null || true
+options=(-max_total_time="$seconds" -max_len=65536 -timeout=20 -dict="$root/fuzz/reader.dict"
+         -artifact_prefix="$build/findings/" -print_final_stats=1)
+if [ "$workers" -gt 1 ]; then
+  # Each worker runs for the whole time on the shared corpus; libFuzzer
+  # writes one log per worker into the current directory.
+  rm -rf "$build/logs"
+  mkdir -p "$build/logs"
+  cd "$build/logs"
+  options+=(-jobs="$workers" -workers="$workers" -reload=1)
+fi
 status=0
-"$build/reader_fuzz" "$build/corpus" -max_total_time="$seconds" -max_len=65536 -timeout=20 -dict="$root/fuzz/reader.dict" \
-  -artifact_prefix="$build/findings/" -print_final_stats=1 || status=$?
+TMPDIR="$scratch" setsid "$build/reader_fuzz" "$corpus" "${options[@]}" &
+fuzzer=$!
+wait "$fuzzer" || status=$?
+fuzzer=""
 if [ "$status" -ne 0 ]; then
   echo "run_fuzz.sh: the fuzzer found a failure (status $status); see $build/findings/" >&2
 fi

@@ -11,6 +11,8 @@
 #include "output/run_records.h"
 #include "pile/nonlinear_ei.h"
 #include "pile/pile_model.h"
+#include "section/distributed_load_at_node.h"
+#include "section/pile_properties_at_depth.h"
 #include "pile/pile_records.h"
 #include "pile/pile_solver.h"
 #include "section/section.h"

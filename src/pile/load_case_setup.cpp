@@ -4,6 +4,8 @@
 #include "common/fortran_format.h"
 #include "pile/load_case_internal.h"
 #include "pile/pile_model.h"
+#include "section/distributed_load_at_node.h"
+#include "section/pile_properties_at_depth.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pile/pile_model.h"
+#include "section/pile_properties_at_depth.h"
 #include "pile/pile_records.h"
 #include "output/run_records.h"
 #include "input/input_records.h"

@@ -7,7 +7,6 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "input/input_records.h"
@@ -42,7 +41,7 @@ Column_Soil Column_At_Top(int layer) {
     const double top = soil_layers.XLayerTop(layer);
     s.c = soil_property_profiles.SoilCu(2 * layer - 1);
     s.gamma = fn_Gamma_Avg_at_Depth_X(top);
-    Compute_Pile_Properties_at_Depth_X(std::max(top, 0.0));
+    Look_Up_Pile_Properties_at_Depth_X(std::max(top, 0.0));
     s.b = pile_case_scalars.WidthAtDepth;
     s.z0 = top - pile_case_scalars.XGroundSurface;
     return s;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
@@ -147,7 +146,7 @@ void Resistance_Integral(int layer, bool first) {
         q.z_e = (first ? 0.0 : C.XEquivalentDepth(layer)) + i * delta;
         q.z_p = base + i * delta;
         q.x_eq_bph = ground + q.z_e;
-        Compute_Pile_Properties_at_Depth_X(std::max(q.x_bph, 0.0));
+        Look_Up_Pile_Properties_at_Depth_X(std::max(q.x_bph, 0.0));
         q.b = pile_case_scalars.WidthAtDepth;
         py_curve_work.PYWidth = q.b;
         q.gamma = fn_Gamma_Avg_at_Depth_X(q.x_bph);

@@ -2,7 +2,7 @@
 
 #include "input/input_records.h"
 #include "output/run_records.h"
-#include "pile/pile_model.h"
+#include "section/distributed_load_at_node.h"
 #include "pile/pile_records.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
@@ -16,7 +16,7 @@ bool PY_Node_Range_Usable(int layer, int first, int last) {
 }
 
 double PY_Pile_Width_at_Depth(double x) {
-    Compute_Pile_Properties_at_Depth_X(x);
+    Look_Up_Pile_Properties_at_Depth_X(x);
     if (run_state.i_ErrorNumber > 0) return pile_case_scalars.WidthAtDepth;
     py_curve_work.PYWidth = pile_case_scalars.WidthAtDepth;
     return pile_case_scalars.WidthAtDepth;

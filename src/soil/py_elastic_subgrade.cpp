@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"

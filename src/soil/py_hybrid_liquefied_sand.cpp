@@ -10,7 +10,6 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "output/warnings.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"

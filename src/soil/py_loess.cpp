@@ -13,7 +13,6 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"

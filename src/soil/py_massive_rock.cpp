@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"

@@ -10,7 +10,6 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
@@ -151,7 +150,7 @@ void Compute_PY_Piedmont_Residual(int layer) {
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        Compute_Pile_Properties_at_Depth_X(x);
+        Look_Up_Pile_Properties_at_Depth_X(x);
         if (run_state.i_ErrorNumber > 0) return;
         Piedmont_Curve k;
         k.b = S.WidthAtDepth;

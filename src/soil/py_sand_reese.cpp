@@ -12,7 +12,6 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "output/warnings.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
@@ -425,7 +424,7 @@ void Compute_PY_Sand_Reese(int layer) {
             v.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             v.z = v.xv - S.XGroundSurface;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            Look_Up_Pile_Properties_at_Depth_X(x);
             v.b = S.WidthAtDepth;
             W.PYWidth = v.b;
             v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);

@@ -5,7 +5,7 @@
 #include "common/fortran_format.h"
 #include "common/same_bits.h"
 #include "output/errors.h"
-#include "pile/pile_model.h"
+#include "section/distributed_load_at_node.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
@@ -232,7 +232,7 @@ void Compute_PY_Soft_Clay(int layer) {
             const double z0 = xv - S.XGroundSurface;
             double z = z0;
 
-            Compute_Pile_Properties_at_Depth_X(x);
+            Look_Up_Pile_Properties_at_Depth_X(x);
             if (run_state.i_ErrorNumber > 0) return;
             const double b = S.WidthAtDepth;
             W.PYWidth = b;

@@ -11,7 +11,6 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "output/warnings.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/clay_silt_resistance.h"
 #include "soil/py_curve_common.h"

@@ -9,7 +9,6 @@
 #include "output/report_writers.h"
 #include "output/run_records.h"
 #include "input/input_records.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
@@ -143,7 +142,7 @@ void Compute_PY_User_Input(int layer) {
     for (int i = first; i <= last; ++i) {
         c.x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        Compute_Pile_Properties_at_Depth_X(c.x);
+        Look_Up_Pile_Properties_at_Depth_X(c.x);
         const double b = S.WidthAtDepth;
         py_curve_work.PYWidth = b;
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);

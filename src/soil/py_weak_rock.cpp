@@ -7,7 +7,6 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
-#include "pile/pile_model.h"
 #include "pile/pile_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"

@@ -25,6 +25,11 @@ double fn_Field_Test_at_Depth_X(int layer, int unused, double X);
 double fn_Gamma_Avg_at_Depth_X(double X);
 double fn_Cu_Avg_at_Depth_X(double X);
 
+// The pile's properties at the depth x along the pile
+// (Compute_Pile_Properties_at_Depth_X), read back within a p-y pass from the
+// first pass of the solution.
+void Look_Up_Pile_Properties_at_Depth_X(double x);
+
 double fn_PMult_at_Depth_X(double X);
 double fn_y_Multiplier_at_Depth(double X);
 // Table value at the ratio a/b over ten ascending abscissas r.

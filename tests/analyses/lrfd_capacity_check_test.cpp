@@ -254,6 +254,8 @@ struct Thrust_Case {
     double capacity;  // factored, in-lbs
 };
 
+void PrintTo(const Thrust_Case& c, std::ostream* os) { *os << c.name; }
+
 // phi 0.9 with thrusts 100 and 300 kips: below 90000 lbs the first curve
 // (0.9 x 3.0E7), above 270000 lbs the last (0.9 x 4.0E7), between them
 // linear in P / phi; a tension thrust stays on the first curve.

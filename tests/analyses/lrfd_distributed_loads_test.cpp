@@ -44,6 +44,8 @@ struct Profile_Case {
     std::vector<double> expected;  // nodes 1 to 11
 };
 
+void PrintTo(const Profile_Case& c, std::ostream* os) { *os << c.name; }
+
 // Hand computation of each row, node by node (interval, integral / length):
 // - uniform 4 over the whole pile: 4 everywhere, head and tip included.
 // - 6 from depth 23 down: node at 20 covers [15, 25], loaded over [23, 25]:

@@ -58,10 +58,19 @@ const double kK22 = 4.0 * kEI * std::pow(kBeta, 3);
 const double kK23 = 2.0 * kEI * kBeta * kBeta;
 const double kK33 = 2.0 * kEI * kBeta;
 
-class Stiffness_Matrix_Methods : public ::testing::TestWithParam<int> {};
+// The method code of the stiffness-matrix input and what it takes as the
+// largest head deflection and rotation.
+struct Method_Case {
+    const char* name;
+    int method;
+};
+
+void PrintTo(const Method_Case& c, std::ostream* os) { *os << c.name; }
+
+class Stiffness_Matrix_Methods : public ::testing::TestWithParam<Method_Case> {};
 
 TEST_P(Stiffness_Matrix_Methods, LongElasticPileGivesTheBeamOnElasticFoundationStiffnesses) {
-    const int method = GetParam();
+    const int method = GetParam().method;
     std::string input = Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt");
     if (method != 2) input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n", "STIFFNESS\n" + std::to_string(method) + "\n3\n0\n");
     const Run_Output out = Run_Text(input);
@@ -90,8 +99,11 @@ TEST_P(Stiffness_Matrix_Methods, LongElasticPileGivesTheBeamOnElasticFoundationS
     EXPECT_EQ(Count(out.plot, "Line 14: Number of stiffness matrix K-values computed"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, Stiffness_Matrix_Methods, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "Method" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Methods, Stiffness_Matrix_Methods,
+                         ::testing::Values(Method_Case{"HeadLoadsOfCaseOne", 0},
+                                           Method_Case{"HeadResponseOfCaseOne", 1},
+                                           Method_Case{"GivenDeflectionAndRotation", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Method 1 takes the head deflection and rotation of load case 1: its last
 // points reproduce them.

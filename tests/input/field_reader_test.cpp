@@ -23,6 +23,8 @@ struct Read_Case {
     std::string next_line;  // the line the following statement starts on ("" = none checked)
 };
 
+void PrintTo(const Read_Case& c, std::ostream* os) { *os << c.name; }
+
 // Targets start from values that no case expects, so "unchanged" is visible.
 constexpr int kUnsetInt = -987;
 constexpr double kUnsetReal = -987.5;

@@ -50,6 +50,8 @@ struct Unrecognized_Case {
     std::string line;
 };
 
+void PrintTo(const Unrecognized_Case& c, std::ostream* os) { *os << c.name; }
+
 class Unrecognized_Lines : public ::testing::TestWithParam<Unrecognized_Case> {};
 
 // The block shows the line, then lists the keywords that were expected in

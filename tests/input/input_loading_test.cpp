@@ -144,6 +144,8 @@ struct Movement_Count {
     int error;
 };
 
+void PrintTo(const Movement_Count& c, std::ostream* os) { *os << c.name; }
+
 class Soil_Movement_Counts : public ::testing::TestWithParam<Movement_Count> {};
 
 TEST_P(Soil_Movement_Counts, OutsideTwoToHundredIsError53) {
@@ -207,6 +209,8 @@ struct LRFD_Error_Case {
     int error;
     std::string block;
 };
+
+void PrintTo(const LRFD_Error_Case& c, std::ostream* os) { *os << c.name; }
 
 class LRFD_Errors : public ::testing::TestWithParam<LRFD_Error_Case> {};
 

@@ -182,6 +182,8 @@ struct Limit_Case {
     std::string block;  // expected on the report ("" = nothing)
 };
 
+void PrintTo(const Limit_Case& c, std::ostream* os) { *os << c.name; }
+
 class Option_Limits : public ::testing::TestWithParam<Limit_Case> {};
 
 TEST_P(Option_Limits, AreCheckedAsRead) {

@@ -136,6 +136,8 @@ struct Refused_Code {
     int code;
 };
 
+void PrintTo(const Refused_Code& c, std::ostream* os) { *os << c.name; }
+
 class Refused_Criterion_Codes : public ::testing::TestWithParam<Refused_Code> {};
 
 // Codes 18 ("Frz Soil", no curve behind it), 19 and 20 ("Undefined") and
@@ -190,6 +192,8 @@ struct User_Count_Case {
     int count;
     bool refused;
 };
+
+void PrintTo(const User_Count_Case& c, std::ostream* os) { *os << c.name; }
 
 class User_Curve_Counts : public ::testing::TestWithParam<User_Count_Case> {};
 

@@ -202,6 +202,8 @@ struct Cycles_Case {
     const char* printed;
 };
 
+void PrintTo(const Cycles_Case& c, std::ostream* os) { *os << c.name; }
+
 class Cyclic_Loading_Check : public ::testing::TestWithParam<Cycles_Case> {};
 
 TEST_P(Cyclic_Loading_Check, RangeTwoToFiveThousand) {
@@ -243,6 +245,8 @@ struct Tip_Case {
     std::vector<double> disp;
     int bad_point;  // 0: the curve passes
 };
+
+void PrintTo(const Tip_Case& c, std::ostream* os) { *os << c.name; }
 
 class Tip_Shear_Check : public ::testing::TestWithParam<Tip_Case> {};
 

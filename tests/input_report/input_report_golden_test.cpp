@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +26,8 @@ struct Golden_Case {
     fs::path input;
     int error;  // error word expected after the input data report
 };
+
+void PrintTo(const Golden_Case& c, std::ostream* os) { *os << c.name; }
 
 class Input_Report_Golden : public ::testing::TestWithParam<Golden_Case> {};
 
@@ -98,6 +99,22 @@ TEST_P(Input_Report_Golden, MatchesLineByLine) {
 //   60 ft in all; options, units and output lines only.
 // - rock_socketed_shaft: shaft 40 ft, 48 in at (0, 40) ft, 80 increments;
 //   V = 100000 (free head) and 80000 lbs (S = 0), P = 200000 lbs in both.
+// - layered_clay_sand_profile: elastic pipe 80 ft, 30 in, wall 0.75 in at
+//   both ends, diameters 30 at (0, 80) ft; A = pi/4 * (30^2 - 28.5^2) =
+//   pi/4 * 87.75 = 68.9187 sq. in (printed 68.918700), I = pi/64 * (30^4 -
+//   28.5^4) = pi/64 * 150249.94 = 7375.38 in^4 (printed 7375.), E = 29000000
+//   psi; 200 iterations, tolerance 1.0E-05 in, limit 100.0000 in, 120
+//   increments, printing increment 10; layering correction on; slope and
+//   batter 0; three free-head cases V = 20000, 40000, 80000 lbs with M = 0,
+//   P = 0, study flag 1 = "No".
+// - special_analyses: elastic pipe 60 ft, 24 in, wall 0.5 in: A = 36.9137,
+//   I = 2549.3 (printed 2549.), as soft_clay_pile; 200 iterations, tolerance
+//   1.0E-05 in, limit 100.0000 in, 120 increments, printing increment 10;
+//   stiffness matrix by method 0 (loads of case 1), 5 points, distribution 0
+//   = logarithmic; case 1 V = 20000 lbs, M = 500000 in-lbs, P = 0, study flag
+//   0 = "Yes"; case 2 type 2 V = 30000 lbs, S = 0, flag 1 = "No"; p-y curves
+//   at 5, 15 and 40 ft, all above the tip at 60 ft and below the ground
+//   surface at 0, so the depths below ground equal the depths.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, Input_Report_Golden,
     ::testing::Values(Golden_Case{"report_us_pipe_conventional",
@@ -109,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // One golden file per example input, "example_" and the example's name. An
-// example added after the golden files were made is reported as skipped
-// until its golden file has been written and checked.
+// example without its golden file fails until the file has been written and
+// checked.
 std::vector<Golden_Case> Example_Cases() {
     std::vector<Golden_Case> cases;
     std::error_code ignored;
@@ -131,12 +148,9 @@ class Example_Report_Golden : public ::testing::TestWithParam<Golden_Case> {};
 
 TEST_P(Example_Report_Golden, MatchesLineByLine) {
     const Golden_Case& c = GetParam();
-    const fs::path golden = kGolden / (c.name + ".txt");
-    if (!fs::exists(golden) && std::getenv("KORVA_UPDATE_GOLDEN") == nullptr)
-        GTEST_SKIP() << "no golden file yet for " << c.input;
     const Input_Report r = Run_Input_Report(c.input);
     EXPECT_EQ(r.error, c.error);
-    Expect_Matches_Golden(Input_Report_Part(r.report), golden);
+    Expect_Matches_Golden(Input_Report_Part(r.report), kGolden / (c.name + ".txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example_Report_Golden, ::testing::ValuesIn(Example_Cases()),

@@ -3,7 +3,6 @@
 // file, in a scratch directory, and hands back the report as written; and
 // keeps only the part that the input data report owns, so golden files do
 // not change when the sections around it change.
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -121,17 +120,16 @@ inline std::vector<std::string> Input_Report_Part(const std::vector<std::string>
     return kept;
 }
 
-// Compares with the golden file line by line; with KORVA_UPDATE_GOLDEN set
-// it writes the golden file instead (each number in it is then checked by
-// hand before it is kept).
+// Compares with the golden file line by line. A golden file that is missing
+// fails the test and is never written here: the failure shows the report
+// part this run gives, which becomes the golden file only once each number
+// in it has been checked by hand against the input.
 inline void Expect_Matches_Golden(const std::vector<std::string>& lines, const std::filesystem::path& golden) {
-    if (std::getenv("KORVA_UPDATE_GOLDEN") != nullptr) {
+    if (!std::filesystem::exists(golden)) {
         std::string text;
         for (const std::string& line : lines) text += line + "\n";
-        Write_File(golden, text);
-        GTEST_SKIP() << "golden file written: " << golden;
+        FAIL() << "no golden file " << golden << "; this run's input data report part is:\n" << text;
     }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
     const std::vector<std::string> expected = Split_Lines(Read_File(golden));
     const std::size_t n = std::min(expected.size(), lines.size());
     for (std::size_t i = 0; i < n; ++i)

@@ -193,6 +193,8 @@ struct Block_Case {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const Block_Case& c, std::ostream* os) { *os << c.name; }
+
 const std::string kLength = Label_Line("   Length of section", "   10.000000 ft");
 const std::string kShear0 = Label_Line("   Shear capacity of section", "      0.0000 lbs");
 std::string Dim(const char* label) { return Label_Line(label, "   24.000000 in"); }

@@ -192,6 +192,8 @@ struct Tolerance_Case {
     bool reset_line;   // the reset note is printed
 };
 
+void PrintTo(const Tolerance_Case& c, std::ostream* os) { *os << c.name; }
+
 class Convergence_Tolerance_Default : public ::testing::TestWithParam<Tolerance_Case> {};
 
 // A tolerance of zero (what a file that never names one leaves) would never

@@ -146,6 +146,8 @@ struct Split_Case {
     std::string drive, directory, base, extension;
 };
 
+void PrintTo(const Split_Case& c, std::ostream* os) { *os << c.name; }
+
 class File_Name_Split : public ::testing::TestWithParam<Split_Case> {};
 
 TEST_P(File_Name_Split, TakesNameApart) {

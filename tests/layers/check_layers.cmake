@@ -8,9 +8,6 @@ set(allowed_upward
     # The reader places bars and strands while it reads a section.
     "input -> section/rebar_layout.h"
     "input -> section/strand_layout.h"
-    # The p-y generators take the pile width, and the printed curves the
-    # distributed load, at their depth from the pile model.
-    "soil -> pile/pile_model.h"
     # After each load case the iteration runs the pile-length study and, in
     # LRFD runs, applies the factored distributed loads; the summary of
     # pile-head responses ends with the LRFD capacity check.

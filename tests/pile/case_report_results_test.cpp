@@ -201,6 +201,8 @@ struct Head_Block_Case {
     const char* value;  // from column 58
 };
 
+void PrintTo(const Head_Block_Case& c, std::ostream* os) { *os << c.name; }
+
 class Case_Report_Head_Conditions : public ::testing::TestWithParam<Head_Block_Case> {};
 
 // The first value line of each head condition, label padded to column 56.

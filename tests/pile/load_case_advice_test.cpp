@@ -23,6 +23,8 @@ struct Advice_Case {
     std::vector<const char*> absent;
 };
 
+void PrintTo(const Advice_Case& c, std::ostream* os) { *os << c.name; }
+
 class Load_Case_Advice : public ::testing::TestWithParam<Advice_Case> {};
 
 const char* kMayRaise = "A solution may be possible by increasing the maximum number of iterations to above this value.";

@@ -28,6 +28,8 @@ struct Increment_Case {
     int rows;
 };
 
+void PrintTo(const Increment_Case& c, std::ostream* os) { *os << c.name; }
+
 class Print_Increment : public ::testing::TestWithParam<Increment_Case> {};
 
 // 41 nodes: a step of 40 prints nodes 1 and 41, a step of 41 or more the

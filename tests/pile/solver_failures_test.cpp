@@ -32,6 +32,8 @@ struct Zero_Stiffness_Case {
     int node;
 };
 
+void PrintTo(const Zero_Stiffness_Case& c, std::ostream* os) { *os << c.name; }
+
 class Solver_Zero_Stiffness : public ::testing::TestWithParam<Zero_Stiffness_Case> {};
 
 TEST_P(Solver_Zero_Stiffness, EndsTheRunWithAMessage) {
@@ -74,6 +76,8 @@ struct Pivot_Case {
     int zero_row;  // 1: A(1,1) = 0; 4: row 4 repeats row 3
     const char* node_line;
 };
+
+void PrintTo(const Pivot_Case& c, std::ostream* os) { *os << c.name; }
 
 class Solver_Head_Pivot : public ::testing::TestWithParam<Pivot_Case> {};
 
@@ -129,6 +133,8 @@ struct Tip_Curve_Case {
     int points;
     double d2;  // displacement of point 2
 };
+
+void PrintTo(const Tip_Curve_Case& c, std::ostream* os) { *os << c.name; }
 
 class Solver_Tip_Curve : public ::testing::TestWithParam<Tip_Curve_Case> {};
 

@@ -45,6 +45,8 @@ struct EI_Case {
     double expected;  // EI of node 5
 };
 
+void PrintTo(const EI_Case& c, std::ostream* os) { *os << c.name; }
+
 class Solver_Nonlinear_EI : public ::testing::TestWithParam<EI_Case> {};
 
 // a = 0.00025: moment 0.5 below the first point, initial stiffness.

@@ -29,6 +29,8 @@ struct Kept_Case {
     double tip_y;
 };
 
+void PrintTo(const Kept_Case& c, std::ostream* os) { *os << c.name; }
+
 class Tip_Shear_Kept : public ::testing::TestWithParam<Kept_Case> {};
 
 // Points: (0.5, 100). The tip within 0.5 of the axis keeps the previous

@@ -19,6 +19,8 @@ struct Squash_Case {
     double tension;      // kips
 };
 
+void PrintTo(const Squash_Case& c, std::ostream* os) { *os << c.name; }
+
 void Rc_Shaft(Pile_Section& ps) { Make_Round_Shaft(ps, 36.0, 10, 1.128, 1.0, 3.0); }
 
 class Squash_Load : public Section_Test, public ::testing::WithParamInterface<Squash_Case> {};

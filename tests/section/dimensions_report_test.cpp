@@ -24,6 +24,8 @@ struct Dimensions_Case {
     std::string title;
 };
 
+void PrintTo(const Dimensions_Case& c, std::ostream* os) { *os << c.name; }
+
 // The block from its opening empty line up to the block that follows it.
 std::vector<std::string> Block_Of(const std::vector<std::string>& report, const std::string& title) {
     std::vector<std::string> block;
@@ -234,7 +236,16 @@ TEST_F(Dimensions_Lines, GenericUnitsTakeTheStoredValuesAndMetres) {
     EXPECT_TRUE(Contains_Line(report, "Yield Stress of Pipe                                   =    36.000000 "));
 }
 
-class Confinement_Type : public Section_Test, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+// The reader's confinement code and the line the report gives for it.
+struct Confinement_Case {
+    const char* name;
+    int code;
+    const char* line;
+};
+
+void PrintTo(const Confinement_Case& c, std::ostream* os) { *os << c.name; }
+
+class Confinement_Type : public Section_Test, public ::testing::WithParamInterface<Confinement_Case> {};
 
 // The reader's odd codes (1, -1, 3) are spirals and get the squared spacing
 // factor; even codes are hoops. ke of a shaft D = 36, cover 3, spiral bar
@@ -246,13 +257,13 @@ TEST_P(Confinement_Type, ReportStatesWhatTheComputationUsed) {
     auto& ps = pile_section(1);
     Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0);
     Confine(ps);
-    ps.b_Spiral = GetParam().first;
+    ps.b_Spiral = GetParam().code;
     Set_Thrusts({0.0});
     Compute_Section_Properties();
     ASSERT_EQ(run_state.i_ErrorNumber, 0);
     const auto report = Report();
-    const bool spiral = std::string(GetParam().second) == "Type: Spiral";
-    EXPECT_TRUE(Contains_Line(report, GetParam().second));
+    const bool spiral = std::string(GetParam().line) == "Type: Spiral";
+    EXPECT_TRUE(Contains_Line(report, GetParam().line));
     EXPECT_TRUE(Contains_Line(report, spiral ? "ke                                                     =     0.903376"
                                              : "ke                                                     =     0.958364"));
     EXPECT_TRUE(Contains_Line(report, "Confined Section"));
@@ -263,10 +274,11 @@ TEST_P(Confinement_Type, ReportStatesWhatTheComputationUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, Confinement_Type,
-                         ::testing::Values(std::pair<int, const char*>{1, "Type: Spiral"},
-                                           std::pair<int, const char*>{-1, "Type: Spiral"},
-                                           std::pair<int, const char*>{0, "Type: Hoop"},
-                                           std::pair<int, const char*>{2, "Type: Hoop"}));
+                         ::testing::Values(Confinement_Case{"SpiralCodeOne", 1, "Type: Spiral"},
+                                           Confinement_Case{"SpiralCodeMinusOne", -1, "Type: Spiral"},
+                                           Confinement_Case{"HoopCodeZero", 0, "Type: Hoop"},
+                                           Confinement_Case{"HoopCodeTwo", 2, "Type: Hoop"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korva_test

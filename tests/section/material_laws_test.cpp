@@ -157,6 +157,8 @@ struct Strand_Point {
     double ksi;
 };
 
+void PrintTo(const Strand_Point& c, std::ostream* os) { *os << c.name; }
+
 // PCI 250 at 0.01: 250 - 0.04/(0.01 - 0.0064) = 238.888889; PCI 270 at 0.01:
 // 270 - 0.04/0.003 = 256.666667; PCI 300 at 0.01: 300 - 0.0835/0.0029 =
 // 271.206897; elastic strands 28500 e, bars 29000 e.

@@ -203,6 +203,8 @@ struct Equilibrium_Case {
     std::array<double, 6> fractions;  // of the tension (negative) or compression capacity
 };
 
+void PrintTo(const Equilibrium_Case& c, std::ostream* os) { *os << c.name; }
+
 void Round_Shaft(Pile_Section& ps) { Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0); }
 void Pipe(Pile_Section& ps) { Make_Steel_Pipe(ps, 24.0, 0.5, 36000.0, 29000000.0); }
 void Rectangle(Pile_Section& ps) {

@@ -109,6 +109,8 @@ struct Capacity_Error_Case {
     const char* problem;
 };
 
+void PrintTo(const Capacity_Error_Case& c, std::ostream* os) { *os << c.name; }
+
 const Capacity_Error_Case kCapacityErrors[] = {
     {"Compression", false, 1.1, 24,
      "Problem:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in compression."},

@@ -36,6 +36,8 @@ struct Slice_Case {
     double concrete, rebar, casing, core, core_concrete, hpile, confined, confined_plus_cover;
 };
 
+void PrintTo(const Slice_Case& c, std::ostream* os) { *os << c.name; }
+
 // Round shaft D = 36 in, 12 bars of 1.0 sq. in. on a circle.
 void Round(Pile_Section& ps) { Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0); }
 

@@ -157,6 +157,8 @@ struct Cycles_Case {
     bool refused;
 };
 
+void PrintTo(const Cycles_Case& c, std::ostream* os) { *os << c.name; }
+
 class LoessCycles : public ::testing::TestWithParam<Cycles_Case> {};
 
 // The model holds for 1 to 10 cycles; the test is on |N| > 10.1.

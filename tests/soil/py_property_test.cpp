@@ -459,6 +459,8 @@ struct Criterion_Row {
                                    // a single step down
 };
 
+void PrintTo(const Criterion_Row& c, std::ostream* os) { *os << c.name; }
+
 const Criterion_Row kCriteria[] = {
     {"SoftClay", Soft_Clay_Layer, korva::Compute_PY_Soft_Clay, Soft_Clay_Ultimate, 0},
     {"ElastSG", Elastic_Subgrade_Layer, korva::Compute_PY_Elastic_Subgrade, No_Limit, 0},
