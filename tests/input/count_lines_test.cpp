@@ -4,6 +4,7 @@
 // one place off. Every count line of the format is refused so, naming its line.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "reader_harness.h"
@@ -22,6 +23,9 @@ struct Count_Case {
     std::string shown;  // the count line, which the error shows
     std::string what;   // what it counts, as the Solution names it
 };
+
+// CTest and failures name the case in words.
+void PrintTo(const Count_Case& c, std::ostream* os) { *os << c.name; }
 
 // Line number of `line` in the file whose body is `body` (the signature is line 1).
 int Line_Number(const std::string& body, const std::string& line) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,9 @@ struct Rule_Case {
     std::string line;  // the line the statement ended or stopped on
     long long lines_read;
 };
+
+// CTest and failures name the case in words.
+void PrintTo(const Rule_Case& c, std::ostream* os) { *os << c.name; }
 
 class Statement_Rules : public ::testing::TestWithParam<Rule_Case> {};
 

@@ -83,6 +83,9 @@ struct Misspelt_Case {
     std::string solution;
 };
 
+// CTest and failures name the case in words.
+void PrintTo(const Misspelt_Case& c, std::ostream* os) { *os << c.name; }
+
 class Misspelt_Options : public ::testing::TestWithParam<Misspelt_Case> {};
 
 // An option in another case or spacing, within two edits of one, or with a

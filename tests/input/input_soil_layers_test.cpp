@@ -231,6 +231,9 @@ struct Short_Line_Case {
     std::string holds;   // what the Solution says the line holds
 };
 
+// CTest and failures name the case in words.
+void PrintTo(const Short_Line_Case& c, std::ostream* os) { *os << c.name; }
+
 class Short_Soil_Lines : public ::testing::TestWithParam<Short_Line_Case> {};
 
 // The values of a soil-layer line are held to that line: a value left out

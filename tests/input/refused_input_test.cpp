@@ -3,6 +3,7 @@
 // line it names, the line shown as written, and the fix its Solution gives.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "reader_harness.h"
@@ -25,6 +26,9 @@ struct Refused_Case {
     std::string shown;  // that line as the report shows it
     std::string fix;    // part of the Solution
 };
+
+// CTest and failures name the case in words.
+void PrintTo(const Refused_Case& c, std::ostream* os) { *os << c.name; }
 
 std::string Edited(const std::string& text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
@@ -111,6 +115,9 @@ struct Record_Case {
     int line;
     std::string shown;
 };
+
+// CTest and failures name the case in words.
+void PrintTo(const Record_Case& c, std::ostream* os) { *os << c.name; }
 
 class Refused_Records : public ::testing::TestWithParam<Record_Case> {};
 

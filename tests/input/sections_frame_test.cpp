@@ -97,6 +97,9 @@ struct Interaction_Case {
     int error;
 };
 
+// CTest and failures name the case in words.
+void PrintTo(const Interaction_Case& c, std::ostream* os) { *os << c.name; }
+
 class Interaction_Thrusts : public ::testing::TestWithParam<Interaction_Case> {};
 
 TEST_P(Interaction_Thrusts, AreRefusedOnlyWhereASectionNeedsThem) {

@@ -28,6 +28,9 @@ struct Real_Text {
     double value;  // NaN: no value
 };
 
+// CTest and failures name the case in words.
+void PrintTo(const Real_Text& c, std::ostream* os) { *os << "\"" << c.text << "\" with '" << c.decimal << "'"; }
+
 class RealFields : public ::testing::TestWithParam<Real_Text> {};
 
 TEST_P(RealFields, ReadAsTheEngineWritesThem) {
