@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/array.h"
+#include "common/record_text.h"
 
 namespace korva {
 
@@ -224,7 +225,7 @@ struct LRFD_Input {
     Array2<double, kLRFDLoadTypes, kMaxLRFDCombinations> LRFDLoadFactor;
     Array1<double, kMaxLRFDCombinations> PhiMoment;
     Array1<double, kMaxLRFDCombinations> PhiShear;
-    Array1<std::string, kMaxLRFDCombinations> LRFDCombinationName;
+    Array1<Record_Text, kMaxLRFDCombinations> LRFDCombinationName;
 };
 extern LRFD_Input lrfd_input;
 

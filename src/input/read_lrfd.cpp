@@ -121,7 +121,7 @@ void Read_LRFD_Factors_And_Cases() {
                                 Real_Target(l.LRFDLoadFactor(13, c)), Real_Target(l.PhiMoment(c)),
                                 Real_Target(l.PhiShear(c))}))
             return;
-        if (!Read_Input_Line(l.LRFDCombinationName(c))) return;
+        if (!Read_Input_Line(l.LRFDCombinationName(c).Text())) return;
         if (l.PhiMoment(c) <= 0.0) l.PhiMoment(c) = 0.75;
         if (l.PhiShear(c) <= 0.0) l.PhiShear(c) = 0.75;
         double sum = 0.0;

@@ -10,9 +10,8 @@
 // sections is kept twice (scalars for the reader, the two-slot group for the
 // pile model and mechanics); the section reader always writes both forms
 // together and nothing else writes either.
-#include <string>
-
 #include "common/array.h"
+#include "common/record_text.h"
 
 namespace korva {
 
@@ -86,8 +85,8 @@ struct Pile_Section {
     bool b_Core_Filled = false;
     int i_AISC_Shape_Code = 0;
     int i_AISC_Second_Code = 0;
-    std::string AISC_Section_Type;
-    std::string AISC_Section_Name;
+    Record_Text AISC_Section_Type;
+    Record_Text AISC_Section_Name;
     union { double Core_AISC_Inertia = 0.0; double Core_Inertia; };
     union { double Core_AISC_Area = 0.0; double Core_Area; };
     double Core_Section_Modulus = 0.0;

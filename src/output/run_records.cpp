@@ -2,9 +2,9 @@
 
 namespace korva {
 
-Run_State run_state;
-Names_File_Data names_file_data;
-Warning_Registry warning_registry;
-Run_Files run_files;
+constinit Run_State run_state;
+constinit Names_File_Data names_file_data;
+constinit Warning_Registry warning_registry;
+constinit Run_Files run_files;
 
 }  // namespace korva

@@ -115,7 +115,7 @@ void Write_Case_Heading(int c) {
         End_Report_Line();
         End_Report_Line();
         const std::string_view name =
-            (c >= 1 && c <= kMaxLRFDCombinations) ? std::string_view(lrfd_input.LRFDCombinationName(c)) : "";
+            (c >= 1 && c <= kMaxLRFDCombinations) ? std::string_view(lrfd_input.LRFDCombinationName(c).Text()) : "";
         Write_Report_Text("Load Case No. ");
         Write_Report_Text(Format_I0(c));
         Write_Report_Text(":  ");

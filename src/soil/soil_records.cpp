@@ -4,10 +4,10 @@
 
 namespace korva {
 
-PY_Curve_Work py_curve_work;
-Layering_Correction_Data layering_correction_data;
-Soft_Clay_Constants soft_clay_constants;
-Strength_Lookup_State strength_lookup_state;
+constinit PY_Curve_Work py_curve_work;
+constinit Layering_Correction_Data layering_correction_data;
+constinit Soft_Clay_Constants soft_clay_constants;
+constinit Strength_Lookup_State strength_lookup_state;
 
 namespace {
 
@@ -60,7 +60,10 @@ Rock_Type_Table Build_Rock_Type_Table() {
 
 }  // namespace
 
-const Rock_Type_Table rock_type_table = Build_Rock_Type_Table();
+const Rock_Type_Table& Rock_Type_Table_Of_Process() {
+    static const Rock_Type_Table table = Build_Rock_Type_Table();
+    return table;
+}
 
 void Set_PY_Type_Names() {
     static const char* const names[kNumPYTypeNames] = {
