@@ -108,7 +108,8 @@ bool Read_Dimensions(std::initializer_list<double*> targets) {
 }
 
 void Clear_Section_Record(int s) {
-    // Zero-filled storage, not initialised data the size of a section.
+    // Zero-filled storage; the copy writes the few kilobytes of fields and
+    // only the user curves the section held before.
     static constinit const Pile_Section kClearedSection{};
     pile_section(s) = kClearedSection;
 }

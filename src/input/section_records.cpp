@@ -2,7 +2,7 @@
 
 namespace korva {
 
-constinit Array1<Pile_Section, kMaxSections> pile_section;
+constinit Marked_Array1<Pile_Section, kMaxSections> pile_section;
 constinit Pile_Property_Points pile_property_points;
 
 }  // namespace korva

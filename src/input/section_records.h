@@ -11,6 +11,7 @@
 // pile model and mechanics); the section reader always writes both forms
 // together and nothing else writes either.
 #include "common/array.h"
+#include "common/marked_array.h"
 #include "common/record_text.h"
 
 namespace korva {
@@ -48,9 +49,11 @@ struct User_M_EI_Curves {
     int i_User_Curves = 0;
     Array1<int, kMaxUserCurves> i_User_Curve_Points;
     Array1<double, kMaxUserCurves> User_Curve_Thrust;
-    Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Moment;
-    Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_EI;
-    Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Curvature;
+    // Nearly all of a section's storage: marked, so that clearing a section
+    // writes only the curves an earlier run gave it.
+    Marked_Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Moment;
+    Marked_Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_EI;
+    Marked_Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Curvature;
     // Same values as Pile_Section::b_Moment_vs_EI / b_Moment_vs_Curvature.
     bool b_Curves_Moment_EI = false;
     bool b_Curves_Moment_Curvature = false;
@@ -193,7 +196,9 @@ struct Pile_Section {
     double Section_Axial_Capacity = 0.0;
     double Section_Tension_Capacity = 0.0;
 };
-extern Array1<Pile_Section, kMaxSections> pile_section;
+// Marked, so that what must visit every section that may hold something
+// (the unit conversion) leaves the sections no run has read untouched.
+extern Marked_Array1<Pile_Section, kMaxSections> pile_section;
 
 inline constexpr int kMaxPropPoints = 40;
 
