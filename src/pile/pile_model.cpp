@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "pile/pile_records.h"
 #include "input/input_records.h"
@@ -293,7 +294,7 @@ void Interpolate_Pile_Properties(double x) {
 
     const int s = p / 2;
     if (s >= 1 && s <= kMaxSections) {
-        const int type = pile_section(s).i_Section_Type;
+        const int type = std::as_const(pile_section)(s).i_Section_Type;
         if (type == 11 || type == 12) Apply_Elastic_Shape(p, s, x);
     }
 }
