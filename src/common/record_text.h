@@ -9,6 +9,16 @@
 #include <string>
 #include <string_view>
 
+// The small records that hold std::string are constinit where the compiler
+// can build a std::string in a constant expression (GCC); clang 14 with this
+// standard library cannot, and there they are set up at start-up, a few
+// hundred bytes.
+#if defined(__clang__)
+#define KORVA_CONSTINIT_WITH_STRINGS
+#else
+#define KORVA_CONSTINIT_WITH_STRINGS constinit
+#endif
+
 namespace korva {
 
 struct Record_Text {

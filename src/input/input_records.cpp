@@ -1,4 +1,5 @@
 #include "input/input_records.h"
+#include "common/record_text.h"
 
 namespace korva {
 
@@ -16,6 +17,6 @@ constinit PY_Modification_Factors py_modification_factors;
 constinit PY_Output_Depths py_output_depths;
 constinit Special_Analysis_Controls special_analysis_controls;
 constinit LRFD_Input lrfd_input;
-constinit Problem_Title problem_title;
+KORVA_CONSTINIT_WITH_STRINGS Problem_Title problem_title;
 
 }  // namespace korva

@@ -1,10 +1,11 @@
 #include "output/run_records.h"
+#include "common/record_text.h"
 
 namespace korva {
 
 constinit Run_State run_state;
-constinit Names_File_Data names_file_data;
+KORVA_CONSTINIT_WITH_STRINGS Names_File_Data names_file_data;
 constinit Warning_Registry warning_registry;
-constinit Run_Files run_files;
+KORVA_CONSTINIT_WITH_STRINGS Run_Files run_files;
 
 }  // namespace korva

@@ -1,10 +1,11 @@
 #include "section/section_records.h"
+#include "common/record_text.h"
 
 namespace korva {
 
 constinit Section_Model_Codes section_model_codes;
 constinit Section_Outline section_outline;
-constinit Current_Section_Properties current_section_properties;
+KORVA_CONSTINIT_WITH_STRINGS Current_Section_Properties current_section_properties;
 constinit Section_Bars section_bars;
 constinit Steel_Components steel_components;
 constinit Slice_Model slice_model;

@@ -1,10 +1,11 @@
 #include "soil/soil_records.h"
 
 #include "common/fortran_format.h"
+#include "common/record_text.h"
 
 namespace korva {
 
-constinit PY_Curve_Work py_curve_work;
+KORVA_CONSTINIT_WITH_STRINGS PY_Curve_Work py_curve_work;
 constinit Layering_Correction_Data layering_correction_data;
 constinit Soft_Clay_Constants soft_clay_constants;
 constinit Strength_Lookup_State strength_lookup_state;
