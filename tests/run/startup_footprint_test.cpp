@@ -112,6 +112,11 @@ Footprint Measure(const Record_Storage& r) {
 // The child's findings, one line per record: name, pages, resident before
 // the run, resident after it, zero-filled (1/0).
 void Measure_Fresh_Process(const std::string& findings, const std::string& input) {
+    // Huge pages off for the records' storage as well, should the setting
+    // for the process have been refused.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t bss = reinterpret_cast<std::uintptr_t>(__bss_start) / page * page;
+    madvise(reinterpret_cast<void*>(bss), reinterpret_cast<std::uintptr_t>(_end) - bss, MADV_NOHUGEPAGE);
     const std::vector<Record_Storage> records = Large_Records();
     std::vector<Footprint> before;
     for (const auto& r : records) before.push_back(Measure(r));
@@ -188,9 +193,9 @@ TEST(Startup_Footprint, NoRecordIsTouchedAtStartAndASmallRunTouchesFewPagesOfThe
     EXPECT_EQ(code, 0);
     ASSERT_EQ(found.size(), Large_Records().size());
 
-    // The run needs a page or two of most tables it uses (the kept curves
-    // and answers of 101 nodes, one case column, one section's head): about
-    // 40 pages in all. A record written whole at start-up or by the run's
+    // The run needs a few pages of the tables it uses (one section's
+    // fields, one case column, the memo's answers for 101 nodes, the node
+    // arrays, the warning counts): about 60 pages in all. A record written whole at start-up or by the run's
     // set-up (the pile sections alone are 1,800 pages, the case results 200,
     // the memo 128) is far beyond either bound.
     constexpr long kMostPagesOfOneRecord = 16;
