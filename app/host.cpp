@@ -1,6 +1,6 @@
 #include "host.h"
 
-#include <fstream>
+#include <cstdio>
 
 Run_Names Derive_Run_Names(const std::string& input) {
     std::string base = input;
@@ -20,9 +20,13 @@ bool Write_Names_File(const Run_Names& names, std::string& problem) {
             return false;
         }
     }
-    std::ofstream out("NAMES.DAT", std::ios::trunc);
-    out << names.input << '\n' << names.report << '\n' << names.plot << '\n' << names.messages << '\n';
-    if (!out) {
+    // Through stdio: a file stream would set up the C++ locale machinery,
+    // a sizeable part of what a one-run process pays besides the run.
+    const std::string text = names.input + '\n' + names.report + '\n' + names.plot + '\n' + names.messages + '\n';
+    std::FILE* out = std::fopen("NAMES.DAT", "w");
+    const bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    const bool closed = out != nullptr && std::fclose(out) == 0;
+    if (!written || !closed) {
         problem = "cannot write NAMES.DAT in the working directory";
         return false;
     }

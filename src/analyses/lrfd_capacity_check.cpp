@@ -43,7 +43,7 @@ int Demand_Node(int s, int node) {
 // A tapered elastic-plastic section is governed by the node with the greatest
 // ratio of demand to capacity; nodes without a capacity are passed over, and
 // the first node stands when none has one.
-int Governing_Node(int s, const Array2<double, kMaxNodeSlots, kMaxCases>& demand, int c,
+int Governing_Node(int s, const Marked_Array2<double, kMaxNodeSlots, kMaxCases>& demand, int c,
                    const Array1<double, kMaxNodeSlots>& nominal, double phi) {
     int first = 0, last = 0;
     Section_Nodes(s, first, last);

@@ -2,6 +2,6 @@
 
 namespace korva {
 
-LRFD_Check_Results lrfd_check_results;
+constinit LRFD_Check_Results lrfd_check_results;
 
 }  // namespace korva

@@ -2,7 +2,7 @@
 
 namespace korva {
 
-Pushover_Results pushover_results;
-Buckling_Results buckling_results;
+constinit Pushover_Results pushover_results;
+constinit Buckling_Results buckling_results;
 
 }  // namespace korva

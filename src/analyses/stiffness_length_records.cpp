@@ -2,7 +2,7 @@
 
 namespace korva {
 
-Pile_Head_Stiffness_Values pile_head_stiffness_values;
-Length_Study_Results length_study_results;
+constinit Pile_Head_Stiffness_Values pile_head_stiffness_values;
+constinit Length_Study_Results length_study_results;
 
 }  // namespace korva

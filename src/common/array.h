@@ -59,6 +59,10 @@ struct Array2 {
     }
 };
 
+// Unlike the two-index tables, the last index runs fastest: a table of
+// curves by section, thrust and point keeps each curve in one run of memory,
+// so a run that computes one section touches a few pages of it and not one
+// page per point.
 template <class T, int N1, int N2, int N3>
 struct Array3 {
     std::array<T, static_cast<std::size_t>(N1) * N2 * N3> v{};
@@ -73,9 +77,9 @@ struct Array3 {
             if (j < 1 || j > N2) Array_Index_Fault(j, 1, N2);
             if (k < 1 || k > N3) Array_Index_Fault(k, 1, N3);
         }
-        return static_cast<std::size_t>(i - 1) +
-               static_cast<std::size_t>(N1) * (static_cast<std::size_t>(j - 1) +
-                                               static_cast<std::size_t>(N2) * (k - 1));
+        return static_cast<std::size_t>(k - 1) +
+               static_cast<std::size_t>(N3) * (static_cast<std::size_t>(j - 1) +
+                                               static_cast<std::size_t>(N2) * (i - 1));
     }
 };
 

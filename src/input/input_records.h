@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/array.h"
+#include "common/marked_array.h"
+#include "common/record_text.h"
 
 namespace korva {
 
@@ -136,14 +138,18 @@ inline constexpr int kMaxSoilMovementPoints = 100;
 
 // Profile 0 serves every load case, profile c load case c.
 struct Distributed_Load_Profiles {
-    Array2<double, 50, 101, 1, 0> XDistLoad;
-    Array2<double, 50, 101, 1, 0> DistLoad;
+    // Marked by profile: an empty profile for all cases clears only the
+    // profiles runs have given.
+    Marked_Array2<double, 50, 101, 1, 0> XDistLoad;
+    Marked_Array2<double, 50, 101, 1, 0> DistLoad;
     Array1<int, 101, 0> i_NumDistLoadPoints;
 };
 extern Distributed_Load_Profiles distributed_load_profiles;
 
 struct Soil_Movement_Data {
-    Array2<double, 100, 101, 1, 0> XSoilMovement;
+    // Marked: the unit conversion scales the profiles runs have given, not
+    // the whole table.
+    Marked_Array2<double, 100, 101, 1, 0> XSoilMovement;
     Array2<double, 100, 101, 1, 0> SoilMovement;
     Array1<int, 101, 0> i_NumSoilMovementPoints;
     Array1<double, 505> SoilMovementAtNode;  // filled at the nodes, not by the reader
@@ -175,7 +181,8 @@ struct PY_Output_Point {
 };
 
 struct PY_Output_Depths {
-    Array1<PY_Output_Point, kMaxPYOutputDepths> PYOutputPoint;
+    // Marked: reading the section clears only the points runs have used.
+    Marked_Array1<PY_Output_Point, kMaxPYOutputDepths> PYOutputPoint;
     int i_NumPYOutputDepths = 0;
     int i_PYPrintMode = 0;
     Array1<double, 100> XPYOutputDepth;
@@ -224,7 +231,7 @@ struct LRFD_Input {
     Array2<double, kLRFDLoadTypes, kMaxLRFDCombinations> LRFDLoadFactor;
     Array1<double, kMaxLRFDCombinations> PhiMoment;
     Array1<double, kMaxLRFDCombinations> PhiShear;
-    Array1<std::string, kMaxLRFDCombinations> LRFDCombinationName;
+    Array1<Record_Text, kMaxLRFDCombinations> LRFDCombinationName;
 };
 extern LRFD_Input lrfd_input;
 

@@ -100,7 +100,7 @@ void Exchange_Output_Points(int i, int j) {
 // Later depths within 1e-6 (input units) of a kept depth are dropped; each is
 // compared with the kept depth, not with one already dropped.
 int Merge_Near_Equal_Depths(int n) {
-    Array1<PY_Output_Point, kMaxPYOutputDepths>& points = py_output_depths.PYOutputPoint;
+    auto& points = py_output_depths.PYOutputPoint;
     for (int i = 1; i < n; ++i) {
         int j = i + 1;
         while (j <= n) {
@@ -124,7 +124,7 @@ int Merge_Near_Equal_Depths(int n) {
 
 void Read_PY_Output_Depths() {
     PY_Output_Depths& o = py_output_depths;
-    for (int i = 1; i <= kMaxPYOutputDepths; ++i) {
+    for (int i = o.PYOutputPoint.first(); i <= o.PYOutputPoint.last_used(); ++i) {
         o.PYOutputPoint(i).YValues.fill(0.0);
         o.PYOutputPoint(i).i_NumYValues = 0;
         o.PYOutputPoint(i).i_Reserved = 0;

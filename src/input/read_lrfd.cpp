@@ -125,7 +125,7 @@ void Read_LRFD_Factors_And_Cases() {
                                    "shear"))
             return;
         const int factor_line = Current_Input_Line();
-        if (!Read_Input_Line(l.LRFDCombinationName(c), "the name of LRFD load combination " + Format_I0(c)))
+        if (!Read_Input_Line(l.LRFDCombinationName(c).Text(), "the name of LRFD load combination " + Format_I0(c)))
             return;
         if (l.PhiMoment(c) <= 0.0) l.PhiMoment(c) = 0.75;
         if (l.PhiShear(c) <= 0.0) l.PhiShear(c) = 0.75;

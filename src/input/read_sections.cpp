@@ -74,7 +74,7 @@ bool Read_AISC_Section(Pile_Section& section) {
     section.b_Core_Is_Pipe = false;
     if (!Read_Integer_Value(section.i_AISC_Shape_Code) || !Read_Integer_Value(section.i_AISC_Second_Code))
         return false;
-    if (!Read_Input_Line(section.AISC_Section_Type) || !Read_Input_Line(section.AISC_Section_Name))
+    if (!Read_Input_Line(section.AISC_Section_Type.Text()) || !Read_Input_Line(section.AISC_Section_Name.Text()))
         return false;
     if (section.i_AISC_Shape_Code == 12) {
         section.b_Core_Is_Pipe = true;
@@ -108,7 +108,9 @@ bool Read_Dimensions(std::initializer_list<double*> targets) {
 }
 
 void Clear_Section_Record(int s) {
-    static const Pile_Section kClearedSection{};
+    // Zero-filled storage; the copy writes the few kilobytes of fields and
+    // only the user curves the section held before.
+    static constinit const Pile_Section kClearedSection{};
     pile_section(s) = kClearedSection;
 }
 

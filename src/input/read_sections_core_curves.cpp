@@ -100,7 +100,7 @@ void Read_Core_Properties() {
         if (!Read_Lengths({&p.Section_Width, &p.Section_Depth, &p.Flange_Thickness, &p.Web_Thickness})) return;
     } else {
         if (!Read_Integer_Value(p.i_AISC_Shape_Code) || !Read_Integer_Value(p.i_AISC_Second_Code) ||
-            !Read_Input_Line(p.AISC_Section_Type) || !Read_Input_Line(p.AISC_Section_Name))
+            !Read_Input_Line(p.AISC_Section_Type.Text()) || !Read_Input_Line(p.AISC_Section_Name.Text()))
             return;
         pipe = p.i_AISC_Shape_Code == 12;
         if (pipe) {

@@ -55,7 +55,7 @@ bool Read_Shape_Lines(Pile_Section& section, bool plastic) {
                                 &p.Section_Diameter});
         default:  // 7, 8: AISC shapes
             if (!Read_Integer_Value(p.i_AISC_Shape_Code) || !Read_Integer_Value(p.i_AISC_Second_Code) ||
-                !Read_Input_Line(p.AISC_Section_Type) || !Read_Input_Line(p.AISC_Section_Name))
+                !Read_Input_Line(p.AISC_Section_Type.Text()) || !Read_Input_Line(p.AISC_Section_Name.Text()))
                 return false;
             if (p.i_AISC_Shape_Code == 12) {
                 if (!Read_Values({&p.Elastic_Width_Top, &p.Elastic_Depth_Top})) return false;

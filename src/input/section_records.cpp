@@ -2,7 +2,7 @@
 
 namespace korva {
 
-Array1<Pile_Section, kMaxSections> pile_section;
-Pile_Property_Points pile_property_points;
+constinit Marked_Array1<Pile_Section, kMaxSections> pile_section;
+constinit Pile_Property_Points pile_property_points;
 
 }  // namespace korva

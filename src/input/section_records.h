@@ -10,9 +10,9 @@
 // sections is kept twice (scalars for the reader, the two-slot group for the
 // pile model and mechanics); the section reader always writes both forms
 // together and nothing else writes either.
-#include <string>
-
 #include "common/array.h"
+#include "common/marked_array.h"
+#include "common/record_text.h"
 
 namespace korva {
 
@@ -49,9 +49,11 @@ struct User_M_EI_Curves {
     int i_User_Curves = 0;
     Array1<int, kMaxUserCurves> i_User_Curve_Points;
     Array1<double, kMaxUserCurves> User_Curve_Thrust;
-    Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Moment;
-    Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_EI;
-    Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Curvature;
+    // Nearly all of a section's storage: marked, so that clearing a section
+    // writes only the curves an earlier run gave it.
+    Marked_Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Moment;
+    Marked_Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_EI;
+    Marked_Array2<double, kMaxUserCurvePoints, kMaxUserCurves> User_Curve_Curvature;
     // Same values as Pile_Section::b_Moment_vs_EI / b_Moment_vs_Curvature.
     bool b_Curves_Moment_EI = false;
     bool b_Curves_Moment_Curvature = false;
@@ -86,8 +88,8 @@ struct Pile_Section {
     bool b_Core_Filled = false;
     int i_AISC_Shape_Code = 0;
     int i_AISC_Second_Code = 0;
-    std::string AISC_Section_Type;
-    std::string AISC_Section_Name;
+    Record_Text AISC_Section_Type;
+    Record_Text AISC_Section_Name;
     union { double Core_AISC_Inertia = 0.0; double Core_Inertia; };
     union { double Core_AISC_Area = 0.0; double Core_Area; };
     double Core_Section_Modulus = 0.0;
@@ -194,7 +196,9 @@ struct Pile_Section {
     double Section_Axial_Capacity = 0.0;
     double Section_Tension_Capacity = 0.0;
 };
-extern Array1<Pile_Section, kMaxSections> pile_section;
+// Marked, so that what must visit every section that may hold something
+// (the unit conversion) leaves the sections no run has read untouched.
+extern Marked_Array1<Pile_Section, kMaxSections> pile_section;
 
 inline constexpr int kMaxPropPoints = 40;
 

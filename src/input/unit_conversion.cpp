@@ -17,6 +17,13 @@ void Scale_All(Table& table, double factor) {
     for (double& value : table.v) value *= factor;
 }
 
+// The columns beyond the mark hold zeros, which scaling leaves as they are.
+template <int N1, int N2, int Base1, int Base2>
+void Scale_All(Marked_Array2<double, N1, N2, Base1, Base2>& table, double factor) {
+    for (int j = Base2; j <= table.last_used_column(); ++j)
+        for (int i = Base1; i < Base1 + N1; ++i) table(i, j) *= factor;
+}
+
 void Convert_Soil_Profile() {
     Soil_Layers& layers = soil_layers;
     Soil_Property_Profiles& s = soil_property_profiles;
@@ -45,7 +52,10 @@ void Convert_Depth_Tables() {
     const int depths = py_output_depths.i_NumPYOutputDepths;
     for (int i = 1; i <= depths && i <= kMaxPYOutputDepths; ++i)
         py_output_depths.PYOutputPoint(i).XDepth *= kInchesPerFoot;
-    for (Pile_Section& section : pile_section.v) {
+    // Every section an earlier run left is converted too; the sections no
+    // run has read hold zeros, which the conversion would leave as they are.
+    for (int s = pile_section.first(); s <= pile_section.last_used(); ++s) {
+        Pile_Section& section = pile_section(s);
         section.Section_Length *= kInchesPerFoot;
         section.Section_Top_Depth *= kInchesPerFoot;
         section.Section_Bottom_Depth *= kInchesPerFoot;

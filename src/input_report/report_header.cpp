@@ -12,7 +12,11 @@ namespace korva {
 
 namespace {
 
-const std::string kEquals80(80, '=');
+// Built on first use: nothing of the engine runs at process start.
+const std::string& Equals80() {
+    static const std::string equals(80, '=');
+    return equals;
+}
 
 struct File_Block_Entry {
     const std::string* name;
@@ -82,7 +86,7 @@ void Write_Wrapped_Text(const std::string& text) {
 }
 
 void Print_Report_Header() {
-    Write_Report_Line(kEquals80);
+    Write_Report_Line(Equals80());
     End_Report_Line();
     const std::string version = Trim_Right(names_file_data.VersionText);
     const int column = 41 - (27 + static_cast<int>(version.size())) / 2;
@@ -91,7 +95,7 @@ void Print_Report_Header() {
     Write_Report_Line(Blanks(17) + "Analysis of Individual Piles and Drilled Shafts");
     Write_Report_Line(Blanks(16) + "Subjected to Lateral Loading Using the p-y Method");
     End_Report_Line();
-    Write_Report_Line(kEquals80);
+    Write_Report_Line(Equals80());
     End_Report_Line();
 
     const File_Name_Parts input = Split_File_Name(names_file_data.InputFileName);

@@ -2,7 +2,7 @@
 
 namespace korva {
 
-LRFD_Factored_Loads lrfd_factored_loads;
-Analysis_Date_Time analysis_date_time;
+constinit LRFD_Factored_Loads lrfd_factored_loads;
+constinit Analysis_Date_Time analysis_date_time;
 
 }  // namespace korva

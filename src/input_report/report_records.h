@@ -1,11 +1,14 @@
 #pragma once
 // Records the input data report computes besides printing.
 #include "common/array.h"
+#include "common/marked_array.h"
 
 namespace korva {
 
 struct LRFD_Factored_Loads {
-    Array2<double, 505, 13> LRFDDistLoadAtNode;
+    // Cleared for every combination: marked by load type, so that the clear
+    // writes only the types that have had a distributed load.
+    Marked_Array2<double, 505, 13> LRFDDistLoadAtNode;
     Array1<double, 100> FactoredShear;
     Array1<double, 100> FactoredMoment;
     Array1<double, 100> FactoredAxial;

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "output/run_records.h"
+#include "common/record_text.h"
 
 namespace korva {
 
-Unit_Labels unit_labels;
-Report_Line_State report_line_state;
+KORVA_CONSTINIT_WITH_STRINGS Unit_Labels unit_labels;
+KORVA_CONSTINIT_WITH_STRINGS Report_Line_State report_line_state;
 
 namespace {
 
@@ -30,10 +31,12 @@ double Power_Of_Ten(int exponent) {
 }
 
 constexpr const char* kNotANumberText = "  Not-a-Number";
-const std::string kDashes80(80, '-');
+constexpr std::string_view kDashes80 =
+    "--------------------------------------------------------------------------------";
+static_assert(kDashes80.size() == 80);
 
 // Reused for plot records so a record costs no allocation once warmed up.
-std::string plot_record_scratch;
+KORVA_CONSTINIT_WITH_STRINGS std::string plot_record_scratch;
 
 // A run of one character as a piece of the report line. The run is built in
 // a text that keeps its capacity from call to call, so it costs no
@@ -45,7 +48,7 @@ void Append_Run(int count, char c) {
 }
 
 // Runtime lines joined from pieces, kept for the same reason.
-std::string runtime_line_scratch;
+KORVA_CONSTINIT_WITH_STRINGS std::string runtime_line_scratch;
 
 }  // namespace
 

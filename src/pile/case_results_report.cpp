@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "pile/equilibrium_check.h"
 #include "pile/node_results.h"
@@ -115,7 +116,7 @@ void Write_Case_Heading(int c) {
         End_Report_Line();
         End_Report_Line();
         const std::string_view name =
-            (c >= 1 && c <= kMaxLRFDCombinations) ? std::string_view(lrfd_input.LRFDCombinationName(c)) : "";
+            (c >= 1 && c <= kMaxLRFDCombinations) ? std::string_view(lrfd_input.LRFDCombinationName(c).Text()) : "";
         Write_Report_Text("Load Case No. ");
         Write_Report_Text(Format_I0(c));
         Write_Report_Text(":  ");
@@ -320,7 +321,7 @@ void Print_Load_Case_Results(int load_case, int iterations, bool completed) {
             r.MaxMoment = M;
             r.DepthOfMaxMoment = nodes.XAtNode(i);
         }
-        if (section_ok && std::fabs(M) > std::fabs(case_node_results.SectionMaxMoment(s, c))) {
+        if (section_ok && std::fabs(M) > std::fabs(std::as_const(case_node_results).SectionMaxMoment(s, c))) {
             case_node_results.SectionMaxMoment(s, c) = M;
             case_node_results.i_NodeOfSectionMaxMoment(s, c) = i;
         }
@@ -328,7 +329,7 @@ void Print_Load_Case_Results(int load_case, int iterations, bool completed) {
             r.MaxShear = V;
             r.DepthOfMaxShear = nodes.XAtNode(i);
         }
-        if (section_ok && std::fabs(V) > std::fabs(case_node_results.SectionMaxShear(s, c))) {
+        if (section_ok && std::fabs(V) > std::fabs(std::as_const(case_node_results).SectionMaxShear(s, c))) {
             case_node_results.SectionMaxShear(s, c) = V;
             case_node_results.i_NodeOfSectionMaxShear(s, c) = i;
         }

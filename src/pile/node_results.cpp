@@ -1,6 +1,7 @@
 #include "pile/node_results.h"
 
 #include <cmath>
+#include <utility>
 
 #include "section/pile_properties_at_depth.h"
 #include "pile/pile_records.h"
@@ -70,7 +71,7 @@ void Compute_Stress(int node, double P) {
         double c = pc.WidthAtDepth / 2.0;
         const int s = section_node_map.i_SectionOfNode(node);
         if (s >= 1 && s <= kMaxSections) {
-            const Pile_Section& section = pile_section(s);
+            const Pile_Section& section = std::as_const(pile_section)(s);
             if ((section.i_Section_Type == 11 || section.i_Section_Type == 12) &&
                 section.i_Elastic_Shape == 6)
                 c = pc.Dim2AtDepth / 2.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "pile/node_results.h"
 #include "pile/pile_records.h"
@@ -73,7 +74,8 @@ void Update_Nonlinear_EI(int t, double P) {
     int k = 1;
     for (int i = 1; i <= N; ++i) {
         const int s = section_node_map.i_SectionOfNode(i);
-        const int type = (s >= 1 && s <= kMaxSections) ? pile_section(s).i_Section_Type : 0;
+        // Read through a const view, which leaves the table's mark alone.
+        const int type = (s >= 1 && s <= kMaxSections) ? std::as_const(pile_section)(s).i_Section_Type : 0;
         if (type == 11) continue;
 
         for (int kk = 1; 2 * kk - 1 <= props && 2 * kk <= kMaxPropPoints; ++kk)

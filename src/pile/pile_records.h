@@ -2,6 +2,7 @@
 // The pile as the solver sees it: nodes, their sections, the values of the
 // case being solved, the iteration, and the results kept per case.
 #include "common/array.h"
+#include "common/marked_array.h"
 
 namespace korva {
 
@@ -112,14 +113,19 @@ struct Case_Head_Results {
 };
 extern Case_Head_Results case_head_results;
 
+// Cleared at every run's start; marked by case, so that the clear writes
+// only the cases earlier runs used.
 struct Case_Node_Results {
-    Array2<double, kMaxNodeSlots, kMaxCases> CaseMoment;
-    Array2<double, kMaxNodeSlots, kMaxCases> CaseShear;
-    Array2<double, kMaxPileSections, kMaxCases> SectionMaxMoment;
-    Array2<double, kMaxPileSections, kMaxCases> SectionMaxShear;
-    Array2<int, kMaxPileSections, kMaxCases> i_NodeOfSectionMaxMoment;
-    Array2<int, kMaxPileSections, kMaxCases> i_NodeOfSectionMaxShear;
+    Marked_Array2<double, kMaxNodeSlots, kMaxCases> CaseMoment;
+    Marked_Array2<double, kMaxNodeSlots, kMaxCases> CaseShear;
+    Marked_Array2<double, kMaxPileSections, kMaxCases> SectionMaxMoment;
+    Marked_Array2<double, kMaxPileSections, kMaxCases> SectionMaxShear;
+    Marked_Array2<int, kMaxPileSections, kMaxCases> i_NodeOfSectionMaxMoment;
+    Marked_Array2<int, kMaxPileSections, kMaxCases> i_NodeOfSectionMaxShear;
 };
 extern Case_Node_Results case_node_results;
+
+// All zero again, writing only the cases earlier runs used.
+void Clear_Case_Node_Results();
 
 }  // namespace korva

@@ -11,7 +11,7 @@
 
 namespace korva {
 
-Pile_Solver_Work pile_solver_work;
+constinit Pile_Solver_Work pile_solver_work;
 
 namespace {
 

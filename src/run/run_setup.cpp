@@ -40,7 +40,7 @@ void Set_Up_Run() {
     soft_clay_constants.J_SoftClay = 0.5;
 
     pile_node_arrays.YAtNode.fill(0.0);
-    case_node_results = Case_Node_Results{};
+    Clear_Case_Node_Results();
 
     layering_correction_data.XEquivalentDepth(1) = 0.0;
     for (int k = 2; k <= 40; ++k) layering_correction_data.XEquivalentDepth(k) = -10000.0;

@@ -1,6 +1,7 @@
 #include "section/pile_properties_at_depth.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "common/straight_line.h"
@@ -79,7 +80,7 @@ void Take_Point_Values(int p) {
 void Apply_Elastic_Shape(int p, int s, double x) {
     Pile_Case_Scalars& pc = pile_case_scalars;
     const Pile_Property_Points& pp = pile_property_points;
-    const Pile_Section& section = pile_section(s);
+    const Pile_Section& section = std::as_const(pile_section)(s);
     const Elastic_Ends v = Read_Elastic_Ends(section);
     const Depth_Line line{pp.XPropPoint(p - 1), pp.XPropPoint(p), x};
     const double E = v.E;
@@ -287,7 +288,7 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
 
     const int s = p / 2;
     if (s >= 1 && s <= kMaxSections) {
-        const int type = pile_section(s).i_Section_Type;
+        const int type = std::as_const(pile_section)(s).i_Section_Type;
         if (type == 11 || type == 12) {
             const Pile_Properties straight = Current_Properties();
             Apply_Elastic_Shape(p, s, x);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/array.h"
+#include "common/marked_array.h"
 
 namespace korva {
 
@@ -207,7 +208,9 @@ struct Moment_Curvature_Tables {
     Curve_Table MC_Peak_Concrete_Stress;
     Curve_Table MC_Peak_Confined_Stress;
     Curve_Table MC_Peak_Cover_Stress;
-    Curve_Table MC_Peak_Rebar_Stress;
+    // Cleared for every section: marked by thrust, so that the clear writes
+    // only the curves earlier sections computed.
+    Marked_Array2<double, kMaxCurvePoints, kMaxThrusts> MC_Peak_Rebar_Stress;
     Curve_Table MC_Peak_Casing_Stress;
     Curve_Table MC_Peak_Core_Stress;
     Curve_Letters MC_Msg_Cracked;

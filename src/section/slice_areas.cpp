@@ -15,7 +15,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // Cumulative areas of one circle while it is spread over the slices.
-Array1<double, kMaxPointList> circle_work;
+constinit Array1<double, kMaxPointList> circle_work;
 
 // Adds sign x the part of a circle (diameter de, top ytop, bottom ybot, area
 // A) in each slice to target; the slices of its top and bottom are returned.

@@ -7,7 +7,7 @@
 
 namespace korva {
 
-Depth_Value_Memo depth_value_memo;
+constinit Depth_Value_Memo depth_value_memo;
 
 namespace {
 

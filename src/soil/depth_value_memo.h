@@ -36,10 +36,13 @@ struct Depth_Answer {
 // looks the rest up every time.
 inline constexpr int kMaxDepthAnswers = 8192;
 
+// All zero until a pass begins (which sets the next answer), so the half
+// megabyte of answers is zero-filled storage that only the answers a run
+// writes ever touch.
 struct Depth_Value_Memo {
     Array1<Depth_Answer, kMaxDepthAnswers> answers;
     int i_NumAnswers = 0;
-    int i_NextAnswer = 1;
+    int i_NextAnswer = 0;
     bool active = false;
     bool writing = false;  // the first pass of the solution
 };

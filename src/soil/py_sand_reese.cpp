@@ -330,7 +330,9 @@ struct Sand_Curve {
     Sand_Curve_Question question;
     bool kept = false;
     bool slope_too_steep = false;
-    Sand_Wedge w;
+    // Zero until the curve is built, like everything else of a node's
+    // entry, so that the table of kept curves is zero-filled storage.
+    Sand_Wedge w{.K0 = 0.0};
     Sand_Resistance r;
     double A = 0.0, B = 0.0;
     Reese_Curve k;
@@ -338,7 +340,7 @@ struct Sand_Curve {
 
 // One curve per node and direction of movement.
 Array2<Sand_Curve, kMaxNodeSlots, 2>& Sand_Curves() {
-    static Array2<Sand_Curve, kMaxNodeSlots, 2> curves;
+    static constinit Array2<Sand_Curve, kMaxNodeSlots, 2> curves;
     return curves;
 }
 

@@ -172,13 +172,15 @@ bool Same_Question(const Soft_Clay_Question& a, const Soft_Clay_Question& b) {
 }
 
 struct Kept_Soft_Clay_Curve {
-    Soft_Clay_Question question;
+    // Zero until a curve is kept, so that the table of kept curves is
+    // zero-filled storage.
+    Soft_Clay_Question question{.F = 0.0};
     Soft_Clay_Curve curve;
     bool kept = false;
 };
 
 const Soft_Clay_Curve& Soft_Clay_Curve_At(int node, int side, const Soft_Clay_Question& q) {
-    static Array2<Kept_Soft_Clay_Curve, kMaxNodeSlots, 2> curves;
+    static constinit Array2<Kept_Soft_Clay_Curve, kMaxNodeSlots, 2> curves;
     Kept_Soft_Clay_Curve& kept = curves(node, side);
     if (kept.kept && Same_Question(kept.question, q)) return kept.curve;
     kept.question = q;

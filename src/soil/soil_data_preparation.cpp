@@ -136,8 +136,9 @@ void Set_Rock_Mi(int layer) {
     const int top = 2 * layer - 1;
     const int code = P.i_RockType(top);
     if (code >= 1 && code <= kNumRockTypes) {
-        Write_Text_Line(rock_type_table.RockTypeLine(code));
-        P.RockMi(top) = rock_type_table.RockTypeMi(code);
+        const Rock_Type_Table& rock_types = Rock_Type_Table_Of_Process();
+        Write_Text_Line(rock_types.RockTypeLine(code));
+        P.RockMi(top) = rock_types.RockTypeMi(code);
     }
     P.RockMi(2 * layer) = P.RockMi(top);
 }

@@ -16,7 +16,11 @@ namespace korva {
 
 namespace {
 
-const std::string kDashes(80, '-');
+// Built on first use: nothing of the engine runs at process start.
+const std::string& Dashes80() {
+    static const std::string dashes(80, '-');
+    return dashes;
+}
 
 // Label, "= " at column 56, the value in 12 characters, then the suffix as
 // given (a blank and a unit, or nothing).
@@ -310,9 +314,9 @@ void Layer_Block(int k) {
 void Print_Soil_Layers() {
     int n = soil_layers.i_Number_of_Layers;
     if (n > kMaxLayers) n = kMaxLayers;
-    Write_Text_Line(kDashes);
+    Write_Text_Line(Dashes80());
     Write_Text_Line(std::string(23, ' ') + "Soil and Rock Layering Information");
-    Write_Text_Line(kDashes);
+    Write_Text_Line(Dashes80());
     Write_Text_Line("");
     Write_Text_Line("The soil profile is modelled using " + Format_I0(soil_layers.i_Number_of_Layers) + " layers");
     Write_Text_Line("");

@@ -1,13 +1,14 @@
 #include "soil/soil_records.h"
 
 #include "common/fortran_format.h"
+#include "common/record_text.h"
 
 namespace korva {
 
-PY_Curve_Work py_curve_work;
-Layering_Correction_Data layering_correction_data;
-Soft_Clay_Constants soft_clay_constants;
-Strength_Lookup_State strength_lookup_state;
+KORVA_CONSTINIT_WITH_STRINGS PY_Curve_Work py_curve_work;
+constinit Layering_Correction_Data layering_correction_data;
+constinit Soft_Clay_Constants soft_clay_constants;
+constinit Strength_Lookup_State strength_lookup_state;
 
 namespace {
 
@@ -60,7 +61,10 @@ Rock_Type_Table Build_Rock_Type_Table() {
 
 }  // namespace
 
-const Rock_Type_Table rock_type_table = Build_Rock_Type_Table();
+const Rock_Type_Table& Rock_Type_Table_Of_Process() {
+    static const Rock_Type_Table table = Build_Rock_Type_Table();
+    return table;
+}
 
 void Set_PY_Type_Names() {
     static const char* const names[kNumPYTypeNames] = {

@@ -284,7 +284,7 @@ TEST(Input_LRFD, CombinationsWithNamesAndResistanceFactors) {
     EXPECT_DOUBLE_EQ(l.LRFDLoadFactor(13, 1), 0.5);
     EXPECT_DOUBLE_EQ(l.PhiMoment(1), 0.9);
     EXPECT_DOUBLE_EQ(l.PhiShear(1), 0.85);
-    EXPECT_EQ(l.LRFDCombinationName(1), Fixed_Text("  Strength I, with blanks", 256));
+    EXPECT_EQ(l.LRFDCombinationName(1).Text(), Fixed_Text("  Strength I, with blanks", 256));
     EXPECT_DOUBLE_EQ(l.PhiMoment(2), 0.75);  // -1 replaced
     EXPECT_DOUBLE_EQ(l.PhiShear(2), 0.75);   // 0 replaced
     EXPECT_NE(r.runtime.find("Reading LRFD load and resistance factor data \n"), std::string::npos);
@@ -299,7 +299,7 @@ TEST(Input_LRFD, EveryCombinationWithoutFactorsReportsError72) {
     EXPECT_NE(r.report.find(block + "1\n\n\n"), std::string::npos) << r.report;
     EXPECT_EQ(r.report.find(block + "2\n"), std::string::npos);
     EXPECT_NE(r.report.find(block + "3\n\n\n"), std::string::npos);
-    EXPECT_EQ(lrfd_input.LRFDCombinationName(3), Fixed_Text("C", 256));
+    EXPECT_EQ(lrfd_input.LRFDCombinationName(3).Text(), Fixed_Text("C", 256));
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST(Sections_Concrete, CoreBlocksPipeWithFillAndHWithoutFillLine) {
     EXPECT_DOUBLE_EQ(s.Core_Section_Modulus, 2.34e-3);
     EXPECT_DOUBLE_EQ(s.Core_Yield_Stress, 345000.0);
     EXPECT_FALSE(s.b_Core_Is_Pipe);
-    EXPECT_EQ(s.AISC_Section_Name.substr(0, 9), "W360X134 ");
+    EXPECT_EQ(s.AISC_Section_Name.Text().substr(0, 9), "W360X134 ");
 }
 
 TEST(Sections_Concrete, BundlesOfThreeTouchButDoNotOverlap) {

@@ -99,8 +99,8 @@ TEST(Sections_Elastic, WeakAxisAndPoleWidths) {
     EXPECT_DOUBLE_EQ(p.WidthPropPoint(5), 16.0);
     EXPECT_DOUBLE_EQ(p.WidthPropPoint(6), 16.0);
     EXPECT_DOUBLE_EQ(p.Dim2PropPoint(5), 0.0);  // only the pole sets it
-    EXPECT_EQ(Section(3).AISC_Section_Name.substr(0, 14), "PIPE 16 x 0.5 ");
-    EXPECT_EQ(Section(3).AISC_Section_Name.size(), 256u);
+    EXPECT_EQ(Section(3).AISC_Section_Name.Text().substr(0, 14), "PIPE 16 x 0.5 ");
+    EXPECT_EQ(Section(3).AISC_Section_Name.Text().size(), 256u);
     EXPECT_DOUBLE_EQ(Section(3).Elastic_Depth_Bottom, 0.5);
     EXPECT_DOUBLE_EQ(p.InertiaPropPoint(6), 731.9);
 }

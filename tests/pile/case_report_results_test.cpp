@@ -56,7 +56,7 @@ TEST(Case_Report_Results, LRFDShowsTheFactoredHeadLoadsSolved) {
     EXPECT_GE(Index_Of(f.report, Label_Line("Applied moment at pile head        ", "    250000.0 in-lbs")), 0);
     EXPECT_GE(Index_Of(f.report, Label_Line("Axial thrust load on pile head     ", "      5000.0 lbs")), 0);
     EXPECT_LT(Index_Starting(f.report, "Pile-head conditions are Shear and Pile-head Rotation"), 0);
-    lrfd_input.LRFDCombinationName(1).clear();
+    lrfd_input.LRFDCombinationName(1) = "";
     lrfd_factored_loads.FactoredShear(1) = lrfd_factored_loads.FactoredMoment(1) = lrfd_factored_loads.FactoredAxial(1) = 0.0;
     Reset_Solver_Records(0);
 }
