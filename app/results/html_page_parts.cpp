@@ -122,6 +122,11 @@ void Append_Figure(std::string& out, const std::string& caption, const Chart& ch
     out += "</figcaption>";
     out += legend;
     Append_Svg_Chart(out, chart);
+    bool drawn = false;
+    for (const Chart_Series& s : chart.series)
+        for (std::size_t i = 0; i < std::min(s.x.size(), s.y.size()); ++i)
+            drawn = drawn || (std::isfinite(s.x[i]) && std::isfinite(s.y[i]));
+    if (!drawn) Append_Paragraph(out, "quiet", "Nothing to draw: the outputs hold none of these values.");
     if (!note.empty()) Append_Paragraph(out, "note", note);
     out += "</figure>";
 }

@@ -213,6 +213,9 @@ void Append_Title(std::string& out, const std::string& name) {
 void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
     const std::size_t n = std::min(s.x.size(), s.y.size());
     auto finite = [&](std::size_t i) { return std::isfinite(s.x[i]) && std::isfinite(s.y[i]); };
+    bool any = false;
+    for (std::size_t i = 0; i < n; ++i) any = any || finite(i);
+    if (!any) return;  // nothing to draw: the data table shows the empty cells
     const std::string kind = s.guide ? "guide" : "series";
     if (s.line || s.guide) {
         for (std::size_t i = 0; i < n;) {
@@ -243,12 +246,10 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
     if (!s.line) {
         // Each marker keeps its row: points without a value leave no gap in the rows.
         out += " data-rows=\"";
-        bool any = false;
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = first; i < n; ++i) {
             if (!finite(i)) continue;
-            if (any) out += ' ';
+            if (i > first) out += ' ';
             out += std::to_string(s.link.first_row + i);
-            any = true;
         }
         out += '"';
         Series_Attributes(out, s, first);

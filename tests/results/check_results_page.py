@@ -325,7 +325,9 @@ def check_page(d, html_path, fail):
                 continue
             first = int(a["data-r"])
             rows = [int(r) for r in a["data-rows"].split()] if "data-rows" in a else [first + s["points"] - 1]
-            if max(rows) >= len(t["rows"]) or max(int(a["data-x"]), int(a["data-y"])) >= len(t["header"]):
+            if not rows or s["points"] == 0:
+                fail("page: a series of %s draws no point" % c["attrs"].get("id"))
+            elif max(rows) >= len(t["rows"]) or max(int(a["data-x"]), int(a["data-y"])) >= len(t["header"]):
                 fail("page: a series of %s reaches past its table %s" % (c["attrs"].get("id"), a.get("data-t")))
 
     # The node tables hold the model's numbers, every one.

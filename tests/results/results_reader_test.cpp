@@ -297,10 +297,16 @@ TEST(ResultsFiles, ThatCannotBeWrittenGiveExitStatusSix) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / "taken", "a file, not a directory");
     const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt",
-                                                   "--json no/such/dir/r.json --csv taken");
+                                                   "--json no/such/dir/r.json --csv taken --html no/such/dir/r.html");
     EXPECT_EQ(out.status, 6) << out.output;
     EXPECT_NE(out.output.find("cannot write the JSON file no/such/dir/r.json"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("cannot make the CSV directory taken"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("cannot write the HTML file no/such/dir/r.html"), std::string::npos) << out.output;
+    // A page that can be written is written all the same.
+    const auto page = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt",
+                                                    "--json no/such/dir/r.json --html r.html");
+    EXPECT_EQ(page.status, 6) << page.output;
+    EXPECT_TRUE(fs::exists(scratch.dir / "r.html"));
     // The analysis itself ran and wrote its files.
     EXPECT_TRUE(fs::exists(scratch.dir / "pile.report.txt"));
 }
