@@ -9,18 +9,28 @@
 
 namespace korva_results {
 
+namespace {
+
+// Writes v to a tenth, without a trailing ".0", at `at`; returns the end.
+char* Write_Tenths(char* at, double v) {
+    long long tenths = std::llround(v * 10.0);
+    if (tenths < 0) {
+        *at++ = '-';
+        tenths = -tenths;
+    }
+    at = std::to_chars(at, at + 24, tenths / 10).ptr;
+    if (const long long rest = tenths % 10; rest != 0) {
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + rest);
+    }
+    return at;
+}
+
+}  // namespace
+
 void Append_Svg_Number(std::string& out, double v) {
-    const long long tenths = std::llround(v * 10.0);
     char text[32];
-    char* end = std::to_chars(text, text + sizeof text, tenths / 10).ptr;
-    if (tenths < 0 && tenths > -10) {  // -0.x keeps its sign
-        out += '-';
-    }
-    out.append(text, static_cast<std::size_t>(end - text));
-    if (const long long rest = std::llabs(tenths % 10); rest != 0) {
-        out += '.';
-        out += static_cast<char>('0' + rest);
-    }
+    out.append(text, static_cast<std::size_t>(Write_Tenths(text, v) - text));
 }
 
 namespace {
@@ -227,11 +237,16 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
             out += "<polyline class=\"" + kind + "\" stroke=\"" + s.colour + "\"";
             if (!s.guide) Series_Attributes(out, s, first);
             out += " points=\"";
+            // A point at a time into a buffer: the depth charts of a large
+            // run hold a hundred thousand points.
             for (; i < n && finite(i); ++i) {
-                if (i > first) out += ' ';
-                Append_Svg_Number(out, f.X(s.x[i]));
-                out += ',';
-                Append_Svg_Number(out, f.Y(s.y[i]));
+                char pair[64];
+                char* end = pair;
+                if (i > first) *end++ = ' ';
+                end = Write_Tenths(end, f.X(s.x[i]));
+                *end++ = ',';
+                end = Write_Tenths(end, f.Y(s.y[i]));
+                out.append(pair, static_cast<std::size_t>(end - pair));
             }
             out += "\">";
             if (!s.guide) Append_Title(out, s.name);
