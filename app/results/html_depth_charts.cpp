@@ -221,7 +221,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
                      "Depth below the pile head. Point at a line to read its values; click a case in the legend to "
                      "bring it forward, and again to show all.");
     out += Case_Legend(r, false);
-    out += "<div class=\"depth-row\"><figure class=\"depth-chart\">";
+    out += "<div class=\"depth-scroll\"><div class=\"depth-row\"><figure class=\"depth-chart\">";
     Append_Soil_Column(out, r, layers, range);
     out += "</figure>";
     const Quantity_Chart charts[] = {{"deflection", "depth-deflection", "Deflection", u.deflection},
@@ -260,7 +260,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
         Append_Svg_Chart(out, chart);
         out += "</figure>";
     }
-    out += "</div>";
+    out += "</div></div>";
     if (Row_Count(r.soil_layers) > 0) Append_Data_Table(out, "Soil layers", r.soil_layers, {"soil-layers", {}, false});
     for (const Load_Case& c : r.cases) {
         if (Row_Count(c.nodes) == 0) continue;

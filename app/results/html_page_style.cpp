@@ -69,7 +69,8 @@ ul.legend li[data-case]{cursor:pointer}
 ul.legend li.more{font-style:italic}
 ul.legend li.chosen{color:var(--ink);font-weight:600}
 ul.legend .key{width:18px;height:4px}
-.depth-row{display:grid;grid-template-columns:0.72fr repeat(4,1fr);gap:4px;align-items:start}
+.depth-scroll{overflow-x:auto}
+.depth-row{display:grid;grid-template-columns:0.72fr repeat(4,1fr);gap:4px;align-items:start;min-width:860px}
 .chart-grid{display:grid;grid-template-columns:repeat(2,minmax(0,1fr));gap:10px 28px}
 figure{margin:8px 0;min-width:0}
 figcaption{font-weight:600;font-size:13px;margin-bottom:2px}
@@ -103,9 +104,9 @@ details.data thead th{position:sticky;top:0;background:#fff}
 #readout{position:absolute;z-index:10;pointer-events:none;background:rgba(31,41,51,.94);color:#fff;font-size:12px;line-height:1.45;padding:6px 9px;border-radius:5px;max-width:340px;box-shadow:0 2px 8px rgba(0,0,0,.2)}
 #readout b{font-weight:600}
 footer{margin-top:40px;padding-top:10px;border-top:1px solid var(--rule);color:var(--faint);font-size:12px}
-@media (max-width:900px){.depth-row{grid-template-columns:repeat(2,1fr)}.chart-grid{grid-template-columns:1fr}}
+@media (max-width:900px){.chart-grid{grid-template-columns:1fr}}
 @media print{
-@page{size:A4;margin:14mm 12mm}
+@page{size:A4 landscape;margin:12mm}
 body{font-size:10.5pt;-webkit-print-color-adjust:exact;print-color-adjust:exact}
 main{max-width:none;padding:0}
 nav.contents,#readout,details.data{display:none}
@@ -113,8 +114,11 @@ h2{break-after:avoid;margin-top:18px}
 h3{break-after:avoid}
 figure,.message,.depth-row,tr{break-inside:avoid}
 .chart-grid{grid-template-columns:1fr 1fr;gap:6px 16px}
-.scroll{overflow:visible}
-table.data{font-size:8.5pt}
+.scroll,.depth-scroll{overflow:visible}
+.depth-row{min-width:0}
+table.data{font-size:7.5pt}
+table.summary th{min-width:0}
+table.summary td.t{white-space:normal}
 table.data th,table.data td{padding:2px 5px}
 .dim{opacity:1}
 a{color:inherit;text-decoration:none}
