@@ -85,7 +85,7 @@ void Append_Html_Table(std::string& out, const Table& t, const Html_Table_Option
     for (std::size_t i : columns) {
         const Column& c = t.columns[i];
         out += c.text ? "<th class=\"t\">" : "<th>";
-        Append_Html_Escaped(out, Label_With_Unit(Heading_Of(c.name), c.unit));
+        Append_Heading(out, Heading_Of(c.name), c.unit);
         out += "</th>";
     }
     out += "</tr></thead><tbody>";

@@ -48,6 +48,7 @@ table.data{border-collapse:collapse;font-size:12.5px;font-variant-numeric:tabula
 table.data th{font-weight:600;text-align:right;vertical-align:bottom;padding:5px 9px;border-bottom:1.5px solid var(--ink);max-width:130px}
 table.data td{text-align:right;padding:3px 9px;border-bottom:1px solid #edf0f3;white-space:nowrap}
 table.data th.t,table.data td.t{text-align:left}
+table.data th .unit{white-space:nowrap}
 table.data tbody tr:nth-child(even){background:#fafbfc}
 table.summary th{min-width:60px;max-width:112px}
 table.summary td.case{font-weight:600}

@@ -80,7 +80,7 @@ void Append_Summary_Table(std::string& out, const Run_Results& r, const std::vec
           std::pair{"Head rotation", u.slope}, std::pair{"Largest moment", u.moment}, std::pair{"at depth", u.depth},
           std::pair{"Largest shear", u.shear}, std::pair{"at depth", u.depth}}) {
         out += "<th>";
-        Append_Html_Escaped(out, Label_With_Unit(name, Page_Unit(r, unit)));
+        Append_Heading(out, name, Page_Unit(r, unit));
         out += "</th>";
     }
     for (const Pile_Section& s : r.sections) out += "<th>Moment / capacity, section " + std::to_string(s.number) + "</th>";

@@ -55,6 +55,14 @@ std::string Label_With_Unit(std::string_view name, std::string_view unit) {
     return out;
 }
 
+void Append_Heading(std::string& out, std::string_view name, std::string_view unit) {
+    Append_Html_Escaped(out, name);
+    if (unit.empty()) return;
+    out += " <span class=\"unit\">(";
+    Append_Html_Escaped(out, Unit_Text(unit));
+    out += ")</span>";
+}
+
 std::string Heading_Of(std::string_view column_name) {
     std::string out(column_name);
     for (char& c : out)

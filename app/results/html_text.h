@@ -15,6 +15,8 @@ std::string Html_Escaped(std::string_view text);
 std::string Unit_Text(std::string_view unit);
 // "name (unit)", or the name alone for a quantity without a unit.
 std::string Label_With_Unit(std::string_view name, std::string_view unit);
+// A table heading "name (unit)", escaped, the unit kept on one line.
+void Append_Heading(std::string& out, std::string_view name, std::string_view unit);
 // A column name of the model as a heading: "head_deflection" gives
 // "Head deflection", "k22" gives "K22".
 std::string Heading_Of(std::string_view column_name);
