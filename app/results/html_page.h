@@ -39,7 +39,9 @@ struct Legend_Entry {
     int case_number = 0;
 };
 std::string Legend_Html(const std::vector<Legend_Entry>& entries);
-std::string Case_Legend(const Run_Results& r, bool converged_only);
+// The legend of the cases that have a solution (`solved`), or of those
+// that have node results.
+std::string Case_Legend(const Run_Results& r, bool solved);
 // A data table folded under its charts.
 void Append_Data_Table(std::string& out, const std::string& summary, const Table& t, const Html_Table_Options& options);
 

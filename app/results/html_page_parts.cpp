@@ -154,11 +154,10 @@ std::string Legend_Html(const std::vector<Legend_Entry>& entries) {
     return out;
 }
 
-std::string Case_Legend(const Run_Results& r, bool converged_only) {
+std::string Case_Legend(const Run_Results& r, bool solved) {
     std::vector<Legend_Entry> entries;
     for (const Load_Case& c : r.cases) {
-        if (converged_only && !c.converged) continue;
-        if (!converged_only && Row_Count(c.nodes) == 0) continue;
+        if (solved ? !c.converged : Row_Count(c.nodes) == 0) continue;
         entries.push_back({Case_Name(c), Case_Colour(r, c.number), c.number});
     }
     return Legend_Html(entries);

@@ -13,7 +13,9 @@
 
 namespace korva_results {
 
-// A demand from this fraction of the capacity on is marked as near it.
+// A demand from this fraction of the capacity on is marked as near it: where
+// a factored moment meets the design capacity of a section checked with a
+// resistance factor of 0.9.
 constexpr double kNearCapacity = 0.9;
 
 enum class Demand_Level { no_capacity, below, near, reached };
