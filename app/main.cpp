@@ -24,12 +24,13 @@ const char* const kUsage =
     "                    runtime-message files (the plot-data file keeps points)\n"
     "  --json FILE       write the results as JSON, every quantity with its unit\n"
     "  --csv DIR         write the results as CSV files, one per table, in DIR\n"
+    "  --html FILE       write the results as one self-contained page with charts\n"
     "  --version         print the version of korva and stop\n"
     "  --help            show this text\n"
     "\n"
     "Exit status: 0 normal end, 1 warnings, 2 a load case without solution,\n"
-    "3 input error, 4 runtime error, 5 other engine failure, 6 a --json or --csv\n"
-    "output could not be written, 64 bad arguments.\n";
+    "3 input error, 4 runtime error, 5 other engine failure, 6 a --json, --csv or\n"
+    "--html output could not be written, 64 bad arguments.\n";
 
 constexpr int kUsageError = 64;
 constexpr int kResultsNotWritten = 6;
@@ -42,7 +43,7 @@ int Usage_Error(const std::string& message) {
 // Reads the engine's outputs once into the results model and writes the
 // files the options ask for; false, having said why, when one is not written.
 bool Write_Results(const Run_Names& names, int code, int decimal_mode, const std::string& json,
-                   const std::string& csv) {
+                   const std::string& csv, const std::string& html) {
     const korva_results::Run_Results results = korva_results::Read_Run_Results(
         {names.input, names.report, names.plot, names.messages}, {code, Explain_Completion_Code(code), Exit_Status(code)},
         decimal_mode == 2 ? ',' : '.');
@@ -56,13 +57,17 @@ bool Write_Results(const Run_Names& names, int code, int decimal_mode, const std
         std::fprintf(stderr, "korva: %s\n", problem.c_str());
         written = false;
     }
+    if (!html.empty() && !korva_results::Write_Results_Html(results, html, problem)) {
+        std::fprintf(stderr, "korva: %s\n", problem.c_str());
+        written = false;
+    }
     return written;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string input, report, plot, messages, json, csv;
+    std::string input, report, plot, messages, json, csv, html;
     int decimal_mode = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -82,9 +87,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--report" || arg == "--plot" || arg == "--messages") {
             std::string& target = arg == "--report" ? report : arg == "--plot" ? plot : messages;
             if (!value(target)) return Usage_Error("option " + arg + " needs a file name");
-        } else if (arg == "--json" || arg == "--csv") {
-            if (!value(arg == "--json" ? json : csv))
-                return Usage_Error("option " + arg + (arg == "--json" ? " needs a file name" : " needs a directory"));
+        } else if (arg == "--json" || arg == "--csv" || arg == "--html") {
+            if (!value(arg == "--json" ? json : arg == "--csv" ? csv : html))
+                return Usage_Error("option " + arg + (arg == "--csv" ? " needs a directory" : " needs a file name"));
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Usage_Error("unknown option " + arg);
         } else if (input.empty()) {
@@ -109,7 +114,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const int code = LGO(10004, decimal_mode);
     std::printf("%s (code %d)\n", Explain_Completion_Code(code).c_str(), code);
-    if ((!json.empty() || !csv.empty()) && !Write_Results(names, code, decimal_mode, json, csv))
+    if ((!json.empty() || !csv.empty() || !html.empty()) && !Write_Results(names, code, decimal_mode, json, csv, html))
         return kResultsNotWritten;
     return Exit_Status(code);
 }

@@ -2,8 +2,9 @@
 # Installs the build dependencies from Debian's packages when they are missing.
 # Extra package names may be given as arguments.
 set -euo pipefail
-# python3-jsonschema: the results tests validate the JSON of every example.
-packages=(g++ gcc cmake make libgtest-dev pkgconf binutils python3 python3-jsonschema "$@")
+# python3-jsonschema: the results tests validate the JSON of every example;
+# chromium: they open the results pages in a browser, headless.
+packages=(g++ gcc cmake make libgtest-dev pkgconf binutils python3 python3-jsonschema chromium "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,8 +20,10 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
 // Each writer returns false and says why in `problem` when it cannot write.
 bool Write_Results_Json(const Run_Results& r, const std::string& path, std::string& problem);
 bool Write_Results_Csv(const Run_Results& r, const std::string& directory, std::string& problem);
+bool Write_Results_Html(const Run_Results& r, const std::string& path, std::string& problem);
 
-// The JSON text itself, for the writer and for tests.
+// The JSON text and the page itself, for the writers and for tests.
 std::string Results_Json(const Run_Results& r);
+std::string Results_Html(const Run_Results& r);
 
 }  // namespace korva_results

@@ -2,10 +2,12 @@
 // row that names the unit of every column ("depth (ft)"). Plain commas,
 // quotes only where a text needs them, a point as decimal separator and an
 // empty cell where there is no value: a spreadsheet opens them as they are.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "results/number_text.h"
 #include "results/output_file.h"
@@ -57,10 +59,12 @@ std::string Csv_Text(const Table& t) {
 struct Csv_Files {
     std::filesystem::path directory;
     std::string problem;
+    std::vector<std::string> names;  // the files this run wrote
     bool Write(const std::string& name, const Table& t) {
         if (!problem.empty()) return false;
         const std::filesystem::path path = directory / name;
         if (!Write_Whole_File(path.string(), Csv_Text(t))) problem = "cannot write the CSV file " + path.string();
+        if (problem.empty()) names.push_back(name);
         return problem.empty();
     }
 };
@@ -121,6 +125,43 @@ Table Messages_Table(const Run_Results& r) {
     return t;
 }
 
+// The names this writer gives its files: those of every table, and
+// "nodes_case_" with a case number.
+bool Is_Results_File_Name(const std::string& name) {
+    static const char* const kTables[] = {"run.csv",          "messages.csv",     "soil_layers.csv", "sections.csv",
+                                          "moment_curvature.csv", "cases.csv",    "summary.csv",     "py_curves.csv",
+                                          "length_study.csv", "stiffness.csv",    "pushover.csv",    "buckling.csv",
+                                          "lrfd_check.csv"};
+    for (const char* table : kTables)
+        if (name == table) return true;
+    const std::string prefix = "nodes_case_", suffix = ".csv";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size() - suffix.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+// Removes the files of an earlier run that this one did not write (the
+// nodes of case 50 after a run of three cases), so that none is taken for
+// this run's. Only regular files of this writer's own names go: anything
+// else in the directory stays.
+void Remove_Earlier_Files(const Csv_Files& files) {
+    std::error_code error;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(files.directory, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!Is_Results_File_Name(name) ||
+            std::find(files.names.begin(), files.names.end(), name) != files.names.end())
+            continue;
+        std::error_code status_error;
+        if (std::filesystem::symlink_status(it->path(), status_error).type() == std::filesystem::file_type::regular)
+            stale.push_back(it->path());
+    }
+    for (const std::filesystem::path& path : stale) std::filesystem::remove(path, error);
+}
+
 std::string Case_File_Name(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "nodes_case_%03d.csv", number);
@@ -153,6 +194,7 @@ bool Write_Results_Csv(const Run_Results& r, const std::string& directory, std::
     if (r.pushover.computed) files.Write("pushover.csv", r.pushover.points);
     if (r.buckling.computed) files.Write("buckling.csv", r.buckling.points);
     if (Row_Count(r.lrfd_check) > 0) files.Write("lrfd_check.csv", r.lrfd_check);
+    Remove_Earlier_Files(files);
     problem = files.problem;
     return problem.empty();
 }

@@ -5,9 +5,11 @@ their own (fixed columns, labels from "Line "), independent of the C++ reader.
 
 With a CSV directory, every CSV file must hold the same tables, read by
 Python's csv module as a spreadsheet would: a header row of "name (unit)",
-then the rows, an empty cell where the JSON has null.
+then the rows, an empty cell where the JSON has null. With a results page,
+the page must hold the same numbers and the charts the run calls for
+(check_results_page.py).
 
-Usage: check_results_json.py SCHEMA JSON PLOT REPORT [DECIMAL [CSVDIR]]
+Usage: check_results_json.py SCHEMA JSON PLOT REPORT [DECIMAL [CSVDIR [HTML]]]
 Exit status 0 when every check holds; the failures are printed otherwise.
 """
 import csv
@@ -18,6 +20,8 @@ import re
 import sys
 
 import jsonschema
+
+from check_results_page import check_page
 
 failures = []
 
@@ -346,6 +350,7 @@ def main():
     schema_path, json_path, plot_path, report_path = sys.argv[1:5]
     decimal = sys.argv[5] if len(sys.argv) > 5 else "."
     csv_directory = sys.argv[6] if len(sys.argv) > 6 else None
+    html_path = sys.argv[7] if len(sys.argv) > 7 else None
     with open(schema_path) as f:
         schema = json.load(f)
     with open(json_path, encoding="utf-8") as f:
@@ -359,6 +364,8 @@ def main():
         check_report(d, report_path, decimal)
         if csv_directory:
             check_csv(d, csv_directory)
+        if html_path:
+            check_page(d, html_path, fail)
     except (OSError, KeyError, IndexError, TypeError, ValueError, AttributeError) as e:
         fail("check stopped: %r" % (e,))
     for f in failures[:40]:

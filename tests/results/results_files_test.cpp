@@ -1,6 +1,8 @@
-// The JSON and CSV results of every example and every test input: valid
-// against the schema, and equal, table by table, to the plot-data file and
-// the report read on an independent path (check_results_json.py).
+// The JSON, CSV and HTML results of every example and every test input:
+// valid against the schema, and equal, table by table, to the plot-data file
+// and the report read on an independent path (check_results_json.py); the
+// page well-formed, self-contained and holding the same numbers
+// (check_results_page.py).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,7 +26,7 @@ std::string Check_Command(const korva_test::Scratch_Run& scratch, const std::str
     return std::string(KORVA_PYTHON) + " " + Quoted(fs::path(KORVA_RESULTS_TESTS) / "check_results_json.py") + " " +
            Quoted(fs::path(KORVA_DOCS) / "results.schema.json") + " " + Quoted(scratch.dir / "r.json") + " " +
            Quoted(scratch.dir / "pile.plot.txt") + " " + Quoted(scratch.dir / "pile.report.txt") + " '" + decimal +
-           "' " + Quoted(scratch.dir / "r");
+           "' " + Quoted(scratch.dir / "r") + " " + Quoted(scratch.dir / "r.html");
 }
 
 class ResultsOfEveryInput : public ::testing::TestWithParam<fs::path> {};
@@ -33,7 +35,7 @@ TEST_P(ResultsOfEveryInput, MatchTheSchemaThePlotDataAndTheReport) {
     korva_test::Scratch_Run scratch;
     const auto plain = Run_Korva(scratch, GetParam(), "");
     ASSERT_GE(plain.status, 0);
-    const auto run = Run_Korva(scratch, GetParam(), "--json r.json --csv r");
+    const auto run = Run_Korva(scratch, GetParam(), "--json r.json --csv r --html r.html");
     // The results options leave the exit status to the analysis.
     EXPECT_EQ(run.status, plain.status) << run.output;
     const auto check = korva_results_test::Run_Command(Check_Command(scratch, "."));
@@ -60,7 +62,7 @@ TEST_P(ResultsOfEveryInput, ReadTheSameWithADecimalComma) {
     const auto point = Run_Korva(scratch, GetParam(), "");
     const std::string with_points =
         Json_Without_Message_Texts(korva_results::Read_Run_Results(files, {point.status, "", 0}, '.'));
-    const auto comma = Run_Korva(scratch, GetParam(), "--decimal-comma --json r.json --csv r");
+    const auto comma = Run_Korva(scratch, GetParam(), "--decimal-comma --json r.json --csv r --html r.html");
     EXPECT_EQ(comma.status, point.status) << comma.output;
     const std::string with_commas =
         Json_Without_Message_Texts(korva_results::Read_Run_Results(files, {point.status, "", 0}, ','));

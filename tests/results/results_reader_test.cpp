@@ -300,10 +300,16 @@ TEST(ResultsFiles, ThatCannotBeWrittenGiveExitStatusSix) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / "taken", "a file, not a directory");
     const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt",
-                                                   "--json no/such/dir/r.json --csv taken");
+                                                   "--json no/such/dir/r.json --csv taken --html no/such/dir/r.html");
     EXPECT_EQ(out.status, 6) << out.output;
     EXPECT_NE(out.output.find("cannot write the JSON file no/such/dir/r.json"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("cannot make the CSV directory taken"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("cannot write the HTML file no/such/dir/r.html"), std::string::npos) << out.output;
+    // A page that can be written is written all the same.
+    const auto page = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt",
+                                                    "--json no/such/dir/r.json --html r.html");
+    EXPECT_EQ(page.status, 6) << page.output;
+    EXPECT_TRUE(fs::exists(scratch.dir / "r.html"));
     // The analysis itself ran and wrote its files.
     EXPECT_TRUE(fs::exists(scratch.dir / "pile.report.txt"));
 }
@@ -321,6 +327,45 @@ TEST(ResultsFiles, OfARunWithoutCasesHaveTheirHeaderRows) {
     ASSERT_FALSE(curves.empty());
     EXPECT_EQ(curves[0], "section,thrust_number,thrust (kip),nominal_moment (in-kip),point,curvature (rad/in),"
                          "moment (in-kip),bending_stiffness (kip-in^2)");
+}
+
+}  // namespace
+
+namespace {
+
+// A run writes its CSV files where an earlier, larger run wrote its own: no
+// file of the earlier run may remain to be read as this run's, and nothing
+// that is not the writer's own goes.
+TEST(ResultsFiles, OfAnEarlierRunInTheSameDirectoryAreRemovedAndNothingElse) {
+    korva_test::Scratch_Run scratch;
+    const auto earlier = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "lrfd_pile.txt", "--csv r");
+    ASSERT_EQ(earlier.status, 0) << earlier.output;
+    ASSERT_TRUE(fs::exists(scratch.dir / "r" / "nodes_case_004.csv"));
+    ASSERT_TRUE(fs::exists(scratch.dir / "r" / "lrfd_check.csv"));
+    const fs::path r = scratch.dir / "r";
+    korva_test::Write_File(r / "nodes_case_050.csv", "depth (ft)\n");
+    korva_test::Write_File(r / "stiffness.csv", "head_shear (lb)\n");
+    // Not the writer's names, or not regular files: they stay.
+    for (const char* other : {"notes.txt", "nodes_case_x.csv", "nodes_case_.csv", "nodes_case_007.csv.bak", "mine.csv",
+                              "Summary.csv"})
+        korva_test::Write_File(r / other, "kept\n");
+    fs::create_directory(r / "pushover.csv");
+    korva_test::Write_File(scratch.dir / "elsewhere.csv", "kept\n");
+    fs::create_symlink(scratch.dir / "elsewhere.csv", r / "buckling.csv");
+
+    const auto run = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt", "--csv r");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* gone : {"nodes_case_004.csv", "nodes_case_050.csv", "lrfd_check.csv", "stiffness.csv"})
+        EXPECT_FALSE(fs::exists(r / gone)) << gone;
+    for (const char* written : {"nodes_case_001.csv", "nodes_case_002.csv", "nodes_case_003.csv", "summary.csv", "run.csv"})
+        EXPECT_TRUE(fs::exists(r / written)) << written;
+    EXPECT_EQ(korva_test::Split_Lines(korva_test::Read_File(r / "summary.csv")).size(), 1u + 3u);  // this run's three cases
+    for (const char* kept : {"notes.txt", "nodes_case_x.csv", "nodes_case_.csv", "nodes_case_007.csv.bak", "mine.csv",
+                             "Summary.csv"})
+        EXPECT_EQ(korva_test::Read_File(r / kept), "kept\n") << kept;
+    EXPECT_TRUE(fs::is_directory(r / "pushover.csv"));
+    EXPECT_TRUE(fs::is_symlink(r / "buckling.csv"));
+    EXPECT_EQ(korva_test::Read_File(scratch.dir / "elsewhere.csv"), "kept\n");
 }
 
 }  // namespace

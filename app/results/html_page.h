@@ -1,0 +1,80 @@
+#pragma once
+// The parts of the results page, each written from the model alone. The
+// page is one self-contained HTML file: its style, its charts (inline SVG)
+// and a small script that reads values off the charts are all in it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "results/results_model.h"
+#include "results/svg_chart.h"
+
+namespace korva_results {
+
+// The colour of a case, the same in every chart and legend of the page: a
+// palette of ten for a few cases, a ramp from the first to the last for
+// many (a series of growing loads reads as one).
+std::string Case_Colour(const Run_Results& r, int case_number);
+// "Case 2" or "Case 2, Strength I".
+std::string Case_Name(const Load_Case& c);
+// "shear 350 kN, moment 0 kN-m, axial load 900 kN".
+std::string Case_Loads(const Load_Case& c);
+
+struct Html_Table_Options {
+    std::string id;
+    std::vector<std::size_t> columns;  // which columns, in order; all when empty
+    bool verdicts = false;             // mark "Pass" and "FAIL" cells
+};
+void Append_Html_Table(std::string& out, const Table& t, const Html_Table_Options& options);
+
+// A chart in a figure with its caption, an optional note under it and,
+// when given, a legend of its series.
+void Append_Figure(std::string& out, const std::string& caption, const Chart& chart, const std::string& legend = "",
+                   const std::string& note = "");
+// A legend: one entry per series, with its colour; entries of cases carry
+// their number so that a click on one brings that case forward.
+struct Legend_Entry {
+    std::string name;
+    std::string colour;
+    int case_number = 0;
+};
+std::string Legend_Html(const std::vector<Legend_Entry>& entries);
+// The legend of the cases that have a solution (`solved`), or of those
+// that have node results.
+std::string Case_Legend(const Run_Results& r, bool solved);
+// A data table folded under its charts.
+void Append_Data_Table(std::string& out, const std::string& summary, const Table& t, const Html_Table_Options& options);
+
+// Rows `first` to `first + count` of a table as a series that reads its
+// values off that table (shown whole on the page under `table_id`).
+Chart_Series Series_From_Table(const Table& t, const std::string& table_id, const std::string& x_column,
+                               const std::string& y_column, std::size_t first, std::size_t count);
+// The runs of rows that share the value of a column (a curve's number, a
+// head condition): first row and count.
+std::vector<std::pair<std::size_t, std::size_t>> Runs_Of(const Table& t, const std::string& column);
+// A chart's index-th colour among `count` series.
+std::string Series_Colour(std::size_t index, std::size_t count);
+
+void Append_Section_Start(std::string& out, const std::string& id, const std::string& heading);
+void Append_Section_End(std::string& out);
+void Append_Paragraph(std::string& out, const std::string& css_class, const std::string& text);
+
+// A unit named on the page: the model's, or a word for a run without units.
+std::string Page_Unit(const Run_Results& r, const std::string& unit);
+
+// The page's style and script.
+extern const char* const kPageStyle;
+extern const char* const kPageScript;
+
+// The parts of the page, in order.
+void Append_Run_Header(std::string& out, const Run_Results& r);
+void Append_Messages(std::string& out, const Run_Results& r);
+void Append_Summary(std::string& out, const Run_Results& r);
+void Append_Depth_Results(std::string& out, const Run_Results& r);
+void Append_Head_Load_Charts(std::string& out, const Run_Results& r);
+void Append_PY_Curves(std::string& out, const Run_Results& r);
+void Append_Section_Curves(std::string& out, const Run_Results& r);
+void Append_Special_Analyses(std::string& out, const Run_Results& r);
+void Append_LRFD_Check(std::string& out, const Run_Results& r);
+
+}  // namespace korva_results

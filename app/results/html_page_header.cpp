@@ -1,0 +1,123 @@
+// The top of the results page: what was run, in which units, how it ended,
+// and every message the run left: errors with their fix, warnings, and what
+// the outputs lack.
+#include "results/html_page.h"
+#include "results/html_text.h"
+
+namespace korva_results {
+
+namespace {
+
+std::string Units_Words(const Unit_Names& u) {
+    if (u.code == 1 || u.code == 2)
+        return u.system + ": depth " + Unit_Text(u.depth) + ", deflection " + Unit_Text(u.deflection) + ", moment " +
+               Unit_Text(u.moment) + ", shear " + Unit_Text(u.shear) + ", soil reaction " + Unit_Text(u.soil_reaction) +
+               ", bending stiffness " + Unit_Text(u.bending_stiffness);
+    if (u.system == "generic") return "none named: values are in the units of the input";
+    return "not known: the outputs do not say";
+}
+
+const char* Completion_Class(int code) {
+    if (code == 0) return "ok";
+    if (code < 0 && code != -500) return "warn";
+    return "bad";
+}
+
+void Fact(std::string& out, const std::string& name, const std::string& value_html) {
+    out += "<div><dt>" + name + "</dt><dd>" + value_html + "</dd></div>";
+}
+
+void Append_Lines(std::string& out, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    out += "<pre>";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += '\n';
+        Append_Html_Escaped(out, lines[i]);
+    }
+    out += "</pre>";
+}
+
+}  // namespace
+
+void Append_Run_Header(std::string& out, const Run_Results& r) {
+    out += "<header class=\"run\"><p class=\"kicker\">Korva \xC2\xB7 results of a lateral pile analysis</p><h1>";
+    bool first = true;
+    for (const std::string& line : r.title) {
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        if (first) {
+            Append_Html_Escaped(out, line);
+            out += "</h1>";
+            first = false;
+        } else {
+            Append_Paragraph(out, "subtitle", line);
+        }
+    }
+    if (first) {
+        out += "Untitled run";
+        out += "</h1>";
+    }
+    out += "<dl class=\"facts\">";
+    Fact(out, "Input", Html_Escaped(r.input_file.empty() ? "not known" : r.input_file));
+    Fact(out, "Units", Html_Escaped(Units_Words(r.units)));
+    std::string completion = "<span class=\"badge " + std::string(Completion_Class(r.completion.code)) + "\">";
+    Append_Html_Escaped(completion, r.completion.words);
+    completion += "</span> <span class=\"code\">code " + std::to_string(r.completion.code) + ", exit status " +
+                  std::to_string(r.completion.exit_status) + "</span>";
+    Fact(out, "Completion", completion);
+    if (r.section_properties_only) {
+        Fact(out, "Analysis", "section properties only: no load cases");
+    } else {
+        int converged = 0;
+        for (const Load_Case& c : r.cases) converged += c.converged ? 1 : 0;
+        Fact(out, "Load cases",
+             r.cases.empty() ? std::string("none in the outputs")
+                             : std::to_string(r.cases.size()) + " in the run, " + std::to_string(converged) +
+                                   " with a solution");
+    }
+    out += "</dl></header>";
+}
+
+void Append_Messages(std::string& out, const Run_Results& r) {
+    Append_Section_Start(out, "messages", "Messages");
+    for (const Error_Block& e : r.errors) {
+        out += "<div class=\"message error\"><h3>";
+        Append_Html_Escaped(out, e.title.empty() ? (e.kind + " error") : e.title);
+        out += "</h3>";
+        if (!e.problem.empty()) {
+            out += "<p><strong>Problem:</strong> ";
+            Append_Html_Escaped(out, e.problem);
+            out += "</p>";
+        }
+        if (!e.solution.empty()) {
+            out += "<p class=\"fix\"><strong>How to fix it:</strong> ";
+            Append_Html_Escaped(out, e.solution);
+            out += "</p>";
+        }
+        Append_Lines(out, e.lines);
+        out += "</div>";
+    }
+    for (const Warning_Block& w : r.warnings) {
+        out += "<div class=\"message warning\"><h3>";
+        Append_Html_Escaped(out, w.title.empty() ? "Warning" : w.title);
+        if (w.count != kNoCount)
+            out += " <span class=\"count\">raised " + std::to_string(w.count) + (w.count == 1 ? " time" : " times") +
+                   "</span>";
+        out += "</h3>";
+        Append_Lines(out, w.lines);
+        out += "</div>";
+    }
+    if (!r.missing.empty()) {
+        out += "<div class=\"message missing\"><h3>Missing from the outputs of this run</h3><ul>";
+        for (const std::string& m : r.missing) {
+            out += "<li>";
+            Append_Html_Escaped(out, m);
+            out += "</li>";
+        }
+        out += "</ul><p>Nothing on this page stands in for them: a value the run did not write is left out.</p></div>";
+    }
+    if (r.errors.empty() && r.warnings.empty() && r.missing.empty())
+        Append_Paragraph(out, "quiet", "The run raised no warnings, and its outputs are complete.");
+    Append_Section_End(out);
+}
+
+}  // namespace korva_results

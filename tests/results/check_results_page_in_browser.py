@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+"""Opens the results pages of several runs in headless Chromium, as a reader
+would, and checks them as the browser shows them: no console error or
+uncaught exception, the charts the run calls for (counted in the page's
+DOM), as many points on each depth chart as its case has nodes (from the
+browser's own reading of the SVG), axis titles with units, charts drawn at a
+readable size, and a value read off a chart by pointing at it equal to the
+table's.
+
+The browser is driven over the Chrome DevTools protocol on a pipe
+(--remote-debugging-pipe), with the standard library only.
+
+Usage: check_results_page_in_browser.py KORVA EXAMPLES TEST_DATA [CHROMIUM]
+Exit status 0 when every check holds; the failures are printed otherwise.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from check_results_page import DEPTH_COLUMNS, expected_chart_kinds, title_unit, unit_text
+
+# Runs whose pages are opened: layered soil and three cases, SI with a
+# computed section, LRFD with two sections, every special analysis, and an
+# input error.
+RUNS = [("examples", "steel_pipe_pile.txt"), ("examples", "nonlinear_shaft_si.txt"), ("examples", "lrfd_pile.txt"),
+        ("examples", "special_analyses.txt"), ("examples", "pushover_and_buckling.txt"),
+        ("data", "error_missing_pile_increments.txt")]
+
+# A closed network refuses what Chromium would fetch for itself; these
+# flags keep it from trying.
+CHROMIUM_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                  "--disable-extensions", "--disable-default-apps", "--mute-audio", "--window-size=1280,900",
+                  "--remote-debugging-pipe"]
+
+TIMEOUT = 30.0
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+
+
+class Browser:
+    """Chromium with the DevTools protocol on file descriptors 3 (commands
+    in) and 4 (replies and events out), messages ended by a zero byte."""
+
+    def __init__(self, chromium, profile):
+        to_browser_read, self.to_browser = os.pipe()
+        self.from_browser, from_browser_write = os.pipe()
+        command = ["/bin/sh", "-c", 'exec "$0" "$@" 3<&%d 4>&%d' % (to_browser_read, from_browser_write), chromium]
+        command += CHROMIUM_FLAGS + ["--user-data-dir=" + profile, "about:blank"]
+        self.process = subprocess.Popen(command, pass_fds=(to_browser_read, from_browser_write),
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(to_browser_read)
+        os.close(from_browser_write)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+
+    def send(self, method, params=None, session=None):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.to_browser, json.dumps(message).encode() + b"\0")
+        return self.wait_for(lambda m: m.get("id") == self.next_id)
+
+    def read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            if time.monotonic() > deadline:
+                raise TimeoutError("the browser did not answer")
+            chunk = os.read(self.from_browser, 65536)
+            if not chunk:
+                raise EOFError("the browser closed its pipe")
+            self.buffer += chunk
+        text, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(text)
+
+    def wait_for(self, wanted):
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            message = self.read_message(deadline)
+            if "method" in message:
+                self.events.append(message)
+            if wanted(message):
+                if "error" in message:
+                    raise RuntimeError("the browser refused: %r" % message["error"])
+                return message
+
+    def close(self):
+        try:
+            os.write(self.to_browser, json.dumps({"id": 0, "method": "Browser.close"}).encode() + b"\0")
+            self.process.wait(timeout=10)
+        except (OSError, subprocess.TimeoutExpired):
+            self.process.kill()
+            self.process.wait()
+        os.close(self.to_browser)
+        os.close(self.from_browser)
+
+
+class Tab:
+    def __init__(self, browser):
+        self.browser = browser
+        target = browser.send("Target.createTarget", {"url": "about:blank"})["result"]["targetId"]
+        self.session = browser.send("Target.attachToTarget", {"targetId": target, "flatten": True})["result"]["sessionId"]
+        for domain in ("Page.enable", "Runtime.enable", "Log.enable"):
+            self.send(domain)
+
+    def send(self, method, params=None):
+        return self.browser.send(method, params, self.session)
+
+    def open(self, path):
+        self.browser.events = []
+        self.send("Page.navigate", {"url": "file://" + path})
+        self.browser.wait_for(lambda m: m.get("method") == "Page.loadEventFired" and m.get("sessionId") == self.session)
+
+    def evaluate(self, expression):
+        reply = self.send("Runtime.evaluate", {"expression": expression, "returnByValue": True})["result"]
+        if "exceptionDetails" in reply:
+            raise RuntimeError("the check's own script failed: %r" % reply["exceptionDetails"])
+        return reply["result"].get("value")
+
+    def errors(self):
+        found = []
+        for e in self.browser.events:
+            if e.get("sessionId") != self.session:
+                continue
+            p = e.get("params", {})
+            if e["method"] == "Runtime.consoleAPICalled" and p.get("type") in ("error", "assert"):
+                found.append("console: %r" % [a.get("value", a.get("description")) for a in p.get("args", [])])
+            elif e["method"] == "Runtime.exceptionThrown":
+                found.append("exception: %s" % p.get("exceptionDetails", {}).get("text"))
+            elif e["method"] == "Log.entryAdded" and p.get("entry", {}).get("level") == "error":
+                found.append("log: %s" % p["entry"].get("text"))
+        return found
+
+
+# What the page holds, as the browser reads it.
+INSPECT = r"""
+JSON.stringify([...document.querySelectorAll("svg.chart")].map(function (svg) {
+  var box = svg.getBoundingClientRect();
+  return {
+    id: svg.id, kind: svg.getAttribute("data-kind"),
+    x: svg.querySelector(".axis-title.x").textContent, y: svg.querySelector(".axis-title.y").textContent,
+    width: box.width, height: box.height,
+    series: [...svg.querySelectorAll(".series")].map(function (s) {
+      return { case: s.getAttribute("data-case"),
+               points: s.tagName === "polyline" ? s.points.numberOfItems : s.querySelectorAll("circle").length };
+    })
+  };
+}))
+"""
+
+# Scrolls a depth chart's tenth point into view and gives its place in the
+# window and the values its table holds for it.
+POINT = r"""
+(function () {
+  var svg = document.getElementById("chart-depth-moment");
+  var line = svg.querySelector("polyline.series");
+  svg.scrollIntoView({block: "center"});
+  var p = line.points.getItem(10);
+  var m = line.getScreenCTM();
+  var row = document.getElementById(line.getAttribute("data-t")).tBodies[0].rows[+line.getAttribute("data-r") + 10];
+  return JSON.stringify({x: m.a * p.x + m.c * p.y + m.e, y: m.b * p.x + m.d * p.y + m.f,
+                         name: line.getAttribute("data-name"),
+                         moment: row.cells[+line.getAttribute("data-x")].textContent,
+                         depth: row.cells[+line.getAttribute("data-y")].textContent});
+})()
+"""
+
+
+def check_run(tab, name, d, page):
+    tab.open(page)
+    charts = json.loads(tab.evaluate(INSPECT))
+    kinds = {}
+    for c in charts:
+        kinds[c["kind"]] = kinds.get(c["kind"], 0) + 1
+    if kinds != dict(expected_chart_kinds(d)):
+        fail("%s: charts %r, expected %r" % (name, kinds, dict(expected_chart_kinds(d))))
+    units = {unit_text(u) for k, u in d["units"].items() if k not in ("system", "code") and u}
+    for c in charts:
+        for axis in ("x", "y"):
+            unit = title_unit(c[axis])
+            if unit is None or (d["units"]["code"] in (1, 2) and unit not in units):
+                fail("%s: chart %s, axis title %r carries none of the run's units" % (name, c["id"], c[axis]))
+        if c["width"] < 150 or c["height"] < 150:
+            fail("%s: chart %s drawn at %.0f by %.0f px" % (name, c["id"], c["width"], c["height"]))
+        if c["kind"] in DEPTH_COLUMNS:
+            for case in d["cases"]:
+                nodes = len(case["nodes"]["rows"])
+                drawn = sum(s["points"] for s in c["series"] if s["case"] == str(case["number"]))
+                if drawn != nodes:
+                    fail("%s: %s shows %d points of case %d, which has %d nodes" % (name, c["kind"], drawn,
+                                                                                    case["number"], nodes))
+    if "depth-moment" in kinds:
+        # Pointing at a point of a line reads its values off the table.
+        point = json.loads(tab.evaluate(POINT))
+        tab.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": point["x"], "y": point["y"]})
+        readout = tab.evaluate("var r = document.getElementById('readout'); r.hidden ? '' : r.textContent")
+        for part in (point["name"], point["moment"], point["depth"]):
+            if part not in (readout or ""):
+                fail("%s: pointing at a point of the moment chart reads %r, without %r" % (name, readout, part))
+        # A case chosen in the legend comes forward; the others fade.
+        if len(d["cases"]) > 1:
+            faded = tab.evaluate("document.querySelector('#depth ul.legend li[data-case]').click();"
+                                 "document.querySelectorAll('#chart-depth-moment .series.dim').length")
+            if not faded:
+                fail("%s: choosing a case in the legend faded no other case" % name)
+    for e in tab.errors():
+        fail("%s: %s" % (name, e))
+
+
+def main():
+    korva, examples, test_data = [os.path.abspath(a) for a in sys.argv[1:4]]
+    chromium = sys.argv[4] if len(sys.argv) > 4 else shutil.which("chromium") or "/usr/bin/chromium"
+    scratch = tempfile.mkdtemp(prefix="korva-browser-")
+    browser = None
+    try:
+        pages = []
+        for folder, input_name in RUNS:
+            source = os.path.join(examples if folder == "examples" else test_data, input_name)
+            directory = os.path.join(scratch, os.path.splitext(input_name)[0])
+            os.mkdir(directory)
+            shutil.copy(source, os.path.join(directory, "pile.txt"))
+            subprocess.run([korva, "pile.txt", "--json", "r.json", "--html", "r.html"], cwd=directory,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+            with open(os.path.join(directory, "r.json"), encoding="utf-8") as f:
+                pages.append((input_name, json.load(f), os.path.join(directory, "r.html")))
+        browser = Browser(chromium, os.path.join(scratch, "profile"))
+        tab = Tab(browser)
+        for name, d, page in pages:
+            check_run(tab, name, d, page)
+    except (OSError, RuntimeError, TimeoutError, EOFError, ValueError, KeyError, subprocess.SubprocessError) as e:
+        fail("check stopped: %r" % (e,))
+    finally:
+        if browser:
+            browser.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    for f in failures[:40]:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
