@@ -94,6 +94,13 @@ def split_items(line: str, after_value: bool = False) -> tuple[list, bool]:
     return items, not expecting
 
 
+def zero_if_unset(v, integer: bool = False):
+    """A value the statement left unset is zero, as in a fresh run."""
+    if v is None:
+        return 0 if integer else 0.0
+    return v
+
+
 def parse_integer(text: str) -> int | None:
     if not _INTEGER.match(text):
         return None

@@ -9,10 +9,9 @@ import math
 from dataclasses import MISSING, field
 from typing import Any, Iterator
 
+from .._freeformat import LARGEST_MAGNITUDE
 from ..errors import KorvaInputError
 from ..units import KINDS, UnitError, as_quantity, convert, unit_of
-
-LARGEST_MAGNITUDE = 1.0e30
 
 
 def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,

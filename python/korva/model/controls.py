@@ -5,7 +5,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, join, value
 
@@ -14,12 +14,6 @@ MAX_PY_MULTIPLIER_POINTS = 80
 MAX_PY_OUTPUT_DEPTHS = 100
 MAX_SPECIAL_STEPS = 101
 MAX_PUSHOVER_DEFLECTIONS = 101
-
-
-def _z(v, integer: bool = False):
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 def write_tip_shear(w: Writer, points, path: str) -> None:

@@ -6,7 +6,7 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 from typing import ClassVar
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, flag, join, value
 
@@ -20,12 +20,6 @@ MAX_THRUSTS = 100
 
 DIST_LOAD_KINDS = ("depth", "force_per_length")
 SOIL_MOVEMENT_KINDS = ("depth", "soil_movement")
-
-
-def _z(v, integer: bool = False):
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 @dataclass(kw_only=True)

@@ -7,9 +7,9 @@ from dataclasses import dataclass
 
 from .._freeformat import LineReader
 from ..errors import KorvaFormatError
+from ..units import SYSTEMS as UNIT_SYSTEMS
 from ._base import Record, Writer, flag, join, value
 
-UNIT_SYSTEMS = ("USCS", "SI")
 INTERACTION_CODES = ("AASHTO", "ACI318", "Eurocode2")
 PROFILE_CHOICES = ("NO", "ONE", "ALL")
 

@@ -6,19 +6,13 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, flag, join, text, value
 
 MAX_BARS = 300
 MAX_STRANDS = 150
 MAX_CONCRETE_CURVE_POINTS = 100
-
-
-def _z(v, integer: bool = False):
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 # ---------------------------------------------------------------- concrete

@@ -7,11 +7,11 @@ import math
 from dataclasses import dataclass, field
 from typing import ClassVar
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, join, text, value
 from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarRectangle, _check_axis, _check_flanged,
-                             _read_aisc_shape, _write_aisc_shape, _z, read_confinement, read_core, read_rebar,
+                             _read_aisc_shape, _write_aisc_shape, read_confinement, read_core, read_rebar,
                              read_strands, write_confinement, write_rebar, write_strands)
 
 MAX_SECTIONS = 20

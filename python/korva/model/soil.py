@@ -12,7 +12,7 @@ import dataclasses
 from dataclasses import dataclass
 from typing import ClassVar
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, join, value
 from ..units import unit_of
@@ -136,20 +136,13 @@ class SoilLayer(Record):
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
             values = r.values(kinds)
-            args[f"unit_weight_{end}"] = _zero(values[0])
+            args[f"unit_weight_{end}"] = _z(values[0])
             for item, v in zip(cls.items, values[1:]):
                 name = item.name if item.single else f"{item.name}_{end}"
                 if item.single and end == "bottom":
                     continue  # the engine keeps the top line's value through the layer
-                args[name] = _zero(v, integer=item.integer)
+                args[name] = _z(v, integer=item.integer)
         return cls(**args)
-
-
-def _zero(v, integer: bool = False):
-    """A value the statement left unset is zero, as in a fresh run."""
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
@@ -217,12 +210,12 @@ class UserPY(SoilLayer):
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
             gamma, n = r.values("ri")
-            args[f"unit_weight_{end}"] = _zero(gamma)
+            args[f"unit_weight_{end}"] = _z(gamma)
             n = n or 0
             if n > MAX_USER_PY_POINTS:
                 raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user p-y curve of {n} points "
                                        f"(at most {MAX_USER_PY_POINTS})")
-            args[f"curve_{end}"] = [tuple(_zero(v) for v in r.values("rr")) for _ in range(n)]
+            args[f"curve_{end}"] = [tuple(_z(v) for v in r.values("rr")) for _ in range(n)]
         return cls(**args)
 
 
@@ -242,7 +235,7 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: soil layer {k + 1} has the p-y criterion "
                                    f"code {code}, which names no criterion (1 to 17)")
-        layers.append(cls._read_lines(r, _zero(top), _zero(bottom)))
+        layers.append(cls._read_lines(r, _z(top), _z(bottom)))
     return layers
 
 
