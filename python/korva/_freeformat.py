@@ -196,3 +196,12 @@ class LineReader:
 
     def real(self) -> float | None:
         return self.values("r")[0]
+
+    def count(self, what: str, maximum: int, minimum: int | None = None) -> int:
+        """A count of items (unset: 0), refused beyond what the engine's
+        tables hold or, when ``minimum`` is given, below it."""
+        n = zero_if_unset(self.integer(), integer=True)
+        if n > maximum or (minimum is not None and n < minimum):
+            limits = f"at most {maximum}" if minimum is None else f"{minimum} to {maximum}"
+            raise KorvaFormatError(f"{self.name}, line {self.line_number}: {n} {what} ({limits})")
+        return n

@@ -4,6 +4,7 @@ refused before a run with the field named."""
 from __future__ import annotations
 
 import copy
+import re
 
 import pytest
 
@@ -14,7 +15,6 @@ from models import pipe_in_clay, pipe_in_clay_si
 
 def engine_code(korva_command, model) -> int:
     """The completion code the engine gives the model's text."""
-    import re
     import subprocess
     import tempfile
     from pathlib import Path
@@ -365,3 +365,19 @@ def test_unknown_section_keyword_names_the_line():
 def test_not_an_input_file():
     with pytest.raises(korva.KorvaFormatError, match="KORVAP10"):
         korva.KorvaInput.from_text("TITLE\n")
+
+
+COUNTS_BEYOND_THE_TABLES = [
+    ("SOIL LAYERS\n2\n", "SOIL LAYERS\n41\n", "line 49: 41 soil layers (at most 40)"),
+    ("SECTIONS\n1\n", "SECTIONS\n21\n", "line 39: 21 pile sections (at most 20)"),
+    ("LOADING\n3\n", "LOADING\n101\n", "line 60: 101 load cases (at most 100)"),
+]
+
+
+@pytest.mark.parametrize("count,beyond,message", COUNTS_BEYOND_THE_TABLES,
+                         ids=[c[1].split()[0].lower() for c in COUNTS_BEYOND_THE_TABLES])
+def test_counts_beyond_the_engines_tables_are_refused_naming_the_line(count, beyond, message):
+    text = pipe_in_clay().to_text()
+    assert count in text
+    with pytest.raises(korva.KorvaFormatError, match=re.escape(message)):
+        korva.KorvaInput.from_text(text.replace(count, beyond))

@@ -116,9 +116,7 @@ def write_profile(w: Writer, points, path: str, kinds, minimum: int, maximum: in
 
 
 def read_profile(r: LineReader, minimum: int, maximum: int, what: str) -> list:
-    n = _z(r.integer(), True)
-    if n > maximum or (n < minimum and minimum > 0):
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} {what} points ({minimum} to {maximum})")
+    n = r.count(f"{what} points", maximum, minimum=minimum or None)
     points = []
     for _ in range(max(n, 0)):
         _number, depth, v = r.values("irr")
@@ -144,9 +142,7 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool) -> N
 
 def read_loading(r: LineReader, dist_one: bool, dist_all: bool, units_us: bool) -> tuple[list, list | None]:
     r.section = "LOADING"
-    n = _z(r.integer(), True)
-    if n > MAX_LOAD_CASES:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} load cases (at most {MAX_LOAD_CASES})")
+    n = r.count("load cases", MAX_LOAD_CASES)
     cases = []
     for _ in range(n):
         _number, head, load1, load2, axial, study = r.values("iirrri")
@@ -285,9 +281,7 @@ class LRFD(Record):
 
 def read_lrfd_loads(r: LineReader) -> list:
     r.section = "LRFD LOADS"
-    n = _z(r.integer(), True)
-    if not 1 <= n <= MAX_LRFD_LOADS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} LRFD loads (1 to {MAX_LRFD_LOADS})")
+    n = r.count("LRFD loads", MAX_LRFD_LOADS, minimum=1)
     loads = []
     for g in range(1, n + 1):
         number, code, shear, moment, axial, count = r.values("iirrri")
@@ -313,10 +307,7 @@ def read_lrfd_loads(r: LineReader) -> list:
 
 def read_lrfd_combinations(r: LineReader) -> list:
     r.section = "LRFD FACTORS AND CASES"
-    n = _z(r.integer(), True)
-    if not 1 <= n <= MAX_LRFD_COMBINATIONS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} LRFD combinations (1 to "
-                               f"{MAX_LRFD_COMBINATIONS})")
+    n = r.count("LRFD combinations", MAX_LRFD_COMBINATIONS, minimum=1)
     combinations = []
     for _ in range(n):
         values = r.values("i" + "r" * 15)
@@ -360,9 +351,7 @@ class AxialThrusts(Record):
 def read_axial_thrusts(r: LineReader, with_mode: bool) -> AxialThrusts:
     r.section = "AXIAL THRUST LOADING" if with_mode else "AXIAL THRUST LOADS"
     mode = _z(r.integer(), True) if with_mode else None
-    n = _z(r.integer(), True)
-    if n > MAX_THRUSTS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} axial thrusts (at most {MAX_THRUSTS})")
+    n = r.count("axial thrusts", MAX_THRUSTS)
     if mode in (0, 2):
         for _ in range(3):
             r.real()

@@ -521,14 +521,9 @@ def _read_section(r: LineReader, s: int) -> Section:
     if code in (13, -13):
         section = UserCurveSection(length=_z(r.real()), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                                    form="moment-ei" if code == 13 else "moment-curvature")
-        n = _z(r.integer(), True)
-        if not 1 <= n <= MAX_USER_CURVES:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} user curves (1 to {MAX_USER_CURVES})")
-        for _ in range(n):
+        for _ in range(r.count("user curves", MAX_USER_CURVES, minimum=1)):
             curve = UserCurve(thrust=_z(r.real()))
-            points = _z(r.integer(), True)
-            if not 1 <= points <= MAX_USER_CURVE_POINTS:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user curve of {points} points")
+            points = r.count("points of a user curve", MAX_USER_CURVE_POINTS, minimum=1)
             curve.points = [(_z(r.real()), _z(r.real())) for _ in range(points)]
             section.curves.append(curve)
         return section
@@ -592,9 +587,7 @@ def _read_elastic(r: LineReader, plastic: bool) -> _Elastic:
 
 def read_sections(r: LineReader) -> list[Section]:
     r.section = "SECTIONS"
-    n = r.integer() or 0
-    if n > MAX_SECTIONS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} pile sections (at most {MAX_SECTIONS})")
+    n = r.count("pile sections", MAX_SECTIONS)
     sections = []
     for s in range(1, n + 1):
         r.section = f"SECTIONS, section {s}"

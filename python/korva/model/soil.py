@@ -225,9 +225,7 @@ CRITERION_CLASSES = dict(_CLASSES)
 
 def read_soil_layers(r: LineReader) -> list[SoilLayer]:
     r.section = "SOIL LAYERS"
-    n = r.integer() or 0
-    if n > MAX_LAYERS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} soil layers (at most {MAX_LAYERS})")
+    n = r.count("soil layers", MAX_LAYERS)
     layers = []
     for k in range(n):
         code, top, bottom = r.values("irr")
