@@ -3,6 +3,8 @@ distributed loads, soil movements, LRFD load groups and combinations, and
 the axial thrusts of a bending-properties run."""
 from __future__ import annotations
 
+import dataclasses
+import functools
 from dataclasses import dataclass, field
 from typing import ClassVar
 
@@ -27,11 +29,10 @@ class LoadCase(Record):
     """Base of the load cases. ``distributed_load`` and ``soil_movement``
     are this case's own profiles, as (depth, value) points, when each case
     has its own (the input's one profile for all cases is given on the
-    input instead)."""
+    input instead). Each head condition adds its two pile-head values, in
+    the order of the file."""
 
     head: ClassVar[int] = 0
-    first: ClassVar[str] = ""
-    second: ClassVar[str] = ""
 
     axial_load: float = value("force", default=0.0, doc="axial thrust at the pile head")
     length_study: bool = flag("run the study of pile-head deflection against pile length for this case")
@@ -40,10 +41,34 @@ class LoadCase(Record):
     soil_movement: list | None = field(default=None, metadata={
         "doc": "(depth, lateral movement) points of this case's free-field soil movement, or None"})
 
+    @classmethod
+    @functools.cache
+    def head_values(cls) -> tuple[str, ...]:
+        """The names of the condition's two pile-head values: the fields it adds."""
+        common = {f.name for f in dataclasses.fields(LoadCase)}
+        return tuple(f.name for f in dataclasses.fields(cls) if f.name not in common)
+
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
         w.require(isinstance(self.length_study, bool), join(path, "length_study"), "must be True or False")
-        w.line(str(number), str(self.head), w.num(self, self.first, path), w.num(self, self.second, path),
+        first, second = self.head_values()
+        w.line(str(number), str(self.head), w.num(self, first, path), w.num(self, second, path),
                w.num(self, "axial_load", path), "0" if self.length_study else "1")
+
+
+def _shear():
+    return value("force", doc="lateral shear at the pile head")
+
+
+def _deflection():
+    return value("deflection", doc="lateral deflection of the pile head")
+
+
+def _moment():
+    return value("moment", default=0.0, doc="moment at the pile head")
+
+
+def _slope():
+    return value("rotation", default=0.0, doc="slope of the pile head")
 
 
 @dataclass(kw_only=True)
@@ -51,10 +76,8 @@ class ShearMoment(LoadCase):
     """Head condition 1: shear and moment at the pile head."""
 
     head: ClassVar[int] = 1
-    first: ClassVar[str] = "shear"
-    second: ClassVar[str] = "moment"
-    shear: float = value("force", doc="lateral shear at the pile head")
-    moment: float = value("moment", default=0.0, doc="moment at the pile head")
+    shear: float = _shear()
+    moment: float = _moment()
 
 
 @dataclass(kw_only=True)
@@ -62,10 +85,8 @@ class ShearSlope(LoadCase):
     """Head condition 2: shear and slope (0 for a fixed head)."""
 
     head: ClassVar[int] = 2
-    first: ClassVar[str] = "shear"
-    second: ClassVar[str] = "slope"
-    shear: float = value("force", doc="lateral shear at the pile head")
-    slope: float = value("rotation", default=0.0, doc="slope of the pile head")
+    shear: float = _shear()
+    slope: float = _slope()
 
 
 @dataclass(kw_only=True)
@@ -73,9 +94,7 @@ class ShearRotationalStiffness(LoadCase):
     """Head condition 3: shear and rotational restraint of the pile head."""
 
     head: ClassVar[int] = 3
-    first: ClassVar[str] = "shear"
-    second: ClassVar[str] = "rotational_stiffness"
-    shear: float = value("force", doc="lateral shear at the pile head")
+    shear: float = _shear()
     rotational_stiffness: float = value("rotational_stiffness", doc="rotational stiffness of the head restraint")
 
 
@@ -84,10 +103,8 @@ class DeflectionMoment(LoadCase):
     """Head condition 4: deflection and moment at the pile head."""
 
     head: ClassVar[int] = 4
-    first: ClassVar[str] = "deflection"
-    second: ClassVar[str] = "moment"
-    deflection: float = value("deflection", doc="lateral deflection of the pile head")
-    moment: float = value("moment", default=0.0, doc="moment at the pile head")
+    deflection: float = _deflection()
+    moment: float = _moment()
 
 
 @dataclass(kw_only=True)
@@ -95,10 +112,8 @@ class DeflectionSlope(LoadCase):
     """Head condition 5: deflection and slope of the pile head."""
 
     head: ClassVar[int] = 5
-    first: ClassVar[str] = "deflection"
-    second: ClassVar[str] = "slope"
-    deflection: float = value("deflection", doc="lateral deflection of the pile head")
-    slope: float = value("rotation", default=0.0, doc="slope of the pile head")
+    deflection: float = _deflection()
+    slope: float = _slope()
 
 
 HEAD_CONDITIONS: dict[int, type[LoadCase]] = {
@@ -149,7 +164,8 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool, units_us: bool) 
         cls = HEAD_CONDITIONS.get(head)
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
-        cases.append(cls(**{cls.first: _z(load1), cls.second: _z(load2)}, axial_load=_z(axial),
+        first, second = cls.head_values()
+        cases.append(cls(**{first: _z(load1), second: _z(load2)}, axial_load=_z(axial),
                          # A value the statement leaves unset keeps the fresh slot: no study.
                          length_study=study is not None and study != 1))
     one = None
