@@ -59,14 +59,7 @@ def _run_process(args: list[str], cwd=None, timeout: float | None = None) -> sub
                           stderr=subprocess.PIPE, text=True, start_new_session=True) as proc:
         try:
             stdout, stderr = proc.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(proc.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            proc.communicate()
-            raise
-        except BaseException:
+        except BaseException:  # a timeout, or the caller interrupted: nothing of the run is left behind
             try:
                 os.killpg(proc.pid, signal.SIGKILL)
             except ProcessLookupError:

@@ -42,13 +42,6 @@ def flag(doc: str = "", *, default: Any = False):
     return field(default=default, metadata={"doc": doc, "flag": True})
 
 
-def child(doc: str = "", *, default: Any = MISSING):
-    """A field holding another record (or None where that is allowed)."""
-    if default is MISSING:
-        return field(metadata={"doc": doc})
-    return field(default=default, metadata={"doc": doc})
-
-
 @dataclasses.dataclass(kw_only=True)
 class Record:
     """Base of the input records: plain dataclasses with keyword fields."""
@@ -231,25 +224,14 @@ def check_list(w: Writer, values: Any, path: str, *, minimum: int = 0, maximum: 
     return list(values)
 
 
-def check_type(w: Writer, obj: Any, types: type | tuple, path: str, what: str) -> None:
-    if not isinstance(obj, types):
-        raise w.fail(path, f"expected {what}, got {type(obj).__name__}")
-
-
 def walk_fields(obj: Any, path: str = "") -> Iterator[tuple[str, Any, dict]]:
     """Every field of a record tree: (path, value, metadata)."""
     if dataclasses.is_dataclass(obj):
-        for f in dataclasses.fields(obj):
-            v = getattr(obj, f.name)
-            p = join(path, f.name)
-            if dataclasses.is_dataclass(v) or isinstance(v, list):
-                yield from walk_fields(v, p)
-            else:
-                yield p, v, dict(f.metadata)
-    elif isinstance(obj, list):
-        for i, v in enumerate(obj):
-            p = join(path, i)
-            if dataclasses.is_dataclass(v) or isinstance(v, list):
-                yield from walk_fields(v, p)
-            else:
-                yield p, v, {}
+        children = [(join(path, f.name), getattr(obj, f.name), dict(f.metadata)) for f in dataclasses.fields(obj)]
+    else:
+        children = [(join(path, i), v, {}) for i, v in enumerate(obj)]
+    for p, v, meta in children:
+        if dataclasses.is_dataclass(v) or isinstance(v, list):
+            yield from walk_fields(v, p)
+        else:
+            yield p, v, meta

@@ -49,7 +49,8 @@ def write_py_multipliers(w: Writer, points, path: str) -> None:
         w.line(str(i), *row)
 
 
-def read_py_multipliers(r: LineReader, used: bool) -> tuple[int, list]:
+def read_py_multipliers(r: LineReader, used: bool) -> list:
+    """The points; with the switch off only the count is read, as the engine reads it."""
     r.section = "GROUP EFFECT FACTORS"
     n = r.count("p-y multiplier points", MAX_PY_MULTIPLIER_POINTS)
     points = []
@@ -57,7 +58,7 @@ def read_py_multipliers(r: LineReader, used: bool) -> tuple[int, list]:
         for _ in range(max(n, 0)):
             _number, depth, pm, ym = r.values("irrr")
             points.append((_z(depth), _z(pm), _z(ym)))
-    return n, points
+    return points
 
 
 def write_py_output_depths(w: Writer, depths, path: str) -> None:

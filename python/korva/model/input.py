@@ -322,7 +322,7 @@ def _read_batter(inp: KorvaInput, r: LineReader) -> None:
 
 def _read_multipliers(inp: KorvaInput, r: LineReader) -> None:
     used = bool(inp.options.use_py_modifiers)
-    _count, points = read_py_multipliers(r, used)
+    points = read_py_multipliers(r, used)
     if used:
         inp.py_multipliers = points
 
@@ -343,7 +343,7 @@ def _read_loading(inp: KorvaInput, r: LineReader) -> None:
     o = inp.options
     inp.axial_thrusts = None  # both sections set the same case list; the later one holds
     inp.load_cases, inp.distributed_load = read_loading(r, o.distributed_loading == "ONE",
-                                                        o.distributed_loading == "ALL", o.units == "USCS")
+                                                        o.distributed_loading == "ALL")
 
 
 def _read_movements(inp: KorvaInput, r: LineReader) -> None:

@@ -10,7 +10,7 @@ from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
-from ._base import Record, Writer, check_list, flag, join, value
+from ._base import Record, Writer, check_list, flag, format_real, join, value
 
 MAX_LOAD_CASES = 100
 MAX_DIST_LOAD_POINTS = 50
@@ -155,7 +155,7 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool) -> N
                           0, MAX_DIST_LOAD_POINTS)
 
 
-def read_loading(r: LineReader, dist_one: bool, dist_all: bool, units_us: bool) -> tuple[list, list | None]:
+def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, list | None]:
     r.section = "LOADING"
     n = r.count("load cases", MAX_LOAD_CASES)
     cases = []
@@ -261,8 +261,6 @@ class LRFDCombination(Record):
         return [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
 
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
-        from ._base import format_real
-
         factors = self.factor_list(w, path)
         w.require(sum(factors) > 0, join(path, "factors"), "at least one load factor must be above zero")
         w.line(str(number), *(format_real(f) for f in factors), w.num(self, "phi_moment", path),

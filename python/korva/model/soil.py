@@ -14,7 +14,7 @@ from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
-from ._base import Record, Writer, join, value
+from ._base import Record, Writer, check_list, join, value
 from ..units import unit_of
 
 MAX_LAYERS = 40
@@ -238,8 +238,6 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
 
 
 def write_soil_layers(w: Writer, layers, path: str) -> None:
-    from ._base import check_list
-
     layers = check_list(w, layers, path, minimum=1, maximum=MAX_LAYERS, what="soil layers")
     w.line("SOIL LAYERS")
     w.line(str(len(layers)))
