@@ -5,6 +5,7 @@ from __future__ import annotations
 
 import copy
 import re
+import warnings
 
 import pytest
 
@@ -287,6 +288,33 @@ def test_bad_values_are_refused_naming_the_field(path, bad, fragment):
         model.to_text()
     assert caught.value.path == path or caught.value.path.startswith(path), caught.value
     assert fragment in str(caught.value)
+
+
+def test_a_gap_between_soil_layers_is_a_warning_and_the_file_round_trips(korva_command, tmp_path):
+    # Layers that meet draw no warning.
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        pipe_in_clay().to_text()
+    model = pipe_in_clay()
+    model.soil_layers[1].top = 16.0  # the layer above ends at 15 ft
+    with pytest.warns(korva.KorvaInputWarning) as caught:
+        text = model.to_text()
+    assert len(caught) == 1
+    warning = caught[0].message
+    assert warning.path == "soil_layers[1].top"
+    assert "soil_layers[1] at 16 ft" in str(warning) and "soil_layers[0] at 15 ft" in str(warning)
+    # The engine accepts the file as written: it closes the gap and warns,
+    # naming the same layers and depths.
+    (tmp_path / "gap.txt").write_text(text)
+    results = korva.run(tmp_path / "gap.txt")
+    assert results.ok and results.code == -370, results.words
+    assert ("The top of soil layer 2, at 16.000 ft, lies below the bottom of soil layer 1, at 15.000 ft."
+            in results.report)
+    # Such a file reads into the model and writes back as it was.
+    back = korva.KorvaInput.from_file(tmp_path / "gap.txt")
+    assert back.soil_layers == model.soil_layers
+    with pytest.warns(korva.KorvaInputWarning, match=r"soil_layers\[1\]\.top"):
+        assert back.to_text() == text
 
 
 def test_a_bad_input_is_refused_before_any_run(tmp_path, monkeypatch):

@@ -10,7 +10,7 @@ from dataclasses import MISSING, field
 from typing import Any, Iterator
 
 from .._freeformat import LARGEST_MAGNITUDE
-from ..errors import KorvaInputError
+from ..errors import KorvaInputError, KorvaInputWarning
 from ..units import KINDS, UnitError, as_quantity, convert, unit_of
 
 
@@ -70,6 +70,8 @@ class Writer:
     def __init__(self, system: str | None):
         self.system = system
         self.lines: list[str] = []
+        # What the engine accepts but changes, told once the whole text is written.
+        self.warnings: list[KorvaInputWarning] = []
 
     # ---- checks
     def fail(self, path: str, problem: str) -> KorvaInputError:
@@ -78,6 +80,9 @@ class Writer:
     def require(self, condition: bool, path: str, problem: str) -> None:
         if not condition:
             raise self.fail(path, problem)
+
+    def warn(self, path: str, problem: str) -> None:
+        self.warnings.append(KorvaInputWarning(path, problem))
 
     def unit(self, kind: str) -> str:
         return unit_of(kind, self.system)

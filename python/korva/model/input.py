@@ -7,6 +7,8 @@ import math
 import dataclasses
 import os
 import re
+import sys
+import warnings
 from dataclasses import dataclass, field
 from typing import Any
 
@@ -110,6 +112,8 @@ class KorvaInput(Record):
                 w.require(isinstance(record, cls), name, f"expected korva.{cls.__name__}")
                 record._write(w, name)
         w.line("END")
+        for warning in w.warnings:
+            warnings.warn(warning, stacklevel=_callers_level())
         return w.text()
 
     def validate(self) -> "KorvaInput":
@@ -290,6 +294,17 @@ class KorvaInput(Record):
             rows.append({"path": path, "value": v, "unit": unit_of(kind, system) if kind else "",
                          "description": meta.get("doc", "")})
         return pd.DataFrame(rows, columns=["path", "value", "unit", "description"])
+
+
+def _callers_level() -> int:
+    """The stack level of the first caller outside this package, so that a
+    warning points at the user's line whichever of run(), validate() or
+    to_text() was called."""
+    package = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    level, frame = 1, sys._getframe(1)
+    while frame is not None and os.path.abspath(frame.f_code.co_filename).startswith(package + os.sep):
+        level, frame = level + 1, frame.f_back
+    return level
 
 
 # ---------------------------------------------------------------- section readers

@@ -246,8 +246,21 @@ def write_soil_layers(w: Writer, layers, path: str) -> None:
         w.require(isinstance(layer, SoilLayer), where,
                   f"expected a soil layer of one of the criteria, got {type(layer).__name__}")
         if i > 0:
-            above = w.get(layers[i - 1], "bottom", join(path, i - 1))
-            top = w.get(layer, "top", where)
-            w.require(abs(top - above) <= 1e-9 * max(1.0, abs(above)), join(where, "top"),
-                      f"must equal the bottom of the layer above ({top:g} against {above:g} {w.unit('depth')})")
+            _check_layer_meets_the_one_above(w, layers[i - 1], layer, path, i)
         layer._write(w, where)
+
+
+def _check_layer_meets_the_one_above(w: Writer, upper: SoilLayer, layer: SoilLayer, path: str, i: int) -> None:
+    """Layers that overlap are refused. A gap is not: the engine closes it
+    (the layer below begins at the bottom of the one above) and warns, so
+    the model warns too and writes the depths as given."""
+    above = w.get(upper, "bottom", join(path, i - 1))
+    top = w.get(layer, "top", join(path, i))
+    unit = w.unit("depth")
+    w.require(top >= above - 1e-9 * max(1.0, abs(above)), join(join(path, i), "top"),
+              f"lies above the bottom of the layer above ({top:g} against {above:g} {unit}): layers must not overlap")
+    if top > above:
+        w.warn(join(join(path, i), "top"),
+               f"the top of {join(path, i)} at {top:g} {unit} lies below the bottom of {join(path, i - 1)} at "
+               f"{above:g} {unit}; the engine closes the gap, taking soil layer {i + 1} of its report to begin at "
+               f"{above:g} {unit}, and warns of it")
