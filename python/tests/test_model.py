@@ -30,6 +30,17 @@ def is_input_error(code: int) -> bool:
     return 100 <= code <= 199
 
 
+def assert_engine_reads_as_written(korva_command, field: str, item) -> None:
+    """The pile in clay with ``item`` as the one entry of ``field`` is not
+    refused by the engine, and what the engine read is what the model
+    holds: the text read back gives the same entry."""
+    model = pipe_in_clay()
+    setattr(model, field, [copy.deepcopy(item)])
+    code = engine_code(korva_command, model)
+    assert not is_input_error(code), code
+    assert getattr(korva.KorvaInput.from_text(model.to_text()), field) == [item]
+
+
 # One layer of every criterion, each over the full pile, values typical of it (US units).
 CRITERIA_US = [
     korva.SoftClay(top=0, bottom=80, unit_weight_top=50, unit_weight_bottom=60, undrained_strength_top=300,
@@ -82,13 +93,7 @@ def test_every_criterion_has_a_case():
 
 @pytest.mark.parametrize("layer", CRITERIA_US, ids=lambda layer: type(layer).__name__)
 def test_engine_reads_every_criterion_as_written(layer, korva_command):
-    model = pipe_in_clay()
-    model.soil_layers = [copy.deepcopy(layer)]
-    code = engine_code(korva_command, model)
-    assert not is_input_error(code), code
-    # What the engine read is what the model holds: the text read back
-    # gives the same layer.
-    assert korva.KorvaInput.from_text(model.to_text()).soil_layers == [layer]
+    assert_engine_reads_as_written(korva_command, "soil_layers", layer)
 
 
 def _concrete():
@@ -166,11 +171,7 @@ SECTIONS_US = [
 
 @pytest.mark.parametrize("section", SECTIONS_US, ids=lambda s: f"{type(s).__name__}-{s.type_code()}")
 def test_engine_reads_every_section_type_as_written(section, korva_command):
-    model = pipe_in_clay()
-    model.sections = [copy.deepcopy(section)]
-    code = engine_code(korva_command, model)
-    assert not is_input_error(code), code
-    assert korva.KorvaInput.from_text(model.to_text()).sections == [section]
+    assert_engine_reads_as_written(korva_command, "sections", section)
 
 
 HEAD_CASES = [korva.ShearMoment(shear=10000, moment=1e5, axial_load=50000),
