@@ -242,9 +242,7 @@ class KorvaInput(Record):
         if signature != SIGNATURE:
             raise KorvaFormatError(f"{name}: not a Korva input file (the first line must begin with {SIGNATURE})")
         comment = first.split(SIGNATURE, 1)[1].strip() if SIGNATURE in first else ""
-        inp = cls(comment=comment, options=Options(**{f.name: None for f in dataclasses.fields(Options)}),
-                  ground_slope=None, pile_batter=None)
-        inp.options.units = None
+        inp = cls(comment=comment, options=Options.unset(), ground_slope=None, pile_batter=None)
         while True:
             r.section = "the list of sections"
             keyword = r.keyword()
