@@ -73,8 +73,9 @@ class KorvaInput(Record):
         w.require("\n" not in self.comment, "comment", "cannot hold a line break")
         self._write_title(w)
         options._write(w, "options", derived, solves_load_cases=solves)
+        uses_lrfd = derived["use_lrfd"] if options.use_lrfd is None else options.use_lrfd
         write_sections(w, self.sections, "sections")
-        self._check_stiffness_sources(w, derived)
+        self._check_stiffness_sources(uses_lrfd)
         if self.soil_layers or solves:
             write_soil_layers(w, self.soil_layers, "soil_layers")
             self._check_slope_against_soil(w)
@@ -88,7 +89,6 @@ class KorvaInput(Record):
             w.line(w.num(self, "pile_batter", ""))
         if self.py_multipliers is not None:
             write_py_multipliers(w, self.py_multipliers, "py_multipliers")
-        uses_lrfd = derived["use_lrfd"] if options.use_lrfd is None else options.use_lrfd
         if self.lrfd is not None:
             w.require(isinstance(self.lrfd, LRFD), "lrfd", "expected korva.LRFD")
             self.lrfd._write(w, "lrfd")
@@ -176,12 +176,11 @@ class KorvaInput(Record):
                 raise KorvaInputError(f"options.{switch}", f"is False but {data} is given; set it to None or True")
         return derived
 
-    def _check_stiffness_sources(self, w: Writer, derived: dict) -> None:
+    def _check_stiffness_sources(self, uses_lrfd: bool) -> None:
         """Without "ComputeEIOnly" the engine takes every section's stiffness
         from its input; "ComputeInteraction YES" builds no list of thrusts
         for the sections computed by moment-curvature."""
         o = self.options
-        uses_lrfd = derived["use_lrfd"] if o.use_lrfd is None else o.use_lrfd
         for i, section in enumerate(self.sections):
             code = abs(section.type_code())
             if o.compute_ei_only is None and code not in (4, 11, 12, 15, 16, 17, 18):
