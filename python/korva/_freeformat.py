@@ -94,6 +94,13 @@ def split_items(line: str, after_value: bool = False) -> tuple[list, bool]:
     return items, not expecting
 
 
+def zero_if_unset(v, integer: bool = False):
+    """A value the statement left unset is zero, as in a fresh run."""
+    if v is None:
+        return 0 if integer else 0.0
+    return v
+
+
 def parse_integer(text: str) -> int | None:
     if not _INTEGER.match(text):
         return None
@@ -189,3 +196,12 @@ class LineReader:
 
     def real(self) -> float | None:
         return self.values("r")[0]
+
+    def count(self, what: str, maximum: int, minimum: int | None = None) -> int:
+        """A count of items (unset: 0), refused beyond what the engine's
+        tables hold or, when ``minimum`` is given, below it."""
+        n = zero_if_unset(self.integer(), integer=True)
+        if n > maximum or (minimum is not None and n < minimum):
+            limits = f"at most {maximum}" if minimum is None else f"{minimum} to {maximum}"
+            raise KorvaFormatError(f"{self.name}, line {self.line_number}: {n} {what} ({limits})")
+        return n

@@ -19,6 +19,17 @@ class KorvaInputError(KorvaError, ValueError):
         super().__init__(f"{path}: {problem}" if path else problem)
 
 
+class KorvaInputWarning(UserWarning):
+    """A value the engine accepts but changes, and warns of in its report
+    (such as a gap between soil layers, which it closes). ``path`` names
+    the field as KorvaInputError does."""
+
+    def __init__(self, path: str, problem: str):
+        self.path = path
+        self.problem = problem
+        super().__init__(f"{path}: {problem}")
+
+
 class KorvaFormatError(KorvaError, ValueError):
     """An input file cannot be read: it names the file, the line and the section."""
 

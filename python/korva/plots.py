@@ -44,9 +44,9 @@ def plot_case(results, case: int = 1, *, figsize=(13, 6)):
         ax.set_xlabel(_label(nodes, column))
         ax.set_title(title)
         ax.grid(True, alpha=0.3)
-    _mark_layers(axes, results.soil_layers)
-    tip = float(nodes["depth"].max())
     layers = results.soil_layers
+    _mark_layers(axes, layers)
+    tip = float(nodes["depth"].max())
     bottom = max(tip, float(layers["bottom"].max())) if layers is not None and len(layers) else tip
     axes[0].set_ylim(bottom, min(0.0, float(nodes["depth"].min())))
     axes[0].set_ylabel(_label(nodes, "depth", "depth below pile head"))

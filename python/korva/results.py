@@ -34,6 +34,11 @@ def explain_code(code: int | None) -> str:
     return f"Unknown completion code {code}."
 
 
+def _table_property(name: str, doc: str) -> property:
+    """A table of the run as a read-only attribute."""
+    return property(lambda self: self._table(name), doc=doc)
+
+
 class Results:
     """What one run gives back.
 
@@ -120,15 +125,9 @@ class Results:
         """The unit system and the unit of every kind of quantity of the results."""
         return dict((self.data or {}).get("units") or {})
 
-    @property
-    def warnings(self) -> pd.DataFrame:
-        """The warning blocks of the warning summary: count, code, title, text."""
-        return self._table("warnings")
-
-    @property
-    def errors(self) -> pd.DataFrame:
-        """The error blocks of a run that stopped on an error: kind, number, title, problem, solution, text."""
-        return self._table("errors")
+    warnings = _table_property("warnings", "The warning blocks of the warning summary: count, code, title, text.")
+    errors = _table_property("errors", "The error blocks of a run that stopped on an error: kind, number, title, "
+                                       "problem, solution, text.")
 
     @property
     def error(self) -> str:
@@ -175,53 +174,23 @@ class Results:
         return rj.concat([rj.table(c["nodes"], case=(c["number"], None)) for c in self.data.get("cases") or []
                           if c.get("nodes") is not None])
 
-    @property
-    def cases(self) -> pd.DataFrame:
-        """One row per load case: its condition, loads, whether it converged, and its pile-head results."""
-        return self._table("cases")
-
-    @property
-    def summary(self) -> pd.DataFrame | None:
-        return self._table("summary")
-
-    @property
-    def soil_layers(self) -> pd.DataFrame | None:
-        return self._table("soil_layers")
-
-    @property
-    def sections(self) -> pd.DataFrame:
-        return self._table("sections")
-
-    @property
-    def moment_curvature(self) -> pd.DataFrame | None:
-        """Every point of every section's curves: curvature, moment and EI per axial thrust."""
-        return self._table("moment_curvature")
-
-    @property
-    def py_curves(self) -> pd.DataFrame | None:
-        """Every point of the p-y curves printed at the depths asked for."""
-        return self._table("py_curves")
-
-    @property
-    def stiffness(self) -> pd.DataFrame | None:
-        return self._table("stiffness")
-
-    @property
-    def pushover(self) -> pd.DataFrame | None:
-        return self._table("pushover")
-
-    @property
-    def buckling(self) -> pd.DataFrame | None:
-        """Buckling points; ``attrs["capacity"]`` holds the capacity of the hyperbolic fit."""
-        return self._table("buckling")
-
-    @property
-    def length_study(self) -> pd.DataFrame | None:
-        return self._table("length_study")
-
-    @property
-    def lrfd_check(self) -> pd.DataFrame | None:
-        return self._table("lrfd_check")
+    cases = _table_property("cases", "One row per load case: its condition, loads, whether it converged, and its "
+                                     "pile-head results.")
+    summary = _table_property("summary", "The summary table of the report: a row per case with its pile-head "
+                                         "results.")
+    soil_layers = _table_property("soil_layers", "The soil layers: number, name, top and bottom.")
+    sections = _table_property("sections", "The pile sections: description, kind, extent, plastic moment, number "
+                                           "of thrusts.")
+    moment_curvature = _table_property("moment_curvature", "Every point of every section's curves: curvature, "
+                                                           "moment and EI per axial thrust.")
+    py_curves = _table_property("py_curves", "Every point of the p-y curves printed at the depths asked for.")
+    stiffness = _table_property("stiffness", "The pile-head stiffness matrix at each load step, or None.")
+    pushover = _table_property("pushover", "The pushover steps (pinned and fixed head), or None.")
+    buckling = _table_property("buckling", 'Buckling points; attrs["capacity"] holds the capacity of the '
+                                           "hyperbolic fit; or None.")
+    length_study = _table_property("length_study", "Pile-head deflection, moment and shear against pile length, "
+                                                   "or None.")
+    lrfd_check = _table_property("lrfd_check", "The capacity check by LRFD combination and pile section, or None.")
 
     # ------------------------------------------------------------ figures
     def plot_case(self, case: int = 1, **kwargs):

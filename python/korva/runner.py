@@ -3,6 +3,7 @@ directory per run, since the engine reads NAMES.DAT from its working
 directory and keeps its state for the life of its process."""
 from __future__ import annotations
 
+import functools
 import os
 import re
 import shutil
@@ -36,14 +37,20 @@ def _installed_beside_package() -> list[Path]:
     return [(here / _install_paths.KORVA_FROM_PACKAGE).resolve()]
 
 
+@functools.lru_cache(maxsize=1)
+def _ldconfig_listing() -> str:
+    """The libraries of ldconfig's cache, asked once per process: a study's
+    worker that finds korva only this way would otherwise ask at every run."""
+    try:
+        return subprocess.run(["ldconfig", "-p"], capture_output=True, text=True, timeout=10).stdout
+    except (OSError, subprocess.SubprocessError):
+        return ""
+
+
 def _beside_installed_library() -> list[Path]:
     """``bin/korva`` of a prefix whose ``lib*`` holds libkorva (ldconfig's cache)."""
-    try:
-        out = subprocess.run(["ldconfig", "-p"], capture_output=True, text=True, timeout=10).stdout
-    except (OSError, subprocess.SubprocessError):
-        return []
     found = []
-    for line in out.splitlines():
+    for line in _ldconfig_listing().splitlines():
         m = re.search(r"libkorva\.so\S*.*=>\s*(\S+)", line)
         if m:
             libdir = Path(m.group(1)).resolve().parent
@@ -59,14 +66,7 @@ def _run_process(args: list[str], cwd=None, timeout: float | None = None) -> sub
                           stderr=subprocess.PIPE, text=True, start_new_session=True) as proc:
         try:
             stdout, stderr = proc.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(proc.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            proc.communicate()
-            raise
-        except BaseException:
+        except BaseException:  # a timeout, or the caller interrupted: nothing of the run is left behind
             try:
                 os.killpg(proc.pid, signal.SIGKILL)
             except ProcessLookupError:

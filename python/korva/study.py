@@ -13,6 +13,7 @@ from typing import Any, Iterable
 
 import pandas as pd
 
+from . import _results_json as rj
 from .errors import KorvaError
 from .model import KorvaInput
 from .runner import find_korva, run_bytes
@@ -51,8 +52,6 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
     if collect:
         row["_files"] = files
     if outputs is not None:
-        from . import _results_json as rj
-
         row["_units"] = rj.metric_units(outputs)
     return row
 
@@ -60,8 +59,6 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
 def metrics(results) -> dict:
     """The numbers of a run that a study row carries: per load case the
     pile-head deflection and rotation, the largest moment and shear."""
-    from . import _results_json as rj
-
     if results.data is None:
         return {}
     return rj.case_metrics(results.data)

@@ -4,6 +4,8 @@ refused before a run with the field named."""
 from __future__ import annotations
 
 import copy
+import re
+import warnings
 
 import pytest
 
@@ -14,7 +16,6 @@ from models import pipe_in_clay, pipe_in_clay_si
 
 def engine_code(korva_command, model) -> int:
     """The completion code the engine gives the model's text."""
-    import re
     import subprocess
     import tempfile
     from pathlib import Path
@@ -27,6 +28,17 @@ def engine_code(korva_command, model) -> int:
 
 def is_input_error(code: int) -> bool:
     return 100 <= code <= 199
+
+
+def assert_engine_reads_as_written(korva_command, field: str, item) -> None:
+    """The pile in clay with ``item`` as the one entry of ``field`` is not
+    refused by the engine, and what the engine read is what the model
+    holds: the text read back gives the same entry."""
+    model = pipe_in_clay()
+    setattr(model, field, [copy.deepcopy(item)])
+    code = engine_code(korva_command, model)
+    assert not is_input_error(code), code
+    assert getattr(korva.KorvaInput.from_text(model.to_text()), field) == [item]
 
 
 # One layer of every criterion, each over the full pile, values typical of it (US units).
@@ -81,13 +93,7 @@ def test_every_criterion_has_a_case():
 
 @pytest.mark.parametrize("layer", CRITERIA_US, ids=lambda layer: type(layer).__name__)
 def test_engine_reads_every_criterion_as_written(layer, korva_command):
-    model = pipe_in_clay()
-    model.soil_layers = [copy.deepcopy(layer)]
-    code = engine_code(korva_command, model)
-    assert not is_input_error(code), code
-    # What the engine read is what the model holds: the text read back
-    # gives the same layer.
-    assert korva.KorvaInput.from_text(model.to_text()).soil_layers == [layer]
+    assert_engine_reads_as_written(korva_command, "soil_layers", layer)
 
 
 def _concrete():
@@ -165,11 +171,7 @@ SECTIONS_US = [
 
 @pytest.mark.parametrize("section", SECTIONS_US, ids=lambda s: f"{type(s).__name__}-{s.type_code()}")
 def test_engine_reads_every_section_type_as_written(section, korva_command):
-    model = pipe_in_clay()
-    model.sections = [copy.deepcopy(section)]
-    code = engine_code(korva_command, model)
-    assert not is_input_error(code), code
-    assert korva.KorvaInput.from_text(model.to_text()).sections == [section]
+    assert_engine_reads_as_written(korva_command, "sections", section)
 
 
 HEAD_CASES = [korva.ShearMoment(shear=10000, moment=1e5, axial_load=50000),
@@ -289,6 +291,33 @@ def test_bad_values_are_refused_naming_the_field(path, bad, fragment):
     assert fragment in str(caught.value)
 
 
+def test_a_gap_between_soil_layers_is_a_warning_and_the_file_round_trips(korva_command, tmp_path):
+    # Layers that meet draw no warning.
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        pipe_in_clay().to_text()
+    model = pipe_in_clay()
+    model.soil_layers[1].top = 16.0  # the layer above ends at 15 ft
+    with pytest.warns(korva.KorvaInputWarning) as caught:
+        text = model.to_text()
+    assert len(caught) == 1
+    warning = caught[0].message
+    assert warning.path == "soil_layers[1].top"
+    assert "soil_layers[1] at 16 ft" in str(warning) and "soil_layers[0] at 15 ft" in str(warning)
+    # The engine accepts the file as written: it closes the gap and warns,
+    # naming the same layers and depths.
+    (tmp_path / "gap.txt").write_text(text)
+    results = korva.run(tmp_path / "gap.txt")
+    assert results.ok and results.code == -370, results.words
+    assert ("The top of soil layer 2, at 16.000 ft, lies below the bottom of soil layer 1, at 15.000 ft."
+            in results.report)
+    # Such a file reads into the model and writes back as it was.
+    back = korva.KorvaInput.from_file(tmp_path / "gap.txt")
+    assert back.soil_layers == model.soil_layers
+    with pytest.warns(korva.KorvaInputWarning, match=r"soil_layers\[1\]\.top"):
+        assert back.to_text() == text
+
+
 def test_a_bad_input_is_refused_before_any_run(tmp_path, monkeypatch):
     # No korva command at all: the input's own fault is what is reported.
     monkeypatch.setenv("KORVA_EXECUTABLE", str(tmp_path / "korva"))
@@ -365,3 +394,19 @@ def test_unknown_section_keyword_names_the_line():
 def test_not_an_input_file():
     with pytest.raises(korva.KorvaFormatError, match="KORVAP10"):
         korva.KorvaInput.from_text("TITLE\n")
+
+
+COUNTS_BEYOND_THE_TABLES = [
+    ("SOIL LAYERS\n2\n", "SOIL LAYERS\n41\n", "line 49: 41 soil layers (at most 40)"),
+    ("SECTIONS\n1\n", "SECTIONS\n21\n", "line 39: 21 pile sections (at most 20)"),
+    ("LOADING\n3\n", "LOADING\n101\n", "line 60: 101 load cases (at most 100)"),
+]
+
+
+@pytest.mark.parametrize("count,beyond,message", COUNTS_BEYOND_THE_TABLES,
+                         ids=[c[1].split()[0].lower() for c in COUNTS_BEYOND_THE_TABLES])
+def test_counts_beyond_the_engines_tables_are_refused_naming_the_line(count, beyond, message):
+    text = pipe_in_clay().to_text()
+    assert count in text
+    with pytest.raises(korva.KorvaFormatError, match=re.escape(message)):
+        korva.KorvaInput.from_text(text.replace(count, beyond))

@@ -58,6 +58,28 @@ def test_the_command_is_taken_from_the_argument_then_the_environment(korva_comma
     assert korva.find_korva() == str(tmp_path / "korva")
 
 
+def test_the_command_beside_an_installed_library_is_found_asking_ldconfig_once(korva_command, monkeypatch,
+                                                                               tmp_path):
+    prefix = tmp_path / "prefix"
+    (prefix / "lib").mkdir(parents=True)
+    (prefix / "bin").mkdir()
+    (prefix / "lib" / "libkorva.so.1").write_bytes(b"")
+    (prefix / "bin" / "korva").symlink_to(korva_command)
+    asked = tmp_path / "asked"
+    (tmp_path / "ldconfig").write_text(f"#!/bin/sh\necho >> {asked}\n"
+                                       f"echo '\tlibkorva.so.1 (libc6,x86-64) => {prefix}/lib/libkorva.so.1'\n")
+    (tmp_path / "ldconfig").chmod(0o755)
+    monkeypatch.delenv("KORVA_EXECUTABLE", raising=False)
+    monkeypatch.setenv("PATH", str(tmp_path))
+    korva.runner._ldconfig_listing.cache_clear()
+    try:
+        assert korva.find_korva() == str(prefix / "bin" / "korva")
+        assert korva.find_korva() == str(prefix / "bin" / "korva")
+    finally:
+        korva.runner._ldconfig_listing.cache_clear()
+    assert asked.read_text().count("\n") == 1
+
+
 def test_a_missing_command_says_how_to_install_it(monkeypatch, tmp_path):
     monkeypatch.delenv("KORVA_EXECUTABLE", raising=False)
     monkeypatch.setenv("PATH", str(tmp_path))

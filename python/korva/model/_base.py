@@ -9,10 +9,9 @@ import math
 from dataclasses import MISSING, field
 from typing import Any, Iterator
 
-from ..errors import KorvaInputError
+from .._freeformat import LARGEST_MAGNITUDE
+from ..errors import KorvaInputError, KorvaInputWarning
 from ..units import KINDS, UnitError, as_quantity, convert, unit_of
-
-LARGEST_MAGNITUDE = 1.0e30
 
 
 def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,
@@ -43,13 +42,6 @@ def flag(doc: str = "", *, default: Any = False):
     return field(default=default, metadata={"doc": doc, "flag": True})
 
 
-def child(doc: str = "", *, default: Any = MISSING):
-    """A field holding another record (or None where that is allowed)."""
-    if default is MISSING:
-        return field(metadata={"doc": doc})
-    return field(default=default, metadata={"doc": doc})
-
-
 @dataclasses.dataclass(kw_only=True)
 class Record:
     """Base of the input records: plain dataclasses with keyword fields."""
@@ -78,6 +70,8 @@ class Writer:
     def __init__(self, system: str | None):
         self.system = system
         self.lines: list[str] = []
+        # What the engine accepts but changes, told once the whole text is written.
+        self.warnings: list[KorvaInputWarning] = []
 
     # ---- checks
     def fail(self, path: str, problem: str) -> KorvaInputError:
@@ -86,6 +80,9 @@ class Writer:
     def require(self, condition: bool, path: str, problem: str) -> None:
         if not condition:
             raise self.fail(path, problem)
+
+    def warn(self, path: str, problem: str) -> None:
+        self.warnings.append(KorvaInputWarning(path, problem))
 
     def unit(self, kind: str) -> str:
         return unit_of(kind, self.system)
@@ -232,25 +229,14 @@ def check_list(w: Writer, values: Any, path: str, *, minimum: int = 0, maximum: 
     return list(values)
 
 
-def check_type(w: Writer, obj: Any, types: type | tuple, path: str, what: str) -> None:
-    if not isinstance(obj, types):
-        raise w.fail(path, f"expected {what}, got {type(obj).__name__}")
-
-
 def walk_fields(obj: Any, path: str = "") -> Iterator[tuple[str, Any, dict]]:
     """Every field of a record tree: (path, value, metadata)."""
     if dataclasses.is_dataclass(obj):
-        for f in dataclasses.fields(obj):
-            v = getattr(obj, f.name)
-            p = join(path, f.name)
-            if dataclasses.is_dataclass(v) or isinstance(v, list):
-                yield from walk_fields(v, p)
-            else:
-                yield p, v, dict(f.metadata)
-    elif isinstance(obj, list):
-        for i, v in enumerate(obj):
-            p = join(path, i)
-            if dataclasses.is_dataclass(v) or isinstance(v, list):
-                yield from walk_fields(v, p)
-            else:
-                yield p, v, {}
+        children = [(join(path, f.name), getattr(obj, f.name), dict(f.metadata)) for f in dataclasses.fields(obj)]
+    else:
+        children = [(join(path, i), v, {}) for i, v in enumerate(obj)]
+    for p, v, meta in children:
+        if dataclasses.is_dataclass(v) or isinstance(v, list):
+            yield from walk_fields(v, p)
+        else:
+            yield p, v, meta

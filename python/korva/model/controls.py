@@ -5,8 +5,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from .._freeformat import LineReader
-from ..errors import KorvaFormatError
+from .._freeformat import LineReader, zero_if_unset as _z
 from ._base import Record, Writer, check_list, join, value
 
 MAX_TIP_SHEAR_POINTS = 50
@@ -14,12 +13,6 @@ MAX_PY_MULTIPLIER_POINTS = 80
 MAX_PY_OUTPUT_DEPTHS = 100
 MAX_SPECIAL_STEPS = 101
 MAX_PUSHOVER_DEFLECTIONS = 101
-
-
-def _z(v, integer: bool = False):
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 def write_tip_shear(w: Writer, points, path: str) -> None:
@@ -37,10 +30,7 @@ def write_tip_shear(w: Writer, points, path: str) -> None:
 
 def read_tip_shear(r: LineReader) -> list:
     r.section = "TIP SHEAR"
-    n = _z(r.integer(), True)
-    if n > MAX_TIP_SHEAR_POINTS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} tip shear points (at most "
-                               f"{MAX_TIP_SHEAR_POINTS})")
+    n = r.count("tip shear points", MAX_TIP_SHEAR_POINTS)
     points = []
     for _ in range(max(n, 0)):
         _number, disp, force = r.values("irr")
@@ -59,18 +49,16 @@ def write_py_multipliers(w: Writer, points, path: str) -> None:
         w.line(str(i), *row)
 
 
-def read_py_multipliers(r: LineReader, used: bool) -> tuple[int, list]:
+def read_py_multipliers(r: LineReader, used: bool) -> list:
+    """The points; with the switch off only the count is read, as the engine reads it."""
     r.section = "GROUP EFFECT FACTORS"
-    n = _z(r.integer(), True)
-    if n > MAX_PY_MULTIPLIER_POINTS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} p-y multiplier points (at most "
-                               f"{MAX_PY_MULTIPLIER_POINTS})")
+    n = r.count("p-y multiplier points", MAX_PY_MULTIPLIER_POINTS)
     points = []
     if used:
         for _ in range(max(n, 0)):
             _number, depth, pm, ym = r.values("irrr")
             points.append((_z(depth), _z(pm), _z(ym)))
-    return n, points
+    return points
 
 
 def write_py_output_depths(w: Writer, depths, path: str) -> None:
@@ -84,9 +72,7 @@ def write_py_output_depths(w: Writer, depths, path: str) -> None:
 
 def read_py_output_depths(r: LineReader) -> list:
     r.section = "DEPTHS OF PRINTED P-Y CURVES"
-    n = _z(r.integer(), True)
-    if n > MAX_PY_OUTPUT_DEPTHS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} depths (at most {MAX_PY_OUTPUT_DEPTHS})")
+    n = r.count("depths", MAX_PY_OUTPUT_DEPTHS)
     return [_z(r.values("ir")[1]) for _ in range(max(n, 0))]
 
 
@@ -155,14 +141,14 @@ class Pushover(Record):
     def _read(cls, r: LineReader) -> "Pushover":
         r.section = "PILE PUSHOVER ANALYSIS DATA"
         p = cls(fixity=_z(r.integer(), True), distribution=_z(r.integer(), True))
-        n = _z(r.integer(), True)
-        if p.distribution in (0, 1):
-            p.points = n
-            p.max_deflection, p.min_deflection = _z(r.real()), _z(r.real())
-        elif p.distribution == 2:
-            if n > MAX_PUSHOVER_DEFLECTIONS:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} pushover deflections")
+        if p.distribution == 2:
+            n = r.count("pushover deflections", MAX_PUSHOVER_DEFLECTIONS)
             p.deflections = [_z(r.real()) for _ in range(max(n, 0))]
+        else:
+            n = _z(r.integer(), True)
+            if p.distribution in (0, 1):
+                p.points = n
+                p.max_deflection, p.min_deflection = _z(r.real()), _z(r.real())
         p.axial_load = _z(r.real())
         return p
 

@@ -7,6 +7,8 @@ import math
 import dataclasses
 import os
 import re
+import sys
+import warnings
 from dataclasses import dataclass, field
 from typing import Any
 
@@ -71,8 +73,9 @@ class KorvaInput(Record):
         w.require("\n" not in self.comment, "comment", "cannot hold a line break")
         self._write_title(w)
         options._write(w, "options", derived, solves_load_cases=solves)
+        uses_lrfd = derived["use_lrfd"] if options.use_lrfd is None else options.use_lrfd
         write_sections(w, self.sections, "sections")
-        self._check_stiffness_sources(w, derived)
+        self._check_stiffness_sources(uses_lrfd)
         if self.soil_layers or solves:
             write_soil_layers(w, self.soil_layers, "soil_layers")
             self._check_slope_against_soil(w)
@@ -86,7 +89,6 @@ class KorvaInput(Record):
             w.line(w.num(self, "pile_batter", ""))
         if self.py_multipliers is not None:
             write_py_multipliers(w, self.py_multipliers, "py_multipliers")
-        uses_lrfd = derived["use_lrfd"] if options.use_lrfd is None else options.use_lrfd
         if self.lrfd is not None:
             w.require(isinstance(self.lrfd, LRFD), "lrfd", "expected korva.LRFD")
             self.lrfd._write(w, "lrfd")
@@ -110,6 +112,8 @@ class KorvaInput(Record):
                 w.require(isinstance(record, cls), name, f"expected korva.{cls.__name__}")
                 record._write(w, name)
         w.line("END")
+        for warning in w.warnings:
+            warnings.warn(warning, stacklevel=_callers_level())
         return w.text()
 
     def validate(self) -> "KorvaInput":
@@ -172,12 +176,11 @@ class KorvaInput(Record):
                 raise KorvaInputError(f"options.{switch}", f"is False but {data} is given; set it to None or True")
         return derived
 
-    def _check_stiffness_sources(self, w: Writer, derived: dict) -> None:
+    def _check_stiffness_sources(self, uses_lrfd: bool) -> None:
         """Without "ComputeEIOnly" the engine takes every section's stiffness
         from its input; "ComputeInteraction YES" builds no list of thrusts
         for the sections computed by moment-curvature."""
         o = self.options
-        uses_lrfd = derived["use_lrfd"] if o.use_lrfd is None else o.use_lrfd
         for i, section in enumerate(self.sections):
             code = abs(section.type_code())
             if o.compute_ei_only is None and code not in (4, 11, 12, 15, 16, 17, 18):
@@ -238,9 +241,7 @@ class KorvaInput(Record):
         if signature != SIGNATURE:
             raise KorvaFormatError(f"{name}: not a Korva input file (the first line must begin with {SIGNATURE})")
         comment = first.split(SIGNATURE, 1)[1].strip() if SIGNATURE in first else ""
-        inp = cls(comment=comment, options=Options(**{f.name: None for f in dataclasses.fields(Options)}),
-                  ground_slope=None, pile_batter=None)
-        inp.options.units = None
+        inp = cls(comment=comment, options=Options.unset(), ground_slope=None, pile_batter=None)
         while True:
             r.section = "the list of sections"
             keyword = r.keyword()
@@ -292,6 +293,17 @@ class KorvaInput(Record):
         return pd.DataFrame(rows, columns=["path", "value", "unit", "description"])
 
 
+def _callers_level() -> int:
+    """The stack level of the first caller outside this package, so that a
+    warning points at the user's line whichever of run(), validate() or
+    to_text() was called."""
+    package = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    level, frame = 1, sys._getframe(1)
+    while frame is not None and os.path.abspath(frame.f_code.co_filename).startswith(package + os.sep):
+        level, frame = level + 1, frame.f_back
+    return level
+
+
 # ---------------------------------------------------------------- section readers
 def _read_title(inp: KorvaInput, r: LineReader) -> None:
     r.section = "TITLE"
@@ -322,7 +334,7 @@ def _read_batter(inp: KorvaInput, r: LineReader) -> None:
 
 def _read_multipliers(inp: KorvaInput, r: LineReader) -> None:
     used = bool(inp.options.use_py_modifiers)
-    _count, points = read_py_multipliers(r, used)
+    points = read_py_multipliers(r, used)
     if used:
         inp.py_multipliers = points
 
@@ -343,7 +355,7 @@ def _read_loading(inp: KorvaInput, r: LineReader) -> None:
     o = inp.options
     inp.axial_thrusts = None  # both sections set the same case list; the later one holds
     inp.load_cases, inp.distributed_load = read_loading(r, o.distributed_loading == "ONE",
-                                                        o.distributed_loading == "ALL", o.units == "USCS")
+                                                        o.distributed_loading == "ALL")
 
 
 def _read_movements(inp: KorvaInput, r: LineReader) -> None:

@@ -3,12 +3,14 @@ distributed loads, soil movements, LRFD load groups and combinations, and
 the axial thrusts of a bending-properties run."""
 from __future__ import annotations
 
+import dataclasses
+import functools
 from dataclasses import dataclass, field
 from typing import ClassVar
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
-from ._base import Record, Writer, check_list, flag, join, value
+from ._base import Record, Writer, check_list, flag, format_real, join, value
 
 MAX_LOAD_CASES = 100
 MAX_DIST_LOAD_POINTS = 50
@@ -22,22 +24,15 @@ DIST_LOAD_KINDS = ("depth", "force_per_length")
 SOIL_MOVEMENT_KINDS = ("depth", "soil_movement")
 
 
-def _z(v, integer: bool = False):
-    if v is None:
-        return 0 if integer else 0.0
-    return v
-
-
 @dataclass(kw_only=True)
 class LoadCase(Record):
     """Base of the load cases. ``distributed_load`` and ``soil_movement``
     are this case's own profiles, as (depth, value) points, when each case
     has its own (the input's one profile for all cases is given on the
-    input instead)."""
+    input instead). Each head condition adds its two pile-head values, in
+    the order of the file."""
 
     head: ClassVar[int] = 0
-    first: ClassVar[str] = ""
-    second: ClassVar[str] = ""
 
     axial_load: float = value("force", default=0.0, doc="axial thrust at the pile head")
     length_study: bool = flag("run the study of pile-head deflection against pile length for this case")
@@ -46,10 +41,34 @@ class LoadCase(Record):
     soil_movement: list | None = field(default=None, metadata={
         "doc": "(depth, lateral movement) points of this case's free-field soil movement, or None"})
 
+    @classmethod
+    @functools.cache
+    def head_values(cls) -> tuple[str, ...]:
+        """The names of the condition's two pile-head values: the fields it adds."""
+        common = {f.name for f in dataclasses.fields(LoadCase)}
+        return tuple(f.name for f in dataclasses.fields(cls) if f.name not in common)
+
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
         w.require(isinstance(self.length_study, bool), join(path, "length_study"), "must be True or False")
-        w.line(str(number), str(self.head), w.num(self, self.first, path), w.num(self, self.second, path),
+        first, second = self.head_values()
+        w.line(str(number), str(self.head), w.num(self, first, path), w.num(self, second, path),
                w.num(self, "axial_load", path), "0" if self.length_study else "1")
+
+
+def _shear():
+    return value("force", doc="lateral shear at the pile head")
+
+
+def _deflection():
+    return value("deflection", doc="lateral deflection of the pile head")
+
+
+def _moment():
+    return value("moment", default=0.0, doc="moment at the pile head")
+
+
+def _slope():
+    return value("rotation", default=0.0, doc="slope of the pile head")
 
 
 @dataclass(kw_only=True)
@@ -57,10 +76,8 @@ class ShearMoment(LoadCase):
     """Head condition 1: shear and moment at the pile head."""
 
     head: ClassVar[int] = 1
-    first: ClassVar[str] = "shear"
-    second: ClassVar[str] = "moment"
-    shear: float = value("force", doc="lateral shear at the pile head")
-    moment: float = value("moment", default=0.0, doc="moment at the pile head")
+    shear: float = _shear()
+    moment: float = _moment()
 
 
 @dataclass(kw_only=True)
@@ -68,10 +85,8 @@ class ShearSlope(LoadCase):
     """Head condition 2: shear and slope (0 for a fixed head)."""
 
     head: ClassVar[int] = 2
-    first: ClassVar[str] = "shear"
-    second: ClassVar[str] = "slope"
-    shear: float = value("force", doc="lateral shear at the pile head")
-    slope: float = value("rotation", default=0.0, doc="slope of the pile head")
+    shear: float = _shear()
+    slope: float = _slope()
 
 
 @dataclass(kw_only=True)
@@ -79,9 +94,7 @@ class ShearRotationalStiffness(LoadCase):
     """Head condition 3: shear and rotational restraint of the pile head."""
 
     head: ClassVar[int] = 3
-    first: ClassVar[str] = "shear"
-    second: ClassVar[str] = "rotational_stiffness"
-    shear: float = value("force", doc="lateral shear at the pile head")
+    shear: float = _shear()
     rotational_stiffness: float = value("rotational_stiffness", doc="rotational stiffness of the head restraint")
 
 
@@ -90,10 +103,8 @@ class DeflectionMoment(LoadCase):
     """Head condition 4: deflection and moment at the pile head."""
 
     head: ClassVar[int] = 4
-    first: ClassVar[str] = "deflection"
-    second: ClassVar[str] = "moment"
-    deflection: float = value("deflection", doc="lateral deflection of the pile head")
-    moment: float = value("moment", default=0.0, doc="moment at the pile head")
+    deflection: float = _deflection()
+    moment: float = _moment()
 
 
 @dataclass(kw_only=True)
@@ -101,10 +112,8 @@ class DeflectionSlope(LoadCase):
     """Head condition 5: deflection and slope of the pile head."""
 
     head: ClassVar[int] = 5
-    first: ClassVar[str] = "deflection"
-    second: ClassVar[str] = "slope"
-    deflection: float = value("deflection", doc="lateral deflection of the pile head")
-    slope: float = value("rotation", default=0.0, doc="slope of the pile head")
+    deflection: float = _deflection()
+    slope: float = _slope()
 
 
 HEAD_CONDITIONS: dict[int, type[LoadCase]] = {
@@ -122,9 +131,7 @@ def write_profile(w: Writer, points, path: str, kinds, minimum: int, maximum: in
 
 
 def read_profile(r: LineReader, minimum: int, maximum: int, what: str) -> list:
-    n = _z(r.integer(), True)
-    if n > maximum or (n < minimum and minimum > 0):
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} {what} points ({minimum} to {maximum})")
+    n = r.count(f"{what} points", maximum, minimum=minimum or None)
     points = []
     for _ in range(max(n, 0)):
         _number, depth, v = r.values("irr")
@@ -148,18 +155,17 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool) -> N
                           0, MAX_DIST_LOAD_POINTS)
 
 
-def read_loading(r: LineReader, dist_one: bool, dist_all: bool, units_us: bool) -> tuple[list, list | None]:
+def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, list | None]:
     r.section = "LOADING"
-    n = _z(r.integer(), True)
-    if n > MAX_LOAD_CASES:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} load cases (at most {MAX_LOAD_CASES})")
+    n = r.count("load cases", MAX_LOAD_CASES)
     cases = []
     for _ in range(n):
         _number, head, load1, load2, axial, study = r.values("iirrri")
         cls = HEAD_CONDITIONS.get(head)
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
-        cases.append(cls(**{cls.first: _z(load1), cls.second: _z(load2)}, axial_load=_z(axial),
+        first, second = cls.head_values()
+        cases.append(cls(**{first: _z(load1), second: _z(load2)}, axial_load=_z(axial),
                          # A value the statement leaves unset keeps the fresh slot: no study.
                          length_study=study is not None and study != 1))
     one = None
@@ -255,8 +261,6 @@ class LRFDCombination(Record):
         return [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
 
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
-        from ._base import format_real
-
         factors = self.factor_list(w, path)
         w.require(sum(factors) > 0, join(path, "factors"), "at least one load factor must be above zero")
         w.line(str(number), *(format_real(f) for f in factors), w.num(self, "phi_moment", path),
@@ -291,9 +295,7 @@ class LRFD(Record):
 
 def read_lrfd_loads(r: LineReader) -> list:
     r.section = "LRFD LOADS"
-    n = _z(r.integer(), True)
-    if not 1 <= n <= MAX_LRFD_LOADS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} LRFD loads (1 to {MAX_LRFD_LOADS})")
+    n = r.count("LRFD loads", MAX_LRFD_LOADS, minimum=1)
     loads = []
     for g in range(1, n + 1):
         number, code, shear, moment, axial, count = r.values("iirrri")
@@ -319,10 +321,7 @@ def read_lrfd_loads(r: LineReader) -> list:
 
 def read_lrfd_combinations(r: LineReader) -> list:
     r.section = "LRFD FACTORS AND CASES"
-    n = _z(r.integer(), True)
-    if not 1 <= n <= MAX_LRFD_COMBINATIONS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} LRFD combinations (1 to "
-                               f"{MAX_LRFD_COMBINATIONS})")
+    n = r.count("LRFD combinations", MAX_LRFD_COMBINATIONS, minimum=1)
     combinations = []
     for _ in range(n):
         values = r.values("i" + "r" * 15)
@@ -366,9 +365,7 @@ class AxialThrusts(Record):
 def read_axial_thrusts(r: LineReader, with_mode: bool) -> AxialThrusts:
     r.section = "AXIAL THRUST LOADING" if with_mode else "AXIAL THRUST LOADS"
     mode = _z(r.integer(), True) if with_mode else None
-    n = _z(r.integer(), True)
-    if n > MAX_THRUSTS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} axial thrusts (at most {MAX_THRUSTS})")
+    n = r.count("axial thrusts", MAX_THRUSTS)
     if mode in (0, 2):
         for _ in range(3):
             r.real()

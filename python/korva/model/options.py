@@ -7,9 +7,9 @@ from dataclasses import dataclass
 
 from .._freeformat import LineReader
 from ..errors import KorvaFormatError
+from ..units import SYSTEMS as UNIT_SYSTEMS
 from ._base import Record, Writer, flag, join, value
 
-UNIT_SYSTEMS = ("USCS", "SI")
 INTERACTION_CODES = ("AASHTO", "ACI318", "Eurocode2")
 PROFILE_CHOICES = ("NO", "ONE", "ALL")
 
@@ -166,10 +166,15 @@ class Options(Record):
         w.line("END OPTIONS")
 
     @classmethod
+    def unset(cls) -> "Options":
+        """Options that name nothing: every one is left to the engine's default."""
+        return cls(**{f.name: None for f in dataclasses.fields(cls)})
+
+    @classmethod
     def _read(cls, r: LineReader) -> "Options":
         r.section = "OPTIONS"
         # Every option the file does not name is None: the engine's default.
-        o = cls(**{f.name: None for f in dataclasses.fields(cls)})
+        o = cls.unset()
         switches = {keyword: name for name, keyword in _SWITCHES.items()}
         known = _known_option_lines()
         while True:

@@ -6,19 +6,13 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, flag, join, text, value
 
 MAX_BARS = 300
 MAX_STRANDS = 150
 MAX_CONCRETE_CURVE_POINTS = 100
-
-
-def _z(v, integer: bool = False):
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 # ---------------------------------------------------------------- concrete
@@ -199,10 +193,7 @@ def read_rebar(r: LineReader):
         rebar = RebarManual(same_as_above=same, yield_stress=_z(r.real()), modulus=_z(r.real()))
         if layout == "Rebar in layout manual":
             rebar.cage_offset = _z(r.real())
-        n = _z(r.integer(), True)
-        if not 0 <= n <= MAX_BARS:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} bars (0 to {MAX_BARS})")
-        for _ in range(n):
+        for _ in range(r.count("bars", MAX_BARS, minimum=0)):
             _number, size, d, a, x, y = r.values("iirrrr")
             rebar.bars.append(Bar(size=_z(size, True), diameter=_z(d), area=_z(a), x=_z(x), y=_z(y)))
         return rebar
@@ -361,10 +352,8 @@ def read_strands(r: LineReader):
                            cover=_z(r.real()), pattern=_z(r.integer(), True))
     if option == "Manually-positioned strands":
         s = StrandsManual(strand_type=_z(r.integer(), True), prestress_force=0.0, loss_fraction=0.0)
-        n = _z(r.integer(), True)
+        n = r.count("strands", MAX_STRANDS, minimum=0)
         s.prestress_force, s.loss_fraction = _z(r.real()), _z(r.real())
-        if not 0 <= n <= MAX_STRANDS:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} strands (0 to {MAX_STRANDS})")
         for _ in range(n):
             _number, size, x, y = r.values("iirr")
             s.strands.append(Strand(size=_z(size, True), x=_z(x), y=_z(y)))

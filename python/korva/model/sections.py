@@ -7,11 +7,11 @@ import math
 from dataclasses import dataclass, field
 from typing import ClassVar
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, join, text, value
 from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarRectangle, _check_axis, _check_flanged,
-                             _read_aisc_shape, _write_aisc_shape, _z, read_confinement, read_core, read_rebar,
+                             _read_aisc_shape, _write_aisc_shape, read_confinement, read_core, read_rebar,
                              read_strands, write_confinement, write_rebar, write_strands)
 
 MAX_SECTIONS = 20
@@ -27,9 +27,6 @@ class Section(Record):
 
     def type_code(self) -> int:  # pragma: no cover - each type defines it
         raise NotImplementedError
-
-    def _write(self, w: Writer, path: str) -> None:
-        self._lines(w, path)
 
     def _head(self, w: Writer, path: str, shear: bool = True) -> None:
         w.line(w.num(self, "length", path))
@@ -61,7 +58,7 @@ class RectangularConcrete(Section):
     def type_code(self) -> int:
         return 0
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         self._head(w, path)
         w.values(self, path, "depth", "width")
         _write_concrete(w, self.concrete, join(path, "concrete"))
@@ -82,7 +79,7 @@ class DrilledShaft(Section):
     def type_code(self) -> int:
         return 1
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         self._head(w, path)
         w.values(self, path, "diameter")
         _write_concrete(w, self.concrete, join(path, "concrete"))
@@ -106,7 +103,7 @@ class CasedShaft(Section):
     def type_code(self) -> int:
         return 2 if self.core is None else 3
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         self._head(w, path)
         d = w.get(self, "diameter", path)
         w.require(w.get(self, "casing_thickness", path) < d / 2, join(path, "casing_thickness"),
@@ -134,7 +131,7 @@ class SteelPipe(Section):
     def type_code(self) -> int:
         return 4
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         self._head(w, path)
         w.require(w.get(self, "wall_thickness", path) <= w.get(self, "diameter", path) / 2,
                   join(path, "wall_thickness"), "must be at most the radius of the pipe")
@@ -161,7 +158,7 @@ class PrestressedPile(Section):
     def type_code(self) -> int:
         return _PRESTRESSED_CODES.get((self.shape, self.void_diameter is not None), -1)
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         w.require(self.shape in ("round", "square", "octagonal"), join(path, "shape"),
                   f"must be 'round', 'square' or 'octagonal', not {self.shape!r}")
         self._head(w, path)
@@ -187,19 +184,21 @@ class _Elastic(Section):
     capacities at the top and bottom are given too."""
 
     shape_code: ClassVar[int] = 0
-    single_moment: ClassVar[bool] = False
+    # The plastic moment fields the shape is written with; the first says
+    # whether the section is elastic-plastic.
+    plastic_moments: ClassVar[tuple[str, ...]] = ()
     modulus: float = value("stress", gt=0, doc="elastic modulus")
     shear_capacity_top: float = value("force", default=0.0, ge=0, doc="elastic-plastic: shear capacity at the top")
     shear_capacity_bottom: float = value("force", default=0.0, ge=0,
                                          doc="elastic-plastic: shear capacity at the bottom")
 
     def _plastic(self) -> bool:
-        return getattr(self, "plastic_moment" if self.single_moment else "plastic_moment_top") is not None
+        return getattr(self, self.plastic_moments[0]) is not None
 
     def type_code(self) -> int:
         return 12 if self._plastic() else 11
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         plastic = self._plastic()
         w.line(w.num(self, "length", path))
         if plastic:
@@ -207,33 +206,54 @@ class _Elastic(Section):
         w.line(str(self.shape_code))
         w.line(w.num(self, "modulus", path))
         if plastic:
-            if self.single_moment:
-                w.values(self, path, "plastic_moment")
-            else:
-                w.values(self, path, "plastic_moment_top", "plastic_moment_bottom")
+            w.values(self, path, *self.plastic_moments)
         self._shape_lines(w, path)
 
 
-def _plastic_pair():
-    return (value("moment", default=None, ge=0, doc="plastic moment capacity at the top; None for an elastic section"),
-            value("moment", default=None, ge=0, doc="plastic moment capacity at the bottom"))
-
-
 @dataclass(kw_only=True)
-class ElasticRectangular(_Elastic):
-    """Elastic rectangular section (shape 1), possibly tapered."""
+class _TaperedElastic(_Elastic):
+    """An elastic section whose properties are given at its top and at its
+    bottom (shapes 1, 2, 3 and 6), as is its plastic moment capacity."""
 
-    shape_code: ClassVar[int] = 1
-    plastic_moment_top: float | None = _plastic_pair()[0]
-    plastic_moment_bottom: float | None = _plastic_pair()[1]
-    width_top: float = value("dimension", gt=0, doc="width at the top (the p-y width)")
-    width_bottom: float = value("dimension", gt=0, doc="width at the bottom")
-    depth_top: float = value("dimension", gt=0, doc="depth at the top")
-    depth_bottom: float = value("dimension", gt=0, doc="depth at the bottom")
+    plastic_moments: ClassVar[tuple[str, ...]] = ("plastic_moment_top", "plastic_moment_bottom")
+    plastic_moment_top: float | None = value("moment", default=None, ge=0,
+                                             doc="plastic moment capacity at the top; None for an elastic section")
+    plastic_moment_bottom: float | None = value("moment", default=None, ge=0,
+                                                doc="plastic moment capacity at the bottom")
     area_top: float = value("area", gt=0, doc="area at the top")
     area_bottom: float = value("area", gt=0, doc="area at the bottom")
     inertia_top: float = value("inertia", gt=0, doc="moment of inertia at the top")
     inertia_bottom: float = value("inertia", gt=0, doc="moment of inertia at the bottom")
+
+
+@dataclass(kw_only=True)
+class _AxisElastic(_Elastic):
+    """An elastic steel shape bent about its strong axis (shape
+    ``strong_axis_shape``) or its weak one (the next shape), with one plastic
+    moment capacity."""
+
+    strong_axis_shape: ClassVar[int] = 0
+    plastic_moments: ClassVar[tuple[str, ...]] = ("plastic_moment",)
+    axis: str = text("'strong' or 'weak'", default="strong")
+    plastic_moment: float | None = value("moment", default=None, ge=0,
+                                         doc="plastic moment capacity; None for an elastic section")
+    area: float = value("area", gt=0, doc="section area")
+    inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")
+
+    @property
+    def shape_code(self) -> int:  # type: ignore[override]
+        return self.strong_axis_shape if self.axis == "strong" else self.strong_axis_shape + 1
+
+
+@dataclass(kw_only=True)
+class ElasticRectangular(_TaperedElastic):
+    """Elastic rectangular section (shape 1), possibly tapered."""
+
+    shape_code: ClassVar[int] = 1
+    width_top: float = value("dimension", gt=0, doc="width at the top (the p-y width)")
+    width_bottom: float = value("dimension", gt=0, doc="width at the bottom")
+    depth_top: float = value("dimension", gt=0, doc="depth at the top")
+    depth_bottom: float = value("dimension", gt=0, doc="depth at the bottom")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         w.values(self, path, "width_top", "width_bottom", "depth_top", "depth_bottom", "area_top", "area_bottom",
@@ -241,18 +261,12 @@ class ElasticRectangular(_Elastic):
 
 
 @dataclass(kw_only=True)
-class ElasticCircular(_Elastic):
+class ElasticCircular(_TaperedElastic):
     """Elastic solid circular section (shape 2), possibly tapered."""
 
     shape_code: ClassVar[int] = 2
-    plastic_moment_top: float | None = _plastic_pair()[0]
-    plastic_moment_bottom: float | None = _plastic_pair()[1]
     diameter_top: float = value("dimension", gt=0, doc="diameter at the top")
     diameter_bottom: float = value("dimension", gt=0, doc="diameter at the bottom")
-    area_top: float = value("area", gt=0, doc="area at the top")
-    area_bottom: float = value("area", gt=0, doc="area at the bottom")
-    inertia_top: float = value("inertia", gt=0, doc="moment of inertia at the top")
-    inertia_bottom: float = value("inertia", gt=0, doc="moment of inertia at the bottom")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         w.values(self, path, "diameter_top", "diameter_bottom", "area_top", "area_bottom", "inertia_top",
@@ -260,20 +274,14 @@ class ElasticCircular(_Elastic):
 
 
 @dataclass(kw_only=True)
-class ElasticPipe(_Elastic):
+class ElasticPipe(_TaperedElastic):
     """Elastic circular pipe (shape 3), possibly tapered."""
 
     shape_code: ClassVar[int] = 3
-    plastic_moment_top: float | None = _plastic_pair()[0]
-    plastic_moment_bottom: float | None = _plastic_pair()[1]
     diameter_top: float = value("dimension", gt=0, doc="outside diameter at the top")
     diameter_bottom: float = value("dimension", gt=0, doc="outside diameter at the bottom")
     wall_thickness_top: float = value("dimension", gt=0, doc="wall thickness at the top")
     wall_thickness_bottom: float = value("dimension", gt=0, doc="wall thickness at the bottom")
-    area_top: float = value("area", gt=0, doc="area at the top")
-    area_bottom: float = value("area", gt=0, doc="area at the bottom")
-    inertia_top: float = value("inertia", gt=0, doc="moment of inertia at the top")
-    inertia_bottom: float = value("inertia", gt=0, doc="moment of inertia at the bottom")
 
     @classmethod
     def of(cls, *, length: float, diameter: float, wall_thickness: float, modulus: float, **rest) -> "ElasticPipe":
@@ -295,23 +303,14 @@ class ElasticPipe(_Elastic):
 
 
 @dataclass(kw_only=True)
-class ElasticHPile(_Elastic):
+class ElasticHPile(_AxisElastic):
     """Elastic H-pile bent about its strong (shape 4) or weak (shape 5) axis."""
 
-    single_moment: ClassVar[bool] = True
-    axis: str = text("'strong' or 'weak'", default="strong")
-    plastic_moment: float | None = value("moment", default=None, ge=0,
-                                         doc="plastic moment capacity; None for an elastic section")
+    strong_axis_shape: ClassVar[int] = 4
     flange_width: float = value("dimension", gt=0, doc="flange width")
     depth: float = value("dimension", gt=0, doc="section depth")
     flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
     web_thickness: float = value("dimension", gt=0, doc="web thickness")
-    area: float = value("area", gt=0, doc="section area")
-    inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")
-
-    @property
-    def shape_code(self) -> int:  # type: ignore[override]
-        return 4 if self.axis == "strong" else 5
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
@@ -320,18 +319,12 @@ class ElasticHPile(_Elastic):
 
 
 @dataclass(kw_only=True)
-class ElasticEmbeddedPole(_Elastic):
+class ElasticEmbeddedPole(_TaperedElastic):
     """Elastic pole set in a drilled hole (shape 6): the hole gives the p-y width."""
 
     shape_code: ClassVar[int] = 6
-    plastic_moment_top: float | None = _plastic_pair()[0]
-    plastic_moment_bottom: float | None = _plastic_pair()[1]
     pole_diameter_top: float = value("dimension", gt=0, doc="pole diameter at the top")
     pole_diameter_bottom: float = value("dimension", gt=0, doc="pole diameter at the bottom")
-    area_top: float = value("area", gt=0, doc="area at the top")
-    area_bottom: float = value("area", gt=0, doc="area at the bottom")
-    inertia_top: float = value("inertia", gt=0, doc="moment of inertia at the top")
-    inertia_bottom: float = value("inertia", gt=0, doc="moment of inertia at the bottom")
     hole_diameter: float = value("dimension", gt=0, doc="diameter of the drilled hole")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
@@ -340,14 +333,11 @@ class ElasticEmbeddedPole(_Elastic):
 
 
 @dataclass(kw_only=True)
-class ElasticAISC(_Elastic):
+class ElasticAISC(_AxisElastic):
     """Elastic AISC steel section bent about its strong (shape 7) or weak
     (shape 8) axis: a pipe (shape code 12) or a flanged shape."""
 
-    single_moment: ClassVar[bool] = True
-    axis: str = text("'strong' or 'weak'", default="strong")
-    plastic_moment: float | None = value("moment", default=None, ge=0,
-                                         doc="plastic moment capacity; None for an elastic section")
+    strong_axis_shape: ClassVar[int] = 7
     shape_code_aisc: int = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
     second_code: int = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
     section_type: str = text("AISC section type line", default="")
@@ -358,12 +348,6 @@ class ElasticAISC(_Elastic):
     depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
     flange_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
     web_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
-    area: float = value("area", gt=0, doc="section area")
-    inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")
-
-    @property
-    def shape_code(self) -> int:  # type: ignore[override]
-        return 7 if self.axis == "strong" else 8
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
@@ -388,7 +372,7 @@ class HPile(Section):
     def type_code(self) -> int:
         return 15 if self.axis == "strong" else 16
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
         self._head(w, path)
         _check_flanged(w, self, path)
@@ -421,7 +405,7 @@ class AISCSection(Section):
     def type_code(self) -> int:
         return 17 if self.axis == "strong" else 18
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
         self._head(w, path)
         _write_aisc_shape(w, self, path, diameter="diameter")
@@ -451,7 +435,7 @@ class UserCurveSection(Section):
     def type_code(self) -> int:
         return 13 if self.form == "moment-ei" else -13
 
-    def _lines(self, w: Writer, path: str) -> None:
+    def _write(self, w: Writer, path: str) -> None:
         w.require(self.form in ("moment-ei", "moment-curvature"), join(path, "form"),
                   f"must be 'moment-ei' or 'moment-curvature', not {self.form!r}")
         self._head(w, path)
@@ -521,14 +505,9 @@ def _read_section(r: LineReader, s: int) -> Section:
     if code in (13, -13):
         section = UserCurveSection(length=_z(r.real()), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                                    form="moment-ei" if code == 13 else "moment-curvature")
-        n = _z(r.integer(), True)
-        if not 1 <= n <= MAX_USER_CURVES:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} user curves (1 to {MAX_USER_CURVES})")
-        for _ in range(n):
+        for _ in range(r.count("user curves", MAX_USER_CURVES, minimum=1)):
             curve = UserCurve(thrust=_z(r.real()))
-            points = _z(r.integer(), True)
-            if not 1 <= points <= MAX_USER_CURVE_POINTS:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user curve of {points} points")
+            points = r.count("points of a user curve", MAX_USER_CURVE_POINTS, minimum=1)
             curve.points = [(_z(r.real()), _z(r.real())) for _ in range(points)]
             section.curves.append(curve)
         return section
@@ -592,9 +571,7 @@ def _read_elastic(r: LineReader, plastic: bool) -> _Elastic:
 
 def read_sections(r: LineReader) -> list[Section]:
     r.section = "SECTIONS"
-    n = r.integer() or 0
-    if n > MAX_SECTIONS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} pile sections (at most {MAX_SECTIONS})")
+    n = r.count("pile sections", MAX_SECTIONS)
     sections = []
     for s in range(1, n + 1):
         r.section = f"SECTIONS, section {s}"

@@ -12,9 +12,9 @@ import dataclasses
 from dataclasses import dataclass
 from typing import ClassVar
 
-from .._freeformat import LineReader
+from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
-from ._base import Record, Writer, join, value
+from ._base import Record, Writer, check_list, join, value
 from ..units import unit_of
 
 MAX_LAYERS = 40
@@ -136,20 +136,13 @@ class SoilLayer(Record):
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
             values = r.values(kinds)
-            args[f"unit_weight_{end}"] = _zero(values[0])
+            args[f"unit_weight_{end}"] = _z(values[0])
             for item, v in zip(cls.items, values[1:]):
                 name = item.name if item.single else f"{item.name}_{end}"
                 if item.single and end == "bottom":
                     continue  # the engine keeps the top line's value through the layer
-                args[name] = _zero(v, integer=item.integer)
+                args[name] = _z(v, integer=item.integer)
         return cls(**args)
-
-
-def _zero(v, integer: bool = False):
-    """A value the statement left unset is zero, as in a fresh run."""
-    if v is None:
-        return 0 if integer else 0.0
-    return v
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
@@ -217,12 +210,12 @@ class UserPY(SoilLayer):
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
             gamma, n = r.values("ri")
-            args[f"unit_weight_{end}"] = _zero(gamma)
+            args[f"unit_weight_{end}"] = _z(gamma)
             n = n or 0
             if n > MAX_USER_PY_POINTS:
                 raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user p-y curve of {n} points "
                                        f"(at most {MAX_USER_PY_POINTS})")
-            args[f"curve_{end}"] = [tuple(_zero(v) for v in r.values("rr")) for _ in range(n)]
+            args[f"curve_{end}"] = [tuple(_z(v) for v in r.values("rr")) for _ in range(n)]
         return cls(**args)
 
 
@@ -232,9 +225,7 @@ CRITERION_CLASSES = dict(_CLASSES)
 
 def read_soil_layers(r: LineReader) -> list[SoilLayer]:
     r.section = "SOIL LAYERS"
-    n = r.integer() or 0
-    if n > MAX_LAYERS:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: {n} soil layers (at most {MAX_LAYERS})")
+    n = r.count("soil layers", MAX_LAYERS)
     layers = []
     for k in range(n):
         code, top, bottom = r.values("irr")
@@ -242,13 +233,11 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: soil layer {k + 1} has the p-y criterion "
                                    f"code {code}, which names no criterion (1 to 17)")
-        layers.append(cls._read_lines(r, _zero(top), _zero(bottom)))
+        layers.append(cls._read_lines(r, _z(top), _z(bottom)))
     return layers
 
 
 def write_soil_layers(w: Writer, layers, path: str) -> None:
-    from ._base import check_list
-
     layers = check_list(w, layers, path, minimum=1, maximum=MAX_LAYERS, what="soil layers")
     w.line("SOIL LAYERS")
     w.line(str(len(layers)))
@@ -257,8 +246,21 @@ def write_soil_layers(w: Writer, layers, path: str) -> None:
         w.require(isinstance(layer, SoilLayer), where,
                   f"expected a soil layer of one of the criteria, got {type(layer).__name__}")
         if i > 0:
-            above = w.get(layers[i - 1], "bottom", join(path, i - 1))
-            top = w.get(layer, "top", where)
-            w.require(abs(top - above) <= 1e-9 * max(1.0, abs(above)), join(where, "top"),
-                      f"must equal the bottom of the layer above ({top:g} against {above:g} {w.unit('depth')})")
+            _check_layer_meets_the_one_above(w, layers[i - 1], layer, path, i)
         layer._write(w, where)
+
+
+def _check_layer_meets_the_one_above(w: Writer, upper: SoilLayer, layer: SoilLayer, path: str, i: int) -> None:
+    """Layers that overlap are refused. A gap is not: the engine closes it
+    (the layer below begins at the bottom of the one above) and warns, so
+    the model warns too and writes the depths as given."""
+    above = w.get(upper, "bottom", join(path, i - 1))
+    top = w.get(layer, "top", join(path, i))
+    unit = w.unit("depth")
+    w.require(top >= above - 1e-9 * max(1.0, abs(above)), join(join(path, i), "top"),
+              f"lies above the bottom of the layer above ({top:g} against {above:g} {unit}): layers must not overlap")
+    if top > above:
+        w.warn(join(join(path, i), "top"),
+               f"the top of {join(path, i)} at {top:g} {unit} lies below the bottom of {join(path, i - 1)} at "
+               f"{above:g} {unit}; the engine closes the gap, taking soil layer {i + 1} of its report to begin at "
+               f"{above:g} {unit}, and warns of it")
