@@ -26,9 +26,16 @@ if(KORVA_INSTALL_PYTHON)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/python/korva DESTINATION ${KORVA_PYTHON_INSTALL_DIR}
           FILES_MATCHING PATTERN "*.py" PATTERN "__pycache__" EXCLUDE)
   # The installed package finds the command installed with it, wherever the
-  # prefix given at install time.
-  file(RELATIVE_PATH KORVA_COMMAND_FROM_PACKAGE /root/${KORVA_PYTHON_INSTALL_DIR}/korva
-       /root/${CMAKE_INSTALL_BINDIR}/korva)
+  # prefix given at install time (both directories under the one prefix). A
+  # package directory given as an absolute path leaves the prefix: the
+  # command is then looked for where the prefix of the configuration puts it.
+  if(IS_ABSOLUTE "${KORVA_PYTHON_INSTALL_DIR}")
+    file(RELATIVE_PATH KORVA_COMMAND_FROM_PACKAGE "${KORVA_PYTHON_INSTALL_DIR}/korva"
+         "${CMAKE_INSTALL_FULL_BINDIR}/korva")
+  else()
+    file(RELATIVE_PATH KORVA_COMMAND_FROM_PACKAGE "/prefix/${KORVA_PYTHON_INSTALL_DIR}/korva"
+         "/prefix/${CMAKE_INSTALL_BINDIR}/korva")
+  endif()
   file(WRITE ${CMAKE_BINARY_DIR}/python/_install_paths.py
        "# Written by cmake --install: the korva command installed with this package.\n"
        "KORVA_FROM_PACKAGE = \"${KORVA_COMMAND_FROM_PACKAGE}\"\n")
