@@ -10,7 +10,7 @@ from conftest import REPO
 
 def test_the_worked_study_runs(korva_command, tmp_path):
     module_spec = importlib.util.spec_from_file_location("diameter_strength_study",
-                                                  REPO / "examples" / "python" / "diameter_strength_study.py")
+                                                         REPO / "examples" / "python" / "diameter_strength_study.py")
     study = importlib.util.module_from_spec(module_spec)
     module_spec.loader.exec_module(study)
     status = study.main(["--out", str(tmp_path), "--strengths", "3", "--diameters", "2", "--workers", "2"])
