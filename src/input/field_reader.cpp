@@ -1,5 +1,6 @@
 #include "input/field_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -388,6 +389,12 @@ bool Read_Input_Count(int& count, std::string_view what) {
         Report_Unreadable_Input(status, number_of);
     }
     return false;
+}
+
+std::string_view Keyword_Line_Text(std::string_view line) {
+    std::size_t n = std::min<std::size_t>(line.size(), 256);
+    while (n > 0 && line[n - 1] == ' ') --n;
+    return line.substr(0, n);
 }
 
 bool Read_Input_Line(std::string& line, std::string_view expected) {
