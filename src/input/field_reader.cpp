@@ -9,6 +9,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/input_messages.h"
 #include "input/input_records.h"
 
 namespace korva {
@@ -327,8 +328,7 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
             break;
     }
     block.push_back(Solution_For(status, expected));
-    for (const std::string& text : block) Write_Text_Line(text);
-    for (const std::string& text : block) Write_Runtime_Line(text);
+    Write_Input_Block(Block_Files::Report_Then_Runtime, block);
     Report_Error(Error_Code("INP", 99), 199);
 }
 
