@@ -13,6 +13,7 @@
 
 #include "fixture_runs.h"
 #include "reader_harness.h"
+#include "test_name.h"
 
 namespace korva {
 namespace {
@@ -83,11 +84,7 @@ std::vector<std::string> Fixture_Names() {
 
 INSTANTIATE_TEST_SUITE_P(WholeRunFixtures, Extreme_Values, testing::ValuesIn(Fixture_Names()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
-                             return name;
+                             return korva_test::Test_Name(fs::path(info.param).stem().string());
                          });
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include "fixture_runs.h"
 #include "reader_harness.h"
+#include "test_name.h"
 
 namespace korva {
 namespace {
@@ -328,10 +329,7 @@ std::vector<std::string> Valid_Fixture_Names() {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Field_Mutation, testing::ValuesIn(Valid_Fixture_Names()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(0, info.param.find('.'));
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return korva_test::Test_Name(info.param.substr(0, info.param.find('.')));
                          });
 
 // The fixtures themselves must run clean, or the mutations prove little.

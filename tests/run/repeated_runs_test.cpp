@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run_fixture.h"
+#include "test_name.h"
 
 namespace {
 
@@ -190,11 +191,7 @@ std::vector<std::string> Example_Names() {
 
 INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs, ::testing::ValuesIn(Example_Names()),
                          [](const auto& info) {
-                             std::string name = info.param;
-                             name = name.substr(0, name.find('.'));
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return korva_test::Test_Name(info.param.substr(0, info.param.find('.')));
                          });
 
 }  // namespace
