@@ -13,7 +13,6 @@
 
 #include "fixture_runs.h"
 #include "reader_harness.h"
-#include "test_name.h"
 
 namespace korva {
 namespace {
@@ -24,7 +23,8 @@ using testing_support::Engine_Result;
 using testing_support::Numeric_Tokens;
 using testing_support::Read_File;
 using testing_support::Run_In_Child;
-using testing_support::Valid_Fixtures;
+using testing_support::Fixture_Test_Name;
+using testing_support::Valid_Fixture_Names;
 
 constexpr unsigned kRunSeconds = 60;
 constexpr std::size_t kFieldsPerFixture = 25;  // an even sample beyond this many fields
@@ -76,16 +76,8 @@ TEST_P(Extreme_Values, EveryFieldAtTheEdgeOfTheRangeIsRefusedOrGivesSoundResults
     RecordProperty("sound", sound);
 }
 
-std::vector<std::string> Fixture_Names() {
-    std::vector<std::string> names;
-    for (const fs::path& p : Valid_Fixtures()) names.push_back(p.filename().string());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(WholeRunFixtures, Extreme_Values, testing::ValuesIn(Fixture_Names()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return korva_test::Test_Name(fs::path(info.param).stem().string());
-                         });
+INSTANTIATE_TEST_SUITE_P(WholeRunFixtures, Extreme_Values, testing::ValuesIn(Valid_Fixture_Names()),
+                         [](const testing::TestParamInfo<std::string>& info) { return Fixture_Test_Name(info.param); });
 
 }  // namespace
 }  // namespace korva

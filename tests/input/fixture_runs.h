@@ -14,6 +14,11 @@ namespace korva::testing_support {
 
 // The valid_*.txt whole-run fixtures, sorted by name.
 std::vector<std::filesystem::path> Valid_Fixtures();
+// Their file names, in the same order: the parameters of the suites that
+// run every fixture.
+std::vector<std::string> Valid_Fixture_Names();
+// The test name of such a suite's case: the fixture's name without ".txt".
+std::string Fixture_Test_Name(const std::string& file_name);
 
 // Positions [begin, end) of the numeric tokens of the text.
 std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::string& text);

@@ -28,7 +28,6 @@
 
 #include "fixture_runs.h"
 #include "reader_harness.h"
-#include "test_name.h"
 
 namespace korva {
 namespace {
@@ -38,6 +37,8 @@ using testing_support::Engine_Result;
 using testing_support::Read_File;
 using testing_support::Child_Outcome;
 using testing_support::Numeric_Tokens;
+using testing_support::Fixture_Test_Name;
+using testing_support::Valid_Fixture_Names;
 using testing_support::Valid_Fixtures;
 using testing_support::Run_In_Child;
 
@@ -321,16 +322,8 @@ TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
     std::cout << GetParam() << ": " << runs << " runs, " << normal << " ended with 0\n";
 }
 
-std::vector<std::string> Valid_Fixture_Names() {
-    std::vector<std::string> names;
-    for (const fs::path& path : Valid_Fixtures()) names.push_back(path.filename().string());
-    return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(Fixtures, Field_Mutation, testing::ValuesIn(Valid_Fixture_Names()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return korva_test::Test_Name(info.param.substr(0, info.param.find('.')));
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return Fixture_Test_Name(info.param); });
 
 // The fixtures themselves must run clean, or the mutations prove little.
 TEST(Input_Mutation, ValidFixturesCompleteNormally) {
