@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Child_Outcome;
 using testing_support::Engine_Result;
-using testing_support::Numeric_Tokens;
+using testing_support::Numeric_Fields;
 using testing_support::Read_File;
 using testing_support::Run_In_Child;
 using testing_support::Fixture_Test_Name;
@@ -51,11 +51,7 @@ class Extreme_Values : public testing::TestWithParam<std::string> {};
 TEST_P(Extreme_Values, EveryFieldAtTheEdgeOfTheRangeIsRefusedOrGivesSoundResults) {
     const fs::path fixture = fs::path(KORVA_TEST_DATA) / GetParam();
     const std::string original = Read_File(fixture.string());
-    // The signature line holds no field.
-    const std::size_t body = original.find('\n') + 1;
-    std::vector<std::pair<std::size_t, std::size_t>> tokens;
-    for (const auto& t : Numeric_Tokens(original))
-        if (t.first >= body) tokens.push_back(t);
+    const auto tokens = Numeric_Fields(original);
     const std::size_t stride = std::max<std::size_t>(1, (tokens.size() + kFieldsPerFixture - 1) / kFieldsPerFixture);
     int refused = 0, sound = 0;
     for (std::size_t i = 0; i < tokens.size(); i += stride) {

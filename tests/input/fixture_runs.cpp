@@ -53,6 +53,14 @@ std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::strin
     return tokens;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> Numeric_Fields(const std::string& input) {
+    const std::size_t body = input.find('\n') + 1;
+    std::vector<std::pair<std::size_t, std::size_t>> fields;
+    for (const auto& token : Numeric_Tokens(input))
+        if (token.first >= body) fields.push_back(token);
+    return fields;
+}
+
 Child_Outcome Run_In_Child(const std::string& input, unsigned seconds, bool (*flag)(const Engine_Result&)) {
     int channel[2];
     Child_Outcome outcome;
