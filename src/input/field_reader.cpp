@@ -334,20 +334,8 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
 
 void Begin_Input_Reading() {
     Input_Line_Positions& at = Positions();
+    at = Input_Line_Positions{};
     at.b_Reading = true;
-    at.b_AtEndOfFile = false;
-    at.i_RecordLine = 0;
-    at.i_SectionsLine = 0;
-    at.i_SectionLine.fill(0);
-    at.i_LayerLine.fill(0);
-    at.i_LoadCaseLine.fill(0);
-    at.i_IncrementsLine = 0;
-    at.i_IterationsLine = 0;
-    at.i_DeflectionLimitLine = 0;
-    at.i_CyclesLine = 0;
-    at.i_TipShearLine.fill(0);
-    at.i_PYModifierLine.fill(0);
-    at.i_PYOutputDepthLine.fill(0);
 }
 
 void End_Input_Reading() {
