@@ -31,20 +31,8 @@ fi
 mkdir -p "$out/obj"
 flags=(-std=c++20 -g -O1 -fprofile-instr-generate -fcoverage-mapping -DKORVA_CHECKED_ARRAYS=1
        -I"$root/src" -I"$root/include")
-build_jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
-objects=()
-jobs=0
-while IFS= read -r src; do
-  rel="${src#"$root"/src/}"
-  obj="$out/obj/${rel//\//_}.o"
-  objects+=("$obj")
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$root/src" -name '*.h' -newer "$obj" -print -quit)" ]; then
-    "$cxx" "${flags[@]}" -c "$src" -o "$obj" &
-    jobs=$((jobs + 1))
-    if [ "$jobs" -ge "$build_jobs" ]; then wait -n; jobs=$((jobs - 1)); fi
-  fi
-done < <(find "$root/src" -name '*.cpp' | sort)
-wait
+source "$root/fuzz/engine_objects.sh"
+build_engine_objects "$out/obj" "$cxx" "${flags[@]}"
 "$cxx" "${flags[@]}" "$root/fuzz/reader_fuzz.cpp" "$root/fuzz/replay_main.cpp" "${objects[@]}" -o "$out/replay"
 
 # The runs write their files under TMPDIR; that goes with this script.

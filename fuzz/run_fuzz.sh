@@ -58,20 +58,8 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-saniti
 
 # One object per engine source, rebuilt when the source is newer, compiled
 # FUZZ_BUILD_JOBS at a time (default: one per processor).
-build_jobs="${FUZZ_BUILD_JOBS:-$(nproc)}"
-objects=()
-jobs=0
-while IFS= read -r src; do
-  rel="${src#"$root"/src/}"
-  obj="$build/obj/${rel//\//_}.o"
-  objects+=("$obj")
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ -n "$(find "$root/src" -name '*.h' -newer "$obj" -print -quit)" ]; then
-    "$cxx" "${flags[@]}" -c "$src" -o "$obj" &
-    jobs=$((jobs + 1))
-    if [ "$jobs" -ge "$build_jobs" ]; then wait -n; jobs=$((jobs - 1)); fi
-  fi
-done < <(find "$root/src" -name '*.cpp' | sort)
-wait
+source "$root/fuzz/engine_objects.sh"
+build_engine_objects "$build/obj" "$cxx" "${flags[@]}"
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/reader_fuzz.cpp" "${objects[@]}" -o "$build/reader_fuzz"
 
 cp "$root"/fuzz/seeds/*.txt "$corpus/" 2>/dev/null || true

@@ -9,6 +9,7 @@
 #include "input/section_records.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "pile/load_case_iteration.h"
 #include "pile/nonlinear_ei.h"
 #include "pile/pile_model.h"
 #include "section/distributed_load_at_node.h"
@@ -175,11 +176,11 @@ Special_Case_Outcome Iterate(const Special_Case_Problem& p, int& k) {
         const bool beyond_limit = std::fabs(nodes.YAtNode(1)) >= run_options.MaxDeflectionLimit;
         if (within && k > 5) {
             // A converged head deflection beyond the limit is no solution of
-            // a stiffness point or pushover step either (a limit of zero or
-            // below is one the input never gave). Buckling and length-study
-            // trials are accepted: they give such a trial no row themselves.
-            const bool held = limit_holds_converged && run_options.MaxDeflectionLimit > 0.0;
-            return held && beyond_limit ? Special_Case_Outcome::Deflection_Limit : Special_Case_Outcome::Accepted;
+            // a stiffness point or pushover step either. Buckling and
+            // length-study trials are accepted: they give such a trial no row
+            // themselves.
+            const bool held = limit_holds_converged && Converged_Beyond_Deflection_Limit(nodes.YAtNode(1));
+            return held ? Special_Case_Outcome::Deflection_Limit : Special_Case_Outcome::Accepted;
         }
         if (!within && k > limit_after && beyond_limit) return Special_Case_Outcome::Deflection_Limit;
 

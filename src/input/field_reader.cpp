@@ -1,5 +1,6 @@
 #include "input/field_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/input_messages.h"
 #include "input/input_records.h"
 
 namespace korva {
@@ -326,27 +328,14 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
             break;
     }
     block.push_back(Solution_For(status, expected));
-    for (const std::string& text : block) Write_Text_Line(text);
-    for (const std::string& text : block) Write_Runtime_Line(text);
+    Write_Input_Block(Block_Files::Report_Then_Runtime, block);
     Report_Error(Error_Code("INP", 99), 199);
 }
 
 void Begin_Input_Reading() {
     Input_Line_Positions& at = Positions();
+    at = Input_Line_Positions{};
     at.b_Reading = true;
-    at.b_AtEndOfFile = false;
-    at.i_RecordLine = 0;
-    at.i_SectionsLine = 0;
-    at.i_SectionLine.fill(0);
-    at.i_LayerLine.fill(0);
-    at.i_LoadCaseLine.fill(0);
-    at.i_IncrementsLine = 0;
-    at.i_IterationsLine = 0;
-    at.i_DeflectionLimitLine = 0;
-    at.i_CyclesLine = 0;
-    at.i_TipShearLine.fill(0);
-    at.i_PYModifierLine.fill(0);
-    at.i_PYOutputDepthLine.fill(0);
 }
 
 void End_Input_Reading() {
@@ -388,6 +377,12 @@ bool Read_Input_Count(int& count, std::string_view what) {
         Report_Unreadable_Input(status, number_of);
     }
     return false;
+}
+
+std::string_view Keyword_Line_Text(std::string_view line) {
+    std::size_t n = std::min<std::size_t>(line.size(), 256);
+    while (n > 0 && line[n - 1] == ' ') --n;
+    return line.substr(0, n);
 }
 
 bool Read_Input_Line(std::string& line, std::string_view expected) {

@@ -123,6 +123,11 @@ bool Read_Input_Values(std::initializer_list<Field_Target> targets, std::string_
 // names what is counted ("soil layers"), for the error.
 bool Read_Input_Count(int& count, std::string_view what);
 
+// A keyword line (a section keyword or an option line) as the reader
+// compares it: like every line it takes whole, its first 256 characters,
+// without the blanks (not tabs) that trail them.
+std::string_view Keyword_Line_Text(std::string_view line);
+
 // The next whole line of the input data file (a keyword line, a title line or
 // a combination name), cut to 256 characters and blank-padded to 256. At end
 // of file raises Input Error 99 like Read_Input_Values and returns false.

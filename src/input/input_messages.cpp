@@ -6,7 +6,7 @@
 
 namespace korva {
 
-void Write_Input_Block(Block_Files files, std::initializer_list<std::string> lines) {
+void Write_Input_Block(Block_Files files, std::span<const std::string> lines) {
     if (files == Block_Files::Runtime_Then_Report)
         for (const std::string& text : lines) Write_Runtime_Line(text);
     for (const std::string& text : lines) Write_Text_Line(text);
@@ -21,8 +21,7 @@ void Report_Unrecognized_Line(const std::string& line, const std::vector<std::st
     block.insert(block.end(), solution.begin(), solution.end());
     block.push_back("");
     block.push_back("");
-    for (const std::string& text : block) Write_Text_Line(text);
-    for (const std::string& text : block) Write_Runtime_Line(text);
+    Write_Input_Block(Block_Files::Report_Then_Runtime, block);
     Report_Error(Error_Code("INP", 99), 199);
 }
 

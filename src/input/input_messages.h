@@ -9,6 +9,7 @@
 // is wrong (Problem) and what the line should hold (Solution); it need not
 // repeat the line.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ namespace korva {
 
 enum class Block_Files { Report_Then_Runtime, Runtime_Then_Report, Report_Only };
 
-void Write_Input_Block(Block_Files files, std::initializer_list<std::string> lines);
+void Write_Input_Block(Block_Files files, std::span<const std::string> lines);
+inline void Write_Input_Block(Block_Files files, std::initializer_list<std::string> lines) {
+    Write_Input_Block(files, std::span<const std::string>(lines.begin(), lines.size()));
+}
 
 // Input Error 99 for a line outside any section that is no keyword; `line`
 // is the 256-character line as read. The Solution lines say what was

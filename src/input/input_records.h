@@ -6,6 +6,7 @@
 #include "common/array.h"
 #include "common/marked_array.h"
 #include "common/record_text.h"
+#include "input/section_records.h"
 
 namespace korva {
 
@@ -241,8 +242,6 @@ struct Problem_Title {
 };
 extern Problem_Title problem_title;
 
-inline constexpr int kMaxSectionLines = 20;
-
 // Where the reader stands in the input data file, and the lines on which it
 // read the records that later checks may refuse, so that every input error
 // can name its line. Lines are numbered from 1, the first line of the file;
@@ -259,7 +258,7 @@ struct Input_Line_Positions {
     int i_RecordLine = 0;
     // Lines of the records, by the record's index.
     int i_SectionsLine = 0;  // the count line of SECTIONS
-    Array1<int, kMaxSectionLines> i_SectionLine;  // the number line of each pile section
+    Array1<int, kMaxSections> i_SectionLine;      // the number line of each pile section
     Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
     Array1<int, kMaxLoadCases> i_LoadCaseLine;
     int i_IncrementsLine = 0;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +41,6 @@ const Section_Keyword kInputSectionKeywords[] = {
 };
 
 bool Error_Set() { return run_state.i_ErrorNumber > 0; }
-
-std::string_view Without_Trailing_Blanks(std::string_view line) {
-    std::size_t n = line.size();
-    while (n > 0 && line[n - 1] == ' ') --n;
-    return line.substr(0, n);
-}
 
 std::string Upper_Trimmed(std::string_view line) {
     std::string text;
@@ -109,7 +102,7 @@ void Add_Title_Hint(std::vector<std::string>& lines, int title_line) {
     std::string hint = "The five lines after TITLE (line " + Format_I0(title_line) +
                        ") are the title, whatever they hold, and the line after them must be a keyword.";
     for (int i = 1; i <= 5; ++i) {
-        const std::string_view text = Without_Trailing_Blanks(problem_title.TitleLine(i));
+        const std::string_view text = Keyword_Line_Text(problem_title.TitleLine(i));
         if (Section_Of(text) == nullptr) continue;
         hint += " Title line " + Format_I0(i) + " is the keyword \"" + std::string(text) +
                 "\": a title of fewer than five lines takes the lines that follow it. Give five title lines, "
@@ -125,7 +118,7 @@ void Report_Unexpected_Line(const std::string& line, const Last_Section& last) {
     Add_Keyword_List(solution);
     const std::string upper = Upper_Trimmed(line);
     for (const Section_Keyword& section : kInputSectionKeywords) {
-        if (upper != section.keyword || Without_Trailing_Blanks(line) == section.keyword) continue;
+        if (upper != section.keyword || Keyword_Line_Text(line) == section.keyword) continue;
         solution.push_back("          This line is the keyword \"" + std::string(section.keyword) +
                            "\" written otherwise.");
     }
@@ -152,11 +145,8 @@ bool Read_Sections_Until_End() {
                                                                "the file");
             return false;
         }
-        // Whole-line, case-sensitive comparison of the first 256 characters;
-        // only trailing blanks (not tabs) are ignored.
-        const std::string_view keyword =
-            Without_Trailing_Blanks(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 256)));
-        const Section_Keyword* section = Section_Of(keyword);
+        // Whole-line, case-sensitive comparison.
+        const Section_Keyword* section = Section_Of(Keyword_Line_Text(line));
         if (section == nullptr) {
             Report_Unexpected_Line(line, last);
             return false;

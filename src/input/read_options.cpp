@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -279,18 +278,11 @@ bool Is_Line_Of(std::string_view line, const Option_Line& option) {
            line.substr(k.size() + 1) == v;
 }
 
-std::string_view Without_Trailing_Blanks(std::string_view line) {
-    std::size_t n = line.size();
-    while (n > 0 && line[n - 1] == ' ') --n;
-    return line.substr(0, n);
-}
-
 // One line of the section; returns false on "END OPTIONS" and after an
 // input error. Blank lines and lines that resemble no option are skipped
 // without a message; a line that is an option misspelt is an input error.
 bool Apply_Option_Line(std::string_view line) {
-    // Like every keyword line, an option line is its first 256 characters.
-    const std::string_view option = Without_Trailing_Blanks(line.substr(0, std::min<std::size_t>(line.size(), 256)));
+    const std::string_view option = Keyword_Line_Text(line);
     for (const Option_Line& o : kOptionLines) {
         if (!Is_Line_Of(option, o)) continue;
         if (o.apply == nullptr) return false;

@@ -238,7 +238,7 @@ void Print_Pile_Structural_Properties() {
         Write_Report_Lines(block);
         Write_Runtime_Lines(block);
         const int section = (point + 1) / 2;
-        Name_Input_Record_Line(section <= kMaxSectionLines ? input_line_positions.i_SectionLine(section) : 0);
+        Name_Input_Record_Line(section <= kMaxSections ? input_line_positions.i_SectionLine(section) : 0);
         Report_Error("INP00027", 127);
         return;
     }

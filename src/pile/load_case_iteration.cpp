@@ -24,10 +24,6 @@ enum class Case_Outcome { Converged, Failed, Failed_Keep_Error, Run_Ended };
 
 bool Nonlinear_EI_In_Use() { return run_options.i_Analysis_Type >= run_options.i_CodeConventional; }
 
-// The reader refuses a limit of zero or below, so such a limit is one the
-// input never gave (a fresh process): a converged solution is not held to it.
-bool Deflection_Limit_Given() { return run_options.MaxDeflectionLimit > 0.0; }
-
 void Write_Trace(int k) {
     const Iteration_State& it = iteration_state;
     const double y1 = pile_node_arrays.YAtNode(1);
@@ -86,10 +82,8 @@ Case_Outcome Iterate_Case(int c, int& k) {
         const bool within = std::fabs(it.dYmax) <= run_options.ConvergenceTolerance;
         const bool beyond_limit = std::fabs(pile_node_arrays.YAtNode(1)) >= run_options.MaxDeflectionLimit;
         if (within && k > 5) {
-            // A converged head deflection beyond the limit is no more a
-            // solution than a diverging one: the pile is overloaded or the
-            // input is wrong.
-            if (!(beyond_limit && Deflection_Limit_Given())) return Case_Outcome::Converged;
+            // Beyond the limit, no more a solution than a diverging one.
+            if (!Converged_Beyond_Deflection_Limit(pile_node_arrays.YAtNode(1))) return Case_Outcome::Converged;
             Report_Deflection_Limit(c);
             return Case_Outcome::Failed;
         }
@@ -161,6 +155,11 @@ void Finish_Failed_Case(int c, int k) {
 }
 
 }  // namespace
+
+bool Converged_Beyond_Deflection_Limit(double head_deflection) {
+    const double limit = run_options.MaxDeflectionLimit;
+    return limit > 0.0 && std::fabs(head_deflection) >= limit;
+}
 
 void Run_Load_Cases() {
     run_state.i_NumConvergedCases = 0;

@@ -15,7 +15,6 @@ namespace {
 
 using korva_test::Find_Line;
 using korva_test::Read_File;
-using korva_test::Scratch_Run;
 using korva_test::Split_Lines;
 
 struct Whole_Run {
@@ -25,14 +24,8 @@ struct Whole_Run {
 };
 
 Whole_Run Run_Text(const std::string& input) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Whole_Run out;
-    out.code = run.Run();
-    out.report = Split_Lines(run.Report());
-    out.messages = Split_Lines(run.Messages());
-    return out;
+    const korva_test::Run_Texts run = korva_test::Run_Input_Text(input);
+    return {run.code, Split_Lines(run.report), Split_Lines(run.messages)};
 }
 
 std::string Example() { return Read_File(std::string(KORVA_EXAMPLES) + "/lrfd_pile.txt"); }

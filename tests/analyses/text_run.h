@@ -16,14 +16,8 @@ struct Run_Output {
 };
 
 inline Run_Output Run_Text(const std::string& input) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Run_Output out;
-    out.code = run.Run();
-    out.report = Split_Lines(run.Report());
-    out.plot = Split_Lines(run.Plot());
-    return out;
+    const Run_Texts run = Run_Input_Text(input);
+    return {run.code, Split_Lines(run.report), Split_Lines(run.plot)};
 }
 
 inline std::string Fixture(const std::string& name) { return Read_File(std::string(KORVA_TEST_DATA) + "/" + name); }

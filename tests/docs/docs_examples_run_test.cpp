@@ -17,7 +17,8 @@
 namespace {
 
 using korva_test::Read_File;
-using korva_test::Scratch_Run;
+using korva_test::Run_Input_Text;
+using korva_test::Run_Texts;
 using korva_test::Split_Lines;
 
 namespace fs = std::filesystem;
@@ -69,23 +70,6 @@ std::vector<Fenced_Block> All_Input_Blocks() {
     return blocks;
 }
 
-struct Run_Output {
-    int code = 0;
-    std::string report;
-    std::string plot;
-};
-
-Run_Output Run_Text(const std::string& input) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Run_Output out;
-    out.code = run.Run();
-    out.report = run.Report();
-    out.plot = run.Plot();
-    return out;
-}
-
 std::string Where(const Fenced_Block& block) {
     return block.file + ", block at line " + std::to_string(block.line);
 }
@@ -125,7 +109,7 @@ TEST(DocsExamples, EveryCompleteInputRunsToANormalEnd) {
     const std::vector<Fenced_Block> blocks = All_Input_Blocks();
     ASSERT_FALSE(blocks.empty());
     for (const Fenced_Block& block : blocks) {
-        const Run_Output out = Run_Text(block.text);
+        const Run_Texts out = Run_Input_Text(block.text);
         EXPECT_EQ(out.code, 0) << Where(block) << "\n" << out.report.substr(0, 3000);
         EXPECT_NE(out.report.find("The analysis ended normally."), std::string::npos) << Where(block);
     }
@@ -136,9 +120,9 @@ TEST(DocsExamples, EveryCompleteInputRunsToANormalEnd) {
 TEST(DocsExamples, ResultsDoNotDependOnWhatRanBefore) {
     const std::vector<Fenced_Block> blocks = All_Input_Blocks();
     std::vector<std::string> forward;
-    for (const Fenced_Block& block : blocks) forward.push_back(Run_Text(block.text).plot);
+    for (const Fenced_Block& block : blocks) forward.push_back(Run_Input_Text(block.text).plot);
     for (std::size_t i = blocks.size(); i-- > 0;) {
-        const std::string backward = Run_Text(blocks[i].text).plot;
+        const std::string backward = Run_Input_Text(blocks[i].text).plot;
         EXPECT_FALSE(backward.empty()) << Where(blocks[i]);
         EXPECT_TRUE(backward == forward[i]) << Where(blocks[i]) << ": the plot-data file differs when run after the "
                                             << "examples that follow it";
@@ -152,13 +136,13 @@ TEST(DocsTutorial, InputFileIsTheInputOfTheGuide) {
     ASSERT_EQ(blocks.size(), 1u);
     ASSERT_TRUE(fs::exists(Tutorial_Input()));
     EXPECT_EQ(Read_File(Tutorial_Input()), blocks.front().text);
-    EXPECT_EQ(Run_Text(Read_File(Tutorial_Input())).code, 0);
+    EXPECT_EQ(Run_Input_Text(Read_File(Tutorial_Input())).code, 0);
 }
 
 // Every excerpt the tutorial quotes stands, line for line, in the report of
 // its input (trailing blanks aside, which editors strip).
 TEST(DocsTutorial, QuotedReportLinesAreThoseOfTheRun) {
-    const Run_Output out = Run_Text(Read_File(Tutorial_Input()));
+    const Run_Texts out = Run_Input_Text(Read_File(Tutorial_Input()));
     ASSERT_EQ(out.code, 0);
     const std::vector<std::string> report = Trimmed_Lines(out.report);
     const std::vector<Fenced_Block> excerpts = Fenced_Blocks(Docs_Dir() / "tutorial.md", "report");
@@ -203,7 +187,7 @@ std::string Fixed(double value, int decimals) {
 // its depth for the free and the fixed head. A change of the engine that
 // moves them leaves the tutorial wrong, and this test says where.
 TEST(DocsTutorial, NumbersInTheTextAreThoseOfTheRun) {
-    const Run_Output out = Run_Text(Read_File(Tutorial_Input()));
+    const Run_Texts out = Run_Input_Text(Read_File(Tutorial_Input()));
     ASSERT_EQ(out.code, 0);
     const std::vector<std::string> report = Trimmed_Lines(out.report);
     const std::string guide = Read_File(Docs_Dir() / "tutorial.md");

@@ -20,10 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Child_Outcome;
 using testing_support::Engine_Result;
-using testing_support::Numeric_Tokens;
+using testing_support::Numeric_Fields;
 using testing_support::Read_File;
 using testing_support::Run_In_Child;
-using testing_support::Valid_Fixtures;
+using testing_support::Fixture_Test_Name;
+using testing_support::Valid_Fixture_Names;
 
 constexpr unsigned kRunSeconds = 60;
 constexpr std::size_t kFieldsPerFixture = 25;  // an even sample beyond this many fields
@@ -50,11 +51,7 @@ class Extreme_Values : public testing::TestWithParam<std::string> {};
 TEST_P(Extreme_Values, EveryFieldAtTheEdgeOfTheRangeIsRefusedOrGivesSoundResults) {
     const fs::path fixture = fs::path(KORVA_TEST_DATA) / GetParam();
     const std::string original = Read_File(fixture.string());
-    // The signature line holds no field.
-    const std::size_t body = original.find('\n') + 1;
-    std::vector<std::pair<std::size_t, std::size_t>> tokens;
-    for (const auto& t : Numeric_Tokens(original))
-        if (t.first >= body) tokens.push_back(t);
+    const auto tokens = Numeric_Fields(original);
     const std::size_t stride = std::max<std::size_t>(1, (tokens.size() + kFieldsPerFixture - 1) / kFieldsPerFixture);
     int refused = 0, sound = 0;
     for (std::size_t i = 0; i < tokens.size(); i += stride) {
@@ -75,20 +72,8 @@ TEST_P(Extreme_Values, EveryFieldAtTheEdgeOfTheRangeIsRefusedOrGivesSoundResults
     RecordProperty("sound", sound);
 }
 
-std::vector<std::string> Fixture_Names() {
-    std::vector<std::string> names;
-    for (const fs::path& p : Valid_Fixtures()) names.push_back(p.filename().string());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(WholeRunFixtures, Extreme_Values, testing::ValuesIn(Fixture_Names()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                                 '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(WholeRunFixtures, Extreme_Values, testing::ValuesIn(Valid_Fixture_Names()),
+                         [](const testing::TestParamInfo<std::string>& info) { return Fixture_Test_Name(info.param); });
 
 }  // namespace
 }  // namespace korva

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "test_name.h"
+
 namespace korva::testing_support {
 
 std::vector<std::filesystem::path> Valid_Fixtures() {
@@ -17,6 +19,16 @@ std::vector<std::filesystem::path> Valid_Fixtures() {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::vector<std::string> Valid_Fixture_Names() {
+    std::vector<std::string> names;
+    for (const std::filesystem::path& path : Valid_Fixtures()) names.push_back(path.filename().string());
+    return names;
+}
+
+std::string Fixture_Test_Name(const std::string& file_name) {
+    return korva_test::Test_Name(std::filesystem::path(file_name).stem().string());
 }
 
 std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::string& text) {
@@ -39,6 +51,14 @@ std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::strin
         }
     }
     return tokens;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Numeric_Fields(const std::string& input) {
+    const std::size_t body = input.find('\n') + 1;
+    std::vector<std::pair<std::size_t, std::size_t>> fields;
+    for (const auto& token : Numeric_Tokens(input))
+        if (token.first >= body) fields.push_back(token);
+    return fields;
 }
 
 Child_Outcome Run_In_Child(const std::string& input, unsigned seconds, bool (*flag)(const Engine_Result&)) {

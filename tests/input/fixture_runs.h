@@ -14,9 +14,17 @@ namespace korva::testing_support {
 
 // The valid_*.txt whole-run fixtures, sorted by name.
 std::vector<std::filesystem::path> Valid_Fixtures();
+// Their file names, in the same order: the parameters of the suites that
+// run every fixture.
+std::vector<std::string> Valid_Fixture_Names();
+// The test name of such a suite's case: the fixture's name without ".txt".
+std::string Fixture_Test_Name(const std::string& file_name);
 
 // Positions [begin, end) of the numeric tokens of the text.
 std::vector<std::pair<std::size_t, std::size_t>> Numeric_Tokens(const std::string& text);
+// Those of an input text's fields: its numeric tokens after the signature
+// line, which holds no field.
+std::vector<std::pair<std::size_t, std::size_t>> Numeric_Fields(const std::string& input);
 
 struct Child_Outcome {
     bool finished = false;  // the child ran the engine to its return

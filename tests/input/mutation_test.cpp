@@ -36,7 +36,10 @@ namespace fs = std::filesystem;
 using testing_support::Engine_Result;
 using testing_support::Read_File;
 using testing_support::Child_Outcome;
+using testing_support::Numeric_Fields;
 using testing_support::Numeric_Tokens;
+using testing_support::Fixture_Test_Name;
+using testing_support::Valid_Fixture_Names;
 using testing_support::Valid_Fixtures;
 using testing_support::Run_In_Child;
 
@@ -287,11 +290,8 @@ class Field_Mutation : public testing::TestWithParam<std::string> {};
 TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
     const fs::path fixture = fs::path(KORVA_TEST_DATA) / GetParam();
     const std::string original = Read_File(fixture.string());
-    // The signature line holds no field.
-    const std::size_t body = original.find('\n') + 1;
     int runs = 0, normal = 0;
-    for (const auto& [begin, end] : Numeric_Tokens(original)) {
-        if (begin < body) continue;
+    for (const auto& [begin, end] : Numeric_Fields(original)) {
         const std::string token = original.substr(begin, end - begin);
         const auto at = original.begin() + static_cast<std::ptrdiff_t>(begin);
         const int line = 1 + static_cast<int>(std::count(original.begin(), at, '\n'));
@@ -320,19 +320,8 @@ TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
     std::cout << GetParam() << ": " << runs << " runs, " << normal << " ended with 0\n";
 }
 
-std::vector<std::string> Valid_Fixture_Names() {
-    std::vector<std::string> names;
-    for (const fs::path& path : Valid_Fixtures()) names.push_back(path.filename().string());
-    return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(Fixtures, Field_Mutation, testing::ValuesIn(Valid_Fixture_Names()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(0, info.param.find('.'));
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<std::string>& info) { return Fixture_Test_Name(info.param); });
 
 // The fixtures themselves must run clean, or the mutations prove little.
 TEST(Input_Mutation, ValidFixturesCompleteNormally) {

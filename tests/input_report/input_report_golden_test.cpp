@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "input_report_run.h"
+#include "test_name.h"
 
 namespace korva_test {
 namespace {
@@ -136,10 +136,7 @@ std::vector<Golden_Case> Example_Cases() {
         if (e.path().extension() == ".txt") inputs.push_back(e.path());
     std::sort(inputs.begin(), inputs.end());
     for (const fs::path& input : inputs) {
-        std::string name = "example_" + input.stem().string();
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        cases.push_back(Golden_Case{name, input, 0});
+        cases.push_back(Golden_Case{korva_test::Test_Name("example_" + input.stem().string()), input, 0});
     }
     return cases;
 }

@@ -100,6 +100,28 @@ inline void Build_Uniform_Pile(double L, int n, double EI, double b = 1.0) {
     section_node_map.i_LastNodeOfSection(1) = n + 1;
 }
 
+// A pile of 100 in 10 increments of two sections, 0-50 and 50-100, whose
+// four property points have distinct widths (10, 20, 30, 40) and second
+// dimensions (1, 2, 3, 4), on records reset for US customary units.
+inline void Build_Two_Section_Pile() {
+    using namespace korva;
+    Reset_Solver_Records(1);
+    Build_Uniform_Pile(100.0, 10, 1.0e9);
+    section_node_map.i_Number_of_Sections = 2;
+    Pile_Property_Points& pp = pile_property_points;
+    const double x[5] = {0, 0.0, 50.0, 50.0, 100.0};
+    const double d2[5] = {0, 1.0, 2.0, 3.0, 4.0};
+    for (int p = 1; p <= 4; ++p) {
+        pp.XPropPoint(p) = x[p];
+        pp.Dim2PropPoint(p) = d2[p];
+        pp.WidthPropPoint(p) = 10.0 * p;
+        pp.InertiaPropPoint(p) = 1.0;
+        pp.EModPropPoint(p) = 1.0e9;
+        pp.AreaPropPoint(p) = 1.0;
+    }
+    pile_case_scalars.i_NumPropPoints = 4;
+}
+
 // Soil modulus (soil reaction per unit length per deflection) as a function
 // of the depth along the pile.
 inline void Set_Moduli(const std::function<double(double)>& modulus) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "run_fixture.h"
+#include "test_name.h"
 
 namespace {
 
@@ -111,10 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         Special_File_Case{"report over the names file by another name", "input.txt\n./NAMES.DAT\nplot.txt\nm.txt\n",
                           "", 208}),
     [](const testing::TestParamInfo<Special_File_Case>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
+        return korva_test::Test_Name(info.param.what);
     });
 
 TEST(File_Safety, NamesFileThatIsAFifoIsRefusedWithoutBlocking) {
@@ -205,10 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Long_Name_Case{"blanks to the limit then more", "report.txt" + std::string(246, ' ') + "x", 204},
                     Long_Name_Case{"trailing blanks beyond the limit", "report.txt" + std::string(300, ' '), 0}),
     [](const testing::TestParamInfo<Long_Name_Case>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
+        return korva_test::Test_Name(info.param.what);
     });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run_fixture.h"
+#include "test_name.h"
 
 namespace {
 
@@ -44,15 +45,9 @@ std::vector<std::string> Without_Run_Times(std::vector<std::string> lines) {
 }
 
 Run_Output Run_Text(const std::string& input, int decimal_mode = 1) {
-    Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    Run_Output out;
-    out.code = run.Run(decimal_mode);
-    out.report = Without_Clock(Split_Lines(run.Report()));
-    out.plot = Split_Lines(run.Plot());
-    out.messages = Without_Run_Times(Split_Lines(run.Messages()));
-    return out;
+    const korva_test::Run_Texts run = korva_test::Run_Input_Text(input, decimal_mode);
+    return {run.code, Without_Clock(Split_Lines(run.report)), Split_Lines(run.plot),
+            Without_Run_Times(Split_Lines(run.messages))};
 }
 
 // A whole line of the text replaced by another.
@@ -190,11 +185,7 @@ std::vector<std::string> Example_Names() {
 
 INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs, ::testing::ValuesIn(Example_Names()),
                          [](const auto& info) {
-                             std::string name = info.param;
-                             name = name.substr(0, name.find('.'));
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return korva_test::Test_Name(info.param.substr(0, info.param.find('.')));
                          });
 
 }  // namespace

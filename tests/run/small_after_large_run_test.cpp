@@ -42,14 +42,11 @@ constexpr const char* kDirectoryVariable = "KORVA_SMALL_AFTER_LARGE_DIR";
 // Runs the input in a scratch directory and keeps its three files as
 // `tag`.report, `tag`.plot and `tag`.messages in `keep`.
 int Run_And_Keep(const std::string& input, const fs::path& keep, const std::string& tag) {
-    korva_test::Scratch_Run run;
-    run.Write_Names();
-    run.Write_Input(input);
-    const int code = run.Run();
-    korva_test::Write_File(keep / (tag + ".report"), run.Report());
-    korva_test::Write_File(keep / (tag + ".plot"), run.Plot());
-    korva_test::Write_File(keep / (tag + ".messages"), run.Messages());
-    return code;
+    const korva_test::Run_Texts run = korva_test::Run_Input_Text(input);
+    korva_test::Write_File(keep / (tag + ".report"), run.report);
+    korva_test::Write_File(keep / (tag + ".plot"), run.plot);
+    korva_test::Write_File(keep / (tag + ".messages"), run.messages);
+    return run.code;
 }
 
 [[noreturn]] void Run_Pair_In_Fresh_Process(const Pair& p, const fs::path& keep) {

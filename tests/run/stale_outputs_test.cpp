@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run_fixture.h"
+#include "test_name.h"
 
 namespace {
 
@@ -97,10 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused_File_Case{"report over the names file", [](const fs::path&) {},
                           "input.txt\nNAMES.DAT\nplot.txt\nmessages.txt\n", 208}),
     [](const testing::TestParamInfo<Refused_File_Case>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
+        return korva_test::Test_Name(info.param.what);
     });
 
 }  // namespace

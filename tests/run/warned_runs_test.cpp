@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run_fixture.h"
+#include "test_name.h"
 
 namespace {
 
@@ -123,10 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "The following warning was reported 2 times\nFirst raised in load case 1 at node 3.\n"},
                   {"**** Warning - POSSIBLE Solution ERROR 5501 ****"}}),
     [](const testing::TestParamInfo<Edit_Case>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
+        return korva_test::Test_Name(info.param.what);
     });
 
 }  // namespace

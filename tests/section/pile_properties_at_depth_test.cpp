@@ -18,30 +18,10 @@ using namespace korva_test;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Two sections, 0-50 and 50-100, with distinct second dimensions at each of
-// the four points.
-void Two_Sections() {
-    Reset_Solver_Records(1);
-    Build_Uniform_Pile(100.0, 10, 1.0e9);
-    section_node_map.i_Number_of_Sections = 2;
-    Pile_Property_Points& pp = pile_property_points;
-    const double x[5] = {0, 0.0, 50.0, 50.0, 100.0};
-    const double d2[5] = {0, 1.0, 2.0, 3.0, 4.0};
-    for (int p = 1; p <= 4; ++p) {
-        pp.XPropPoint(p) = x[p];
-        pp.Dim2PropPoint(p) = d2[p];
-        pp.WidthPropPoint(p) = 10.0 * p;
-        pp.InertiaPropPoint(p) = 1.0;
-        pp.EModPropPoint(p) = 1.0e9;
-        pp.AreaPropPoint(p) = 1.0;
-    }
-    pile_case_scalars.i_NumPropPoints = 4;
-}
-
 // The second dimension at a depth exactly on a property point and at the tip
 // is that point's, not the value an earlier lookup left.
 TEST(Pile_Properties_at_Depth, SecondDimensionIsNeverStale) {
-    Two_Sections();
+    Build_Two_Section_Pile();
     Compute_Pile_Properties_at_Depth_X(25.0);
     EXPECT_DOUBLE_EQ(pile_case_scalars.Dim2AtDepth, 1.5);
     Compute_Pile_Properties_at_Depth_X(50.0);
@@ -57,7 +37,7 @@ TEST(Pile_Properties_at_Depth, SecondDimensionIsNeverStale) {
 }
 
 TEST(Pile_Properties_at_Depth, ZeroLengthSectionGivesFiniteProperties) {
-    Two_Sections();
+    Build_Two_Section_Pile();
     // Section 1 of no length at the head.
     pile_property_points.XPropPoint(2) = 0.0;
     pile_property_points.XPropPoint(3) = 0.0;

@@ -63,4 +63,26 @@ struct Scratch_Run {
     std::string Messages() const { return Read_File(dir / "messages.txt"); }
 };
 
+// What a whole run of an input text leaves: its completion code and its
+// three files.
+struct Run_Texts {
+    int code = 0;
+    std::string report;
+    std::string plot;
+    std::string messages;
+};
+
+// The input run in a scratch directory with the usual names file.
+inline Run_Texts Run_Input_Text(const std::string& input, int decimal_mode = 1) {
+    Scratch_Run run;
+    run.Write_Names();
+    run.Write_Input(input);
+    Run_Texts out;
+    out.code = run.Run(decimal_mode);
+    out.report = run.Report();
+    out.plot = run.Plot();
+    out.messages = run.Messages();
+    return out;
+}
+
 }  // namespace korva_test
