@@ -265,6 +265,7 @@ struct Input_Line_Positions {
     int i_IterationsLine = 0;
     int i_DeflectionLimitLine = 0;
     int i_CyclesLine = 0;
+    int i_InteractionLine = 0;  // the "ComputeInteraction YES" line
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;
     Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths

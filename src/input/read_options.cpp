@@ -264,6 +264,7 @@ const Option_Line kOptionLines[] = {
     {"ComputeInteraction", "YES",
      [](const Option_Line& option) {
          Flags().ComputeInteraction = true;
+         input_line_positions.i_InteractionLine = Current_Input_Line();
          Read_Interaction_Code(option);
      },
      kDesignCodes},

@@ -186,6 +186,8 @@ void Check_Thrusts_For_Computed_Sections() {
         const int type = pile_section(s).i_Section_Type;
         const bool curves_without_thrusts = type == 11 || type == 12 || type == 13;
         if (curves_without_thrusts) continue;
+        // The fix is made on the option's line, so the error names that line.
+        Name_Input_Record_Line(input_line_positions.i_InteractionLine);
         Raise_Section_Input_Error(
             kInteractionThrustError,
             "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +

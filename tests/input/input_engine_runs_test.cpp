@@ -132,6 +132,9 @@ TEST(Input_Engine_Runs, InteractionOptionWithoutThrustsIsRefusedWhateverRanBefor
                             "axial thrusts of the run"),
               std::string::npos);
     EXPECT_NE(r.report.find("by \"ComputeInteraction NO\""), std::string::npos);
+    // The error names the option's line, where the fix is made.
+    EXPECT_NE(r.report.find("\nLine 36 of the input data file:\nComputeInteraction YES\n"), std::string::npos)
+        << r.report;
     EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
     EXPECT_NE(r.runtime.find("**** Input Data Error No. 36 ****"), std::string::npos);
 
