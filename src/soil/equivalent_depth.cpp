@@ -150,7 +150,7 @@ bool Layer_Friction_Angle(int layer, Frictional_Kind kind, double& phi) {
         lines.push_back("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
     for (const std::string& line : lines) Write_Runtime_Line(line);
     for (const std::string& line : lines) Write_Text_Line(line);
-    Name_Layer_Line(layer);
+    Name_Property_Line(layer, P.SoilPhi, Is_Positive);
     Report_Error(Error_Code("INP", number), 100 + number);
     return false;
 }
