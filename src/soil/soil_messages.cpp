@@ -58,9 +58,10 @@ void Name_Strength_Line(int layer) {
     const int top = 2 * layer - 1, bottom = 2 * layer;
     if (!(c(top) >= 0.0)) return Name_Soil_Point_Line(top);
     if (!(c(bottom) >= 0.0)) return Name_Soil_Point_Line(bottom);
-    // A strength that falls to zero inside the layer falls towards its
-    // smaller end.
-    Name_Soil_Point_Line(c(top) < c(bottom) ? top : bottom);
+    // The criteria take a strength below 1e-10 for zero.
+    if (c(bottom) < 1e-10) return Name_Soil_Point_Line(bottom);
+    if (c(top) < 1e-10) return Name_Soil_Point_Line(top);
+    Name_Layer_Line(layer);
 }
 
 void Name_Soil_Point_Line(int point) {

@@ -33,8 +33,8 @@ void Name_Modulus_Line(int layer, bool (*usable)(double));
 // bottom line, whose unit weight is negative.
 void Name_Unit_Weight_Line(int layer);
 // The same for a strength (SoilCu) that is zero or negative where the curve
-// needs it: a negative end first, else the smaller end, the bottom if they
-// are equal (a zero at the top is a mudline value that the criteria accept).
+// needs it: a negative end first, then a zero at the bottom (a zero at the
+// top is a mudline value that the criteria accept), then a zero at the top.
 void Name_Strength_Line(int layer);
 // The next input error names the property line of soil point `point` (2k-1
 // the top of layer k, 2k its bottom), else the layer line of its layer.

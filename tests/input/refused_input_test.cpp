@@ -248,6 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "140 5000 10 1e9 50 1500000 0", 186},
         Changed_Line_Case{"rock_mass_modulus_negative", kData + "/valid_soil_massive_rock_us.txt", 48,
                           "140 5000 10 0.25 50 1500000 -1", 189},
+        // The equivalent depth of layer 2 finds no resistance in a column
+        // whose average unit weight the value of layer 1 makes negative.
+        Changed_Line_Case{"unit_weight_negative_above_layer", kExamples + "/soft_clay_pile.txt", 56, "-1e9 300 0.02",
+                          145},
         Changed_Line_Case{"clay_strength_negative_at_bottom", kData + "/valid_soil_soft_clay_us.txt", 49,
                           "55 -1100 0.01", 112},
         Changed_Line_Case{"rock_RQD_beyond_100", kData + "/valid_soil_weak_rock_us.txt", 49,
