@@ -397,6 +397,8 @@ bool Read_Input_Line(std::string& line, std::string_view expected) {
 
 void Name_Input_Record_Line(int line) { Positions().i_RecordLine = line; }
 
+void Hold_Input_Record_Line(int line) { Positions().i_HeldLine = line; }
+
 int Current_Input_Line() { return static_cast<int>(run_files.Input_File.lines_read); }
 
 }  // namespace korva

@@ -137,9 +137,13 @@ bool Read_Input_Line(std::string& line, std::string_view expected = {});
 // line, then the error itself; `expected` as for Read_Input_Values.
 void Report_Unreadable_Input(Field_Status status, std::string_view expected = {});
 
-// Input errors raised from here on name line `line` of the input data file,
-// where a record now checked was read (0: back to the line read last).
+// The next input error names line `line` of the input data file, where a
+// record now checked was read (0: back to the line held or read last).
 void Name_Input_Record_Line(int line);
+// Every input error raised from here on, until the line is released with 0,
+// names line `line` (unless it names a line of its own): for the work on one
+// record that may raise an error more than once.
+void Hold_Input_Record_Line(int line);
 // The number of the line read last.
 int Current_Input_Line();
 

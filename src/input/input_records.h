@@ -256,11 +256,27 @@ struct Input_Line_Positions {
     // The line that the next input error names instead (0: none); taken by
     // that error.
     int i_RecordLine = 0;
+    // The line that every input error names while one record is worked on,
+    // such as a soil layer whose curves may raise an error at each of many
+    // depths (0: none); an error that names a line of its own (i_RecordLine)
+    // comes first.
+    int i_HeldLine = 0;
     // Lines of the records, by the record's index.
     int i_SectionsLine = 0;  // the count line of SECTIONS
     Array1<int, kMaxSections> i_SectionLine;      // the number line of each pile section
     Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
+    // The property line of each soil point: 2k-1 the top line of layer k, 2k
+    // its bottom line; of a user p-y layer, the line of its curve's unit
+    // weight and point count.
+    Array1<int, kMaxSoilPoints> i_SoilPointLine;
+    // The lines of the first and the last point of each user p-y curve, by
+    // soil point.
+    Array1<int, kMaxSoilPoints> i_UserPYFirstPointLine;
+    Array1<int, kMaxSoilPoints> i_UserPYLastPointLine;
+    int i_GroundSlopeLine = 0;
+    int i_PileBatterLine = 0;
     Array1<int, kMaxLoadCases> i_LoadCaseLine;
+    int i_OptionsLine = 0;  // the keyword line "OPTIONS"
     int i_IncrementsLine = 0;
     int i_IterationsLine = 0;
     int i_DeflectionLimitLine = 0;

@@ -56,7 +56,9 @@ void Read_Pile_Batter_And_Slope() {
     Write_Runtime_Line("Reading pile batter and ground slope angles");
     // The ground slope comes first although the keyword names the batter first.
     if (!Read_Input_Values({Real_Target(g.GroundSlope)})) return;
+    input_line_positions.i_GroundSlopeLine = Current_Input_Line();
     if (!Read_Input_Values({Real_Target(g.PileBatter)})) return;
+    input_line_positions.i_PileBatterLine = Current_Input_Line();
     const double to_radians = 3.141592653589793 / 180.0;
     g.GroundSlope *= to_radians;
     g.PileBatter *= to_radians;

@@ -308,6 +308,7 @@ std::string Option_Line_Text(const Option_Line& option) {
 
 void Read_Options() {
     Write_Runtime_Line("Reading analysis options");
+    input_line_positions.i_OptionsLine = Current_Input_Line();
     std::string line;
     while (true) {
         if (!Read_Input_File_Line(line)) {
@@ -328,15 +329,17 @@ void Read_Options() {
 // have head conditions that the solver knows.
 void Check_Solution_Controls() {
     if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly) return;
-    // Each error names the line of the value, when this file gave it.
+    // Each error names the line of the value, when this file gave it, else
+    // that of the options, where the value is missing.
     const Input_Line_Positions& at = input_line_positions;
-    Name_Input_Record_Line(at.i_IncrementsLine);
+    const auto value_line = [&at](int line) { return line > 0 ? line : at.i_OptionsLine; };
+    Name_Input_Record_Line(value_line(at.i_IncrementsLine));
     Check_Pile_Increments();
     if (Error_Set()) return;
-    Name_Input_Record_Line(at.i_IterationsLine);
+    Name_Input_Record_Line(value_line(at.i_IterationsLine));
     Check_Iterations_Limit();
     if (Error_Set()) return;
-    Name_Input_Record_Line(at.i_DeflectionLimitLine);
+    Name_Input_Record_Line(value_line(at.i_DeflectionLimitLine));
     Check_Deflection_Limit();
     Name_Input_Record_Line(0);
     if (Error_Set() || option_flags.UseLRFD) return;

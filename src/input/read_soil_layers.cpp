@@ -161,7 +161,10 @@ bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
         case Layer_Lines::None:
             break;
     }
-    if (status == Field_Status::Ok) return true;
+    if (status == Field_Status::Ok) {
+        input_line_positions.i_SoilPointLine(p) = Current_Input_Line();
+        return true;
+    }
     Report_Unreadable_Input(status, Property_Line_Text(lines, k, top));
     return false;
 }
@@ -178,6 +181,8 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
                            "the effective unit weight and the number of points" + where + ", and nothing after them",
                            Statement_Rule::Alone))
         return false;
+    Input_Line_Positions& at = input_line_positions;
+    at.i_SoilPointLine(p) = Current_Input_Line();
     // The generator reads the second point for the initial slope and the last
     // one beyond the curve's end, so a curve needs two points and fits 50.
     if (n < 2 || n > kMaxUserPYPoints) {
@@ -188,10 +193,13 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
         return false;
     }
     u.i_NumUserPYPoints(p) = n;
-    for (int j = 1; j <= n; ++j)
+    for (int j = 1; j <= n; ++j) {
         if (!Read_Input_Values({Real_Target(u.UserPY_Y(p, j)), Real_Target(u.UserPY_P(p, j))},
                                "y and p of point " + Format_I0(j) + where, Statement_Rule::One_Line))
             return false;
+        if (j == 1) at.i_UserPYFirstPointLine(p) = Current_Input_Line();
+    }
+    at.i_UserPYLastPointLine(p) = Current_Input_Line();
     return true;
 }
 

@@ -54,8 +54,8 @@ void Write_Input_Error_Location() {
     long long number = 0;
     std::string text;
     bool have_text = false;
-    if (at.i_RecordLine > 0) {
-        number = at.i_RecordLine;
+    if (at.i_RecordLine > 0 || at.i_HeldLine > 0) {
+        number = at.i_RecordLine > 0 ? at.i_RecordLine : at.i_HeldLine;
         at.i_RecordLine = 0;
         have_text = Input_Line_Text(number, text);
     } else if (at.b_Reading) {

@@ -12,9 +12,10 @@ void Report_Error(const std::string& code, int number);
 // Where an input error arose, on the report and the runtime-message file: a
 // blank line, then "Line n of the input data file:" and the line as read (or
 // that the line is blank, or that the file ended after line n). The line is
-// the record line that the raiser named in Input_Line_Positions, else, while
-// the reader reads, the line it read last; when neither is known, nothing is
-// written. For the few errors that set the error word without Report_Error.
+// the record line that the raiser named in Input_Line_Positions, else the
+// line held for the record being worked on, else, while the reader reads,
+// the line it read last; when none is known, nothing is written. For the
+// few errors that set the error word without Report_Error.
 void Write_Input_Error_Location();
 
 // "INP" or "RUN" and the error's number in five digits.

@@ -35,11 +35,8 @@ void Run_Rock_Pre_Pass() {
             pile_case_scalars.i_PYLastNode = soil_layers.i_BottomNodeInLayer(m);
             py_curve_work.i_PYSide = 0;
             py_curve_work.i_NumPYSides = 1;
-            int layer = m;
-            if (name == "Vuggy LS")
-                Compute_PY_Vuggy_Limestone(layer);
-            else
-                Compute_PY_Massive_Rock(layer);
+            // Through the dispatch, so that an input error names the layer.
+            Compute_PY_Soil_Layer(m);
             if (run_state.i_ErrorNumber > 0) return;
             ++layering_correction_data.i_CorrectionStopCount;
         }

@@ -47,8 +47,22 @@ Column_Soil Column_At_Top(int layer) {
     return s;
 }
 
-void Report_No_Equivalent_Depth(int layer, double F) {
+// Where the column of the layer's soil loses its resistance: a negative unit
+// weight from the ground down to the layer's top, else a clay strength of
+// zero or less at its top, else the layer itself.
+void Name_Column_Soil_Line(int layer) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    for (int p = 1; p <= 2 * layer - 1 && p <= kMaxSoilPoints; ++p)
+        if (!(P.SoilGamma(p) >= 0.0)) return Name_Soil_Point_Line(p);
+    const std::string name = Layer_Name8(layer);
+    const bool clay = name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" ||
+                      name == "StfClyAK";
+    if (clay && !(P.SoilCu(2 * layer - 1) > 0.0)) return Name_Soil_Point_Line(2 * layer - 1);
     Name_Layer_Line(layer);
+}
+
+void Report_No_Equivalent_Depth(int layer, double F) {
+    Name_Column_Soil_Line(layer);
     Report_Unusable_Soil_Input(
         {"Problem:  No equivalent depth can be found for the top of soil layer " + Format_I0(layer) + " (" +
              Trim_Right(Layer_Name8(layer)) + ") in the layering correction.",
@@ -150,7 +164,7 @@ bool Layer_Friction_Angle(int layer, Frictional_Kind kind, double& phi) {
         lines.push_back("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
     for (const std::string& line : lines) Write_Runtime_Line(line);
     for (const std::string& line : lines) Write_Text_Line(line);
-    Name_Layer_Line(layer);
+    Name_Property_Line(layer, P.SoilPhi, Is_Positive);
     Report_Error(Error_Code("INP", number), 100 + number);
     return false;
 }

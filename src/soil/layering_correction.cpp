@@ -113,11 +113,16 @@ void Compute_Layering_Corrections() {
         break;
     }
     C.F0_Integral(0) = 0.0;
+    // The integrals and solutions go on past an input error, which then
+    // arises at many depths: each names the line of the layer worked on.
+    Hold_Layer_Line(1);
     Compute_F0(1);
+    Hold_Layer_Line(0);
     C.F0_Integral(1) = C.F1_Integral(1);
     if (!option_flags.UseLayeringCorrection) return;
 
     for (int k = 2; k <= nL; ++k) {
+        Hold_Layer_Line(k);
         if (C.b_NoLayeringCorrection(k) || L.XLayerTop(k) >= pile_geometry.PileLength) {
             C.XEquivalentDepth(k) = Physical_Top_Depth(k);
             continue;
@@ -139,6 +144,7 @@ void Compute_Layering_Corrections() {
         if (k < nL) Compute_F1(k);
         C.F0_Integral(k) = C.F0_Integral(k - 1) + C.F1_Integral(k);
     }
+    Hold_Layer_Line(0);
     Print_Correction_Report(nL);
 }
 

@@ -119,6 +119,21 @@ void Report_RQD_Below_Data(double X) {
     Report_Error("INP00031", 131);
 }
 
+// The property line whose RQD puts the value at X out of range: an end of
+// the span of X, or the point below it at an interface.
+void Name_RQD_Line(double X) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const int N = Strength_Point_Count();
+    for (int j = 2; j <= N; ++j) {
+        if (!(X <= P.XStrengthPoint(j))) continue;
+        for (int p : {j - 1, j, j + 1}) {
+            if (p > N) break;
+            if (!(P.SoilRQD(p) >= 0.0 && P.SoilRQD(p) <= 100.0)) return Name_Soil_Point_Line(p);
+        }
+        return;
+    }
+}
+
 void Report_RQD_Out_Of_Range(double rqd) {
     const std::string lines[] = {"**** Input Data Error No. 49 ****", "",
                                  "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
@@ -255,6 +270,7 @@ double fn_RQD_at_Depth_X(double X) {
         return 0.0;
     }
     if (rqd < 0.0 || rqd > 100.0) {
+        Name_RQD_Line(X);
         Report_RQD_Out_Of_Range(rqd);
         return 0.0;
     }

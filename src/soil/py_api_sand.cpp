@@ -234,6 +234,7 @@ void Compute_PY_API_Sand(int layer) {
                 v.k += (v.xv - L.XLayerTop(layer)) * (P.SoilKBottom(layer) - v.k) /
                        (L.XLayerBottom(layer) - L.XLayerTop(layer));
             if (i > first && W.PhiRad < 1e-10) {
+                Name_Property_Line(layer, P.SoilPhi, Is_Positive);
                 Report_Zero_Friction_Angle(layer);
                 return;
             }
@@ -244,11 +245,14 @@ void Compute_PY_API_Sand(int layer) {
             // A k that falls below zero inside the layer would make the
             // whole curve negative.
             if (v.k < 0.0) {
+                Name_Modulus_Line(layer, Is_Not_Negative);
                 Report_Meaningless_Soil_Property(layer, "API Sand", "subgrade modulus k", v.k, v.xv);
                 return;
             }
             if (v.gamma < 0.0 || W.PhiRad < 0.0 || !(v.phi_deg < 90.0)) {
                 const bool angle = W.PhiRad < 0.0 || !(v.phi_deg < 90.0);
+                if (angle) Name_Property_Line(layer, P.SoilPhi, Is_Friction_Angle);
+                else Name_Unit_Weight_Line(layer);
                 Report_Meaningless_Soil_Property(layer, "API Sand", angle ? "friction angle" : "effective unit weight",
                                                  angle ? v.phi_deg : v.gamma, v.xv);
                 return;
@@ -279,6 +283,7 @@ void Compute_PY_API_Sand(int layer) {
                 const double cT = std::cos(T), cphi = std::cos(w.phi);
                 const double D = cT * cT - cphi * cphi;
                 if (D < 1e-10) {
+                    Name_Slope_Line();
                     Report_Slope_Too_Steep(layer, v.phi_deg);
                     return;
                 }

@@ -323,11 +323,13 @@ void Compute_PY_Cemented_Silt(int layer) {
             // A zero cohesion is accepted at the top of the layer only; a
             // negative one nowhere.
             if ((c < 1e-10 && xv > L.XLayerTop(layer)) || c < 0.0) {
+                Name_Strength_Line(layer);
                 Report_Zero_Cohesion(layer, xv, c);
                 return;
             }
             const Sand_Wedge w = Sand_Wedge_From_Degrees(phi);
             if (!(w.phi >= 1e-10)) {
+                Name_Property_Line(layer, P.SoilPhi, Is_Positive);
                 Report_Zero_Friction_Angle();
                 return;
             }
@@ -346,6 +348,7 @@ void Compute_PY_Cemented_Silt(int layer) {
                                     (L.XLayerBottom(layer) - L.XLayerTop(layer));
             }
             if (!(k > 0.0)) {
+                Name_Modulus_Line(layer, Is_Positive);
                 Report_Meaningless_Soil_Property(layer, kCriterion, "subgrade modulus k", k, xv);
                 return;
             }
@@ -371,6 +374,7 @@ void Compute_PY_Cemented_Silt(int layer) {
             const double Ka_slope = T > 1e-10 ? std::cos(T) * (std::cos(T) - root) / (std::cos(T) + root) : w.Ka;
             W.KActive = Ka_slope;
             if (D < 1e-10 && c <= 0.0) {
+                Name_Slope_Line();
                 Report_Slope_Equal_To_Friction_Angle(layer);
                 return;
             }

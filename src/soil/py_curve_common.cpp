@@ -36,6 +36,7 @@ bool PY_Width_And_Unit_Weight_Usable(int layer, const char* criterion, double b,
         return false;
     }
     if (!(gamma >= 0.0)) {
+        Name_Unit_Weight_Line(layer);
         Report_Meaningless_Soil_Property(layer, criterion, "effective unit weight", gamma, xv);
         return false;
     }

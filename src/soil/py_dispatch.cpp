@@ -121,9 +121,9 @@ bool Is_Correction_Stop_Layer(int layer) {
 
 void Compute_PY_Soil_Layer(int layer) {
     const Criterion* c = Criterion_of_Layer(layer);
-    Name_Layer_Line(layer);
+    Hold_Layer_Line(layer);
     if (c != nullptr) c->generator(layer);
-    Name_Layer_Line(0);
+    Hold_Layer_Line(0);
 }
 
 namespace {
@@ -139,7 +139,7 @@ void Compute_PY_Each_Layer(int pass) {
     for (int k = 1; k <= nL; ++k) {
         C.b_BelowCorrectionStop(k) = C.i_CorrectionStopCount > 0 || Layer_Criterion_Name(k) == "WeakRock";
         // An input error of the layer's criterion names its layer line.
-        Name_Layer_Line(k);
+        Hold_Layer_Line(k);
         if (L.i_TopNodeInLayer(k) == 0) {
             if (pass == 1 && !C.b_BelowCorrectionStop(k) && Layer_Missed_By_Nodes(k)) {
                 Report_Layer_Without_Node(k);
@@ -174,7 +174,7 @@ void Compute_PY_All_Layers(int pass) {
     if (pass == 1) Forget_Depth_Values();
     Begin_Depth_Value_Pass();
     Compute_PY_Each_Layer(pass);
-    Name_Layer_Line(0);
+    Hold_Layer_Line(0);
     End_Depth_Value_Pass();
 }
 

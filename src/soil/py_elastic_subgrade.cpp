@@ -79,6 +79,7 @@ void Compute_PY_Elastic_Subgrade(int layer) {
         // A negative subgrade modulus, or a y-multiplier of zero or less, turns
         // the soil into a destabilising spring.
         if (k < 0.0 || std::isnan(k)) {
+            Name_Property_Line(layer, P.SoilEs, Is_Not_Negative);
             Report_Meaningless_Soil_Property(layer, "Elast SG", "elastic subgrade modulus", k, xv);
             return;
         }

@@ -292,6 +292,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
             return;
         }
         if (v.gamma < 0.0) {
+            Name_Unit_Weight_Line(layer);
             Report_Meaningless_Soil_Property(layer, "HyLiqSnd", "effective unit weight", v.gamma, v.xv);
             return;
         }

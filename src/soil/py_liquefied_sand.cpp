@@ -134,6 +134,7 @@ void Compute_PY_Liquefied_Sand(int layer) {
             return;
         }
         if (gamma < 0.0) {
+            Name_Unit_Weight_Line(layer);
             Report_Meaningless_Soil_Property(layer, "Liq Sand", "effective unit weight", gamma, xv);
             return;
         }

@@ -12,6 +12,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "pile/pile_records.h"
 #include "soil/py_curve_common.h"
@@ -122,6 +123,7 @@ void Compute_PY_Loess(int layer) {
 
     const double stored = S.CyclesOfLoading;
     if (std::fabs(stored) > 10.1) {
+        Name_Input_Record_Line(input_line_positions.i_CyclesLine);
         Report_Cycles_Out_Of_Range(layer, stored);
         return;
     }

@@ -115,6 +115,15 @@ void Report_Value_Error(int n, const std::string& statement, const std::string& 
     run_state.i_ErrorNumber = 100 + n;
 }
 
+// The property line that gives neither modulus, else the layer line.
+void Name_No_Rock_Modulus_Line(int layer) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    for (int p : {2 * layer - 1, 2 * layer}) {
+        if (P.RockEi(p) <= 0.0 && P.RockEm(p) <= 0.0) return Name_Soil_Point_Line(p);
+    }
+    Name_Layer_Line(layer);
+}
+
 void Report_No_Rock_Modulus() {
     const char* const common[] = {"          for massive rock properties are both equal to zero.", "",
                                   "Solution: Correct the input data so that the input data for either Option ",
@@ -308,6 +317,7 @@ void Compute_PY_Massive_Rock(int layer) {
         // The Hoek-Brown strength divides by sigci; the curve needs a width
         // and cannot take a negative weight.
         if (!(k.sigci > 0.0)) {
+            Name_Property_Line(layer, P.RockQu, Is_Positive);
             Report_Meaningless_Soil_Property(layer, "MassRock", "uniaxial compressive strength of intact rock",
                                              k.sigci, xv);
             return;
@@ -317,6 +327,7 @@ void Compute_PY_Massive_Rock(int layer) {
             return;
         }
         if (k.gamma < 0.0) {
+            Name_Unit_Weight_Line(layer);
             Report_Meaningless_Soil_Property(layer, "MassRock", "effective unit weight", k.gamma, xv);
             return;
         }
@@ -334,11 +345,13 @@ void Compute_PY_Massive_Rock(int layer) {
         }
         k.nu = P.RockNu(top_point) + (P.RockNu(bottom_point) - P.RockNu(top_point)) * (xv - X1) / (X2 - X1);
         if (k.nu <= 0.0) {
+            Name_Property_Line(layer, P.RockNu, Is_Positive);
             Report_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer " +
                                        Format_I0(n) + ".", "Poisson's ratio", k.nu);
             return;
         }
         if (k.nu >= 0.5) {
+            Name_Property_Line(layer, P.RockNu, [](double nu) { return nu < 0.5; });
             Report_Value_Error(86,
                                "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " +
                                    Format_I0(n) + ".", "Poisson's ratio", k.nu);
@@ -364,6 +377,7 @@ void Compute_PY_Massive_Rock(int layer) {
         const double Em_in =
             P.RockEm(top_point) + (P.RockEm(bottom_point) - P.RockEm(top_point)) * (xv - X1) / (X2 - X1);
         if (Em_in < 0.0) {
+            Name_Property_Line(layer, P.RockEm, Is_Not_Negative);
             Report_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer " +
                                        Format_I0(n) + ".", "rock mass modulus", Em_in);
             return;
@@ -379,12 +393,14 @@ void Compute_PY_Massive_Rock(int layer) {
             if (ratio < 75.0 || ratio > 350.0) Register_Warning(-331, PY_Warning_Place(layer, i, xv));
         }
         if (k.Ei <= 0.0 && Em_in <= 0.0) {
+            Name_No_Rock_Modulus_Line(layer);
             Report_No_Rock_Modulus();
             return;
         }
         // A given rock mass modulus makes the intact one unused, but a
         // negative modulus is wrong input all the same.
         if (k.Ei < 0.0) {
+            Name_Property_Line(layer, P.RockEi, Is_Not_Negative);
             Report_Meaningless_Soil_Property(layer, "MassRock", "intact rock modulus", k.Ei, xv);
             return;
         }

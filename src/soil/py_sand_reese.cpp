@@ -442,6 +442,7 @@ void Compute_PY_Sand_Reese(int layer) {
 
             v.k = Layer_k(layer, v.xv, v.defaulted);
             if (W.PhiRad < 1e-10) {
+                Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
                 Report_Zero_Friction_Angle();
                 return;
             }
@@ -455,16 +456,19 @@ void Compute_PY_Sand_Reese(int layer) {
                 return;
             }
             if (v.gamma < 0.0) {
+                Name_Unit_Weight_Line(layer);
                 Report_Meaningless_Soil_Property(layer, "Sand", "effective unit weight", v.gamma, v.xv);
                 return;
             }
             if (!(v.phi_deg < 90.0)) {
+                Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Friction_Angle);
                 Report_Meaningless_Soil_Property(layer, "Sand", "friction angle", v.phi_deg, v.xv);
                 return;
             }
             // A k that falls below zero inside the layer would turn the
             // initial line, and with it the whole curve, negative.
             if (v.k < 0.0) {
+                Name_Modulus_Line(layer, Is_Not_Negative);
                 Report_Meaningless_Soil_Property(layer, "Sand", "subgrade modulus k", v.k, v.xv);
                 return;
             }
@@ -489,6 +493,7 @@ void Compute_PY_Sand_Reese(int layer) {
             W.KActive = w.Ka;
             W.KPassive = w.Kp;
             if (curve->slope_too_steep) {
+                Name_Slope_Line();
                 Report_Slope_Too_Steep(layer, v.phi_deg);
                 return;
             }

@@ -258,6 +258,7 @@ void Compute_PY_Soft_Clay(int layer) {
                 return;
             }
             if (gamma < 0.0) {
+                Name_Unit_Weight_Line(layer);
                 Report_Meaningless_Soil_Property(layer, "SoftClay", "effective unit weight", gamma, xv);
                 return;
             }
@@ -272,6 +273,7 @@ void Compute_PY_Soft_Clay(int layer) {
             // Zero strength is accepted at the top of a layer (a mudline value);
             // a negative one never is.
             if ((i > first && c < 1e-10) || c < 0.0) {
+                Name_Strength_Line(layer);
                 Report_Zero_Cohesion();
                 return;
             }

@@ -188,6 +188,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
             // would turn the resistance negative.
             if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
             if (!(J >= 0.0)) {
+                Name_Property_Line(layer, soil_property_profiles.SoilJ, Is_Not_Negative);
                 Report_Meaningless_Soil_Property(layer, kCriterion, "J factor", J, xv);
                 return;
             }
@@ -200,6 +201,7 @@ void Compute_PY_Soft_Clay_J(int layer) {
             // Zero strength is accepted at the top of a layer (a mudline value);
             // a negative one never is.
             if ((i > first && c < 1e-10) || c < 0.0) {
+                Name_Strength_Line(layer);
                 Report_Zero_Cohesion();
                 return;
             }

@@ -223,6 +223,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             if (run_state.i_ErrorNumber > 0) return;
             W.CuAtCurve = c;
             if ((i > first && c < 1e-10) || c < 0.0) {
+                Name_Strength_Line(layer);
                 Report_Zero_Cohesion();
                 return;
             }
@@ -262,10 +263,12 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             }
             // Generic units have no defaults: the curve needs both values.
             if (!(k > 0.0)) {
+                Name_Modulus_Line(layer, Is_Positive);
                 Report_Meaningless_Soil_Property(layer, kCriterion, "subgrade modulus k", k, xv);
                 return;
             }
             if (!(eps50 > 0.0)) {
+                Name_Property_Line(layer, soil_property_profiles.SoilEpsilon50, Is_Positive);
                 Report_Meaningless_Soil_Property(layer, kCriterion, "strain at 50 % of strength", eps50, xv);
                 return;
             }

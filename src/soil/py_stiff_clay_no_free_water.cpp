@@ -228,6 +228,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
     if (!Clay_Slope_Angle_Usable(layer)) return;
     if (with_k && P.SoilKTop(layer) < 0.0) {
+        Name_Modulus_Line(layer, Is_Not_Negative);
         Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", P.SoilKTop(layer),
                                          L.XLayerTop(layer));
         return;
@@ -252,6 +253,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             if (run_state.i_ErrorNumber > 0) return;
             W.CuAtCurve = c;
             if ((i > first && c < 1e-10) || c < 0.0) {
+                Name_Strength_Line(layer);
                 Report_Zero_Cohesion(with_k);
                 return;
             }
@@ -284,6 +286,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             }
             // Generic units have no default: y50 must still be positive.
             if (!(eps50 > 0.0)) {
+                Name_Property_Line(layer, P.SoilEpsilon50, Is_Positive);
                 Report_Meaningless_Soil_Property(layer, criterion, "strain at 50 % of strength", eps50, xv);
                 return;
             }
@@ -297,6 +300,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
                                     (L.XLayerBottom(layer) - L.XLayerTop(layer));
                 if (k_top == 0.0 && cls >= 0) k = Default_k(cls, cyclic);
                 if (!(k > 0.0)) {
+                    Name_Modulus_Line(layer, Is_Positive);
                     Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", k, xv);
                     return;
                 }

@@ -111,6 +111,7 @@ void Compute_PY_Vuggy_Limestone(int layer) {
         // Without strength the curve's corner yB is 0/0; without width or
         // with a negative weight it has no meaning either.
         if (!(qu > 0.0)) {
+            Name_Property_Line(layer, soil_property_profiles.SoilCu, Is_Positive);
             Report_Meaningless_Soil_Property(layer, "Vuggy LS", "uniaxial compressive strength", qu, xv);
             return;
         }
@@ -119,6 +120,7 @@ void Compute_PY_Vuggy_Limestone(int layer) {
             return;
         }
         if (k.gamma < 0.0) {
+            Name_Unit_Weight_Line(layer);
             Report_Meaningless_Soil_Property(layer, "Vuggy LS", "effective unit weight", k.gamma, xv);
             return;
         }

@@ -213,6 +213,7 @@ void Compute_PY_Weak_Rock(int layer) {
         // weathered surface); a negative one never is, as it would give a
         // negative resistance and a deflection yA that cannot be formed.
         if ((!strength_lookup_state.b_AtNode && k.qu <= 0.0) || k.qu < 0.0 || std::isnan(k.qu)) {
+            Name_Strength_Line(layer);
             Report_Strength_Not_Positive(layer);
             return;
         }
@@ -222,6 +223,7 @@ void Compute_PY_Weak_Rock(int layer) {
         if (run_state.i_ErrorNumber > 0) return;
         k.alpha_r = 1.0 - 0.006666666667 * k.RQD;
         if (i != first && k.qu < 1e-10) {
+            Name_Strength_Line(layer);
             Report_Strength_Zero_Below_Top();
             return;
         }
@@ -231,6 +233,7 @@ void Compute_PY_Weak_Rock(int layer) {
         k.krm = fn_k_rm_at_Depth_X(xv, layer);
         if (run_state.i_ErrorNumber > 0) return;
         if (k.krm <= 0.0 || k.krm > 0.01 || std::isnan(k.krm)) {
+            Name_Property_Line(layer, soil_property_profiles.RockKrm, [](double krm) { return krm > 0.0 && krm <= 0.01; });
             Report_krm_Out_Of_Range(layer, xv);
             return;
         }
@@ -239,6 +242,7 @@ void Compute_PY_Weak_Rock(int layer) {
         // The report shows a zero modulus as "default", but no default exists
         // for the rock modulus: zero would leave the layer without stiffness.
         if (!(k.Eir > 0.0)) {
+            Name_Modulus_Line(layer, Is_Positive);
             Report_Meaningless_Soil_Property(layer, "WeakRock", "initial modulus of rock Eir", k.Eir, xv);
             return;
         }

@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
+#include "input/field_reader.h"
 #include "input/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"
@@ -22,6 +23,18 @@ bool Uses_Clay_Slope_Factor(const std::string& name) {
            name == "StfClyAK" || name == "Cem Silt";
 }
 
+// The line of point j of the user curve at soil point `curve`: its own line
+// when the curve's points lie on consecutive lines, as they are written,
+// else the curve's first line.
+void Name_User_Curve_Point_Line(int curve, int j) {
+    const Input_Line_Positions& at = input_line_positions;
+    const int first = at.i_UserPYFirstPointLine(curve);
+    const int count = user_py_curves.i_NumUserPYPoints(curve);
+    const bool consecutive = first > 0 && at.i_UserPYLastPointLine(curve) == first + count - 1;
+    if (consecutive) return Name_Input_Record_Line(first + j - 1);
+    Name_Soil_Point_Line(curve);
+}
+
 // A user curve is read point by point between its points and from zero
 // deflection: deflections that do not rise divide by zero or pick the wrong
 // segment, a curve that starts away from zero has no initial slope, and a
@@ -35,22 +48,23 @@ bool User_Curve_Usable(int layer, int curve) {
                std::string(curve % 2 == 1 ? "top" : "bottom") + " of soil layer " + Format_I0(layer) + " has ";
     };
     auto value = [](double v) { return Trim(Report_ES(v, 12, 4)); };
-    auto refuse = [](const std::string& problem, const std::string& detail) {
+    auto refuse = [&](int j, const std::string& problem, const std::string& detail) {
+        Name_User_Curve_Point_Line(curve, j);
         Report_Unusable_Soil_Input(
             {problem, detail},
             "Solution: Correct the points of this user-input p-y curve in the input data.");
         return false;
     };
     if (n >= 1 && U.UserPY_Y(curve, 1) != 0.0)
-        return refuse(point(1) + "the deflection " + value(U.UserPY_Y(curve, 1)) + ".",
+        return refuse(1, point(1) + "the deflection " + value(U.UserPY_Y(curve, 1)) + ".",
                       "          A user-input p-y curve must start at zero deflection.");
     for (int j = 1; j <= n; ++j) {
         if (j > 1 && !(U.UserPY_Y(curve, j) > U.UserPY_Y(curve, j - 1)))
-            return refuse(point(j) + "the deflection " + value(U.UserPY_Y(curve, j)) + ",",
+            return refuse(j, point(j) + "the deflection " + value(U.UserPY_Y(curve, j)) + ",",
                           "          which is not greater than the deflection " + value(U.UserPY_Y(curve, j - 1)) +
                               " of the point before it.");
         if (U.UserPY_P(curve, j) < 0.0 || std::isnan(U.UserPY_P(curve, j)))
-            return refuse(point(j) + "the soil resistance " + value(U.UserPY_P(curve, j)) + ".",
+            return refuse(j, point(j) + "the soil resistance " + value(U.UserPY_P(curve, j)) + ".",
                           "          A p-y curve cannot have a negative soil resistance.");
     }
     return true;
@@ -62,6 +76,7 @@ bool Clay_Slope_Angle_Usable(int layer) {
     const double angle = std::fabs(pile_geometry.NetSlopeAngle);
     if (!(angle >= 3.141592653589793 / 4.0)) return true;
     const std::string degrees = Trim(Report_F(pile_geometry.NetSlopeAngle * 180.0 / 3.141592653589793, 40, 3));
+    Name_Slope_Line();
     Report_Unusable_Soil_Input(
         {"Problem:  The effective slope angle (ground slope minus pile batter) is " + degrees + " degrees.",
          "          The p-y criterion of soil layer " + Format_I0(layer) + " (" + Trim_Right(Layer_Name8(layer)) +
@@ -79,6 +94,7 @@ bool Y_Multipliers_Usable() {
     if (M > 80) M = 80;
     for (int i = 1; i <= M; ++i) {
         if (F.YMultiplier(i) > 0.0) continue;
+        Name_Input_Record_Line(input_line_positions.i_PYModifierLine(i));
         Report_Unusable_Soil_Input(
             {"Problem:  The y-multiplier of p-y modifier point " + Format_I0(i) + " is " +
                  Trim(Report_ES(F.YMultiplier(i), 12, 4)) + ".",
@@ -98,6 +114,7 @@ void Check_Soil_Input_Usable() {
         if (name == "Frz Soil") {
             // No p-y curve exists for it: its nodes would keep the starting
             // modulus of every load case as if it were a soil response.
+            Name_Layer_Line(k);
             Report_Unusable_Soil_Input(
                 {"Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
                      Format_I0(soil_layers.i_SoilLayer_py_Type(k)) + " (Frz Soil).",

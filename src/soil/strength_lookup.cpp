@@ -270,6 +270,8 @@ double Strength_at_Depth(Strength_Column column, double X, int asking) {
         }
     }
     if (jbot == 0) {
+        // The layer whose curve needs the depth.
+        if (asking >= 1) Name_Layer_Line(asking);
         Report_Below_Data(column, X, N >= 1 ? P.XStrengthPoint(N) : 0.0);
         return 0.0;
     }
@@ -278,6 +280,9 @@ double Strength_at_Depth(Strength_Column column, double X, int asking) {
     if (!at_node) {
         const double span = P.XStrengthPoint(jbot) - P.XStrengthPoint(jbot - 1);
         if (span <= 0.0) {
+            // The layer of no thickness, or the one whose top reaches above
+            // the bottom of the layer before it.
+            Name_Layer_Line((jbot + 1) / 2);
             Report_Zero_Layer_Thickness(column, X);
             return 0.0;
         }

@@ -6,9 +6,11 @@
 //
 // A second test changes one numeric field at a time, every field of every
 // fixture, to values an engineer could mistype (zero, the other sign, ten
-// times or a tenth of it, a count a hundred times). Besides an ordinary code, a run that ends with 0
-// must have a report without any warning or error block: a run that warns or
-// fails says so in its code.
+// times or a tenth of it, a count a hundred times, a value far out of
+// range). Besides an ordinary code, a run that ends with 0 must have a report
+// without any warning or error block: a run that warns or fails says so in
+// its code. A run that ends with an input error must name, in each error
+// block, its line of the input data file (or where the file ended).
 //
 // Each run happens in a child process with an alarm, so that a hang or a
 // crash is seen as such and names the mutation that caused it.
@@ -247,14 +249,59 @@ bool Opens_Warning_Or_Error(std::string line) {
     return false;
 }
 
-bool Report_Warns_Or_Fails(const Engine_Result& r) {
+std::vector<std::string> Report_Lines(const std::string& report) {
+    std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < r.report.size()) {
-        std::size_t end = r.report.find('\n', start);
-        if (end == std::string::npos) end = r.report.size();
-        if (Opens_Warning_Or_Error(r.report.substr(start, end - start))) return true;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        lines.push_back(report.substr(start, end - start));
         start = end + 1;
     }
+    return lines;
+}
+
+bool Report_Warns_Or_Fails(const Engine_Result& r) {
+    for (const std::string& line : Report_Lines(r.report))
+        if (Opens_Warning_Or_Error(line)) return true;
+    return false;
+}
+
+bool Starts_With(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// "Line n of the input data file" (then ":", "." or " is blank."), or "The
+// input data file ends after line n.".
+bool Is_Input_Location(const std::string& line) {
+    if (Starts_With(line, "The input data file ends after line ")) return true;
+    if (!Starts_With(line, "Line ")) return false;
+    std::size_t i = 5;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    return i > 5 && line.compare(i, 23, " of the input data file") == 0;
+}
+
+// Every input error of the report names its place in the input data file:
+// each block closed by "Korva ended prematurely due to input error number"
+// has a location before that line, and a block closed otherwise (the few
+// errors that set the error word themselves) leaves at least one.
+bool Input_Errors_Name_Their_Lines(const Engine_Result& r) {
+    bool located = false, any = false;
+    for (const std::string& line : Report_Lines(r.report)) {
+        if (Is_Input_Location(line)) located = any = true;
+        if (Starts_With(line, "Korva ended prematurely due to input error number")) {
+            if (!located) return false;
+            located = false;
+        }
+    }
+    return any;
+}
+
+bool Is_Input_Error(int code) { return code >= 100 && code <= 199 && code != 125; }
+
+// The report says something else than the code: a warning or an error
+// under code 0, or an input error without its line.
+bool Report_Contradicts_Code(const Engine_Result& r) {
+    if (r.code == 0) return Report_Warns_Or_Fails(r);
+    if (Is_Input_Error(r.code)) return !Input_Errors_Name_Their_Lines(r);
     return false;
 }
 
@@ -265,7 +312,9 @@ std::string Real_Text(double v) {
 }
 
 // Zero, the other sign, ten times and a tenth; a count also a hundred times,
-// past the size of the tables. Integers stay integers.
+// past the size of the tables. Integers stay integers. Every field is also
+// set far out of range (1E9), which takes a depth below the soil data or an
+// angle beyond what a criterion allows: the checks made after reading.
 std::vector<std::string> Mistyped_Values(const std::string& token) {
     const bool integer = token.find_first_of(".eEdD") == std::string::npos;
     std::vector<std::string> values;
@@ -279,6 +328,7 @@ std::vector<std::string> Mistyped_Values(const std::string& token) {
         const double v = std::strtod(plain.c_str(), nullptr);
         for (double w : {0.0, v == 0.0 ? -1.0 : -v, 10.0 * v, v / 10.0}) values.push_back(Real_Text(w));
     }
+    values.push_back("1E9");
     std::vector<std::string> kept;
     for (const std::string& w : values)
         if (w != token && std::find(kept.begin(), kept.end(), w) == kept.end()) kept.push_back(w);
@@ -287,10 +337,10 @@ std::vector<std::string> Mistyped_Values(const std::string& token) {
 
 class Field_Mutation : public testing::TestWithParam<std::string> {};
 
-TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
+TEST_P(Field_Mutation, TheReportAgreesWithTheCode) {
     const fs::path fixture = fs::path(KORVA_TEST_DATA) / GetParam();
     const std::string original = Read_File(fixture.string());
-    int runs = 0, normal = 0;
+    int runs = 0, normal = 0, input_errors = 0;
     for (const auto& [begin, end] : Numeric_Fields(original)) {
         const std::string token = original.substr(begin, end - begin);
         const auto at = original.begin() + static_cast<std::ptrdiff_t>(begin);
@@ -298,12 +348,13 @@ TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
         for (const std::string& value : Mistyped_Values(token)) {
             ++runs;
             const std::string input = original.substr(0, begin) + value + original.substr(end);
-            const Child_Outcome outcome = Run_In_Child(input, kRunSeconds, Report_Warns_Or_Fails);
+            const Child_Outcome outcome = Run_In_Child(input, kRunSeconds, Report_Contradicts_Code);
             const std::string where =
                 GetParam() + " line " + std::to_string(line) + ": '" + token + "' set to " + value;
-            const bool sound = outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code) &&
-                               !(outcome.code == 0 && outcome.flagged);
+            const bool sound =
+                outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code) && !outcome.flagged;
             if (outcome.finished && outcome.code == 0) ++normal;
+            if (outcome.finished && Is_Input_Error(outcome.code)) ++input_errors;
             if (sound) continue;
             const fs::path kept = fs::temp_directory_path() / ("korva_field_" + fixture.stem().string() + "_line" +
                                                                std::to_string(line) + "_" + value + ".txt");
@@ -314,10 +365,14 @@ TEST_P(Field_Mutation, NormalEndMeansAReportWithoutWarningOrError) {
                 << where << ": completion code " << outcome.code << "; input kept in " << kept;
             EXPECT_FALSE(outcome.code == 0 && outcome.flagged)
                 << where << ": code 0 over a report with a warning or error block; input kept in " << kept;
+            EXPECT_FALSE(Is_Input_Error(outcome.code) && outcome.flagged)
+                << where << ": input error " << outcome.code
+                << " without the line of the input data file it concerns; input kept in " << kept;
         }
     }
     EXPECT_GT(runs, 0);
-    std::cout << GetParam() << ": " << runs << " runs, " << normal << " ended with 0\n";
+    std::cout << GetParam() << ": " << runs << " runs, " << normal << " ended with 0, " << input_errors
+              << " with an input error\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Field_Mutation, testing::ValuesIn(Valid_Fixture_Names()),

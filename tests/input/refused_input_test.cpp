@@ -152,10 +152,132 @@ INSTANTIATE_TEST_SUITE_P(
         // The factors, not the name line read after them.
         Record_Case{"lrfd_factors_all_zero", "valid_us_lrfd.txt", "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 -1 0\n",
                     "2 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0\n", 172, 47, "2 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0"},
-        // Found by the sand criterion in the first load case: the layer line.
-        Record_Case{"sand_friction_angle_zero", "valid_soil_sand_us.txt", "60 32 90\n", "60 0 90\n", 108, 44,
-                    "6 0 20"}),
+        // Found by the sand criterion in the first load case: the property
+        // line that holds the zero.
+        Record_Case{"sand_friction_angle_zero", "valid_soil_sand_us.txt", "60 32 90\n", "60 0 90\n", 108, 45,
+                    "60 0 90"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct Changed_Line_Case {
+    const char* name;
+    std::string file;  // a bundled example or a test fixture
+    int line;          // the line changed, which the error must name
+    std::string text;  // its new text
+    int code;
+};
+
+// CTest and failures name the case in words.
+void PrintTo(const Changed_Line_Case& c, std::ostream* os) { *os << c.name; }
+
+std::string With_Line(const std::string& text, int line, const std::string& replacement) {
+    std::size_t start = 0;
+    for (int n = 1; n < line; ++n) {
+        start = text.find('\n', start);
+        if (start == std::string::npos) return "";
+        ++start;
+    }
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) return "";
+    return text.substr(0, start) + replacement + text.substr(end);
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Lines "Line n of the input data file...".
+std::size_t Location_Count(const std::string& report) {
+    std::size_t n = 0;
+    for (std::size_t at = report.find("\nLine "); at != std::string::npos; at = report.find("\nLine ", at + 1)) {
+        std::size_t i = at + 6;
+        while (i < report.size() && report[i] >= '0' && report[i] <= '9') ++i;
+        if (i > at + 6 && report.compare(i, 23, " of the input data file") == 0) ++n;
+    }
+    return n;
+}
+
+class Errors_After_Reading : public ::testing::TestWithParam<Changed_Line_Case> {};
+
+// Errors found after the input was read (in the input report, the layering
+// correction, the p-y curves of a load case) name the line where the fix is
+// made: that of the layer, of its property values, of the slope. An error
+// that the design raises at every depth of a layer's integral names it in
+// every block.
+TEST_P(Errors_After_Reading, NameTheChangedLineInEveryBlock) {
+    const Changed_Line_Case& c = GetParam();
+    const std::string original = Read_File(c.file);
+    const std::string input = With_Line(original, c.line, c.text);
+    ASSERT_FALSE(input.empty()) << c.file << " has no line " << c.line;
+    ASSERT_NE(input, original);
+    Reset_Input_Records();
+    const auto r = Run_Engine_On(input);
+    ASSERT_EQ(r.code, c.code) << r.report;
+    const std::string number = std::to_string(c.code - 100);
+    const std::size_t blocks =
+        Count(r.report, "Input Data Error No. " + number + " *") + Count(r.report, "Input Error No. " + number + " *");
+    const std::string location = "\nLine " + std::to_string(c.line) + " of the input data file:\n" + c.text + "\n";
+    EXPECT_GE(blocks, 1u) << r.report;
+    EXPECT_EQ(Count(r.report, location), blocks) << r.report;
+    // No other line is named.
+    EXPECT_EQ(Location_Count(r.report), blocks) << r.report;
+    EXPECT_NE(r.runtime.find(location), std::string::npos) << r.runtime;
+}
+
+const std::string kExamples = KORVA_EXAMPLES;
+const std::string kData = KORVA_TEST_DATA;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Errors_After_Reading,
+    ::testing::Values(
+        // The effective slope of the clay criteria: the line of the larger of
+        // the two angles, here the batter.
+        Changed_Line_Case{"slope_beyond_clay_criteria", kExamples + "/steel_pipe_pile.txt", 66, "1e9", 145},
+        // The layering correction integrates the layer from its top far below
+        // the strength data; it goes on past the error at every depth.
+        Changed_Line_Case{"layer_top_below_strength_data", kExamples + "/steel_pipe_pile.txt", 58, "1 1e9 25.0", 105},
+        Changed_Line_Case{"layer_top_below_friction_angles", kData + "/valid_soil_api_sand_us.txt", 45, "7 1e9 20",
+                          104},
+        // Massive rock: the property line that holds the value.
+        Changed_Line_Case{"rock_without_modulus", kData + "/valid_soil_massive_rock_us.txt", 49,
+                          "140 6000 10 0.25 50 0 0", 182},
+        Changed_Line_Case{"rock_poisson_ratio_zero", kData + "/valid_soil_massive_rock_us.txt", 48,
+                          "140 5000 10 0 50 1500000 0", 185},
+        Changed_Line_Case{"rock_poisson_ratio_beyond_half", kData + "/valid_soil_massive_rock_us.txt", 48,
+                          "140 5000 10 1e9 50 1500000 0", 186},
+        Changed_Line_Case{"rock_mass_modulus_negative", kData + "/valid_soil_massive_rock_us.txt", 48,
+                          "140 5000 10 0.25 50 1500000 -1", 189},
+        // The equivalent depth of layer 2 finds no resistance in a column
+        // whose average unit weight the value of layer 1 makes negative.
+        Changed_Line_Case{"unit_weight_negative_above_layer", kExamples + "/soft_clay_pile.txt", 56, "-1e9 300 0.02",
+                          145},
+        Changed_Line_Case{"clay_strength_negative_at_bottom", kData + "/valid_soil_soft_clay_us.txt", 49,
+                          "55 -1100 0.01", 112},
+        Changed_Line_Case{"rock_RQD_beyond_100", kData + "/valid_soil_weak_rock_us.txt", 49,
+                          "130 400 80000 150 0.0003", 149},
+        Changed_Line_Case{"rock_krm_beyond_range", kData + "/valid_soil_weak_rock_us.txt", 48,
+                          "130 300 50000 30 0.5", 163},
+        // Checked in the input report: the point of the curve, the
+        // multiplier's line.
+        Changed_Line_Case{"user_curve_deflection_falls", kData + "/valid_soil_user_input_us.txt", 55, "0.05 4000",
+                          145},
+        Changed_Line_Case{"y_multiplier_zero", kData + "/valid_si_auxiliary_sections.txt", 56, "1 0.0 0.8 0", 145}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A solution control that the file does not give, in a fresh process: the
+// error names the options, where it is missing.
+TEST(Errors_After_Reading_Options, MissingPileIncrementsNameTheOptions) {
+    const std::string input = Edited(Read_File(kFixture), "NumberPileIncrements\n120\n", "");
+    ASSERT_FALSE(input.empty());
+    Reset_Input_Records();
+    testing_support::Clear_Solution_Controls();
+    const auto r = Run_Engine_On(input);
+    Reset_Input_Records();
+    EXPECT_EQ(r.code, 155) << r.report;
+    EXPECT_NE(r.report.find("\nLine 8 of the input data file:\nOPTIONS\n\n\nKorva ended prematurely"), std::string::npos)
+        << r.report;
+}
 
 // The reproducer of a count line left blank in a bundled example: the count
 // was read from the first case's line, the rest of that line dropped, and
