@@ -10,11 +10,16 @@ namespace korva {
 
 namespace {
 
-// Layers are matched against the depth along the pile. A point exactly on an
-// interface belongs to the lower layer.
+// Layers are matched against the vertical depth, the depth at which the
+// generators look up the soil of a point. On a battered pile the depth along
+// the pile is the longer one: matching by it would give a point that still
+// lies vertically in the layer above to the generator of the layer below,
+// which would then read the upper layer's soil (a sand curve reading the
+// clay's friction angle of 0).
+// A point exactly on an interface belongs to the lower layer.
 void Assign_Points_To_Layers(int n) {
     Soil_Layers& L = soil_layers;
-    const Array1<double, kMaxNodeSlots>& X = pile_node_arrays.XAtNode;
+    const Array1<double, kMaxNodeSlots>& X = pile_node_arrays.XVerticalAtNode;
     L.i_TopNodeInLayer.fill(0);
     L.i_BottomNodeInLayer.fill(0);
     if (n > kMaxNodeSlots) n = kMaxNodeSlots;

@@ -37,8 +37,13 @@ double Initial_Slope(int curve) {
     return U.UserPY_P(curve, 2) / U.UserPY_Y(curve, 2);
 }
 
+// The curve depths are the layer's top and bottom, vertical depths as the
+// layer's are; a point is placed between them by its vertical depth, the one
+// that put it in the layer. By the depth along the pile, the lowest points
+// of the layer on a battered pile would fall below the bottom curve and lose
+// all resistance.
 struct User_Curve_Point {
-    double x = 0.0;     // depth along the pile
+    double xv = 0.0;    // vertical depth
     double D1 = 0.0;    // depth of the top curve
     double D2 = 0.0;    // depth of the bottom curve
     int top = 0;
@@ -50,7 +55,7 @@ struct User_Curve_Point {
 double User_p(const User_Curve_Point& c, double y) {
     double p = 0.0;
     bool in_range = false;
-    fn_Interpolate_In_Range(c.x, c.D1, c.D2, fn_User_py_Value(y, c.top), fn_User_py_Value(y, c.bottom), p, in_range);
+    fn_Interpolate_In_Range(c.xv, c.D1, c.D2, fn_User_py_Value(y, c.top), fn_User_py_Value(y, c.bottom), p, in_range);
     return p;
 }
 
@@ -140,9 +145,10 @@ void Compute_PY_User_Input(int layer) {
     const double s_bottom = Initial_Slope(c.bottom);
 
     for (int i = first; i <= last; ++i) {
-        c.x = N.XAtNode(i);
+        const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        Look_Up_Pile_Properties_at_Depth_X(c.x);
+        c.xv = xv;
+        Look_Up_Pile_Properties_at_Depth_X(x);
         const double b = S.WidthAtDepth;
         py_curve_work.PYWidth = b;
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
@@ -152,17 +158,16 @@ void Compute_PY_User_Input(int layer) {
             Print_User_Curve(layer, i, xv, b, c, pm, ym);
             continue;
         }
-        // Depth interpolation goes by the depth along the pile.
         const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
         if (std::fabs(y) < 1e-14) {
             double Ei = 0.0;
             bool in_range = false;
-            fn_Interpolate_In_Range(c.x, c.D1, c.D2, s_top, s_bottom, Ei, in_range);
+            fn_Interpolate_In_Range(c.xv, c.D1, c.D2, s_top, s_bottom, Ei, in_range);
             N.EsAtNode(i) = Ei;
         } else {
             N.EsAtNode(i) = pm * User_p(c, y) / (ym * y);
         }
-        Apply_Soil_Movement_Load(i, c.x);
+        Apply_Soil_Movement_Load(i, x);
     }
 }
 

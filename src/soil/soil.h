@@ -13,7 +13,7 @@ void Print_Soil_Layers();
 // Equivalent depths of the layer tops and their report section.
 void Compute_Layering_Corrections();
 
-// First and last node (or output point) of every layer from XAtNode.
+// First and last node (or output point) of every layer from XVerticalAtNode.
 void Assign_Nodes_To_Layers(int nNodes);
 void Assign_PY_Output_Depths_To_Layers(int nDepths);
 // Free-field soil movement of profile `profile` at every node.

@@ -232,4 +232,28 @@ TEST(NodesToLayers, SingleLayerStartsAtTheFirstNodeInTheGround) {
     EXPECT_EQ(korva::soil_layers.i_TopNodeInLayer(2), 0);
 }
 
+// Layer depths are vertical. On a pile battered so that cos = 0.99, the node
+// 10 along the pile lies at 9.9 and so still in the upper layer; the node
+// 10.2 along lies at 10.098, in the lower one.
+TEST(NodesToLayers, BatteredPileNodesGoByTheirVerticalDepth) {
+    Reset_Soil_Records(1);
+    Layer_Values upper;
+    upper.top = 0.0;
+    upper.bottom = 10.0;
+    Set_Layer(1, upper);
+    Layer_Values lower;
+    lower.code = 4;
+    lower.top = 10.0;
+    lower.bottom = 20.0;
+    Set_Layer(2, lower);
+    Set_Nodes({0.0, 5.0, 10.0, 10.2, 15.0}, {0, 0, 0, 0, 0});
+    for (int i = 1; i <= 5; ++i)
+        korva::pile_node_arrays.XVerticalAtNode(i) = 0.99 * korva::pile_node_arrays.XAtNode(i);
+    korva::Assign_Nodes_To_Layers(5);
+    EXPECT_EQ(korva::soil_layers.i_TopNodeInLayer(1), 1);
+    EXPECT_EQ(korva::soil_layers.i_BottomNodeInLayer(1), 3);
+    EXPECT_EQ(korva::soil_layers.i_TopNodeInLayer(2), 4);
+    EXPECT_EQ(korva::soil_layers.i_BottomNodeInLayer(2), 5);
+}
+
 }  // namespace

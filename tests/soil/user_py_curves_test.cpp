@@ -1,6 +1,6 @@
 // User-input p-y curves: p read off the top and bottom curves at the
 // deflection (linear between points, flat beyond the last), then linear in
-// the depth along the pile between the two curve depths; worked by hand.
+// the vertical depth between the two curve depths; worked by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,7 +53,7 @@ TEST(UserPYCurves, ValueOnOneCurveIsLinearBetweenPointsAndFlatBeyond) {
 struct User_Case {
     const char* name;
     double x;   // depth along the pile
-    double xv;  // vertical depth
+    double xv;  // vertical depth, the one the layer's curve depths are given in
     double y;
     double Es;  // by hand
 };
@@ -65,7 +65,9 @@ void PrintTo(const User_Case& c, std::ostream* os) { *os << c.name; }
 //  y = 2.5: top flat at 200, bottom 400 + 1.5 x 100 = 550: p = 150 + 137.5 = 287.5, Es = 115.
 //  y = 5: both flat, 200 and 700: p = 150 + 175 = 325, Es = 65.
 //  x = 120 (top curve), y = 0.25: p = 50, Es = 200. x = 360 (bottom), y = 2: p = 500, Es = 250.
-//  x = 400 along a battered pile, vertical 300: beyond the bottom curve, p = 0.
+//  x = 400 (vertical pile): beyond the bottom curve, p = 0.
+//  x = 400 along a battered pile, vertical 300: weight (300 - 120) / 240 = 0.75;
+//   y = 1: p = 0.25 x 133.333 + 0.75 x 400 = 333.333; y = 0: Ei = 0.25 x 200 + 0.75 x 400 = 350.
 const User_Case kCases[] = {
     {"zero_deflection", 180.0, 180.0, 0.0, 250.0},
     {"between_points", 180.0, 180.0, 1.0, 200.0},
@@ -73,13 +75,14 @@ const User_Case kCases[] = {
     {"past_both_curve_ends", 180.0, 180.0, 5.0, 65.0},
     {"at_top_curve", 120.0, 120.0, 0.25, 200.0},
     {"at_bottom_curve", 360.0, 360.0, 2.0, 250.0},
-    {"battered_node_past_bottom_curve", 400.0, 300.0, 1.0, 0.0},
-    {"battered_node_zero_deflection", 400.0, 300.0, 0.0, 0.0},
+    {"node_past_bottom_curve", 400.0, 400.0, 1.0, 0.0},
+    {"battered_node", 400.0, 300.0, 1.0, 1000.0 / 3.0},
+    {"battered_node_zero_deflection", 400.0, 300.0, 0.0, 350.0},
 };
 
 class UserPYModulus : public ::testing::TestWithParam<User_Case> {};
 
-TEST_P(UserPYModulus, IsInterpolatedByDepthAlongThePile) {
+TEST_P(UserPYModulus, IsInterpolatedByVerticalDepth) {
     const User_Case& c = GetParam();
     Set_User_Layer();
     Set_Nodes({c.x}, {c.y});
