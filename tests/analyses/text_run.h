@@ -22,12 +22,4 @@ inline Run_Output Run_Text(const std::string& input) {
 
 inline std::string Fixture(const std::string& name) { return Read_File(std::string(KORVA_TEST_DATA) + "/" + name); }
 
-// The fixture with one input line replaced (the first that matches); a text
-// that names the missing line, which no run accepts, when none does.
-inline std::string With_Line(std::string text, const std::string& line, const std::string& replacement) {
-    const std::size_t at = text.find("\n" + line + "\n");
-    if (at == std::string::npos) return "missing line " + line;
-    return text.replace(at + 1, line.size(), replacement);
-}
-
 }  // namespace korva_test

@@ -19,6 +19,7 @@ namespace {
 using korva_test::Read_File;
 using korva_test::Scratch_Run;
 using korva_test::Split_Lines;
+using korva_test::With_Line;
 
 std::string Example(const std::string& name) { return Read_File(std::string(KORVA_EXAMPLES) + "/" + name); }
 
@@ -48,13 +49,6 @@ Run_Output Run_Text(const std::string& input, int decimal_mode = 1) {
     const korva_test::Run_Texts run = korva_test::Run_Input_Text(input, decimal_mode);
     return {run.code, Without_Clock(Split_Lines(run.report)), Split_Lines(run.plot),
             Without_Run_Times(Split_Lines(run.messages))};
-}
-
-// A whole line of the text replaced by another.
-std::string With_Line(std::string text, const std::string& line, const std::string& replacement) {
-    const auto at = text.find("\n" + line + "\n");
-    if (at != std::string::npos) text.replace(at + 1, line.size(), replacement);
-    return text;
 }
 
 // Runs that end otherwise than normally and leave the most behind them: a run

@@ -33,14 +33,13 @@ struct Battered_Case {
 };
 void PrintTo(const Battered_Case& c, std::ostream* os) { *os << c.example; }
 
-// Replaces the whole line `from` (it must be there once).
-std::string Change_Line(std::string text, const Line_Change& change) {
+// Replaces the whole line `from`, which must stand there once.
+std::string Change_Line(const std::string& text, const Line_Change& change) {
     const std::string from = std::string("\n") + change.from + "\n";
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << change.from;
     EXPECT_EQ(text.find(from, at + 1), std::string::npos) << change.from;
-    if (at == std::string::npos) return text;
-    return text.replace(at + 1, from.size() - 2, change.to);
+    return With_Line(text, change.from, change.to);
 }
 
 // The batter is the second value line of its section.

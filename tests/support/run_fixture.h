@@ -33,6 +33,14 @@ inline void Write_File(const std::filesystem::path& path, const std::string& tex
     out << text;
 }
 
+// The input text with one whole line replaced (the first that matches); a
+// text that names the missing line, which no run accepts, when none does.
+inline std::string With_Line(std::string text, const std::string& line, const std::string& replacement) {
+    const std::size_t at = text.find("\n" + line + "\n");
+    if (at == std::string::npos) return "missing line " + line;
+    return text.replace(at + 1, line.size(), replacement);
+}
+
 struct Scratch_Run {
     std::filesystem::path dir;
     std::filesystem::path previous;
