@@ -87,8 +87,24 @@ def result_row(index: int, results) -> dict:
     row.update(warning_columns(outputs))
     row.update(metrics(results))
     if outputs is not None:
-        row["_units"] = rj.metric_units(outputs)
+        row["_units"] = metric_units(outputs)
     return row
+
+
+# The kind of quantity of each pile-head number of a row, for the unit of
+# a case without solution, whose numbers come without one.
+_METRIC_KINDS = {"head_deflection": "deflection", "head_rotation": "slope", "max_moment": "moment",
+                 "max_moment_depth": "depth", "max_shear": "shear", "max_shear_depth": "depth"}
+
+
+def metric_units(outputs: dict) -> dict:
+    """The unit of every pile-head number of a row (case<n>_...)."""
+    units = rj.metric_units(outputs)
+    kinds = outputs.get("units") or {}
+    for column, unit in units.items():
+        if not unit:
+            units[column] = kinds.get(_METRIC_KINDS.get(column.split("_", 1)[1], ""))
+    return units
 
 
 def warning_columns(outputs: dict | None) -> dict:
