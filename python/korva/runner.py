@@ -56,7 +56,7 @@ def _built_in_source_tree() -> list[Path]:
     found = []
     for tree in _source_trees():
         built = [p for p in tree.glob("build*/korva") if _usable(p)]
-        found += sorted(built, key=lambda p: p.stat().st_mtime, reverse=True)
+        found += sorted(built, key=lambda p: p.lstat().st_mtime, reverse=True)
     return found
 
 
