@@ -77,8 +77,10 @@ def result_row(index: int, results) -> dict:
     ok = bool(results.ok) and not failed and results.code != -500
     message = ""
     if not ok:
-        what = "; ".join(f"{name} has no solution" for name in failed) or results.words
-        message = f"{what} (code {results.code})" if results.code is not None else what
+        # A run that stopped says so first; the cases it left without solution follow.
+        parts = [] if results.ok else [results.words.rstrip(".")]
+        what = "; ".join(parts + [f"{name} has no solution" for name in failed])
+        message = f"{what or results.words} (code {results.code})" if results.code is not None else results.words
         detail = results.error
         if detail and detail != message:
             message += "\n" + detail

@@ -63,9 +63,15 @@ def test_a_row_is_ok_only_when_every_case_has_a_solution_and_counts_warnings_by_
     overloaded.load_cases.append(korva.ShearMoment(shear=400000.0))  # far beyond what the pile carries
     # Liquefied sand below its depth limit: one kind of warning, raised twice (once per case).
     liquefied = korva.KorvaInput.from_file(TEST_DATA / "valid_soil_liquefied_sand_us.txt")
-    variations = [base, overloaded, liquefied, {"soil_layers[0].undrained_strength_top": -1}]
+    # Stops on a runtime error in load case 2.
+    stopped = korva.KorvaInput.from_file(TEST_DATA / "solver_no_convergence_us.txt")
+    variations = [base, overloaded, liquefied, {"soil_layers[0].undrained_strength_top": -1}, stopped]
     table = korva.study(base, variations, workers=2, progress=False)
-    assert list(table["ok"]) == [True, False, True, False]
+    assert list(table["ok"]) == [True, False, True, False, False]
+    assert table.loc[4, "code"] == 210
+    stopped_line = table.loc[4, "message"].splitlines()[0]
+    assert stopped_line.startswith("Runtime error 10")
+    assert stopped_line.endswith("load case 2 has no solution (code 210)")
     # Codes stay whole numbers beside a row without one.
     assert str(table["code"].dtype) == "Int64"
     assert list(table["code"].iloc[:3]) == [0, -500, -354] and pd.isna(table.loc[3, "code"])
