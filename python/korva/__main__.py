@@ -5,7 +5,8 @@ import sys
 def main(argv=None) -> int:
     argv = sys.argv[1:] if argv is None else argv
     if not argv or argv[0] in ("-h", "--help"):
-        print("usage: python3 -m korva batch FILES... [-j N] [--summary summary.csv] [--out DIR]\n"
+        print("usage: python3 -m korva batch FOLDERS-OR-FILES... [-r] [-j N] [--summary summary.csv] "
+              "[--out DIR]\n"
               "Run 'python3 -m korva batch --help' for the options.")
         return 0 if argv else 64
     if argv[0] != "batch":

@@ -1,5 +1,9 @@
-"""``python3 -m korva batch FILES... -j N --summary summary.csv``: many
-input files run side by side, for those who do not write Python."""
+"""``python3 -m korva batch FOLDERS-OR-FILES... -j N --summary summary.csv``:
+many input files run side by side, for those who do not write Python.
+
+Only Korva input files are run, known by their first line (the signature
+KORVAP10), never by their name: a folder that already holds the reports,
+plot-data and results of an earlier batch runs the same inputs again."""
 from __future__ import annotations
 
 import argparse
@@ -9,7 +13,14 @@ from pathlib import Path
 import pandas as pd
 
 from .errors import KorvaNotFoundError
-from .study import run_tasks
+from .model.input import SIGNATURE
+from .study import INTEGER_COLUMNS, run_tasks
+
+# The files a run writes beside its input, after the input's stem.
+OUTPUT_SUFFIXES = (".report.txt", ".plot.txt", ".messages.txt", ".results.json")
+
+# How much of a file is read to find its first line that is not blank.
+_FIRST_LINE_LIMIT = 1 << 16
 
 # The exit status of one run, as the korva command gives it.
 def exit_status(code) -> int:
@@ -31,10 +42,14 @@ def _parser() -> argparse.ArgumentParser:
         prog="python3 -m korva batch",
         description="Run many Korva input files side by side. Each run's report, plot-data, runtime-message "
                     "and results files are written beside its input (or in --out), as korva FILE does.")
-    p.add_argument("files", nargs="+", type=Path, help="input files")
+    p.add_argument("files", nargs="+", type=Path, metavar="FOLDER_OR_FILE",
+                   help="input files, or folders whose input files are run (files whose first line is not the "
+                        f"signature {SIGNATURE}, such as the outputs of runs, are left alone)")
+    p.add_argument("-r", "--recursive", action="store_true", help="take the input files of sub-folders too")
     p.add_argument("-j", "--jobs", type=int, default=None, help="runs at a time (default: all cores)")
-    p.add_argument("--summary", type=Path, help="CSV file of one row per input: code, words, message and the "
-                                                "pile-head results of every load case")
+    p.add_argument("--summary", type=Path, help="CSV file of one row per input: code, words, message, warnings "
+                                                "and the pile-head results of every load case, each column "
+                                                "headed with its unit")
     p.add_argument("--out", type=Path, help="directory for the output files (default: beside each input)")
     p.add_argument("--korva", help="the korva command (default: $KORVA_EXECUTABLE, then PATH)")
     p.add_argument("--timeout", type=float, help="seconds a run may take before it is stopped")
@@ -43,22 +58,114 @@ def _parser() -> argparse.ArgumentParser:
     return p
 
 
+def is_input_file(path: Path) -> bool:
+    """Whether the file's first line that is not blank begins with the
+    signature, as korva itself reads it (an editor's byte-order mark and a
+    quoted signature are accepted; what follows the eight characters is a
+    comment)."""
+    try:
+        with open(path, "rb") as f:
+            head = f.read(_FIRST_LINE_LIMIT)
+    except OSError:
+        return False
+    text = head.decode("latin-1")
+    if text.startswith("\xef\xbb\xbf"):
+        text = text[3:]
+    for line in text.splitlines():
+        item = line.strip(" \t")
+        if not item:
+            continue
+        if item[0] in "'\"":
+            item = item[1:]
+        return item[:len(SIGNATURE)] == SIGNATURE
+    return False
+
+
+def collect_inputs(paths: list[Path], recursive: bool = False) -> tuple[list[Path], list[Path], list[Path]]:
+    """(input files in order, files left alone as not inputs, paths that do
+    not exist). A folder gives its files sorted by name; a file named twice
+    runs once."""
+    inputs: list[Path] = []
+    skipped: list[Path] = []
+    missing: list[Path] = []
+    seen: set[Path] = set()
+    for path in paths:
+        if path.is_dir():
+            found = sorted(f for f in (path.rglob("*") if recursive else path.iterdir()) if f.is_file())
+        elif path.is_file():
+            found = [path]
+        else:
+            missing.append(path)
+            continue
+        for f in found:
+            key = f.resolve()
+            if key in seen:
+                continue
+            seen.add(key)
+            (inputs if is_input_file(f) else skipped).append(f)
+    return inputs, skipped, missing
+
+
+def summary_table(files: list[Path], rows: dict[int, dict]) -> pd.DataFrame:
+    """A row per input. A column of numbers is headed with their unit
+    ("case1_head_deflection [in]"); inputs in other units fill a column of
+    their own ("... [m]"), so no column mixes units."""
+    records, order = [], {}
+    for i, f in enumerate(files):
+        row, units = rows[i], rows[i].get("_units") or {}
+        record = {"file": str(f)}
+        for key, v in row.items():
+            if key in ("variant", "_units", "_files"):
+                continue
+            if key == "seconds":
+                column = "time [s]"
+            elif units.get(key):
+                column = f"{key} [{units[key]}]"
+            else:
+                column = key
+            record[column] = v
+            order.setdefault(key, [])
+            if column not in order[key]:
+                order[key].append(column)
+        records.append(record)
+    columns = [c for key in order for c in order[key]]
+    if "time [s]" in columns:  # last, as in a study's table
+        columns.remove("time [s]")
+        columns.append("time [s]")
+    table = pd.DataFrame(records, columns=["file", *columns])
+    for column in INTEGER_COLUMNS:
+        if column in table.columns:
+            table[column] = table[column].astype("Int64")
+    return table
+
+
 def main(argv: list[str] | None = None) -> int:
     args = _parser().parse_args(argv)
-    missing = [f for f in args.files if not f.is_file()]
+    files, skipped, missing = collect_inputs(args.files, args.recursive)
     if missing:
-        print(f"korva batch: no such file: {missing[0]}", file=sys.stderr)
+        print(f"korva batch: no such file or folder: {missing[0]}", file=sys.stderr)
         return 64
     if args.jobs is not None and args.jobs < 1:
         print("korva batch: -j needs a number of runs of 1 or more", file=sys.stderr)
         return 64
-    names = [f.name for f in args.files]
+    # The outputs of earlier runs of these inputs are expected beside them;
+    # only other files that are not inputs are worth a word.
+    own = {f.parent / f"{f.stem}{suffix}" for f in files for suffix in OUTPUT_SUFFIXES}
+    skipped = [f for f in skipped if f not in own]
+    if skipped and (not args.quiet or not files):
+        shown = ", ".join(str(f) for f in skipped[:5]) + (f" and {len(skipped) - 5} more" if len(skipped) > 5 else "")
+        print(f"korva batch: {len(skipped)} file(s) left alone, not Korva inputs (their first line is not the "
+              f"signature {SIGNATURE}): {shown}", file=sys.stderr)
+    if not files:
+        print("korva batch: no Korva input files to run", file=sys.stderr)
+        return 64
+    names = [f.name for f in files]
     clashes = {n for n in names if names.count(n) > 1}
     if args.out is not None and clashes:
         print(f"korva batch: several inputs are named {sorted(clashes)[0]}; their outputs would overwrite each "
               "other in --out", file=sys.stderr)
         return 64
-    tasks = {i: (f.read_bytes(), f.name, True) for i, f in enumerate(args.files)}
+    tasks = {i: (f.read_bytes(), f.name, True) for i, f in enumerate(files)}
     client = None
     if args.scheduler:
         from distributed import Client
@@ -73,16 +180,14 @@ def main(argv: list[str] | None = None) -> int:
     finally:
         if client is not None:
             client.close()
-    for i, f in enumerate(args.files):
+    for i, f in enumerate(files):
         _place_outputs(rows[i].get("_files") or {}, f, args.out)
-    hidden = ("variant", "_units", "_files")
-    table = pd.DataFrame([{"file": str(f), **{k: v for k, v in rows[i].items() if k not in hidden}}
-                          for i, f in enumerate(args.files)])
+    table = summary_table(files, rows)
     if args.summary is not None:
         table.to_csv(args.summary, index=False)
     worst = max(exit_status(rows[i].get("code")) for i in rows)
     if not args.quiet:
-        failed = table[[exit_status(c) >= 3 for c in table["code"]]]
+        failed = table[[exit_status(None if pd.isna(c) else int(c)) >= 3 for c in table["code"]]]
         print(f"{len(table)} runs, {len(table) - len(failed)} completed"
               + (f"; {len(failed)} failed: " + ", ".join(failed["file"]) if len(failed) else ""), file=sys.stderr)
     return worst

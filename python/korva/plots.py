@@ -16,67 +16,125 @@ def _label(df, column: str, name: str | None = None) -> str:
     return f"{text} ({unit})" if unit else text
 
 
-def _mark_layers(axes, layers) -> None:
-    """Soil layers as bands across the depth charts, each named beside the depth axis."""
-    if layers is None or len(layers) == 0:
-        return
-    for i, row in layers.reset_index(drop=True).iterrows():
-        top, bottom = float(row["top"]), float(row["bottom"])
-        for ax in axes:
-            ax.axhspan(top, bottom, color="0.92" if i % 2 == 0 else "0.97", zorder=0, lw=0)
-            ax.axhline(top, color="0.55", lw=0.7, ls="--", zorder=1)
-        axes[-1].text(1.03, (top + bottom) / 2, f"{int(row['layer'])}: {row['name']}", fontsize=7, va="center",
-                      ha="left", wrap=True, transform=axes[-1].get_yaxis_transform(), clip_on=False)
+def _mark_layers(axes, layers, tip: float) -> None:
+    """Soil layers as bands across the depth charts down to the pile tip,
+    each named beside the depth axis; the tip drawn as a line."""
+    if layers is not None and len(layers) > 0:
+        for i, row in layers.reset_index(drop=True).iterrows():
+            top, bottom = float(row["top"]), min(float(row["bottom"]), tip)
+            if top >= tip:
+                break
+            for ax in axes:
+                ax.axhspan(top, bottom, color="0.92" if i % 2 == 0 else "0.97", zorder=0, lw=0)
+                ax.axhline(top, color="0.55", lw=0.7, ls="--", zorder=1)
+            axes[-1].text(1.03, (top + bottom) / 2, f"{int(row['layer'])}: {row['name']}", fontsize=7,
+                          va="center", ha="left", wrap=True, transform=axes[-1].get_yaxis_transform(),
+                          clip_on=False)
     for ax in axes:
-        ax.axhline(float(layers["bottom"].iloc[-1]), color="0.55", lw=0.7, ls="--", zorder=1)
+        ax.axhline(tip, color="0.15", lw=1.0, zorder=1)
+    axes[0].text(0.02, tip, "pile tip", fontsize=7, va="bottom", ha="left", transform=axes[0].get_yaxis_transform())
 
 
-def plot_case(results, case: int = 1, *, figsize=(13, 6)):
-    """Deflection, bending moment, shear and soil reaction against depth for
-    load case ``case``, with the soil layers drawn and named."""
+def _case_numbers(results, case) -> list[int]:
+    if case is None:
+        return [int(n) for n in results.cases["number"]]
+    if isinstance(case, int):
+        return [case]
+    return [int(n) for n in case]
+
+
+def _case_label(results, number: int) -> str:
+    row = results.cases.iloc[number - 1]
+    combination = row.get("combination")
+    if isinstance(combination, str) and combination:
+        return f"combination {number}: {combination}"
+    return f"case {number}"
+
+
+def plot_case(results, case=1, *, figsize=(13, 6)):
+    """Deflection, bending moment, shear and soil reaction against depth,
+    from the pile head to the pile tip, with the soil layers drawn and
+    named. ``case`` is a load case number, a list of them (a line per
+    case on the same charts) or None for every case with a solution.
+    Asked for alone, a case without solution raises LookupError; among
+    several, it is left out and named in the title."""
     plt = _pyplot()
-    nodes = results.nodes(case)
+    numbers = _case_numbers(results, case)
+    drawn, unsolved = [], []
+    for n in numbers:
+        try:
+            drawn.append((n, results.nodes(n)))
+        except LookupError:
+            if len(numbers) == 1:
+                raise
+            unsolved.append(n)
+    if not drawn:
+        raise LookupError(f"none of load cases {', '.join(map(str, numbers))} has node results")
     fig, axes = plt.subplots(1, 4, figsize=figsize, sharey=True, constrained_layout=True)
+    for k, (n, nodes) in enumerate(drawn):
+        for ax, column in zip(axes, ("deflection", "moment", "shear", "soil_reaction")):
+            ax.plot(nodes[column], nodes["depth"], lw=1.6, color=f"C{k % 10}", zorder=2,
+                    label=_case_label(results, n))
+    first = drawn[0][1]
     for ax, column, title in zip(axes, ("deflection", "moment", "shear", "soil_reaction"),
                                  ("Deflection", "Bending moment", "Shear", "Soil reaction")):
-        ax.plot(nodes[column], nodes["depth"], lw=1.6, color="C0", zorder=2)
         ax.axvline(0.0, color="0.3", lw=0.6)
-        ax.set_xlabel(_label(nodes, column))
+        ax.set_xlabel(_label(first, column))
         ax.set_title(title)
         ax.grid(True, alpha=0.3)
-    layers = results.soil_layers
-    _mark_layers(axes, layers)
-    tip = float(nodes["depth"].max())
-    bottom = max(tip, float(layers["bottom"].max())) if layers is not None and len(layers) else tip
-    axes[0].set_ylim(bottom, min(0.0, float(nodes["depth"].min())))
-    axes[0].set_ylabel(_label(nodes, "depth", "depth below pile head"))
-    row = results.cases.iloc[case - 1]
-    fig.suptitle(f"Load case {case}: {row['condition'] or ''}".rstrip(": "))
+    # The pile ends at its tip; soil below it carries nothing and is not drawn.
+    tip = max(float(nodes["depth"].max()) for _n, nodes in drawn)
+    _mark_layers(axes, results.soil_layers, tip)
+    head = min(0.0, min(float(nodes["depth"].min()) for _n, nodes in drawn))
+    axes[0].set_ylim(tip, head)
+    axes[0].set_ylabel(_label(first, "depth", "depth below pile head"))
+    if len(numbers) == 1:
+        row = results.cases.iloc[numbers[0] - 1]
+        fig.suptitle(f"Load case {numbers[0]}: {row['condition'] or ''}".rstrip(": "))
+    else:
+        axes[0].legend(fontsize="small")
+        title = "Load cases " + ", ".join(str(n) for n, _nodes in drawn)
+        if unsolved:
+            title += " (no solution: " + ", ".join(map(str, unsolved)) + ")"
+        fig.suptitle(title)
     return fig
 
 
-def plot_py(results, *, figsize=(8, 5.5)):
-    """The p-y curves of the run at the depths asked for, one line per depth
-    (and per side on sloping ground or with a battered pile)."""
+def _grid(count: int) -> tuple[int, int]:
+    columns = min(count, 3)
+    return (count + columns - 1) // columns, columns
+
+
+def plot_py(results, *, figsize=None):
+    """The p-y curves of the run at the depths asked for, one chart per
+    depth (and per side on sloping ground or with a battered pile), each on
+    its own axes: a soft clay and a stiff sand differ a thousandfold, and
+    on shared axes one of them would be a flat line."""
     plt = _pyplot()
     curves = results.py_curves
     if curves is None or len(curves) == 0:
         raise LookupError("this run printed no p-y curves (give the input py_output_depths)")
     depth_unit = (curves.attrs.get("units") or {}).get("depth") or ""
-    fig, ax = plt.subplots(figsize=figsize, constrained_layout=True)
-    for _number, curve in curves.groupby("curve", sort=True):
+    groups = list(curves.groupby("curve", sort=True))
+    rows, columns = _grid(len(groups))
+    fig, grid = plt.subplots(rows, columns, figsize=figsize or (4.2 * columns, 3.4 * rows), squeeze=False,
+                             constrained_layout=True)
+    cells = list(grid.flat)
+    for ax, (_number, curve) in zip(cells, groups):
         first = curve.iloc[0]
-        label = f"{first['depth']:g} {depth_unit}".strip()
+        title = f"{first['depth']:g} {depth_unit}".strip()
         if first["side"]:
-            label += f" ({first['side']})"
+            title += f" ({first['side']})"
         if first["criterion"]:
-            label += f", {first['criterion']}"
-        ax.plot(curve["y"], curve["p"], marker=".", ms=3, label=label)
-    ax.set_xlabel(_label(curves, "y", "deflection y"))
-    ax.set_ylabel(_label(curves, "p", "soil resistance p"))
-    ax.set_title("p-y curves")
-    ax.grid(True, alpha=0.3)
-    ax.legend(title="Depth", fontsize="small")
+            title += f"\n{first['criterion']}"
+        ax.plot(curve["y"], curve["p"], marker=".", ms=3, color="C0")
+        ax.set_title(title, fontsize="medium")
+        ax.set_xlabel(_label(curves, "y", "deflection y"))
+        ax.set_ylabel(_label(curves, "p", "soil resistance p"))
+        ax.grid(True, alpha=0.3)
+    for ax in cells[len(groups):]:
+        fig.delaxes(ax)
+    fig.suptitle("p-y curves")
     return fig
 
 

@@ -37,6 +37,29 @@ def _installed_beside_package() -> list[Path]:
     return [(here / _install_paths.KORVA_FROM_PACKAGE).resolve()]
 
 
+def _source_trees() -> list[Path]:
+    """The Korva source trees this package belongs to: the one it lies in
+    (run from python/, or installed editable), and the one a pip install
+    was built from."""
+    trees = [Path(__file__).resolve().parent.parent.parent]
+    try:
+        from . import _source_tree  # written by pip install ./python (setup.py)
+    except ImportError:
+        pass
+    else:
+        trees.append(Path(_source_tree.SOURCE_TREE))
+    return [t for t in trees if (t / "CMakeLists.txt").is_file() and (t / "python" / "korva").is_dir()]
+
+
+def _built_in_source_tree() -> list[Path]:
+    """``build*/korva`` of the source tree, the most recently built first."""
+    found = []
+    for tree in _source_trees():
+        built = [p for p in tree.glob("build*/korva") if _usable(p)]
+        found += sorted(built, key=lambda p: p.lstat().st_mtime, reverse=True)
+    return found
+
+
 @functools.lru_cache(maxsize=1)
 def _ldconfig_listing() -> str:
     """The libraries of ldconfig's cache, asked once per process: a study's
@@ -81,8 +104,9 @@ def _usable(path: Path | str) -> bool:
 
 def find_korva(korva: str | os.PathLike | None = None) -> str:
     """The path of the korva command: the one given, else ``$KORVA_EXECUTABLE``,
-    else the one installed with this package, else the one on PATH, else
-    the one beside an installed libkorva. Raises KorvaNotFoundError."""
+    else the one installed with this package, else the one built in the
+    source tree the package came from, else the one on PATH, else the one
+    beside an installed libkorva. Raises KorvaNotFoundError."""
     if korva is not None:
         if _usable(korva):
             return os.fspath(Path(korva).resolve())
@@ -95,7 +119,7 @@ def find_korva(korva: str | os.PathLike | None = None) -> str:
         if _usable(env):
             return os.fspath(Path(env).resolve())
         raise KorvaNotFoundError(f"{ENVIRONMENT_VARIABLE}={env} is not an executable file.\n{INSTALL_HINT}")
-    for candidate in _installed_beside_package():
+    for candidate in _installed_beside_package() + _built_in_source_tree():
         if _usable(candidate):
             return os.fspath(candidate)
     found = shutil.which("korva")

@@ -22,6 +22,9 @@ from .runner import find_korva, run_bytes
 # reported instead of retried.
 DEFAULT_ATTEMPTS = 3
 
+# Columns of a study's table that hold whole numbers.
+INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
+
 
 def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
              collect: bool = False) -> dict:
@@ -40,20 +43,83 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
     except KorvaError as e:
         return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
                 "message": str(e), "seconds": time.perf_counter() - started}
-    # Only the few numbers a row carries are taken from the JSON: building
-    # every table of the run would cost more than the run itself.
-    outputs = results.data
-    row: dict[str, Any] = {"variant": index, "code": results.code, "ok": results.ok, "words": results.words,
-                           "message": results.error if not results.ok else "",
-                           "warnings": sum(w.get("count") or 1 for w in outputs.get("warnings") or [])
-                           if outputs is not None else None}
-    row.update(metrics(results))
+    row = result_row(index, results)
     row["seconds"] = time.perf_counter() - started
     if collect:
         row["_files"] = files
-    if outputs is not None:
-        row["_units"] = rj.metric_units(outputs)
     return row
+
+
+def _case_name(case: dict) -> str:
+    if case.get("combination"):
+        return f"LRFD combination {case['number']} ({case['combination']})"
+    return f"load case {case['number']}"
+
+
+def _failed_cases(outputs: dict | None) -> list[str]:
+    """The cases the run reached but found no solution for."""
+    return [_case_name(c) for c in (outputs or {}).get("cases") or [] if c.get("reached") and not c.get("converged")]
+
+
+def result_row(index: int, results) -> dict:
+    """The row of a study for the Results of one run.
+
+    A row is ok only when the analysis completed and every case has a
+    solution: a code of -500 is not a success to a study, though the run
+    itself ended. The message then names what failed and the code, ahead
+    of the error blocks. Warnings are counted two ways: the kinds (distinct
+    warnings of the warning summary) and how often they were raised.
+    """
+    # Only the few numbers a row carries are taken from the JSON: building
+    # every table of the run would cost more than the run itself.
+    outputs = results.data
+    failed = _failed_cases(outputs)
+    ok = bool(results.ok) and not failed and results.code != -500
+    message = ""
+    if not ok:
+        # A run that stopped says so first; the cases it left without solution follow.
+        parts = [] if results.ok else [results.words.rstrip(".")]
+        what = "; ".join(parts + [f"{name} has no solution" for name in failed])
+        message = f"{what or results.words} (code {results.code})" if results.code is not None else results.words
+        detail = results.error
+        if detail and detail != message:
+            message += "\n" + detail
+    row: dict[str, Any] = {"variant": index, "code": results.code, "ok": ok, "words": results.words,
+                           "message": message}
+    row.update(warning_columns(outputs))
+    row.update(metrics(results))
+    if outputs is not None:
+        row["_units"] = metric_units(outputs)
+    return row
+
+
+# The kind of quantity of each pile-head number of a row, for the unit of
+# a case without solution, whose numbers come without one.
+_METRIC_KINDS = {"head_deflection": "deflection", "head_rotation": "slope", "max_moment": "moment",
+                 "max_moment_depth": "depth", "max_shear": "shear", "max_shear_depth": "depth"}
+
+
+def metric_units(outputs: dict) -> dict:
+    """The unit of every pile-head number of a row (case<n>_...)."""
+    units = rj.metric_units(outputs)
+    kinds = outputs.get("units") or {}
+    for column, unit in units.items():
+        if not unit:
+            units[column] = kinds.get(_METRIC_KINDS.get(column.split("_", 1)[1], ""))
+    return units
+
+
+def warning_columns(outputs: dict | None) -> dict:
+    """warning_kinds: how many distinct warnings the run raised;
+    warnings_raised: how many times in all; warning_codes: the codes of
+    those kinds as text ("-354"), where the run names them: the warning
+    summary of a run of several kinds (code -300) names none."""
+    if outputs is None:
+        return {"warning_kinds": None, "warnings_raised": None, "warning_codes": None}
+    blocks = outputs.get("warnings") or []
+    codes = [str(b["code"]) for b in blocks if b.get("code") is not None]
+    return {"warning_kinds": len(blocks), "warnings_raised": sum(b.get("count") or 1 for b in blocks),
+            "warning_codes": " ".join(codes)}
 
 
 def metrics(results) -> dict:
@@ -130,6 +196,11 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
         table.append(row)
     df = pd.DataFrame(table, columns=None if table else ["variant", "code", "ok", "words", "message"])
     df = df.set_index("variant")
+    # Codes and counts stay integers beside rows that have none (a refused
+    # input, a lost run): pandas' nullable integers, <NA> where missing.
+    for column in INTEGER_COLUMNS:
+        if column in df.columns:
+            df[column] = df[column].astype("Int64")
     df.attrs["units"] = units
     return df
 

@@ -2,6 +2,7 @@
 from __future__ import annotations
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -32,7 +33,7 @@ def test_batch_runs_every_file_and_writes_a_summary(korva_command, tmp_path):
     assert list(summary["code"]) == [0, 0, 0, 128]
     # Each file's pile-head results, as a run of it alone gives them.
     alone_results = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command)
-    assert summary.loc[0, "case3_head_deflection"] == alone_results.cases.loc[2, "head_deflection"]
+    assert summary.loc[0, "case3_head_deflection [in]"] == alone_results.cases.loc[2, "head_deflection"]
     assert "Input Data Error No. 28" in summary.loc[3, "message"]
     for name in names:
         stem = name[:-4]
@@ -63,3 +64,66 @@ def test_batch_puts_outputs_in_a_directory_and_refuses_clashing_names(korva_comm
 def test_batch_reports_a_missing_file(korva_command, tmp_path):
     proc = _batch(["nothing.txt"], tmp_path, korva_command)
     assert proc.returncode == 64 and "nothing.txt" in proc.stderr
+
+
+def _files(folder) -> set[str]:
+    return {str(p.relative_to(folder)) for p in folder.rglob("*") if p.is_file()}
+
+
+def test_batch_runs_the_inputs_of_a_folder_and_never_its_own_outputs(korva_command, tmp_path):
+    inputs = tmp_path / "inputs"
+    (inputs / "sub").mkdir(parents=True)
+    shutil.copy(EXAMPLES / "soft_clay_pile.txt", inputs)
+    shutil.copy(EXAMPLES / "nonlinear_shaft_si.txt", inputs)
+    # An editor's byte-order mark and a blank line before the signature: still an input, as for korva.
+    (inputs / "marked.txt").write_bytes(b"\xef\xbb\xbf\n" + (EXAMPLES / "steel_pipe_pile.txt").read_bytes())
+    (inputs / "notes.txt").write_text("Piles for the north abutment\n")
+    shutil.copy(EXAMPLES / "lrfd_pile.txt", inputs / "sub")
+    runs = ["inputs/marked.txt", "inputs/nonlinear_shaft_si.txt", "inputs/soft_clay_pile.txt"]
+
+    proc = _batch(["inputs", "--summary", "first.csv"], tmp_path, korva_command)
+    assert proc.returncode == 0, proc.stderr
+    assert "notes.txt" in proc.stderr
+    first = pd.read_csv(tmp_path / "first.csv")
+    assert list(first["file"]) == runs and (first["code"] == 0).all()
+    after_first = _files(inputs)
+    assert "marked.results.json" in after_first and "sub/lrfd_pile.report.txt" not in after_first
+
+    # Again over the folder, and over every file in it as a shell's * gives
+    # them: the outputs of the first batch are not inputs.
+    everything = sorted(str(p.relative_to(tmp_path)) for p in inputs.iterdir() if p.is_file())
+    for args in (["inputs"], everything):
+        proc = _batch([*args, "--summary", "again.csv", "-q"], tmp_path, korva_command)
+        assert proc.returncode == 0, proc.stderr
+        again = pd.read_csv(tmp_path / "again.csv")
+        pd.testing.assert_frame_equal(again.drop(columns="time [s]"), first.drop(columns="time [s]"))
+        assert _files(inputs) == after_first
+
+    proc = _batch(["inputs", "-r", "-q", "--summary", "all.csv"], tmp_path, korva_command)
+    assert proc.returncode == 0, proc.stderr
+    assert list(pd.read_csv(tmp_path / "all.csv")["file"]) == runs + ["inputs/sub/lrfd_pile.txt"]
+
+    (tmp_path / "empty").mkdir()
+    proc = _batch(["empty"], tmp_path, korva_command)
+    assert proc.returncode == 64 and "no Korva input" in proc.stderr
+
+
+def test_batch_summary_heads_every_quantity_with_its_unit(korva_command, tmp_path):
+    for name in ("soft_clay_pile.txt", "nonlinear_shaft_si.txt"):
+        shutil.copy(EXAMPLES / name, tmp_path / name)
+    proc = _batch(["soft_clay_pile.txt", "nonlinear_shaft_si.txt", "-q", "--summary", "summary.csv"], tmp_path,
+                  korva_command)
+    assert proc.returncode == 0, proc.stderr
+    summary = pd.read_csv(tmp_path / "summary.csv")
+    quantities = [c for c in summary.columns if c.startswith("case") and not c.endswith("_converged")]
+    assert quantities and all(re.search(r" \[[^]]+\]$", c) for c in quantities), quantities
+    assert "time [s]" in summary.columns
+    # US and SI inputs fill columns of their own units; no column mixes them.
+    us, si = summary.iloc[0], summary.iloc[1]
+    assert pd.isna(si["case1_head_deflection [in]"]) and pd.isna(us["case1_head_deflection [m]"])
+    alone = korva.run(EXAMPLES / "nonlinear_shaft_si.txt", korva=korva_command).cases
+    assert alone.attrs["units"]["head_deflection"] == "m"
+    assert si["case1_head_deflection [m]"] == alone.loc[0, "head_deflection"]
+    assert si["case2_max_moment [kN-m]"] == alone.loc[1, "max_moment"]
+    us_alone = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command).cases
+    assert us["case3_max_moment_depth [ft]"] == us_alone.loc[2, "max_moment_depth"]

@@ -8,7 +8,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from conftest import EXAMPLES, PACKAGE_ROOT
+from conftest import EXAMPLES, PACKAGE_ROOT, REPO
 
 CHECK = (
     "import korva, sys\n"
@@ -57,3 +57,33 @@ def test_pip_installs_the_package_offline(korva_command, tmp_path):
     assert str(venv) in out[0]
     assert out[1] == str(Path(korva_command).resolve())
     assert out[2] == "0"
+
+
+def test_a_pip_install_from_a_tree_finds_the_korva_built_there(korva_command, tmp_path):
+    # A source tree as a clone gives it, with korva built in build/.
+    tree = tmp_path / "korva-src"
+    (tree / "build").mkdir(parents=True)
+    (tree / "CMakeLists.txt").write_text("# the tree's build\n")
+    shutil.copytree(PACKAGE_ROOT, tree / "python", ignore=shutil.ignore_patterns("__pycache__", "build",
+                                                                                "*.egg-info"))
+    (tree / "build" / "korva").symlink_to(Path(korva_command).resolve())
+    venv = tmp_path / "korva-env"
+    subprocess.run([sys.executable, "-m", "venv", "--system-site-packages", str(venv)], check=True)
+    python = venv / "bin" / "python"
+    subprocess.run([str(python), "-m", "pip", "install", "--no-index", "--no-build-isolation", "--quiet",
+                    str(tree / "python")], check=True, capture_output=True, cwd=tmp_path)
+    elsewhere = tmp_path / "work"
+    shutil.copytree(EXAMPLES, elsewhere / "inputs", ignore=shutil.ignore_patterns("python", "host"))
+    # No KORVA_EXECUTABLE, no korva on PATH, no PYTHONPATH: the venv's own package.
+    out = subprocess.run([str(python), "-c", CHECK], cwd=elsewhere, capture_output=True, text=True, check=True,
+                         env=_clean_env()).stdout.split("\n")
+    assert str(venv) in out[0]
+    assert out[1] == str(tree / "build" / "korva")
+    assert out[2] == "0"
+    # The batch command of docs/python.md, with the venv's Python as the guide runs it.
+    line = next(line.strip() for line in (REPO / "docs" / "python.md").read_text().splitlines()
+                if line.strip().startswith("korva-env/bin/python -m korva batch"))
+    command = line.replace("korva-env/bin/python", str(python)).split()
+    proc = subprocess.run(command, cwd=elsewhere, capture_output=True, text=True, env=_clean_env(), timeout=600)
+    assert proc.returncode == 0, proc.stderr
+    assert (elsewhere / "inputs" / "soft_clay_pile.report.txt").is_file()

@@ -2,6 +2,8 @@
 found where it is, and failures returned as results."""
 from __future__ import annotations
 
+import os
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 import pytest
@@ -47,7 +49,14 @@ def test_keep_leaves_the_files_in_a_directory(korva_command, tmp_path):
     assert (results.directory / "input.report.txt").read_text() == results.report
 
 
-def test_the_command_is_taken_from_the_argument_then_the_environment(korva_command, monkeypatch, tmp_path):
+@pytest.fixture
+def outside_the_tree(monkeypatch):
+    """The package as if it lay in no source tree (these tests run in one, beside its build/)."""
+    monkeypatch.setattr(korva.runner, "_source_trees", lambda: [])
+
+
+def test_the_command_is_taken_from_the_argument_then_the_environment(korva_command, monkeypatch, tmp_path,
+                                                                     outside_the_tree):
     monkeypatch.setenv("KORVA_EXECUTABLE", str(tmp_path / "nowhere"))
     assert korva.find_korva(korva_command) == korva_command
     with pytest.raises(korva.KorvaNotFoundError, match="KORVA_EXECUTABLE"):
@@ -59,7 +68,7 @@ def test_the_command_is_taken_from_the_argument_then_the_environment(korva_comma
 
 
 def test_the_command_beside_an_installed_library_is_found_asking_ldconfig_once(korva_command, monkeypatch,
-                                                                               tmp_path):
+                                                                               tmp_path, outside_the_tree):
     prefix = tmp_path / "prefix"
     (prefix / "lib").mkdir(parents=True)
     (prefix / "bin").mkdir()
@@ -80,7 +89,23 @@ def test_the_command_beside_an_installed_library_is_found_asking_ldconfig_once(k
     assert asked.read_text().count("\n") == 1
 
 
-def test_a_missing_command_says_how_to_install_it(monkeypatch, tmp_path):
+def test_the_command_built_in_the_source_tree_comes_before_path(korva_command, monkeypatch, tmp_path):
+    tree = tmp_path / "tree"
+    for build, age in (("build", 100), ("build-release", 10), ("build-debug", 50)):
+        (tree / build).mkdir(parents=True)
+        (tree / build / "korva").symlink_to(korva_command)
+        os.utime(tree / build / "korva", (time.time() - age, time.time() - age), follow_symlinks=False)
+    (tree / "build-empty").mkdir()
+    monkeypatch.setattr(korva.runner, "_source_trees", lambda: [tree])
+    monkeypatch.delenv("KORVA_EXECUTABLE", raising=False)
+    (tmp_path / "bin").mkdir()
+    (tmp_path / "bin" / "korva").symlink_to(korva_command)
+    monkeypatch.setenv("PATH", str(tmp_path / "bin"))
+    # The one built last, whatever its directory's name.
+    assert korva.find_korva() == str(tree / "build-release" / "korva")
+
+
+def test_a_missing_command_says_how_to_install_it(monkeypatch, tmp_path, outside_the_tree):
     monkeypatch.delenv("KORVA_EXECUTABLE", raising=False)
     monkeypatch.setenv("PATH", str(tmp_path))
     monkeypatch.setattr(korva.runner, "_beside_installed_library", lambda: [])

@@ -8,7 +8,7 @@ import pandas as pd
 import pytest
 
 import korva
-from conftest import PACKAGE_ROOT
+from conftest import PACKAGE_ROOT, TEST_DATA
 from models import pipe_in_clay
 
 STRENGTHS = [200.0, 300.0, 450.0, 700.0]
@@ -55,6 +55,36 @@ def test_failed_and_refused_variants_are_rows_with_their_code_and_message(korva_
     assert pd.isna(table.loc[1, "code"]) and "undrained_strength_top" in table.loc[1, "message"]
     assert "soil_layers[9]" in table.loc[2, "message"]
     assert "pile tip" in table.loc[3, "message"]
+
+
+def test_a_row_is_ok_only_when_every_case_has_a_solution_and_counts_warnings_by_kind(korva_command):
+    base = pipe_in_clay()
+    overloaded = base.copy()
+    overloaded.load_cases.append(korva.ShearMoment(shear=400000.0))  # far beyond what the pile carries
+    # Liquefied sand below its depth limit: one kind of warning, raised twice (once per case).
+    liquefied = korva.KorvaInput.from_file(TEST_DATA / "valid_soil_liquefied_sand_us.txt")
+    # Stops on a runtime error in load case 2.
+    stopped = korva.KorvaInput.from_file(TEST_DATA / "solver_no_convergence_us.txt")
+    variations = [base, overloaded, liquefied, {"soil_layers[0].undrained_strength_top": -1}, stopped]
+    table = korva.study(base, variations, workers=2, progress=False)
+    assert list(table["ok"]) == [True, False, True, False, False]
+    assert table.loc[4, "code"] == 210
+    stopped_line = table.loc[4, "message"].splitlines()[0]
+    assert stopped_line.startswith("Runtime error 10")
+    assert stopped_line.endswith("load case 2 has no solution (code 210)")
+    # Codes stay whole numbers beside a row without one.
+    assert str(table["code"].dtype) == "Int64"
+    assert list(table["code"].iloc[:3]) == [0, -500, -354] and pd.isna(table.loc[3, "code"])
+    assert table.loc[0, "message"] == "" and table.loc[2, "message"] == ""
+    first_line = table.loc[1, "message"].splitlines()[0]
+    assert "load case 4" in first_line and "-500" in first_line
+    assert "load case 3" not in first_line
+    assert "Runtime Error No. 9" in table.loc[1, "message"]
+    assert list(table["warning_kinds"].iloc[:3]) == [0, 0, 1]
+    assert list(table["warnings_raised"].iloc[:3]) == [0, 0, 2]
+    assert list(table["warning_codes"].iloc[:3]) == ["", "", "-354"]
+    for column in ("warning_kinds", "warnings_raised"):
+        assert str(table[column].dtype) == "Int64" and pd.isna(table.loc[3, column])
 
 
 def test_an_empty_study_is_an_empty_table(korva_command):
