@@ -2,15 +2,22 @@
 per process and `LGO` is called directly, without starting a process per
 run.
 
-Every call runs on a fresh instance of the library. The engine keeps what an
-input leaves out from the previous call in the same process (options,
-profiles, section data), so a run after another one could differ from the
-same run in a fresh ``korva`` process. An instance is a private copy of
-libkorva, loaded with ``dlopen``; after its one call it is unloaded (which
-discards every record it held) and loaded again, from the file, in the
-background while the results of the call are read. Each call therefore
-starts from the state a fresh process starts from, and gives the outputs
-the ``korva`` command gives, byte for byte, whatever ran before it.
+The engine keeps what an input leaves out from the previous call in the
+same process (options, profiles, section data), so a run after another one
+could differ from the same run in a fresh ``korva`` process. An instance of
+the engine is a private copy of libkorva loaded with ``dlopen``; unloading
+it discards every record it held, and loading it again gives the state a
+fresh process starts from. A call runs on a fresh instance unless its input
+has the shape of the input of the call before it on the same instance: the
+same lines, words and integers, only other real numbers in them. Such an
+input writes every record the one before it wrote (and leaves alone what
+that one left alone), so what it inherits is what a fresh process gives it.
+The variants of a study differ in this way, and run one after the other on
+one instance; any other input (another shape of pile, soil or options,
+another count or code) gets a fresh one. Each call therefore gives the
+outputs the ``korva`` command gives, byte for byte, whatever ran before it.
+A fresh instance costs about what a process start does (its records are
+mapped and touched afresh), which is why it is not made for every call.
 
 The engine reads NAMES.DAT from the working directory and keeps its state
 in process-wide records: the calls of one process are serialised by a lock,
@@ -29,6 +36,7 @@ import atexit
 import ctypes
 import json
 import os
+import re
 import shutil
 import signal
 import tempfile
@@ -49,6 +57,16 @@ _RTLD_LOCAL = os.RTLD_LOCAL
 _RTLD_NOLOAD = os.RTLD_NOLOAD
 
 _LGO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_int, ctypes.c_int)
+
+# A real number of an input line: digits with a decimal point or an exponent
+# (the package writes every real so); integers (counts, codes) stay.
+_REAL = re.compile(rb"(?<![\w.+-])[+-]?(?:\d+\.\d*|\.\d+|\d+)(?:[eEdD][+-]?\d+)?(?![\w.+-])")
+
+
+def input_shape(data: bytes) -> bytes:
+    """The input with its real numbers blanked out: two inputs of one shape
+    write the same records of the engine."""
+    return _REAL.sub(lambda m: b"#" if re.search(rb"[.eEdD]", m.group()) else m.group(), data)
 
 
 @dataclass(frozen=True)
@@ -156,57 +174,40 @@ class Engine:
         self._host.korva_exit_status.argtypes = [ctypes.c_int]
         self._handle: int | None = None
         self._lgo = None
-        self._load_problem: str | None = None
+        self._shape: bytes | None = None  # of the input the instance ran last; None: fresh
+        self.fresh_instances = 0
         self._watchdog = _Watchdog()
-        self._load()
-        # The loader thread makes the next instance while the results of a
-        # call are read; its dlclose and dlopen go through ctypes, which
-        # releases the GIL.
-        self._reload_asked = threading.Event()
-        self._loaded = threading.Event()
-        self._loaded.set()
-        threading.Thread(target=self._loader, name="korva-loader", daemon=True).start()
 
     # -------------------------------------------------------- instances
     def _load(self) -> None:
         """Unload the instance that has run (if any) and load a fresh one."""
-        try:
-            if self._handle is not None:
-                self._libc.dlclose(self._handle)
-                self._handle, self._lgo = None, None
-                if self._libc.dlopen(self._copy_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
-                    raise KorvaRunError("libkorva stayed loaded after dlclose, so a call cannot start from a fresh "
-                                        "state in this process")
-            handle = self._libc.dlopen(self._copy_name, _RTLD_NOW | _RTLD_LOCAL)
-            if not handle:
-                raise KorvaRunError(f"cannot load {self.libraries.engine}: {self._dlerror()}")
-            address = self._libc.dlsym(handle, b"LGO")
-            if not address:
-                raise KorvaRunError(f"{self.libraries.engine} has no LGO: {self._dlerror()}")
-            self._handle, self._lgo = handle, _LGO(address)
-        except KorvaRunError as e:
-            self._load_problem = str(e)
+        if self._handle is not None:
+            self._libc.dlclose(self._handle)
+            self._handle, self._lgo, self._shape = None, None, None
+            if self._libc.dlopen(self._copy_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
+                raise KorvaRunError("libkorva stayed loaded after dlclose, so a call cannot start from a fresh "
+                                    "state in this process")
+        handle = self._libc.dlopen(self._copy_name, _RTLD_NOW | _RTLD_LOCAL)
+        if not handle:
+            raise KorvaRunError(f"cannot load {self.libraries.engine}: {self._dlerror()}")
+        address = self._libc.dlsym(handle, b"LGO")
+        if not address:
+            self._libc.dlclose(handle)
+            raise KorvaRunError(f"{self.libraries.engine} has no LGO: {self._dlerror()}")
+        self._handle, self._lgo, self._shape = handle, _LGO(address), None
+        self.fresh_instances += 1
 
     def _dlerror(self) -> str:
         text = self._libc.dlerror()
         return text.decode(errors="replace") if text else "unknown reason"
 
-    def _loader(self) -> None:
-        while True:
-            self._reload_asked.wait()
-            self._reload_asked.clear()
+    def _instance_for(self, shape: bytes):
+        """LGO of an instance whose records are those of a fresh process as
+        far as an input of this shape reads them."""
+        if self._handle is None or (self._shape is not None and self._shape != shape):
             self._load()
-            self._loaded.set()
-
-    def _fresh_instance(self):
-        self._loaded.wait()
-        if self._load_problem is not None:
-            raise KorvaRunError(self._load_problem)
+        self._shape = shape
         return self._lgo
-
-    def _reload_in_background(self) -> None:
-        self._loaded.clear()
-        self._reload_asked.set()
 
     # -------------------------------------------------------- runs
     def run(self, data: bytes, name: str, *, timeout: float | None = None, decimal_comma: bool = False,
@@ -218,7 +219,7 @@ class Engine:
             return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts)
 
     def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts) -> Results:
-        lgo = self._fresh_instance()
+        lgo = self._instance_for(input_shape(data))
         # The directory is kept from call to call and its files overwritten
         # (the engine begins every output afresh): deleting files costs more
         # than a run on some file systems. Only the results JSON goes first,
@@ -241,7 +242,6 @@ class Engine:
                 code = lgo(INTERFACE_VERSION, decimal_mode)
             finally:
                 self._watchdog.arm(None)
-            self._reload_in_background()
             written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
                                                      os.fsencode(json_name))
         finally:

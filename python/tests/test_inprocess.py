@@ -43,15 +43,16 @@ def _fresh_process(command: str, source: Path, tmp: Path) -> tuple[int, dict]:
     return proc.returncode, _outputs(work, source.stem)
 
 
-def _all_in_this_process(sources: list[str], libraries, keep_root: str) -> list[tuple[int, str]]:
-    """Run every input, one after the other, in this one process."""
+def _all_in_this_process(sources: list[str], libraries, keep_root: str) -> tuple[list[tuple[int, str]], int]:
+    """Run every input, one after the other, in this one process; and the
+    number of fresh engine instances it took."""
     out = []
-    for source in sources:
+    for k, source in enumerate(sources):
         path = Path(source)
-        kept = Path(keep_root) / path.stem
+        kept = Path(keep_root) / f"{k}-{path.stem}"
         results = _inprocess.run_here(path.read_bytes(), path.name, libraries, keep=kept, with_texts=False)
         out.append((results.exit_status, os.fspath(kept)))
-    return out
+    return out, _inprocess.engine_for(libraries).fresh_instances
 
 
 @pytest.fixture(scope="module")
@@ -65,21 +66,27 @@ def test_every_example_and_fixture_in_one_worker_gives_what_fresh_processes_give
                                                                                    tmp_path):
     # Shuffled, so that inputs that leave options out (LRFD, layering
     # correction, printing increment, pushover limits) follow inputs that set
-    # them: each must still give what it gives in a process of its own.
+    # them: each must still give what it gives in a process of its own. Each
+    # runs twice, a few of them twice in a row (on the same instance).
     sources = example_files() + valid_fixtures()
-    order = list(sources)
+    order = sources + sources[5:]
     random.Random(20261213).shuffle(order)
+    for source in sources[:5]:
+        at = order.index(source) if source in order else 0
+        order[at:at] = [source, source]
     with ProcessPoolExecutor(max_workers=1) as worker:
-        ran = worker.submit(_all_in_this_process, [os.fspath(p) for p in order], libraries,
-                            os.fspath(tmp_path / "inproc")).result()
+        ran, instances = worker.submit(_all_in_this_process, [os.fspath(p) for p in order], libraries,
+                                       os.fspath(tmp_path / "inproc")).result()
     with ThreadPoolExecutor(max_workers=4) as pool:
-        fresh = list(pool.map(lambda p: _fresh_process(korva_command, p, tmp_path), order))
-    for source, (status, kept), (cli_status, cli_outputs) in zip(order, ran, fresh):
+        fresh = dict(zip(sources, pool.map(lambda p: _fresh_process(korva_command, p, tmp_path), sources)))
+    for source, (status, kept) in zip(order, ran):
+        cli_status, cli_outputs = fresh[source]
         assert status == cli_status, source.name
         outputs = _outputs(Path(kept), source.stem)
         assert set(outputs) == set(_SUFFIXES), source.name
         for suffix in _SUFFIXES:
             assert outputs[suffix] == cli_outputs[suffix], f"{source.name}: {suffix} differs"
+    assert instances < len(order), "an input of the same shape as the one before runs on the same instance"
 
 
 def test_run_in_process_gives_the_results_of_the_command(korva_command):
