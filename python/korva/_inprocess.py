@@ -256,8 +256,13 @@ class Engine:
                 if (work / item).is_file():
                     shutil.copy2(work / item, kept / item)
         if with_texts:
-            return Results.from_run(work, stem, exit_status, "", "", json_name=json_name if written == 0 else None,
-                                    kept=kept, elapsed=elapsed)
+            results = Results.from_run(work, stem, exit_status, "", "", json_name=json_name if written == 0 else None,
+                                       kept=kept, elapsed=elapsed)
+            if results.code is None:  # no JSON: the code is known all the same
+                results = Results(code=code, exit_status=exit_status, data=None, report=results.report,
+                                  plot_data=results.plot_data, messages=results.messages, directory=kept,
+                                  elapsed=elapsed, source=stem)
+            return results
         payload = None
         if written == 0:
             try:
