@@ -161,11 +161,14 @@ class Engine:
         self._libc = _libc()
         self.work = Path(tempfile.mkdtemp(prefix=f"korva-worker-{self.pid}-", dir=_scratch_root()))
         atexit.register(shutil.rmtree, self.work, True)
-        # A copy of our own, so that no other loading of libkorva in this
-        # process (which dlopen would hand back instead) shares its records.
-        self._copy = self.work / "libkorva-instance.so"
-        shutil.copyfile(libraries.engine, self._copy)
-        self._copy_name = os.fsencode(self._copy)
+        # The library itself, unless this process has loaded it already
+        # (dlopen would hand back that instance, records and all): then a
+        # copy of our own.
+        self._library_name = os.fsencode(libraries.engine)
+        if self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
+            copy = self.work / "libkorva-instance.so"
+            shutil.copyfile(libraries.engine, copy)
+            self._library_name = os.fsencode(copy)
         self._host = ctypes.CDLL(libraries.host)
         self._host.korva_write_results.restype = ctypes.c_int
         self._host.korva_write_results.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int,
@@ -184,10 +187,10 @@ class Engine:
         if self._handle is not None:
             self._libc.dlclose(self._handle)
             self._handle, self._lgo, self._shape = None, None, None
-            if self._libc.dlopen(self._copy_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
+            if self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
                 raise KorvaRunError("libkorva stayed loaded after dlclose, so a call cannot start from a fresh "
                                     "state in this process")
-        handle = self._libc.dlopen(self._copy_name, _RTLD_NOW | _RTLD_LOCAL)
+        handle = self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL)
         if not handle:
             raise KorvaRunError(f"cannot load {self.libraries.engine}: {self._dlerror()}")
         address = self._libc.dlsym(handle, b"LGO")

@@ -89,6 +89,29 @@ def test_every_example_and_fixture_in_one_worker_gives_what_fresh_processes_give
     assert instances < len(order), "an input of the same shape as the one before runs on the same instance"
 
 
+def _after_a_foreign_run(sources: list[str], libraries, scratch: str) -> list[dict]:
+    """Load libkorva as any host would and run an LRFD input on it first,
+    then run ``sources`` in process: they must not land on that instance."""
+    import ctypes
+
+    foreign = ctypes.CDLL(libraries.engine)
+    os.chdir(scratch)
+    Path("lrfd.txt").write_bytes((EXAMPLES / "lrfd_pile.txt").read_bytes())
+    Path("NAMES.DAT").write_text("lrfd.txt\nlrfd.report.txt\nlrfd.plot.txt\nlrfd.messages.txt\n")
+    assert foreign.LGO(10004, 1) <= 0
+    return [_inprocess.run_here(Path(s).read_bytes(), Path(s).name, libraries, with_texts=False).data
+            for s in sources]
+
+
+def test_a_process_that_loaded_the_library_itself_does_not_share_its_records(korva_command, libraries,
+                                                                               tmp_path):
+    sources = [EXAMPLES / "soft_clay_pile.txt", next(p for p in valid_fixtures() if "lrfd" not in p.name)]
+    with ProcessPoolExecutor(max_workers=1) as worker:
+        inside = worker.submit(_after_a_foreign_run, [os.fspath(p) for p in sources], libraries,
+                               os.fspath(tmp_path)).result()
+    assert inside == [korva.run(p, korva=korva_command).data for p in sources]
+
+
 def test_run_in_process_gives_the_results_of_the_command(korva_command):
     for source in (EXAMPLES / "lrfd_pile.txt", EXAMPLES / "soft_clay_pile.txt", EXAMPLES / "special_analyses.txt"):
         inside = korva.run(source, korva=korva_command, in_process=True)
