@@ -6,13 +6,21 @@
 1. Overhead per run: korva.run() (input written from the model, fresh
    directory, process, results read into DataFrames) against the korva
    command alone started from Python, and against the engine's own run
-   time (the "Total runtime" line of its runtime-message file).
+   time (the "Total runtime" line of its runtime-message file); the same
+   run in process (what a study's worker does for a variant: a fresh
+   library instance, LGO, the results JSON of libkorva_host, parsed) and
+   its overhead over the engine's own time.
 2. A study of N variants of the undrained strength of examples/soft_clay_pile.txt
-   (three load cases) on one core and on all cores.
+   (three load cases) on one core and on all cores, in process and with a
+   korva process per variant.
+3. 400 of those variants (--against) as a study on all cores against the
+   same inputs run as `korva --json` processes, as many at a time as there
+   are workers, one folder each; the numbers of both compared.
 """
 from __future__ import annotations
 
 import argparse
+import json
 import os
 import re
 import statistics
@@ -20,12 +28,15 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "python"))
 
 import korva  # noqa: E402
+from korva import _inprocess  # noqa: E402
+from korva import _results_json as rj  # noqa: E402
 
 INPUT = ROOT / "examples" / "soft_clay_pile.txt"
 
@@ -46,12 +57,52 @@ def median_ms(values) -> float:
     return 1000.0 * statistics.median(values)
 
 
+def in_process_once(engine: _inprocess.Engine, text: str) -> tuple[float, float]:
+    """Wall time of one variant in process (fresh instance, LGO, results JSON
+    written and parsed), and the engine's own total runtime."""
+    started = time.perf_counter()
+    engine.run(text.encode(), "in.txt", with_texts=False)
+    wall = time.perf_counter() - started
+    messages = (engine.work / "run" / "in.messages.txt").read_text()
+    m = re.search(r"Total runtime for analysis\s*=\s*([0-9.]+)", messages)
+    return wall, float(m.group(1)) if m else float("nan")
+
+
+def one_command(command: str, text: str, folder: Path) -> dict:
+    """One input as its own `korva --json` process in its own folder: the
+    numbers a study row carries."""
+    folder.mkdir()
+    (folder / "in.txt").write_text(text)
+    subprocess.run([command, "in.txt", "--json", "in.json"], cwd=folder, capture_output=True, check=False)
+    return rj.case_metrics(json.loads((folder / "in.json").read_text()))
+
+
+def against_processes(command: str, model, variations, workers: int) -> None:
+    """The study on all workers against `korva --json` processes, as many at a
+    time, for the same inputs."""
+    texts = [model.with_changes(v).to_text() for v in variations]
+    started = time.perf_counter()
+    table = korva.study(model, variations, workers=workers, progress=False, in_process=True)
+    study_seconds = time.perf_counter() - started
+    with tempfile.TemporaryDirectory(prefix="korva-bench-") as d:
+        started = time.perf_counter()
+        with ThreadPoolExecutor(max_workers=workers) as pool:
+            rows = list(pool.map(lambda it: one_command(command, it[1], Path(d) / str(it[0])), enumerate(texts)))
+        process_seconds = time.perf_counter() - started
+    same = all(all(table.loc[i, k] == v for k, v in row.items()) for i, row in enumerate(rows))
+    print(f"{len(texts)} variants on {workers} workers:")
+    print(f"  korva.study in process              {study_seconds:6.2f} s")
+    print(f"  korva --json processes, {workers} at a time {process_seconds:6.2f} s")
+    print(f"  the study is {process_seconds / study_seconds:.1f}x faster; same numbers: {same}")
+
+
 def main() -> None:
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--korva", default=os.environ.get("KORVA_EXECUTABLE"), help="the korva command (a Release build)")
     p.add_argument("--variants", type=int, default=500)
     p.add_argument("--repeats", type=int, default=30)
     p.add_argument("--workers", type=int, default=os.cpu_count())
+    p.add_argument("--against", type=int, default=400, help="variants of the study against korva processes")
     args = p.parse_args()
     command = korva.find_korva(args.korva)
     os.environ["KORVA_EXECUTABLE"] = command
@@ -59,8 +110,15 @@ def main() -> None:
     text = model.to_text()
 
     korva.run(model)  # warm: the command's --help probe and the page cache
-    process, with_json, engine, python_run, tables = [], [], [], [], []
+    engine_here = _inprocess.engine_for(_inprocess.require_libraries(command))
+    process, with_json, engine, python_run, tables, inside, inside_own, run_inside = [], [], [], [], [], [], [], []
     for _ in range(args.repeats):
+        wall, own = in_process_once(engine_here, text)
+        inside.append(wall)
+        inside_own.append(own)
+        started = time.perf_counter()
+        korva.run(model, in_process=True)
+        run_inside.append(time.perf_counter() - started)
         wall, own = engine_alone(command, text)
         process.append(wall)
         engine.append(own)
@@ -80,21 +138,28 @@ def main() -> None:
     print(f"  korva.run(model) -> Results         {median_ms(python_run):8.1f} ms")
     print(f"  every table of the Results built    {median_ms(tables):8.1f} ms (done only when asked for)")
     print(f"  overhead of korva.run over korva --json {median_ms(python_run) - median_ms(with_json):5.1f} ms")
+    print(f"  a variant in process (study worker) {median_ms(inside):8.1f} ms")
+    print(f"  ... the engine's own time in it     {median_ms(inside_own):8.1f} ms")
+    print(f"  ... overhead over the engine's time {median_ms([w - o for w, o in zip(inside, inside_own)]):8.1f} ms")
+    print(f"  korva.run(model, in_process=True)   {median_ms(run_inside):8.1f} ms")
 
     base_strength = model.soil_layers[0].undrained_strength_top
     variations = [{"soil_layers[0].undrained_strength_top": base_strength * (0.5 + i / args.variants),
                    "soil_layers[0].undrained_strength_bottom": base_strength * (0.5 + i / args.variants) * 5 / 3}
                   for i in range(args.variants)]
-    timings = {}
-    for workers in (1, args.workers):
-        started = time.perf_counter()
-        table = korva.study(model, variations, workers=workers, progress=False)
-        timings[workers] = time.perf_counter() - started
-        assert (table["code"] == 0).all(), table["code"].value_counts()
     print(f"study of {args.variants} variants (3 load cases each):")
-    for workers, seconds in timings.items():
-        print(f"  {workers:2d} worker(s): {seconds:6.1f} s, {1000 * seconds / args.variants:6.1f} ms per variant")
-    print(f"  speed-up on {args.workers} workers: {timings[1] / timings[args.workers]:.1f}x")
+    for in_process, how in ((True, "in process"), (False, "a korva process per variant")):
+        timings = {}
+        for workers in (1, args.workers):
+            started = time.perf_counter()
+            table = korva.study(model, variations, workers=workers, progress=False, in_process=in_process)
+            timings[workers] = time.perf_counter() - started
+            assert (table["code"] == 0).all(), table["code"].value_counts()
+        for workers, seconds in timings.items():
+            print(f"  {how}, {workers:2d} worker(s): {seconds:6.2f} s, "
+                  f"{1000 * seconds / args.variants:6.2f} ms per variant")
+        print(f"  {how}, speed-up on {args.workers} workers: {timings[1] / timings[args.workers]:.1f}x")
+    against_processes(command, model, variations[:args.against], args.workers)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,9 @@ install(TARGETS korva EXPORT korvaTargets
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS korva_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/include/korva/lgo.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/korva)
+# The host library (results writer for in-process hosts) beside libkorva.
+install(TARGETS korva_host LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/include/korva/korva_host.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/korva)
 
 set(KORVA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/korva)
 install(EXPORT korvaTargets NAMESPACE korva:: DESTINATION ${KORVA_CMAKE_DIR})

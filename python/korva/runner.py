@@ -1,6 +1,8 @@
 """Running the ``korva`` command: one process and one fresh working
 directory per run, since the engine reads NAMES.DAT from its working
-directory and keeps its state for the life of its process."""
+directory and keeps its state for the life of its process. Or, asked for
+(``in_process``), the engine library called in a Python process, a fresh
+instance of it per run (``_inprocess.py``)."""
 from __future__ import annotations
 
 import functools
@@ -160,7 +162,7 @@ def _input_bytes_and_name(source) -> tuple[bytes, str]:
 
 
 def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLike | None = None,
-        timeout: float | None = None, decimal_comma: bool = False) -> Results:
+        timeout: float | None = None, decimal_comma: bool = False, in_process: bool = False) -> Results:
     """Run one analysis and return its Results.
 
     ``source`` is the path of an input file or a KorvaInput (checked before
@@ -168,9 +170,44 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
     takes place in a fresh temporary directory; ``keep`` names a directory
     to keep the input and the output files in. A run that ends on an input
     or runtime error returns Results holding the error block and its code.
+    With ``in_process`` the engine library (found beside the command) runs
+    in a helper process that stays for the next run, instead of a korva
+    process per run: the same outputs, without the cost of a process start.
     """
     data, name = _input_bytes_and_name(source)
+    if in_process:
+        from . import _inprocess
+
+        libraries = _inprocess.require_libraries(find_korva(korva))
+        return _inprocess.run_in_helper(data, name, libraries, timeout=timeout, decimal_comma=decimal_comma,
+                                        keep=keep)
     return run_bytes(data, name, korva=korva, keep=keep, timeout=timeout, decimal_comma=decimal_comma)
+
+
+@functools.lru_cache(maxsize=8)
+def _libraries_of(command: str):
+    from . import _inprocess
+
+    return _inprocess.libraries_or_none(command)
+
+
+def run_variant(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike | None = None,
+                keep: str | os.PathLike | None = None, timeout: float | None = None,
+                in_process: bool | None = None) -> Results:
+    """One run in a study's worker: the engine library called in this
+    process (``in_process`` True, or None when the libraries lie beside the
+    command), else the korva command. In process, a crash of the engine or
+    a run past ``timeout`` ends this process (the study runs the variant
+    again elsewhere, or reports it); the Results carry no texts of the
+    output files (``keep`` keeps the files)."""
+    command = find_korva(korva)
+    if in_process is not False:
+        from . import _inprocess
+
+        libraries = _libraries_of(command) if in_process is None else _inprocess.require_libraries(command)
+        if libraries is not None:
+            return _inprocess.run_here(data, name, libraries, timeout=timeout, keep=keep, with_texts=False)
+    return run_bytes(data, name, korva=command, keep=keep, timeout=timeout)
 
 
 def run_bytes(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike | None = None,

@@ -16,7 +16,7 @@ import pandas as pd
 from . import _results_json as rj
 from .errors import KorvaError
 from .model import KorvaInput
-from .runner import find_korva, run_bytes
+from .runner import find_korva, run_variant
 
 # How often a variant may be in flight when a worker dies before it is
 # reported instead of retried.
@@ -27,19 +27,20 @@ INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
 
 
 def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
-             collect: bool = False) -> dict:
+             collect: bool = False, in_process: bool | None = None) -> dict:
     """Run one input (its file content and name); a row of the study (never
     raises for a failed run: the failure is the row's code and message).
     With ``collect`` the row's "_files" holds the output files by name, so
-    that they come back from whichever machine ran them."""
+    that they come back from whichever machine ran them. ``in_process``:
+    see ``korva.runner.run_variant``."""
     started = time.perf_counter()
     try:
         if collect:
             with tempfile.TemporaryDirectory(prefix="korva-files-") as kept:
-                results = run_bytes(data, name, korva=korva, timeout=timeout, keep=kept)
+                results = run_variant(data, name, korva=korva, timeout=timeout, keep=kept, in_process=in_process)
                 files = {p.name: p.read_bytes() for p in Path(kept).iterdir() if p.name != name}
         else:
-            results = run_bytes(data, name, korva=korva, timeout=timeout)
+            results = run_variant(data, name, korva=korva, timeout=timeout, in_process=in_process)
     except KorvaError as e:
         return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
                 "message": str(e), "seconds": time.perf_counter() - started}
@@ -157,7 +158,7 @@ def _shown(v: Any) -> Any:
 
 def study(base: KorvaInput | None, variations: Iterable, workers: int | None = None, client=None, *,
           korva: str | os.PathLike | None = None, timeout: float | None = None, progress: bool = True,
-          attempts: int = DEFAULT_ATTEMPTS) -> pd.DataFrame:
+          attempts: int = DEFAULT_ATTEMPTS, in_process: bool | None = None) -> pd.DataFrame:
     """Run every variation and gather one row per variant.
 
     ``variations`` holds complete KorvaInput objects, or dicts naming fields
@@ -167,7 +168,10 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     or to the Dask cluster of ``client`` (a dask.distributed.Client). A
     variant whose input is refused, or whose run fails, is a row with its
     code and message; a variant whose worker died is run again, up to
-    ``attempts`` times, and then reported as lost.
+    ``attempts`` times, and then reported as lost. ``in_process``: each
+    worker calls the engine library in its own process (True), starts the
+    korva command per run (False), or the first when the libraries lie
+    beside the command (None).
     """
     variants = _variants(base, variations)
     rows: dict[int, dict] = {}
@@ -182,7 +186,7 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
             rows[i] = {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
                        "message": problem}
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
-                          attempts=attempts, description="korva study"))
+                          attempts=attempts, description="korva study", in_process=in_process))
     return _gather(variants, rows)
 
 
@@ -206,14 +210,14 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
 
 
 def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,
-              attempts=DEFAULT_ATTEMPTS, description="korva") -> dict[int, dict]:
+              attempts=DEFAULT_ATTEMPTS, description="korva", in_process=None) -> dict[int, dict]:
     """Run tasks {index: (file content, file name, whether to bring back the output files)}
     on a local process pool or a Dask cluster; a row per index."""
     if client is None:
-        return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description)
+        return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description, in_process)
     # On a cluster each worker finds its own command unless one is given.
     command = os.fspath(korva) if korva is not None else None
-    return _run_on_dask(client, tasks, command, timeout, progress, attempts, description)
+    return _run_on_dask(client, tasks, command, timeout, progress, attempts, description, in_process)
 
 
 def _progress_bar(total: int, enabled: bool, description: str):
@@ -228,7 +232,7 @@ def _lost_row(i: int, tries: int, why: str) -> dict:
 
 
 def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, workers: int | None,
-                 progress: bool, attempts: int, description: str) -> dict[int, dict]:
+                 progress: bool, attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
     """Runs on a process pool. When a worker dies the pool breaks and every
     run in flight fails with it; those runs become suspects and are run
     again one at a time, so that a death is laid at the right run's door:
@@ -251,7 +255,7 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                             break
                         i = pending.pop(0)
                         data, name, collect = tasks[i]
-                        in_flight[pool.submit(run_task, i, data, name, command, timeout, collect)] = i
+                        in_flight[pool.submit(run_task, i, data, name, command, timeout, collect, in_process)] = i
                     done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
                     for future in done:
                         i = in_flight[future]
@@ -281,11 +285,11 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
 
 
 def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: float | None, progress: bool,
-                 attempts: int, description: str) -> dict[int, dict]:
+                 attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
     from distributed import as_completed
 
     stamp = f"{os.getpid()}-{time.time_ns()}"
-    futures = {client.submit(run_task, i, data, name, command, timeout, collect, pure=False,
+    futures = {client.submit(run_task, i, data, name, command, timeout, collect, in_process, pure=False,
                              retries=attempts - 1, key=f"korva-{i}-{stamp}"): i
                for i, (data, name, collect) in tasks.items()}
     rows: dict[int, dict] = {}

@@ -16,6 +16,7 @@ CHECK = (
     "print(korva.find_korva())\n"
     f"r = korva.run({str(EXAMPLES / 'soft_clay_pile.txt')!r})\n"
     "print(r.code)\n"
+    f"print(korva.run({str(EXAMPLES / 'soft_clay_pile.txt')!r}, in_process=True).data == r.data)\n"
 )
 
 
@@ -41,6 +42,7 @@ def test_cmake_install_places_the_package_beside_the_command(korva_command, tmp_
     assert out[0].startswith(str(prefix))
     assert out[1] == str(prefix / "bin" / "korva")
     assert out[2] == "0"
+    assert out[3] == "True"  # the libraries installed beside the command, found and called in process
 
 
 def test_pip_installs_the_package_offline(korva_command, tmp_path):
@@ -57,6 +59,7 @@ def test_pip_installs_the_package_offline(korva_command, tmp_path):
     assert str(venv) in out[0]
     assert out[1] == str(Path(korva_command).resolve())
     assert out[2] == "0"
+    assert out[3] == "True"
 
 
 def test_a_pip_install_from_a_tree_finds_the_korva_built_there(korva_command, tmp_path):

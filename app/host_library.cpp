@@ -1,0 +1,42 @@
+// libkorva_host: the results writer of the korva command for hosts that run
+// the engine in their own process. It reads the files a run left, as the
+// command does after LGO, so both give the same JSON for the same run.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "host.h"
+#include "korva/korva_host.h"
+#include "results/results.h"
+
+namespace {
+
+constexpr int kResultsNotWritten = 6;
+
+std::string Text_Or_Empty(const char* text) { return text ? std::string(text) : std::string(); }
+
+}  // namespace
+
+extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* report, const char* plot,
+                                                           const char* messages, int code, int decimal_mode,
+                                                           const char* json_path) {
+    std::string problem;
+    if (!json_path || !*json_path) {
+        std::fputs("korva: no file name for the results JSON\n", stderr);
+        return kResultsNotWritten;
+    }
+    // Nothing may leave a C entry point by unwinding: a fault of the reader
+    // or writer (memory exhausted) is a file not written.
+    try {
+        const korva_results::Run_Results results = korva_results::Read_Run_Results(
+            {Text_Or_Empty(input), Text_Or_Empty(report), Text_Or_Empty(plot), Text_Or_Empty(messages)},
+            {code, Explain_Completion_Code(code), Exit_Status(code)}, decimal_mode == 2 ? ',' : '.');
+        if (korva_results::Write_Results_Json(results, json_path, problem)) return 0;
+    } catch (const std::exception& e) {
+        problem = std::string("the results could not be read or written: ") + e.what();
+    }
+    std::fprintf(stderr, "korva: %s\n", problem.c_str());
+    return kResultsNotWritten;
+}
+
+extern "C" KORVA_EXPORT int KORVA_CALL korva_exit_status(int code) { return Exit_Status(code); }
