@@ -99,11 +99,13 @@ def main(argv=None) -> int:
     args.out.mkdir(parents=True, exist_ok=True)
     table.to_csv(args.out / "study.csv")
     failed = table[~table["ok"]]
-    unsolved = table[table["code"] == -500]
-    print(f"{len(table)} variants: {len(failed)} failed, {len(unsolved)} with a load case the pile cannot carry")
+    unsolved = failed[(failed["code"] == -500).fillna(False)]
+    print(f"{len(table)} variants: {len(failed)} not ok, {len(unsolved)} of them with a load case the pile cannot "
+          "carry")
     if len(failed):
         print(failed[["code", "words", "message"]].to_string())
-    summary_plot(table[table["ok"]], args.out / "study.png", case=3)
+    # A variant with a case the pile cannot carry still has its other cases.
+    summary_plot(table[table["ok"] | (table["code"] == -500).fillna(False)], args.out / "study.png", case=3)
     print(f"wrote {args.out / 'study.csv'} and {args.out / 'study.png'}")
     return 0 if failed.empty else 1
 
