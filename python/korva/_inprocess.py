@@ -35,6 +35,7 @@ from __future__ import annotations
 import atexit
 import ctypes
 import json
+import multiprocessing.util
 import os
 import re
 import shutil
@@ -151,6 +152,24 @@ def _scratch_root() -> str | None:
     return shm if os.path.isdir(shm) and os.access(shm, os.W_OK | os.X_OK) else None
 
 
+_SCRATCH_PREFIX = "korva-worker-"
+
+
+def _remove_left_by_the_dead(root: Path) -> None:
+    """Scratch directories of processes that were killed (a crash, a time
+    limit) and could not remove their own."""
+    try:
+        entries = list(root.iterdir())
+    except OSError:
+        return
+    for entry in entries:
+        if not entry.name.startswith(_SCRATCH_PREFIX):
+            continue
+        pid = entry.name[len(_SCRATCH_PREFIX):].split("-", 1)[0]
+        if pid.isdigit() and not Path(f"/proc/{pid}").exists():
+            shutil.rmtree(entry, ignore_errors=True)
+
+
 class Engine:
     """The engine in this process: a private copy of libkorva, loaded afresh
     for every call, the host library, and a scratch directory."""
@@ -159,8 +178,13 @@ class Engine:
         self.libraries = libraries
         self.pid = os.getpid()
         self._libc = _libc()
-        self.work = Path(tempfile.mkdtemp(prefix=f"korva-worker-{self.pid}-", dir=_scratch_root()))
+        root = _scratch_root()
+        _remove_left_by_the_dead(Path(root or tempfile.gettempdir()))
+        self.work = Path(tempfile.mkdtemp(prefix=f"{_SCRATCH_PREFIX}{self.pid}-", dir=root))
+        # A pool's worker process ends without running atexit; multiprocessing
+        # runs its own finalizers there.
         atexit.register(shutil.rmtree, self.work, True)
+        multiprocessing.util.Finalize(None, shutil.rmtree, args=(self.work, True), exitpriority=10)
         # The library itself, unless this process has loaded it already
         # (dlopen would hand back that instance, records and all): then a
         # copy of our own.

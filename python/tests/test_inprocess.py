@@ -8,6 +8,7 @@ import random
 import re
 import signal
 import subprocess
+import tempfile
 import threading
 import time
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
@@ -146,6 +147,11 @@ def test_a_study_in_process_gives_the_numbers_of_the_command(korva_command):
     assert inside.drop(columns="seconds").equals(outside.drop(columns="seconds"))
     assert inside.attrs["units"] == outside.attrs["units"]
     assert inside["ok"].all()
+    # The workers, ended normally, leave no scratch directory behind.
+    root = Path(_inprocess._scratch_root() or tempfile.gettempdir())
+    left = [p.name for p in root.glob("korva-worker-*")
+            if not Path("/proc", p.name.split("-")[2]).exists()]
+    assert not left
 
 
 def _pool_workers() -> list[int]:
