@@ -4,8 +4,6 @@
 // written as JSON and as a page. A crash, a sanitizer report (a NaN or huge
 // number cast to int among them) or a count or index out of its range is a
 // finding. Seeds are the outputs of engine runs (results_seeds.cpp).
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 
 #include "results/results.h"
 #include "results/text_fields.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -25,25 +24,6 @@ using namespace korva_results;
 void Write_File(const fs::path& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-const fs::path& Scratch_Directory();
-
-void Remove_Scratch_Directory() {
-    std::error_code ignored;
-    fs::remove_all(Scratch_Directory(), ignored);
-}
-
-const fs::path& Scratch_Directory() {
-    static const fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "korva-results-fuzz-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        if (made == nullptr) std::abort();
-        return fs::path(made);
-    }();
-    static const bool removed_at_exit = std::atexit(Remove_Scratch_Directory) == 0;
-    (void)removed_at_exit;
-    return dir;
 }
 
 bool Sane(int n) { return n == kNoCount || (n >= 0 && n <= kMaxCount); }
@@ -60,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 512 * 1024) return -1;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::size_t split = text.find('\f');
-    const fs::path& dir = Scratch_Directory();
+    const fs::path& dir = korva_fuzz::Scratch_Directory();
     Write_File(dir / "plot.txt", text.substr(0, split));
     Write_File(dir / "report.txt", split == std::string_view::npos ? std::string_view{} : text.substr(split + 1));
     const Run_Output_Files files{"input.txt", (dir / "report.txt").string(), (dir / "plot.txt").string(),
