@@ -24,7 +24,7 @@ if [ "$replay_only" -eq 0 ]; then
   workers="${2:-4}"
   rm -rf "$out/corpus"
   mkdir -p "$out/corpus"
-  FUZZ_CORPUS="$out/corpus" bash "$root/fuzz/run_fuzz.sh" "$seconds" "$workers"
+  FUZZ_READER_ONLY=1 FUZZ_CORPUS="$out/corpus" bash "$root/fuzz/run_fuzz.sh" "$seconds" "$workers"
 fi
 
 # The replay build: no sanitizers, every engine source instrumented.

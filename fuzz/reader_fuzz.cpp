@@ -16,6 +16,7 @@
 
 #include "common/array.h"
 #include "run/run.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -26,27 +27,16 @@ void Write_File(const fs::path& path, const char* data, std::size_t size) {
     out.write(data, static_cast<std::streamsize>(size));
 }
 
-const fs::path& Scratch_Directory();
-
-void Remove_Scratch_Directory() {
-    std::error_code ignored;
-    fs::remove_all(Scratch_Directory(), ignored);
-}
-
-const fs::path& Scratch_Directory() {
+// The scratch directory, with the NAMES.DAT of every run, as the current
+// directory of the engine's runs.
+const fs::path& Run_Directory() {
     static const fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "korva-fuzz-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        if (made == nullptr) std::abort();
-        const fs::path path(made);
+        const fs::path& path = korva_fuzz::Scratch_Directory();
         const std::string names = "input.txt\nreport.txt\nplot.txt\nmessages.txt\n";
         Write_File(path / "NAMES.DAT", names.data(), names.size());
         fs::current_path(path);
         return path;
     }();
-    // Registered once the path exists, so it runs before the path goes.
-    static const bool removed_at_exit = std::atexit(Remove_Scratch_Directory) == 0;
-    (void)removed_at_exit;
     return dir;
 }
 
@@ -60,7 +50,7 @@ std::string Read_Text(const fs::path& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Files far beyond any real input only slow the search down.
     if (size > 64 * 1024) return -1;
-    const fs::path& dir = Scratch_Directory();
+    const fs::path& dir = Run_Directory();
     Write_File(dir / "input.txt", reinterpret_cast<const char*>(data), size);
     const int code = korva::Run_LGO(10004, 1);
     if (code == 999 && Read_Text(dir / "messages.txt").find("internal fault") != std::string::npos) {

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the input-reader fuzzer with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) against the engine sources and runs it for the
-# given number of seconds (default 60) in the given number of worker
-# processes (default 1), seeded with the committed seeds of fuzz/seeds/ and
-# the valid fixtures of tests/data. Exits non-zero when the fuzzer finds a
+# UndefinedBehaviorSanitizer) against the engine sources and runs it for two
+# thirds of the given number of seconds (default 60) in the given number of
+# worker processes (default 1), seeded with the committed seeds of
+# fuzz/seeds/ and the valid fixtures of tests/data; then the results-reader
+# fuzzer (results_fuzz.cpp) for the last third, seeded with the outputs of
+# the engine run on the examples (results_seeds.cpp), its corpus in
+# build-fuzz/results_corpus/. With FUZZ_READER_ONLY=1 the input reader has
+# the whole time. Exits non-zero when the fuzzer finds a
 # crash; the reproducer is left in build-fuzz/findings/, and with workers
 # their logs in build-fuzz/logs/. The corpus grows in build-fuzz/corpus/
 # from run to run, or in the directory FUZZ_CORPUS names.
@@ -53,18 +57,36 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-       -fno-omit-frame-pointer -DKORVA_CHECKED_ARRAYS=1 -I"$root/src" -I"$root/include")
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+       -fno-sanitize-recover=undefined,float-cast-overflow
+       -fno-omit-frame-pointer -DKORVA_CHECKED_ARRAYS=1 -I"$root/src" -I"$root/include" -I"$root/app")
 
 # One object per engine source, rebuilt when the source is newer, compiled
 # FUZZ_BUILD_JOBS at a time (default: one per processor).
 source "$root/fuzz/engine_objects.sh"
 build_engine_objects "$build/obj" "$cxx" "${flags[@]}"
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/reader_fuzz.cpp" "${objects[@]}" -o "$build/reader_fuzz"
+"$cxx" "${flags[@]}" "$root/fuzz/results_seeds.cpp" "${objects[@]}" -o "$build/results_seeds"
+mkdir -p "$build/results_obj"
+results_objects=()
+for src in "$root"/app/results/*.cpp; do
+  obj="$build/results_obj/$(basename "$src" .cpp).o"
+  results_objects+=("$obj")
+  if [ ! -f "$obj" ] || [ -n "$(find "$root/app/results" -newer "$obj" -print -quit)" ]; then
+    "$cxx" "${flags[@]}" -c "$src" -o "$obj"
+  fi
+done
+"$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/results_fuzz.cpp" "${results_objects[@]}" -o "$build/results_fuzz"
+results_corpus="$build/results_corpus"
+mkdir -p "$results_corpus"
+TMPDIR="$scratch" "$build/results_seeds" "$results_corpus" "$root"/examples/*.txt >/dev/null
 
 cp "$root"/fuzz/seeds/*.txt "$corpus/" 2>/dev/null || true
 cp "$root"/tests/data/valid_*.txt "$corpus/" 2>/dev/null || true
-options=(-max_total_time="$seconds" -max_len=65536 -timeout=20 -dict="$root/fuzz/reader.dict"
+reader_seconds=$((seconds * 2 / 3))
+if [ "${FUZZ_READER_ONLY:-0}" = 1 ]; then reader_seconds="$seconds"; fi
+results_seconds=$((seconds - reader_seconds))
+options=(-max_total_time="$reader_seconds" -max_len=65536 -timeout=20 -dict="$root/fuzz/reader.dict"
          -artifact_prefix="$build/findings/" -print_final_stats=1)
 if [ "$workers" -gt 1 ]; then
   # Each worker runs for the whole time on the shared corpus; libFuzzer
@@ -79,6 +101,17 @@ TMPDIR="$scratch" setsid "$build/reader_fuzz" "$corpus" "${options[@]}" &
 fuzzer=$!
 wait "$fuzzer" || status=$?
 fuzzer=""
+if [ "$status" -eq 0 ] && [ "${FUZZ_READER_ONLY:-0}" != 1 ]; then
+  # The results reader on its own corpus; the outputs of a large run are a
+  # few hundred kilobytes.
+  options=(-max_total_time="$results_seconds" -max_len=524288 -timeout=20
+           -artifact_prefix="$build/findings/" -print_final_stats=1)
+  if [ "$workers" -gt 1 ]; then options+=(-jobs="$workers" -workers="$workers" -reload=1); fi
+  TMPDIR="$scratch" setsid "$build/results_fuzz" "$results_corpus" "${options[@]}" &
+  fuzzer=$!
+  wait "$fuzzer" || status=$?
+  fuzzer=""
+fi
 if [ "$status" -ne 0 ]; then
   echo "run_fuzz.sh: the fuzzer found a failure (status $status); see $build/findings/" >&2
 fi

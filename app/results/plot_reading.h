@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "results/plot_records.h"
 #include "results/results_model.h"
@@ -29,19 +30,29 @@ struct Plot_State {
     Announced cases;
     int nodes_per_case = kNoCount;
     int case_number = 0;
+    int last_case_number = 0;    // of the "Line 9a" record before, to find one lost or out of order
+    bool cases_in_order = true;
     std::size_t case_index = 0;  // of case_number in r.cases, while no case is added
-    int summaries = 0;
+    std::vector<Case_Summary> summary_records;  // "Line 13", given to the cases at the end
     int study_index = -1;
     Announced study_rows;
     Announced stiffness_rows, pushover_rows, buckling_rows;
     bool special_records_seen = false;
+    std::vector<std::string> orphans;  // tags of records met without the record that opens their block
 };
 
-// Adds to `missing` when fewer were found than announced.
+// Adds to `missing` when fewer, or more, were found than announced: a
+// surplus row is as much a fault of the file as a lost one.
 void Note_Short(Plot_State& s, const Announced& a, const std::string& what);
+// A record that belongs to a block whose opening record is not there (its
+// count or its case lost): not read, and named once in `missing`.
+void Note_Orphan(Plot_State& s, const Plot_Record& rec);
 // A depth in the report's unit.
 double Report_Depth(const Plot_State& s, double depth);
-int As_Count(double v);
+// As_Count (text_fields.h), and a note in `missing` when the field holds no
+// count: what the count announces cannot be checked, nor what it indexes be
+// found.
+int Count_Field(Plot_State& s, double v, const std::string& what);
 void Add_Row(Table& t, std::initializer_list<double> values);
 
 // Records "Line 3x" to "Line 5x": the bending properties of each section.

@@ -1,5 +1,7 @@
 // The bending properties of each pile section ("Line 3x" to "Line 5x") and
 // the p-y curves at specified depths ("Line 6" to "Line 8").
+#include <cmath>
+
 #include "results/plot_reading.h"
 #include "results/text_fields.h"
 
@@ -50,8 +52,10 @@ void Section_Record(Plot_State& s, const Plot_Record& rec) {
         const F layout[] = {F::I5};
         double v[1];
         Read_Plot_Fields(rec.fields, layout, 1, v);
-        s.thrusts.expected = As_Count(v[0]);
-    } else if (kind == '4' && s.section > 0) {
+        s.thrusts.expected = Count_Field(s, v[0], "number of thrusts of section " + std::to_string(s.section));
+    } else if (kind == '4' && s.section == 0) {
+        Note_Orphan(s, rec);
+    } else if (kind == '4') {
         Close_Section_Curve(s);
         const F layout[] = {F::I5, F::X10, F::E15, F::E15};
         double v[4];
@@ -64,8 +68,11 @@ void Section_Record(Plot_State& s, const Plot_Record& rec) {
         Column_Index(c.points, "bending_stiffness", u.section_stiffness);
         Section_Numbered(s.r, s.section).curves.push_back(std::move(c));
         ++s.thrusts.found;
-        s.points.expected = As_Count(v[0]);
-    } else if (kind == '5' && s.section > 0 && !Section_Numbered(s.r, s.section).curves.empty()) {
+        s.points.expected = Count_Field(s, v[0], "number of moment-curvature points of section " +
+                                                     std::to_string(s.section));
+    } else if (kind == '5' && (s.section == 0 || Section_Numbered(s.r, s.section).curves.empty())) {
+        Note_Orphan(s, rec);
+    } else if (kind == '5') {
         const F layout[] = {F::E15, F::E15, F::E15};
         double v[3];
         Read_Plot_Fields(rec.fields, layout, 3, v);
@@ -108,26 +115,34 @@ void PY_Record(Plot_State& s, const Plot_Record& rec) {
         const F layout[] = {F::I5};
         double v[1];
         Read_Plot_Fields(rec.fields, layout, 1, v);
-        s.py_curves.expected = As_Count(v[0]);
+        s.py_curves.expected = Count_Field(s, v[0], "number of p-y curves (record Line 6)");
     } else if (rec.tag == "7") {
         Close_PY_Curve(s);
         const F layout[] = {F::E15, F::I5, F::I5};
         double v[3];
         Read_Plot_Fields(rec.fields, layout, 3, v);
         // A depth above the ground surface gets a record without points.
-        if (As_Count(v[1]) <= 0) return;
+        const int points = Count_Field(s, v[1], "number of points of a p-y curve (record Line 7)");
+        // The side is written only for the two curves of sloping ground.
+        const int side = std::isnan(v[2]) ? 0 : Count_Field(s, v[2], "side of a p-y curve (record Line 7)");
+        if (points <= 0) {
+            s.py_index = -1;
+            return;
+        }
         PY_Curve c;
         c.number = static_cast<int>(s.r.py_curves.size()) + 1;
         c.depth = {Report_Depth(s, v[0]), u.depth};
         c.criterion = Criterion_From_Label(rec.label);
-        c.side = As_Count(v[2]) == 1 ? 1 : As_Count(v[2]) == 2 ? -1 : 0;
+        c.side = side == 1 ? 1 : side == 2 ? -1 : 0;
         Column_Index(c.points, "y", u.deflection);
         Column_Index(c.points, "p", u.soil_reaction);
         s.r.py_curves.push_back(std::move(c));
         s.py_index = static_cast<int>(s.r.py_curves.size()) - 1;
         ++s.py_curves.found;
-        s.py_points.expected = As_Count(v[1]);
-    } else if (rec.tag == "8" && s.py_index >= 0) {
+        s.py_points.expected = points;
+    } else if (rec.tag == "8" && s.py_index < 0) {
+        Note_Orphan(s, rec);
+    } else if (rec.tag == "8") {
         const F layout[] = {F::E15, F::E15};
         double v[2];
         Read_Plot_Fields(rec.fields, layout, 2, v);

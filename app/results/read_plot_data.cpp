@@ -3,6 +3,7 @@
 // pushover and buckling. Records are taken in the order the engine writes
 // them, each group by its own reader (read_plot_curves.cpp,
 // read_plot_cases.cpp).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,9 +17,15 @@ namespace korva_results {
 using F = Field;
 
 void Note_Short(Plot_State& s, const Announced& a, const std::string& what) {
-    if (a.expected > a.found)
-        s.r.missing.push_back(what + ": " + std::to_string(a.found) + " of " + std::to_string(a.expected) +
-                              " in the plot-data file");
+    if (a.expected == kNoCount || a.expected == a.found) return;
+    s.r.missing.push_back(what + ": " + std::to_string(a.found) +
+                          (a.found < a.expected ? " of " : " where the plot-data file announces ") +
+                          std::to_string(a.expected) + (a.found < a.expected ? " in the plot-data file" : ""));
+}
+
+void Note_Orphan(Plot_State& s, const Plot_Record& rec) {
+    const std::string tag(rec.tag);
+    if (std::find(s.orphans.begin(), s.orphans.end(), tag) == s.orphans.end()) s.orphans.push_back(tag);
 }
 
 // Depths in the report's unit: inches to feet in US customary runs, kept to
@@ -29,7 +36,11 @@ double Report_Depth(const Plot_State& s, double depth) {
     return Nearest_Twelve_Digit_Decimal(depth * s.depth_scale);
 }
 
-int As_Count(double v) { return std::isfinite(v) ? static_cast<int>(v) : kNoCount; }
+int Count_Field(Plot_State& s, double v, const std::string& what) {
+    const int n = As_Count(v);
+    if (n == kNoCount) s.r.missing.push_back(what + ": not a count in the plot-data file");
+    return n;
+}
 
 void Add_Row(Table& t, std::initializer_list<double> values) {
     std::size_t i = 0;
@@ -38,29 +49,65 @@ void Add_Row(Table& t, std::initializer_list<double> values) {
 
 namespace {
 
+// The "Line 13" records, one per converged case in case order, given to
+// their cases only where that order is sure: every case record in its place,
+// and as many summaries as converged cases (or fewer, from a file cut short
+// before the records that follow them).
+void Give_Summaries(Plot_State& s) {
+    Run_Results& r = s.r;
+    const Unit_Names& u = r.units;
+    std::size_t converged = 0;
+    for (const Load_Case& c : r.cases) converged += c.converged ? 1 : 0;
+    const std::size_t found = s.summary_records.size();
+    if (found != converged)
+        r.missing.push_back("summary of pile-head responses: " + std::to_string(found) +
+                            (found < converged ? " of " : " records for ") + std::to_string(converged) +
+                            " converged cases in the plot-data file");
+    if (!s.cases_in_order || (found > converged) || (found < converged && s.special_records_seen)) {
+        if (found > 0 && converged > 0)
+            r.missing.push_back("summary of pile-head responses: not given to any case, as the plot-data file does "
+                                "not tell which case each belongs to");
+        return;
+    }
+    std::size_t k = 0;
+    for (Load_Case& c : r.cases) {
+        if (!c.converged) continue;
+        if (k == found) break;
+        const Case_Summary& v = s.summary_records[k++];
+        c.summary.head_shear = {v.head_shear.value, u.shear};
+        c.summary.head_deflection = {v.head_deflection.value, u.deflection};
+        c.summary.max_moment = {v.max_moment.value, u.moment};
+        c.summary.max_shear = {v.max_shear.value, u.shear};
+        c.summary.head_rotation = {v.head_rotation.value, u.slope};
+    }
+}
+
 void Note_What_Is_Missing(Plot_State& s) {
     Close_Section(s);
     Close_PY_Curve(s);
     Close_Case(s);
     Run_Results& r = s.r;
-    if (r.analysis_type == 2 || r.analysis_type == 3) {
+    if (r.analysis_type == 2 || r.analysis_type == 3 || s.section > 0) {
         Announced sections{s.sections_announced, s.section};
         Note_Short(s, sections, "pile sections with bending properties");
     }
     Note_Short(s, s.py_curves, "p-y curves at the specified depths");
-    if (s.cases.expected > s.cases.found)
+    if (s.cases.found > 0 && s.cases.expected == kNoCount && s.nodes_per_case == kNoCount)
+        r.missing.push_back("number of load cases and nodes (record Line 9): not in the plot-data file");
+    if (s.cases.expected > s.cases.found && s.cases_in_order)
         r.missing.push_back("results of load cases " + std::to_string(s.cases.found + 1) + " to " +
                             std::to_string(s.cases.expected) + ": not in the plot-data file");
-    int converged = 0;
-    for (const Load_Case& c : r.cases) converged += c.converged ? 1 : 0;
-    if (converged > s.summaries)
-        r.missing.push_back("summary of pile-head responses: " + std::to_string(s.summaries) + " of " +
-                            std::to_string(converged) + " converged cases in the plot-data file");
+    else if (s.cases.expected != kNoCount && s.cases.expected != s.cases.found)
+        Note_Short(s, s.cases, "load case records");
+    Give_Summaries(s);
     if (s.cases.expected != kNoCount && !s.special_records_seen)
         r.missing.push_back("records of the stiffness matrix, pushover and buckling: not in the plot-data file");
     Note_Short(s, s.stiffness_rows, "rows of the pile-head stiffness matrix");
     Note_Short(s, s.pushover_rows, "pushover steps");
     Note_Short(s, s.buckling_rows, "buckling points");
+    for (const std::string& tag : s.orphans)
+        r.missing.push_back("records Line " + tag +
+                            ": not read, as the plot-data file lacks the record that opens their block");
 }
 
 }  // namespace
@@ -91,8 +138,10 @@ int Plot_Unit_Code(std::string_view plot_text) {
         const F layout[] = {F::I5, F::I5, F::I5};
         double v[3];
         if (Split_Plot_Record(plot_text.substr(start, end - start), rec)) {
-            if (rec.tag == "1" && Read_Plot_Fields(rec.fields, layout, 3, v) >= 2) return As_Count(v[1]);
-            if (rec.tag == "9" && Read_Plot_Fields(rec.fields, layout, 3, v) == 3) return As_Count(v[2]);
+            if (rec.tag == "1" && Read_Plot_Fields(rec.fields, layout, 3, v) >= 2 && As_Count(v[1]) != kNoCount)
+                return As_Count(v[1]);
+            if (rec.tag == "9" && Read_Plot_Fields(rec.fields, layout, 3, v) == 3 && As_Count(v[2]) != kNoCount)
+                return As_Count(v[2]);
         }
         start = end + 1;
     }
@@ -114,13 +163,14 @@ void Read_Plot_Data(std::string_view plot_text, Run_Results& r) {
             const F layout[] = {F::I5, F::I5, F::I5};
             double v[3];
             Read_Plot_Fields(rec.fields, layout, 3, v);
-            r.analysis_type = As_Count(v[0]);
+            r.analysis_type = Count_Field(s, v[0], "analysis type (record Line 1)");
+            Count_Field(s, v[1], "unit code (record Line 1)");
             r.section_properties_only = r.analysis_type == 2;
         } else if (tag == "2") {
             const F layout[] = {F::I5};
             double v[1];
             Read_Plot_Fields(rec.fields, layout, 1, v);
-            s.sections_announced = As_Count(v[0]);
+            s.sections_announced = Count_Field(s, v[0], "number of pile sections (record Line 2)");
         } else if (tag[0] == '3' || tag[0] == '4' || tag[0] == '5') {
             Section_Record(s, rec);
         } else if (tag == "6" || tag == "7" || tag == "8") {
@@ -138,6 +188,8 @@ void Read_Plot_Data(std::string_view plot_text, Run_Results& r) {
         }
     }
     if (!text.last_line_complete) r.missing.push_back("plot-data file: its last line is cut short");
+    if (r.analysis_type == kNoCount && complete > 0)
+        r.missing.push_back("analysis type (record Line 1): not in the plot-data file");
     Note_What_Is_Missing(s);
 }
 

@@ -4,6 +4,7 @@
 // errors. The per-case parts are in read_report_cases.cpp, the messages in
 // read_report_messages.cpp.
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "results/read_report_parts.h"
@@ -32,9 +33,14 @@ void Read_Soil_Layers(const Report_Text& report, Run_Results& r) {
     const std::size_t name = Column_Index(t, "name", "", true);
     const std::size_t top = Column_Index(t, "top", r.units.depth);
     const std::size_t bottom = Column_Index(t, "bottom", r.units.depth);
+    constexpr std::string_view kLayerCount = "The soil profile is modelled using ";
+    int announced = kNoCount;
     for (std::size_t i = found[0]->begin; i < found[0]->end; ++i) {
         const std::string_view line = report.text.lines[i];
-        if (Starts_With(line, "Layer ") && Contains(line, " is ")) {
+        if (Starts_With(line, kLayerCount)) {
+            const std::string_view rest = line.substr(kLayerCount.size());
+            announced = Parse_Integer(rest.substr(0, rest.find(' ')), kNoCount);
+        } else if (Starts_With(line, "Layer ") && Contains(line, " is ")) {
             const std::size_t is = line.find(" is ");
             const int k = Parse_Integer(line.substr(6, is - 6), kNoCount);
             if (k == kNoCount) continue;
@@ -55,6 +61,20 @@ void Read_Soil_Layers(const Report_Text& report, Run_Results& r) {
         }
     }
     Even_Rows(t);
+    if (announced == kNoCount || static_cast<std::size_t>(announced) != Row_Count(t))
+        r.missing.push_back("soil layers: " + std::to_string(Row_Count(t)) + " read from the report, which " +
+                            (announced == kNoCount ? std::string("does not say how many it describes")
+                                                   : "describes " + std::to_string(announced)));
+    // The layers are numbered from 1 in order, each with its top and bottom:
+    // a layer whose lines cannot be read leaves a gap or an empty cell.
+    for (std::size_t i = 0; i < Row_Count(t); ++i) {
+        if (t.columns[number].numbers[i] == static_cast<double>(i + 1) && std::isfinite(t.columns[top].numbers[i]) &&
+            std::isfinite(t.columns[bottom].numbers[i]))
+            continue;
+        r.missing.push_back("soil layers: the report's description of layer " + std::to_string(i + 1) +
+                            " cannot be read whole");
+        break;
+    }
 }
 
 std::string Without_Article(std::string_view text) {
@@ -152,6 +172,7 @@ void Read_Report(std::string_view report_text, char decimal, Run_Results& r) {
     Read_PY_Curve_Layers(report, r);
     Read_Warnings(report, r);
     r.errors = Read_Error_Blocks(report_text);
+    for (const std::string& d : report.damaged_headings) r.missing.push_back(d);
     if (!report.text.last_line_complete) r.missing.push_back("report: its last line is cut short");
     if (!Contains(report_text, "The analysis ended"))
         r.missing.push_back("report: it ends before the line that tells how the analysis ended");

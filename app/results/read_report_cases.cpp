@@ -77,8 +77,18 @@ void Merge_Report_Rows(Load_Case& c, const Text_Table& t, char decimal, Run_Resu
     }
 }
 
+// A count the report prints after "=", or kNoCount, noted in `missing`,
+// when what stands there is no count.
+int Count_After_Equals(std::string_view line, char decimal, const std::string& what, Run_Results& r) {
+    double v = kNone;
+    const int n = Value_After_Equals(line, decimal, v) ? As_Count(v) : kNoCount;
+    if (n == kNoCount) r.missing.push_back(what + ": not a count in the report");
+    return n;
+}
+
 void Read_Output_Summary(Load_Case& c, const Report_Text& report, std::size_t begin, std::size_t end,
-                         const Unit_Names& u) {
+                         Run_Results& r) {
+    const Unit_Names& u = r.units;
     for (std::size_t i = begin; i < end; ++i) {
         const std::string_view line = report.text.lines[i];
         double v = kNone;
@@ -89,10 +99,11 @@ void Read_Output_Summary(Load_Case& c, const Report_Text& report, std::size_t be
             Value_After_Equals(line, report.decimal, v);
             c.summary.max_shear_depth = {v, u.depth};
         } else if (Starts_With(line, "Number of iterations")) {
-            if (Value_After_Equals(line, report.decimal, v) && std::isfinite(v)) c.iterations = static_cast<int>(v);
+            c.iterations = Count_After_Equals(line, report.decimal,
+                                              "number of iterations of load case " + std::to_string(c.number), r);
         } else if (Starts_With(line, "Number of zero deflection points")) {
-            if (Value_After_Equals(line, report.decimal, v) && std::isfinite(v))
-                c.zero_deflection_points = static_cast<int>(v);
+            c.zero_deflection_points = Count_After_Equals(
+                line, report.decimal, "number of zero deflection points of load case " + std::to_string(c.number), r);
         }
     }
 }
@@ -135,7 +146,7 @@ void Read_Case_Blocks(const Report_Text& report, Run_Results& r) {
         }
         Text_Table t;
         if (Find_Table(report, s->begin, summary, t)) Merge_Report_Rows(c, t, report.decimal, r);
-        Read_Output_Summary(c, report, summary, s->end, r.units);
+        Read_Output_Summary(c, report, summary, s->end, r);
     }
 }
 

@@ -93,9 +93,13 @@ void Read_LRFD_Check(const Report_Text& report, Run_Results& r) {
     const Column* names = Find_Column(r.lrfd_check, "combination");
     if (!cases || !names) return;
     for (std::size_t i = 0; i < cases->numbers.size() && i < names->texts.size(); ++i) {
-        const double number = cases->numbers[i];
-        if (!(number >= 1.0) || names->texts[i].empty()) continue;
-        Load_Case& c = Case_Numbered(r, static_cast<int>(number));
+        if (names->texts[i].empty()) continue;
+        const int number = As_Count(cases->numbers[i]);
+        if (number <= 0) {
+            r.missing.push_back("LRFD check: a combination number that is not a count in the report");
+            continue;
+        }
+        Load_Case& c = Case_Numbered(r, number);
         if (c.combination.empty()) c.combination = names->texts[i];
     }
 }

@@ -144,8 +144,10 @@ void Read_PY_Curve_Layers(const Report_Text& report, Run_Results& r) {
         for (std::size_t i = s->begin; i < s->end; ++i) {
             const std::string_view line = report.text.lines[i];
             double v = kNone;
-            if (Starts_With(line, "Soil Layer Number") && Value_After_Equals(line, report.decimal, v))
-                layers.push_back(static_cast<int>(v));
+            if (!Starts_With(line, "Soil Layer Number")) continue;
+            const int layer = Value_After_Equals(line, report.decimal, v) ? As_Count(v) : kNoCount;
+            if (layer == kNoCount) r.missing.push_back("soil layer of a p-y curve: not a count in the report");
+            layers.push_back(layer == kNoCount ? 0 : layer);
         }
     }
     // One block per curve; with two curves per depth (sloping ground) the

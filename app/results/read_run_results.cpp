@@ -32,9 +32,12 @@ double Depth_Of_Value(const Table& nodes, std::size_t column, double value) {
     return kNone;
 }
 
-void Complete_Cases(Run_Results& r) {
+void Complete_Cases(Run_Results& r, bool have_report) {
     std::string unreached;
     for (Load_Case& c : r.cases) {
+        // The report echoes the pile-head loads of every case it analyses.
+        if (have_report && c.reached && c.load_type == 0)
+            r.missing.push_back("pile-head loads of load case " + std::to_string(c.number) + ": not in the report");
         if (!c.reached) unreached += (unreached.empty() ? "" : ", ") + std::to_string(c.number);
         if (!c.converged) {
             if (c.reached) r.missing.push_back("load case " + std::to_string(c.number) + ": no solution");
@@ -75,7 +78,7 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
 
     if (have_plot) Read_Plot_Data(plot, r);
     if (have_report) Read_Report(report, decimal, r);
-    Complete_Cases(r);
+    Complete_Cases(r, have_report);
 
     // An error the report does not show (an internal fault, or one met before
     // the report was open) may be in the runtime-message file.

@@ -19,6 +19,9 @@ struct Report_Text {
     Text_Lines text;
     std::vector<Report_Section> sections;
     char decimal = '.';
+    // Section headings that cannot be read (a rule line or title that is
+    // not the engine's), each in words for `missing`: the section is lost.
+    std::vector<std::string> damaged_headings;
 };
 
 Report_Text Index_Report(std::string_view report, char decimal);

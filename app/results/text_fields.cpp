@@ -84,6 +84,11 @@ double Real_Or_None(std::string_view text, char decimal) {
     return value;
 }
 
+int As_Count(double v) {
+    // Compared before the cast: NaN fails every comparison.
+    return v >= 0.0 && v <= kMaxCount && v == std::floor(v) ? static_cast<int>(v) : kNoCount;
+}
+
 int Parse_Integer(std::string_view text, int fallback) {
     text = Trim(text);
     int value = 0;

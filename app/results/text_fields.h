@@ -23,6 +23,11 @@ bool Contains(std::string_view text, std::string_view part);
 // for anything else (asterisks of a field too narrow, words, nothing).
 bool Parse_Real(std::string_view text, char decimal, double& value);
 double Real_Or_None(std::string_view text, char decimal);
+// A count or index read as a real: a whole number from 0 to kMaxCount, else
+// -1 (kNoCount) for NaN, infinite, negative, fractional or absurdly large
+// values, which have no int to become.
+constexpr int kMaxCount = 10'000'000;
+int As_Count(double v);
 // An integer, or `fallback` when the text holds none.
 int Parse_Integer(std::string_view text, int fallback);
 

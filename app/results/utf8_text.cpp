@@ -22,4 +22,21 @@ std::size_t Utf8_Length(std::string_view text, std::size_t i) {
     return n;
 }
 
+std::string Valid_Utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += (c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F ? ' ' : static_cast<char>(c);
+        } else if (const std::size_t n = Utf8_Length(text, i); n > 0) {
+            out.append(text.substr(i, n));
+            i += n - 1;
+        } else {
+            out += "\xEF\xBF\xBD";
+        }
+    }
+    return out;
+}
+
 }  // namespace korva_results

@@ -12,12 +12,17 @@
 #include "results/number_text.h"
 #include "results/output_file.h"
 #include "results/results.h"
+#include "results/utf8_text.h"
 
 namespace korva_results {
 
 namespace {
 
-void Append_Text_Cell(std::string& out, std::string_view text) {
+void Append_Text_Cell(std::string& out, std::string_view raw) {
+    // Texts come from the input as typed, in any encoding; a CSV file that is
+    // not UTF-8 is refused by readers that expect it (pandas among them).
+    const std::string clean = Valid_Utf8(raw);
+    const std::string_view text = clean;
     if (text.find_first_of(",\"\n\r") == std::string_view::npos &&
         (text.empty() || (text.front() != ' ' && text.back() != ' '))) {
         out.append(text);

@@ -40,6 +40,16 @@ TEST_P(ResultsOfEveryInput, MatchTheSchemaThePlotDataAndTheReport) {
     EXPECT_EQ(run.status, plain.status) << run.output;
     const auto check = korva_results_test::Run_Command(Check_Command(scratch, "."));
     EXPECT_EQ(check.status, 0) << check.output;
+    // The engine's own files, read whole: the model lacks nothing but the
+    // solutions a case did not reach.
+    if (run.status <= 2) {
+        const korva_results::Run_Results r = korva_results::Read_Run_Results(
+            {"pile.txt", (scratch.dir / "pile.report.txt").string(), (scratch.dir / "pile.plot.txt").string(),
+             (scratch.dir / "pile.messages.txt").string()},
+            {run.status == 2 ? -1 : 0, "", run.status}, '.');
+        for (const std::string& m : r.missing)
+            EXPECT_TRUE(run.status == 2 && m.size() > 13 && m.compare(m.size() - 13, 13, ": no solution") == 0) << m;
+    }
 }
 
 // The words of messages hold numbers with the run's decimal character; the
