@@ -1,6 +1,7 @@
 #pragma once
 // The platform layer of the command-line host: the names file the engine
 // reads and the words for the completion code it returns.
+#include <cstddef>
 #include <string>
 
 struct Run_Names {
@@ -17,3 +18,22 @@ bool Write_Names_File(const Run_Names& names, std::string& problem);
 std::string Explain_Completion_Code(int code);
 // The host's exit status: 0 only for a normal end.
 int Exit_Status(int code);
+
+// The longest file name the engine reads from its names file.
+inline constexpr std::size_t kLongestEngineFileName = 256;
+
+// The names made absolute against the working directory, so that they name
+// the same files from any other directory. False, with the reason, when the
+// working directory is unknown or a name is longer than the engine reads.
+bool Absolute_Run_Names(const Run_Names& names, Run_Names& absolute, std::string& problem);
+
+// Writes NAMES.DAT in `directory` rather than in the working directory.
+bool Write_Names_File_In(const std::string& directory, const Run_Names& names, std::string& problem);
+
+// Runs the engine once with its names file in a directory of this run's own
+// (made under $TMPDIR or /tmp, removed again on return and when the process
+// is interrupted), so that processes side by side in one folder never read
+// each other's names. The names are made absolute first; the working
+// directory is the caller's again on return. False, with the reason, when the
+// run could not be started; else `code` holds the completion code of LGO.
+bool Run_In_Private_Directory(const Run_Names& names, int decimal_mode, int& code, std::string& problem);

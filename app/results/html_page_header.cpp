@@ -3,6 +3,7 @@
 // the outputs lack.
 #include "results/html_page.h"
 #include "results/html_text.h"
+#include "results/run_messages.h"
 
 namespace korva_results {
 
@@ -79,23 +80,7 @@ void Append_Run_Header(std::string& out, const Run_Results& r) {
 
 void Append_Messages(std::string& out, const Run_Results& r) {
     Append_Section_Start(out, "messages", "Messages");
-    for (const Error_Block& e : r.errors) {
-        out += "<div class=\"message error\"><h3>";
-        Append_Html_Escaped(out, e.title.empty() ? (e.kind + " error") : e.title);
-        out += "</h3>";
-        if (!e.problem.empty()) {
-            out += "<p><strong>Problem:</strong> ";
-            Append_Html_Escaped(out, e.problem);
-            out += "</p>";
-        }
-        if (!e.solution.empty()) {
-            out += "<p class=\"fix\"><strong>How to fix it:</strong> ";
-            Append_Html_Escaped(out, e.solution);
-            out += "</p>";
-        }
-        Append_Lines(out, e.lines);
-        out += "</div>";
-    }
+    Append_Error_Blocks(out, r);
     for (const Warning_Block& w : r.warnings) {
         out += "<div class=\"message warning\"><h3>";
         Append_Html_Escaped(out, w.title.empty() ? "Warning" : w.title);

@@ -46,6 +46,13 @@ void Split_Problem_And_Solution(Error_Block& b) {
     enum { None, Problem, Solution } part = None;
     for (const std::string& line : b.lines) {
         std::string_view text = line;
+        // The input line the block names, and that line as read, follow
+        // the fix but are no part of it.
+        if ((Starts_With(text, "Line ") && text.ends_with(" of the input data file:")) ||
+            Starts_With(text, "The input data file ends after line ")) {
+            part = None;
+            continue;
+        }
         if (Starts_With(text, "Problem:")) {
             part = Problem;
             text.remove_prefix(8);

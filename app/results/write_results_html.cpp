@@ -7,6 +7,7 @@
 #include "results/html_text.h"
 #include "results/output_file.h"
 #include "results/results.h"
+#include "results/run_messages.h"
 
 namespace korva_results {
 
@@ -42,7 +43,9 @@ void Append_Contents(std::string& out, const Run_Results& r) {
 
 }  // namespace
 
-std::string Results_Html(const Run_Results& r) {
+std::string Results_Html(const Run_Results& given) {
+    Run_Results titled;
+    const Run_Results& r = With_Input_Title(given, titled);
     std::string out;
     std::size_t cells = 0;
     for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes);

@@ -18,4 +18,6 @@ def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple
         stem = path.stem
         report = (Path(d) / f"{stem}.report.txt").read_text(errors="replace").splitlines()
         plot = (Path(d) / f"{stem}.plot.txt").read_text(errors="replace").splitlines()
-    return proc.returncode, [line for line in report if not _CLOCK_LINE.search(line)], plot
+        # korva names the files from the root: the folder differs run to run.
+        folder = f"{Path(d).resolve()}/"
+    return proc.returncode, [line for line in report if not _CLOCK_LINE.search(line) and line != folder], plot

@@ -183,11 +183,32 @@ TEST(ResultsPage, OfAnInputErrorShowsTheErrorAndItsFix) {
                                                    "--html r.html");
     EXPECT_EQ(out.status, 3) << out.output;
     const std::string page = korva_test::Read_File(scratch.dir / "r.html");
-    EXPECT_NE(page.find("<div class=\"message error\"><h3>**** Input Data Error No. 55 ****</h3>"), std::string::npos);
+    EXPECT_NE(page.find("<div class=\"message error\"><h3>Input Data Error No. 55 "), std::string::npos);
     EXPECT_NE(page.find("<strong>Problem:</strong> The number of pile increments is less than 40."), std::string::npos);
     EXPECT_NE(page.find("<strong>How to fix it:</strong> Increase the number of pile increments"), std::string::npos);
     EXPECT_NE(page.find("Missing from the outputs of this run"), std::string::npos);
     EXPECT_EQ(page.find("<svg class=\"chart\""), std::string::npos);  // no chart of results the run never made
+}
+
+// A run stopped while reading, before its report echoed the title: the page
+// still bears the input's own title, and each error names the line its fix
+// is made on, with the line as written (the fix itself without it).
+TEST(ResultsPage, OfAnErrorWhileReadingShowsTheInputsTitleAndTheLine) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / "pile.txt",
+                           korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt"),
+                                                 "1 0 15", "18 0 15"));
+    const auto out = korva_results_test::Run_Command("cd " + korva_results_test::Quoted(scratch.dir) + " && " +
+                                                     korva_results_test::Quoted(KORVA_CLI) + " pile.txt --html r.html");
+    EXPECT_EQ(out.status, 3) << out.output;
+    const std::string page = korva_test::Read_File(scratch.dir / "r.html");
+    EXPECT_NE(page.find("<h1>Steel pipe pile, 24 in diameter, 60 ft long, in two layers of soft clay</h1>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<h3>Input Error No. 99 <span class=\"count\">input line 55</span></h3>"), std::string::npos);
+    EXPECT_NE(page.find("<strong>How to fix it:</strong> Give every soil layer a p-y criterion code from 1 to 17.</p>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<p class=\"where\">Line 55 of the input data file:</p><pre class=\"input-line\">18 0 15</pre>"),
+              std::string::npos);
 }
 
 // Outputs cut short inside the nodes of case 2: the page draws the nodes

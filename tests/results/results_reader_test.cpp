@@ -267,6 +267,22 @@ TEST(MessageBlocks, ReadWholeWithLinesAddedToThem) {
     EXPECT_EQ(blocks[0].lines.size(), 5u);
 }
 
+// The input line an error names comes after its fix, as the engine writes
+// it; it is no part of the fix, nor is the line it echoes.
+TEST(MessageBlocks, TheInputLineNamedIsNoPartOfTheFix) {
+    for (const char* location : {"Line 17 of the input data file:\n18 20.0 60.0\n",
+                                 "The input data file ends after line 30.\n"}) {
+        const std::string report = std::string("***** Input Error No. 99 *****\n\n"
+                                               "Problem:  Soil layer 2 has the p-y criterion code 18.\n"
+                                               "Solution: Give every soil layer a p-y criterion code from 1 to 17.\n\n") +
+                                   location + "\n\nKorva ended prematurely due to input error number INP00099\n";
+        const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(blocks[0].problem, "Soil layer 2 has the p-y criterion code 18.");
+        EXPECT_EQ(blocks[0].solution, "Give every soil layer a p-y criterion code from 1 to 17.") << location;
+    }
+}
+
 TEST(MessageBlocks, WarningWithALocationBeforeItsTitle) {
     const std::string dashes(80, '-');
     const std::string report = dashes + "\n                           Summary of Warning Messages\n" + dashes +

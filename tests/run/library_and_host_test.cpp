@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "run_fixture.h"
@@ -88,23 +89,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostArguments,
                                            Bad_Arguments{"a.txt b.txt", "only one input file"},
                                            Bad_Arguments{"x$(printf '%0300d' 0).txt", "file name too long"}));
 
-TEST(Host, WritesNamesFileAndExplainsTheCode) {
+// The host's names file stands in a directory of its own, never in the
+// user's folder; the engine gets the names from the root.
+TEST(Host, LeavesNoNamesFileAndExplainsTheCode) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / "pile.txt", "");
     int status = -1;
     const std::string out = Capture(std::string(KORVA_CLI) + " pile.txt --decimal-comma", &status);
-    EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"),
-              "pile.txt\npile.report.txt\npile.plot.txt\npile.messages.txt\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.dir / "NAMES.DAT"));
+    EXPECT_TRUE(std::filesystem::exists(scratch.dir / "pile.report.txt"));
     EXPECT_NE(out.find("Input error 25"), std::string::npos) << out;
     EXPECT_NE(out.find("(code 125)"), std::string::npos) << out;
     EXPECT_EQ(status, 3);
 }
 
+// Given names are read from the working directory, also into a folder below
+// it, and the report names the folder of the input from the root.
 TEST(Host, OutputNamesCanBeGiven) {
     korva_test::Scratch_Run scratch;
-    korva_test::Write_File(scratch.dir / "in.dat", "");
-    Capture(std::string(KORVA_CLI) + " in.dat --report r.out --plot p.out --messages m.out");
-    EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"), "in.dat\nr.out\np.out\nm.out\n");
+    std::filesystem::create_directory(scratch.dir / "out");
+    korva_test::Write_File(scratch.dir / "in.dat", korva_test::Read_File(std::string(KORVA_EXAMPLES) + "/steel_pipe_pile.txt"));
+    int status = -1;
+    const std::string out =
+        Capture(std::string(KORVA_CLI) + " ./in.dat --report out/r.out --plot p.out --messages m.out", &status);
+    EXPECT_EQ(status, 0) << out;
+    const std::string report = korva_test::Read_File(scratch.dir / "out" / "r.out");
+    EXPECT_NE(report.find("\n" + std::filesystem::current_path().string() + "/\n"), std::string::npos);
+    EXPECT_NE(report.find("\nr.out\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(scratch.dir / "p.out"));
+    EXPECT_TRUE(std::filesystem::exists(scratch.dir / "m.out"));
+    EXPECT_FALSE(std::filesystem::exists(scratch.dir / "NAMES.DAT"));
 }
 
 // A name that begins with a dot (a hidden file) has no extension to drop:
@@ -113,8 +127,9 @@ TEST(Host, HiddenInputKeepsItsWholeName) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / ".pile", "");
     Capture(std::string(KORVA_CLI) + " .pile");
-    EXPECT_EQ(korva_test::Read_File(scratch.dir / "NAMES.DAT"),
-              ".pile\n.pile.report.txt\n.pile.plot.txt\n.pile.messages.txt\n");
+    EXPECT_TRUE(std::filesystem::exists(scratch.dir / ".pile.report.txt"));
+    EXPECT_TRUE(std::filesystem::exists(scratch.dir / ".pile.plot.txt"));
+    EXPECT_TRUE(std::filesystem::exists(scratch.dir / ".pile.messages.txt"));
 }
 
 // Under a file-size limit (ulimit -f) the host must not be killed by SIGXFSZ

@@ -262,6 +262,11 @@ TEST(Repeated_Runs_After, PrintedCurvesBelowAStopLayerAsInAFreshProcess) {
                                  " > host.txt 2>&1";
         fresh.code = std::system(host.c_str());
         fresh.report = Without_Clock(Split_Lines(run.Report()));
+        // The host names its files from the root, so that its names file
+        // can stand in a directory of its own; the run here names them from
+        // the working directory.
+        for (std::string& line : fresh.report)
+            if (line == std::filesystem::current_path().string() + "/") line.clear();
         fresh.plot = Split_Lines(run.Plot());
     }
     ASSERT_EQ(fresh.code, 0);
