@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "results/moment_demand.h"
 #include "results/results.h"
 #include "results/results_reading.h"
 #include "results/text_fields.h"
@@ -76,6 +77,7 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     if (have_plot) Read_Plot_Data(plot, r);
     if (have_report) Read_Report(report, decimal, r);
     Complete_Cases(r);
+    r.demands = Moment_Demands(r);
 
     // An error the report does not show (an internal fault, or one met before
     // the report was open) may be in the runtime-message file.

@@ -157,7 +157,8 @@ std::string Check_Page_Command(const fs::path& json, const fs::path& html) {
 // A free-headed pile in air down to 10 ft, whose top section is
 // elastic-plastic with a plastic moment of 2,000,000 in-lb: by statics the
 // moment at 10 ft is the head shear times 120 in, 1,992,000 in-lb for
-// 16,600 lb, 99.6 % of the plastic moment.
+// 16,600 lb, 99.6 % of the plastic moment. The page shows them in kip-ft
+// (1,992,000 in-lb is 166 kip-ft; 2,000,000 in-lb 166.7 to four digits).
 TEST(ResultsPage, FlagsAMomentNearThePlasticMoment) {
     korva_test::Scratch_Run scratch;
     std::string input = korva_test::Read_File(fs::path(KORVA_TEST_DATA) / "pushover_plastic_hinge_us.txt");
@@ -168,8 +169,8 @@ TEST(ResultsPage, FlagsAMomentNearThePlasticMoment) {
     const auto run = korva_results_test::Run_Korva(scratch, scratch.dir / "hinge.txt", "--json r.json --html r.html");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string page = korva_test::Read_File(scratch.dir / "r.html");
-    EXPECT_NE(page.find("data-level=\"near\" title=\"Largest moment 1992000 in-lb at depth 10 ft against plastic "
-                        "moment 2000000 in-lb\">99.6\xC2\xA0% <span class=\"flag\">near</span>"),
+    EXPECT_NE(page.find("data-level=\"near\" title=\"Largest moment 166 kip-ft at depth 10 ft against plastic "
+                        "moment 166.7 kip-ft\">99.6\xC2\xA0% <span class=\"flag\">near</span>"),
               std::string::npos);
     EXPECT_NE(page.find("data-level=\"none\" title=\"No flag: an elastic section has no moment capacity"),
               std::string::npos);
