@@ -101,6 +101,7 @@ extern const char* const kPageScript;
 // The parts of the page, in order.
 void Append_Run_Header(std::string& out, const Run_Results& r);
 void Append_Messages(std::string& out, const Run_Results& r);
+void Append_Input(std::string& out, const Run_Results& r);
 void Append_Summary(std::string& out, const Run_Results& r);
 void Append_Depth_Results(std::string& out, const Run_Results& r);
 void Append_Head_Load_Charts(std::string& out, const Run_Results& r);

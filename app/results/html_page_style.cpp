@@ -110,15 +110,23 @@ body.run-units .run{display:inline}
 body.run-units svg g.run{display:inline}
 body.run-units .eng{display:none}
 button.switch{font:inherit;font-size:12.5px;margin-left:8px;padding:1px 9px;border:1px solid var(--rule);border-radius:10px;background:var(--wash);color:var(--accent);cursor:pointer}
-.print-head{display:none}
+.echo-block h3{margin:14px 0 4px;font-size:14px}
+pre.echo{font-size:11.5px;background:var(--wash);border:1px solid var(--rule);border-radius:4px;padding:6px 10px;overflow-x:auto;white-space:pre}
+.section-echo{display:flex;gap:18px;align-items:flex-start}
+.section-echo pre.echo{flex:1;min-width:0}
+figure.cross-section{width:190px;flex:none;margin:4px 0}
+figure.cross-section figcaption{font-weight:400;font-size:12px;color:var(--muted);text-align:center}
+figure.cross-section .outline{stroke:#52606d;stroke-width:1}
 footer{margin-top:40px;padding-top:10px;border-top:1px solid var(--rule);color:var(--faint);font-size:12px}
 @media (max-width:900px){.chart-grid{grid-template-columns:1fr}}
 @media print{
-@page{size:A4 landscape;margin:12mm}
+@page{size:landscape;margin:14mm 10mm 12mm}
 body{font-size:10.5pt;-webkit-print-color-adjust:exact;print-color-adjust:exact}
 main{max-width:none;padding:0}
 nav.contents,#readout,details.data,button.switch{display:none}
-.print-head{display:flex;justify-content:space-between;gap:12px;font-size:8pt;color:var(--muted);border-bottom:1px solid var(--rule);padding-bottom:3px;margin-bottom:8px}
+pre.echo{white-space:pre-wrap;font-size:7pt;overflow:visible}
+.echo-block{break-inside:auto}
+.section-echo{break-inside:avoid}
 h2{break-after:avoid;margin-top:18px}
 h3{break-after:avoid}
 figure,.message,.depth-row,tr{break-inside:avoid}

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "results/input_echo.h"
 #include "results/moment_demand.h"
 #include "results/results.h"
 #include "results/results_reading.h"
@@ -76,6 +77,7 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
 
     if (have_plot) Read_Plot_Data(plot, r);
     if (have_report) Read_Report(report, decimal, r);
+    if (have_report) Read_Input_Echo(report, r);
     Complete_Cases(r);
     r.demands = Moment_Demands(r);
 

@@ -154,6 +154,14 @@ struct Moment_Demand {
     std::string no_capacity_reason;
 };
 
+// A block of the report's echo of the input, as it prints it; `section`
+// is the pile section a block of dimensions and bars belongs to (0 for others).
+struct Input_Echo {
+    std::string title;
+    int section = 0;
+    std::vector<std::string> lines;
+};
+
 struct Run_Results {
     int format_version = 1;
     std::vector<std::string> title;
@@ -175,6 +183,8 @@ struct Run_Results {
     std::vector<Length_Study> length_study;
     Table lrfd_check;
     std::vector<Moment_Demand> demands;
+    std::vector<Input_Echo> input_echo;
+    std::string run_date, engine_version;  // as the report states them
     std::vector<std::string> missing;
 };
 

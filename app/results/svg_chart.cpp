@@ -226,6 +226,7 @@ void Append_Axes(std::string& out, const Chart& c, const Frame& f) {
 }
 
 void Append_References(std::string& out, const Chart& c, const Frame& f) {
+    int labels_down = 0;  // vertical lines' labels, each a line below the one before
     for (const Reference_Line& r : c.references) {
         if (!std::isfinite(r.at)) continue;
         if (r.horizontal) {
@@ -245,7 +246,9 @@ void Append_References(std::string& out, const Chart& c, const Frame& f) {
             Line(out, "ref", x, y1, x, y2);
             // A label at the left of a line in the right half, so that it stays inside.
             const bool right_half = x > (f.left + f.right) / 2;
-            Text(out, "ref-label", right_half ? x - 4 : x + 4, y1 + 12, r.label, right_half ? "end" : "start");
+            if (r.label.empty()) continue;
+            Text(out, "ref-label", right_half ? x - 4 : x + 4, y1 + 12 + 12 * labels_down++, r.label,
+                 right_half ? "end" : "start");
         }
     }
 }

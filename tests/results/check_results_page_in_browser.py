@@ -4,8 +4,9 @@ would, and checks them as the browser shows them: no console error or
 uncaught exception, the charts the run calls for (counted in the page's
 DOM), as many points on each depth chart as its case has nodes (from the
 browser's own reading of the SVG), axis titles with units, charts drawn at a
-readable size, and a value read off a chart by pointing at it equal to the
-table's.
+readable size, a value read off a chart by pointing at it equal to the
+table's, the switch to the run's own units, and the page printed to PDF on
+A4 and Letter sheets without anything reaching past the printable width.
 
 The browser is driven over the Chrome DevTools protocol on a pipe
 (--remote-debugging-pipe), with the standard library only.
@@ -219,8 +220,53 @@ def check_run(tab, name, d, page):
             if part not in (readout or ""):
                 fail("%s: pointing at a point of the moment chart reads %r, without %r" % (name, readout, part))
     check_unit_switch(tab, name, d)
+    check_print(tab, name, d)
     for e in tab.errors():
         fail("%s: %s" % (name, e))
+
+
+# Landscape sheets, width and height in inches.
+PAPERS = {"A4": (11.69, 8.27), "Letter": (11.0, 8.5)}
+
+# In print, what reaches past the printable width of the sheet (the page's
+# margins are 10 mm each side): the widest element's right edge.
+OVERFLOW = r"""
+(function () {
+  var widest = 0, what = "";
+  document.querySelectorAll("main *").forEach(function (e) {
+    var r = e.getBoundingClientRect();
+    if (r.width > 0 && r.right > widest) { widest = r.right; what = e.tagName + "." + e.className; }
+  });
+  return JSON.stringify({right: widest, what: what, head: !!document.querySelector("header.run h1")});
+})()
+"""
+
+
+def check_print(tab, name, d):
+    """Printed to PDF on A4 and Letter: a PDF of landscape pages of that
+    sheet, and nothing wider than the sheet's printable width."""
+    import base64
+    import re
+    for paper, (width, height) in PAPERS.items():
+        pdf = base64.b64decode(tab.send("Page.printToPDF", {"paperWidth": width, "paperHeight": height,
+                                                            "printBackground": True})["result"]["data"])
+        pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+        boxes = {tuple(round(float(v)) for v in m) for m in
+                 re.findall(rb"/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]", pdf)}
+        if not pdf.startswith(b"%PDF") or pages < 1:
+            fail("%s: printed on %s, no PDF pages" % (name, paper))
+        elif any(abs(w - width * 72) > 1.5 or abs(h - height * 72) > 1.5 for w, h in boxes) or not boxes:
+            fail("%s: printed on %s landscape, pages of %r points" % (name, paper, boxes))
+        printable = (width - 2 * 10 / 25.4) * 96
+        tab.send("Emulation.setEmulatedMedia", {"media": "print"})
+        tab.send("Emulation.setDeviceMetricsOverride", {"width": int(printable), "height": 900,
+                                                        "deviceScaleFactor": 1, "mobile": False})
+        seen = json.loads(tab.evaluate(OVERFLOW))
+        tab.send("Emulation.clearDeviceMetricsOverride")
+        tab.send("Emulation.setEmulatedMedia", {"media": ""})
+        if seen["right"] > printable + 1:
+            fail("%s: printed on %s, %s reaches %.0f px past a printable width of %.0f px" % (
+                name, paper, seen["what"], seen["right"], printable))
 
 
 # The unit switch: the moment of the first node, as the table shows it, and
