@@ -98,14 +98,6 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
     return lines;
 }
 
-void Number_Attribute(std::string& out, const char* name, double v) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    Append_Svg_Number(out, v);
-    out += '"';
-}
-
 // The soil column: the layers at the depths of the charts beside it, each
 // with its number and name.
 void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vector<Layer>& layers, const Depth_Range& range) {
@@ -122,10 +114,10 @@ void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vecto
         if (!(to > from)) continue;
         const double y1 = Y(from), y2 = Y(to);
         out += "<rect class=\"layer\" fill=\"" + Soil_Fill(l.name) + "\"";
-        Number_Attribute(out, "x", left);
-        Number_Attribute(out, "y", y1);
-        Number_Attribute(out, "width", right - left);
-        Number_Attribute(out, "height", y2 - y1);
+        Append_Svg_Attribute(out, "x", left);
+        Append_Svg_Attribute(out, "y", y1);
+        Append_Svg_Attribute(out, "width", right - left);
+        Append_Svg_Attribute(out, "height", y2 - y1);
         out += "><title>";
         Append_Html_Escaped(out, "Layer " + std::to_string(l.number) + ": " + l.name);
         out += "</title></rect>";
@@ -133,13 +125,13 @@ void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vecto
         const std::vector<std::string> lines = Wrapped(std::to_string(l.number) + "  " + l.name, 22);
         const std::size_t room = static_cast<std::size_t>(std::max(0.0, (y2 - y1 - 6) / 13));
         out += "<text class=\"layer-name\"";
-        Number_Attribute(out, "x", left + 6);
-        Number_Attribute(out, "y", y1 + 14);
+        Append_Svg_Attribute(out, "x", left + 6);
+        Append_Svg_Attribute(out, "y", y1 + 14);
         out += ">";
         const std::size_t shown = std::max<std::size_t>(1, std::min(room, lines.size()));
         for (std::size_t k = 0; k < shown; ++k) {
             out += "<tspan";
-            Number_Attribute(out, "x", left + 6);
+            Append_Svg_Attribute(out, "x", left + 6);
             out += k == 0 ? " dy=\"0\">" : " dy=\"13\">";
             std::string line = k == 0 && room == 0 ? std::to_string(l.number) : lines[k];
             if (k + 1 == shown && shown < lines.size() && room > 0) line += "\xE2\x80\xA6";
@@ -149,22 +141,22 @@ void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vecto
         out += "</text>";
     }
     out += "<rect class=\"frame\"";
-    Number_Attribute(out, "x", left);
-    Number_Attribute(out, "y", top);
-    Number_Attribute(out, "width", right - left);
-    Number_Attribute(out, "height", bottom - top);
+    Append_Svg_Attribute(out, "x", left);
+    Append_Svg_Attribute(out, "y", top);
+    Append_Svg_Attribute(out, "width", right - left);
+    Append_Svg_Attribute(out, "height", bottom - top);
     out += "/>";
     for (std::size_t i = 0; i < ys.ticks.size(); ++i) {
         out += "<text class=\"tick\" text-anchor=\"end\"";
-        Number_Attribute(out, "x", left - 6);
-        Number_Attribute(out, "y", Y(ys.ticks[i]) + 3.8);
+        Append_Svg_Attribute(out, "x", left - 6);
+        Append_Svg_Attribute(out, "y", Y(ys.ticks[i]) + 3.8);
         out += ">";
         Append_Html_Escaped(out, ys.labels[i]);
         out += "</text>";
     }
     const double middle = (top + bottom) / 2;
     out += "<text class=\"axis-title y\" text-anchor=\"middle\" x=\"14\"";
-    Number_Attribute(out, "y", middle);
+    Append_Svg_Attribute(out, "y", middle);
     out += " transform=\"rotate(-90 14 " + std::to_string(static_cast<int>(middle)) + ")\">";
     Append_Html_Escaped(out, Label_With_Unit("Depth", Page_Unit(r, r.units.depth)));
     if (ys.exponent != 0) Append_Html_Escaped(out, " " + Power_Of_Ten_Text(ys.exponent));

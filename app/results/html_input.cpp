@@ -76,14 +76,6 @@ Round_Section Section_Shape(const Input_Echo& block) {
     return s;
 }
 
-void Number_Attribute(std::string& out, const char* name, double v) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    Append_Svg_Number(out, v);
-    out += '"';
-}
-
 // The section to scale in a square of 200 units, bars where the report puts them.
 void Append_Section_Drawing(std::string& out, const Round_Section& s, int number) {
     const double radius = s.diameter / 2;
@@ -94,15 +86,15 @@ void Append_Section_Drawing(std::string& out, const Round_Section& s, int number
     out += std::isfinite(s.wall) && s.wall > 0.0 ? " fill=\"#8f9bb0\"/>" : " fill=\"#d9dde2\"/>";
     if (std::isfinite(s.wall) && s.wall > 0.0 && s.wall < radius) {
         out += "<circle cx=\"100\" cy=\"100\" fill=\"#fff\"";
-        Number_Attribute(out, "r", (radius - s.wall) * scale);
+        Append_Svg_Attribute(out, "r", (radius - s.wall) * scale);
         out += "/>";
     }
     for (const Bar& b : s.bars) {
         if (!std::isfinite(b.x) || !std::isfinite(b.y)) continue;
         out += "<circle class=\"bar\" fill=\"#1f2933\"";
-        Number_Attribute(out, "cx", 100 + b.x * scale);
-        Number_Attribute(out, "cy", 100 - b.y * scale);
-        Number_Attribute(out, "r", std::max(1.5, std::isfinite(b.diameter) ? b.diameter / 2 * scale : 1.5));
+        Append_Svg_Attribute(out, "cx", 100 + b.x * scale);
+        Append_Svg_Attribute(out, "cy", 100 - b.y * scale);
+        Append_Svg_Attribute(out, "r", std::max(1.5, std::isfinite(b.diameter) ? b.diameter / 2 * scale : 1.5));
         out += "/>";
     }
     out += "</svg><figcaption>";

@@ -26,7 +26,7 @@ std::string Units_Html(const Run_Results& r) {
     }
     std::string out = Html_Escaped(u.system) + ": ";
     if (!differ) return out + Html_Escaped(page);
-    out += "<span class=\"eng\">" + Html_Escaped(page) + "</span><span class=\"run\">" + Html_Escaped(run) +
+    out += "<span class=\"eng\">" + Html_Escaped(page) + "</span><span class=\"as-run\">" + Html_Escaped(run) +
            " (as the run wrote them)</span>";
     out += "<button type=\"button\" id=\"unit-switch\" class=\"switch\" data-to=\"Show the run's own units\" "
            "data-back=\"Show engineering units\">Show the run's own units</button>";

@@ -105,9 +105,8 @@ details.data thead th{position:sticky;top:0;background:#fff}
 .capacities{margin-top:4px}
 #readout{position:absolute;z-index:10;pointer-events:none;background:rgba(31,41,51,.94);color:#fff;font-size:12px;line-height:1.45;padding:6px 9px;border-radius:5px;max-width:340px;box-shadow:0 2px 8px rgba(0,0,0,.2)}
 #readout b{font-weight:600}
-.run{display:none}
-body.run-units .run{display:inline}
-body.run-units svg g.run{display:inline}
+.as-run{display:none}
+body.run-units .as-run{display:inline}
 body.run-units .eng{display:none}
 button.switch{font:inherit;font-size:12.5px;margin-left:8px;padding:1px 9px;border:1px solid var(--rule);border-radius:10px;background:var(--wash);color:var(--accent);cursor:pointer}
 .echo-block h3{margin:14px 0 4px;font-size:14px}

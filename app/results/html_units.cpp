@@ -4,9 +4,9 @@
 // kind in one such unit, to four significant digits, and can switch back to
 // the run's own units; the JSON and CSV results keep the run's units and
 // every digit.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "results/html_page.h"
 #include "results/html_text.h"
@@ -17,13 +17,6 @@ namespace {
 
 bool Is_Deflection(std::string_view column) {
     return column == "y" || column.find("deflection") != std::string_view::npos;
-}
-
-// Trims the zeros after a decimal point, and the point itself when nothing follows it.
-void Trim_Fraction(std::string& text) {
-    if (text.find('.') == std::string::npos) return;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
 }  // namespace
@@ -55,32 +48,71 @@ bool Is_Round_Off(double shown, double largest) {
 
 void Append_Shown(std::string& out, double v) {
     if (!std::isfinite(v)) return;
-    if (v == 0.0) {
+    const double a = std::fabs(v);
+    if (a == 0.0) {
         out += '0';
         return;
     }
-    const double a = std::fabs(v);
     char text[48];
-    std::string s;
     if (a >= 1e-3 && a < 1e6) {
-        const int exponent = static_cast<int>(std::floor(std::log10(a)));
-        const int decimals = std::max(0, 3 - exponent);
-        // 436896.6 as 436900: whole numbers keep four digits too.
-        const double whole = exponent > 3 ? std::pow(10.0, exponent - 3) : 1.0;
-        std::snprintf(text, sizeof text, "%.*f", decimals, exponent > 3 ? std::round(v / whole) * whole : v);
-        s = text;
-        Trim_Fraction(s);
-    } else {
-        std::snprintf(text, sizeof text, "%.3e", v);
-        // "1.235e+06" as "1.235e6", "2.500e-05" as "2.5e-5".
-        const char* e = std::strchr(text, 'e');
-        std::string mantissa(text, static_cast<std::size_t>(e - text));
-        Trim_Fraction(mantissa);
-        const int exponent = std::atoi(e + 1);
-        s = mantissa + "e" + std::to_string(exponent);
+        // Four significant digits as a whole number and a place for the
+        // point, written without printf: a large page shows some hundred
+        // thousand numbers.
+        static const double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+        int exponent = static_cast<int>(std::floor(std::log10(a)));
+        exponent = std::clamp(exponent, -3, 5);
+        int decimals = std::max(0, 3 - exponent);
+        long long digits = exponent > 3 ? std::llround(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
+                                        : std::llround(a * kPowers[decimals]);
+        // Trailing zeros of the fraction go.
+        while (decimals > 0 && digits % 10 == 0) {
+            digits /= 10;
+            --decimals;
+        }
+        if (digits == 0) {
+            out += '0';
+            return;
+        }
+        char* end = std::to_chars(text, text + sizeof text, digits).ptr;
+        std::size_t length = static_cast<std::size_t>(end - text);
+        if (v < 0) out += '-';
+        if (decimals == 0) {
+            out.append(text, length);
+            return;
+        }
+        if (length <= static_cast<std::size_t>(decimals)) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(decimals) - length, '0');
+            out.append(text, length);
+            return;
+        }
+        out.append(text, length - static_cast<std::size_t>(decimals));
+        out += '.';
+        out.append(text + length - decimals, static_cast<std::size_t>(decimals));
+        return;
     }
-    if (s == "-0") s = "0";
-    out += s;
+    // "1.235e6", "2.5e-5": four digits and the power of ten.
+    int exponent = static_cast<int>(std::floor(std::log10(a)));
+    long long digits = std::llround(a / std::pow(10.0, exponent - 3));
+    if (digits >= 10000) {
+        digits = std::llround(static_cast<double>(digits) / 10.0);
+        ++exponent;
+    }
+    int decimals = 3;
+    while (decimals > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    char* end = std::to_chars(text, text + sizeof text, digits).ptr;
+    if (v < 0) out += '-';
+    out += text[0];
+    if (decimals > 0) {
+        out += '.';
+        out.append(text + 1, static_cast<std::size_t>(end - text - 1));
+    }
+    out += 'e';
+    end = std::to_chars(text, text + sizeof text, exponent).ptr;
+    out.append(text, static_cast<std::size_t>(end - text));
 }
 
 std::string Shown_Text(double v) {
@@ -97,7 +129,7 @@ std::string Quantity_Html(const Run_Results& r, double value, const std::string&
     if (s.factor == 1.0) return shown;
     std::string run = Shown_Text(Is_Round_Off(value, 0.0) ? 0.0 : value);
     if (!unit.empty()) run += " " + Html_Escaped(Unit_Text(unit));
-    return "<span class=\"eng\">" + shown + "</span><span class=\"run\">" + run + "</span>";
+    return "<span class=\"eng\">" + shown + "</span><span class=\"as-run\">" + run + "</span>";
 }
 
 std::string Quantity_Words(const Run_Results& r, double value, const std::string& unit, std::string_view kind) {
@@ -120,7 +152,7 @@ void Append_Unit_Heading(std::string& out, const Run_Results& r, std::string_vie
     Append_Html_Escaped(out, Unit_Text(page_unit));
     out += ")</span>";
     if (s.factor == 1.0) return;
-    out += "<span class=\"unit run\"> (";
+    out += "<span class=\"unit as-run\"> (";
     Append_Html_Escaped(out, Unit_Text(unit));
     out += ")</span>";
 }

@@ -14,12 +14,25 @@ namespace korva_results {
 
 namespace {
 
+// Read at its size in one piece: a stream buffer that grows by doubling
+// copies a plot-data file of megabytes several times over.
 bool Read_Whole_File(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = std::move(out).str();
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        in.seekg(0);
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // A file that is not a regular one (no size): read to its end.
+    if (size <= 0 || in.peek() != std::ifstream::traits_type::eof()) {
+        in.clear();
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += std::move(rest).str();
+    }
     return true;
 }
 

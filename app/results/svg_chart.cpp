@@ -34,6 +34,14 @@ void Append_Svg_Number(std::string& out, double v) {
     out.append(text, static_cast<std::size_t>(Write_Tenths(text, v) - text));
 }
 
+void Append_Svg_Attribute(std::string& out, const char* name, double v) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    Append_Svg_Number(out, v);
+    out += '"';
+}
+
 namespace {
 
 constexpr double kCharWidth = 6.3;  // of an 11 px tick label, roughly
@@ -51,13 +59,7 @@ struct Frame {
 };
 
 
-void Attribute(std::string& out, const char* name, double v) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    Append_Svg_Number(out, v);
-    out += '"';
-}
+void Attribute(std::string& out, const char* name, double v) { Append_Svg_Attribute(out, name, v); }
 
 void Text(std::string& out, const char* css_class, double x, double y, const std::string& text,
           const char* anchor = "middle", const std::string& extra = "") {
@@ -204,7 +206,7 @@ void Append_Axes(std::string& out, const Chart& c, const Frame& f) {
     for (bool run : {false, true}) {
         const bool x_switch = c.x.factor != 1.0, y_switch = c.y.factor != 1.0;
         if (run && !x_switch && !y_switch) break;
-        const std::string group = run ? "run" : (x_switch || y_switch) ? "eng" : "";
+        const std::string group = run ? "as-run" : (x_switch || y_switch) ? "eng" : "";
         if (!group.empty()) out += "<g class=\"" + group + "\">";
         if (!run || x_switch) {
             for (std::size_t i = 0; i < f.xs.ticks.size(); ++i) {

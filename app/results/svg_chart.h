@@ -78,5 +78,7 @@ void Append_Svg_Chart(std::string& out, const Chart& chart);
 
 // A coordinate to a tenth of a unit, without a trailing ".0".
 void Append_Svg_Number(std::string& out, double v);
+// ` name="v"`, v as a coordinate.
+void Append_Svg_Attribute(std::string& out, const char* name, double v);
 
 }  // namespace korva_results

@@ -84,7 +84,10 @@ std::string Results_Html(const Run_Results& r) {
     std::string out;
     std::size_t cells = 0;
     for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes);
-    out.reserve(32768 + 160 * cells);
+    // Some 170 bytes a node (a table row and a point of each of five
+    // charts): room for all at once, as growing a page of megabytes copies
+    // it and touches twice the memory.
+    out.reserve(65536 + 190 * cells);
     out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<meta name=\"generator\" content=\"korva\">"

@@ -467,6 +467,11 @@ def check_page(d, html_path, fail):
         wanted += [x for x in (e["problem"], e["solution"]) if x]
     for w in d["warnings"]:
         wanted += [w["title"].strip()] if w["title"] else []
+    # The input as the engine read it: the soil layers and, for each section
+    # whose moment-curvature the run computed, its dimensions.
+    if d["soil_layers"] and d["soil_layers"]["rows"] and d["completion"]["code"] < 99:
+        wanted.append("Soil and Rock Layering Information")
+        wanted += ["Pile Section No. %d" % s["number"] for s in d["sections"] if s["kind"] == "nonlinear"]
     for x in wanted:
         if re.sub(r"\s+", " ", x).strip() not in words:
             fail("page: does not say %r" % x)

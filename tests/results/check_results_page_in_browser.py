@@ -219,6 +219,8 @@ def check_run(tab, name, d, page):
         for part in (point["name"], point["moment"], point["depth"]):
             if part not in (readout or ""):
                 fail("%s: pointing at a point of the moment chart reads %r, without %r" % (name, readout, part))
+    if not tab.evaluate("document.querySelector('header.run h1').getBoundingClientRect().height > 0"):
+        fail("%s: the title of the run does not show" % name)
     check_unit_switch(tab, name, d)
     check_print(tab, name, d)
     for e in tab.errors():
@@ -237,7 +239,7 @@ OVERFLOW = r"""
     var r = e.getBoundingClientRect();
     if (r.width > 0 && r.right > widest) { widest = r.right; what = e.tagName + "." + e.className; }
   });
-  return JSON.stringify({right: widest, what: what, head: !!document.querySelector("header.run h1")});
+  return JSON.stringify({right: widest, what: what, head: document.querySelector("header.run h1").getBoundingClientRect().height > 0});
 })()
 """
 
@@ -264,6 +266,8 @@ def check_print(tab, name, d):
         seen = json.loads(tab.evaluate(OVERFLOW))
         tab.send("Emulation.clearDeviceMetricsOverride")
         tab.send("Emulation.setEmulatedMedia", {"media": ""})
+        if not seen["head"]:
+            fail("%s: printed on %s, the title of the run does not show" % (name, paper))
         if seen["right"] > printable + 1:
             fail("%s: printed on %s, %s reaches %.0f px past a printable width of %.0f px" % (
                 name, paper, seen["what"], seen["right"], printable))
