@@ -8,17 +8,17 @@
 
 #include "results/html_page.h"
 #include "results/html_text.h"
+#include "results/moment_demand.h"
 
 namespace korva_results {
 
 namespace {
 
+// An axis titled in words; the title tells the kind of quantity.
 Chart_Axis Axis(const Run_Results& r, const std::string& title, const std::string& unit, bool zero = true) {
-    Chart_Axis a;
-    a.title = title;
-    a.unit = Page_Unit(r, unit);
-    a.include_zero = zero;
-    return a;
+    std::string kind = title;
+    for (char& c : kind) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return Unit_Axis(r, title, kind, unit, zero);
 }
 
 // The cases that have a solution, one row each, with the magnitude of the
@@ -84,10 +84,56 @@ Chart Head_Load_Chart(const Run_Results& r, const Table& t, const std::string& x
     return chart;
 }
 
-std::string Depth_Text(const Run_Results& r, double depth) {
-    std::string text = Number_Text(depth);
-    if (!r.units.depth.empty()) text += " " + Unit_Text(r.units.depth);
-    return text;
+std::string Depth_Text(const Run_Results& r, double depth) { return Quantity_Words(r, depth, r.units.depth, "depth"); }
+
+// The capacity of each thrust as a line across the moment-curvature
+// chart: the nominal moment, or the plastic moment of an elastic-plastic
+// section (stated in the pile's moment unit).
+void Add_Capacity_Lines(const Run_Results& r, const Pile_Section& s, Chart& chart) {
+    if (s.kind == "nonlinear") {
+        for (const Section_Curve& c : s.curves)
+            if (std::isfinite(c.nominal_moment.value))
+                chart.references.push_back({true, c.nominal_moment.value,
+                                            "Mn at " + Quantity_Words(r, c.thrust.value, r.units.thrust, "thrust")});
+    } else if (s.kind == "elastic_plastic" && std::isfinite(s.plastic_moment.value)) {
+        const double factor = Section_To_Pile_Factor(r.units);
+        if (std::isfinite(factor)) chart.references.push_back({true, s.plastic_moment.value / factor, "Mp"});
+    }
+}
+
+// An elastic section's straight line runs on to curvatures no pile
+// reaches: its axes stop a quarter beyond the largest moment of the load
+// cases in the section.
+void Limit_Elastic_Range(const Run_Results& r, const Pile_Section& s, Chart& moment_chart, Chart& stiffness_chart) {
+    if (s.kind != "elastic") return;
+    const double factor = Section_To_Pile_Factor(r.units);
+    double largest = 0.0;
+    for (const Moment_Demand& d : r.demands)
+        if (d.section_number == s.number && std::isfinite(d.moment.value))
+            largest = std::max(largest, std::fabs(d.moment.value));
+    if (!std::isfinite(factor) || !(largest > 0.0)) return;
+    const double moment = 1.25 * largest / factor;  // in the section's unit
+    // The curvature at that moment, along the first curve.
+    double curvature = kNone;
+    if (!s.curves.empty()) {
+        const Column* m = Find_Column(s.curves.front().points, "moment");
+        const Column* k = Find_Column(s.curves.front().points, "curvature");
+        if (m && k)
+            for (std::size_t i = 1; i < std::min(m->numbers.size(), k->numbers.size()); ++i) {
+                const double m0 = m->numbers[i - 1], m1 = m->numbers[i];
+                if (std::isfinite(m0) && std::isfinite(m1) && m0 <= moment && moment <= m1 && m1 > m0) {
+                    curvature = k->numbers[i - 1] + (moment - m0) / (m1 - m0) * (k->numbers[i] - k->numbers[i - 1]);
+                    break;
+                }
+            }
+    }
+    if (!std::isfinite(curvature)) return;
+    moment_chart.x.low = 0.0;
+    moment_chart.x.high = curvature * moment_chart.x.factor;
+    moment_chart.y.low = 0.0;
+    moment_chart.y.high = moment * moment_chart.y.factor;
+    stiffness_chart.x.low = 0.0;
+    stiffness_chart.x.high = moment * stiffness_chart.x.factor;
 }
 
 }  // namespace
@@ -108,40 +154,45 @@ void Append_Head_Load_Charts(std::string& out, const Run_Results& r) {
                                   Axis(r, "Largest moment, magnitude", r.units.moment)),
                   "", "Grey lines join cases of the same head condition and axial load, in order of load.");
     out += "</div>";
-    Append_Data_Table(out, "Head load, deflection and largest moment of each case", t, {"head-load-table", {}, false});
+    Append_Data_Table(out, r, "Head load, deflection and largest moment of each case", t, {"head-load-table", {}, false});
     Append_Section_End(out);
 }
 
+// One small chart per depth, each on its own axes: a soft clay that gives
+// 80 kN/m out to a metre and a sand that gives 1,600 kN/m by 60 mm are both
+// curves only on axes of their own.
 void Append_PY_Curves(std::string& out, const Run_Results& r) {
     if (r.py_curves.empty()) return;
     const Table t = PY_Curves_Table(r);
     Append_Section_Start(out, "py", "p-y curves at depths");
-    Chart chart;
-    chart.id = "chart-py-curves";
-    chart.kind = "py-curves";
-    chart.x = Axis(r, "Lateral deflection y", r.units.deflection);
-    chart.y = Axis(r, "Soil reaction p", r.units.soil_reaction);
-    std::vector<Legend_Entry> legend;
+    Append_Paragraph(out, "lead", "Soil reaction against deflection at the depths asked for, each curve on axes of its own.");
+    out += "<div class=\"py-grid\">";
     std::size_t row = 0;
     for (std::size_t i = 0; i < r.py_curves.size(); ++i) {
         const PY_Curve& c = r.py_curves[i];
         const std::size_t rows = Row_Count(c.points);
+        Chart chart;
+        chart.id = "chart-py-" + std::to_string(c.number);
+        chart.kind = "py-curve";
+        chart.width = 300;
+        chart.height = 220;
+        chart.x = Axis(r, "Deflection y", r.units.deflection);
+        chart.y = Axis(r, "Soil reaction p", r.units.soil_reaction);
         Chart_Series s = Series_From_Table(t, "py-table", "y", "p", row, rows);
         row += rows;
         s.name = "Depth " + Depth_Text(r, c.depth.value);
-        if (!c.criterion.empty()) s.name += ", " + c.criterion;
-        if (c.layer > 0) s.name += " (layer " + std::to_string(c.layer) + ")";
         if (c.side != 0) s.name += c.side > 0 ? ", + side" : ", \xE2\x88\x92 side";
-        s.colour = Series_Colour(i, r.py_curves.size());
+        s.colour = Series_Colour(0, 1);
         s.markers = rows <= 40;
         s.attributes = " data-curve=\"" + std::to_string(c.number) + "\"";
-        legend.push_back({s.name, s.colour, 0});
+        std::string caption = s.name;
+        if (!c.criterion.empty()) caption += ": " + c.criterion;
+        if (c.layer > 0) caption += " (layer " + std::to_string(c.layer) + ")";
         chart.series.push_back(std::move(s));
+        Append_Figure(out, caption, chart);
     }
-    out += "<div class=\"chart-grid\">";
-    Append_Figure(out, "Soil reaction against deflection at the depths asked for", chart, Legend_Html(legend));
     out += "</div>";
-    Append_Data_Table(out, "Points of the p-y curves", t, {"py-table", {}, false});
+    Append_Data_Table(out, r, "Points of the p-y curves", t, {"py-table", {}, false});
     Append_Section_End(out);
 }
 
@@ -149,7 +200,7 @@ void Append_Section_Curves(std::string& out, const Run_Results& r) {
     if (r.sections.empty()) return;
     const Unit_Names& u = r.units;
     Append_Section_Start(out, "sections", "Pile sections");
-    Append_Html_Table(out, Sections_Table(r), {"sections-table", {}, false});
+    Append_Html_Table(out, r, Sections_Table(r), {"sections-table", {}, false});
     for (const Pile_Section& s : r.sections) {
         if (s.curves.empty()) continue;
         const std::string id = "section-" + std::to_string(s.number);
@@ -190,8 +241,7 @@ void Append_Section_Curves(std::string& out, const Run_Results& r) {
                         i < column.numbers.size() ? column.numbers[i] : kNone);
             }
             Even_Rows(points);
-            std::string name = "Thrust " + Number_Text(c.thrust.value);
-            if (!u.thrust.empty()) name += " " + Unit_Text(u.thrust);
+            const std::string name = "Thrust " + Quantity_Words(r, c.thrust.value, u.thrust, "thrust");
             const std::string colour = Series_Colour(k, s.curves.size());
             legend.push_back({name, colour, 0});
             for (auto [chart, x, y] : {std::tuple{&moment_chart, "curvature", "moment"},
@@ -202,6 +252,8 @@ void Append_Section_Curves(std::string& out, const Run_Results& r) {
                 chart->series.push_back(std::move(series));
             }
         }
+        Add_Capacity_Lines(r, s, moment_chart);
+        Limit_Elastic_Range(r, s, moment_chart, stiffness_chart);
         out += Legend_Html(legend);
         out += "<div class=\"chart-grid\">";
         Append_Figure(out, "Moment against curvature", moment_chart);
@@ -211,7 +263,7 @@ void Append_Section_Curves(std::string& out, const Run_Results& r) {
         out += "<div class=\"capacities\"><h4>";
         out += capacity ? "Nominal moment capacity by thrust" : "Moment at the last point by thrust (not a capacity)";
         out += "</h4>";
-        Append_Html_Table(out, capacities, {id + "-capacities", {}, false});
+        Append_Html_Table(out, r, capacities, {id + "-capacities", {}, false});
         if (!capacity)
             Append_Paragraph(out, "note",
                              s.kind == "elastic"
@@ -220,12 +272,12 @@ void Append_Section_Curves(std::string& out, const Run_Results& r) {
                                  : "Moment-EI curves given in the input state no moment capacity: this is the moment "
                                    "at the end of the curve.");
         if (std::isfinite(s.plastic_moment.value)) {
-            std::string text = "Plastic moment stated in the report: " + Number_Text(s.plastic_moment.value);
-            if (!s.plastic_moment.unit.empty()) text += " " + Unit_Text(s.plastic_moment.unit);
-            Append_Paragraph(out, "note", text + ".");
+            Append_Paragraph(out, "note", "Plastic moment stated in the report: " +
+                                              Quantity_Words(r, s.plastic_moment.value, s.plastic_moment.unit, "moment") +
+                                              ".");
         }
         out += "</div>";
-        Append_Data_Table(out, "Moment-curvature points of section " + std::to_string(s.number), points,
+        Append_Data_Table(out, r, "Moment-curvature points of section " + std::to_string(s.number), points,
                           {id + "-points", {}, false});
     }
     Append_Section_End(out);

@@ -3,10 +3,12 @@
 // depth axis; then the numbers of every node, case by case.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "results/chart_scale.h"
 #include "results/html_page.h"
 #include "results/html_text.h"
+#include "results/moment_demand.h"
 
 namespace korva_results {
 
@@ -96,14 +98,6 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
     return lines;
 }
 
-void Number_Attribute(std::string& out, const char* name, double v) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    Append_Svg_Number(out, v);
-    out += '"';
-}
-
 // The soil column: the layers at the depths of the charts beside it, each
 // with its number and name.
 void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vector<Layer>& layers, const Depth_Range& range) {
@@ -120,10 +114,10 @@ void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vecto
         if (!(to > from)) continue;
         const double y1 = Y(from), y2 = Y(to);
         out += "<rect class=\"layer\" fill=\"" + Soil_Fill(l.name) + "\"";
-        Number_Attribute(out, "x", left);
-        Number_Attribute(out, "y", y1);
-        Number_Attribute(out, "width", right - left);
-        Number_Attribute(out, "height", y2 - y1);
+        Append_Svg_Attribute(out, "x", left);
+        Append_Svg_Attribute(out, "y", y1);
+        Append_Svg_Attribute(out, "width", right - left);
+        Append_Svg_Attribute(out, "height", y2 - y1);
         out += "><title>";
         Append_Html_Escaped(out, "Layer " + std::to_string(l.number) + ": " + l.name);
         out += "</title></rect>";
@@ -131,13 +125,13 @@ void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vecto
         const std::vector<std::string> lines = Wrapped(std::to_string(l.number) + "  " + l.name, 22);
         const std::size_t room = static_cast<std::size_t>(std::max(0.0, (y2 - y1 - 6) / 13));
         out += "<text class=\"layer-name\"";
-        Number_Attribute(out, "x", left + 6);
-        Number_Attribute(out, "y", y1 + 14);
+        Append_Svg_Attribute(out, "x", left + 6);
+        Append_Svg_Attribute(out, "y", y1 + 14);
         out += ">";
         const std::size_t shown = std::max<std::size_t>(1, std::min(room, lines.size()));
         for (std::size_t k = 0; k < shown; ++k) {
             out += "<tspan";
-            Number_Attribute(out, "x", left + 6);
+            Append_Svg_Attribute(out, "x", left + 6);
             out += k == 0 ? " dy=\"0\">" : " dy=\"13\">";
             std::string line = k == 0 && room == 0 ? std::to_string(l.number) : lines[k];
             if (k + 1 == shown && shown < lines.size() && room > 0) line += "\xE2\x80\xA6";
@@ -147,22 +141,22 @@ void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vecto
         out += "</text>";
     }
     out += "<rect class=\"frame\"";
-    Number_Attribute(out, "x", left);
-    Number_Attribute(out, "y", top);
-    Number_Attribute(out, "width", right - left);
-    Number_Attribute(out, "height", bottom - top);
+    Append_Svg_Attribute(out, "x", left);
+    Append_Svg_Attribute(out, "y", top);
+    Append_Svg_Attribute(out, "width", right - left);
+    Append_Svg_Attribute(out, "height", bottom - top);
     out += "/>";
     for (std::size_t i = 0; i < ys.ticks.size(); ++i) {
         out += "<text class=\"tick\" text-anchor=\"end\"";
-        Number_Attribute(out, "x", left - 6);
-        Number_Attribute(out, "y", Y(ys.ticks[i]) + 3.8);
+        Append_Svg_Attribute(out, "x", left - 6);
+        Append_Svg_Attribute(out, "y", Y(ys.ticks[i]) + 3.8);
         out += ">";
         Append_Html_Escaped(out, ys.labels[i]);
         out += "</text>";
     }
     const double middle = (top + bottom) / 2;
     out += "<text class=\"axis-title y\" text-anchor=\"middle\" x=\"14\"";
-    Number_Attribute(out, "y", middle);
+    Append_Svg_Attribute(out, "y", middle);
     out += " transform=\"rotate(-90 14 " + std::to_string(static_cast<int>(middle)) + ")\">";
     Append_Html_Escaped(out, Label_With_Unit("Depth", Page_Unit(r, r.units.depth)));
     if (ys.exponent != 0) Append_Html_Escaped(out, " " + Power_Of_Ten_Text(ys.exponent));
@@ -184,7 +178,7 @@ struct Quantity_Chart {
 // The columns of the node tables on the page: depth, then what the charts
 // show. The JSON and CSV results hold every column; the page keeps to what
 // it draws, which keeps the page of a large run small.
-const char* const kNodeColumns[] = {"depth", "deflection", "moment", "shear", "soil_reaction"};
+const char* const kNodeColumns[] = {"depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"};
 
 std::vector<std::size_t> Node_Columns(const Table& nodes) {
     std::vector<std::size_t> columns;
@@ -198,6 +192,38 @@ int Position_Of(const Table& t, const std::vector<std::size_t>& columns, const c
     for (std::size_t k = 0; k < columns.size(); ++k)
         if (t.columns[columns[k]].name == name) return static_cast<int>(k);
     return -1;
+}
+
+// Each section's moment capacity, as the demand flags use it, as lines
+// along the section's depths, on the side of each sign the moments reach.
+void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
+    double most = 0.0, least = 0.0;
+    for (const Chart_Series& s : chart.series)
+        for (double v : s.x)
+            if (std::isfinite(v)) {
+                most = std::max(most, v);
+                least = std::min(least, v);
+            }
+    std::vector<std::pair<int, double>> drawn;
+    for (const Moment_Demand& d : r.demands) {
+        const double capacity = d.capacity.value;
+        if (!std::isfinite(capacity) || !(capacity > 0.0)) continue;
+        bool seen = false;
+        for (const auto& [section, value] : drawn) seen = seen || (section == d.section_number && value == capacity);
+        if (seen) continue;
+        drawn.push_back({d.section_number, capacity});
+        const Pile_Section* section = nullptr;
+        for (const Pile_Section& s : r.sections)
+            if (s.number == d.section_number) section = &s;
+        if (!section) continue;
+        const std::string name = section->kind == "elastic_plastic" ? "Mp" : "Mn";
+        const std::string label = name + " " + Quantity_Words(r, capacity, r.units.moment, "moment");
+        if (most > 0.0 || least == 0.0)
+            chart.references.push_back({false, capacity, label, section->top.value, section->bottom.value});
+        if (least < 0.0)
+            chart.references.push_back({false, -capacity, most > 0.0 ? "" : "\xE2\x88\x92" + label,
+                                        section->top.value, section->bottom.value});
+    }
 }
 
 }  // namespace
@@ -227,15 +253,20 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
     const Quantity_Chart charts[] = {{"deflection", "depth-deflection", "Deflection", u.deflection},
                                      {"moment", "depth-moment", "Bending moment", u.moment},
                                      {"shear", "depth-shear", "Shear force", u.shear},
-                                     {"soil_reaction", "depth-soil-reaction", "Soil reaction", u.soil_reaction}};
+                                     {"soil_reaction", "depth-soil-reaction", "Soil reaction", u.soil_reaction},
+                                     {"bending_stiffness", "depth-bending-stiffness", "Bending stiffness EI",
+                                      u.bending_stiffness}};
     for (const Quantity_Chart& q : charts) {
         Chart chart;
         chart.id = std::string("chart-") + q.kind;
         chart.kind = q.kind;
         chart.width = kDepthChartWidth;
         chart.height = kDepthChartHeight;
-        chart.x = {q.title, Page_Unit(r, q.unit), true, false, kNone, kNone};
-        chart.y = {"Depth", Page_Unit(r, u.depth), false, true, range.low, range.high};
+        chart.x = Unit_Axis(r, q.title, q.column, q.unit);
+        chart.y = Unit_Axis(r, "Depth", "depth", u.depth, false);
+        chart.y.downward = true;
+        chart.y.low = range.low;
+        chart.y.high = range.high;
         for (const Layer& l : layers)
             chart.bands.push_back({l.top, l.bottom, Soil_Fill(l.name), "Layer " + std::to_string(l.number) + ": " + l.name});
         for (const Load_Case& c : r.cases) {
@@ -254,6 +285,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
                       Position_Of(c.nodes, columns, "depth"), 0};
             chart.series.push_back(std::move(s));
         }
+        if (std::string_view(q.column) == "moment") Add_Capacity_Lines(r, chart);
         // The axis title at the top names the chart: no caption, so that
         // the charts and the soil column put a depth at the same height.
         out += "<figure class=\"depth-chart\">";
@@ -261,12 +293,12 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
         out += "</figure>";
     }
     out += "</div></div>";
-    if (Row_Count(r.soil_layers) > 0) Append_Data_Table(out, "Soil layers", r.soil_layers, {"soil-layers", {}, false});
+    if (Row_Count(r.soil_layers) > 0) Append_Data_Table(out, r, "Soil layers", r.soil_layers, {"soil-layers", {}, false});
     for (const Load_Case& c : r.cases) {
         if (Row_Count(c.nodes) == 0) continue;
         const std::vector<std::size_t> columns = Node_Columns(c.nodes);
-        Append_Data_Table(out,
-                          "Nodes of " + Case_Name(c) + " (" + std::to_string(Row_Count(c.nodes)) + "): " + Case_Loads(c),
+        Append_Data_Table(out, r,
+                          "Nodes of " + Case_Name(c) + " (" + std::to_string(Row_Count(c.nodes)) + "): " + Case_Loads(r, c),
                           c.nodes, {"nodes-case-" + std::to_string(c.number), columns, false});
     }
     Append_Section_End(out);

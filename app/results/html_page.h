@@ -3,6 +3,7 @@
 // page is one self-contained HTML file: its style, its charts (inline SVG)
 // and a small script that reads values off the charts are all in it.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,14 +19,16 @@ std::string Case_Colour(const Run_Results& r, int case_number);
 // "Case 2" or "Case 2, Strength I".
 std::string Case_Name(const Load_Case& c);
 // "shear 350 kN, moment 0 kN-m, axial load 900 kN".
-std::string Case_Loads(const Load_Case& c);
+std::string Case_Loads(const Run_Results& r, const Load_Case& c);
 
 struct Html_Table_Options {
     std::string id;
     std::vector<std::size_t> columns;  // which columns, in order; all when empty
     bool verdicts = false;             // mark "Pass" and "FAIL" cells
 };
-void Append_Html_Table(std::string& out, const Table& t, const Html_Table_Options& options);
+void Append_Html_Table(std::string& out, const Run_Results& r, const Table& t, const Html_Table_Options& options);
+// ` data-f="0.001"`: the factor of a column's page unit, for the unit switch.
+void Append_Factor_Attribute(std::string& out, double factor);
 
 // A chart in a figure with its caption, an optional note under it and,
 // when given, a legend of its series.
@@ -43,7 +46,8 @@ std::string Legend_Html(const std::vector<Legend_Entry>& entries);
 // that have node results.
 std::string Case_Legend(const Run_Results& r, bool solved);
 // A data table folded under its charts.
-void Append_Data_Table(std::string& out, const std::string& summary, const Table& t, const Html_Table_Options& options);
+void Append_Data_Table(std::string& out, const Run_Results& r, const std::string& summary, const Table& t,
+                       const Html_Table_Options& options);
 
 // Rows `first` to `first + count` of a table as a series that reads its
 // values off that table (shown whole on the page under `table_id`).
@@ -62,6 +66,34 @@ void Append_Paragraph(std::string& out, const std::string& css_class, const std:
 // A unit named on the page: the model's, or a word for a run without units.
 std::string Page_Unit(const Run_Results& r, const std::string& unit);
 
+// How the page shows a quantity of the run: the unit an engineer reads
+// (mm, kip, kip-ft, ksi) and the factor from the run's unit to it. The kind
+// of quantity is told by its column name ("deflection", "depth", ...).
+struct Shown_Unit {
+    std::string unit;
+    double factor = 1.0;
+};
+Shown_Unit Shown_Unit_Of(const Run_Results& r, std::string_view column, const std::string& unit);
+// A value that is the round-off of zero: below 1e-12, or below 1e-10 of
+// the largest of its column.
+bool Is_Round_Off(double shown, double largest);
+// A number to four significant digits ("12.5", "0.004512", "1.235e6").
+void Append_Shown(std::string& out, double value);
+std::string Shown_Text(double value);
+// A value with its unit, as HTML, in the page's unit with the run's own
+// beside it for the switch; nothing for NaN.
+std::string Quantity_Html(const Run_Results& r, double value, const std::string& unit, std::string_view kind);
+// The same in plain words, in the page's unit only (for titles and names).
+std::string Quantity_Words(const Run_Results& r, double value, const std::string& unit, std::string_view kind);
+// A heading "name (unit)" in the page's unit, with the run's unit beside it
+// for the switch.
+void Append_Unit_Heading(std::string& out, const Run_Results& r, std::string_view name, std::string_view column,
+                         const std::string& unit);
+
+// A chart axis of a quantity of the run, in the page's unit.
+Chart_Axis Unit_Axis(const Run_Results& r, const std::string& title, std::string_view column, const std::string& unit,
+                     bool include_zero = true);
+
 // The page's style and script.
 extern const char* const kPageStyle;
 extern const char* const kPageScript;
@@ -69,6 +101,7 @@ extern const char* const kPageScript;
 // The parts of the page, in order.
 void Append_Run_Header(std::string& out, const Run_Results& r);
 void Append_Messages(std::string& out, const Run_Results& r);
+void Append_Input(std::string& out, const Run_Results& r);
 void Append_Summary(std::string& out, const Run_Results& r);
 void Append_Depth_Results(std::string& out, const Run_Results& r);
 void Append_Head_Load_Charts(std::string& out, const Run_Results& r);

@@ -9,13 +9,29 @@ namespace korva_results {
 
 namespace {
 
-std::string Units_Words(const Unit_Names& u) {
-    if (u.code == 1 || u.code == 2)
-        return u.system + ": depth " + Unit_Text(u.depth) + ", deflection " + Unit_Text(u.deflection) + ", moment " +
-               Unit_Text(u.moment) + ", shear " + Unit_Text(u.shear) + ", soil reaction " + Unit_Text(u.soil_reaction) +
-               ", bending stiffness " + Unit_Text(u.bending_stiffness);
+// The units of the page, with those the run wrote beside them for the switch.
+std::string Units_Html(const Run_Results& r) {
+    const Unit_Names& u = r.units;
     if (u.system == "generic") return "none named: values are in the units of the input";
-    return "not known: the outputs do not say";
+    if (u.code != 1 && u.code != 2) return "not known: the outputs do not say";
+    const std::pair<const char*, const std::string*> kinds[] = {
+        {"depth", &u.depth},   {"deflection", &u.deflection},       {"moment", &u.moment},
+        {"shear", &u.shear},   {"soil reaction", &u.soil_reaction}, {"bending stiffness", &u.bending_stiffness}};
+    std::string page, run;
+    bool differ = false;
+    for (const auto& [name, unit] : kinds) {
+        const Shown_Unit shown = Shown_Unit_Of(r, name, *unit);
+        differ = differ || shown.factor != 1.0;
+        page += std::string(page.empty() ? "" : ", ") + name + " " + Unit_Text(shown.unit);
+        run += std::string(run.empty() ? "" : ", ") + name + " " + Unit_Text(*unit);
+    }
+    std::string out = Html_Escaped(u.system) + ": ";
+    if (!differ) return out + Html_Escaped(page);
+    out += "<span class=\"eng\">" + Html_Escaped(page) + "</span><span class=\"as-run\">" + Html_Escaped(run) +
+           " (as the run wrote them)</span>";
+    out += "<button type=\"button\" id=\"unit-switch\" class=\"switch\" data-to=\"Show the run's own units\" "
+           "data-back=\"Show engineering units\">Show the run's own units</button>";
+    return out;
 }
 
 const char* Completion_Class(int code) {
@@ -59,7 +75,7 @@ void Append_Run_Header(std::string& out, const Run_Results& r) {
     }
     out += "<dl class=\"facts\">";
     Fact(out, "Input", Html_Escaped(r.input_file.empty() ? "not known" : r.input_file));
-    Fact(out, "Units", Html_Escaped(Units_Words(r.units)));
+    Fact(out, "Units", Units_Html(r));
     std::string completion = "<span class=\"badge " + std::string(Completion_Class(r.completion.code)) + "\">";
     Append_Html_Escaped(completion, r.completion.words);
     completion += "</span> <span class=\"code\">code " + std::to_string(r.completion.code) + ", exit status " +

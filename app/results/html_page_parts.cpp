@@ -6,6 +6,7 @@
 
 #include "results/html_page.h"
 #include "results/html_text.h"
+#include "results/number_text.h"
 
 namespace korva_results {
 
@@ -51,7 +52,7 @@ std::string Case_Name(const Load_Case& c) {
     return name;
 }
 
-std::string Case_Loads(const Load_Case& c) {
+std::string Case_Loads(const Run_Results& r, const Load_Case& c) {
     std::string first = "load 1", second = "load 2";
     if (const std::size_t at = c.condition.find(" and "); at != std::string::npos) {
         first = c.condition.substr(0, at);
@@ -66,8 +67,7 @@ std::string Case_Loads(const Load_Case& c) {
     auto add = [&](const std::string& name, const Quantity& q) {
         if (!std::isfinite(q.value)) return;
         if (!out.empty()) out += ", ";
-        out += name + " " + Number_Text(q.value);
-        if (!q.unit.empty()) out += " " + Unit_Text(q.unit);
+        out += name + " " + Quantity_Words(r, q.value, q.unit, name);
     };
     add(first, c.load_1);
     add(second, c.load_2);
@@ -75,32 +75,57 @@ std::string Case_Loads(const Load_Case& c) {
     return out;
 }
 
-void Append_Html_Table(std::string& out, const Table& t, const Html_Table_Options& o) {
+void Append_Factor_Attribute(std::string& out, double factor) {
+    if (factor == 1.0) return;
+    out += " data-f=\"";
+    Append_Shortest(out, factor);
+    out += '"';
+}
+
+void Append_Html_Table(std::string& out, const Run_Results& r, const Table& t, const Html_Table_Options& o) {
     std::vector<std::size_t> columns = o.columns;
     if (columns.empty())
         for (std::size_t i = 0; i < t.columns.size(); ++i) columns.push_back(i);
+    // Each column in the page's unit, and the largest of it, under which a
+    // value is taken for round-off.
+    std::vector<Shown_Unit> units;
+    std::vector<double> largest;
+    for (std::size_t i : columns) {
+        const Column& c = t.columns[i];
+        units.push_back(c.text ? Shown_Unit{c.unit, 1.0} : Shown_Unit_Of(r, c.name, c.unit));
+        double most = 0.0;
+        if (!c.text)
+            for (double v : c.numbers)
+                if (std::isfinite(v)) most = std::max(most, std::fabs(v));
+        largest.push_back(most * units.back().factor);
+    }
     out += "<table class=\"data\"";
     if (!o.id.empty()) out += " id=\"" + o.id + "\"";
     out += "><thead><tr>";
-    for (std::size_t i : columns) {
-        const Column& c = t.columns[i];
-        out += c.text ? "<th class=\"t\">" : "<th>";
-        Append_Heading(out, Heading_Of(c.name), c.unit);
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const Column& c = t.columns[columns[k]];
+        out += c.text ? "<th class=\"t\"" : "<th";
+        Append_Factor_Attribute(out, units[k].factor);
+        out += '>';
+        Append_Unit_Heading(out, r, Heading_Of(c.name), c.name, c.unit);
         out += "</th>";
     }
     out += "</tr></thead><tbody>";
     const std::size_t rows = Row_Count(t);
-    for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t row = 0; row < rows; ++row) {
         out += "<tr>";
-        for (std::size_t i : columns) {
-            const Column& c = t.columns[i];
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const Column& c = t.columns[columns[k]];
             if (!c.text) {
                 out += "<td>";
-                if (r < c.numbers.size()) Append_Number(out, c.numbers[r]);
+                if (row < c.numbers.size() && std::isfinite(c.numbers[row])) {
+                    const double v = c.numbers[row] * units[k].factor;
+                    Append_Shown(out, Is_Round_Off(v, largest[k]) ? 0.0 : v);
+                }
                 out += "</td>";
                 continue;
             }
-            const std::string text = r < c.texts.size() ? c.texts[r] : "";
+            const std::string& text = row < c.texts.size() ? c.texts[row] : std::string();
             if (o.verdicts && text == "Pass")
                 out += "<td class=\"t pass\">";
             else if (o.verdicts && text == "FAIL")
@@ -163,11 +188,12 @@ std::string Case_Legend(const Run_Results& r, bool solved) {
     return Legend_Html(entries);
 }
 
-void Append_Data_Table(std::string& out, const std::string& summary, const Table& t, const Html_Table_Options& o) {
+void Append_Data_Table(std::string& out, const Run_Results& r, const std::string& summary, const Table& t,
+                       const Html_Table_Options& o) {
     out += "<details class=\"data\"><summary>";
     Append_Html_Escaped(out, summary);
     out += "</summary><div class=\"scroll\">";
-    Append_Html_Table(out, t, o);
+    Append_Html_Table(out, r, t, o);
     out += "</div></details>";
 }
 
@@ -223,6 +249,18 @@ void Append_Paragraph(std::string& out, const std::string& css_class, const std:
     out += css_class.empty() ? "<p>" : "<p class=\"" + css_class + "\">";
     Append_Html_Escaped(out, text);
     out += "</p>";
+}
+
+Chart_Axis Unit_Axis(const Run_Results& r, const std::string& title, std::string_view column, const std::string& unit,
+                     bool include_zero) {
+    Chart_Axis a;
+    a.title = title;
+    const Shown_Unit shown = Shown_Unit_Of(r, column, unit);
+    a.unit = Page_Unit(r, shown.unit);
+    a.factor = shown.factor;
+    a.run_unit = Page_Unit(r, unit);
+    a.include_zero = include_zero;
+    return a;
 }
 
 std::string Page_Unit(const Run_Results& r, const std::string& unit) {

@@ -71,7 +71,8 @@ ul.legend li.more{font-style:italic}
 ul.legend li.chosen{color:var(--ink);font-weight:600}
 ul.legend .key{width:18px;height:4px}
 .depth-scroll{overflow-x:auto}
-.depth-row{display:grid;grid-template-columns:0.72fr repeat(4,1fr);gap:4px;align-items:start;min-width:860px}
+.depth-row{display:grid;grid-template-columns:0.72fr repeat(5,1fr);gap:4px;align-items:start;min-width:1060px}
+.py-grid{display:grid;grid-template-columns:repeat(auto-fill,minmax(260px,1fr));gap:6px 18px}
 .chart-grid{display:grid;grid-template-columns:repeat(2,minmax(0,1fr));gap:10px 28px}
 figure{margin:8px 0;min-width:0}
 figcaption{font-weight:600;font-size:13px;margin-bottom:2px}
@@ -104,13 +105,27 @@ details.data thead th{position:sticky;top:0;background:#fff}
 .capacities{margin-top:4px}
 #readout{position:absolute;z-index:10;pointer-events:none;background:rgba(31,41,51,.94);color:#fff;font-size:12px;line-height:1.45;padding:6px 9px;border-radius:5px;max-width:340px;box-shadow:0 2px 8px rgba(0,0,0,.2)}
 #readout b{font-weight:600}
+.as-run{display:none}
+body.run-units .as-run{display:inline}
+body.run-units .eng{display:none}
+button.switch{font:inherit;font-size:12.5px;margin-left:8px;padding:1px 9px;border:1px solid var(--rule);border-radius:10px;background:var(--wash);color:var(--accent);cursor:pointer}
+.echo-block h3{margin:14px 0 4px;font-size:14px}
+pre.echo{font-size:11.5px;background:var(--wash);border:1px solid var(--rule);border-radius:4px;padding:6px 10px;overflow-x:auto;white-space:pre}
+.section-echo{display:flex;gap:18px;align-items:flex-start}
+.section-echo pre.echo{flex:1;min-width:0}
+figure.cross-section{width:190px;flex:none;margin:4px 0}
+figure.cross-section figcaption{font-weight:400;font-size:12px;color:var(--muted);text-align:center}
+figure.cross-section .outline{stroke:#52606d;stroke-width:1}
 footer{margin-top:40px;padding-top:10px;border-top:1px solid var(--rule);color:var(--faint);font-size:12px}
 @media (max-width:900px){.chart-grid{grid-template-columns:1fr}}
 @media print{
-@page{size:A4 landscape;margin:12mm}
+@page{size:landscape;margin:14mm 10mm 12mm}
 body{font-size:10.5pt;-webkit-print-color-adjust:exact;print-color-adjust:exact}
 main{max-width:none;padding:0}
-nav.contents,#readout,details.data{display:none}
+nav.contents,#readout,details.data,button.switch{display:none}
+pre.echo{white-space:pre-wrap;font-size:7pt;overflow:visible}
+.echo-block{break-inside:auto}
+.section-echo{break-inside:avoid}
 h2{break-after:avoid;margin-top:18px}
 h3{break-after:avoid}
 figure,.message,.depth-row,tr{break-inside:avoid}
@@ -225,6 +240,54 @@ const char* const kPageScript = R"JS(
       var inLegend = marked[i].tagName.toLowerCase() === "li";
       marked[i].classList.toggle(inLegend ? "chosen" : "dim", inLegend ? !other && !!chosen : !!other);
     }
+  }
+  // The unit switch: the page's units (mm, kip, kip-ft) or the run's own.
+  // A cell of a converted column is worked back from its four digits.
+  function shown(v) {
+    if (v === 0) return "0";
+    var a = Math.abs(v), s;
+    if (a >= 1e-3 && a < 1e6) {
+      var e = Math.floor(Math.log10(a)), whole = e > 3 ? Math.pow(10, e - 3) : 1;
+      s = (e > 3 ? Math.round(v / whole) * whole : v).toFixed(Math.max(0, 3 - e));
+      if (s.indexOf(".") >= 0) s = s.replace(/0+$/, "").replace(/\.$/, "");
+    } else {
+      var parts = v.toExponential(3).split("e");
+      s = parts[0].replace(/0+$/, "").replace(/\.$/, "") + "e" + (+parts[1]);
+    }
+    return s === "-0" ? "0" : s;
+  }
+  function useUnits(run) {
+    document.body.classList.toggle("run-units", run);
+    var heads = document.querySelectorAll("th[data-f]");
+    for (var h = 0; h < heads.length; h++) {
+      var f = +heads[h].getAttribute("data-f"), column = heads[h].cellIndex;
+      var body = heads[h].closest("table").tBodies[0];
+      if (!body) continue;
+      for (var r = 0; r < body.rows.length; r++) {
+        var td = body.rows[r].cells[column];
+        if (!td || td.colSpan > 1) continue;
+        if (td._page === undefined) td._page = td.textContent;
+        var v = parseFloat(td._page);
+        if (!isNaN(v)) td.textContent = run ? shown(v / f) : td._page;
+      }
+    }
+    var svgs = document.querySelectorAll("svg.chart");
+    for (var k = 0; k < svgs.length; k++) {
+      ["x", "y"].forEach(function (axis) {
+        var other = svgs[k].getAttribute("data-" + axis + "-run-unit");
+        if (other === null) return;
+        svgs[k].setAttribute("data-" + axis + "-run-unit", svgs[k].getAttribute("data-" + axis + "-unit"));
+        svgs[k].setAttribute("data-" + axis + "-unit", other);
+      });
+    }
+  }
+  var unitSwitch = document.getElementById("unit-switch");
+  if (unitSwitch) {
+    unitSwitch.addEventListener("click", function () {
+      var run = !document.body.classList.contains("run-units");
+      useUnits(run);
+      unitSwitch.textContent = unitSwitch.getAttribute(run ? "data-back" : "data-to");
+    });
   }
   var items = document.querySelectorAll("ul.legend li[data-case]");
   for (var k = 0; k < items.length; k++) {

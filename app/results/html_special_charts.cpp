@@ -10,14 +10,6 @@ namespace korva_results {
 
 namespace {
 
-Chart_Axis Axis(const Run_Results& r, const std::string& title, const std::string& unit) {
-    Chart_Axis a;
-    a.title = title;
-    a.unit = Page_Unit(r, unit);
-    a.include_zero = true;
-    return a;
-}
-
 Chart Chart_Of(const std::string& kind, const Chart_Axis& x, const Chart_Axis& y) {
     Chart c;
     c.id = "chart-" + kind;
@@ -38,7 +30,8 @@ const std::string& Unit_Of(const Table& t, const std::string& column) {
 Chart Table_Chart(const Run_Results& r, const Table& t, const std::string& table_id, const std::string& kind,
                   const std::string& x_column, const std::string& x_title, const std::string& y_column,
                   const std::string& y_title, const std::string& group, std::vector<Legend_Entry>* legend) {
-    Chart chart = Chart_Of(kind, Axis(r, x_title, Unit_Of(t, x_column)), Axis(r, y_title, Unit_Of(t, y_column)));
+    Chart chart = Chart_Of(kind, Unit_Axis(r, x_title, x_column, Unit_Of(t, x_column)),
+                           Unit_Axis(r, y_title, y_column, Unit_Of(t, y_column)));
     const auto runs = Runs_Of(t, group);
     const Column* key = Find_Column(t, group);
     for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -63,6 +56,58 @@ Chart Table_Chart(const Run_Results& r, const Table& t, const std::string& table
     return chart;
 }
 
+// The stiffness matrix comes from two series of head problems: the head
+// pushed sideways with its rotation held at zero (K22, K32), and the head
+// turned with its deflection held at zero (K23, K33). A row of the outputs
+// pairs a point of one with a point of the other; the page shows each
+// series as the load states it is. The reactions the outputs leave out
+// follow from the stiffnesses: M = K32 y and V = K23 theta.
+Table Stiffness_State(const Run_Results& r, bool deflected) {
+    Table t;
+    const Table& k = r.stiffness;
+    auto column = [&](const char* name) -> const Column* { return Find_Column(k, name); };
+    const Column* y = column("head_deflection");
+    const Column* theta = column("head_rotation");
+    const Column* shear = column("head_shear");
+    const Column* moment = column("head_moment");
+    const Column* k22 = column("k22");
+    const Column* k23 = column("k23");
+    const Column* k32 = column("k32");
+    const Column* k33 = column("k33");
+    if (!y || !theta || !shear || !moment || !k22 || !k23 || !k32 || !k33) return t;
+    const std::size_t rows = Row_Count(k);
+    auto at = [](const Column* c, std::size_t i) { return i < c->numbers.size() ? c->numbers[i] : kNone; };
+    const Unit_Names& u = r.units;
+    if (deflected) {
+        const std::size_t a = Column_Index(t, "head_deflection", y->unit);
+        const std::size_t b = Column_Index(t, "head_shear", shear->unit);
+        const std::size_t c = Column_Index(t, "head_moment", moment->unit.empty() ? u.moment : moment->unit);
+        const std::size_t d = Column_Index(t, "k22", k22->unit);
+        const std::size_t e = Column_Index(t, "k32", k32->unit);
+        for (std::size_t i = 0; i < rows; ++i) {
+            t.columns[a].numbers.push_back(at(y, i));
+            t.columns[b].numbers.push_back(at(shear, i));
+            t.columns[c].numbers.push_back(at(k32, i) * at(y, i));
+            t.columns[d].numbers.push_back(at(k22, i));
+            t.columns[e].numbers.push_back(at(k32, i));
+        }
+    } else {
+        const std::size_t a = Column_Index(t, "head_rotation", theta->unit);
+        const std::size_t b = Column_Index(t, "head_moment", moment->unit);
+        const std::size_t c = Column_Index(t, "head_shear", shear->unit.empty() ? u.shear : shear->unit);
+        const std::size_t d = Column_Index(t, "k33", k33->unit);
+        const std::size_t e = Column_Index(t, "k23", k23->unit);
+        for (std::size_t i = 0; i < rows; ++i) {
+            t.columns[a].numbers.push_back(at(theta, i));
+            t.columns[b].numbers.push_back(at(moment, i));
+            t.columns[c].numbers.push_back(at(k23, i) * at(theta, i));
+            t.columns[d].numbers.push_back(at(k33, i));
+            t.columns[e].numbers.push_back(at(k23, i));
+        }
+    }
+    return t;
+}
+
 void Append_Stiffness(std::string& out, const Run_Results& r) {
     if (!r.stiffness_computed) return;
     out += "<h3>Pile-head stiffness matrix</h3>";
@@ -70,15 +115,31 @@ void Append_Stiffness(std::string& out, const Run_Results& r) {
         Append_Paragraph(out, "quiet", "The run asked for the stiffness matrix but the outputs hold none of its rows.");
         return;
     }
-    out += "<div class=\"chart-grid\">";
-    Append_Figure(out, "K22, shear over deflection, against head deflection",
-                  Table_Chart(r, r.stiffness, "stiffness-table", "stiffness-k22", "head_deflection", "Head deflection",
+    const Table deflected = Stiffness_State(r, true);
+    const Table turned = Stiffness_State(r, false);
+    Append_Paragraph(out, "lead",
+                     "Two series of head problems: the head deflected with its rotation held at zero gives K22 and "
+                     "K32; the head rotated with its deflection held at zero gives K33 and K23. Each row below is "
+                     "one such load state. The moment of the first and the shear of the second are the stiffness "
+                     "times the imposed deflection or rotation (the outputs state them only as stiffnesses).");
+    out += "<h4>Head deflected, rotation held at zero</h4><div class=\"chart-grid\">";
+    Append_Figure(out, "K22, shear over deflection",
+                  Table_Chart(r, deflected, "stiffness-deflected", "stiffness-k22", "head_deflection", "Head deflection",
                               "k22", "K22", "", nullptr));
-    Append_Figure(out, "K33, moment over rotation, against head rotation",
-                  Table_Chart(r, r.stiffness, "stiffness-table", "stiffness-k33", "head_rotation", "Head rotation",
-                              "k33", "K33", "", nullptr));
+    Append_Figure(out, "K32, moment over deflection",
+                  Table_Chart(r, deflected, "stiffness-deflected", "stiffness-k32", "head_deflection", "Head deflection",
+                              "k32", "K32", "", nullptr));
     out += "</div>";
-    Append_Html_Table(out, r.stiffness, {"stiffness-table", {}, false});
+    Append_Html_Table(out, r, deflected, {"stiffness-deflected", {}, false});
+    out += "<h4>Head rotated, deflection held at zero</h4><div class=\"chart-grid\">";
+    Append_Figure(out, "K33, moment over rotation",
+                  Table_Chart(r, turned, "stiffness-rotated", "stiffness-k33", "head_rotation", "Head rotation", "k33",
+                              "K33", "", nullptr));
+    Append_Figure(out, "K23, shear over rotation",
+                  Table_Chart(r, turned, "stiffness-rotated", "stiffness-k23", "head_rotation", "Head rotation", "k23",
+                              "K23", "", nullptr));
+    out += "</div>";
+    Append_Html_Table(out, r, turned, {"stiffness-rotated", {}, false});
 }
 
 void Append_Pushover(std::string& out, const Run_Results& r) {
@@ -99,7 +160,7 @@ void Append_Pushover(std::string& out, const Run_Results& r) {
     Append_Figure(out, "Largest moment against head deflection", moment);
     Append_Figure(out, "Largest shear against head deflection", shear);
     out += "</div>";
-    Append_Data_Table(out, "Pushover steps", t, {"pushover-table", {}, false});
+    Append_Data_Table(out, r, "Pushover steps", t, {"pushover-table", {}, false});
 }
 
 void Append_Length_Study(std::string& out, const Run_Results& r) {
@@ -116,7 +177,7 @@ void Append_Length_Study(std::string& out, const Run_Results& r) {
     Append_Figure(out, "Head deflection against pile length", deflection);
     Append_Figure(out, "Largest moment against pile length", moment);
     out += "</div>";
-    Append_Data_Table(out, "Pile-length study", t, {"length-table", {}, false});
+    Append_Data_Table(out, r, "Pile-length study", t, {"length-table", {}, false});
 }
 
 void Append_Buckling(std::string& out, const Run_Results& r) {
@@ -127,15 +188,15 @@ void Append_Buckling(std::string& out, const Run_Results& r) {
                               "Axial thrust", "", nullptr);
     std::string capacity = "The run's outputs state no buckling capacity.";
     if (std::isfinite(r.buckling.capacity.value)) {
-        capacity = "Buckling capacity from the hyperbolic fit: " + Number_Text(r.buckling.capacity.value);
-        if (!r.buckling.capacity.unit.empty()) capacity += " " + Unit_Text(r.buckling.capacity.unit);
+        capacity = "Buckling capacity from the hyperbolic fit: " +
+                   Quantity_Words(r, r.buckling.capacity.value, r.buckling.capacity.unit, "axial_thrust");
         chart.references.push_back({true, r.buckling.capacity.value, "buckling capacity"});
     }
     out += "<div class=\"chart-grid\">";
     if (Row_Count(t) > 0) Append_Figure(out, "Axial thrust against head deflection", chart, "", capacity + ".");
     out += "</div>";
     if (Row_Count(t) == 0) Append_Paragraph(out, "quiet", capacity + " The outputs hold none of its points.");
-    Append_Html_Table(out, t, {"buckling-table", {}, false});
+    Append_Html_Table(out, r, t, {"buckling-table", {}, false});
 }
 
 }  // namespace
@@ -169,7 +230,7 @@ void Append_LRFD_Check(std::string& out, const Run_Results& r) {
         out += "<span class=\"badge ok\">No check fails</span> ";
     out += std::to_string(passes) + " pass. Each combination and pile section, with factored capacities.</p>";
     out += "<div class=\"scroll\">";
-    Append_Html_Table(out, r.lrfd_check, {"lrfd-table", {}, true});
+    Append_Html_Table(out, r, r.lrfd_check, {"lrfd-table", {}, true});
     out += "</div>";
     Append_Section_End(out);
 }

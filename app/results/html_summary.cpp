@@ -1,5 +1,7 @@
 // The summary of the load cases with the demand flags: each case's largest
 // moment within each pile section against the section's moment capacity.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -11,25 +13,10 @@ namespace korva_results {
 
 namespace {
 
-const char* Level_Name(Demand_Level level) {
-    switch (level) {
-        case Demand_Level::reached: return "reached";
-        case Demand_Level::near: return "near";
-        case Demand_Level::below: return "below";
-        default: return "none";
-    }
-}
-
 std::string Percent(double ratio) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f\xC2\xA0%%", 100.0 * ratio);
     return text;
-}
-
-std::string With_Unit(double value, const std::string& unit) {
-    std::string out = Number_Text(value);
-    if (!out.empty() && !unit.empty()) out += " " + Unit_Text(unit);
-    return out;
 }
 
 const Moment_Demand* Demand_Of(const std::vector<Moment_Demand>& demands, int case_number, int section_number) {
@@ -38,26 +25,26 @@ const Moment_Demand* Demand_Of(const std::vector<Moment_Demand>& demands, int ca
     return nullptr;
 }
 
-void Number_Cell(std::string& out, double value) {
+void Number_Cell(std::string& out, double value, double factor, double largest) {
     out += "<td>";
-    Append_Number(out, value);
+    if (std::isfinite(value)) Append_Shown(out, Is_Round_Off(value * factor, largest) ? 0.0 : value * factor);
     out += "</td>";
 }
 
-void Demand_Cell(std::string& out, const Moment_Demand* d) {
+void Demand_Cell(std::string& out, const Run_Results& r, const Moment_Demand* d) {
     if (!d) {
         out += "<td class=\"demand none\" data-level=\"none\"></td>";
         return;
     }
-    const std::string level = Level_Name(d->level);
+    const std::string level = Demand_Level_Name(d->level);
     out += "<td class=\"demand " + level + "\" data-level=\"" + level + "\" title=\"";
     std::string title;
     if (d->level == Demand_Level::no_capacity) {
         title = "No flag: " + d->no_capacity_reason;
     } else {
-        title = "Largest moment " + With_Unit(d->moment.value, d->moment.unit) + " at depth " +
-                With_Unit(d->depth.value, d->depth.unit) + " against " + d->capacity_basis + " " +
-                With_Unit(d->capacity.value, d->capacity.unit);
+        title = "Largest moment " + Quantity_Words(r, d->moment.value, d->moment.unit, "moment") + " at depth " +
+                Quantity_Words(r, d->depth.value, d->depth.unit, "depth") + " against " + d->capacity_basis + " " +
+                Quantity_Words(r, d->capacity.value, d->capacity.unit, "moment");
     }
     Append_Html_Escaped(out, title);
     out += "\">";
@@ -75,17 +62,40 @@ void Append_Summary_Table(std::string& out, const Run_Results& r, const std::vec
     const Unit_Names& u = r.units;
     out += "<div class=\"scroll\"><table class=\"data summary\" id=\"summary-table\"><thead><tr>"
            "<th class=\"t\">Case</th><th class=\"t\">Head condition</th>";
-    for (const auto& [name, unit] :
-         {std::pair{"Head shear", u.shear}, std::pair{"Axial load", u.force}, std::pair{"Head deflection", u.deflection},
-          std::pair{"Head rotation", u.slope}, std::pair{"Largest moment", u.moment}, std::pair{"at depth", u.depth},
-          std::pair{"Largest shear", u.shear}, std::pair{"at depth", u.depth}}) {
-        out += "<th>";
-        Append_Heading(out, name, Page_Unit(r, unit));
+    struct Summary_Column {
+        const char* name;
+        const char* kind;
+        std::string unit;
+        double factor = 1.0, largest = 0.0;
+    };
+    Summary_Column columns[] = {{"Head shear", "head_shear", u.shear},       {"Axial load", "axial_load", u.force},
+                                {"Head deflection", "head_deflection", u.deflection},
+                                {"Head rotation", "head_rotation", u.slope}, {"Largest moment", "max_moment", u.moment},
+                                {"at depth", "max_moment_depth", u.depth},   {"Largest shear", "max_shear", u.shear},
+                                {"at depth", "max_shear_depth", u.depth}};
+    auto values = [](const Load_Case& c) {
+        const Case_Summary& s = c.summary;
+        return std::array<double, 8>{s.head_shear.value, c.axial_load.value, s.head_deflection.value,
+                                     s.head_rotation.value, s.max_moment.value, s.max_moment_depth.value,
+                                     s.max_shear.value, s.max_shear_depth.value};
+    };
+    for (Summary_Column& k : columns) k.factor = Shown_Unit_Of(r, k.kind, k.unit).factor;
+    for (const Load_Case& c : r.cases) {
+        if (!c.converged) continue;
+        const std::array<double, 8> v = values(c);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (std::isfinite(v[i])) columns[i].largest = std::max(columns[i].largest, std::fabs(v[i]) * columns[i].factor);
+    }
+    for (const Summary_Column& k : columns) {
+        out += "<th";
+        Append_Factor_Attribute(out, k.factor);
+        out += '>';
+        Append_Unit_Heading(out, r, k.name, k.kind, k.unit);
         out += "</th>";
     }
     for (const Pile_Section& s : r.sections) out += "<th>Moment / capacity, section " + std::to_string(s.number) + "</th>";
     out += "</tr></thead><tbody>";
-    const std::size_t columns = 10 + r.sections.size();
+    const std::size_t width = 10 + r.sections.size();
     for (const Load_Case& c : r.cases) {
         out += "<tr data-case=\"" + std::to_string(c.number) + "\"><td class=\"t case\"><span class=\"key\" style=\"background:" +
                Case_Colour(r, c.number) + "\"></span>";
@@ -94,17 +104,15 @@ void Append_Summary_Table(std::string& out, const Run_Results& r, const std::vec
         Append_Html_Escaped(out, c.condition);
         out += "</td>";
         if (!c.converged) {
-            out += "<td class=\"t unsolved\" colspan=\"" + std::to_string(columns - 2) + "\">";
+            out += "<td class=\"t unsolved\" colspan=\"" + std::to_string(width - 2) + "\">";
             out += c.reached ? "No solution: the analysis of this case did not converge."
                              : "Not reached: the run wrote no result for this case.";
             out += "</td></tr>";
             continue;
         }
-        const Case_Summary& s = c.summary;
-        for (double v : {s.head_shear.value, c.axial_load.value, s.head_deflection.value, s.head_rotation.value,
-                         s.max_moment.value, s.max_moment_depth.value, s.max_shear.value, s.max_shear_depth.value})
-            Number_Cell(out, v);
-        for (const Pile_Section& p : r.sections) Demand_Cell(out, Demand_Of(demands, c.number, p.number));
+        const std::array<double, 8> v = values(c);
+        for (std::size_t i = 0; i < v.size(); ++i) Number_Cell(out, v[i], columns[i].factor, columns[i].largest);
+        for (const Pile_Section& p : r.sections) Demand_Cell(out, r, Demand_Of(demands, c.number, p.number));
         out += "</tr>";
     }
     out += "</tbody></table></div>";
@@ -125,8 +133,7 @@ void Append_Demand_Notes(std::string& out, const Run_Results& r) {
             out += ")";
         }
         if (std::isfinite(s.top.value) && std::isfinite(s.bottom.value)) {
-            out += ", depth " + Number_Text(s.top.value) + " to " + Number_Text(s.bottom.value);
-            if (!r.units.depth.empty()) out += " " + Unit_Text(r.units.depth);
+            out += ", depth " + Shown_Text(s.top.value) + " to " + Quantity_Html(r, s.bottom.value, r.units.depth, "depth");
         }
         out += ": capacity used: ";
         Append_Html_Escaped(out, Capacity_Rule_Of(r, s));
@@ -139,26 +146,9 @@ void Append_Demand_Notes(std::string& out, const Run_Results& r) {
 }
 
 // Every demand with its numbers, for those who want more than the flag.
-void Append_Demand_Table(std::string& out, const Run_Results& r, const std::vector<Moment_Demand>& demands) {
-    Table t;
-    const std::size_t case_column = Column_Index(t, "case", "");
-    const std::size_t section_column = Column_Index(t, "section", "");
-    const std::size_t moment = Column_Index(t, "largest_moment", r.units.moment);
-    const std::size_t depth = Column_Index(t, "at_depth", r.units.depth);
-    const std::size_t capacity = Column_Index(t, "capacity", r.units.moment);
-    const std::size_t basis = Column_Index(t, "capacity_used", "", true);
-    const std::size_t ratio = Column_Index(t, "moment_over_capacity", "", true);
-    for (const Moment_Demand& d : demands) {
-        t.columns[case_column].numbers.push_back(d.case_number);
-        t.columns[section_column].numbers.push_back(d.section_number);
-        t.columns[moment].numbers.push_back(d.moment.value);
-        t.columns[depth].numbers.push_back(d.depth.value);
-        t.columns[capacity].numbers.push_back(d.capacity.value);
-        t.columns[basis].texts.push_back(d.level == Demand_Level::no_capacity ? "none: " + d.no_capacity_reason
-                                                                              : d.capacity_basis);
-        t.columns[ratio].texts.push_back(std::isfinite(d.ratio) ? Percent(d.ratio) : "");
-    }
-    Append_Data_Table(out, "Moment against capacity, case by case and section by section", t, {"demand-table", {}, false});
+void Append_Demand_Table(std::string& out, const Run_Results& r) {
+    Append_Data_Table(out, r, "Moment against capacity, case by case and section by section", Moment_Demand_Table(r),
+                      {"demand-table", {}, false});
 }
 
 }  // namespace
@@ -171,11 +161,11 @@ void Append_Summary(std::string& out, const Run_Results& r) {
         Append_Section_End(out);
         return;
     }
-    const std::vector<Moment_Demand> demands = Moment_Demands(r);
+    const std::vector<Moment_Demand>& demands = r.demands;
     Append_Summary_Table(out, r, demands);
     if (!r.sections.empty()) {
         Append_Demand_Notes(out, r);
-        if (!demands.empty()) Append_Demand_Table(out, r, demands);
+        if (!demands.empty()) Append_Demand_Table(out, r);
     }
     Append_Section_End(out);
 }

@@ -9,15 +9,6 @@ namespace korva_results {
 
 namespace {
 
-// The section tables keep kip-based units in US customary runs (in-kip,
-// kip) where the pile results are in pounds (in-lb, lb); SI uses kN and kN-m
-// in both. No factor is known for a run whose units are not named.
-double Section_To_Pile_Factor(const Unit_Names& u) {
-    if (u.code == 1) return 1000.0;
-    if (u.code == 2) return 1.0;
-    return kNone;
-}
-
 bool Same_Thrust(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max({std::fabs(a), std::fabs(b), 1.0}); }
 
 struct Capacity {
@@ -122,6 +113,12 @@ bool Largest_Moment_In(const Table& nodes, double top, double bottom, double& mo
 }
 
 }  // namespace
+
+double Section_To_Pile_Factor(const Unit_Names& u) {
+    if (u.code == 1) return 1000.0;
+    if (u.code == 2) return 1.0;
+    return kNone;
+}
 
 std::vector<Moment_Demand> Moment_Demands(const Run_Results& r) {
     std::vector<Moment_Demand> demands;

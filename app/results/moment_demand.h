@@ -13,30 +13,15 @@
 
 namespace korva_results {
 
-// A demand from this fraction of the capacity on is marked as near it: where
-// a factored moment meets the design capacity of a section checked with a
-// resistance factor of 0.9.
-constexpr double kNearCapacity = 0.9;
-
-enum class Demand_Level { no_capacity, below, near, reached };
-
-struct Moment_Demand {
-    int case_number = 0;
-    int section_number = 0;
-    // The largest moment by magnitude (signed) of the case's nodes within
-    // the section's depths, and its depth; NaN when the case has none.
-    Quantity moment, depth;
-    // The capacity in the moment unit of the pile results, and what it is
-    // ("plastic moment", "nominal moment at thrust 900 kN", ...).
-    Quantity capacity;
-    std::string capacity_basis;
-    double ratio = kNone;  // |moment| / capacity
-    Demand_Level level = Demand_Level::no_capacity;
-    std::string no_capacity_reason;
-};
-
-// One entry per converged case with node results and per section, case by case.
+// One entry per converged case with node results and per section, case by
+// case: what Read_Run_Results puts in the model's `demands`.
 std::vector<Moment_Demand> Moment_Demands(const Run_Results& r);
+
+// The factor from the section tables' moments and forces to the pile
+// results': the section tables keep kip-based units in US customary runs
+// (in-kip, kip) where the pile results are in pounds (in-lb, lb); SI uses
+// kN and kN-m in both. NaN for a run whose units are not named.
+double Section_To_Pile_Factor(const Unit_Names& u);
 
 // What capacity the flags of a section use, in words, for the page's notes.
 std::string Capacity_Rule_Of(const Run_Results& r, const Pile_Section& s);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "results/input_echo.h"
+#include "results/moment_demand.h"
 #include "results/results.h"
 #include "results/results_reading.h"
 #include "results/text_fields.h"
@@ -12,12 +14,25 @@ namespace korva_results {
 
 namespace {
 
+// Read at its size in one piece: a stream buffer that grows by doubling
+// copies a plot-data file of megabytes several times over.
 bool Read_Whole_File(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = std::move(out).str();
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        in.seekg(0);
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // A file that is not a regular one (no size): read to its end.
+    if (size <= 0 || in.peek() != std::ifstream::traits_type::eof()) {
+        in.clear();
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += std::move(rest).str();
+    }
     return true;
 }
 
@@ -78,7 +93,9 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
 
     if (have_plot) Read_Plot_Data(plot, r);
     if (have_report) Read_Report(report, decimal, r);
+    if (have_report) Read_Input_Echo(report, r);
     Complete_Cases(r, have_report);
+    r.demands = Moment_Demands(r);
 
     // An error the report does not show (an internal fault, or one met before
     // the report was open) may be in the runtime-message file.

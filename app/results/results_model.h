@@ -130,6 +130,38 @@ struct Pushover {
     Table points;
 };
 
+// A demand from this fraction of the capacity on is marked as near it: where
+// a factored moment meets the design capacity of a section checked with a
+// resistance factor of 0.9.
+constexpr double kNearCapacity = 0.9;
+
+enum class Demand_Level { no_capacity, below, near, reached };
+
+// The largest moment of a load case within a pile section against the
+// section's moment capacity as the outputs state it (moment_demand.h).
+struct Moment_Demand {
+    int case_number = 0;
+    int section_number = 0;
+    // The largest moment by magnitude (signed) of the case's nodes within
+    // the section's depths, and its depth; NaN when the case has none.
+    Quantity moment, depth;
+    // The capacity in the moment unit of the pile results, and what it is
+    // ("plastic moment", "nominal moment at thrust 900 kN", ...).
+    Quantity capacity;
+    std::string capacity_basis;
+    double ratio = kNone;  // |moment| / capacity
+    Demand_Level level = Demand_Level::no_capacity;
+    std::string no_capacity_reason;
+};
+
+// A block of the report's echo of the input, as it prints it; `section`
+// is the pile section a block of dimensions and bars belongs to (0 for others).
+struct Input_Echo {
+    std::string title;
+    int section = 0;
+    std::vector<std::string> lines;
+};
+
 struct Run_Results {
     int format_version = 1;
     std::vector<std::string> title;
@@ -150,6 +182,9 @@ struct Run_Results {
     Buckling buckling;
     std::vector<Length_Study> length_study;
     Table lrfd_check;
+    std::vector<Moment_Demand> demands;
+    std::vector<Input_Echo> input_echo;
+    std::string run_date, engine_version;  // as the report states them
     std::vector<std::string> missing;
 };
 
@@ -172,5 +207,8 @@ Table Sections_Table(const Run_Results& r);
 Table Moment_Curvature_Table(const Run_Results& r);
 Table PY_Curves_Table(const Run_Results& r);
 Table Length_Study_Table(const Run_Results& r);
+// The demands, a row per case and section, with the level as a word.
+Table Moment_Demand_Table(const Run_Results& r);
+const char* Demand_Level_Name(Demand_Level level);
 
 }  // namespace korva_results

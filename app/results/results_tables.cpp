@@ -191,4 +191,38 @@ Table Length_Study_Table(const Run_Results& r) {
     return t;
 }
 
+
+const char* Demand_Level_Name(Demand_Level level) {
+    switch (level) {
+        case Demand_Level::reached: return "reached";
+        case Demand_Level::near: return "near";
+        case Demand_Level::below: return "below";
+        default: return "none";
+    }
+}
+
+Table Moment_Demand_Table(const Run_Results& r) {
+    Table t;
+    Row_Writer w{t};
+    const Unit_Names& u = r.units;
+    for (const char* name : {"case", "section"}) Column_Index(t, name, "");
+    Column_Index(t, "max_moment", u.moment);
+    Column_Index(t, "max_moment_depth", u.depth);
+    Column_Index(t, "capacity", u.moment);
+    Column_Index(t, "ratio", "");
+    Column_Index(t, "level", "", true);
+    Column_Index(t, "capacity_basis", "", true);
+    for (const Moment_Demand& d : r.demands) {
+        w.Number("case", "", d.case_number);
+        w.Number("section", "", d.section_number);
+        w.Number("max_moment", u.moment, d.moment.value);
+        w.Number("max_moment_depth", u.depth, d.depth.value);
+        w.Number("capacity", u.moment, d.capacity.value);
+        w.Number("ratio", "", d.ratio);
+        w.Text("level", Demand_Level_Name(d.level));
+        w.Text("capacity_basis", d.level == Demand_Level::no_capacity ? "none: " + d.no_capacity_reason : d.capacity_basis);
+    }
+    return t;
+}
+
 }  // namespace korva_results

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "results/chart_scale.h"
 #include "results/html_text.h"
@@ -33,6 +34,14 @@ void Append_Svg_Number(std::string& out, double v) {
     out.append(text, static_cast<std::size_t>(Write_Tenths(text, v) - text));
 }
 
+void Append_Svg_Attribute(std::string& out, const char* name, double v) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    Append_Svg_Number(out, v);
+    out += '"';
+}
+
 namespace {
 
 constexpr double kCharWidth = 6.3;  // of an 11 px tick label, roughly
@@ -41,6 +50,7 @@ struct Frame {
     double left = 0, right = 0, top = 0, bottom = 0;  // the plot area
     Axis_Scale xs, ys;
     bool downward = false;
+    double xf = 1.0, yf = 1.0;  // run unit to shown unit
     double X(double v) const { return left + (v - xs.low) / (xs.high - xs.low) * (right - left); }
     double Y(double v) const {
         const double f = (v - ys.low) / (ys.high - ys.low);
@@ -49,13 +59,7 @@ struct Frame {
 };
 
 
-void Attribute(std::string& out, const char* name, double v) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    Append_Svg_Number(out, v);
-    out += '"';
-}
+void Attribute(std::string& out, const char* name, double v) { Append_Svg_Attribute(out, name, v); }
 
 void Text(std::string& out, const char* css_class, double x, double y, const std::string& text,
           const char* anchor = "middle", const std::string& extra = "") {
@@ -85,16 +89,30 @@ void Line(std::string& out, const char* css_class, double x1, double y1, double 
 }
 
 // "Moment (in-lb)", or "Moment (10⁶ in-lb)" when the labels are in millions.
-std::string Axis_Title(const Chart_Axis& axis, int exponent) {
-    std::string unit = Unit_Text(axis.unit);
+std::string Axis_Title(const Chart_Axis& axis, int exponent, bool run = false) {
+    std::string unit = Unit_Text(run ? axis.run_unit : axis.unit);
+    if (run) exponent = 0;
     if (exponent != 0) unit = Power_Of_Ten_Text(exponent) + (unit.empty() ? "" : " " + unit);
     return unit.empty() ? axis.title : axis.title + " (" + unit + ")";
+}
+
+// A tick in the run's unit: rarely a round number, so to four digits, a
+// true minus sign as on the other labels.
+std::string Tick_Text(double v) {
+    std::string text;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.4g", std::fabs(v) < 1e-300 ? 0.0 : v);
+    text = buffer;
+    if (!text.empty() && text[0] == '-') text.replace(0, 1, "\xE2\x88\x92");
+    return text;
 }
 
 void Data_Range(const Chart& c, bool along_x, double& low, double& high) {
     low = kNone;
     high = kNone;
-    auto take = [&](double v) {
+    const double factor = (along_x ? c.x : c.y).factor;
+    auto take = [&](double run_value) {
+        const double v = run_value * factor;
         if (!std::isfinite(v)) return;
         low = std::isfinite(low) ? std::min(low, v) : v;
         high = std::isfinite(high) ? std::max(high, v) : v;
@@ -122,6 +140,8 @@ std::size_t Widest_Label(const Axis_Scale& s) {
 Frame Frame_Of(const Chart& c) {
     Frame f;
     f.downward = c.y.downward;
+    f.xf = c.x.factor;
+    f.yf = c.y.factor;
     double low = 0, high = 0;
     Data_Range(c, true, low, high);
     // As many ticks as their labels have room for across the plot.
@@ -153,7 +173,7 @@ void Append_Axes(std::string& out, const Chart& c, const Frame& f) {
     Attribute(out, "height", f.bottom - f.top);
     out += "/>";
     for (const Chart_Band& b : c.bands) {
-        const double from = std::max(b.from, f.ys.low), to = std::min(b.to, f.ys.high);
+        const double from = std::max(b.from * f.yf, f.ys.low), to = std::min(b.to * f.yf, f.ys.high);
         if (!(to > from)) continue;
         const double y1 = std::min(f.Y(from), f.Y(to)), y2 = std::max(f.Y(from), f.Y(to));
         out += "<rect class=\"band\" fill=\"" + b.fill + "\"";
@@ -176,27 +196,61 @@ void Append_Axes(std::string& out, const Chart& c, const Frame& f) {
     out += "/>";
     // Depth charts carry the x axis at the top, where a reader of a pile looks first.
     const double x_labels = f.downward ? f.top - 7 : f.bottom + 16;
-    for (std::size_t i = 0; i < f.xs.ticks.size(); ++i) Text(out, "tick", f.X(f.xs.ticks[i]), x_labels, f.xs.labels[i]);
-    for (std::size_t i = 0; i < f.ys.ticks.size(); ++i)
-        Text(out, "tick", f.left - 6, f.Y(f.ys.ticks[i]) + 3.8, f.ys.labels[i], "end");
     const double x_title = f.downward ? 17 : c.height - 9;
-    Text(out, "axis-title x", (f.left + f.right) / 2, x_title, Axis_Title(c.x, f.xs.exponent));
     const double y_middle = (f.top + f.bottom) / 2;
     std::string rotate = " transform=\"rotate(-90 14 ";
     Append_Svg_Number(rotate, y_middle);
     rotate += ")\"";
-    Text(out, "axis-title y", 14, y_middle, Axis_Title(c.y, f.ys.exponent), "middle", rotate);
+    // With a unit switch, the labels in the run's own unit beside them,
+    // at the same ticks.
+    for (bool run : {false, true}) {
+        const bool x_switch = c.x.factor != 1.0, y_switch = c.y.factor != 1.0;
+        if (run && !x_switch && !y_switch) break;
+        const std::string group = run ? "as-run" : (x_switch || y_switch) ? "eng" : "";
+        if (!group.empty()) out += "<g class=\"" + group + "\">";
+        if (!run || x_switch) {
+            for (std::size_t i = 0; i < f.xs.ticks.size(); ++i) {
+                const std::string label =
+                    run ? Tick_Text(f.xs.ticks[i] / c.x.factor) : f.xs.labels[i];
+                Text(out, x_switch && !run ? "tick" : "tick", f.X(f.xs.ticks[i]), x_labels, label);
+            }
+            Text(out, "axis-title x", (f.left + f.right) / 2, x_title, Axis_Title(c.x, f.xs.exponent, run));
+        }
+        if (!run || y_switch) {
+            for (std::size_t i = 0; i < f.ys.ticks.size(); ++i) {
+                const std::string label = run ? Tick_Text(f.ys.ticks[i] / c.y.factor) : f.ys.labels[i];
+                Text(out, "tick", f.left - 6, f.Y(f.ys.ticks[i]) + 3.8, label, "end");
+            }
+            Text(out, "axis-title y", 14, y_middle, Axis_Title(c.y, f.ys.exponent, run), "middle", rotate);
+        }
+        if (!group.empty()) out += "</g>";
+    }
 }
 
 void Append_References(std::string& out, const Chart& c, const Frame& f) {
+    int labels_down = 0;  // vertical lines' labels, each a line below the one before
     for (const Reference_Line& r : c.references) {
         if (!std::isfinite(r.at)) continue;
         if (r.horizontal) {
-            Line(out, "ref", f.left, f.Y(r.at), f.right, f.Y(r.at));
-            Text(out, "ref-label", f.right - 4, f.Y(r.at) - 5, r.label, "end");
+            const double y = f.Y(r.at * f.yf);
+            const double x1 = std::isfinite(r.from) ? std::max(f.left, f.X(r.from * f.xf)) : f.left;
+            const double x2 = std::isfinite(r.to) ? std::min(f.right, f.X(r.to * f.xf)) : f.right;
+            Line(out, "ref", x1, y, x2, y);
+            Text(out, "ref-label", x2 - 4, y - 5, r.label, "end");
         } else {
-            Line(out, "ref", f.X(r.at), f.top, f.X(r.at), f.bottom);
-            Text(out, "ref-label", f.X(r.at) + 4, f.top + 12, r.label, "start");
+            const double x = f.X(r.at * f.xf);
+            double y1 = std::isfinite(r.from) ? f.Y(r.from * f.yf) : f.top;
+            double y2 = std::isfinite(r.to) ? f.Y(r.to * f.yf) : f.bottom;
+            if (y1 > y2) std::swap(y1, y2);
+            y1 = std::max(y1, f.top);
+            y2 = std::min(y2, f.bottom);
+            if (!(y2 > y1)) continue;
+            Line(out, "ref", x, y1, x, y2);
+            // A label at the left of a line in the right half, so that it stays inside.
+            const bool right_half = x > (f.left + f.right) / 2;
+            if (r.label.empty()) continue;
+            Text(out, "ref-label", right_half ? x - 4 : x + 4, y1 + 12 + 12 * labels_down++, r.label,
+                 right_half ? "end" : "start");
         }
     }
 }
@@ -243,9 +297,9 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
                 char pair[64];
                 char* end = pair;
                 if (i > first) *end++ = ' ';
-                end = Write_Tenths(end, f.X(s.x[i]));
+                end = Write_Tenths(end, f.X(s.x[i] * f.xf));
                 *end++ = ',';
-                end = Write_Tenths(end, f.Y(s.y[i]));
+                end = Write_Tenths(end, f.Y(s.y[i] * f.yf));
                 out.append(pair, static_cast<std::size_t>(end - pair));
             }
             out += "\">";
@@ -274,8 +328,8 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!finite(i)) continue;
         out += "<circle";
-        Attribute(out, "cx", f.X(s.x[i]));
-        Attribute(out, "cy", f.Y(s.y[i]));
+        Attribute(out, "cx", f.X(s.x[i] * f.xf));
+        Attribute(out, "cy", f.Y(s.y[i] * f.yf));
         out += " r=\"3.2\"/>";
     }
     out += "</g>";
@@ -297,11 +351,25 @@ void Append_Svg_Chart(std::string& out, const Chart& c) {
     Append_Html_Escaped(out, c.y.title);
     out += "\" data-y-unit=\"";
     Append_Html_Escaped(out, Unit_Text(c.y.unit));
-    out += "\" aria-label=\"";
+    out += '"';
+    for (const auto& [name, axis] : {std::pair{" data-x-run-unit=\"", &c.x}, std::pair{" data-y-run-unit=\"", &c.y}}) {
+        if (axis->factor == 1.0) continue;
+        out += name;
+        Append_Html_Escaped(out, Unit_Text(axis->run_unit));
+        out += '"';
+    }
+    out += " aria-label=\"";
     Append_Html_Escaped(out, c.y.title + " against " + c.x.title);
     out += "\">";
     Append_Axes(out, c, f);
-    out += "<g class=\"data\">";
+    // Lines that run past a range set for the axes stop at the frame (and
+    // a marker on it shows whole).
+    out += "<clipPath id=\"" + c.id + "-clip\"><rect";
+    Attribute(out, "x", f.left - 4);
+    Attribute(out, "y", f.top - 4);
+    Attribute(out, "width", f.right - f.left + 8);
+    Attribute(out, "height", f.bottom - f.top + 8);
+    out += "/></clipPath><g class=\"data\" clip-path=\"url(#" + c.id + "-clip)\">";
     for (const Chart_Series& s : c.series)
         if (s.guide) Append_Series(out, s, f);
     for (const Chart_Series& s : c.series)

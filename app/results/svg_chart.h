@@ -18,6 +18,10 @@ struct Chart_Axis {
     // it is (from `low` to `high` when both are given) rather than widened.
     bool downward = false;
     double low = kNone, high = kNone;
+    // The data are in the run's unit, `run_unit`; the axis shows them times
+    // `factor`, in `unit`. `low` and `high` are in the shown unit.
+    double factor = 1.0;
+    std::string run_unit;
 };
 
 // Where the numbers of a series are in a data table of the page: row
@@ -46,10 +50,13 @@ struct Chart_Band {
     std::string label;
 };
 
+// A line at a value of one axis (in the run's unit), across the chart or,
+// when `from` and `to` are given, along that stretch of the other axis.
 struct Reference_Line {
     bool horizontal = true;
     double at = 0.0;
     std::string label;
+    double from = kNone, to = kNone;
 };
 
 struct Chart {
@@ -71,5 +78,7 @@ void Append_Svg_Chart(std::string& out, const Chart& chart);
 
 // A coordinate to a tenth of a unit, without a trailing ".0".
 void Append_Svg_Number(std::string& out, double v);
+// ` name="v"`, v as a coordinate.
+void Append_Svg_Attribute(std::string& out, const char* name, double v);
 
 }  // namespace korva_results

@@ -136,7 +136,7 @@ bool Is_Results_File_Name(const std::string& name) {
     static const char* const kTables[] = {"run.csv",          "messages.csv",     "soil_layers.csv", "sections.csv",
                                           "moment_curvature.csv", "cases.csv",    "summary.csv",     "py_curves.csv",
                                           "length_study.csv", "stiffness.csv",    "pushover.csv",    "buckling.csv",
-                                          "lrfd_check.csv"};
+                                          "lrfd_check.csv",   "moment_demand.csv"};
     for (const char* table : kTables)
         if (name == table) return true;
     const std::string prefix = "nodes_case_", suffix = ".csv";
@@ -167,6 +167,11 @@ void Remove_Earlier_Files(const Csv_Files& files) {
     for (const std::filesystem::path& path : stale) std::filesystem::remove(path, error);
 }
 
+// Each case's largest moment in each pile section against its capacity.
+void Write_Demand_File(Csv_Files& files, const Run_Results& r) {
+    files.Write("moment_demand.csv", Moment_Demand_Table(r));
+}
+
 std::string Case_File_Name(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "nodes_case_%03d.csv", number);
@@ -191,6 +196,7 @@ bool Write_Results_Csv(const Run_Results& r, const std::string& directory, std::
     files.Write("moment_curvature.csv", Moment_Curvature_Table(r));
     files.Write("cases.csv", Cases_Table(r));
     files.Write("summary.csv", Summary_Table(r));
+    Write_Demand_File(files, r);
     for (const Load_Case& c : r.cases)
         if (Row_Count(c.nodes) > 0) files.Write(Case_File_Name(c.number), c.nodes);
     files.Write("py_curves.csv", PY_Curves_Table(r));

@@ -9,6 +9,10 @@
 #include "results/results.h"
 #include "results/run_messages.h"
 
+#ifndef KORVA_VERSION
+#define KORVA_VERSION "(version not known)"
+#endif
+
 namespace korva_results {
 
 namespace {
@@ -36,9 +40,43 @@ void Append_Contents(std::string& out, const Run_Results& r) {
     if (r.stiffness_computed || r.pushover.computed || r.buckling.computed || !r.length_study.empty())
         items.push_back({"special", "Special analyses"});
     if (Row_Count(r.lrfd_check) > 0) items.push_back({"lrfd", "LRFD check"});
+    if (!r.input_echo.empty()) items.push_back({"input", "Input"});
     out += "<nav class=\"contents\"><ul>";
     for (const auto& [id, name] : items) out += "<li><a href=\"#" + id + "\">" + name + "</a></li>";
     out += "</ul></nav>";
+}
+
+// A text as a CSS string: quotes and backslashes escaped, and "<" too, so
+// that no text closes the style element.
+std::string Css_String(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (c == '<')
+            out += "\\3C ";
+        else if (c == '\n' || c == '\r')
+            out += ' ';
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+// Every printed page carries the run in its margins: title and input file
+// at the top left, date and version at the top right, the page number
+// below. The paper (A4 or Letter) is the printer's; the page is landscape.
+void Append_Print_Margins(std::string& out, const Run_Results& r) {
+    std::string left = Page_Title(r);
+    if (!r.input_file.empty()) left += " \xE2\x80\x94 " + r.input_file;
+    std::string right;
+    if (!r.run_date.empty()) right += "Run " + r.run_date + " \xC2\xB7 ";
+    right += std::string("Korva ") + KORVA_VERSION;
+    if (!r.engine_version.empty()) right += " (engine " + r.engine_version + ")";
+    out += "@page{@top-left{content:" + Css_String(left) + ";font:8pt system-ui,sans-serif;color:#52606d}"
+           "@top-right{content:" + Css_String(right) + ";font:8pt system-ui,sans-serif;color:#52606d}"
+           "@bottom-right{content:\"Page \" counter(page) \" of \" counter(pages);font:8pt system-ui,sans-serif;"
+           "color:#52606d}}";
 }
 
 }  // namespace
@@ -49,7 +87,10 @@ std::string Results_Html(const Run_Results& given) {
     std::string out;
     std::size_t cells = 0;
     for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes);
-    out.reserve(32768 + 160 * cells);
+    // Some 170 bytes a node (a table row and a point of each of five
+    // charts): room for all at once, as growing a page of megabytes copies
+    // it and touches twice the memory.
+    out.reserve(65536 + 190 * cells);
     out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<meta name=\"generator\" content=\"korva\">"
@@ -58,6 +99,7 @@ std::string Results_Html(const Run_Results& given) {
     Append_Html_Escaped(out, Page_Title(r) + " \xE2\x80\x94 Korva results");
     out += "</title><style>";
     out += kPageStyle;
+    Append_Print_Margins(out, r);
     out += "</style></head><body><main>";
     Append_Run_Header(out, r);
     Append_Contents(out, r);
@@ -69,6 +111,7 @@ std::string Results_Html(const Run_Results& given) {
     Append_Section_Curves(out, r);
     Append_Special_Analyses(out, r);
     Append_LRFD_Check(out, r);
+    Append_Input(out, r);
     out += "<footer>Written by korva from ";
     Append_Html_Escaped(out, r.report_file + " and " + r.plot_file);
     out += ". Every value on this page is the run's; the JSON and CSV results hold the same numbers.</footer>";

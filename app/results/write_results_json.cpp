@@ -351,6 +351,7 @@ std::string Results_Json(const Run_Results& r) {
     Write_Sections(w, r);
     Write_Cases(w, r);
     Table_Field(w, "summary", Summary_Table(r));
+    Table_Field(w, "moment_demand", Moment_Demand_Table(r));
     Write_PY_Curves(w, r);
     Write_Special_Analyses(w, r);
     Strings(w, "missing", r.missing);

@@ -163,6 +163,7 @@ def tables(data: dict) -> dict:
         "cases": cases(data),
         "nodes": case_nodes(data),
         "summary": table(data.get("summary")),
+        "moment_demand": table(data.get("moment_demand")),
         "py_curves": py_curves(data),
         "stiffness": table(data.get("stiffness")),
         "pushover": pushover(data),

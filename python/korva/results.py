@@ -178,6 +178,9 @@ class Results:
                                      "pile-head results.")
     summary = _table_property("summary", "The summary table of the report: a row per case with its pile-head "
                                          "results.")
+    moment_demand = _table_property("moment_demand", "Each solved case's largest moment within each pile section "
+                                    "against the section's moment capacity: max_moment, max_moment_depth, capacity, "
+                                    "ratio, level (reached, near, below, none) and capacity_basis.")
     soil_layers = _table_property("soil_layers", "The soil layers: number, name, top and bottom.")
     sections = _table_property("sections", "The pile sections: description, kind, extent, plastic moment, number "
                                            "of thrusts.")

@@ -64,6 +64,21 @@ def test_section_curves_hold_the_thrusts_of_the_cases_and_ei_is_moment_over_curv
     assert results.sections.loc[0, "kind"] == "nonlinear"
 
 
+def test_moment_demand_sets_each_case_against_the_nominal_moment_at_its_axial_load(korva_command):
+    results = korva.run(EXAMPLES / "nonlinear_shaft_us.txt")
+    demand = results.moment_demand
+    assert demand.attrs["units"]["max_moment"] == "in-lb"
+    curves = results.moment_curvature.groupby("thrust")["nominal_moment"].first()
+    for _, row in demand.iterrows():
+        nodes = results.nodes(int(row["case"]))
+        assert row["max_moment"] == nodes["moment"].abs().max() or row["max_moment"] == -nodes["moment"].abs().max()
+        # The section tables are in kip units, the pile's in pounds.
+        axial_kip = results.cases.loc[int(row["case"]) - 1, "axial_load"] / 1000.0
+        assert row["capacity"] == pytest.approx(1000.0 * curves[axial_kip], rel=1e-9)
+        assert row["ratio"] == pytest.approx(abs(row["max_moment"]) / row["capacity"], rel=1e-12)
+        assert row["level"] == ("reached" if row["ratio"] >= 1 else "near" if row["ratio"] >= 0.9 else "below")
+
+
 def test_special_analyses_give_their_tables(korva_command):
     special = korva.run(EXAMPLES / "special_analyses.txt")
     assert sorted(special.py_curves["depth"].unique()) == [5.0, 15.0, 40.0]

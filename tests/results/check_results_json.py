@@ -224,6 +224,49 @@ def check_plot(d, records):
         fail("buckling rows differ")
 
 
+def check_demands(d):
+    """Each case's largest moment in each section, recomputed from its nodes;
+    the ratio and level from the capacity."""
+    t = d["moment_demand"]
+    names = [c["name"] for c in t["columns"]]
+    rows = [dict(zip(names, r)) for r in t["rows"]]
+    solved = [c for c in d["cases"] if c["converged"] and c["nodes"]["rows"]]
+    if len(rows) != len(solved) * len(d["sections"]):
+        fail("moment_demand: %d rows for %d solved cases and %d sections" % (len(rows), len(solved),
+                                                                             len(d["sections"])))
+        return
+    k = 0
+    for c in solved:
+        depth, moment = column(c["nodes"], "depth"), column(c["nodes"], "moment")
+        for s in d["sections"]:
+            row = rows[k]
+            k += 1
+            if row["case"] != c["number"] or row["section"] != s["number"]:
+                fail("moment_demand row %d: case %r section %r" % (k, row["case"], row["section"]))
+                continue
+            top, bottom = s["top"]["value"], s["bottom"]["value"]
+            if top is None or bottom is None:
+                continue
+            slack = 1e-9 * max(abs(top), abs(bottom), 1.0)
+            inside = [m for z, m in zip(depth, moment)
+                      if z is not None and m is not None and top - slack <= z <= bottom + slack]
+            want = max(inside, key=abs) if inside else None
+            if row["max_moment"] != want:
+                fail("moment_demand case %d section %d: %r, nodes give %r" % (c["number"], s["number"],
+                                                                              row["max_moment"], want))
+            if s["kind"] == "elastic_plastic" and row["capacity"] != s["plastic_moment"]["value"]:
+                fail("moment_demand section %d: capacity %r, plastic moment %r" % (s["number"], row["capacity"],
+                                                                                 s["plastic_moment"]["value"]))
+            if row["capacity"] and want is not None and row["capacity"] > 0:
+                ratio = abs(want) / row["capacity"]
+                level = "reached" if ratio >= 1 else "near" if ratio >= 0.9 else "below"
+                if not same(row["ratio"], ratio, 1e-12) or row["level"] != level:
+                    fail("moment_demand case %d section %d: ratio %r %s, want %r %s" % (
+                        c["number"], s["number"], row["ratio"], row["level"], ratio, level))
+            elif row["ratio"] is not None or row["level"] != "none" or not row["capacity_basis"].startswith("none"):
+                fail("moment_demand case %d section %d: flagged without a capacity" % (c["number"], s["number"]))
+
+
 def report_number(text, decimal):
     text = text.strip()
     if decimal != ".":
@@ -323,6 +366,7 @@ def long_table(d, name):
 def check_csv(d, directory):
     check_csv_file(os.path.join(directory, "summary.csv"), d["summary"])
     check_csv_file(os.path.join(directory, "soil_layers.csv"), d["soil_layers"])
+    check_csv_file(os.path.join(directory, "moment_demand.csv"), d["moment_demand"])
     for c in d["cases"]:
         if c["nodes"]["rows"]:
             check_csv_file(os.path.join(directory, "nodes_case_%03d.csv" % c["number"]), c["nodes"])
@@ -362,6 +406,7 @@ def main():
     try:
         check_plot(d, plot_records(plot_path))
         check_report(d, report_path, decimal)
+        check_demands(d)
         if csv_directory:
             check_csv(d, csv_directory)
         if html_path:

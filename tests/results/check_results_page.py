@@ -109,6 +109,8 @@ class Page(HTMLParser):
         elif tag == "text" and self.chart is not None and "axis-title" in classes:
             self.text_class = "x" if "x" in classes else "y"
             self.text = ""
+            if self.text_class in self.chart["titles"]:
+                self.text_class = "run-" + self.text_class
         elif self.chart is not None and "series" in classes:
             s = {"attrs": a, "points": 0}
             if tag == "polyline":
@@ -165,20 +167,20 @@ def expected_chart_kinds(d):
     """The charts a run calls for, by kind."""
     kinds = Counter()
     if any(c["nodes"]["rows"] for c in d["cases"]):
-        for k in ("depth-deflection", "depth-moment", "depth-shear", "depth-soil-reaction"):
+        for k in ("depth-deflection", "depth-moment", "depth-shear", "depth-soil-reaction", "depth-bending-stiffness"):
             kinds[k] += 1
     if any(c["converged"] for c in d["cases"]):
         kinds["head-load-deflection"] += 1
         kinds["head-load-moment"] += 1
     if d["py_curves"]:
-        kinds["py-curves"] += 1
+        kinds["py-curve"] += len(d["py_curves"])
     for s in d["sections"]:
         if s["curves"]:
             kinds["moment-curvature"] += 1
             kinds["stiffness-moment"] += 1
     if d["stiffness"] and d["stiffness"]["rows"]:
-        kinds["stiffness-k22"] += 1
-        kinds["stiffness-k33"] += 1
+        for k in ("stiffness-k22", "stiffness-k32", "stiffness-k33", "stiffness-k23"):
+            kinds[k] += 1
     if d["pushover"] and d["pushover"]["points"]["rows"]:
         kinds["pushover-moment"] += 1
         kinds["pushover-shear"] += 1
@@ -212,8 +214,53 @@ def page_number(text):
     return float(text) if text.strip() else None
 
 
+# The units an engineer reads, by the run's unit: US runs in kips and
+# kip-feet, SI deflections in millimetres (1 kip-ft = 12,000 in-lb).
+US_PAGE_UNITS = {"in-lb": ("kip-ft", 1 / 12000), "in-kip": ("kip-ft", 1 / 12), "lb": ("kip", 1e-3),
+                 "lb/in": ("kip/in", 1e-3), "lb-in^2": ("kip-in^2", 1e-3), "in-lb/rad": ("kip-ft/rad", 1 / 12000),
+                 "lb/rad": ("kip/rad", 1e-3), "in-lb/in": ("kip-ft/in", 1 / 12000)}
+
+
+def page_unit(d, column_name, unit):
+    """The unit the page shows a column in, and the factor from the run's."""
+    code = d["units"]["code"]
+    if code == 1:
+        if unit == "psi" and "stress" in column_name:
+            return "ksi", 1e-3
+        return US_PAGE_UNITS.get(unit, (unit, 1.0))
+    if code == 2 and unit == "m" and (column_name == "y" or "deflection" in column_name):
+        return "mm", 1000.0
+    return unit, 1.0
+
+
+def significant_digits(text):
+    mantissa = text.strip().lstrip("-").split("e")[0]
+    if "." not in mantissa:
+        mantissa = mantissa.rstrip("0") or "0"
+    return len(mantissa.replace(".", "").lstrip("0"))
+
+
+def shown_as(cell, value, factor, largest):
+    """A cell shows the value in the page's unit to four significant digits,
+    and the round-off of zero as 0."""
+    if value is None:
+        return cell.strip() == ""
+    if not cell.strip():
+        return False
+    got, want = float(cell), value * factor
+    if significant_digits(cell) > 4:
+        return False
+    if got == 0.0:
+        return abs(want) < 1e-12 or abs(want) <= 1e-10 * largest * abs(factor)
+    return abs(got - want) <= 5.0001e-4 * abs(want)
+
+
+def column_largest(values):
+    return max([abs(v) for v in values if v is not None] or [0.0])
+
+
 DEPTH_COLUMNS = {"depth-deflection": "deflection", "depth-moment": "moment", "depth-shear": "shear",
-                 "depth-soil-reaction": "soil_reaction"}
+                 "depth-soil-reaction": "soil_reaction", "depth-bending-stiffness": "bending_stiffness"}
 
 
 def demand_levels(d):
@@ -275,9 +322,14 @@ def check_page(d, html_path, fail):
     if kinds != expected_chart_kinds(d):
         fail("page: charts %r, expected %r" % (dict(kinds), dict(expected_chart_kinds(d))))
 
-    # Axis titles carry units: the run's, when it names them.
+    # Axis titles carry units: the page's, when the run names them, and the
+    # run's own beside them for the unit switch.
     named = d["units"]["code"] in (1, 2)
-    units = {unit_text(u) for k, u in d["units"].items() if k not in ("system", "code") and u}
+    run_units = [u for k, u in d["units"].items() if k not in ("system", "code") and u]
+    for t in [d["stiffness"]] if d["stiffness"] else []:
+        run_units += [c["unit"] for c in t["columns"] if c["unit"]]
+    units = {unit_text(u) for u in run_units}
+    units |= {unit_text(page_unit(d, name, u)[0]) for u in run_units for name in ("deflection", "stress", "x")}
     for c in page.charts:
         for axis in ("x", "y"):
             title = c["titles"].get(axis, "")
@@ -291,10 +343,13 @@ def check_page(d, html_path, fail):
         if named and kind in DEPTH_COLUMNS:
             if c["titles"].get("y") != "Depth (%s)" % unit_text(d["units"]["depth"]):
                 fail("page: depth chart %s, depth axis %r" % (kind, c["titles"].get("y")))
-            want = unit_text(d["units"][{"soil_reaction": "soil_reaction"}.get(DEPTH_COLUMNS[kind],
-                                                                               DEPTH_COLUMNS[kind])])
-            if title_unit(c["titles"].get("x", "")) != want:
+            run_unit = d["units"][DEPTH_COLUMNS[kind]]
+            want, factor = page_unit(d, DEPTH_COLUMNS[kind], run_unit)
+            if title_unit(c["titles"].get("x", "")) != unit_text(want):
                 fail("page: depth chart %s, axis %r is not in %s" % (kind, c["titles"].get("x"), want))
+            run_title = c["titles"].get("run-x")
+            if (factor != 1.0) != (run_title is not None) or (run_title and title_unit(run_title) != unit_text(run_unit)):
+                fail("page: depth chart %s, the switch to the run's unit %s: %r" % (kind, run_unit, run_title))
 
     # A depth chart has a point for every node that has its two values.
     for c in page.charts:
@@ -338,13 +393,17 @@ def check_page(d, html_path, fail):
         if t is None:
             fail("page: no node table of case %d" % case["number"])
             continue
-        names = ["depth", "deflection", "moment", "shear", "soil_reaction"]
-        want = list(zip(*[column(case["nodes"], n) for n in names]))
+        names = ["depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"]
+        columns = {c["name"]: c["unit"] for c in case["nodes"]["columns"]}
+        factors = [page_unit(d, n, columns[n])[1] for n in names]
+        values = [column(case["nodes"], n) for n in names]
+        largest = [column_largest(v) for v in values]
+        want = list(zip(*values))
         if len(t["rows"]) != len(want):
             fail("page: case %d: %d node rows, the JSON has %d" % (case["number"], len(t["rows"]), len(want)))
             continue
         for k, (got, row) in enumerate(zip(t["rows"], want)):
-            if [page_number(x) for x in got] != list(row):
+            if not all(shown_as(*cell) for cell in zip(got, row, factors, largest)):
                 fail("page: case %d node %d: %r, the JSON has %r" % (case["number"], k + 1, got, row))
                 break
 
@@ -358,13 +417,17 @@ def check_page(d, html_path, fail):
             if len(summary["rows"]) != len(d["cases"]):
                 fail("page: %d summary rows for %d cases" % (len(summary["rows"]), len(d["cases"])))
             by_case = {c["number"]: row for c, row in zip(d["cases"], summary["rows"])}
+            names = ["head_shear", "axial_load", "head_deflection", "head_rotation", "max_moment",
+                     "max_moment_depth", "max_shear", "max_shear_depth"]
+
+            def quantity(c, name):
+                return c["axial_load"] if name == "axial_load" else c["summary"][name]
+            factors = [page_unit(d, n, next((quantity(c, n)["unit"] for c in converged), None))[1] for n in names]
+            largest = [column_largest([quantity(c, n)["value"] for c in converged]) for n in names]
             for c in converged:
-                s = c["summary"]
-                want = [s["head_shear"]["value"], c["axial_load"]["value"], s["head_deflection"]["value"],
-                        s["head_rotation"]["value"], s["max_moment"]["value"], s["max_moment_depth"]["value"],
-                        s["max_shear"]["value"], s["max_shear_depth"]["value"]]
-                got = [page_number(x) for x in by_case[c["number"]][2:10]]
-                if got != want:
+                want = [quantity(c, n)["value"] for n in names]
+                got = by_case[c["number"]][2:10]
+                if not all(shown_as(*cell) for cell in zip(got, want, factors, largest)):
                     fail("page: summary of case %d: %r, the JSON has %r" % (c["number"], got, want))
             for case, row in demand_levels(d).items():
                 got = page.summary_rows.get(case, [])
@@ -384,9 +447,13 @@ def check_page(d, html_path, fail):
         if t is None or len(t["rows"]) != len(d["lrfd_check"]["rows"]):
             fail("page: the LRFD table differs from the JSON's in its rows")
         else:
+            columns = d["lrfd_check"]["columns"]
+            factors = [page_unit(d, c["name"], c["unit"])[1] for c in columns]
+            largest = [column_largest([r[k] for r in d["lrfd_check"]["rows"] if not isinstance(r[k], str)])
+                       for k in range(len(columns))]
             for got, classes, want in zip(t["rows"], t["classes"], d["lrfd_check"]["rows"]):
-                for cell, css, value in zip(got, classes, want):
-                    ok = cell == value if isinstance(value, str) else page_number(cell) == value
+                for cell, css, value, factor, most in zip(got, classes, want, factors, largest):
+                    ok = cell == value if isinstance(value, str) else shown_as(cell, value, factor, most)
                     if not ok:
                         fail("page: LRFD cell %r, the JSON has %r" % (cell, value))
                     if value in ("Pass", "FAIL") and {"Pass": "pass", "FAIL": "fail"}[value] not in css.split():
@@ -400,6 +467,11 @@ def check_page(d, html_path, fail):
         wanted += [x for x in (e["problem"], e["solution"]) if x]
     for w in d["warnings"]:
         wanted += [w["title"].strip()] if w["title"] else []
+    # The input as the engine read it: the soil layers and, for each section
+    # whose moment-curvature the run computed, its dimensions.
+    if d["soil_layers"] and d["soil_layers"]["rows"] and d["completion"]["code"] < 99:
+        wanted.append("Soil and Rock Layering Information")
+        wanted += ["Pile Section No. %d" % s["number"] for s in d["sections"] if s["kind"] == "nonlinear"]
     for x in wanted:
         if re.sub(r"\s+", " ", x).strip() not in words:
             fail("page: does not say %r" % x)

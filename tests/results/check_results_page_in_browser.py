@@ -4,8 +4,9 @@ would, and checks them as the browser shows them: no console error or
 uncaught exception, the charts the run calls for (counted in the page's
 DOM), as many points on each depth chart as its case has nodes (from the
 browser's own reading of the SVG), axis titles with units, charts drawn at a
-readable size, and a value read off a chart by pointing at it equal to the
-table's.
+readable size, a value read off a chart by pointing at it equal to the
+table's, the switch to the run's own units, and the page printed to PDF on
+A4 and Letter sheets without anything reaching past the printable width.
 
 The browser is driven over the Chrome DevTools protocol on a pipe
 (--remote-debugging-pipe), with the standard library only.
@@ -21,7 +22,7 @@ import sys
 import tempfile
 import time
 
-from check_results_page import DEPTH_COLUMNS, expected_chart_kinds, title_unit, unit_text
+from check_results_page import DEPTH_COLUMNS, expected_chart_kinds, page_unit, title_unit, unit_text
 
 # Runs whose pages are opened: layered soil and three cases, SI with a
 # computed section, LRFD with two sections, every special analysis, and an
@@ -184,12 +185,16 @@ def check_run(tab, name, d, page):
         kinds[c["kind"]] = kinds.get(c["kind"], 0) + 1
     if kinds != dict(expected_chart_kinds(d)):
         fail("%s: charts %r, expected %r" % (name, kinds, dict(expected_chart_kinds(d))))
-    units = {unit_text(u) for k, u in d["units"].items() if k not in ("system", "code") and u}
+    run_units = [u for k, u in d["units"].items() if k not in ("system", "code") and u]
+    if d["stiffness"]:
+        run_units += [c["unit"] for c in d["stiffness"]["columns"] if c["unit"]]
+    units = {unit_text(u) for u in run_units}
+    units |= {unit_text(page_unit(d, kind, u)[0]) for u in run_units for kind in ("deflection", "stress", "x")}
     for c in charts:
         for axis in ("x", "y"):
             unit = title_unit(c[axis])
             if unit is None or (d["units"]["code"] in (1, 2) and unit not in units):
-                fail("%s: chart %s, axis title %r carries none of the run's units" % (name, c["id"], c[axis]))
+                fail("%s: chart %s, axis title %r carries none of the run's or the page's units" % (name, c["id"], c[axis]))
         if c["width"] < 150 or c["height"] < 150:
             fail("%s: chart %s drawn at %.0f by %.0f px" % (name, c["id"], c["width"], c["height"]))
         if c["kind"] in DEPTH_COLUMNS:
@@ -200,21 +205,119 @@ def check_run(tab, name, d, page):
                     fail("%s: %s shows %d points of case %d, which has %d nodes" % (name, c["kind"], drawn,
                                                                                     case["number"], nodes))
     if "depth-moment" in kinds:
-        # Pointing at a point of a line reads its values off the table.
-        point = json.loads(tab.evaluate(POINT))
-        tab.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": point["x"], "y": point["y"]})
-        readout = tab.evaluate("var r = document.getElementById('readout'); r.hidden ? '' : r.textContent")
-        for part in (point["name"], point["moment"], point["depth"]):
-            if part not in (readout or ""):
-                fail("%s: pointing at a point of the moment chart reads %r, without %r" % (name, readout, part))
         # A case chosen in the legend comes forward; the others fade.
         if len(d["cases"]) > 1:
             faded = tab.evaluate("document.querySelector('#depth ul.legend li[data-case]').click();"
                                  "document.querySelectorAll('#chart-depth-moment .series.dim').length")
             if not faded:
                 fail("%s: choosing a case in the legend faded no other case" % name)
+        # Pointing at a point of a line reads its values off the table (of
+        # the case brought forward, whose line the others may cross).
+        point = json.loads(tab.evaluate(POINT))
+        tab.send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": point["x"], "y": point["y"]})
+        readout = tab.evaluate("var r = document.getElementById('readout'); r.hidden ? '' : r.textContent")
+        for part in (point["name"], point["moment"], point["depth"]):
+            if part not in (readout or ""):
+                fail("%s: pointing at a point of the moment chart reads %r, without %r" % (name, readout, part))
+    if not tab.evaluate("document.querySelector('header.run h1').getBoundingClientRect().height > 0"):
+        fail("%s: the title of the run does not show" % name)
+    check_unit_switch(tab, name, d)
+    check_print(tab, name, d)
     for e in tab.errors():
         fail("%s: %s" % (name, e))
+
+
+# Landscape sheets, width and height in inches.
+PAPERS = {"A4": (11.69, 8.27), "Letter": (11.0, 8.5)}
+
+# In print, what reaches past the printable width of the sheet (the page's
+# margins are 10 mm each side): the widest element's right edge.
+OVERFLOW = r"""
+(function () {
+  var widest = 0, what = "";
+  document.querySelectorAll("main *").forEach(function (e) {
+    var r = e.getBoundingClientRect();
+    if (r.width > 0 && r.right > widest) { widest = r.right; what = e.tagName + "." + e.className; }
+  });
+  return JSON.stringify({right: widest, what: what, head: document.querySelector("header.run h1").getBoundingClientRect().height > 0});
+})()
+"""
+
+
+def check_print(tab, name, d):
+    """Printed to PDF on A4 and Letter: a PDF of landscape pages of that
+    sheet, and nothing wider than the sheet's printable width."""
+    import base64
+    import re
+    for paper, (width, height) in PAPERS.items():
+        pdf = base64.b64decode(tab.send("Page.printToPDF", {"paperWidth": width, "paperHeight": height,
+                                                            "printBackground": True})["result"]["data"])
+        pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+        boxes = {tuple(round(float(v)) for v in m) for m in
+                 re.findall(rb"/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]", pdf)}
+        if not pdf.startswith(b"%PDF") or pages < 1:
+            fail("%s: printed on %s, no PDF pages" % (name, paper))
+        elif any(abs(w - width * 72) > 1.5 or abs(h - height * 72) > 1.5 for w, h in boxes) or not boxes:
+            fail("%s: printed on %s landscape, pages of %r points" % (name, paper, boxes))
+        printable = (width - 2 * 10 / 25.4) * 96
+        tab.send("Emulation.setEmulatedMedia", {"media": "print"})
+        tab.send("Emulation.setDeviceMetricsOverride", {"width": int(printable), "height": 900,
+                                                        "deviceScaleFactor": 1, "mobile": False})
+        seen = json.loads(tab.evaluate(OVERFLOW))
+        tab.send("Emulation.clearDeviceMetricsOverride")
+        tab.send("Emulation.setEmulatedMedia", {"media": ""})
+        if not seen["head"]:
+            fail("%s: printed on %s, the title of the run does not show" % (name, paper))
+        if seen["right"] > printable + 1:
+            fail("%s: printed on %s, %s reaches %.0f px past a printable width of %.0f px" % (
+                name, paper, seen["what"], seen["right"], printable))
+
+
+# The unit switch: the moment of the first node, as the table shows it, and
+# the moment chart's axis title, as the reader sees it.
+SWITCH = r"""
+(function () {
+  var button = document.getElementById("unit-switch");
+  function seen() {
+    var titles = [...document.querySelectorAll("#chart-depth-moment .axis-title.x")];
+    var shown = titles.filter(function (t) { return t.getBoundingClientRect().width > 0; });
+    var table = document.querySelector("table[id^=nodes-case-]");
+    var heads = [...table.tHead.rows[0].cells].map(function (c) { return c.textContent; });
+    var m = heads.findIndex(function (h) { return h.indexOf("Moment") === 0; });
+    return {titles: shown.map(function (t) { return t.textContent; }), moment: table.tBodies[0].rows[1].cells[m].textContent};
+  }
+  if (!button) return JSON.stringify(null);
+  var before = seen();
+  button.click();
+  var run = seen();
+  button.click();
+  return JSON.stringify({before: before, run: run, back: seen()});
+})()
+"""
+
+
+def check_unit_switch(tab, name, d):
+    cases = [c for c in d["cases"] if c["nodes"]["rows"]]
+    if not cases or d["units"]["code"] not in (1, 2):
+        return
+    seen = json.loads(tab.evaluate(SWITCH))
+    unit = d["units"]["moment"]
+    switched = page_unit(d, "moment", unit)[1] != 1.0
+    if seen is None:
+        if switched:
+            fail("%s: no unit switch" % name)
+        return
+    moment = cases[0]["nodes"]["rows"][1][[c["name"] for c in cases[0]["nodes"]["columns"]].index("moment")]
+    if seen["back"] != seen["before"]:
+        fail("%s: switching the units twice does not bring the page back: %r, %r" % (name, seen["before"],
+                                                                                  seen["back"]))
+    if switched:
+        if [title_unit(t) for t in seen["run"]["titles"]] != [unit_text(unit)]:
+            fail("%s: in the run's units the moment axis reads %r" % (name, seen["run"]["titles"]))
+        # Worked back from four digits, to four digits again.
+        if abs(float(seen["run"]["moment"]) - moment) > 1.1e-3 * abs(moment):
+            fail("%s: in the run's units the moment of node 2 reads %r, the run's is %r" % (name, seen["run"]["moment"],
+                                                                                          moment))
 
 
 def main():

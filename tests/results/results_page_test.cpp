@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "results/html_page.h"
 #include "results/moment_demand.h"
 #include "results/results.h"
 #include "results_test_support.h"
@@ -13,6 +14,42 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace korva_results;
+
+// Four significant digits, by hand: rounding that carries into a new digit,
+// whole numbers past four digits, small and large values as a power of ten.
+TEST(ResultsPage, NumbersAreShownToFourSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0.59579486, "0.5958"}, {436896.6, "436900"}, {-0.0047823696, "-0.004782"}, {12.5, "12.5"},
+        {9.99961, "10"},        {99999.6, "100000"},  {1234567.0, "1.235e6"},      {0.00099, "9.9e-4"},
+        {-201.08, "-201.1"},    {0.0, "0"},           {-1.3877788e-17, "-1.388e-17"}, {99996.0, "100000"},
+        {9999600.0, "1e7"}};
+    for (const auto& [value, shown] : cases) EXPECT_EQ(Shown_Text(value), shown) << value;
+}
+
+// A fixed head's rotation of -1.39e-17 rad is the round-off of zero; a
+// deflection a millionth of the head's is not.
+TEST(ResultsPage, RoundOffOfZeroIsToldFromSmallValues) {
+    EXPECT_TRUE(Is_Round_Off(-1.3877788e-17, 0.0));
+    EXPECT_TRUE(Is_Round_Off(3.0e-9, 1.0e2 * 1e3));
+    EXPECT_FALSE(Is_Round_Off(1.0e-6, 1.0));
+    EXPECT_FALSE(Is_Round_Off(2.0e-5, 0.0));
+}
+
+// 1 kip-ft = 12,000 in-lb = 12 in-kip; SI deflections in mm, depths stay in m.
+TEST(ResultsPage, QuantitiesAreShownInEngineeringUnits) {
+    Run_Results us, si;
+    us.units = Units_For_Code(1);
+    si.units = Units_For_Code(2);
+    EXPECT_EQ(Shown_Unit_Of(us, "moment", "in-lb").unit, "kip-ft");
+    EXPECT_DOUBLE_EQ(1.2e6 * Shown_Unit_Of(us, "moment", "in-lb").factor, 100.0);
+    EXPECT_DOUBLE_EQ(1200.0 * Shown_Unit_Of(us, "moment", "in-kip").factor, 100.0);
+    EXPECT_DOUBLE_EQ(20000.0 * Shown_Unit_Of(us, "shear", "lb").factor, 20.0);
+    EXPECT_EQ(Shown_Unit_Of(us, "deflection", "in").unit, "in");
+    EXPECT_EQ(Shown_Unit_Of(si, "head_deflection", "m").unit, "mm");
+    EXPECT_DOUBLE_EQ(0.0125 * Shown_Unit_Of(si, "y", "m").factor, 12.5);
+    EXPECT_EQ(Shown_Unit_Of(si, "depth", "m").unit, "m");
+    EXPECT_EQ(Shown_Unit_Of(si, "moment", "kN-m").factor, 1.0);
+}
 
 Table Nodes(const std::vector<double>& depths, const std::vector<double>& moments) {
     Table t;
@@ -157,7 +194,8 @@ std::string Check_Page_Command(const fs::path& json, const fs::path& html) {
 // A free-headed pile in air down to 10 ft, whose top section is
 // elastic-plastic with a plastic moment of 2,000,000 in-lb: by statics the
 // moment at 10 ft is the head shear times 120 in, 1,992,000 in-lb for
-// 16,600 lb, 99.6 % of the plastic moment.
+// 16,600 lb, 99.6 % of the plastic moment. The page shows them in kip-ft
+// (1,992,000 in-lb is 166 kip-ft; 2,000,000 in-lb 166.7 to four digits).
 TEST(ResultsPage, FlagsAMomentNearThePlasticMoment) {
     korva_test::Scratch_Run scratch;
     std::string input = korva_test::Read_File(fs::path(KORVA_TEST_DATA) / "pushover_plastic_hinge_us.txt");
@@ -168,8 +206,8 @@ TEST(ResultsPage, FlagsAMomentNearThePlasticMoment) {
     const auto run = korva_results_test::Run_Korva(scratch, scratch.dir / "hinge.txt", "--json r.json --html r.html");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string page = korva_test::Read_File(scratch.dir / "r.html");
-    EXPECT_NE(page.find("data-level=\"near\" title=\"Largest moment 1992000 in-lb at depth 10 ft against plastic "
-                        "moment 2000000 in-lb\">99.6\xC2\xA0% <span class=\"flag\">near</span>"),
+    EXPECT_NE(page.find("data-level=\"near\" title=\"Largest moment 166 kip-ft at depth 10 ft against plastic "
+                        "moment 166.7 kip-ft\">99.6\xC2\xA0% <span class=\"flag\">near</span>"),
               std::string::npos);
     EXPECT_NE(page.find("data-level=\"none\" title=\"No flag: an elastic section has no moment capacity"),
               std::string::npos);
