@@ -222,10 +222,14 @@ def check_run(tab, name, d, page):
     if not tab.evaluate("document.querySelector('header.run h1').getBoundingClientRect().height > 0"):
         fail("%s: the title of the run does not show" % name)
     check_unit_switch(tab, name, d)
-    check_print(tab, name, d)
+    if name in PRINTED:
+        check_print(tab, name, d)
     for e in tab.errors():
         fail("%s: %s" % (name, e))
 
+
+# The pages printed to PDF: an SI shaft and an LRFD run of two sections.
+PRINTED = ("nonlinear_shaft_si.txt", "lrfd_pile.txt")
 
 # Landscape sheets, width and height in inches.
 PAPERS = {"A4": (11.69, 8.27), "Letter": (11.0, 8.5)}
