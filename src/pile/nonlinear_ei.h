@@ -16,4 +16,14 @@ double fn_Nonlinear_EI_at_Node(int i, int s, int t);
 // regeneration when nonlinear EI is in use.
 void Update_Nonlinear_EI_For_Current_Thrust();
 
+// The update above, then every node of a moment-curvature section put on its
+// curve at the moment it carries now: the stiffness that carries that moment
+// at the curvature where the curve reaches it. Where the moment hardly depends
+// on the stiffness (a free head), this jumps across a flat stretch of the
+// curve (the cracking plateau) that the secant update crosses only in many
+// small steps. `weight` (0 to 1) takes that share of the step from the
+// ordinary stiffness to the one from the moment, in its logarithm. Used only
+// by the continued iteration of a case that creeps.
+void Update_Nonlinear_EI_From_Moments(double weight);
+
 }  // namespace korva

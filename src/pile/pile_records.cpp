@@ -9,6 +9,7 @@ constinit Iteration_State iteration_state;
 constinit Node_Result_Scalars node_result_scalars;
 constinit Case_Head_Results case_head_results;
 constinit Case_Node_Results case_node_results;
+constinit Continued_Iteration continued_iteration;
 
 void Clear_Case_Node_Results() {
     Case_Node_Results& r = case_node_results;

@@ -125,6 +125,21 @@ struct Case_Node_Results {
 };
 extern Case_Node_Results case_node_results;
 
+// A case that reaches the iterations limit while its change per iteration
+// still creeps is continued from where it stopped. What the case held at the
+// limit is kept here, so that a continuation that does not converge either
+// leaves the case failed exactly as at the limit.
+struct Continued_Iteration {
+    Pile_Node_Arrays nodes;
+    Iteration_State iteration;
+    Node_Result_Scalars results;
+    Pile_Case_Scalars scalars;
+    // Deflections before the last step from the moments, and what it changed.
+    Array1<double, kMaxNodeSlots> YBeforeStep;
+    Array1<double, kMaxNodeSlots> LastStep;
+};
+extern Continued_Iteration continued_iteration;
+
 // All zero again, writing only the cases earlier runs used.
 void Clear_Case_Node_Results();
 

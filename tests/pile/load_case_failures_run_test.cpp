@@ -61,7 +61,8 @@ TEST(Load_Case_Failures_Run, DeflectionLimitThenConvergedCase) {
     EXPECT_TRUE(report[summary + 2].empty());
 }
 
-// A tolerance of 1E-12 is out of reach in 30 iterations. Case 1 (head
+// A tolerance of 1E-15 is out of reach in 30 iterations, and of the continued
+// iteration that follows them. Case 1 (head
 // deflection given) keeps its error for case 2 to clear; case 2 (shear) is
 // reported as failed; case 3 (head deflection) is the last and the run ends
 // with runtime error 10.
