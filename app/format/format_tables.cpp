@@ -1,6 +1,7 @@
 #include "format/format_tables.h"
 
 #include "input/input_keywords.h"
+#include "input/plausible_ranges.h"
 #include "run/signature.h"
 #include "results/json_writer.h"
 
@@ -33,6 +34,45 @@ void Write_Option_Lines(Json_Writer& w) {
     Json_End_Array(w);
 }
 
+// The typical ranges of the input values, by unit system, with the floor
+// below which a value is refused and the likely slips the warnings name.
+void Write_Plausible_Ranges(Json_Writer& w) {
+    Json_Key(w, "plausible_ranges");
+    Json_Begin_Array(w);
+    for (const korva::Plausible_Range& r : korva::Plausible_Ranges()) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "key");
+        Json_String(w, r.key);
+        Json_Key(w, "quantity");
+        Json_String(w, r.quantity);
+        Json_Key(w, "us");
+        Json_Begin_Array(w, true);
+        Json_Number(w, r.us_low);
+        Json_Number(w, r.us_high);
+        Json_String(w, r.us_unit);
+        Json_End_Array(w);
+        Json_Key(w, "si");
+        Json_Begin_Array(w, true);
+        Json_Number(w, r.si_low);
+        Json_Number(w, r.si_high);
+        Json_String(w, r.si_unit);
+        Json_End_Array(w);
+        Json_Key(w, "zero_passes");
+        Json_Bool(w, r.zero_passes);
+        Json_Key(w, "floor");
+        Json_String(w, r.floor == korva::Value_Floor::Positive       ? "positive"
+                       : r.floor == korva::Value_Floor::Not_Negative ? "not_negative"
+                                                                     : "none");
+        Json_Key(w, "slips");
+        Json_Begin_Array(w, true);
+        for (const std::string_view slip : {r.slip_low_us, r.slip_low_si, r.slip_high_us, r.slip_high_si})
+            Json_String(w, slip);
+        Json_End_Array(w);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 }  // namespace
 
 std::string Format_Tables_Json() {
@@ -42,6 +82,7 @@ std::string Format_Tables_Json() {
     Json_String(w, korva::kInputSignature);
     Write_Section_Keywords(w);
     Write_Option_Lines(w);
+    Write_Plausible_Ranges(w);
     Json_End_Object(w);
     w.out.push_back('\n');
     return w.out;

@@ -25,3 +25,55 @@ def option_lines() -> list[dict[str, str]]:
     """The accepted OPTIONS lines: keyword, value word ("" when the keyword
     stands alone) and what the value line after it holds ("" when none)."""
     return [dict(o) for o in tables()["option_lines"]]
+
+
+def plausible_ranges() -> dict[str, dict[str, Any]]:
+    """The typical range of each numeric input value by its key, as the
+    engine warns of it: ``quantity``; ``us`` and ``si``, each [low, high,
+    unit]; ``zero_passes`` (0 means "not given" and is not warned of);
+    ``floor`` ("positive", "not_negative" or "none": below it the engine
+    refuses the value); ``slips``, the likely slip of a value below and above
+    the range: [below US, below SI, above US, above SI]."""
+    return {r["key"]: dict(r) for r in tables()["plausible_ranges"]}
+
+
+@functools.lru_cache(maxsize=1)
+def plausible_range_keys() -> frozenset[str]:
+    return frozenset(r["key"] for r in tables()["plausible_ranges"])
+
+
+def _number_text(x: float) -> str:
+    """As the engine writes a number in its warnings: fixed point without
+    trailing zeros, or with an exponent for the very small and large."""
+    a = abs(x)
+    if a == 0.0:
+        return "0"
+    if a < 1.0e-4 or a >= 1.0e10:
+        mantissa, exponent = f"{x:.4E}".split("E")
+        return f"{mantissa}E{int(exponent):+03d}"
+    return f"{x:.6f}".rstrip("0").rstrip(".")
+
+
+def plausible_range_warning(key: str, value: float, system: str | None) -> str | None:
+    """The engine's words for a value outside its typical range (None when
+    it lies inside, or in generic units, which have no typical values)."""
+    if system not in ("USCS", "SI"):
+        return None
+    r = _ranges_by_key()[key]
+    if value == 0.0 and r["zero_passes"]:
+        return None
+    us = system == "USCS"
+    low, high, unit = r["us"] if us else r["si"]
+    if low <= value <= high:
+        return None
+    below = value < low
+    slip = r["slips"][(0 if below else 2) + (0 if us else 1)]
+    unit_text = f" {unit}" if unit else ""
+    text = (f"{r['quantity']} = {_number_text(value)}{unit_text} lies {'below' if below else 'above'} its typical "
+            f"range, {_number_text(low)} to {_number_text(high)}{unit_text}.")
+    return text + (f" {slip[0].upper()}{slip[1:]}." if slip else " Check the value and its unit.")
+
+
+@functools.lru_cache(maxsize=1)
+def _ranges_by_key() -> dict[str, dict[str, Any]]:
+    return plausible_ranges()

@@ -251,7 +251,6 @@ def test_si_input_runs(korva_command):
 BAD_VALUES = [
     ("soil_layers[0].undrained_strength_top", -5.0, "at least 0"),
     ("soil_layers[1].bottom", 10.0, "below the top"),
-    ("soil_layers[1].top", 14.0, "bottom of the layer above"),
     ("soil_layers[0].unit_weight_top", None, "required"),
     ("sections[0].wall_thickness", 13.0, "radius"),
     ("sections[0].diameter", "2 kPa", "not a unit of length"),

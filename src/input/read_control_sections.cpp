@@ -159,6 +159,7 @@ void Read_PY_Output_Depths() {
 void Read_Foundation_Stiffness() {
     Special_Analysis_Controls& s = special_analysis_controls;
     if (!Read_Input_Values({Int_Target(s.i_KMatrixMethod)})) return;
+    input_line_positions.i_KMatrixMethodLine = Current_Input_Line();
     if (!Read_Input_Count(s.i_NumKMatrixPoints, "points of the pile-head stiffness matrix")) return;
     if (s.i_NumKMatrixPoints > kMaxSpecialSteps)
         Write_Step_Count_Message("Problem:  The number of point for K matrix  = " + Format_I0(s.i_NumKMatrixPoints) +

@@ -11,6 +11,8 @@
 #include "input/input_messages.h"
 #include "input/input_records.h"
 #include "input/input_sections.h"
+#include "input/plausibility_check.h"
+#include "input/stiffness_matrix_basis.h"
 #include "input/read_sections.h"
 
 namespace korva {
@@ -184,6 +186,10 @@ void Read_Input_Data() {
     End_Input_Reading();
     if (!read) return;
     Check_Solution_Controls();
+    if (Error_Set()) return;
+    Check_Input_Plausibility();
+    if (Error_Set()) return;
+    Check_Stiffness_Matrix_Basis();
     if (Error_Set()) return;
     Check_Soil_Layer_Gaps();
     Build_Axial_Thrust_List();

@@ -4,6 +4,7 @@
 #include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/input_records.h"
+#include "input/plausibility_check.h"
 #include "input/read_sections.h"
 
 namespace korva {
@@ -12,7 +13,9 @@ Pile_Section& Current_Section() { return pile_section(run_state.i_Current_Sectio
 
 bool SI_Units() { return run_options.IUNITS == run_options.i_CodeSI; }
 
-bool Read_Real_Value(double& value) { return Read_Input_Values({Real_Target(value)}); }
+bool Read_Real_Value(double& value) {
+    return Read_Input_Values({Real_Target(value)}) && Check_Section_Value(value);
+}
 
 bool Read_Integer_Value(int& value) { return Read_Input_Values({Int_Target(value)}); }
 

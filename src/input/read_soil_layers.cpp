@@ -300,30 +300,34 @@ std::string Depth_Text(double depth, bool report) {
 
 // The layers are made to follow one another before the report (each top
 // moved to the bottom of the layer above); a gap that this closes is told,
-// as the layer below then reaches up into it.
+// as the layer below then reaches up into it, and so is an overlap, as the
+// layer below then loses its top.
 void Check_Soil_Layer_Gaps() {
     const Soil_Layers& L = soil_layers;
     const int n = std::min(L.i_Number_of_Layers, kMaxLayers);
     for (int k = 1; k < n; ++k) {
         const double bottom = L.XLayerBottom(k);
         const double top = L.XLayerTop(k + 1);
-        if (!(top > bottom)) continue;
+        if (top == bottom || top != top || bottom != bottom) continue;
+        const bool gap = top > bottom;
         for (const bool report : {false, true}) {
+            const std::string above = "soil layer " + Format_I0(k) + ", at " + Depth_Text(bottom, report);
             const std::vector<std::string> block = {
                 "",
                 "**** Warning - Possible Input Data Error ****",
                 "",
                 "The top of soil layer " + Format_I0(k + 1) + ", at " + Depth_Text(top, report) +
-                    ", lies below the bottom of soil layer " + Format_I0(k) + ", at " + Depth_Text(bottom, report) +
-                    ".",
-                "Soil layers follow one another without gaps: soil layer " + Format_I0(k + 1) +
-                    " is taken to begin at " + Depth_Text(bottom, report) + ".",
+                    (gap ? ", lies below the bottom of " : ", lies above the bottom of ") + above + ".",
+                std::string(gap ? "Soil layers follow one another without gaps: soil layer "
+                                : "Soil layers follow one another without overlapping: soil layer ") +
+                    Format_I0(k + 1) + " is taken to begin at " + Depth_Text(bottom, report) + ".",
                 ""};
             for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
         }
         Warning_Place place;
         place.i_Layer = k + 1;
-        Register_Warning(kSoilLayerGapWarning, place);
+        if (!gap) place.i_Line = input_line_positions.i_LayerLine(k + 1);
+        Register_Warning(gap ? kSoilLayerGapWarning : kSoilLayerOverlapWarning, place);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "output/errors.h"
+#include "output/warnings.h"
 
 #include <cstdio>
 
@@ -89,6 +90,7 @@ void Report_Error(const std::string& code, int number) {
         Write_Text_Line("");
         Write_Text_Line("Korva ended prematurely due to input error number " + code);
     }
+    if (number >= 200 && number <= 299) Write_Implausible_Value_Hint();
     if (number == 125) {
         Write_Text_Line("");
         Write_Text_Line("**** Input Data Error No. 25 ****");

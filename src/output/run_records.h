@@ -51,6 +51,7 @@ struct Warning_Place {
     int i_Node = 0;     // node of the pile
     bool b_HasDepth = false;
     double Depth = 0.0;  // below the pile head, in computing units
+    int i_Line = 0;      // line of the input data file
 };
 
 struct Warning_Registry {

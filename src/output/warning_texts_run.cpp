@@ -36,6 +36,25 @@ const char* const kUnitWeightsUnchecked[] = {
     "generic units have been selected.",
     "",
     nullptr};
+const char* const kImplausibleValue[] = {
+    "",
+    "**** Warning - Input Value Outside Its Typical Range ****",
+    "",
+    "An input value lies outside the range that published practice gives for it,",
+    "which is most often a slip of unit or typing (a percent for a fraction, metres",
+    "for millimetres). Each such value is named with its line, its typical range and",
+    "its likely slip after the input data. Check the values and their units.",
+    "",
+    nullptr};
+const char* const kSoilLayerOverlap[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "The top of a soil layer lies above the bottom of the layer above it. Soil layers",
+    "follow one another without overlapping: each layer was taken to begin at the",
+    "bottom of the layer above it. Check the depths of the soil layers.",
+    "",
+    nullptr};
 const char* const kHybridCurveTooDeep[] = {
     "",
     "**** Warning - Possible Modelling Error ****",
@@ -79,6 +98,8 @@ const char* const kCountBeyondTable[] = {
 
 const char* const* Run_Check_Warning_Text(int code) {
     switch (code < 0 ? -code : code) {
+        case 380: return kImplausibleValue;
+        case 381: return kSoilLayerOverlap;
         case 3101: return kSoilUnitWeights;
         case 3102: return kRockUnitWeights;
         case 3103: return kUnitWeightsUnchecked;

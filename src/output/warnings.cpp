@@ -38,6 +38,7 @@ std::string Place_Text(const Warning_Place& p) {
     if (p.i_Node > 0) text += " at node " + Format_I0(p.i_Node);
     if (p.b_HasDepth && p.i_Node > 0) text += " (depth " + Depth_Text(p.Depth) + ")";
     if (p.b_HasDepth && p.i_Node <= 0) text += " at depth " + Depth_Text(p.Depth);
+    if (p.i_Line > 0) text += ", on line " + Format_I0(p.i_Line) + " of the input data file";
     return text.empty() ? text : "First raised" + text + ".";
 }
 
@@ -65,6 +66,21 @@ void Reset_Warning_Registry() {
 
 void Clear_Load_Case_Warnings() {
     for (int c : kCaseWarningCodes) warning_registry.i_WarningCount(c) = 0;
+}
+
+void Write_Implausible_Value_Hint() {
+    const int c = -kImplausibleValueWarning;
+    if (warning_registry.i_WarningCount(c) == 0) return;
+    const std::string lines[] = {
+        "",
+        "An input value outside its typical range was warned of on line " +
+            Format_I0(warning_registry.FirstPlace(c).i_Line) + " of the input data file;",
+        "a slip of unit or typing there is the likeliest cause of this error.",
+    };
+    for (const std::string& line : lines) {
+        Write_Text_Line(line);
+        Write_Runtime_Line(line);
+    }
 }
 
 void Print_Warning_Summary() {

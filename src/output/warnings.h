@@ -19,9 +19,16 @@ void Clear_Load_Case_Warnings();
 
 void Print_Warning_Summary();
 
+// After an error: when an input value outside its typical range was warned
+// of, a line on the report and the runtime-message file naming its line, as
+// such a value is the likeliest cause of the error.
+void Write_Implausible_Value_Hint();
+
 // The codes of warnings whose blocks the run prints where they arise.
 inline constexpr int kSoilLayerGapWarning = -370;         // a gap between soil layers, closed by the run
 inline constexpr int kGenericUnitsWarning = -371;         // no unit system named: generic units
+inline constexpr int kImplausibleValueWarning = -380;     // an input value outside its typical range
+inline constexpr int kSoilLayerOverlapWarning = -381;     // soil layers that overlap, made to follow one another
 inline constexpr int kWarningSoilUnitWeights = -3101;     // soil unit weights outside their range
 inline constexpr int kWarningRockUnitWeights = -3102;     // rock unit weights outside their range
 inline constexpr int kWarningUnitWeightsUnchecked = -3103;  // generic units: unit weights not checked

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run_fixture.h"
+#include "test_name.h"
 #include "text_run.h"
 
 namespace {
@@ -248,5 +249,60 @@ TEST(Stiffness_Matrix, UnknownMethodOrSpacingComputesNoPoint) {
         EXPECT_EQ(Count(Split_Lines(run.Report()), "Computed Pile-head Stiffness Matrix Values"), 1);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Methods 0 and 1 take their largest head values from load case 1; a case
+// that cannot give them (a fixed head for either, any head condition but
+// shear and moment for method 0) is refused on the method line, where the
+// fix is made. Method 2 on a fixed head, and method 1 on a head turned to a
+// given slope, run and give the stiffnesses of the beam on an elastic
+// foundation.
+struct Basis_Case {
+    const char* words;
+    const char* load_case;  // load case 1 of the fixture
+    int method;
+    int code;
+};
+
+void PrintTo(const Basis_Case& c, std::ostream* os) { *os << c.words; }
+
+class Stiffness_Matrix_Basis : public ::testing::TestWithParam<Basis_Case> {};
+
+TEST_P(Stiffness_Matrix_Basis, IsRefusedOnTheMethodLineWhereLoadCaseOneCannotGiveIt) {
+    const Basis_Case& c = GetParam();
+    std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"), "1 1 10000 1000000 0 1",
+                                c.load_case);
+    if (c.method != 2)
+        input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n", "STIFFNESS\n" + std::to_string(c.method) + "\n3\n0\n");
+    const Run_Output out = Run_Text(input);
+    ASSERT_EQ(out.code, c.code);
+    if (c.code != 0) {
+        EXPECT_EQ(Count(out.report, "**** Input Data Error No. 43 ****"), 1);
+        EXPECT_EQ(Count(out.report, "Line 62 of the input data file:"), 1);
+        EXPECT_EQ(Line15(out.plot).size(), 0u);
+        return;
+    }
+    const auto rows = Line15(out.plot);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& r : rows) {
+        EXPECT_NEAR(r[2], kK22, 0.01 * kK22);
+        EXPECT_NEAR(r[5], kK33, 0.01 * kK33);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeadConditions, Stiffness_Matrix_Basis,
+    ::testing::Values(Basis_Case{"method 0 on a fixed head", "1 2 10000 0 0 1", 0, 143},
+                      Basis_Case{"method 1 on a fixed head", "1 2 10000 0 0 1", 1, 143},
+                      Basis_Case{"method 1 on a head held at a deflection and no slope", "1 5 0.1 0 0 1", 1, 143},
+                      Basis_Case{"method 0 on a deflection and moment", "1 4 0.1 1000000 0 1", 0, 143},
+                      Basis_Case{"method 0 on a shear and rotational stiffness", "1 3 10000 1e9 0 1", 0, 143},
+                      Basis_Case{"method 2 on a fixed head", "1 2 10000 0 0 1", 2, 0},
+                      Basis_Case{"method 1 on a head turned to a slope", "1 2 10000 -0.001 0 1", 1, 0},
+                      Basis_Case{"method 1 on a deflection and moment", "1 4 0.1 1000000 0 1", 1, 0}),
+    [](const auto& info) { return korva_test::Test_Name(info.param.words); });
 
 }  // namespace

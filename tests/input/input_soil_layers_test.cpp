@@ -308,14 +308,37 @@ TEST(Input_Soil_Layers, GapBetweenLayersIsToldByAWarning) {
     EXPECT_DOUBLE_EQ(soil_layers.XLayerTop(2), 4.0);
 }
 
-// Layers that meet, or overlap, draw no gap warning.
-TEST(Input_Soil_Layers, LayersThatMeetOrOverlapDrawNoGapWarning) {
+// Layers that meet draw no warning.
+TEST(Input_Soil_Layers, LayersThatMeetDrawNoWarning) {
     Reset_Input_Records();
     warning_registry.i_WarningCount.fill(0);
-    const auto r = Read_Input_Text("SOIL LAYERS\n2\n16 0 3.0\n18 2000\n18 2000\n16 2.5 10\n19 2000\n19 2000\nEND\n");
+    const auto r = Read_Input_Text("SOIL LAYERS\n2\n16 0 3.0\n18 2000\n18 2000\n16 3.0 10\n19 2000\n19 2000\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_EQ(r.report, "");
     EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerGapWarning), 0);
+    EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerOverlapWarning), 0);
+}
+
+// An overlap is closed like a gap, the layer below losing its top; it is
+// told the same way, naming both layers and depths, under a code of its own
+// whose first place names the line of the layer below.
+TEST(Input_Soil_Layers, OverlappingLayersAreToldByAWarning) {
+    Reset_Input_Records();
+    warning_registry.i_WarningCount.fill(0);
+    const auto r = Read_Input_Text("SOIL LAYERS\n2\n16 0 4.0\n18 2000\n18 2000\n16 3.0 10\n19 2000\n19 2000\n"
+                                   "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+    ASSERT_EQ(r.error, 0) << r.report;
+    const std::string block = "\n**** Warning - Possible Input Data Error ****\n\n"
+                              "The top of soil layer 2, at 3.000 m, lies above the bottom of soil layer 1, at 4.000 m.\n"
+                              "Soil layers follow one another without overlapping: soil layer 2 is taken to begin at "
+                              "4.000 m.\n\n";
+    EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
+    EXPECT_NE(r.runtime.find(block), std::string::npos) << r.runtime;
+    EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerGapWarning), 0);
+    EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerOverlapWarning), 1);
+    EXPECT_EQ(warning_registry.FirstPlace(-kSoilLayerOverlapWarning).i_Layer, 2);
+    EXPECT_EQ(warning_registry.FirstPlace(-kSoilLayerOverlapWarning).i_Line, 7);
+    EXPECT_DOUBLE_EQ(soil_layers.XLayerTop(2), 3.0);
 }
 
 }  // namespace

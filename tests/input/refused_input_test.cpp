@@ -140,9 +140,9 @@ TEST_P(Refused_Records, NameTheLineWhereTheRecordWasRead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refused_Records,
     ::testing::Values(
-        // The section as a whole, checked once its lines are read: its number line.
-        Record_Case{"section_geometry", "front_door_soft_clay_us.txt", "29000000\n24\n", "29000000\n-24\n", 133, 40,
-                    "1"},
+        // A width below zero, refused as it is read: its own line.
+        Record_Case{"section_geometry", "front_door_soft_clay_us.txt", "29000000\n24\n", "29000000\n-24\n", 133, 45,
+                    "-24"},
         // The depths are sorted as read; the error names the line of the
         // depth below the tip, now the third.
         Record_Case{"printed_curve_below_tip", "valid_us_py_curves_at_depths.txt", "2 3\n", "2 90\n", 130, 69,

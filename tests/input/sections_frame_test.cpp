@@ -256,8 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Section{"cover_beyond_radius", Shaft(Concrete() + Circle("8", "1", "1.0", "18")), 244,
                     "**** RUNTIME ERROR NO. 44 ****\n\nProblem:  Computed diameter of rebar circle is less than or "
                     "equal to zero.\n"},
-        Bad_Section{"zero_diameter_with_bars", Shaft(Concrete() + Circle("8", "1", "1.0", "3"), "0"), 239,
-                    "**** Runtime Error No. 39 ****"},
+        // Refused on the diameter's own line, before the bars are placed in it.
+        Bad_Section{"zero_diameter_with_bars", Shaft(Concrete() + Circle("8", "1", "1.0", "3"), "0"), 133,
+                    "**** Input Data Error No. 33 ****"},
         Bad_Section{"zero_cover", Shaft(Concrete() + Circle("8", "1", "1.0", "0")), 241,
                     "Problem:  Clear cover over rebar is less than zero."},
         Bad_Section{"four_bars_per_bundle", Shaft(Concrete() + Circle("8", "4", "1.0", "3")), 243,
@@ -301,8 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                     133, "the area of bar no. 1 must be above zero"},
         Bad_Section{"zero_length", "1\n1\n" + std::string("4\n0\n0\n24\n0.5\n36000\n29e6\n"), 133,
                     "the section length must be above zero"},
+        // Refused as it is read, with the words of every section dimension.
         Bad_Section{"negative_diameter", "1\n1\n4\n30\n0\n-24\n0.5\n36000\n29e6\n", 133,
-                    "the pipe diameter must be above zero"},
+                    "the cross-section dimension must be above zero"},
         Bad_Section{"pipe_wall_beyond_radius", "1\n1\n4\n30\n0\n24\n12.5\n36000\n29e6\n", 133,
                     "the pipe wall must be above zero and at most the radius"},
         Bad_Section{"zero_modulus", "1\n1\n4\n30\n0\n24\n0.5\n36000\n0\n", 133, "the steel modulus must be above zero"},

@@ -56,7 +56,12 @@ Run_Output Run_Text(const std::string& input, int decimal_mode = 1) {
 // warnings), a case beyond the deflection limit, a run whose plot-data file is
 // refused and one whose names file is empty.
 void Run_Unusual_Runs() {
-    ASSERT_EQ(Run_Text(With_Line(Example("soft_clay_pile.txt"), "50 500 0.02", "-50 500 0.02")).code, -3101);
+    ASSERT_EQ(Run_Text(With_Line(Example("soft_clay_pile.txt"), "50 500 0.02", "10 500 0.02")).code, -3101);
+    // Slips: a value outside its typical range, overlapping layers, and a
+    // value that leaves the analysis without meaning, refused as it is read.
+    ASSERT_EQ(Run_Text(With_Line(Example("soft_clay_pile.txt"), "50 300 0.02", "50 300 2")).code, -380);
+    ASSERT_EQ(Run_Text(With_Line(Example("soft_clay_pile.txt"), "1 15 80", "1 12 80")).code, -381);
+    ASSERT_EQ(Run_Text(With_Line(Example("nonlinear_shaft_us.txt"), "36.0", "-36.0")).code, 133);
     ASSERT_EQ(Run_Text(With_Line(Example("drilled_shaft_with_casing.txt"), "48.0", "480.0")).code, -5501);
     ASSERT_EQ(Run_Text(With_Line(Example("special_analyses.txt"), "2 2 30000.0 0.0 0.0 1", "2 2 30000.0 -1 0.0 1"))
                   .code,

@@ -11,15 +11,20 @@ from typing import Any, Iterator
 
 from .._freeformat import LARGEST_MAGNITUDE
 from ..errors import KorvaInputError, KorvaInputWarning
+from ..format_tables import plausible_range_keys, plausible_range_warning
 from ..units import KINDS, UnitError, as_quantity, convert, unit_of
 
 
 def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,
-          lt: float | None = None, le: float | None = None, integer: bool = False, doc: str = ""):
+          lt: float | None = None, le: float | None = None, integer: bool = False, doc: str = "",
+          plausible: str | None = None):
     """A numeric field: its kind of unit (see korva.units.KINDS), its limits,
-    whether it is an integer, and a short description."""
+    whether it is an integer, a short description, and the key of its typical
+    range (korva.format_tables.plausible_ranges), warned of when left."""
     assert kind in KINDS, kind
-    metadata = {"kind": kind, "gt": gt, "ge": ge, "lt": lt, "le": le, "integer": integer, "doc": doc}
+    assert plausible is None or plausible in plausible_range_keys(), plausible
+    metadata = {"kind": kind, "gt": gt, "ge": ge, "lt": lt, "le": le, "integer": integer, "doc": doc,
+                "plausible": plausible}
     if default is MISSING:
         return field(metadata=metadata)
     return field(default=default, metadata=metadata)
@@ -70,8 +75,10 @@ class Writer:
     def __init__(self, system: str | None):
         self.system = system
         self.lines: list[str] = []
-        # What the engine accepts but changes, told once the whole text is written.
+        # What the engine accepts but changes or warns of, told once the whole
+        # text is written.
         self.warnings: list[KorvaInputWarning] = []
+        self._warned: set[str] = set()
 
     # ---- checks
     def fail(self, path: str, problem: str) -> KorvaInputError:
@@ -83,6 +90,16 @@ class Writer:
 
     def warn(self, path: str, problem: str) -> None:
         self.warnings.append(KorvaInputWarning(path, problem))
+
+    def check_plausible(self, number: float, key: str | None, where: str) -> None:
+        """The engine's warning of a value outside its typical range, once per
+        field however often the field is read."""
+        if key is None or where in self._warned:
+            return
+        problem = plausible_range_warning(key, number, self.system)
+        if problem is not None:
+            self._warned.add(where)
+            self.warn(where, problem)
 
     def unit(self, kind: str) -> str:
         return unit_of(kind, self.system)
@@ -101,6 +118,7 @@ class Writer:
         bounds = {k: meta.get(k) for k in ("gt", "ge", "lt", "le")}
         bounds.update(limits)
         self._check_bounds(number, bounds, where, kind)
+        self.check_plausible(number, meta.get("plausible"), where)
         return number
 
     def _number(self, raw: Any, kind: str, where: str, integer: bool) -> float | int:

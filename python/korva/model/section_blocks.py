@@ -20,9 +20,9 @@ MAX_CONCRETE_CURVE_POINTS = 100
 class Concrete(Record):
     """Concrete of a reinforced or prestressed section."""
 
-    strength: float = value("stress", gt=0, doc="compressive strength f'c")
-    aggregate_size: float = value("dimension", ge=0, doc="largest aggregate size")
-    tensile_strength: float | None = value("stress", default=None, ge=0,
+    strength: float = value("stress", plausible="concrete_strength", gt=0, doc="compressive strength f'c")
+    aggregate_size: float = value("dimension", plausible="aggregate_size", ge=0, doc="largest aggregate size")
+    tensile_strength: float | None = value("stress", plausible="concrete_tensile_strength", default=None, ge=0,
                                            doc="tensile strength; None for the default from f'c")
     stress_strain_curve: list | None = field(
         default=None, metadata={"doc": "(strain, stress) points of a given curve (kept in the input; the "
@@ -84,8 +84,8 @@ class Bar(Record):
 
 @dataclass(kw_only=True)
 class _RebarCommon(Record):
-    yield_stress: float = value("stress", gt=0, doc="yield stress of the bars")
-    modulus: float = value("stress", gt=0, doc="elastic modulus of the bars")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the bars")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the bars")
     same_as_above: bool = flag("the input says the arrangement is that of the section above (kept)")
 
     def _continuation(self, w: Writer, path: str) -> None:
@@ -101,9 +101,9 @@ class RebarCircle(_RebarCommon):
     bundles: int = value("count", integer=True, ge=1, le=MAX_BARS, doc="number of bar bundles")
     bars_per_bundle: int = value("count", default=1, integer=True, ge=1, le=3, doc="bars in each bundle, 1 to 3")
     bar_size: int = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
-    bar_diameter: float = value("dimension", gt=0, doc="diameter of one bar")
-    bar_area: float = value("area", gt=0, doc="area of one bar")
-    cover: float = value("dimension", gt=0, doc="clear cover over the bars")
+    bar_diameter: float = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of one bar")
+    bar_area: float = value("area", plausible="bar_area", gt=0, doc="area of one bar")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, doc="clear cover over the bars")
     cage_offset: float = value("dimension", default=0.0, doc="offset of the cage centre from the pile centre")
 
     _layout_line = "Rebar in circle"
@@ -205,9 +205,11 @@ def read_rebar(r: LineReader):
 class StrainHardening(Record):
     """Strain hardening of the longitudinal bars of a confined section (Park's curve)."""
 
-    ultimate_to_yield_ratio: float = value("ratio", ge=1, doc="ultimate stress over yield stress of the bars")
-    onset_strain: float = value("ratio", gt=0, doc="strain at the onset of hardening")
-    ultimate_strain: float = value("ratio", gt=0, doc="ultimate strain of the bars")
+    ultimate_to_yield_ratio: float = value("ratio", plausible="ultimate_to_yield_ratio", ge=1,
+                                           doc="ultimate stress over yield stress of the bars")
+    onset_strain: float = value("ratio", plausible="hardening_onset_strain", gt=0,
+                                doc="strain at the onset of hardening")
+    ultimate_strain: float = value("ratio", plausible="ultimate_bar_strain", gt=0, doc="ultimate strain of the bars")
 
 
 @dataclass(kw_only=True)
@@ -221,10 +223,11 @@ class Confinement(Record):
                                doc="legs of the hoops one way (rectangular rebar layouts only)")
     legs_2: int | None = value("count", default=None, integer=True, ge=0,
                                doc="legs of the hoops the other way (rectangular rebar layouts only)")
-    yield_stress: float = value("stress", gt=0, doc="yield stress of the confinement bars")
-    bar_diameter: float = value("dimension", gt=0, doc="diameter of a confinement bar")
-    bar_area: float = value("area", gt=0, doc="area of a confinement bar")
-    spacing: float = value("dimension", gt=0, doc="spacing along the pile")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0,
+                                doc="yield stress of the confinement bars")
+    bar_diameter: float = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of a confinement bar")
+    bar_area: float = value("area", plausible="bar_area", gt=0, doc="area of a confinement bar")
+    spacing: float = value("dimension", plausible="confinement_spacing", gt=0, doc="spacing along the pile")
     strain_hardening: StrainHardening | None = field(default=None, metadata={"doc": "korva.StrainHardening or None"})
 
     def _write(self, w: Writer, path: str, rectangular: bool = False) -> None:
@@ -295,8 +298,9 @@ class StrandsAuto(Record):
     size: int = value("code", integer=True, ge=0, doc="size code of the strand type")
     count: int = value("count", integer=True, ge=1, le=MAX_STRANDS, doc="number of strands")
     prestress_force: float = value("force", ge=0, doc="initial prestressing force")
-    loss_fraction: float = value("ratio", ge=0, le=1, doc="fraction of the prestress lost")
-    cover: float = value("dimension", gt=0, doc="concrete cover over the strands")
+    loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
+                                 doc="fraction of the prestress lost")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, doc="concrete cover over the strands")
     pattern: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 ring, 1 or 2 square patterns")
 
     def _write(self, w: Writer, path: str) -> None:
@@ -321,7 +325,8 @@ class StrandsManual(Record):
 
     strand_type: int = value("code", integer=True, ge=0, le=5, doc="strand type, as for StrandsAuto")
     prestress_force: float = value("force", ge=0, doc="initial prestressing force")
-    loss_fraction: float = value("ratio", ge=0, le=1, doc="fraction of the prestress lost")
+    loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
+                                 doc="fraction of the prestress lost")
     strands: list = field(default_factory=list, metadata={"doc": "the strands (korva.Strand)"})
 
     def _write(self, w: Writer, path: str) -> None:
@@ -366,10 +371,11 @@ def read_strands(r: LineReader):
 class PipeCore(Record):
     """A steel pipe core inside the casing, empty or filled with concrete."""
 
-    outside_diameter: float = value("dimension", gt=0, doc="outside diameter of the core")
-    wall_thickness: float = value("dimension", gt=0, doc="wall thickness of the core")
-    yield_stress: float = value("stress", gt=0, doc="yield stress of the core")
-    modulus: float = value("stress", gt=0, doc="elastic modulus of the core")
+    outside_diameter: float = value("dimension", plausible="section_dimension", gt=0,
+                                    doc="outside diameter of the core")
+    wall_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the core")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
     filled: bool = flag("the core is filled with concrete")
 
     def _write(self, w: Writer, path: str, casing_inside: float) -> None:
@@ -392,8 +398,8 @@ class HCore(Record):
     depth: float = value("dimension", gt=0, doc="section depth")
     flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
     web_thickness: float = value("dimension", gt=0, doc="web thickness")
-    yield_stress: float = value("stress", gt=0, doc="yield stress of the core")
-    modulus: float = value("stress", gt=0, doc="elastic modulus of the core")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
 
     def _write(self, w: Writer, path: str, casing_inside: float) -> None:
         _check_axis(w, self.axis, path)
@@ -423,8 +429,8 @@ class AISCCore(Record):
     area: float = value("area", gt=0, doc="section area")
     inertia: float = value("inertia", gt=0, doc="moment of inertia")
     section_modulus: float = value("section_modulus", gt=0, doc="section modulus")
-    yield_stress: float = value("stress", gt=0, doc="yield stress")
-    modulus: float = value("stress", gt=0, doc="elastic modulus")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
     filled: bool = flag("a pipe core is filled with concrete")
 
     @property

@@ -23,7 +23,7 @@ MAX_USER_CURVE_POINTS = 150
 class Section(Record):
     """Base of the pile sections."""
 
-    length: float = value("depth", gt=0, doc="length of the section along the pile")
+    length: float = value("depth", plausible="section_length", gt=0, doc="length of the section along the pile")
 
     def type_code(self) -> int:  # pragma: no cover - each type defines it
         raise NotImplementedError
@@ -49,8 +49,9 @@ class RectangularConcrete(Section):
     """Type 0: rectangular reinforced-concrete pile."""
 
     shear_capacity: float = _shear()
-    depth: float = value("dimension", gt=0, doc="depth of the section (in the direction of loading)")
-    width: float = value("dimension", gt=0, doc="width of the section (the p-y width)")
+    depth: float = value("dimension", plausible="section_dimension", gt=0,
+                         doc="depth of the section (in the direction of loading)")
+    width: float = value("dimension", plausible="section_dimension", gt=0, doc="width of the section (the p-y width)")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarRectangle, RebarCircle, RebarManual or None"})
     confinement: object = field(default=None, metadata={"doc": "korva.Confinement or None"})
@@ -71,7 +72,7 @@ class DrilledShaft(Section):
     """Type 1: round drilled shaft, bored pile or cast-in-drilled-hole pile."""
 
     shear_capacity: float = _shear()
-    diameter: float = value("dimension", gt=0, doc="shaft diameter")
+    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="shaft diameter")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarCircle, RebarRectangle, RebarManual or None"})
     confinement: object = field(default=None, metadata={"doc": "korva.Confinement or None"})
@@ -92,10 +93,10 @@ class CasedShaft(Section):
     """Type 2: drilled shaft with a permanent steel casing; type 3 when a core is given."""
 
     shear_capacity: float = _shear()
-    diameter: float = value("dimension", gt=0, doc="outside diameter of the casing")
-    casing_thickness: float = value("dimension", gt=0, doc="wall thickness of the casing")
-    casing_yield_stress: float = value("stress", gt=0, doc="yield stress of the casing")
-    casing_modulus: float = value("stress", gt=0, doc="elastic modulus of the casing")
+    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter of the casing")
+    casing_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the casing")
+    casing_yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the casing")
+    casing_modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the casing")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarCircle, RebarManual or None"})
     core: object = field(default=None, metadata={"doc": "PipeCore, HCore, AISCCore, or None for no core"})
@@ -123,10 +124,10 @@ class SteelPipe(Section):
     """Type 4: steel pipe pile (its area and moment of inertia follow from D and t)."""
 
     shear_capacity: float = _shear()
-    diameter: float = value("dimension", gt=0, doc="outside diameter")
-    wall_thickness: float = value("dimension", gt=0, doc="wall thickness")
-    yield_stress: float = value("stress", gt=0, doc="yield stress of the steel")
-    modulus: float = value("stress", gt=0, doc="elastic modulus of the steel")
+    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter")
+    wall_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the steel")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the steel")
 
     def type_code(self) -> int:
         return 4
@@ -149,9 +150,12 @@ class PrestressedPile(Section):
 
     shape: str = text("'round', 'square' or 'octagonal'", default="square")
     shear_capacity: float = _shear()
-    diameter: float = value("dimension", gt=0, doc="diameter of a round pile, width of a square or octagonal one")
-    void_diameter: float | None = value("dimension", default=None, ge=0, doc="diameter of the void; None for solid")
-    chamfer: float = value("dimension", default=0.0, ge=0, doc="corner chamfer of a square pile")
+    diameter: float = value("dimension", plausible="section_dimension", gt=0,
+                            doc="diameter of a round pile, width of a square or octagonal one")
+    void_diameter: float | None = value("dimension", plausible="void_diameter", default=None, ge=0,
+                                        doc="diameter of the void; None for solid")
+    chamfer: float = value("dimension", plausible="corner_chamfer", default=0.0, ge=0,
+                           doc="corner chamfer of a square pile")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     strands: object = field(metadata={"doc": "StrandsAuto or StrandsManual"})
 
@@ -187,7 +191,7 @@ class _Elastic(Section):
     # The plastic moment fields the shape is written with; the first says
     # whether the section is elastic-plastic.
     plastic_moments: ClassVar[tuple[str, ...]] = ()
-    modulus: float = value("stress", gt=0, doc="elastic modulus")
+    modulus: float = value("stress", plausible="elastic_modulus", gt=0, doc="elastic modulus")
     shear_capacity_top: float = value("force", default=0.0, ge=0, doc="elastic-plastic: shear capacity at the top")
     shear_capacity_bottom: float = value("force", default=0.0, ge=0,
                                          doc="elastic-plastic: shear capacity at the bottom")
@@ -250,8 +254,8 @@ class ElasticRectangular(_TaperedElastic):
     """Elastic rectangular section (shape 1), possibly tapered."""
 
     shape_code: ClassVar[int] = 1
-    width_top: float = value("dimension", gt=0, doc="width at the top (the p-y width)")
-    width_bottom: float = value("dimension", gt=0, doc="width at the bottom")
+    width_top: float = value("dimension", plausible="section_dimension", gt=0, doc="width at the top (the p-y width)")
+    width_bottom: float = value("dimension", plausible="section_dimension", gt=0, doc="width at the bottom")
     depth_top: float = value("dimension", gt=0, doc="depth at the top")
     depth_bottom: float = value("dimension", gt=0, doc="depth at the bottom")
 
@@ -265,8 +269,8 @@ class ElasticCircular(_TaperedElastic):
     """Elastic solid circular section (shape 2), possibly tapered."""
 
     shape_code: ClassVar[int] = 2
-    diameter_top: float = value("dimension", gt=0, doc="diameter at the top")
-    diameter_bottom: float = value("dimension", gt=0, doc="diameter at the bottom")
+    diameter_top: float = value("dimension", plausible="section_dimension", gt=0, doc="diameter at the top")
+    diameter_bottom: float = value("dimension", plausible="section_dimension", gt=0, doc="diameter at the bottom")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         w.values(self, path, "diameter_top", "diameter_bottom", "area_top", "area_bottom", "inertia_top",
@@ -278,8 +282,9 @@ class ElasticPipe(_TaperedElastic):
     """Elastic circular pipe (shape 3), possibly tapered."""
 
     shape_code: ClassVar[int] = 3
-    diameter_top: float = value("dimension", gt=0, doc="outside diameter at the top")
-    diameter_bottom: float = value("dimension", gt=0, doc="outside diameter at the bottom")
+    diameter_top: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter at the top")
+    diameter_bottom: float = value("dimension", plausible="section_dimension", gt=0,
+                                   doc="outside diameter at the bottom")
     wall_thickness_top: float = value("dimension", gt=0, doc="wall thickness at the top")
     wall_thickness_bottom: float = value("dimension", gt=0, doc="wall thickness at the bottom")
 
@@ -307,10 +312,10 @@ class ElasticHPile(_AxisElastic):
     """Elastic H-pile bent about its strong (shape 4) or weak (shape 5) axis."""
 
     strong_axis_shape: ClassVar[int] = 4
-    flange_width: float = value("dimension", gt=0, doc="flange width")
+    flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
     depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
-    web_thickness: float = value("dimension", gt=0, doc="web thickness")
+    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="flange thickness")
+    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
@@ -342,12 +347,16 @@ class ElasticAISC(_AxisElastic):
     second_code: int = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
     section_type: str = text("AISC section type line", default="")
     section_name: str = text("AISC section name line", default="")
-    diameter: float | None = value("dimension", default=None, gt=0, doc="pipe: outside diameter")
+    diameter: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+                                   doc="pipe: outside diameter")
     wall_thickness: float | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", default=None, gt=0, doc="flanged: flange width")
+    flange_width: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+                                       doc="flanged: flange width")
     depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
+    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+                                           doc="flanged: flange thickness")
+    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+                                        doc="flanged: web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
@@ -362,12 +371,12 @@ class HPile(Section):
 
     axis: str = text("'strong' or 'weak'", default="strong")
     shear_capacity: float = _shear()
-    flange_width: float = value("dimension", gt=0, doc="flange width")
-    depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
-    web_thickness: float = value("dimension", gt=0, doc="web thickness")
-    yield_stress: float = value("stress", gt=0, doc="yield stress")
-    modulus: float = value("stress", gt=0, doc="elastic modulus")
+    flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
+    depth: float = value("dimension", plausible="section_dimension", gt=0, doc="section depth")
+    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="flange thickness")
+    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="web thickness")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
 
     def type_code(self) -> int:
         return 15 if self.axis == "strong" else 16
@@ -390,17 +399,23 @@ class AISCSection(Section):
     second_code: int = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
     section_type: str = text("AISC section type line", default="")
     section_name: str = text("AISC section name line", default="")
-    diameter: float | None = value("dimension", default=None, gt=0, doc="pipe: outside diameter")
-    wall_thickness: float | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", default=None, gt=0, doc="flanged: flange width")
-    depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
+    diameter: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+                                   doc="pipe: outside diameter")
+    wall_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+                                         doc="pipe: wall thickness")
+    flange_width: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+                                       doc="flanged: flange width")
+    depth: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+                                doc="flanged: section depth")
+    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+                                           doc="flanged: flange thickness")
+    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+                                        doc="flanged: web thickness")
     area: float = value("area", gt=0, doc="section area")
     inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")
     section_modulus: float = value("section_modulus", gt=0, doc="section modulus")
-    yield_stress: float = value("stress", gt=0, doc="yield stress")
-    modulus: float = value("stress", gt=0, doc="elastic modulus")
+    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
+    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
 
     def type_code(self) -> int:
         return 17 if self.axis == "strong" else 18
@@ -428,7 +443,7 @@ class UserCurveSection(Section):
     moment-curvature curves, one per axial thrust in rising order."""
 
     shear_capacity: float = _shear()
-    diameter: float = value("dimension", gt=0, doc="pile width (the p-y width)")
+    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="pile width (the p-y width)")
     form: str = text("'moment-ei' or 'moment-curvature'", default="moment-ei")
     curves: list = field(default_factory=list, metadata={"doc": "korva.UserCurve per thrust"})
 

@@ -32,23 +32,27 @@ class Item:
     single: bool = False  # one value for the layer, written on both lines
     default: object = None  # None: the value is required
     bounds: tuple = ()  # pairs such as ("ge", 0)
+    plausible: str | None = None  # key of the typical range (korva.format_tables)
 
 
-C = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("ge", 0),))
+C = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("ge", 0),),
+         plausible="undrained_shear_strength")
 # The stiff clay criteria divide by the strength.
-C_STIFF = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("gt", 0),))
+C_STIFF = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("gt", 0),),
+               plausible="undrained_shear_strength")
 E50 = Item("e50", "ratio", "strain at half the strength, epsilon-50 (0: a default from the strength)",
-           default=0.0, bounds=(("ge", 0),))
+           default=0.0, bounds=(("ge", 0),), plausible="eps50")
 K = Item("subgrade_k", "subgrade_modulus", "modulus of subgrade reaction k (0: a default)", default=0.0,
-         bounds=(("ge", 0),))
-PHI = Item("friction_angle", "angle", "friction angle", bounds=(("gt", 0), ("lt", 90)))
+         bounds=(("ge", 0),), plausible="subgrade_modulus")
+PHI = Item("friction_angle", "angle", "friction angle", bounds=(("gt", 0), ("lt", 90)),
+           plausible="friction_angle")
 
 # Code, class name, the engine's name, description, the items after the
 # unit weight on each of the two lines.
 CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (1, "SoftClay", "SoftClay", "soft clay (Matlock, 1970)", (C, E50)),
     (2, "SoftClayJ", "SoftClyJ", "soft clay with a given J (Matlock, 1970)",
-     (C, E50, Item("j", "ratio", "J factor", bounds=(("ge", 0),)))),
+     (C, E50, Item("j", "ratio", "J factor", bounds=(("ge", 0),), plausible="j_factor"))),
     (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K)),
     (4, "StiffClayNoFreeWater", "StfClyAW", "stiff clay without free water", (C_STIFF, E50)),
     (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k", (C_STIFF, E50, K)),
@@ -56,40 +60,51 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K)),
     (8, "LiquefiedSand", "Liq Sand", "liquefied sand (Rollins et al., 2004)", ()),
     (9, "HybridLiquefiedSand", "HyLiqSnd", "hybrid liquefied sand (Franke and Rollins, 2013)",
-     (Item("spt_n", "blow_count", "SPT (N1)60-cs", bounds=(("ge", 0),)),
-      Item("residual_strength", "soil_stress", "residual shear strength Sr", bounds=(("ge", 0),)),
-      Item("e50", "ratio", "epsilon-50", bounds=(("ge", 0),)))),
+     (Item("spt_n", "blow_count", "SPT (N1)60-cs", bounds=(("ge", 0),), plausible="spt_blow_count"),
+      Item("residual_strength", "soil_stress", "residual shear strength Sr", bounds=(("ge", 0),),
+           plausible="residual_strength"),
+      Item("e50", "ratio", "epsilon-50", bounds=(("ge", 0),), plausible="eps50"))),
     (10, "WeakRock", "WeakRock", "weak rock (Reese, 1997)",
-     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),)),
-      Item("rock_modulus", "stress", "initial modulus of the rock Eir", bounds=(("ge", 0),)),
-      Item("rqd", "percent", "RQD", bounds=(("ge", 0), ("le", 100))),
-      Item("krm", "ratio", "strain factor krm, above 0 and at most 0.01", bounds=(("gt", 0), ("le", 0.01))))),
+     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),),
+           plausible="rock_strength"),
+      Item("rock_modulus", "stress", "initial modulus of the rock Eir", bounds=(("ge", 0),), plausible="rock_modulus"),
+      Item("rqd", "percent", "RQD", bounds=(("ge", 0), ("le", 100)), plausible="rqd"),
+      Item("krm", "ratio", "strain factor krm, above 0 and at most 0.01", bounds=(("gt", 0), ("le", 0.01)),
+           plausible="krm"))),
     (11, "VuggyLimestone", "Vuggy LS", "strong rock (vuggy limestone)",
-     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),)),)),
+     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),),
+           plausible="rock_strength"),)),
     (12, "Piedmont", "Piedmont", "Piedmont residual soil",
      (Item("field_test", "code", "field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT", integer=True,
            bounds=(("ge", 1), ("le", 4))),
-      Item("spt_n", "blow_count", "SPT N60", default=0.0, bounds=(("ge", 0),)),
-      Item("cone_resistance", "stress", "cone tip resistance qc", default=0.0, bounds=(("ge", 0),)),
-      Item("dilatometer_modulus", "stress", "dilatometer modulus", default=0.0, bounds=(("ge", 0),)),
-      Item("pressuremeter_modulus", "stress", "pressuremeter modulus", default=0.0, bounds=(("ge", 0),)))),
+      Item("spt_n", "blow_count", "SPT N60", default=0.0, bounds=(("ge", 0),), plausible="spt_blow_count"),
+      Item("cone_resistance", "stress", "cone tip resistance qc", default=0.0, bounds=(("ge", 0),),
+           plausible="cone_resistance"),
+      Item("dilatometer_modulus", "stress", "dilatometer modulus", default=0.0, bounds=(("ge", 0),),
+           plausible="field_test_modulus"),
+      Item("pressuremeter_modulus", "stress", "pressuremeter modulus", default=0.0, bounds=(("ge", 0),),
+           plausible="field_test_modulus"))),
     (13, "MassiveRock", "MassRock", "massive rock, Hoek-Brown (Liang et al., 2009)",
      (Item("compressive_strength", "stress", "uniaxial compressive strength of the intact rock",
-           bounds=(("gt", 0),)),
+           bounds=(("gt", 0),), plausible="rock_strength"),
       Item("rock_type", "code", "rock type code 1 to 71 (for the Hoek-Brown mi)", integer=True, single=True,
            bounds=(("ge", 1), ("le", 71))),
-      Item("poisson_ratio", "ratio", "Poisson's ratio", bounds=(("ge", 0), ("lt", 0.5))),
-      Item("gsi", "ratio", "geological strength index", single=True, bounds=(("ge", 0), ("le", 100))),
+      Item("poisson_ratio", "ratio", "Poisson's ratio", bounds=(("ge", 0), ("lt", 0.5)), plausible="poisson_ratio"),
+      Item("gsi", "ratio", "geological strength index", single=True, bounds=(("ge", 0), ("le", 100)),
+           plausible="gsi"),
       Item("intact_modulus", "stress", "intact rock modulus Ei (option 1; 0 to use Em)", default=0.0,
-           bounds=(("ge", 0),)),
+           bounds=(("ge", 0),), plausible="rock_modulus"),
       Item("mass_modulus", "stress", "rock mass modulus Em (option 2; 0 to use Ei)", default=0.0,
-           bounds=(("ge", 0),)))),
+           bounds=(("ge", 0),), plausible="rock_modulus"))),
     (14, "Loess", "KS Loess", "loess",
-     (Item("cone_resistance", "stress", "cone tip resistance qc", bounds=(("gt", 0),)),)),
+     (Item("cone_resistance", "stress", "cone tip resistance qc", bounds=(("gt", 0),), plausible="cone_resistance"),)),
     (15, "CementedSilt", "Cem Silt", "cemented silt with cohesion and friction",
-     (Item("undrained_strength", "soil_stress", "cohesion c", bounds=(("gt", 0),)), PHI, E50, K)),
+     (Item("undrained_strength", "soil_stress", "cohesion c", bounds=(("gt", 0),),
+           plausible="undrained_shear_strength"),
+      PHI, E50, K)),
     (16, "ElasticSubgrade", "Elast SG", "elastic subgrade",
-     (Item("subgrade_modulus", "subgrade_modulus", "elastic subgrade modulus Es", bounds=(("ge", 0),)),)),
+     (Item("subgrade_modulus", "subgrade_modulus", "elastic subgrade modulus Es", bounds=(("ge", 0),),
+           plausible="subgrade_modulus"),)),
 ]
 
 
@@ -101,8 +116,9 @@ class SoilLayer(Record):
     engine_name: ClassVar[str] = ""
     items: ClassVar[tuple[Item, ...]] = ()
 
-    top: float = value("depth", doc="depth of the top of the layer below the pile head")
-    bottom: float = value("depth", doc="depth of the bottom of the layer below the pile head")
+    top: float = value("depth", plausible="layer_depth", doc="depth of the top of the layer below the pile head")
+    bottom: float = value("depth", plausible="layer_depth",
+                          doc="depth of the bottom of the layer below the pile head")
 
     @classmethod
     def units(cls, system: str = "USCS") -> dict[str, str]:
@@ -153,7 +169,7 @@ def _make_criterion(code: int, class_name: str, engine_name: str, description: s
         ends = [""] if item.single else ["_top", "_bottom"]
         for end in ends:
             default = dataclasses.MISSING if item.default is None else item.default
-            f = value(item.kind, default=default, integer=item.integer,
+            f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible,
                       doc=item.doc + {"": "", "_top": " at the top", "_bottom": " at the bottom"}[end], **bounds)
             fields.append((item.name + end, int if item.integer else float, f))
     lines = "\n".join(f"    {item.name}{'' if item.single else '_top / _bottom'}: {item.doc} [{item.kind}]"
@@ -251,16 +267,17 @@ def write_soil_layers(w: Writer, layers, path: str) -> None:
 
 
 def _check_layer_meets_the_one_above(w: Writer, upper: SoilLayer, layer: SoilLayer, path: str, i: int) -> None:
-    """Layers that overlap are refused. A gap is not: the engine closes it
-    (the layer below begins at the bottom of the one above) and warns, so
-    the model warns too and writes the depths as given."""
+    """A gap or an overlap between layers is the engine's to close: the layer
+    below begins at the bottom of the one above, and the engine warns of it,
+    naming both layers and depths. The model warns too and writes the depths
+    as given."""
     above = w.get(upper, "bottom", join(path, i - 1))
     top = w.get(layer, "top", join(path, i))
     unit = w.unit("depth")
-    w.require(top >= above - 1e-9 * max(1.0, abs(above)), join(join(path, i), "top"),
-              f"lies above the bottom of the layer above ({top:g} against {above:g} {unit}): layers must not overlap")
-    if top > above:
-        w.warn(join(join(path, i), "top"),
-               f"the top of {join(path, i)} at {top:g} {unit} lies below the bottom of {join(path, i - 1)} at "
-               f"{above:g} {unit}; the engine closes the gap, taking soil layer {i + 1} of its report to begin at "
-               f"{above:g} {unit}, and warns of it")
+    if top == above:
+        return
+    kind = "gap" if top > above else "overlap"
+    w.warn(join(join(path, i), "top"),
+           f"the top of {join(path, i)} at {top:g} {unit} lies {'below' if top > above else 'above'} the bottom of "
+           f"{join(path, i - 1)} at {above:g} {unit}; the engine closes the {kind}, taking soil layer {i + 1} of its "
+           f"report to begin at {above:g} {unit}, and warns of it")

@@ -1,0 +1,268 @@
+#include "input/plausibility_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "input/field_reader.h"
+#include "input/input_records.h"
+#include "input/plausible_ranges.h"
+#include "input/read_sections.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/run_records.h"
+#include "output/warnings.h"
+#include "soil/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+struct Checked_Value {
+    double value = 0.0;
+    int line = 0;
+    const Plausible_Range* range = nullptr;
+    int section = 0;  // pile section, or
+    int layer = 0;    // soil layer
+    std::string_view part;  // of the layer: "layer line", "top property line", ...
+};
+
+void Add(std::vector<Checked_Value>& out, double value, int line, std::string_view key, int section, int layer,
+         std::string_view part) {
+    const Plausible_Range* range = Find_Plausible_Range(key);
+    if (line <= 0 || range == nullptr) return;  // not given by this run's file
+    out.push_back({value, line, range, section, layer, part});
+}
+
+struct Section_Value {
+    const double* value;
+    std::string_view key;
+};
+
+// The real values of a pile section that have a typical range, by the key
+// of their range; the section's type decides which of them its lines give.
+std::string_view Section_Value_Key(const Pile_Section& p, const double& value) {
+    const Section_Value values[] = {
+        {&p.Section_Length, "section_length"},
+        {&p.Section_Width, "section_dimension"},
+        {&p.Section_Depth, "section_dimension"},
+        {&p.Section_Diameter, "section_dimension"},
+        {&p.Core_Outside_Diameter, "section_dimension"},
+        {&p.Elastic_Width_Top, "section_dimension"},
+        {&p.Elastic_Width_Bottom, "section_dimension"},
+        {&p.Corner_Chamfer, "corner_chamfer"},
+        {&p.Void_Diameter, "void_diameter"},
+        {&p.Steel_Wall_Thickness, "wall_thickness"},
+        {&p.Core_Wall_Thickness, "wall_thickness"},
+        {&p.Flange_Thickness, "wall_thickness"},
+        {&p.Web_Thickness, "wall_thickness"},
+        {&p.Steel_Yield_Stress, "steel_yield_stress"},
+        {&p.Core_Yield_Stress, "steel_yield_stress"},
+        {&p.Rebar_Yield_Stress, "steel_yield_stress"},
+        {&p.Confinement_Yield_Stress, "steel_yield_stress"},
+        {&p.Steel_Modulus, "steel_modulus"},
+        {&p.Core_Modulus, "steel_modulus"},
+        {&p.Rebar_Modulus, "steel_modulus"},
+        {&p.Elastic_Modulus, "elastic_modulus"},
+        {&p.Concrete_Strength, "concrete_strength"},
+        {&p.Aggregate_Size, "aggregate_size"},
+        {&p.Concrete_Tensile_Strength, "concrete_tensile_strength"},
+        {&p.Bar_Diameter, "bar_diameter"},
+        {&p.Confinement_Bar_Diameter, "bar_diameter"},
+        {&p.Bar_Area, "bar_area"},
+        {&p.Confinement_Bar_Area, "bar_area"},
+        {&p.Rebar_Cover, "clear_cover"},
+        {&p.Strand_Cover, "clear_cover"},
+        {&p.Confinement_Spacing, "confinement_spacing"},
+        {&p.Prestress_Loss_Fraction, "prestress_loss_fraction"},
+        {&p.Ultimate_To_Yield_Ratio, "ultimate_to_yield_ratio"},
+        {&p.Hardening_Onset_Strain, "hardening_onset_strain"},
+        {&p.Ultimate_Bar_Strain, "ultimate_bar_strain"},
+    };
+    for (const Section_Value& v : values)
+        if (v.value == &value) return v.key;
+    return {};
+}
+
+// The values each criterion reads from a property line, by the key of their
+// range. The unit weight, on every property line, has the warnings of the
+// soil input checks (-3101, -3102).
+void Collect_Layer_Values(std::vector<Checked_Value>& out, int k) {
+    const Soil_Property_Profiles& s = soil_property_profiles;
+    const int code = soil_layers.i_SoilLayer_py_Type(k);
+    if (code < 1 || code > kNumPYTypeNames) return;
+    const std::string name = Fixed_Text(py_curve_work.py_Type_Name(code), 8);
+    const int layer_line = input_line_positions.i_LayerLine(k);
+    Add(out, soil_layers.XLayerTop(k), layer_line, "layer_depth", 0, k, "layer line");
+    Add(out, soil_layers.XLayerBottom(k), layer_line, "layer_depth", 0, k, "layer line");
+    if (name == "Frz Soil") return;
+    for (const bool top : {true, false}) {
+        const int p = top ? 2 * k - 1 : 2 * k;
+        const int line = input_line_positions.i_SoilPointLine(p);
+        const std::string_view part = top ? "top property line" : "bottom property line";
+        const double k_value = top ? s.SoilKTop(k) : s.SoilKBottom(k);
+        const auto add = [&](double value, std::string_view key) { Add(out, value, line, key, 0, k, part); };
+        if (name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" ||
+            name == "StfClyAK" || name == "Cem Silt") {
+            add(s.SoilCu(p), "undrained_shear_strength");
+            add(s.SoilEpsilon50(p), "eps50");
+        }
+        if (name == "SoftClyJ") add(s.SoilJ(p), "j_factor");
+        if (name == "StfClyBW" || name == "StfClyAK" || name == "Sand    " || name == "API Sand" ||
+            name == "Cem Silt")
+            add(k_value, "subgrade_modulus");
+        if (name == "Sand    " || name == "API Sand" || name == "Cem Silt") add(s.SoilPhi(p), "friction_angle");
+        if (name == "HyLiqSnd") {
+            add(s.SoilNSPT(p), "spt_blow_count");
+            add(s.SoilResidualStrength(p), "residual_strength");
+            add(s.SoilEpsilon50(p), "eps50");
+        }
+        if (name == "WeakRock" || name == "Vuggy LS") add(s.SoilCu(p), "rock_strength");
+        if (name == "WeakRock") {
+            add(k_value, "rock_modulus");
+            add(s.SoilRQD(p), "rqd");
+            add(s.RockKrm(p), "krm");
+        }
+        if (name == "Piedmont") {
+            add(s.SoilNSPT(p), "spt_blow_count");
+            add(s.SoilQc(p), "cone_resistance");
+            add(s.SoilEDMT(p), "field_test_modulus");
+            add(s.SoilEPMT(p), "field_test_modulus");
+        }
+        if (name == "MassRock") {
+            add(s.RockQu(p), "rock_strength");
+            add(s.RockNu(p), "poisson_ratio");
+            if (top) add(s.RockGSI(p), "gsi");
+            add(s.RockEi(p), "rock_modulus");
+            add(s.RockEm(p), "rock_modulus");
+        }
+        if (name == "KS Loess") add(s.SoilQc(p), "cone_resistance");
+        if (name == "Elast SG") add(s.SoilEs(p), "subgrade_modulus");
+    }
+}
+
+// A number as short as it reads: fixed point without trailing zeros where
+// that holds its digits, else with an exponent.
+std::string Number_Text(double value, bool report) {
+    const double a = value < 0.0 ? -value : value;
+    if (a == 0.0) return "0";
+    if (a < 1.0e-4 || a >= 1.0e10) return Trim(report ? Report_ES(value, 20, 4) : Runtime_ES(value, 20, 4));
+    std::string text = Trim(report ? Report_F(value, 40, 6) : Runtime_F(value, 40, 6));
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+    return text;
+}
+
+bool US_Units() { return run_options.IUNITS == run_options.i_CodeUSCS; }
+
+bool Named_Units() { return US_Units() || run_options.IUNITS == run_options.i_CodeSI; }
+
+std::string Unit_Text(const Plausible_Range& r) {
+    const std::string_view unit = US_Units() ? r.us_unit : r.si_unit;
+    return unit.empty() ? std::string() : " " + std::string(unit);
+}
+
+std::string Where_Text(const Checked_Value& v) {
+    if (v.section > 0) return "pile section " + Format_I0(v.section);
+    return "soil layer " + Format_I0(v.layer) + ", " + std::string(v.part);
+}
+
+bool Below_Floor(const Checked_Value& v) {
+    switch (v.range->floor) {
+        case Value_Floor::Positive: return !(v.value > 0.0);
+        case Value_Floor::Not_Negative: return v.value < 0.0;
+        case Value_Floor::None: break;
+    }
+    return false;
+}
+
+void Raise_Meaningless_Value(const Checked_Value& v) {
+    const Plausible_Range& r = *v.range;
+    const std::string unit = Named_Units() ? Unit_Text(r) : std::string();
+    const std::string must = r.floor == Value_Floor::Positive ? "above zero" : "zero or above";
+    Name_Input_Record_Line(v.line);
+    Raise_Section_Input_Error(kSectionGeometryError,
+                              "The " + std::string(r.quantity) + " of " + Where_Text(v) + " is " +
+                                  Number_Text(v.value, true) + unit + "; the analysis has no meaning with it.",
+                              "Correct this line: the " + std::string(r.quantity) + " must be " + must + ".");
+}
+
+// The typical range and the likely slip of a value outside it, as the
+// Python package also words them.
+void Warn_Outside_Range(const Checked_Value& v) {
+    const Plausible_Range& r = *v.range;
+    const bool us = US_Units();
+    const double low = us ? r.us_low : r.si_low;
+    const bool below = v.value < low;
+    std::string_view slip = us ? (below ? r.slip_low_us : r.slip_high_us) : (below ? r.slip_low_si : r.slip_high_si);
+    const std::string unit = Unit_Text(r);
+    for (const bool report : {false, true}) {
+        std::string slip_text(slip);
+        if (!slip_text.empty())
+            slip_text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip_text[0])));
+        const std::vector<std::string> block = {
+            "",
+            "**** Warning - Input Value Outside Its Typical Range ****",
+            "",
+            "Input line " + Format_I0(v.line) + " (" + Where_Text(v) + "):",
+            std::string(r.quantity) + " = " + Number_Text(v.value, report) + unit + " lies " +
+                (below ? "below" : "above") + " its typical range, " + Number_Text(us ? r.us_low : r.si_low, report) +
+                " to " + Number_Text(us ? r.us_high : r.si_high, report) + unit + ".",
+            slip_text.empty() ? "Check the value and its unit." : slip_text + ".",
+            ""};
+        for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
+    }
+    Warning_Place place;
+    place.i_Section = v.section;
+    place.i_Layer = v.layer;
+    place.i_Line = v.line;
+    Register_Warning(kImplausibleValueWarning, place);
+}
+
+bool Outside_Range(const Checked_Value& v) {
+    const Plausible_Range& r = *v.range;
+    if (v.value == 0.0 && r.zero_passes) return false;
+    const bool us = US_Units();
+    const double low = us ? r.us_low : r.si_low;
+    const double high = us ? r.us_high : r.si_high;
+    return v.value < low || v.value > high;
+}
+
+// In the order of their lines: the first value below its floor raises the
+// error (false); else each value outside its range is warned of.
+bool Check_Values(std::vector<Checked_Value>& values) {
+    std::stable_sort(values.begin(), values.end(),
+                     [](const Checked_Value& a, const Checked_Value& b) { return a.line < b.line; });
+    for (const Checked_Value& v : values) {
+        if (!Below_Floor(v)) continue;
+        Raise_Meaningless_Value(v);
+        return false;
+    }
+    // Generic units have no typical values.
+    if (!Named_Units()) return true;
+    for (const Checked_Value& v : values)
+        if (Outside_Range(v)) Warn_Outside_Range(v);
+    return true;
+}
+
+}  // namespace
+
+bool Check_Section_Value(const double& value) {
+    const std::string_view key = Section_Value_Key(Current_Section(), value);
+    if (key.empty()) return true;
+    std::vector<Checked_Value> checked;
+    Add(checked, value, Current_Input_Line(), key, run_state.i_Current_Section, 0, {});
+    return Check_Values(checked);
+}
+
+void Check_Input_Plausibility() {
+    std::vector<Checked_Value> values;
+    const int n = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    for (int k = 1; k <= n; ++k) Collect_Layer_Values(values, k);
+    Check_Values(values);
+}
+
+}  // namespace korva

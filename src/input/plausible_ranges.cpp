@@ -1,0 +1,116 @@
+// The ranges are wide on purpose: they hold what careful engineers give
+// (soft normally consolidated clay to hard rock, small precast piles to large
+// drilled shafts), so that a value outside them is far more often a slip of
+// unit or typing than an unusual site. Their sources are named in the
+// technical reference.
+#include "input/plausible_ranges.h"
+
+namespace korva {
+
+namespace {
+
+using F = Value_Floor;
+
+constexpr std::string_view kDimensionInFeet = "in feet? cross-section dimensions are in inches";
+constexpr std::string_view kDimensionInMetres = "in metres? cross-section dimensions are in millimetres";
+constexpr std::string_view kDimensionInMillimetres = "in millimetres? US cross-section dimensions are in inches";
+constexpr std::string_view kStressInKsi = "in ksi? stresses and moduli are in psi";
+constexpr std::string_view kStressInMPa = "in MPa? stresses and moduli are in kPa";
+constexpr std::string_view kStressInKPa = "in kPa? US stresses and moduli are in psi";
+constexpr std::string_view kStressInPa = "in Pa? SI stresses and moduli are in kPa";
+constexpr std::string_view kAPercent = "a percent? it is a fraction";
+
+constexpr Plausible_Range kRanges[] = {
+    // SECTIONS
+    {"section_length", "section length", 0.25, 300.0, "ft", 0.075, 100.0, "m", false, F::Positive, "", "",
+     "in inches? section lengths are in feet", "in millimetres? section lengths are in metres"},
+    {"section_dimension", "cross-section dimension", 4.0, 500.0, "in", 100.0, 12500.0, "mm", false, F::Positive,
+     kDimensionInFeet, kDimensionInMetres, kDimensionInMillimetres, ""},
+    {"void_diameter", "void diameter", 1.0, 150.0, "in", 25.0, 4000.0, "mm", true, F::Not_Negative,
+     kDimensionInFeet, kDimensionInMetres, kDimensionInMillimetres, ""},
+    {"corner_chamfer", "corner chamfer", 0.0, 6.0, "in", 0.0, 150.0, "mm", true, F::Not_Negative, "", "",
+     kDimensionInMillimetres, ""},
+    {"wall_thickness", "wall or plate thickness", 0.1, 4.0, "in", 2.5, 100.0, "mm", false, F::Not_Negative,
+     "in feet? thicknesses are in inches", "in metres? thicknesses are in millimetres",
+     "in millimetres? US thicknesses are in inches", ""},
+    {"concrete_strength", "concrete strength f'c", 1500.0, 17500.0, "psi", 10000.0, 120000.0, "kPa", false,
+     F::None, kStressInKsi, kStressInMPa, kStressInKPa, kStressInPa},
+    {"aggregate_size", "largest aggregate size", 0.1, 3.0, "in", 3.0, 75.0, "mm", true, F::Not_Negative,
+     "in feet? sizes are in inches", "in metres? sizes are in millimetres", "in millimetres? US sizes are in inches",
+     ""},
+    {"concrete_tensile_strength", "concrete tensile strength", 100.0, 2000.0, "psi", 700.0, 14000.0, "kPa", false,
+     F::None, kStressInKsi, kStressInMPa, kStressInKPa, kStressInPa},
+    {"steel_yield_stress", "steel yield stress fy", 25000.0, 150000.0, "psi", 170000.0, 1050000.0, "kPa", false,
+     F::None, kStressInKsi, kStressInMPa, kStressInKPa, kStressInPa},
+    {"steel_modulus", "steel elastic modulus", 5.0e6, 3.5e7, "psi", 3.5e7, 2.4e8, "kPa", false, F::None,
+     kStressInKsi, "in MPa or GPa? stresses and moduli are in kPa", kStressInKPa, kStressInPa},
+    {"elastic_modulus", "elastic modulus of the pile", 1.0e5, 4.0e7, "psi", 7.0e5, 2.8e8, "kPa", false, F::None,
+     kStressInKsi, "in MPa or GPa? stresses and moduli are in kPa", kStressInKPa, kStressInPa},
+    {"bar_diameter", "bar diameter", 0.2, 4.5, "in", 5.0, 115.0, "mm", false, F::Not_Negative,
+     "in feet? bar diameters are in inches", "in metres? bar diameters are in millimetres",
+     "the bar size number or millimetres? bar diameters are in inches", ""},
+    {"bar_area", "bar area", 0.03, 16.0, "in2", 20.0, 10300.0, "mm2", false, F::Not_Negative, "",
+     "in cm2 or m2? bar areas are in mm2", "in mm2? US bar areas are in in2", ""},
+    {"clear_cover", "clear cover", 0.75, 12.0, "in", 20.0, 300.0, "mm", false, F::Not_Negative,
+     "in feet? cover is in inches", "in metres? cover is in millimetres", "in millimetres? US cover is in inches",
+     ""},
+    {"confinement_spacing", "spacing of ties or spiral", 1.0, 24.0, "in", 25.0, 600.0, "mm", false,
+     F::Not_Negative, "in feet? spacings are in inches", "in metres? spacings are in millimetres",
+     "in millimetres? US spacings are in inches", ""},
+    {"prestress_loss_fraction", "prestress loss", 0.0, 0.5, "", 0.0, 0.5, "", true, F::Not_Negative, "", "",
+     kAPercent, kAPercent},
+    {"ultimate_to_yield_ratio", "ratio of ultimate to yield stress of the bars", 1.0, 2.0, "", 1.0, 2.0, "", false,
+     F::None, "", "", "", ""},
+    {"hardening_onset_strain", "strain at the onset of strain hardening", 0.001, 0.05, "", 0.001, 0.05, "", false,
+     F::None, "", "", kAPercent, kAPercent},
+    {"ultimate_bar_strain", "ultimate strain of the bars", 0.01, 0.3, "", 0.01, 0.3, "", false, F::None, "", "",
+     kAPercent, kAPercent},
+    // SOIL LAYERS
+    {"layer_depth", "layer depth", 0.0, 500.0, "ft", 0.0, 150.0, "m", true, F::None, "", "",
+     "in inches? depths are in feet", "in millimetres? depths are in metres"},
+    {"undrained_shear_strength", "undrained shear strength c", 20.0, 40000.0, "psf", 1.0, 2000.0, "kPa", true,
+     F::None, "in psi or ksf? shear strengths are in psf", "in MPa? shear strengths are in kPa",
+     "in Pa? US shear strengths are in psf", "in Pa or psf? SI shear strengths are in kPa"},
+    {"residual_strength", "residual shear strength Sr", 5.0, 2000.0, "psf", 0.25, 100.0, "kPa", true,
+     F::None, "in psi or ksf? shear strengths are in psf", "in MPa? shear strengths are in kPa",
+     "in Pa? US shear strengths are in psf", "in Pa or psf? SI shear strengths are in kPa"},
+    {"eps50", "E50", 0.001, 0.05, "", 0.001, 0.05, "", true, F::None, "", "",
+     "a percent? E50 is a fraction", "a percent? E50 is a fraction"},
+    {"friction_angle", "friction angle", 10.0, 50.0, "degrees", 10.0, 50.0, "degrees", true, F::None,
+     "in radians? friction angles are in degrees", "in radians? friction angles are in degrees", "", ""},
+    {"subgrade_modulus", "subgrade modulus k", 1.0, 10000.0, "pci", 270.0, 2.7e6, "kN/m3", true, F::None,
+     "", "in MN/m3? k is in kN/m3", "in pcf? k is in pci (lb/in3)", "in N/m3? k is in kN/m3"},
+    {"j_factor", "J factor", 0.1, 1.0, "", 0.1, 1.0, "", true, F::None, "", "", "", ""},
+    {"spt_blow_count", "SPT blow count N", 1.0, 150.0, "blows/ft", 1.0, 150.0, "blows/0.3 m", true,
+     F::None, "", "", "", ""},
+    {"rock_strength", "uniaxial compressive strength qu", 10.0, 50000.0, "psi", 70.0, 350000.0, "kPa", false,
+     F::None, "in ksi? rock strengths are in psi", "in MPa? rock strengths are in kPa",
+     "in psf or kPa? US rock strengths are in psi", "in Pa? SI rock strengths are in kPa"},
+    {"rock_modulus", "rock modulus", 1000.0, 1.5e7, "psi", 7000.0, 1.0e8, "kPa", true, F::None,
+     "in ksi? rock moduli are in psi", "in MPa or GPa? rock moduli are in kPa",
+     "in psf or kPa? US rock moduli are in psi", "in Pa? SI rock moduli are in kPa"},
+    {"rqd", "RQD", 0.0, 100.0, "%", 0.0, 100.0, "%", true, F::None, "", "", "", ""},
+    {"krm", "strain factor krm", 1.0e-5, 0.01, "", 1.0e-5, 0.01, "", true, F::None, "", "", kAPercent,
+     kAPercent},
+    {"cone_resistance", "cone tip resistance qc", 10.0, 15000.0, "psi", 70.0, 100000.0, "kPa", true,
+     F::None, "in ksi or tsf? qc is in psi", "in MPa? qc is in kPa", "in psf or kPa? US qc is in psi",
+     "in Pa? SI qc is in kPa"},
+    {"field_test_modulus", "dilatometer or pressuremeter modulus", 50.0, 150000.0, "psi", 350.0, 1.0e6, "kPa", true,
+     F::None, "in ksi? moduli are in psi", "in MPa? moduli are in kPa", "in psf or kPa? US moduli are in psi",
+     "in Pa? SI moduli are in kPa"},
+    {"poisson_ratio", "Poisson's ratio", 0.05, 0.49, "", 0.05, 0.49, "", false, F::None, "", "", "", ""},
+    {"gsi", "geological strength index GSI", 5.0, 100.0, "", 5.0, 100.0, "", false, F::None, "", "", "",
+     ""},
+};
+
+}  // namespace
+
+std::span<const Plausible_Range> Plausible_Ranges() { return kRanges; }
+
+const Plausible_Range* Find_Plausible_Range(std::string_view key) {
+    for (const Plausible_Range& r : kRanges)
+        if (r.key == key) return &r;
+    return nullptr;
+}
+
+}  // namespace korva

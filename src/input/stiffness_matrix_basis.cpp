@@ -1,0 +1,52 @@
+#include "input/stiffness_matrix_basis.h"
+
+#include <string>
+
+#include "common/fortran_format.h"
+#include "input/field_reader.h"
+#include "input/input_records.h"
+#include "input/read_sections.h"
+
+namespace korva {
+
+namespace {
+
+const char* Head_Condition_Text(int type) {
+    switch (type) {
+        case 1: return "a shear and a moment";
+        case 2: return "a shear and a slope";
+        case 3: return "a shear and a rotational stiffness";
+        case 4: return "a deflection and a moment";
+        case 5: return "a deflection and a slope";
+        default: return "no known head condition";
+    }
+}
+
+}  // namespace
+
+void Check_Stiffness_Matrix_Basis() {
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    const Load_Cases& lc = load_cases;
+    if (!option_flags.ComputeKmatrix || option_flags.UseLRFD || lc.i_Number_of_Load_Cases < 1) return;
+    const int type = lc.i_LoadType(1);
+    const bool fixed_head = (type == 2 || type == 5) && lc.Load2(1) == 0.0;
+    std::string problem;
+    if (k.i_KMatrixMethod == 0 && type != 1) {
+        problem = "Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives " +
+                  std::string(Head_Condition_Text(type)) +
+                  (fixed_head ? " (a fixed head): the moment series would be a token moment of no meaning."
+                              : ": its values are no shear and moment.");
+    } else if (k.i_KMatrixMethod == 1 && fixed_head) {
+        problem = "Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 "
+                  "holds the head fixed (a slope of zero): the rotation series would be rounding noise.";
+    } else {
+        return;
+    }
+    Name_Input_Record_Line(input_line_positions.i_KMatrixMethodLine);
+    Raise_Section_Input_Error(kStiffnessMatrixBasisError, problem,
+                              "Use method 2 on this line and give the largest head deflection and rotation, "
+                              "or make load case 1 one of shear and moment (method 0) or with a head free to "
+                              "rotate (method 1).");
+}
+
+}  // namespace korva
