@@ -1,7 +1,10 @@
 #include "format/format_tables.h"
 
+#include "input/field_reader.h"
 #include "input/input_keywords.h"
 #include "input/plausible_ranges.h"
+#include "input/option_spelling.h"
+#include "input/section_text_lines.h"
 #include "run/signature.h"
 #include "results/json_writer.h"
 
@@ -73,6 +76,49 @@ void Write_Plausible_Ranges(Json_Writer& w) {
     Json_End_Array(w);
 }
 
+// When a line of OPTIONS that is no option line is refused as a near miss of
+// one, and when it is passed over.
+void Write_Option_Spelling(Json_Writer& w) {
+    Json_Key(w, "option_spelling");
+    Json_Begin_Object(w, true);
+    Json_Key(w, "most_edits");
+    Json_Integer(w, korva::kMostOptionEdits);
+    Json_Key(w, "one_edit_below_length");
+    Json_Integer(w, korva::kOptionLengthForTwoEdits);
+    Json_End_Object(w);
+}
+
+void Write_Interaction_Codes(Json_Writer& w) {
+    Json_Key(w, "interaction_codes");
+    Json_Begin_Array(w, true);
+    for (const korva::Interaction_Code& c : korva::Interaction_Codes()) Json_String(w, c.name);
+    Json_End_Array(w);
+}
+
+// The text lines of the pile section blocks, by what each chooses.
+void Write_Section_Text_Lines(Json_Writer& w) {
+    Json_Key(w, "section_text_lines");
+    Json_Begin_Object(w);
+    for (const korva::Section_Text_Line& line : korva::Section_Text_Lines()) {
+        Json_Key(w, line.name);
+        Json_String(w, line.text);
+    }
+    Json_End_Object(w);
+}
+
+// What the free-format reader takes as a number.
+void Write_Numbers(Json_Writer& w) {
+    Json_Key(w, "numbers");
+    Json_Begin_Object(w, true);
+    Json_Key(w, "largest_magnitude");
+    Json_Number(w, korva::kLargestInputMagnitude);
+    Json_Key(w, "digits");
+    Json_String(w, korva::kInputDigits);
+    Json_Key(w, "exponent_letters");
+    Json_String(w, korva::kInputExponentLetters);
+    Json_End_Object(w);
+}
+
 }  // namespace
 
 std::string Format_Tables_Json() {
@@ -83,6 +129,10 @@ std::string Format_Tables_Json() {
     Write_Section_Keywords(w);
     Write_Option_Lines(w);
     Write_Plausible_Ranges(w);
+    Write_Option_Spelling(w);
+    Write_Interaction_Codes(w);
+    Write_Numbers(w);
+    Write_Section_Text_Lines(w);
     Json_End_Object(w);
     w.out.push_back('\n');
     return w.out;

@@ -2,9 +2,10 @@
 
 A data line is read by one read statement with a fixed list of targets:
 values are separated by blanks (a tab counts as one) or by a comma with
-optional blanks around it; a statement that needs more values than its line
-holds goes on to the next line, so blank lines are skipped; values left on
-the line after the last target are ignored. ``r*c`` stands for r copies of
+optional blanks around it (a comma between two digits is refused: it would
+pass for a decimal comma); blank lines before the line are skipped, a line
+that holds fewer values than the statement needs is refused, and values
+left on the line after the last target are ignored (but after a count). ``r*c`` stands for r copies of
 c, ``r*`` and an empty place between two commas for null values that leave
 their targets unset; a slash ends the statement. Keyword and option lines
 are read whole and compared without their trailing blanks.
@@ -14,15 +15,21 @@ from __future__ import annotations
 import math
 import re
 
+from . import format_tables
 from .errors import KorvaFormatError
 
 LINE_LENGTH = 256
 # The engine refuses reals beyond this magnitude.
-LARGEST_MAGNITUDE = 1.0e30
+LARGEST_MAGNITUDE = float(format_tables.numbers()["largest_magnitude"])
 
-_REAL = re.compile(r"^[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?$")
-_INTEGER = re.compile(r"^[+-]?\d+$")
-_REPEAT = re.compile(r"^(\d{1,9})\*")
+# Only the digits the engine reads (Python's \d would take any script's, an
+# Arabic-Indic one too).
+_DIGITS = format_tables.numbers()["digits"]
+_D = "[" + re.escape(_DIGITS) + "]"
+_E = "[" + re.escape(format_tables.numbers()["exponent_letters"]) + "]"
+_REAL = re.compile(rf"^[+-]?({_D}+\.?{_D}*|\.{_D}+)({_E}[+-]?{_D}+)?$")
+_INTEGER = re.compile(rf"^[+-]?{_D}+$")
+_REPEAT = re.compile(rf"({_D}{{1,9}})\*")
 
 
 class _Null:
@@ -94,6 +101,27 @@ def split_items(line: str, after_value: bool = False) -> tuple[list, bool]:
     return items, not expecting
 
 
+def comma_between_digits(line: str) -> str:
+    """The first item of the line, outside quotes, that holds a comma between
+    two digits (``0,02``), or "" when none does."""
+    quote = ""
+    for i, c in enumerate(line):
+        if quote:
+            if c == quote:
+                quote = ""
+        elif c in "'\"":
+            quote = c
+        elif c == "," and 0 < i < len(line) - 1 and line[i - 1] in _DIGITS and line[i + 1] in _DIGITS:
+            first = i - 1
+            while first > 0 and line[first - 1] not in " \t/":
+                first -= 1
+            last = i + 1
+            while last + 1 < len(line) and line[last + 1] not in " \t/":
+                last += 1
+            return line[first:last + 1]
+    return ""
+
+
 def zero_if_unset(v, integer: bool = False):
     """A value the statement left unset is zero, as in a fresh run."""
     if v is None:
@@ -113,8 +141,14 @@ def parse_integer(text: str) -> int | None:
 def parse_real(text: str) -> float | None:
     if not _REAL.match(text):
         return None
-    value = float(text.replace("D", "E").replace("d", "e"))
+    mantissa, _, exponent = re.sub(_E, "e", text).partition("e")
+    try:
+        value = float(mantissa + ("e" + exponent if exponent else ""))
+    except OverflowError:  # pragma: no cover - float() gives inf instead
+        return None
     if not math.isfinite(value):
+        # Too small to be told from zero is zero (float gives 0.0); too
+        # large is refused, as the engine refuses it.
         return None
     return value
 
@@ -132,6 +166,7 @@ class LineReader:
         self.pos = 0
         self.name = name
         self.section = "the start of the file"
+        self.options_line = 0  # the line "OPTIONS", once read
 
     @property
     def line_number(self) -> int:
@@ -143,41 +178,70 @@ class LineReader:
     def _fail(self, problem: str) -> KorvaFormatError:
         return KorvaFormatError(f"{self.name}, line {self.pos}, in {self.section}: {problem}")
 
-    def raw_line(self) -> str:
-        """The next whole line, cut to the engine's 256 characters."""
+    def fail(self, problem: str) -> KorvaFormatError:
+        """The error for the line read last."""
+        return self._fail(problem)
+
+    def line(self) -> str:
+        """The next line as it stands."""
         if self.at_end():
             self.pos += 1
             raise self._fail("the file ends before its data are complete")
-        line = self.lines[self.pos][:LINE_LENGTH]
         self.pos += 1
-        return line
+        return self.lines[self.pos - 1]
+
+    def raw_line(self) -> str:
+        """The next whole text line (a title line, a name), cut to the
+        engine's 256 characters. A carriage return ends a line only before
+        its line feed: one inside the line is refused, as the engine refuses it."""
+        line = self.line()
+        if "\r" in line:
+            raise self._fail("the line holds a carriage return (CR) that is not its line end")
+        return line[:LINE_LENGTH]
 
     def keyword(self) -> str:
         """The next whole line without its trailing blanks (tabs are kept)."""
         return self.raw_line().rstrip(" ")
 
-    def values(self, kinds: str) -> list:
+    def values(self, kinds: str, alone: bool = False) -> list:
         """One read statement: ``kinds`` holds i (integer), r (real) or t
-        (text) per target. A target the statement leaves unset is None."""
+        (text) per target. A target the statement leaves unset is None.
+        The values are held to one line (blank lines before it are passed
+        over): a line that gives some but not all is refused, as the engine
+        refuses it; with ``alone`` (a count line) so is one that holds more."""
         out: list = [None] * len(kinds)
         k = 0
         after_value = False
+        numbers = any(kind != "t" for kind in kinds)
         while k < len(kinds):
             if self.at_end():
                 self.pos += 1
                 raise self._fail(f"the file ends where {len(kinds)} value(s) were expected")
             line = self.lines[self.pos]
             self.pos += 1
+            comma = comma_between_digits(line) if numbers else ""
+            if comma:
+                raise self._fail(f"the line {line.strip()!r} holds {comma!r}, a comma between two digits: a comma "
+                                 "separates values, so it would be read as two values; write the decimal mark as a "
+                                 "point, or put a blank after the comma where two values are meant")
             items, after_value = split_items(line, after_value)
-            for item in items:
+            for i, item in enumerate(items):
                 if item == "/":
                     return out
-                if k >= len(kinds):
-                    break
                 if item is not NULL:
                     text, quoted = item
                     out[k] = self._convert(kinds[k], text, quoted, line)
                 k += 1
+                if k == len(kinds):
+                    rest = items[i + 1:]
+                    more = [x for x in rest[:rest.index("/")] if x is not NULL] if "/" in rest else \
+                        [x for x in rest if x is not NULL]
+                    if alone and more:
+                        raise self._fail(f"the count line {line.strip()!r} holds more values than its count "
+                                         "(values after a count mean that the count line is missing)")
+                    return out
+            if items:
+                raise self._fail(f"the line {line.strip()!r} holds fewer values than the {len(kinds)} it must")
         return out
 
     def _convert(self, kind: str, text: str, quoted: bool, line: str):
@@ -191,16 +255,17 @@ class LineReader:
             raise self._fail(f"{text!r} is larger in magnitude than {LARGEST_MAGNITUDE:g}")
         return value
 
-    def integer(self) -> int | None:
-        return self.values("i")[0]
+    def integer(self, alone: bool = False) -> int | None:
+        """One integer; with ``alone`` a count, alone on its line."""
+        return self.values("i", alone=alone)[0]
 
     def real(self) -> float | None:
         return self.values("r")[0]
 
     def count(self, what: str, maximum: int, minimum: int | None = None) -> int:
-        """A count of items (unset: 0), refused beyond what the engine's
-        tables hold or, when ``minimum`` is given, below it."""
-        n = zero_if_unset(self.integer(), integer=True)
+        """A count of items alone on its line (unset: 0), refused beyond
+        what the engine's tables hold or, when ``minimum`` is given, below it."""
+        n = zero_if_unset(self.values("i", alone=True)[0], integer=True)
         if n > maximum or (minimum is not None and n < minimum):
             limits = f"at most {maximum}" if minimum is None else f"{minimum} to {maximum}"
             raise KorvaFormatError(f"{self.name}, line {self.line_number}: {n} {what} ({limits})")

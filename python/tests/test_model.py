@@ -362,10 +362,10 @@ def test_field_paths_read_and_change_copies():
 # ---------------------------------------------------------------- reading as the engine reads
 def test_free_format_statements_read_as_the_engine_reads(korva_command):
     text = pipe_in_clay().to_text()
-    # Commas, a D exponent, a repeat count, a statement running over a blank
-    # line, values left over, and a slash that leaves the rest unset.
-    text = text.replace("1 0.0 15.0\n50.0 300.0 0.02\n", "1, 0.0, 15.0\n50.0,300.0 , 0.02\n")
-    text = text.replace("1 1 10000.0 0.0 0.0 1", "1 1 1.0D4\n\n2*0.0 1 extra values")
+    # Commas, a D exponent, a repeat count, a blank line before a statement,
+    # values left over, and a slash that leaves the rest unset.
+    text = text.replace("1 0.0 15.0\n50.0 300.0 0.02\n", "1, 0.0, 15.0\n50.0, 300.0 ,0.02\n")
+    text = text.replace("1 1 10000.0 0.0 0.0 1", "\n1 1 1.0D4 2*0.0 1 extra values")
     text = text.replace("2 1 20000.0 0.0 0.0 1", "2 1 20000.0 / 5.0")
     model = korva.KorvaInput.from_text(text)
     layer = model.soil_layers[0]
@@ -376,6 +376,24 @@ def test_free_format_statements_read_as_the_engine_reads(korva_command):
     assert (second.shear, second.moment, second.axial_load, second.length_study) == (20000.0, 0.0, 0.0, False)
     # The engine reads the altered file to the same results as the model's text.
     assert engine_outputs(korva_command, text) == engine_outputs(korva_command, model.to_text())
+
+
+# A statement's values stand on one line, and a comma between two digits is
+# no decimal comma: the engine refuses both, naming the line, and so does the
+# package (before, the first was read on from the next line and the second
+# as two values, each giving other numbers without a word).
+@pytest.mark.parametrize("old, new, line", [
+    ("1 1 10000.0 0.0 0.0 1", "1 1 10000.0 0.0 0.0\n1", "the line '1 1 10000.0 0.0 0.0' holds fewer values"),
+    ("50.0 300.0 0.02", "50.0 300.0 0,02", "holds '0,02', a comma between two digits"),
+])
+def test_a_value_left_out_or_a_decimal_comma_is_refused_on_its_line(korva_command, old, new, line):
+    text = pipe_in_clay().to_text().replace(old, new, 1)
+    number = text.split("\n").index(new.split("\n")[0]) + 1
+    with pytest.raises(korva.KorvaFormatError, match=f"line {number}, .*{re.escape(line)}"):
+        korva.KorvaInput.from_text(text)
+    status, report, _plot = engine_outputs(korva_command, text)
+    assert status == 3
+    assert f"Line {number} of the input data file:" in report
 
 
 def test_near_miss_option_spellings_are_refused():

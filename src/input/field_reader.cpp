@@ -40,7 +40,10 @@ namespace {
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Ends_Unquoted(char c) { return Is_Blank(c) || c == ',' || c == '/'; }
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Digit(char c) { return c != '\0' && std::string_view(kInputDigits).find(c) != std::string_view::npos; }
+bool Is_Exponent_Letter(char c) {
+    return c != '\0' && std::string_view(kInputExponentLetters).find(c) != std::string_view::npos;
+}
 
 // A quoted value starting at line[pos] (the opening quote). A doubled quote
 // inside stands for one; a missing closing quote takes the rest of the line.
@@ -182,7 +185,7 @@ bool Parse_Real_Item(const std::string& text, double& value) {
     }
     if (digits == 0) return false;
     long long exponent = 0;
-    if (p < n && (text[p] == 'E' || text[p] == 'e' || text[p] == 'D' || text[p] == 'd')) {
+    if (p < n && Is_Exponent_Letter(text[p])) {
         number.push_back('e');
         ++p;
         bool negative = false;
@@ -257,15 +260,37 @@ bool Has_Values(const std::vector<Field_Item>& items, std::size_t from) {
 
 }  // namespace
 
+std::string Comma_Between_Digits(const std::string& line) {
+    char quote = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ',' && i > 0 && i + 1 < line.size() && Is_Digit(line[i - 1]) && Is_Digit(line[i + 1])) {
+            std::size_t first = i - 1;
+            while (first > 0 && !Is_Blank(line[first - 1]) && line[first - 1] != '/') --first;
+            std::size_t last = i + 1;
+            while (last + 1 < line.size() && !Is_Blank(line[last + 1]) && line[last + 1] != '/') ++last;
+            return line.substr(first, last - first + 1);
+        }
+    }
+    return "";
+}
+
 Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets, std::string& line,
                               Statement_Rule rule) {
     const Field_Target* next = targets.begin();
     bool after_value = false;
+    bool numbers = false;
+    for (const Field_Target& t : targets) numbers = numbers || t.kind != Target_Kind::Text;
     while (next != targets.end()) {
         if (!Read_Line(file, line)) {
             line.clear();
             return Field_Status::End_Of_File;
         }
+        if (numbers && !Comma_Between_Digits(line).empty()) return Field_Status::Decimal_Comma;
         const std::vector<Field_Item> items = Split_Free_Format_Items(line, after_value);
         for (std::size_t i = 0; i < items.size(); ++i) {
             const Field_Item& item = items[i];
@@ -300,7 +325,8 @@ std::string Solution_For(Field_Status status, std::string_view expected) {
     }
     if (status == Field_Status::End_Of_File)
         return "Solution: Complete the last section of the input data file and end the file with the line \"END\".";
-    return "Solution: Correct the values on this line of the input data file.";
+    return "Solution: Correct the values on this line of the input data file. If they are as meant, a line above "
+           "it is missing: the reader took this line in its place.";
 }
 
 }  // namespace
@@ -323,6 +349,15 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
         case Field_Status::Extra_Values:
             block.push_back("Problem:  The count line shown below holds more values than its count.");
             break;
+        case Field_Status::Decimal_Comma:
+            block.push_back("Problem:  The line shown below holds \"" + Comma_Between_Digits(Positions().CurrentLine) +
+                            "\", a comma between two digits. A comma separates values,");
+            block.push_back("          so it would be read as two values, not as a number with a decimal comma.");
+            block.push_back("Solution: Write the decimal mark as a point (0.02, not 0,02); where two values are meant, "
+                            "put a blank after the comma.");
+            Write_Input_Block(Block_Files::Report_Then_Runtime, block);
+            Report_Error(Error_Code("INP", 99), 199);
+            return;
         default:
             block.push_back("Problem:  A value on the line shown below cannot be read as the number or text expected.");
             break;
@@ -356,7 +391,13 @@ bool Read_Input_File_Line(std::string& line) {
 }
 
 Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets, Statement_Rule rule) {
-    return Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule);
+    const int first = Current_Input_Line() + 1;
+    const Field_Status status = Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule);
+    // A statement held to one line reads a line before its own only when
+    // that line was blank.
+    if (status != Field_Status::End_Of_File && Current_Input_Line() > first)
+        Positions().i_BlankLineSkipped = Current_Input_Line() - 1;
+    return status;
 }
 
 bool Read_Input_Values(std::initializer_list<Field_Target> targets, std::string_view expected, Statement_Rule rule) {
@@ -391,9 +432,22 @@ bool Read_Input_Line(std::string& line, std::string_view expected) {
         Report_Unreadable_Input(Field_Status::End_Of_File, expected);
         return false;
     }
+    // A carriage return ends a line only right before its line feed. One
+    // alone inside a line is the line end of another system (an editor shows
+    // two lines there), and the line would be taken whole, the CR within it.
+    if (line.find('\r') != std::string::npos) {
+        line = Fixed_Text(line, 256);
+        Report_Unacceptable_Input(
+            "Problem:  The line shown below holds a carriage return (CR) that is not its line end.",
+            "Solution: End every line with a line feed (LF) or CR LF; break the line where the CR stands or delete "
+            "the CR.");
+        return false;
+    }
     line = Fixed_Text(line, 256);
     return true;
 }
+
+void Begin_Input_Section() { Positions().i_BlankLineSkipped = 0; }
 
 void Name_Input_Record_Line(int line) { Positions().i_RecordLine = line; }
 

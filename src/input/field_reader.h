@@ -50,6 +50,7 @@ enum class Field_Status {
     Too_Large,     // a real beyond kLargestInputMagnitude
     Short_Line,    // a statement held to one line found fewer values on it
     Extra_Values,  // a statement that must stand alone found values after it
+    Decimal_Comma, // a line read for numbers holds a comma between two digits
 };
 
 // How a read statement may use its lines. Free is the format's own rule: a
@@ -66,6 +67,12 @@ enum class Statement_Rule { Free, One_Line, Alone };
 // beyond it would overflow once multiplied or interpolated, and reach the
 // results as an infinity or a silently wrong number.
 inline constexpr double kLargestInputMagnitude = 1.0e30;
+
+// The characters a number is written with, besides its signs and point:
+// only these digits (no other script's), and these letters before an
+// exponent.
+inline constexpr const char* kInputDigits = "0123456789";
+inline constexpr const char* kInputExponentLetters = "EeDd";
 
 // One item of a data line as list-directed reading sees it.
 enum class Item_Kind { Value, Null, Slash };
@@ -90,6 +97,13 @@ std::vector<Field_Item> Split_Free_Format_Items(const std::string& line, bool& a
 bool Parse_Integer_Item(const std::string& text, int& value);
 bool Parse_Real_Item(const std::string& text, double& value);
 
+// The first place on `line`, outside quotes, where a comma stands between
+// two digits ("0,02"), as the text around it; empty when there is none. A
+// comma separates values, so "0,02" is the two values 0 and 02: written for
+// a decimal comma it would give another number without a word, and a line
+// read for numbers that holds one is refused (two values are written "0, 02").
+std::string Comma_Between_Digits(const std::string& line);
+
 // One read statement from `file` into the targets. Targets before a failure
 // keep what they were given. `line` is the buffer the lines are read into:
 // afterwards it holds the line where the statement ended or reading stopped
@@ -108,8 +122,12 @@ bool Read_Input_File_Line(std::string& line);
 
 // One read statement from the input data file, without a report: the caller
 // reports a failure (Report_Unreadable_Input) with what it expected there.
+// Every data line of the input holds the values of one read: the values of a
+// statement are held to one line (blank lines before it are passed over), so
+// that a value left out is refused on its own line instead of being taken
+// from the line after it, which would shift every value after it.
 Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets,
-                                  Statement_Rule rule = Statement_Rule::Free);
+                                  Statement_Rule rule = Statement_Rule::One_Line);
 
 // One read statement from the input data file. At end of file or on an
 // unreadable value writes the input error block on the report and runtime-
@@ -117,7 +135,7 @@ Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets,
 // given, says what the line holds ("the number of cycles of loading"), for
 // the Solution of that error.
 bool Read_Input_Values(std::initializer_list<Field_Target> targets, std::string_view expected = {},
-                       Statement_Rule rule = Statement_Rule::Free);
+                       Statement_Rule rule = Statement_Rule::One_Line);
 
 // A count line: the count alone on its line (Statement_Rule::Alone). `what`
 // names what is counted ("soil layers"), for the error.
@@ -130,12 +148,18 @@ std::string_view Keyword_Line_Text(std::string_view line);
 
 // The next whole line of the input data file (a keyword line, a title line or
 // a combination name), cut to 256 characters and blank-padded to 256. At end
-// of file raises Input Error 99 like Read_Input_Values and returns false.
+// of file raises Input Error 99 like Read_Input_Values and returns false; so
+// does a carriage return inside the line (only a CR before the line feed
+// ends a line).
 bool Read_Input_Line(std::string& line, std::string_view expected = {});
 
 // The block of Input Error 99 for a statement that failed on the current
 // line, then the error itself; `expected` as for Read_Input_Values.
 void Report_Unreadable_Input(Field_Status status, std::string_view expected = {});
+
+// A section begins: blank lines passed over before it no longer count for
+// the errors of its lines.
+void Begin_Input_Section();
 
 // The next input error names line `line` of the input data file, where a
 // record now checked was read (0: back to the line held or read last).

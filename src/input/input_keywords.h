@@ -29,6 +29,14 @@ struct Option_Line {
 // In compare order, "END OPTIONS" first.
 std::span<const Option_Line> Option_Lines();
 
+// The design codes of the interaction diagrams, as written on the line after
+// "ComputeInteraction YES", and the number the run keeps.
+struct Interaction_Code {
+    std::string_view name;
+    int code;
+};
+std::span<const Interaction_Code> Interaction_Codes();
+
 // The line as it must be written: the keyword, and a blank and the value
 // word when it has one.
 std::string Option_Line_Text(const Option_Line& option);

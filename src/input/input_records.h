@@ -261,9 +261,15 @@ struct Input_Line_Positions {
     // depths (0: none); an error that names a line of its own (i_RecordLine)
     // comes first.
     int i_HeldLine = 0;
+    // The last blank line that a read statement of the section being read
+    // passed over (0: none). A value line left blank there makes every read
+    // after it take its values one line early, so an error further down
+    // names it too.
+    int i_BlankLineSkipped = 0;
     // Lines of the records, by the record's index.
     int i_SectionsLine = 0;  // the count line of SECTIONS
     Array1<int, kMaxSections> i_SectionLine;      // the number line of each pile section
+    Array1<int, kMaxSections> i_SectionLengthLine;  // the length line of each pile section
     Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
     // The property line of each soil point: 2k-1 the top line of layer k, 2k
     // its bottom line; of a user p-y layer, the line of its curve's unit

@@ -57,10 +57,11 @@ int Edit_Distance(const std::string& a, const std::string& b, int limit) {
     return previous[m];
 }
 
-constexpr int kMostEdits = 2;
+constexpr int kMostEdits = kMostOptionEdits;
 
-// Short keywords are allowed one edit only: two would take in ordinary words.
-int Edits_Allowed(std::string_view keyword) { return keyword.size() >= 8 ? kMostEdits : 1; }
+int Edits_Allowed(std::string_view keyword) {
+    return keyword.size() >= static_cast<std::size_t>(kOptionLengthForTwoEdits) ? kMostEdits : 1;
+}
 
 // The words of a line as written, blanks and tabs between them.
 std::vector<std::string> Words(std::string_view line) {

@@ -6,6 +6,13 @@
 
 namespace korva {
 
+// A line is taken for an option line (or its first word for an option's
+// keyword) when at most this many edits turn one into the other...
+inline constexpr int kMostOptionEdits = 2;
+// ...and for a text shorter than this at most one: two would take in
+// ordinary words.
+inline constexpr int kOptionLengthForTwoEdits = 8;
+
 // A line that matches no option line exactly. When it is an option in
 // another letter case or spacing, within two edits of one, or an option's
 // keyword with a value word it does not take (or text where none may

@@ -154,6 +154,7 @@ bool Read_Sections_Until_End() {
             return false;
         }
         if (section->reader == nullptr) return true;
+        Begin_Input_Section();
         last.section = section;
         last.line = Current_Input_Line();
         section->reader();

@@ -118,22 +118,21 @@ void Read_Convergence_Tolerance(const Option_Line& option) {
 
 constexpr std::string_view kDesignCodes = "the design code: AASHTO, ACI318 or Eurocode2";
 
+const Interaction_Code kInteractionCodes[] = {{"AASHTO", 1}, {"ACI318", 2}, {"Eurocode2", 3}};
+
 void Read_Interaction_Code(const Option_Line& option) {
     const std::string keyword_line = Fixed_Text("ComputeInteraction YES", 256);
     std::string code = Fixed_Text("", 11);
     if (!Read_Input_Values({Text_Target(code, 11)}, Value_Line_Text(option))) return;
     const std::string name = Trim_Right(code);
-    if (name == "AASHTO") {
-        run_options.i_InteractionCode = 1;
-    } else if (name == "ACI318") {
-        run_options.i_InteractionCode = 2;
-    } else if (name == "Eurocode2") {
-        run_options.i_InteractionCode = 3;
-    } else {
-        Write_Text_Line("INPUT ERROR - Unrecognized command for interaction code option");
-        Report_Unrecognized_Line(keyword_line, {"Solution: The line after \"ComputeInteraction YES\" must hold " +
-                                                std::string(option.value_line) + ", written exactly."});
+    for (const Interaction_Code& known : kInteractionCodes) {
+        if (name != known.name) continue;
+        run_options.i_InteractionCode = known.code;
+        return;
     }
+    Write_Text_Line("INPUT ERROR - Unrecognized command for interaction code option");
+    Report_Unrecognized_Line(keyword_line, {"Solution: The line after \"ComputeInteraction YES\" must hold " +
+                                            std::string(option.value_line) + ", written exactly."});
 }
 
 void Read_Cycles_Of_Loading(const Option_Line& option) {
@@ -296,6 +295,8 @@ bool Apply_Option_Line(std::string_view line) {
 }  // namespace
 
 std::span<const Option_Line> Option_Lines() { return kOptionLines; }
+
+std::span<const Interaction_Code> Interaction_Codes() { return kInteractionCodes; }
 
 std::string Option_Line_Text(const Option_Line& option) {
     std::string text(option.keyword);

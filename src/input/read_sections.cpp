@@ -40,8 +40,15 @@ bool Read_Shear_Capacity(Pile_Section& section) {
 }
 
 // Length and shear capacity, the first two lines of every type but 11.
+// The length line is noted: the check of the whole section names it.
+bool Read_Section_Length(Pile_Section& section) {
+    if (!Read_Real_Value(section.Section_Length)) return false;
+    input_line_positions.i_SectionLengthLine(run_state.i_Current_Section) = Current_Input_Line();
+    return true;
+}
+
 bool Read_Length_And_Shear(Pile_Section& section) {
-    return Read_Real_Value(section.Section_Length) && Read_Shear_Capacity(section);
+    return Read_Section_Length(section) && Read_Shear_Capacity(section);
 }
 
 // Casing or pipe lines of types 2, 3 and 4: D, t, fy, E.
@@ -155,7 +162,7 @@ bool Read_Section_Lines(int s, Pile_Section& section) {
                 return false;
             break;
         case 11:
-            if (!Read_Real_Value(section.Section_Length)) return false;
+            if (!Read_Section_Length(section)) return false;
             break;
         case 12:
             if (!Read_Length_And_Shear(section) || !Read_Real_Value(section.Section_Shear_Capacity(2)))

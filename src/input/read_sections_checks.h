@@ -14,8 +14,9 @@ struct Geometry_Check {
     bool failed = false;
 
     // Raises the input error for the first failed condition only: one message
-    // names the fault to mend.
-    void Require(bool condition, const std::string& what, double value);
+    // names the fault to mend, and the line of the value when `line` gives it
+    // (else the section's line).
+    void Require(bool condition, const std::string& what, double value, int line = 0);
 };
 
 // Materials, bar sizes and bar positions of a section whose blocks were read.

@@ -7,6 +7,7 @@
 #include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
+#include "input/section_text_lines.h"
 #include "section/rebar_layout.h"
 
 namespace korva {
@@ -15,10 +16,7 @@ namespace {
 
 std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section); }
 
-// The switch line that ends the confinement block and turns hardening on.
-const char* const kStrainHardeningOn = "Strain Hardening for Longitudinal Reinforcement";
-
-bool Same_Ignoring_Case(const std::string& a, const std::string& b) {
+bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
@@ -176,9 +174,9 @@ void Read_Concrete_Properties() {
 
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;
-    if (text == "Use default concrete tensile strength") {
+    if (text == kLine_DefaultTensileStrength) {
         section.b_Default_Tensile_Strength = true;
-    } else if (text == "Override concrete tensile strength") {
+    } else if (text == kLine_OverrideTensileStrength) {
         section.b_Default_Tensile_Strength = false;
         if (!Read_Real_Value(section.Concrete_Tensile_Strength)) return;
     } else {
@@ -188,10 +186,10 @@ void Read_Concrete_Properties() {
     }
 
     if (!Read_Option_Line(raw, text)) return;
-    if (text == "Input stress-strain curve for concrete") {
+    if (text == kLine_InputConcreteCurve) {
         section.b_User_Concrete_Curve = true;
         Read_Concrete_Curve(section, raw);
-    } else if (text == "Use internal stress-strain curve for concrete") {
+    } else if (text == kLine_InternalConcreteCurve) {
         section.b_User_Concrete_Curve = false;
     } else {
         Report_Unrecognised_Concrete_Option(
@@ -204,13 +202,13 @@ void Read_Rebar_Properties() {
     Pile_Section& section = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;
-    if (text == "No rebar") {
+    if (text == kLine_NoRebar) {
         section.i_Num_Bars = 0;
         return;
     }
-    if (text == "Rebar Arrangement Same As Section Above") {
+    if (text == kLine_RebarSameAsAbove) {
         section.b_Rebar_Same_As_Above = true;
-    } else if (text == "Rebar Arrangement Not Same As Section Above") {
+    } else if (text == kLine_RebarNotSameAsAbove) {
         section.b_Rebar_Same_As_Above = false;
     } else {
         Report_Block_Error_95(
@@ -219,8 +217,8 @@ void Read_Rebar_Properties() {
     }
 
     if (!Read_Option_Line(raw, text)) return;
-    if (text == "Rebar in circle" || text == "Rebar in Rectangular Layout") {
-        const bool circle = text == "Rebar in circle";
+    if (text == kLine_RebarCircle || text == kLine_RebarRectangular) {
+        const bool circle = text == kLine_RebarCircle;
         section.b_Rebar_Circle = circle;
         section.b_Rebar_Rectangular = !circle;
         if (!Read_Real_Value(section.Rebar_Yield_Stress) || !Read_Real_Value(section.Rebar_Modulus) ||
@@ -234,8 +232,8 @@ void Read_Rebar_Properties() {
             !Read_Real_Value(section.Rebar_Cage_Offset))
             return;
         Place_Uniform_Bars(section);
-    } else if (text == "Rebar in manual layout" || text == "Rebar in layout manual") {
-        const bool with_offset = text == "Rebar in layout manual";
+    } else if (text == kLine_RebarManual || text == kLine_RebarManualWithOffset) {
+        const bool with_offset = text == kLine_RebarManualWithOffset;
         section.b_Rebar_Circle = false;
         section.b_Rebar_Rectangular = false;
         if (!Read_Real_Value(section.Rebar_Yield_Stress) || !Read_Real_Value(section.Rebar_Modulus)) return;
@@ -257,11 +255,11 @@ void Read_Confinement_Properties() {
     Pile_Section& section = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;
-    if (text == "Unconfined Section") {
+    if (text == kLine_Unconfined) {
         section.b_Confined = false;
         return;
     }
-    if (text != "Confined Section") {
+    if (text != kLine_Confined) {
         Report_Block_Error_95("INPUT ERROR - Unrecognized command for confined option");
         return;
     }
@@ -282,9 +280,9 @@ void Read_Confinement_Properties() {
         section.Confinement_Bar_Area /= 1.0e6;
     }
     if (!Read_Option_Line(raw, text)) return;
-    if (text == kStrainHardeningOn) {
+    if (text == kLine_StrainHardening) {
         section.b_Strain_Hardening = true;
-    } else if (Same_Ignoring_Case(text, kStrainHardeningOn)) {
+    } else if (Same_Ignoring_Case(text, kLine_StrainHardening)) {
         // The switch in the wrong case would drop the hardening branch and
         // take its three value lines for the next section.
         Report_Block_Error_95("INPUT ERROR - Unrecognized command for strain hardening option");

@@ -6,6 +6,7 @@
 #include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
+#include "input/section_text_lines.h"
 
 namespace korva {
 
@@ -14,10 +15,10 @@ namespace {
 std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section); }
 
 int Core_Type_Of(const std::string& text) {
-    if (text == "Steel H Strong Axis Section Core") return 1;
-    if (text == "Steel H Weak Axis Section Core") return 2;
-    if (text == "Steel AISC Strong Axis Section Core") return 3;
-    if (text == "Steel AISC Weak Axis Section Core") return 4;
+    if (text == kLine_CoreHStrong) return 1;
+    if (text == kLine_CoreHWeak) return 2;
+    if (text == kLine_CoreAiscStrong) return 3;
+    if (text == kLine_CoreAiscWeak) return 4;
     return 0;  // "Steel Pipe Section Core" and any other line: a pipe core
 }
 
@@ -121,7 +122,7 @@ void Read_Core_Properties() {
     p.b_Core_Filled = false;
     if (pipe) {
         if (!Read_Option_Line(raw, text)) return;
-        p.b_Core_Filled = text == "Core filled with concrete";
+        p.b_Core_Filled = text == kLine_CoreFilled;
     }
     p.b_Core_Is_Pipe = pipe;
 }

@@ -18,13 +18,14 @@ std::string Value_Text(double value) { return Trim(Format_ES(value, 14, 5, Repor
 
 }  // namespace
 
-void Geometry_Check::Require(bool condition, const std::string& what, double value) {
+void Geometry_Check::Require(bool condition, const std::string& what, double value, int line) {
     if (failed || condition) return;
     failed = true;
+    if (line > 0) Name_Input_Record_Line(line);
     Raise_Section_Input_Error(kSectionGeometryError,
-                              "Pile section " + Format_I0(s) + ": " + what + " (value " + Value_Text(value) +
-                                  ") is not possible.",
-                              "Correct the dimensions and properties of the pile section.");
+                              "Pile section " + Format_I0(s) + ": " + what + " (it is " + Value_Text(value) + ").",
+                              line > 0 ? "Correct the value on the line shown below."
+                                       : "Correct the dimensions and properties of the pile section.");
 }
 
 namespace {
@@ -80,7 +81,8 @@ bool Check_Section_Geometry(int s) {
     const int type = p.i_Section_Type;
     const double D = p.Section_Diameter;
     const double t = p.Steel_Wall_Thickness;
-    c.Require(p.Section_Length > 0.0, "the section length must be above zero", p.Section_Length);
+    c.Require(p.Section_Length > 0.0, "the section length must be above zero", p.Section_Length,
+              input_line_positions.i_SectionLengthLine(s));
     switch (type) {
         case 0:
             c.Require(p.Section_Depth > 0.0, "the section depth must be above zero", p.Section_Depth);

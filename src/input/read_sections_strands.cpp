@@ -6,6 +6,7 @@
 #include "output/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
+#include "input/section_text_lines.h"
 #include "section/rebar_layout.h"
 #include "section/strand_layout.h"
 
@@ -130,9 +131,9 @@ void Read_Strand_Properties() {
     Pile_Section& section = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;
-    if (text == "Autoposition strands") {
+    if (text == kLine_StrandsAuto) {
         Read_Autopositioned_Strands(section);
-    } else if (text == "Manually-positioned strands") {
+    } else if (text == kLine_StrandsManual) {
         Read_Manually_Positioned_Strands(section);
     } else {
         // No strand is being read yet: the message names the first one.

@@ -80,6 +80,13 @@ void Write_Input_Error_Location() {
         Write_Both(where + ":");
         Write_Both(text);
     }
+    // A blank line of the section being read that a read passed over: a
+    // value left out there, which the reader cannot tell, makes every read
+    // after it take its values one line early, up to the line it stopped on.
+    const int blank = at.i_BlankLineSkipped;
+    if (at.b_Reading && blank > 0 && blank != number)
+        Write_Both("Line " + Format_I0(blank) + " of this section is blank and was passed over: if a value is "
+                   "missing there, the values after it were read one line early.");
 }
 
 void Report_Error(const std::string& code, int number) {

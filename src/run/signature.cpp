@@ -31,26 +31,22 @@ bool First_Item_As_Signature(const std::string& line, std::string& item) {
 bool Input_Signature_Matches() {
     Begin_Input_Reading();
     std::string line;
-    bool found = false;
-    bool matches = false;
-    // Blank lines before it are passed over as a free-format read does; an
-    // editor's byte-order mark before the first line is not part of it.
-    while (Read_Input_File_Line(line)) {
-        bool blank = true;
-        for (char c : line)
-            if (!Is_Blank(c)) blank = false;
-        if (blank) continue;
-        std::string item;
-        found = true;
-        matches = First_Item_As_Signature(line, item) && item == kInputSignature;
-        break;
-    }
+    // The signature stands on the first line: a file that opens with a blank
+    // line is not one of ours as written (an editor's byte-order mark before
+    // the first line is not part of it).
+    const bool found = Read_Input_File_Line(line);
+    bool blank = true;
+    for (char c : line)
+        if (!Is_Blank(c)) blank = false;
+    std::string item;
+    const bool matches = found && !blank && First_Item_As_Signature(line, item) && item == kInputSignature;
     if (!matches) {
         // Read on without it, the run would stop later on records it never
         // read (or left from an earlier run), with an error about those.
         input_line_positions.b_AtEndOfFile = !found;
-        Report_Unacceptable_Input(found ? "Problem:  The input data file does not begin with its signature line."
-                                        : "Problem:  The input data file holds blank lines only.",
+        Report_Unacceptable_Input(blank ? "Problem:  The first line of the input data file is blank; the signature "
+                                          "must stand on the first line, with no line above it."
+                                        : "Problem:  The input data file does not begin with its signature line.",
                                   std::string("Solution: The first line of the input data file must be the "
                                               "signature \"") +
                                       kInputSignature + "\".");

@@ -10,10 +10,9 @@ inline constexpr const char* kInputSignature = "KORVAP10";
 // characters. False when the line holds no item before a separator.
 bool First_Item_As_Signature(const std::string& line, std::string& item);
 
-// Reads the first item of the input file (skipping blank lines as a free-format
-// read does, and a UTF-8 byte-order mark before the first line) and tells
-// whether it is the signature. When it is not, raises the input error that
-// says so, naming the line.
+// Reads the first line of the input file (after a UTF-8 byte-order mark)
+// and tells whether its first item is the signature. When it is not, or the
+// line is blank, raises the input error that says so, naming the line.
 bool Input_Signature_Matches();
 
 }  // namespace korva

@@ -38,6 +38,14 @@ std::string Edited(const std::string& text, const std::string& from, const std::
     return edited;
 }
 
+// What an error adds when a read passed over a blank line of the section:
+// a value may be missing there.
+std::string Blank_Line_Passed_Over(int line) {
+    return "\nLine " + std::to_string(line) +
+           " of this section is blank and was passed over: if a value is missing there, the values after it were "
+           "read one line early.";
+}
+
 class Refused_Input : public ::testing::TestWithParam<Refused_Case> {};
 
 TEST_P(Refused_Input, NamesTheLineAndTheFix) {
@@ -83,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Problem:  The printing increment of the node results is 0; it must be 1 or more."},
         Refused_Case{"print_increment_negative", "PrintSummaryOnly NO\n10\n", "PrintSummaryOnly NO\n-1\n", 199, 36,
                      "-1", "Problem:  The printing increment of the node results is -1; it must be 1 or more."},
-        Refused_Case{"layer_count_line_left_blank", "SOIL LAYERS\n2\n", "SOIL LAYERS\n\n", 199, 55, "1 0 15",
+        Refused_Case{"layer_count_line_left_blank", "SOIL LAYERS\n2\n", "SOIL LAYERS\n\n", 199, 55,
+                     "1 0 15" + Blank_Line_Passed_Over(54),
                      "Solution: This line must hold the number of soil layers alone"},
         // One value short: reported on its own line instead of shifting the
         // layers after it (the next layer would have had the code 55).
@@ -94,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Problem:  Soil layer 2 has the p-y criterion code 55"},
         Refused_Case{"keyword_misspelt", "PILE BATTER AND SLOPE\n", "PILE BATTER & SLOPE\n", 199, 61,
                      "PILE BATTER & SLOPE", "\"PILE BATTER AND SLOPE\""},
-        Refused_Case{"load_count_line_left_blank", "LOADING\n3\n", "LOADING\n\n", 199, 66, "1 1 10000 0 0 1",
+        Refused_Case{"load_count_line_left_blank", "LOADING\n3\n", "LOADING\n\n", 199, 66,
+                     "1 1 10000 0 0 1" + Blank_Line_Passed_Over(65),
                      "Solution: This line must hold the number of load cases alone"},
         Refused_Case{"head_condition_7", "3 1 40000 0 0 1\n", "3 7 40000 0 0 1\n", 199, 68, "3 7 40000 0 0 1",
                      "Solution: Give every load case a pile-head condition code from 1 to 5."},
@@ -102,6 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
         // the lowest layer was read.
         Refused_Case{"profile_ends_above_tip", "1 15 80\n", "1 15 50\n", 118, 58, "1 15 50",
                      "Solution: Increase the depth of the soil profile or shorten the pile length."},
+        // A load case line one value short was read on from the next line,
+        // and the error named the last case and the line "END".
+        Refused_Case{"load_line_short", "1 1 10000 0 0 1\n", "1 1 10000 0 0\n", 199, 66, "1 1 10000 0 0",
+                     "Solution: This line must hold the six values of load case 1"},
+        // Read as the two values 0 and 02, it gave another number without a word.
+        Refused_Case{"decimal_comma", "50 300 0.02\n", "50 300 0,02\n", 199, 56, "50 300 0,02",
+                     "Problem:  The line shown below holds \"0,02\", a comma between two digits."},
+        // An editor shows two lines where a carriage return stands alone.
+        Refused_Case{"carriage_return_inside_a_title_line", "Each test of refused input changes one line of it\n",
+                     "Each test of refused input\rchanges one line of it\n", 199, 4,
+                     "Each test of refused input\rchanges one line of it",
+                     "Problem:  The line shown below holds a carriage return (CR) that is not its line end."},
         Refused_Case{"file_ends_early", "3 1 40000 0 0 1\nEND\n", "", 199, 67, "",
                      "Solution: The file ended where the six values of load case 3"}),
     [](const auto& info) { return std::string(info.param.name); });

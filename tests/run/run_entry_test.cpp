@@ -220,6 +220,10 @@ struct Missing_Signature_Case {
 };
 void PrintTo(const Missing_Signature_Case& c, std::ostream* os) { *os << c.what; }
 
+constexpr const char* kBlankFirstLine =
+    "Problem:  The first line of the input data file is blank; the signature must stand on the first line, with "
+    "no line above it.";
+
 class MissingSignature : public ::testing::TestWithParam<Missing_Signature_Case> {};
 
 // Without its signature a file was read no further and the run went on with
@@ -249,11 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
         Missing_Signature_Case{"signature left out", "TITLE\nPier 7\n\n\n\n\nEND\n",
                                "Problem:  The input data file does not begin with its signature line.",
                                "Line 1 of the input data file:\nTITLE"},
-        Missing_Signature_Case{"after blank lines", "\n  \nKORVAP1\nEND\n",
-                               "Problem:  The input data file does not begin with its signature line.",
-                               "Line 3 of the input data file:\nKORVAP1"},
-        Missing_Signature_Case{"blank lines only", "\n\n   \n", "Problem:  The input data file holds blank lines only.",
-                               "The input data file ends after line 3."}));
+        Missing_Signature_Case{"after blank lines", "\n  \nKORVAP1\nEND\n", kBlankFirstLine,
+                               "Line 1 of the input data file is blank."},
+        // The signature must stand on the first line, as the input reference
+        // says: a blank line above it is refused, not passed over.
+        Missing_Signature_Case{"blank line above the signature", "\nKORVAP10\nEND\n", kBlankFirstLine,
+                               "Line 1 of the input data file is blank."},
+        Missing_Signature_Case{"blank lines only", "\n\n   \n", kBlankFirstLine,
+                               "Line 1 of the input data file is blank."}));
 
 // In a host process the report of a file without its signature showed the
 // title of the previous run's input: that run's records stood in for the

@@ -12,7 +12,7 @@ import warnings
 from dataclasses import dataclass, field
 from typing import Any
 
-from .._freeformat import LineReader, split_items
+from .._freeformat import LINE_LENGTH, LineReader, split_items
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import unit_of
 from ._base import Record, Writer, check_list, join, value, walk_fields
@@ -229,13 +229,15 @@ class KorvaInput(Record):
     # ------------------------------------------------------------ reading
     @classmethod
     def from_file(cls, path: str | os.PathLike) -> "KorvaInput":
-        with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        # Lines end at a line feed, as the engine reads them (newline=""): a
+        # carriage return elsewhere is no line end.
+        with open(path, encoding="utf-8", errors="surrogateescape", newline="") as f:
             return cls.from_text(f.read(), name=os.fspath(path))
 
     @classmethod
     def from_text(cls, text: str, name: str = "<input>") -> "KorvaInput":
         r = LineReader(text, name)
-        first = r.raw_line() if not r.at_end() else ""
+        first = r.line()[:LINE_LENGTH] if not r.at_end() else ""
         items, _ = split_items(first)
         signature = items[0][0][:8] if items and isinstance(items[0], tuple) else ""
         if signature != SIGNATURE:
@@ -252,7 +254,26 @@ class KorvaInput(Record):
                 raise KorvaFormatError(f"{name}, line {r.line_number}: the line {keyword!r} is not a section "
                                        "keyword, or is out of order")
             reader(inp, r)
+        inp._check_as_the_engine_after_reading(r)
         return inp
+
+    def _check_as_the_engine_after_reading(self, r: LineReader) -> None:
+        """The checks the engine makes of a file once it has read it, before
+        any computation, which refuse the file with an input error: the
+        solution controls of a run with load cases (the file must give them),
+        and where the sections get their bending stiffness."""
+        o = self.options
+        if o.compute_ei_only is not True:
+            for name, keyword in (("number_pile_increments", "NumberPileIncrements"),
+                                  ("iterations_limit", "IterationsLimit"),
+                                  ("max_deflection_limit", "MaxDeflectionLimit")):
+                if getattr(o, name) is None:
+                    raise KorvaFormatError(f"{r.name}, line {r.options_line}, in OPTIONS: the file does not give "
+                                           f"{keyword}, which a run with load cases needs")
+        try:
+            self._check_stiffness_sources(bool(o.use_lrfd))
+        except KorvaInputError as e:
+            raise KorvaFormatError(f"{r.name}: {e}") from None
 
     # ------------------------------------------------------------ paths
     def get(self, path: str) -> Any:
@@ -311,6 +332,7 @@ def _read_title(inp: KorvaInput, r: LineReader) -> None:
 
 
 def _read_options(inp: KorvaInput, r: LineReader) -> None:
+    r.options_line = r.line_number
     inp.options = Options._read(r)
 
 

@@ -5,7 +5,8 @@ from __future__ import annotations
 import dataclasses
 from dataclasses import dataclass
 
-from .._freeformat import LineReader
+from .. import format_tables
+from .._freeformat import LINE_LENGTH, LineReader
 from ..errors import KorvaFormatError
 from ..units import SYSTEMS as UNIT_SYSTEMS
 from ._base import Record, Writer, flag, join, value
@@ -176,42 +177,48 @@ class Options(Record):
         # Every option the file does not name is None: the engine's default.
         o = cls.unset()
         switches = {keyword: name for name, keyword in _SWITCHES.items()}
-        known = _known_option_lines()
+        accepted = {_line_text(line): line for line in format_tables.option_lines()}
         while True:
-            line = r.keyword()
-            if line == "END OPTIONS":
+            raw = r.line()
+            line = raw[:LINE_LENGTH].rstrip(" ")
+            option = accepted.get(line)
+            if option is None:
+                _refuse_misspelt_option(r, raw)
+                continue  # a line that resembles no option is passed over, as the engine passes it
+            keyword, word = option["keyword"], option["value_word"]
+            if keyword == "END OPTIONS":
                 return o
-            if line in ("Units USCS", "Units SI"):
-                o.units = line.split()[1]
-            elif line in ("ComputeEIOnly YES", "ComputeEIOnly NO"):
-                o.compute_ei_only = line.endswith("YES")
-            elif line == "Loading STATIC":
-                o.cycles_of_loading = None
-            elif line == "Loading CYCLIC":
-                o.cycles_of_loading = r.real()
-            elif line in _VALUE_KEYWORDS:
-                name, kind = _VALUE_KEYWORDS[line]
+            if keyword == "Units":
+                o.units = word
+            elif keyword == "ComputeEIOnly":
+                o.compute_ei_only = word == "YES"
+            elif keyword == "Loading":
+                o.cycles_of_loading = r.real() if word == "CYCLIC" else None
+            elif keyword in _VALUE_KEYWORDS:
+                name, kind = _VALUE_KEYWORDS[keyword]
                 setattr(o, name, r.values(kind)[0])
-            elif line.startswith("UseDistributedLoading ") and line.split()[-1] in PROFILE_CHOICES:
-                o.distributed_loading = line.split()[-1]
-            elif line.startswith("UseSoilMovement ") and line.split()[-1] in PROFILE_CHOICES:
-                o.soil_movement = line.split()[-1]
-            elif line == "PrintSummaryOnly YES":
-                o.print_summary_only = True
-            elif line == "PrintSummaryOnly NO":
-                o.print_summary_only = False
-                o.print_increment = r.integer()
-            elif line == "ComputeInteraction YES":
-                o.compute_interaction = True
-                o.interaction_code = (r.values("t")[0] or "")[:11].rstrip()
-            elif line == "ComputeInteraction NO":
-                o.compute_interaction = False
-            elif line.endswith((" YES", " NO")) and line.rsplit(" ", 1)[0] in switches:
-                setattr(o, switches[line.rsplit(" ", 1)[0]], line.endswith(" YES"))
-            elif _squeeze(line) in known:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}, in OPTIONS: {line!r} is not an option "
-                                       f"as written; the option is spelt {known[_squeeze(line)]!r}")
-            # Any other line is skipped, as the engine skips it.
+                _check_value(r, o, name)
+            elif keyword == "UseDistributedLoading":
+                o.distributed_loading = word
+            elif keyword == "UseSoilMovement":
+                o.soil_movement = word
+            elif keyword == "PrintSummaryOnly":
+                o.print_summary_only = word == "YES"
+                if word == "NO":
+                    o.print_increment = r.integer()
+                    if o.print_increment is not None and o.print_increment < 1:
+                        raise r.fail(f"the printing increment of the node results is {o.print_increment}; "
+                                     "it must be 1 or more")
+            elif keyword == "ComputeInteraction":
+                o.compute_interaction = word == "YES"
+                if word == "YES":
+                    o.interaction_code = (r.values("t")[0] or "")[:11].rstrip(" ")
+                    codes = format_tables.interaction_codes()
+                    if o.interaction_code not in codes:
+                        raise r.fail(f"{o.interaction_code!r} is not a design code; the line after "
+                                     f"'ComputeInteraction YES' holds one of {', '.join(map(repr, codes))}")
+            else:
+                setattr(o, switches[keyword], word == "YES")
 
 
 def _yes_no(setting, path: str, w: Writer) -> str:
@@ -219,16 +226,115 @@ def _yes_no(setting, path: str, w: Writer) -> str:
     return "YES" if setting else "NO"
 
 
-def _squeeze(line: str) -> str:
-    return " ".join(line.split()).lower()
+def _line_text(option: dict[str, str]) -> str:
+    """An option line as it must be written."""
+    return option["keyword"] + (" " + option["value_word"] if option["value_word"] else "")
 
 
-def _known_option_lines() -> dict[str, str]:
-    lines = ["END OPTIONS", "Units USCS", "Units SI", "ComputeEIOnly YES", "ComputeEIOnly NO", "Loading STATIC",
-             "Loading CYCLIC", "PrintSummaryOnly YES", "PrintSummaryOnly NO", "ComputeInteraction YES",
-             "ComputeInteraction NO", *_VALUE_KEYWORDS]
-    lines += [f"UseDistributedLoading {c}" for c in PROFILE_CHOICES]
-    lines += [f"UseSoilMovement {c}" for c in PROFILE_CHOICES]
-    for keyword in _SWITCHES.values():
-        lines += [f"{keyword} YES", f"{keyword} NO"]
-    return {_squeeze(line): line for line in lines}
+def _check_value(r: LineReader, o: "Options", name: str) -> None:
+    """The checks the engine makes of a value line as it reads it: it
+    refuses the file there."""
+    v = getattr(o, name)
+    if name == "number_pile_increments":
+        v = v or 0
+        if not 40 <= v <= 500:
+            raise r.fail(f"the number of pile increments is {v}; it must be 40 to 500")
+    elif name == "iterations_limit":
+        v = v or 0
+        if not 30 <= v <= 1000:
+            raise r.fail(f"the iterations limit is {v}; it must be 30 to 1000")
+    elif name == "max_deflection_limit":
+        if (v or 0.0) <= 0.0:
+            raise r.fail(f"the deflection limit is {v or 0.0:g}; it must be above zero")
+    elif name == "convergence_tolerance" and v is not None:
+        limits = {"USCS": (1.0e-20, 0.1, "in"), "SI": (2.54e-22, 0.00254, "m")}.get(o.units)
+        if limits and not limits[0] <= v <= limits[1]:
+            raise r.fail(f"the convergence tolerance is {v:g}; it must be {limits[0]:g} to {limits[1]:g} "
+                         f"{limits[2]}")
+
+
+def _folded(text: str) -> str:
+    """Letter case folded (ASCII letters, as the engine folds them), blanks
+    and tabs at either end dropped and each run of them inside made one blank."""
+    words = text.replace("\t", " ").split(" ")
+    return " ".join(w for w in words if w).translate(_LOWER)
+
+
+_LOWER = str.maketrans("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz")
+
+
+def _edits(a: str, b: str, limit: int) -> int:
+    """Edits (a letter put in, left out, changed, or two neighbours swapped)
+    that turn one text into the other, counted up to ``limit`` + 1."""
+    n, m = len(a), len(b)
+    if abs(n - m) > limit:
+        return limit + 1
+    before: list[int] = [0] * (m + 1)
+    previous = list(range(m + 1))
+    for i in range(1, n + 1):
+        current = [i] + [0] * m
+        for j in range(1, m + 1):
+            d = min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1]))
+            if i > 1 and j > 1 and a[i - 1] == b[j - 2] and a[i - 2] == b[j - 1]:
+                d = min(d, before[j - 2] + 1)
+            current[j] = d
+        if min(current) > limit:
+            return limit + 1
+        before, previous = previous, current
+    return min(previous[m], limit + 1)
+
+
+def _edits_allowed(text: str) -> int:
+    spelling = format_tables.option_spelling()
+    return spelling["most_edits"] if len(text) >= spelling["one_edit_below_length"] else 1
+
+
+def _refuse_misspelt_option(r: LineReader, line: str) -> None:
+    """A line that matches no option line exactly is refused when it is an
+    option in another letter case or spacing, within the engine's edits of
+    one, or an option's keyword with a value word it does not take (or text
+    where none may stand), naming the accepted spelling; a line that
+    resembles no option is left alone."""
+    folded = _folded(line)
+    if not folded:
+        return
+    options = format_tables.option_lines()
+    most = format_tables.option_spelling()["most_edits"]
+    nearest, best = None, most + 1
+    for o in options:
+        text = _line_text(o)
+        edits = _edits(folded, _folded(text), most)
+        if edits <= _edits_allowed(text) and edits < best:
+            nearest, best = o, edits
+    if nearest is not None:
+        raise _misspelt(r, line, "this line is not an option as written: option lines must be written exactly, "
+                        "letter case and blanks included", [nearest])
+    words = line.replace("\t", " ").split()
+    keyword, best = None, most + 1
+    for o in options:
+        if o["keyword"] == "END OPTIONS":
+            continue
+        edits = _edits(_folded(words[0]), _folded(o["keyword"]), most)
+        if edits <= _edits_allowed(o["keyword"]) and edits < best:
+            keyword, best = o["keyword"], edits
+    if keyword is None:
+        return
+    accepted = [o for o in options if o["keyword"] == keyword]
+    if not accepted[0]["value_word"]:
+        problem = f"the option {keyword!r} stands alone on its line; its value goes on the line after it"
+    elif len(words) < 2:
+        problem = f"the option {keyword!r} needs its value word on the same line"
+    elif any(_folded(o["value_word"]) == _folded(words[1]) for o in accepted):
+        problem = f"nothing may follow the value word of the option {keyword!r} on its line"
+    else:
+        problem = f"the option {keyword!r} does not take the value word {words[1]!r}"
+    raise _misspelt(r, line, problem, accepted)
+
+
+def _misspelt(r: LineReader, line: str, problem: str, accepted: list[dict[str, str]]) -> KorvaFormatError:
+    spellings = [repr(_line_text(o)) for o in accepted]
+    written = spellings[0] if len(spellings) == 1 else ", ".join(spellings[:-1]) + " or " + spellings[-1]
+    text = f"{line.rstrip(' ')!r}: {problem}; write the option as {written}, exactly as written here"
+    if len(accepted) == 1 and accepted[0]["value_line"]:
+        text += f" (the line after it holds {accepted[0]['value_line']})"
+    return r.fail(text)

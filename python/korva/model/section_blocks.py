@@ -6,6 +6,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
+from ..format_tables import section_text as _text
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, flag, join, text, value
@@ -31,16 +32,16 @@ class Concrete(Record):
     def _write(self, w: Writer, path: str) -> None:
         w.values(self, path, "strength", "aggregate_size")
         if self.tensile_strength is None:
-            w.line("Use default concrete tensile strength")
+            w.line(_text("default_tensile_strength"))
         else:
-            w.line("Override concrete tensile strength")
+            w.line(_text("override_tensile_strength"))
             w.line(w.num(self, "tensile_strength", path))
         if self.stress_strain_curve is None:
-            w.line("Use internal stress-strain curve for concrete")
+            w.line(_text("internal_concrete_curve"))
         else:
             points = w.points(self.stress_strain_curve, join(path, "stress_strain_curve"), ("ratio", "stress"),
                               maximum=MAX_CONCRETE_CURVE_POINTS)
-            w.line("Input stress-strain curve for concrete")
+            w.line(_text("input_concrete_curve"))
             w.line(str(len(points)))
             for i, (a, b) in enumerate(points, start=1):
                 w.line(str(i), a, b)
@@ -49,18 +50,18 @@ class Concrete(Record):
     def _read(cls, r: LineReader) -> "Concrete":
         c = cls(strength=_z(r.real()), aggregate_size=_z(r.real()))
         option = r.keyword()
-        if option == "Override concrete tensile strength":
+        if option == _text("override_tensile_strength"):
             c.tensile_strength = _z(r.real())
-        elif option != "Use default concrete tensile strength":
+        elif option != _text("default_tensile_strength"):
             raise _unknown(r, "concrete tensile strength option", option)
         option = r.keyword()
-        if option == "Input stress-strain curve for concrete":
-            n = _z(r.integer(), True)
+        if option == _text("input_concrete_curve"):
+            n = _z(r.integer(alone=True), True)
             c.stress_strain_curve = []
             for _ in range(n):
                 _number, a, b = r.values("irr")
                 c.stress_strain_curve.append((_z(a), _z(b)))
-        elif option != "Use internal stress-strain curve for concrete":
+        elif option != _text("internal_concrete_curve"):
             raise _unknown(r, "concrete stress-strain option", option)
         return c
 
@@ -90,8 +91,8 @@ class _RebarCommon(Record):
 
     def _continuation(self, w: Writer, path: str) -> None:
         w.require(isinstance(self.same_as_above, bool), join(path, "same_as_above"), "must be True or False")
-        w.line("Rebar Arrangement Same As Section Above" if self.same_as_above
-               else "Rebar Arrangement Not Same As Section Above")
+        w.line(_text("rebar_same_as_above") if self.same_as_above
+               else _text("rebar_not_same_as_above"))
 
 
 @dataclass(kw_only=True)
@@ -106,7 +107,7 @@ class RebarCircle(_RebarCommon):
     cover: float = value("dimension", plausible="clear_cover", gt=0, doc="clear cover over the bars")
     cage_offset: float = value("dimension", default=0.0, doc="offset of the cage centre from the pile centre")
 
-    _layout_line = "Rebar in circle"
+    _layout_line = _text("rebar_circle")
 
     def _write(self, w: Writer, path: str) -> None:
         self._continuation(w, path)
@@ -128,7 +129,7 @@ class RebarRectangle(RebarCircle):
     bundles_along_width: int = value("count", integer=True, ge=1, doc="bundles along the width")
     bundles_along_depth: int = value("count", integer=True, ge=1, doc="bundles along the depth")
 
-    _layout_line = "Rebar in Rectangular Layout"
+    _layout_line = _text("rebar_rectangular")
 
     def _write_grid(self, w: Writer, path: str) -> None:
         nw = w.get(self, "bundles_along_width", path)
@@ -151,7 +152,7 @@ class RebarManual(_RebarCommon):
     def _write(self, w: Writer, path: str) -> None:
         self._continuation(w, path)
         bars = check_list(w, self.bars, join(path, "bars"), maximum=MAX_BARS, what="bars")
-        w.line("Rebar in manual layout" if self.cage_offset is None else "Rebar in layout manual")
+        w.line(_text("rebar_manual") if self.cage_offset is None else _text("rebar_manual_with_offset"))
         w.values(self, path, "yield_stress", "modulus")
         if self.cage_offset is not None:
             w.line(w.num(self, "cage_offset", path))
@@ -164,7 +165,7 @@ class RebarManual(_RebarCommon):
 
 def write_rebar(w: Writer, rebar, path: str) -> None:
     if rebar is None:
-        w.line("No rebar")
+        w.line(_text("no_rebar"))
         return
     w.require(isinstance(rebar, (RebarCircle, RebarManual)), path,
               f"expected RebarCircle, RebarRectangle, RebarManual or None, got {type(rebar).__name__}")
@@ -173,25 +174,25 @@ def write_rebar(w: Writer, rebar, path: str) -> None:
 
 def read_rebar(r: LineReader):
     option = r.keyword()
-    if option == "No rebar":
+    if option == _text("no_rebar"):
         return None
-    if option not in ("Rebar Arrangement Same As Section Above", "Rebar Arrangement Not Same As Section Above"):
+    if option not in (_text("rebar_same_as_above"), _text("rebar_not_same_as_above")):
         raise _unknown(r, "rebar continuation option", option)
-    same = option == "Rebar Arrangement Same As Section Above"
+    same = option == _text("rebar_same_as_above")
     layout = r.keyword()
-    if layout in ("Rebar in circle", "Rebar in Rectangular Layout"):
+    if layout in (_text("rebar_circle"), _text("rebar_rectangular")):
         args = dict(same_as_above=same, yield_stress=_z(r.real()), modulus=_z(r.real()),
                     bundles=_z(r.integer(), True), bars_per_bundle=_z(r.integer(), True))
         cls = RebarCircle
-        if layout == "Rebar in Rectangular Layout":
+        if layout == _text("rebar_rectangular"):
             cls = RebarRectangle
             args.update(bundles_along_width=_z(r.integer(), True), bundles_along_depth=_z(r.integer(), True))
         args.update(bar_size=_z(r.integer(), True), bar_diameter=_z(r.real()), bar_area=_z(r.real()),
                     cover=_z(r.real()), cage_offset=_z(r.real()))
         return cls(**args)
-    if layout in ("Rebar in manual layout", "Rebar in layout manual"):
+    if layout in (_text("rebar_manual"), _text("rebar_manual_with_offset")):
         rebar = RebarManual(same_as_above=same, yield_stress=_z(r.real()), modulus=_z(r.real()))
-        if layout == "Rebar in layout manual":
+        if layout == _text("rebar_manual_with_offset"):
             rebar.cage_offset = _z(r.real())
         for _ in range(r.count("bars", MAX_BARS, minimum=0)):
             _number, size, d, a, x, y = r.values("iirrrr")
@@ -231,7 +232,7 @@ class Confinement(Record):
     strain_hardening: StrainHardening | None = field(default=None, metadata={"doc": "korva.StrainHardening or None"})
 
     def _write(self, w: Writer, path: str, rectangular: bool = False) -> None:
-        w.line("Confined Section")
+        w.line(_text("confined"))
         w.require(isinstance(self.spiral, bool), join(path, "spiral"), "must be True or False")
         w.line("1" if self.spiral else "0")
         w.values(self, path, "second_code", "bars")
@@ -240,20 +241,20 @@ class Confinement(Record):
         w.values(self, path, "yield_stress", "bar_diameter", "bar_area", "spacing")
         if self.strain_hardening is None:
             # Any line but the switch leaves hardening off.
-            w.line("No Strain Hardening")
+            w.line(_text("no_strain_hardening"))
         else:
             where = join(path, "strain_hardening")
             w.require(isinstance(self.strain_hardening, StrainHardening), where, "expected korva.StrainHardening")
             w.require(w.get(self.strain_hardening, "ultimate_strain", where) >
                       w.get(self.strain_hardening, "onset_strain", where), join(where, "ultimate_strain"),
                       "must exceed the strain at the onset of hardening")
-            w.line("Strain Hardening for Longitudinal Reinforcement")
+            w.line(_text("strain_hardening"))
             w.values(self.strain_hardening, where, "ultimate_to_yield_ratio", "onset_strain", "ultimate_strain")
 
 
 def write_confinement(w: Writer, confinement, path: str, rectangular: bool) -> None:
     if confinement is None:
-        w.line("Unconfined Section")
+        w.line(_text("unconfined"))
         return
     w.require(isinstance(confinement, Confinement), path, "expected korva.Confinement or None")
     confinement._write(w, path, rectangular)
@@ -261,9 +262,9 @@ def write_confinement(w: Writer, confinement, path: str, rectangular: bool) -> N
 
 def read_confinement(r: LineReader, rectangular: bool):
     option = r.keyword()
-    if option == "Unconfined Section":
+    if option == _text("unconfined"):
         return None
-    if option != "Confined Section":
+    if option != _text("confined"):
         raise _unknown(r, "confinement option", option)
     spiral, second, bars = _z(r.integer(), True), _z(r.integer(), True), _z(r.integer(), True)
     c = Confinement(spiral=spiral % 2 == 1, second_code=second, bars=bars, yield_stress=0.0, bar_diameter=0.0,
@@ -271,7 +272,7 @@ def read_confinement(r: LineReader, rectangular: bool):
     if rectangular:
         c.legs_1, c.legs_2 = _z(r.integer(), True), _z(r.integer(), True)
     c.yield_stress, c.bar_diameter, c.bar_area, c.spacing = (_z(r.real()) for _ in range(4))
-    if r.keyword() == "Strain Hardening for Longitudinal Reinforcement":
+    if r.keyword() == _text("strain_hardening"):
         c.strain_hardening = StrainHardening(ultimate_to_yield_ratio=_z(r.real()), onset_strain=_z(r.real()),
                                              ultimate_strain=_z(r.real()))
     return c
@@ -306,7 +307,7 @@ class StrandsAuto(Record):
     def _write(self, w: Writer, path: str) -> None:
         strand_type = w.get(self, "strand_type", path)
         _check_strand_code(w, strand_type, w.get(self, "size", path), join(path, "size"))
-        w.line("Autoposition strands")
+        w.line(_text("strands_auto"))
         w.values(self, path, "strand_type", "size", "count", "prestress_force", "loss_fraction", "cover", "pattern")
 
 
@@ -332,7 +333,7 @@ class StrandsManual(Record):
     def _write(self, w: Writer, path: str) -> None:
         strands = check_list(w, self.strands, join(path, "strands"), maximum=MAX_STRANDS, what="strands")
         strand_type = w.get(self, "strand_type", path)
-        w.line("Manually-positioned strands")
+        w.line(_text("strands_manual"))
         w.line(str(strand_type))
         w.line(str(len(strands)))
         w.values(self, path, "prestress_force", "loss_fraction")
@@ -351,11 +352,11 @@ def write_strands(w: Writer, strands, path: str) -> None:
 
 def read_strands(r: LineReader):
     option = r.keyword()
-    if option == "Autoposition strands":
+    if option == _text("strands_auto"):
         return StrandsAuto(strand_type=_z(r.integer(), True), size=_z(r.integer(), True),
                            count=_z(r.integer(), True), prestress_force=_z(r.real()), loss_fraction=_z(r.real()),
                            cover=_z(r.real()), pattern=_z(r.integer(), True))
-    if option == "Manually-positioned strands":
+    if option == _text("strands_manual"):
         s = StrandsManual(strand_type=_z(r.integer(), True), prestress_force=0.0, loss_fraction=0.0)
         n = r.count("strands", MAX_STRANDS, minimum=0)
         s.prestress_force, s.loss_fraction = _z(r.real()), _z(r.real())
@@ -384,9 +385,9 @@ class PipeCore(Record):
                   f"the core ({d:g} {w.unit('dimension')}) must fit inside the casing ({casing_inside:g})")
         w.require(w.get(self, "wall_thickness", path) <= d / 2, join(path, "wall_thickness"),
                   "must be at most the core radius")
-        w.line("Steel Pipe Section Core")
+        w.line(_text("core_pipe"))
         w.values(self, path, "outside_diameter", "wall_thickness", "yield_stress", "modulus")
-        w.line("Core filled with concrete" if self.filled else "Core not filled with concrete")
+        w.line(_text("core_filled") if self.filled else _text("core_not_filled"))
 
 
 @dataclass(kw_only=True)
@@ -406,7 +407,7 @@ class HCore(Record):
         _check_flanged(w, self, path)
         diagonal = (w.get(self, "flange_width", path) ** 2 + w.get(self, "depth", path) ** 2) ** 0.5
         w.require(diagonal <= casing_inside, path, "the diagonal of the core must fit inside the casing")
-        w.line(f"Steel H {self.axis.capitalize()} Axis Section Core")
+        w.line(_text(f"core_h_{self.axis}"))
         w.values(self, path, "flange_width", "depth", "flange_thickness", "web_thickness", "yield_stress", "modulus")
 
 
@@ -439,11 +440,11 @@ class AISCCore(Record):
 
     def _write(self, w: Writer, path: str, casing_inside: float) -> None:
         _check_axis(w, self.axis, path)
-        w.line(f"Steel AISC {self.axis.capitalize()} Axis Section Core")
+        w.line(_text(f"core_aisc_{self.axis}"))
         _write_aisc_shape(w, self, path, diameter="outside_diameter")
         w.values(self, path, "area", "inertia", "section_modulus", "yield_stress", "modulus")
         if self.is_pipe:
-            w.line("Core filled with concrete" if self.filled else "Core not filled with concrete")
+            w.line(_text("core_filled") if self.filled else _text("core_not_filled"))
 
 
 def _check_axis(w: Writer, axis, path: str) -> None:
@@ -486,10 +487,10 @@ def _read_aisc_shape(r: LineReader, diameter: str) -> dict:
 
 
 _CORE_LINES = {
-    "Steel H Strong Axis Section Core": ("h", "strong"),
-    "Steel H Weak Axis Section Core": ("h", "weak"),
-    "Steel AISC Strong Axis Section Core": ("aisc", "strong"),
-    "Steel AISC Weak Axis Section Core": ("aisc", "weak"),
+    _text("core_h_strong"): ("h", "strong"),
+    _text("core_h_weak"): ("h", "weak"),
+    _text("core_aisc_strong"): ("aisc", "strong"),
+    _text("core_aisc_weak"): ("aisc", "weak"),
 }
 
 
@@ -498,7 +499,7 @@ def read_core(r: LineReader):
     if kind == "pipe":
         core = PipeCore(outside_diameter=_z(r.real()), wall_thickness=_z(r.real()), yield_stress=_z(r.real()),
                         modulus=_z(r.real()))
-        core.filled = r.keyword() == "Core filled with concrete"
+        core.filled = r.keyword() == _text("core_filled")
         return core
     if kind == "h":
         return HCore(axis=axis, flange_width=_z(r.real()), depth=_z(r.real()), flange_thickness=_z(r.real()),
@@ -508,5 +509,5 @@ def read_core(r: LineReader):
                 yield_stress=_z(r.real()), modulus=_z(r.real()))
     core = AISCCore(axis=axis, **args)
     if core.is_pipe:
-        core.filled = r.keyword() == "Core filled with concrete"
+        core.filled = r.keyword() == _text("core_filled")
     return core

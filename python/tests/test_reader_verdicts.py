@@ -1,0 +1,97 @@
+"""One reading of the input: the package's reader gives the engine's verdict.
+
+A corpus of single-line mutations of every example (a case change, a letter
+dropped, a value left out or replaced by a word the line does not take, ``O``
+for ``0``, a digit of another script, a decimal comma, a line deleted or a
+blank line put in) goes through the ``korva`` command and through
+``KorvaInput.from_text``. The engine refuses a file with an input error
+before it computes anything; the package must refuse exactly those files
+with a ``KorvaFormatError`` (naming the line the engine names, for an error
+of the format), and read every other one."""
+from __future__ import annotations
+
+import re
+import subprocess
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import pytest
+
+import korva
+from conftest import example_files
+from mutations import Mutation, mutations
+
+PER_FILE = 40
+
+# The line an input error of the engine names, on the report.
+_NAMED_LINE = re.compile(r"^Line (\d+) of the input data file", re.MULTILINE)
+
+
+def engine_verdict(korva_command: str, m: Mutation) -> tuple[bool, int | None]:
+    """Whether the engine refuses the file with an input error (exit status
+    3), and the line it names when the error is one of the format (99)."""
+    with tempfile.TemporaryDirectory(prefix="korva-verdict-") as d:
+        Path(d, "in.txt").write_text(m.text, encoding="utf-8")
+        status = subprocess.run([korva_command, "in.txt"], cwd=d, capture_output=True, timeout=300).returncode
+        report = Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")
+    named = _NAMED_LINE.search(report)
+    return status == 3, int(named.group(1)) if named and "Input Error No. 99" in report else None
+
+
+def package_verdict(m: Mutation) -> tuple[bool, str]:
+    try:
+        korva.KorvaInput.from_text(m.text, name=m.file)
+    except korva.KorvaFormatError as e:
+        return True, str(e)
+    return False, ""
+
+
+@pytest.fixture(scope="module")
+def corpus(korva_command):
+    cases = [m for path in example_files() for m in mutations(path, PER_FILE)]
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        verdicts = list(pool.map(lambda m: engine_verdict(korva_command, m), cases))
+    return list(zip(cases, verdicts))
+
+
+def test_the_corpus_holds_both_verdicts(corpus):
+    refused = sum(1 for _m, (r, _line) in corpus if r)
+    assert len(corpus) >= 400
+    assert 0.2 * len(corpus) < refused < 0.9 * len(corpus)
+
+
+def test_the_package_refuses_exactly_what_the_engine_refuses(corpus):
+    disagreements = []
+    for m, (engine_refuses, _line) in corpus:
+        package_refuses, message = package_verdict(m)
+        if package_refuses != engine_refuses:
+            disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
+                                 f"{'refuses: ' + message if package_refuses else 'reads'}")
+    assert not disagreements, f"{len(disagreements)} of {len(corpus)}:\n" + "\n".join(disagreements)
+
+
+def test_the_package_names_the_line_the_engine_names(corpus):
+    wrong = []
+    for m, (engine_refuses, line) in corpus:
+        if not engine_refuses or line is None:
+            continue
+        refused, message = package_verdict(m)
+        if refused and f"line {line}" not in message:
+            wrong.append(f"{m.name}: engine names line {line}; package: {message}")
+    assert not wrong, "\n".join(wrong)
+
+
+def test_the_package_reads_every_section_and_option_of_the_tables():
+    """The package's section readers and option fields cover the reader's
+    tables exactly: a keyword added to the engine is not passed over here."""
+    from korva import format_tables
+    from korva.model import input as input_module
+    from korva.model import options as options_module
+
+    assert set(input_module._SECTION_READERS) == set(format_tables.section_keywords()) - {"END"}
+    keywords = {o["keyword"] for o in format_tables.option_lines()} - {"END OPTIONS"}
+    handled = set(options_module._SWITCHES.values()) | set(options_module._VALUE_KEYWORDS) | {
+        "Units", "ComputeEIOnly", "Loading", "UseDistributedLoading", "UseSoilMovement", "PrintSummaryOnly",
+        "ComputeInteraction"}
+    assert keywords == handled
