@@ -15,6 +15,9 @@
 // computation); a text target a quoted value (apostrophes or double quotes, a
 // doubled quote standing for one) or an unquoted one ending at the first
 // blank, comma or slash, cut or blank-padded to the target's length.
+// The statements of the input data file are held to one line
+// (Statement_Rule::One_Line), and a line read for numbers may not hold a
+// comma between two digits (Comma_Between_Digits).
 //
 // Usage in a section reader:
 //     if (!Read_Input_Values({Int_Target(n)})) return;
