@@ -4,7 +4,8 @@
 set -euo pipefail
 # python3-jsonschema: the results tests validate the JSON of every example;
 # chromium: they open the results pages in a browser, headless.
-packages=(g++ gcc cmake make libgtest-dev pkgconf binutils python3 python3-jsonschema chromium "$@")
+# libfmt-dev, libfast-float-dev: the portable number conversions (header-only).
+packages=(g++ gcc cmake make libgtest-dev pkgconf binutils python3 python3-jsonschema chromium libfmt-dev libfast-float-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,11 @@
 #include "results/number_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "common/number_conversion.h"
 
 namespace korva_results {
 
@@ -24,7 +25,7 @@ constexpr double kNegativePowers[23] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,
 // from its binary exponent: floor(b log10 2) is e or one below it. Off by
 // one next to a negative power of ten, which costs only the fast path.
 int Decimal_Exponent(double a) {
-    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023;
+    const int b = static_cast<int>((korva::Bits_Of(a) >> 52) & 0x7FF) - 1023;
     int e = (b * 78913) >> 18;
     const int next = e + 1;
     if (next >= 0 && next <= 22 ? a >= kPowers[next] : next < 0 && next >= -22 && a >= kNegativePowers[-next]) ++e;
@@ -59,7 +60,7 @@ void Append_Shortest(std::string& out, double value) {
     // The file's values have eight digits; values worked out from them
     // (inches to feet) twelve; anything else the standard way.
     if (!(a >= 1e-200 && a < 1e200) || (!Short_Decimal(a, 8, m, p) && !Short_Decimal(a, 15, m, p))) {
-        end = std::to_chars(text, text + sizeof text, value).ptr;
+        end = korva::To_Chars_Shortest(text, text + sizeof text, value).ptr;
         out.append(text, static_cast<std::size_t>(end - text));
         return;
     }

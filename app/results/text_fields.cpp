@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/number_conversion.h"
 #include "results/number_text.h"
 #include "results/results_model.h"
 
@@ -72,7 +73,7 @@ bool Parse_Real(std::string_view text, char decimal, double& value) {
     const char* first = buffer;
     if (*first == '+') ++first;
     double parsed = 0.0;
-    const auto [end, error] = std::from_chars(first, buffer + n, parsed);
+    const auto [end, error] = korva::From_Chars(first, buffer + n, parsed);
     if (error != std::errc() || end != buffer + n) return false;
     value = parsed;
     return true;

@@ -1,4 +1,5 @@
 #include "common/fortran_format.h"
+#include "common/number_conversion.h"
 
 #include <array>
 #include <charconv>
@@ -49,8 +50,7 @@ std::string Not_A_Number_Field(int w) {
 void Fixed_Digits(double magnitude, int decimals, std::string& out) {
     // A double has at most 309 integer digits.
     out.resize(static_cast<std::size_t>(decimals) + 330);
-    auto result = std::to_chars(out.data(), out.data() + out.size(), magnitude,
-                                std::chars_format::fixed, decimals);
+    auto result = To_Chars_Fixed(out.data(), out.data() + out.size(), magnitude, decimals);
     out.resize(static_cast<std::size_t>(result.ptr - out.data()));
 }
 
@@ -117,8 +117,8 @@ bool Round_With_Guard_Digits(double magnitude, int significant, int guard, bool 
                              int& exponent) {
     std::string& text = text_scratch();
     text.resize(static_cast<std::size_t>(significant + guard) + 16);
-    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                std::chars_format::scientific, significant - 1 + guard);
+    auto result = To_Chars_Scientific(text.data(), text.data() + text.size(), magnitude,
+                                      significant - 1 + guard);
     text.resize(static_cast<std::size_t>(result.ptr - text.data()));
     // text: d.ddddd...e[+-]xx; the digit before the point, then the others.
     const std::size_t e_pos = text.find('e');
@@ -245,7 +245,7 @@ bool Round_From_Shortest(double magnitude, int significant, std::string& digits,
     if (significant > 12 || magnitude < std::numeric_limits<double>::min()) return false;
     std::string& text = text_scratch();
     text.resize(32);
-    auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
+    auto result = To_Chars_Shortest_Scientific(text.data(), text.data() + text.size(), magnitude);
     text.resize(static_cast<std::size_t>(result.ptr - text.data()));
     // text: d[.ddd]e[+-]xx, at most 17 digits.
     const std::size_t e_pos = text.find('e');

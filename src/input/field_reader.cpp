@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/number_conversion.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/run_records.h"
@@ -207,7 +208,7 @@ bool Parse_Real_Item(const std::string& text, double& value) {
         return true;
     }
     double parsed = 0.0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    auto [end, ec] = From_Chars(number.data(), number.data() + number.size(), parsed);
     if (end != number.data() + number.size()) return false;
     if (ec == std::errc::result_out_of_range) {
         // Too small to be told from zero is zero; too large is refused.

@@ -1,0 +1,58 @@
+// The page's entry to the engine: one run of an input held in memory. The
+// files live in the module's in-memory file system; the page reads the
+// report, plot-data and runtime-message files back from there itself.
+#include <cstdio>
+#include <string>
+
+#include "host.h"
+#include "korva/lgo.h"
+#include "results/results.h"
+
+namespace {
+
+std::string& Words() {
+    static std::string words;
+    return words;
+}
+
+std::string& Files() {
+    static std::string files;
+    return files;
+}
+
+std::string& Json() {
+    static std::string json;
+    return json;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs the input file `input` (already written by the page) as the command
+// `korva input --json` does; returns the completion code.
+__attribute__((used)) int korva_web_run(const char* input, int decimal_mode) {
+    const Run_Names names = Derive_Run_Names(input);
+    Files() = names.report + '\n' + names.plot + '\n' + names.messages;
+    std::string problem;
+    if (!Write_Names_File(names, problem)) {
+        Words() = problem;
+        Json().clear();
+        return -1;
+    }
+    const int code = LGO(10004, decimal_mode);
+    Words() = Explain_Completion_Code(code);
+    const korva_results::Run_Results results = korva_results::Read_Run_Results(
+        {names.input, names.report, names.plot, names.messages}, {code, Words(), Exit_Status(code)},
+        decimal_mode == 2 ? ',' : '.');
+    Json() = korva_results::Results_Json(results);
+    return code;
+}
+
+__attribute__((used)) const char* korva_web_words() { return Words().c_str(); }
+
+// The report, plot-data and runtime-message files of the last run, one a line.
+__attribute__((used)) const char* korva_web_files() { return Files().c_str(); }
+
+__attribute__((used)) const char* korva_web_json() { return Json().c_str(); }
+}
