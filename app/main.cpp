@@ -6,6 +6,7 @@
 
 #include "host.h"
 #include "korva/lgo.h"
+#include "results/range_warning_lines.h"
 #include "results/results.h"
 #include "results/run_messages.h"
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     if (tell) {
         // The line above goes out first, whichever stream is buffered.
         std::fflush(stdout);
+        std::fputs(korva_results::Range_Warning_Lines(names.report, names.input).c_str(), stderr);
         std::fputs(korva_results::Terminal_Messages(results, names.input).c_str(), stderr);
     }
     if (write && !Write_Results(results, json, csv, html)) return kResultsNotWritten;
