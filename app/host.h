@@ -19,6 +19,9 @@ std::string Explain_Completion_Code(int code);
 // The host's exit status: 0 only for a normal end.
 int Exit_Status(int code);
 
+// The file the engine reads its file names from, in its working directory.
+inline constexpr const char* kNamesFile = "NAMES.DAT";
+
 // The longest file name the engine reads from its names file.
 inline constexpr std::size_t kLongestEngineFileName = 256;
 

@@ -78,32 +78,26 @@ Table Stiffness_State(const Run_Results& r, bool deflected) {
     const std::size_t rows = Row_Count(k);
     auto at = [](const Column* c, std::size_t i) { return i < c->numbers.size() ? c->numbers[i] : kNone; };
     const Unit_Names& u = r.units;
-    if (deflected) {
-        const std::size_t a = Column_Index(t, "head_deflection", y->unit);
-        const std::size_t b = Column_Index(t, "head_shear", shear->unit);
-        const std::size_t c = Column_Index(t, "head_moment", moment->unit.empty() ? u.moment : moment->unit);
-        const std::size_t d = Column_Index(t, "k22", k22->unit);
-        const std::size_t e = Column_Index(t, "k32", k32->unit);
-        for (std::size_t i = 0; i < rows; ++i) {
-            t.columns[a].numbers.push_back(at(y, i));
-            t.columns[b].numbers.push_back(at(shear, i));
-            t.columns[c].numbers.push_back(at(k32, i) * at(y, i));
-            t.columns[d].numbers.push_back(at(k22, i));
-            t.columns[e].numbers.push_back(at(k32, i));
-        }
-    } else {
-        const std::size_t a = Column_Index(t, "head_rotation", theta->unit);
-        const std::size_t b = Column_Index(t, "head_moment", moment->unit);
-        const std::size_t c = Column_Index(t, "head_shear", shear->unit.empty() ? u.shear : shear->unit);
-        const std::size_t d = Column_Index(t, "k33", k33->unit);
-        const std::size_t e = Column_Index(t, "k23", k23->unit);
-        for (std::size_t i = 0; i < rows; ++i) {
-            t.columns[a].numbers.push_back(at(theta, i));
-            t.columns[b].numbers.push_back(at(moment, i));
-            t.columns[c].numbers.push_back(at(k23, i) * at(theta, i));
-            t.columns[d].numbers.push_back(at(k33, i));
-            t.columns[e].numbers.push_back(at(k23, i));
-        }
+    // Deflected: the deflection with the shear it takes, the moment that holds
+    // the head from turning (K32 y), K22 and K32. Rotated: the rotation with
+    // its moment, the shear that holds the head in place (K23 theta), K33 and K23.
+    const Column* motion = deflected ? y : theta;
+    const Column* load = deflected ? shear : moment;
+    const Column* held = deflected ? moment : shear;
+    const Column* direct = deflected ? k22 : k33;
+    const Column* cross = deflected ? k32 : k23;
+    const std::string& held_unit = held->unit.empty() ? (deflected ? u.moment : u.shear) : held->unit;
+    const std::size_t a = Column_Index(t, deflected ? "head_deflection" : "head_rotation", motion->unit);
+    const std::size_t b = Column_Index(t, deflected ? "head_shear" : "head_moment", load->unit);
+    const std::size_t c = Column_Index(t, deflected ? "head_moment" : "head_shear", held_unit);
+    const std::size_t d = Column_Index(t, deflected ? "k22" : "k33", direct->unit);
+    const std::size_t e = Column_Index(t, deflected ? "k32" : "k23", cross->unit);
+    for (std::size_t i = 0; i < rows; ++i) {
+        t.columns[a].numbers.push_back(at(motion, i));
+        t.columns[b].numbers.push_back(at(load, i));
+        t.columns[c].numbers.push_back(at(cross, i) * at(motion, i));
+        t.columns[d].numbers.push_back(at(direct, i));
+        t.columns[e].numbers.push_back(at(cross, i));
     }
     return t;
 }

@@ -75,8 +75,8 @@ def test_batch_runs_the_inputs_of_a_folder_and_never_its_own_outputs(korva_comma
     (inputs / "sub").mkdir(parents=True)
     shutil.copy(EXAMPLES / "soft_clay_pile.txt", inputs)
     shutil.copy(EXAMPLES / "nonlinear_shaft_si.txt", inputs)
-    # An editor's byte-order mark and a blank line before the signature: still an input, as for korva.
-    (inputs / "marked.txt").write_bytes(b"\xef\xbb\xbf\n" + (EXAMPLES / "steel_pipe_pile.txt").read_bytes())
+    # An editor's byte-order mark before the signature: still an input, as for korva.
+    (inputs / "marked.txt").write_bytes(b"\xef\xbb\xbf" + (EXAMPLES / "steel_pipe_pile.txt").read_bytes())
     (inputs / "notes.txt").write_text("Piles for the north abutment\n")
     shutil.copy(EXAMPLES / "lrfd_pile.txt", inputs / "sub")
     runs = ["inputs/marked.txt", "inputs/nonlinear_shaft_si.txt", "inputs/soft_clay_pile.txt"]

@@ -27,7 +27,12 @@ _SUFFIXES = ("report.txt", "plot.txt", "messages.txt", "results.json")
 
 
 def _without_clock(text: bytes) -> list[bytes]:
-    return [line for line in text.split(b"\n") if not _CLOCK_LINE.search(line.decode(errors="replace"))]
+    """The lines of an output but those of the clock, and the folder the
+    report names after "Path to file locations:" (korva names its own run
+    folder from the root, a worker its scratch directory)."""
+    lines = text.split(b"\n")
+    return [line for i, line in enumerate(lines) if not _CLOCK_LINE.search(line.decode(errors="replace"))
+            and not (i > 0 and lines[i - 1].startswith(b"Path to file locations:"))]
 
 
 def _outputs(directory: Path, stem: str) -> dict[str, list[bytes]]:
