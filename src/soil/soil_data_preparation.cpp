@@ -32,6 +32,8 @@ struct Gamma_Range {
     double max = 0.0;
     int min_layer = 0;
     int max_layer = 0;
+    int min_point = 0;  // the property point (line of the layer) that holds each
+    int max_point = 0;
 };
 
 // Over the layers of one class from `first` down; ties keep the upper layer.
@@ -40,6 +42,7 @@ Gamma_Range Scan_Gamma(int first, bool rock) {
     Gamma_Range r;
     r.min = r.max = P.SoilGamma(2 * first - 1);
     r.min_layer = r.max_layer = first;
+    r.min_point = r.max_point = 2 * first - 1;
     for (int k = first; k <= Layer_Count(); ++k) {
         if (Is_Rock_Layer(k) != rock) continue;
         for (int p = 2 * k - 1; p <= 2 * k; ++p) {
@@ -47,10 +50,12 @@ Gamma_Range Scan_Gamma(int first, bool rock) {
             if (g > r.max) {
                 r.max = g;
                 r.max_layer = k;
+                r.max_point = p;
             }
             if (g < r.min) {
                 r.min = g;
                 r.min_layer = k;
+                r.min_point = p;
             }
         }
     }
@@ -103,6 +108,9 @@ void Warn_Gamma_Range(bool rock, const Gamma_Range& r) {
     for (const std::string& line : report) Write_Text_Line(line);
     Warning_Place place;
     place.i_Layer = low ? r.min_layer : r.max_layer;
+    // The line that holds the value, so that a unit slip (pci for pcf) is
+    // found where it is made.
+    place.i_Line = input_line_positions.i_SoilPointLine(low ? r.min_point : r.max_point);
     Register_Warning(rock ? kWarningRockUnitWeights : kWarningSoilUnitWeights, place);
 }
 

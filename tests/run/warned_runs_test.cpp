@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Edit_Case{"soil unit weight of -50 pcf", "soft_clay_pile.txt", "50 500 0.02", "-50 500 0.02", -3101,
                   {"**** Warning - Possible Input Data Error ****",
                    "The minimum input value, in layer   1, for effective unit weight = -50.00 pcf",
-                   "The following warning was reported 1 times\nFirst raised in soil layer 1.\n"},
+                   "The following warning was reported 1 times\nFirst raised in soil layer 1, on line 57 of the input data "
+                   "file.\n"},
                   {"**** Warning - Possible Input Data Error ****",
                    "Values entered for effective unit weights of soil were outside the limits of "}},
         // Where the curve itself cannot be made of the weight, the run stops.
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "7.5 400.0 150000.0 40.0 0.0002", -3102,
                   {"Values entered for effective unit weight of rock were outside the limits of ",
                    "The minimum input value, in layer   2, for effective unit weight = 7.50 pcf",
-                   "First raised in soil layer 2."},
+                   "First raised in soil layer 2, on line 67 of the input data file."},
                   {"Values entered for effective unit weight of rock were outside the limits of "}},
         // The strength of layer 2 (15 to 80 ft) rises from 600 to 2000 psf, so
         // it passes 1250 psf at 15 + 65 (1250 - 600) / 1400 = 45.18 ft; with
