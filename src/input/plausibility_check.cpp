@@ -234,8 +234,11 @@ bool Outside_Range(const Checked_Value& v) {
 // In the order of their lines: the first value below its floor raises the
 // error (false); else each value outside its range is warned of.
 bool Check_Values(std::vector<Checked_Value>& values) {
-    std::stable_sort(values.begin(), values.end(),
-                     [](const Checked_Value& a, const Checked_Value& b) { return a.line < b.line; });
+    // Insertion keeps equal lines in their order without the temporary
+    // buffer std::stable_sort asks of the allocator; the values come nearly
+    // in order already.
+    for (std::size_t i = 1; i < values.size(); ++i)
+        for (std::size_t j = i; j > 0 && values[j].line < values[j - 1].line; --j) std::swap(values[j], values[j - 1]);
     for (const Checked_Value& v : values) {
         if (!Below_Floor(v)) continue;
         Raise_Meaningless_Value(v);
