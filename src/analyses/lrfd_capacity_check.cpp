@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
-#include "analyses/lrfd_check_records.h"
+#include "records/lrfd_check_records.h"
 #include "analyses/lrfd_internal.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
-#include "input_report/report_records.h"
-#include "pile/pile_records.h"
-#include "section/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
+#include "records/report_records.h"
+#include "records/pile_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 

@@ -1,4 +1,4 @@
-#include "analyses/lrfd_check_records.h"
+#include "records/lrfd_check_records.h"
 
 namespace korva {
 

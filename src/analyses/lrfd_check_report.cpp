@@ -3,13 +3,13 @@
 #include <string>
 
 #include "analyses/analyses.h"
-#include "analyses/lrfd_check_records.h"
+#include "records/lrfd_check_records.h"
 #include "analyses/lrfd_internal.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "output/report_writers.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -6,10 +6,10 @@
 #include "analyses/analyses.h"
 #include "analyses/lrfd_internal.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
-#include "input_report/report_records.h"
+#include "records/input_records.h"
+#include "records/report_records.h"
 #include "output/report_writers.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -7,16 +7,16 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
-#include "analyses/pushover_buckling_records.h"
+#include "records/pushover_buckling_records.h"
 #include "analyses/special_case_solution.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 #include "pile/node_results.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "analyses/pile_buckling.h"
-#include "analyses/pushover_buckling_records.h"
+#include "records/pushover_buckling_records.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "input_report/report_pieces.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "section/section_records.h"
+#include "records/run_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 

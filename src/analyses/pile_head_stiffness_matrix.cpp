@@ -8,16 +8,16 @@
 #include "analyses/analyses.h"
 #include "analyses/pile_head_stiffness.h"
 #include "analyses/special_case_solution.h"
-#include "analyses/stiffness_length_records.h"
+#include "records/stiffness_length_records.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
-#include "input_report/report_records.h"
+#include "records/input_records.h"
+#include "records/report_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 #include "pile/node_results.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

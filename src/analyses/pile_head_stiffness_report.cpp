@@ -5,11 +5,11 @@
 
 #include "analyses/analyses.h"
 #include "analyses/pile_head_stiffness.h"
-#include "analyses/stiffness_length_records.h"
+#include "records/stiffness_length_records.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/report_writers.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

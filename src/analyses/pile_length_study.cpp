@@ -5,11 +5,11 @@
 #include "analyses/analyses.h"
 #include "analyses/pile_length_study.h"
 #include "analyses/special_case_solution.h"
-#include "analyses/stiffness_length_records.h"
-#include "input/input_records.h"
-#include "output/run_records.h"
+#include "records/stiffness_length_records.h"
+#include "records/input_records.h"
+#include "records/run_records.h"
 #include "pile/node_results.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "analyses/pile_length_study.h"
-#include "analyses/stiffness_length_records.h"
+#include "records/stiffness_length_records.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/report_writers.h"
 
 namespace korva {

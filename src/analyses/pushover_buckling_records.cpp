@@ -1,4 +1,4 @@
-#include "analyses/pushover_buckling_records.h"
+#include "records/pushover_buckling_records.h"
 
 namespace korva {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "analyses/pushover_buckling_records.h"
+#include "records/pushover_buckling_records.h"
 #include "common/fortran_format.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/report_pieces.h"
 #include "output/report_table_layout.h"
 #include "output/report_writers.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -8,14 +8,14 @@
 #include "analyses/analyses.h"
 #include "common/fortran_format.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "pile/pile_model.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "soil/soil.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

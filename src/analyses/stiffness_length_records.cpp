@@ -1,4 +1,4 @@
-#include "analyses/stiffness_length_records.h"
+#include "records/stiffness_length_records.h"
 
 namespace korva {
 

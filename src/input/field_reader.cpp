@@ -9,9 +9,9 @@
 #include "common/number_conversion.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/input_messages.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 

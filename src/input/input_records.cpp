@@ -1,4 +1,4 @@
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "common/record_text.h"
 
 namespace korva {

@@ -2,14 +2,14 @@
 // list of the moment-EI tables built after "END".
 #include <algorithm>
 
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input/input_sections.h"
-#include "section/section_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 

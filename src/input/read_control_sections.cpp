@@ -6,11 +6,11 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input/input_sections.h"
 
 namespace korva {

@@ -4,12 +4,12 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/input.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input/read_sections.h"
 
 namespace korva {

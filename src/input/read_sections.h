@@ -4,7 +4,7 @@
 // run_state.i_Current_Section and leaves the error word set on failure.
 #include <string>
 
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

@@ -5,7 +5,7 @@
 // reinforcement checks of Read_Sections.
 #include <string>
 
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

@@ -2,7 +2,7 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
 

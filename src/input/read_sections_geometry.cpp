@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input/read_sections.h"
 #include "input/read_sections_checks.h"
 

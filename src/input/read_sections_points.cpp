@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "pile/pile_records.h"
-#include "input/input_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
 #include "input/read_sections.h"
 
 namespace korva {

@@ -3,12 +3,12 @@
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
 #include "input/section_text_lines.h"
-#include "section/rebar_layout.h"
-#include "section/strand_layout.h"
+#include "input/rebar_layout.h"
+#include "input/strand_layout.h"
 
 namespace korva {
 

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input/input_sections.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

@@ -1,4 +1,4 @@
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

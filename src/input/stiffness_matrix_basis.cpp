@@ -4,7 +4,7 @@
 
 #include "common/fortran_format.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input/read_sections.h"
 
 namespace korva {

@@ -1,8 +1,8 @@
-#include "pile/pile_records.h"
-#include "output/run_records.h"
+#include "records/pile_records.h"
+#include "records/run_records.h"
 #include "input/input.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

@@ -5,7 +5,7 @@
 #include "output/report_writers.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 
 namespace korva {
 

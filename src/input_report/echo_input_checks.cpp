@@ -3,11 +3,11 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/report_pieces.h"
 
 namespace korva {

@@ -1,9 +1,9 @@
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 #include "soil/soil.h"
 
 namespace korva {

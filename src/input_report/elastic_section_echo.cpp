@@ -1,7 +1,7 @@
 #include <string>
 
 #include "output/report_writers.h"
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 #include "input_report/pile_section_echo.h"
 #include "input_report/report_pieces.h"
 

@@ -3,12 +3,12 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/lrfd_report.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
-#include "input_report/report_records.h"
-#include "section/section_records.h"
+#include "records/report_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 

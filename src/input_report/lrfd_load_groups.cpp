@@ -2,7 +2,7 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/lrfd_report.h"
 #include "input_report/report_pieces.h"
 

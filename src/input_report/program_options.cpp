@@ -1,11 +1,11 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
 

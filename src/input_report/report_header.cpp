@@ -2,8 +2,8 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "input_report/file_name_parts.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"

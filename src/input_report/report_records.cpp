@@ -1,4 +1,4 @@
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 
 namespace korva {
 

@@ -2,7 +2,7 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 #include "input_report/pile_section_echo.h"
 #include "input_report/report_pieces.h"
 

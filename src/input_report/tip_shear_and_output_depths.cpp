@@ -4,10 +4,10 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
 

@@ -5,9 +5,9 @@
 
 #include "common/fortran_format.h"
 #include "common/text_file.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

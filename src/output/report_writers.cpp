@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "common/record_text.h"
 
 namespace korva {

@@ -1,4 +1,4 @@
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "common/record_text.h"
 
 namespace korva {

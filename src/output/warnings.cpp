@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warning_texts.h"
 
 namespace korva {

@@ -1,5 +1,5 @@
 #pragma once
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

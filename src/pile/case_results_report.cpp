@@ -7,13 +7,13 @@
 
 #include "pile/equilibrium_check.h"
 #include "pile/node_results.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_table_layout.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
-#include "input_report/report_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
+#include "records/report_records.h"
 
 namespace korva {
 

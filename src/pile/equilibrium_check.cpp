@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 

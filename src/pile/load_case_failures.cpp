@@ -6,10 +6,10 @@
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "pile/load_case_internal.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 

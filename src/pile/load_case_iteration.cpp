@@ -10,11 +10,11 @@
 #include "pile/case_results_report.h"
 #include "pile/load_case_internal.h"
 #include "pile/nonlinear_ei.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "pile/pile_solver.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "soil/soil.h"
 
 namespace korva {

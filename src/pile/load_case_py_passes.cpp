@@ -3,11 +3,11 @@
 
 #include "common/fortran_format.h"
 #include "pile/load_case_internal.h"
-#include "pile/pile_records.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/pile_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "soil/soil.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

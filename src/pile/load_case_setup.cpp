@@ -6,12 +6,12 @@
 #include "pile/pile_model.h"
 #include "section/distributed_load_at_node.h"
 #include "section/pile_properties_at_depth.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
-#include "input/input_records.h"
-#include "input_report/report_records.h"
+#include "records/input_records.h"
+#include "records/report_records.h"
 #include "soil/soil.h"
 
 namespace korva {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "section/pile_properties_at_depth.h"
-#include "pile/pile_records.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/pile_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "pile/node_results.h"
-#include "pile/pile_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
-#include "section/section_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pile/pile_records.h"
-#include "input/section_records.h"
+#include "records/pile_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

@@ -1,4 +1,5 @@
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
+#include "pile/node_results.h"
 
 namespace korva {
 

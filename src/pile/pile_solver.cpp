@@ -6,8 +6,8 @@
 
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 

@@ -2,7 +2,7 @@
 // One finite-difference pass over the pile: elimination from the tip up, a
 // small dense system for the head, back substitution down the pile.
 #include "common/array.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -6,7 +6,7 @@
 #include "common/fortran_format.h"
 #include "common/text_file.h"
 #include "output/errors.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

@@ -5,7 +5,7 @@
 #include "common/text_file.h"
 #include "output/report_writers.h"
 #include "run/run.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "run/run_steps.h"
 #include "output/warnings.h"
 

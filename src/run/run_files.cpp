@@ -10,7 +10,7 @@
 #include "common/text_file.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "run/names_file.h"
 #include "run/run_steps.h"
 

@@ -1,16 +1,19 @@
 #include <cstdio>
 
+#include "section/section.h"
+#include "pile/node_results.h"
+#include "soil/soil.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 #include "run/names_file.h"
 #include "run/run_steps.h"
-#include "input/input_records.h"
-#include "section/section_records.h"
-#include "soil/soil_records.h"
+#include "records/input_records.h"
+#include "records/section_records.h"
+#include "records/soil_records.h"
 #include "soil/depth_value_memo.h"
 
 namespace korva {

@@ -3,8 +3,8 @@
 #include "common/text_file.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
-#include "input/input_records.h"
-#include "output/run_records.h"
+#include "records/input_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

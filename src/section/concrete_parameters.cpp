@@ -5,8 +5,8 @@
 
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/section_records.h"
+#include "records/run_records.h"
+#include "records/pile_section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_dimensions.h"

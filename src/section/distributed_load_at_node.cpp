@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "input/input_records.h"
-#include "pile/pile_records.h"
+#include "records/input_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
-#include "input_report/report_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
+#include "records/report_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "input/section_records.h"
-#include "output/run_records.h"
+#include "records/pile_section_records.h"
+#include "records/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 

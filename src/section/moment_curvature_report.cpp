@@ -3,9 +3,9 @@
 
 #include "output/report_table_layout.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
-#include "input_report/report_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
+#include "records/report_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

@@ -5,7 +5,7 @@
 
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "common/straight_line.h"
-#include "input/section_records.h"
-#include "pile/pile_records.h"
+#include "records/pile_section_records.h"
+#include "records/pile_records.h"
 
 namespace korva {
 

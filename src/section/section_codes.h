@@ -2,8 +2,8 @@
 // Names for the positions of the section model code sets, so the module
 // compares the current codes with the run's code variables, never with bare
 // numbers.
-#include "input/input_records.h"
-#include "section/section_records.h"
+#include "records/input_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 

@@ -3,7 +3,7 @@
 // steel and prestressed families.
 #include <string>
 
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

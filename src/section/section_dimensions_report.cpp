@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/section_records.h"
+#include "records/run_records.h"
+#include "records/pile_section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_dimensions.h"

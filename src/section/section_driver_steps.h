@@ -1,6 +1,6 @@
 #pragma once
 // Steps of the section driver that tests and the driver share.
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

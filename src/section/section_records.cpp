@@ -1,4 +1,5 @@
-#include "section/section_records.h"
+#include "records/section_records.h"
+#include "section/section.h"
 #include "common/record_text.h"
 
 namespace korva {

@@ -3,7 +3,7 @@
 // parameters and, for prestressed sections, the prestressing strains.
 #include <cmath>
 
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 

@@ -5,9 +5,9 @@
 
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"

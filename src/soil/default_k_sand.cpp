@@ -2,7 +2,7 @@
 // angle and the effective unit weight (API recommendations).
 #include <cmath>
 
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "soil/sand_resistance.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/same_bits.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

@@ -1,14 +1,14 @@
 // Layering correction: every correctable layer below the first gets the
 // equivalent depth of its top, and the report shows the integrals behind it.
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "soil/layering_correction.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"
 #include "soil/soil_messages.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil_messages.h"
 

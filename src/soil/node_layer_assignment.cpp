@@ -2,8 +2,8 @@
 // free-field soil movement at the nodes.
 #include <cmath>
 
-#include "pile/pile_records.h"
-#include "input/input_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
 #include "soil/soil.h"
 
 namespace korva {

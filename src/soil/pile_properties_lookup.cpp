@@ -1,7 +1,7 @@
 // The pile's properties at a depth as the p-y generators ask for them: every
 // pass of a solution asks at the same depths, so the answers of its first pass
 // are read back by the later ones.
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "section/pile_properties_at_depth.h"
 #include "soil/depth_value_memo.h"
 #include "soil/soil_lookups.h"

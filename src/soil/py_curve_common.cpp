@@ -1,12 +1,12 @@
 #include "soil/py_curve_common.h"
 
-#include "input/input_records.h"
-#include "output/run_records.h"
+#include "records/input_records.h"
+#include "records/run_records.h"
 #include "section/distributed_load_at_node.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

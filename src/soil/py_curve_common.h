@@ -2,7 +2,7 @@
 // Steps the p-y generators share for every curve. Each keeps the order of
 // its lookups and checks: when several inputs are wrong, the first check
 // decides which error the run reports.
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

@@ -3,14 +3,14 @@
 #include <limits>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "soil/depth_value_memo.h"
 #include "soil/soil.h"
 #include "soil/soil_messages.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

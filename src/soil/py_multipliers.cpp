@@ -2,7 +2,7 @@
 // the fixed fits of empirical coefficients shared by several criteria.
 #include <cmath>
 
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "soil/soil_lookups.h"
 
 namespace korva {

@@ -3,6 +3,8 @@
 // iteration, the input data report and the special analyses call.
 #include <string>
 
+#include "records/soil_records.h"
+
 namespace korva {
 
 // Soil layering report; also completes the soil data the p-y curves read
@@ -53,5 +55,11 @@ void Compute_PY_Loess(int layer);
 void Compute_PY_Cemented_Silt(int layer);
 void Compute_PY_Elastic_Subgrade(int layer);
 void Compute_PY_User_Input(int layer);
+
+// Built by the first run that reads a rock type, not at process start.
+const Rock_Type_Table& Rock_Type_Table_Of_Process();
+
+// The criterion names by code, stored at the start of every run.
+void Set_PY_Type_Names();
 
 }  // namespace korva

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"
 #include "soil/soil_messages.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva {
 

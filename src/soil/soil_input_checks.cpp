@@ -4,9 +4,9 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"
 #include "soil/soil_messages.h"

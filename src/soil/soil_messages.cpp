@@ -8,7 +8,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 

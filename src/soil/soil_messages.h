@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/array.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 

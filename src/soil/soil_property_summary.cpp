@@ -2,7 +2,7 @@
 // columns that the criteria of the profile use.
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "soil/soil.h"
 #include "soil/soil_layering_report.h"
 #include "soil/soil_messages.h"

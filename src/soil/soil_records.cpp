@@ -1,4 +1,5 @@
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
+#include "soil/soil.h"
 
 #include "common/fortran_format.h"
 #include "common/record_text.h"

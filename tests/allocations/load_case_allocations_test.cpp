@@ -12,10 +12,10 @@
 
 #include "common/text_file.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "pile/load_case_iteration.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "support/run_fixture.h"
 
 namespace {

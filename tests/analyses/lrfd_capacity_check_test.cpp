@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analyses/analyses.h"
-#include "analyses/lrfd_check_records.h"
+#include "records/lrfd_check_records.h"
 #include "analyses/lrfd_internal.h"
 #include "input_report/report_capture.h"
 #include "output/report_table_layout.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/report_capture.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "support/run_fixture.h"
 
 namespace {

@@ -8,16 +8,16 @@
 
 #include "analyses/analyses.h"
 #include "analyses/pile_buckling.h"
-#include "analyses/pushover_buckling_records.h"
+#include "records/pushover_buckling_records.h"
 #include "elastic_foundation_closed_form.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "pile/solver_harness.h"
 #include "run_fixture.h"
 #include "text_run.h"
-#include "section/section_records.h"
+#include "records/section_records.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analyses/pushover_buckling_records.h"
+#include "records/pushover_buckling_records.h"
 #include "common/fortran_format.h"
 #include "elastic_foundation_closed_form.h"
-#include "input/input_records.h"
-#include "pile/pile_records.h"
+#include "records/input_records.h"
+#include "records/pile_records.h"
 #include "run_fixture.h"
 #include "text_run.h"
 

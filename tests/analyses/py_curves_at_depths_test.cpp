@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "analyses/analyses.h"
-#include "input/input_records.h"
-#include "output/run_records.h"
-#include "pile/pile_records.h"
+#include "records/input_records.h"
+#include "records/run_records.h"
+#include "records/pile_records.h"
 #include "pile/solver_harness.h"
 #include "run_fixture.h"
 #include "text_run.h"

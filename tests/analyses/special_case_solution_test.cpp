@@ -6,10 +6,10 @@
 #include <string>
 
 #include "analyses/special_case_solution.h"
-#include "input/input_records.h"
-#include "output/run_records.h"
-#include "input/section_records.h"
-#include "pile/pile_records.h"
+#include "records/input_records.h"
+#include "records/run_records.h"
+#include "records/pile_section_records.h"
+#include "records/pile_records.h"
 #include "pile/solver_harness.h"
 #include "run_fixture.h"
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "pile/pile_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "reader_harness.h"
-#include "section/section_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 namespace {

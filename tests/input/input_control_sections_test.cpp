@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
-#include "input/input_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
 #include "reader_harness.h"
 
 namespace korva {

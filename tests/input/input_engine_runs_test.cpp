@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "pile/pile_records.h"
-#include "input/input_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
 #include "output/warnings.h"
 #include "reader_harness.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/fortran_format.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "reader_harness.h"
-#include "section/section_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 namespace {

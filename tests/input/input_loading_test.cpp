@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fortran_format.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "reader_harness.h"
 
 namespace korva {

@@ -1,9 +1,9 @@
 // The OPTIONS section: keyword lines, value lines and their limit checks.
 #include <gtest/gtest.h>
 
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "input/input_keywords.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "reader_harness.h"
 
 namespace korva {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/fortran_format.h"
-#include "pile/pile_records.h"
-#include "input/input_records.h"
-#include "output/run_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 #include "reader_harness.h"
 

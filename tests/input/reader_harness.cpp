@@ -1,3 +1,4 @@
+#include "soil/soil.h"
 #include "reader_harness.h"
 
 #include <unistd.h>
@@ -7,14 +8,14 @@
 #include <sstream>
 
 #include "common/text_file.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "run/run.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input/input.h"
-#include "input/input_records.h"
-#include "section/section_records.h"
-#include "soil/soil_records.h"
+#include "records/input_records.h"
+#include "records/section_records.h"
+#include "records/soil_records.h"
 
 namespace korva::testing_support {
 

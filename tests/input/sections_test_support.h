@@ -2,9 +2,9 @@
 // Small input files around a SECTIONS section, read by the input reader alone.
 #include <string>
 
-#include "pile/pile_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/pile_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "reader_harness.h"
 
 namespace korva::sections_test {

@@ -7,11 +7,11 @@
 // SI input (metres, kN, kPa, kN/m3) is already in computing units.
 #include <gtest/gtest.h>
 
-#include "pile/pile_records.h"
-#include "output/run_records.h"
+#include "records/pile_records.h"
+#include "records/run_records.h"
 #include "input/input.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "reader_harness.h"
 
 namespace korva {

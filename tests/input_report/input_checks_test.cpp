@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
 #include "input_report/report_pieces.h"

@@ -10,16 +10,16 @@
 
 #include "common/text_file.h"
 #include "run/names_file.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "run/run_steps.h"
 #include "run/signature.h"
 #include "input/input.h"
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 #include "support/run_fixture.h"
 
 namespace korva_test {

@@ -8,8 +8,8 @@
 
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
-#include "input_report/report_records.h"
-#include "section/section_records.h"
+#include "records/report_records.h"
+#include "records/section_records.h"
 
 namespace korva_test {
 namespace {

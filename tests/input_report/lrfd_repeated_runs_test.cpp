@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 #include "support/run_fixture.h"
 
 namespace {

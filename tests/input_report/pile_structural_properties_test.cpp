@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
 

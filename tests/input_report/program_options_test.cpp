@@ -7,7 +7,7 @@
 
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "output/warnings.h"
 
 namespace korva_test {

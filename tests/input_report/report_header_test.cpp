@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 #include "input_report/file_name_parts.h"
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 
 namespace korva_test {
 namespace {

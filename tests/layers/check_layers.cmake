@@ -1,16 +1,11 @@
-# Fails when a source folder includes the function header of a folder above
-# it. Record headers (*_records.h, array.h) may be read from anywhere; the
-# exceptions the design forces are listed below and explained in
-# docs/ARCHITECTURE.md.
+# Fails when a source folder includes a header of a folder above it. The
+# records live in a folder of their own near the bottom (records/), so every
+# layer above may read them.
 #   cmake -DSOURCE_DIR=<repo>/src -DLAYERS="run;analyses;..." -P check_layers.cmake
 
+# Until the run orders the analyses itself, the load-case iteration still
+# reaches up for the pile-length study and the LRFD loads and check.
 set(allowed_upward
-    # The reader places bars and strands while it reads a section.
-    "input -> section/rebar_layout.h"
-    "input -> section/strand_layout.h"
-    # After each load case the iteration runs the pile-length study and, in
-    # LRFD runs, applies the factored distributed loads; the summary of
-    # pile-head responses ends with the LRFD capacity check.
     "pile -> analyses/analyses.h"
 )
 
@@ -34,12 +29,9 @@ foreach(folder IN LISTS LAYERS)
             if(target_rank GREATER_EQUAL own_rank)
                 continue()
             endif()
-            if(header MATCHES "_records\\.h$" OR header STREQUAL "array.h")
-                continue()
-            endif()
             list(FIND allowed_upward "${folder} -> ${target_folder}/${header}" allowed)
             if(allowed EQUAL -1)
-                list(APPEND violations "${source}: ${folder} must not call ${target_folder}/${header}")
+                list(APPEND violations "${source}: ${folder} must not include ${target_folder}/${header}")
             endif()
         endforeach()
     endforeach()

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace {
 

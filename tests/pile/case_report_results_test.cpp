@@ -10,7 +10,7 @@
 #include "pile/case_results_report.h"
 #include "pile/load_case_iteration.h"
 #include "output/report_table_layout.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "solver_harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pile/pile_model.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "solver_harness.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "common/text_file.h"
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "pile/pile_solver.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
-#include "input_report/report_records.h"
-#include "section/section_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
+#include "records/report_records.h"
+#include "records/section_records.h"
 #include "support/run_fixture.h"
 
 namespace korva_test {

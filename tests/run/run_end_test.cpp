@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "input/input_records.h"
+#include "records/input_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "run/run_steps.h"
 #include "output/warnings.h"
 #include "run_fixture.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "run/signature.h"
 #include "run_fixture.h"
 

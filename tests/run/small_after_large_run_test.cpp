@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "input_report/report_records.h"
+#include "records/report_records.h"
 #include "run_fixture.h"
 
 namespace {

@@ -31,17 +31,17 @@
 #include <string>
 #include <vector>
 
-#include "analyses/lrfd_check_records.h"
-#include "analyses/pushover_buckling_records.h"
-#include "analyses/stiffness_length_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
-#include "input_report/report_records.h"
-#include "output/run_records.h"
-#include "pile/pile_records.h"
+#include "records/lrfd_check_records.h"
+#include "records/pushover_buckling_records.h"
+#include "records/stiffness_length_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
+#include "records/report_records.h"
+#include "records/run_records.h"
+#include "records/pile_records.h"
 #include "pile/pile_solver.h"
 #include "run_fixture.h"
-#include "section/section_records.h"
+#include "records/section_records.h"
 #include "soil/depth_value_memo.h"
 
 extern "C" char __bss_start[];

@@ -1,8 +1,8 @@
 // Axial capacities, bar and strand positions, the prestress after losses and
 // the lookup of user moment-EI curves, each against a hand computation.
 #include "pile/nonlinear_ei.h"
-#include "section/rebar_layout.h"
-#include "section/strand_layout.h"
+#include "input/rebar_layout.h"
+#include "input/strand_layout.h"
 #include "section_fixture.h"
 
 namespace korva_test {

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "input/section_records.h"
-#include "pile/pile_records.h"
-#include "section/section_records.h"
+#include "records/pile_section_records.h"
+#include "records/pile_records.h"
+#include "records/section_records.h"
 #include "support/run_fixture.h"
 
 namespace korva_test {

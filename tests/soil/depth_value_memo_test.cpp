@@ -5,7 +5,7 @@
 // more or a little less than the first still finds the answers after it.
 #include <gtest/gtest.h>
 
-#include "output/run_records.h"
+#include "records/run_records.h"
 #include "soil/depth_value_memo.h"
 
 namespace {

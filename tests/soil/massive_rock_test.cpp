@@ -25,7 +25,7 @@
 
 #include <cmath>
 
-#include "section/section_records.h"
+#include "records/section_records.h"
 #include "soil_setup.h"
 
 namespace {

@@ -4,15 +4,15 @@
 // Depths and properties are given in the run's computing units.
 #include <string>
 
-#include "pile/pile_records.h"
+#include "records/pile_records.h"
 #include "output/report_writers.h"
-#include "output/run_records.h"
-#include "input/input_records.h"
-#include "input/section_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
+#include "records/pile_section_records.h"
 #include "input_report/report_capture.h"
 #include "soil/depth_value_memo.h"
 #include "soil/soil.h"
-#include "soil/soil_records.h"
+#include "records/soil_records.h"
 
 namespace korva_test {
 

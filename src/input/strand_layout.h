@@ -1,7 +1,7 @@
 #pragma once
 // Strand sizes from the type and size codes of the input, and the automatic
 // square strand patterns.
-#include "section/rebar_layout.h"
+#include "input/rebar_layout.h"
 
 namespace korva {
 

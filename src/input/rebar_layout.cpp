@@ -1,10 +1,10 @@
-#include "section/rebar_layout.h"
+#include "input/rebar_layout.h"
 
 #include <cmath>
 #include <string>
 
 #include "output/report_writers.h"
-#include "output/run_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 

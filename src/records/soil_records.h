@@ -65,10 +65,5 @@ struct Rock_Type_Table {
     Array1<std::string, kNumRockTypes> RockTypeLine;
     Array1<int, kNumRockTypes> RockTypeMi;
 };
-// Built by the first run that reads a rock type, not at process start.
-const Rock_Type_Table& Rock_Type_Table_Of_Process();
-
-// The criterion names by code, stored at the start of every run.
-void Set_PY_Type_Names();
 
 }  // namespace korva

@@ -140,7 +140,4 @@ struct Continued_Iteration {
 };
 extern Continued_Iteration continued_iteration;
 
-// All zero again, writing only the cases earlier runs used.
-void Clear_Case_Node_Results();
-
 }  // namespace korva

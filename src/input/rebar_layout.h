@@ -4,7 +4,7 @@
 // depth. Bad layout numbers are reported as Runtime Errors 39 to 44 on the
 // report and through the run's error word.
 #include "common/array.h"
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

@@ -6,7 +6,7 @@
 #include "common/array.h"
 #include "common/marked_array.h"
 #include "common/record_text.h"
-#include "input/section_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 

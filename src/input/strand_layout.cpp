@@ -1,7 +1,7 @@
-#include "section/strand_layout.h"
+#include "input/strand_layout.h"
 
-#include "output/run_records.h"
-#include "input/input_records.h"
+#include "records/run_records.h"
+#include "records/input_records.h"
 
 namespace korva {
 
