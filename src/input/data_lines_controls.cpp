@@ -2,6 +2,9 @@
 // and slope, tip shear, group effect factors, printed p-y curve depths and
 // the controls of the special analyses.
 #include "input/data_lines.h"
+#include "input/control_section_limits.h"
+#include "records/input_records.h"
+#include "records/section_records.h"
 
 namespace korva {
 
@@ -24,7 +27,7 @@ constexpr Data_Field Count(std::string_view meaning, double most) {
     return {.name = "n", .meaning = meaning, .type = T::Integer, .unit = "count", .least = 0, .most = most};
 }
 
-constexpr Data_Field kThrustCount[] = {Count("number of axial thrusts", 100)};
+constexpr Data_Field kThrustCount[] = {Count("number of axial thrusts", kMaxThrusts)};
 constexpr Data_Field kThrust[] = {
     {.name = "thrust", .meaning = "thrust number", .type = T::Integer, .unit = "count"},
     {.name = "value", .meaning = "axial thrust as a fraction of the section's axial capacity", .unit = "ratio"}};
@@ -61,7 +64,7 @@ constexpr Data_Line kBatterAndSlope[] = {
     {.id = "batter", .meaning = "pile batter angle", .fields = kBatter},
 };
 
-constexpr Data_Field kTipCount[] = {Count("number of points of the tip shear curve", 50)};
+constexpr Data_Field kTipCount[] = {Count("number of points of the tip shear curve", kMaxTipShearPoints)};
 constexpr Data_Field kTipPoint[] = {
     kPointNumber,
     {.name = "displacement", .meaning = "lateral displacement of the pile tip", .unit = "deflection"},
@@ -71,7 +74,7 @@ constexpr Data_Line kTipShear[] = {
     {.id = "point", .meaning = "point of the tip shear curve", .fields = kTipPoint, .repeat = "point"},
 };
 
-constexpr Data_Field kGroupCount[] = {Count("number of points of the multipliers", 80)};
+constexpr Data_Field kGroupCount[] = {Count("number of points of the multipliers", kMaxPYModifierPoints)};
 constexpr Data_Field kGroupPoint[] = {
     kPointNumber,
     {.name = "depth", .meaning = "depth below the pile head", .unit = "depth"},
@@ -83,7 +86,7 @@ constexpr Data_Line kGroupEffect[] = {
      .when = "only with UsePYModifiers YES"},
 };
 
-constexpr Data_Field kDepthCount[] = {Count("number of depths", 100)};
+constexpr Data_Field kDepthCount[] = {Count("number of depths", kMaxPYOutputDepths)};
 constexpr Data_Field kDepth[] = {
     kPointNumber, {.name = "depth", .meaning = "depth below the pile head of a printed p-y curve", .unit = "depth"}};
 constexpr Data_Line kPrintedDepths[] = {
@@ -98,7 +101,7 @@ constexpr Data_Field kMethod[] = {{.name = "method",
                                    .unit = "code",
                                    .least = 0,
                                    .most = 2}};
-constexpr Data_Field kStiffnessPoints[] = {Count("number of points", 101)};
+constexpr Data_Field kStiffnessPoints[] = {Count("number of points", kMaxSpecialSteps)};
 constexpr Data_Field kDistribution[] = {{.name = "distribution",
                                          .meaning = "0: logarithmic; 1: arithmetic",
                                          .type = T::Integer,
@@ -157,7 +160,7 @@ constexpr Data_Field kBucklingCondition[] = {
      .unit = "code",
      .least = 0,
      .most = 2}};
-constexpr Data_Field kBucklingLoads[] = {Count("number of axial loads", 101)};
+constexpr Data_Field kBucklingLoads[] = {Count("number of axial loads", kMaxSpecialSteps)};
 constexpr Data_Field kShear[] = {{.name = "shear", .meaning = "shear at the head", .unit = "force"}};
 constexpr Data_Field kMoment[] = {{.name = "moment", .meaning = "moment at the head", .unit = "moment"}};
 constexpr Data_Field kHeadSlope[] = {{.name = "slope", .meaning = "slope of the head", .unit = "rotation"}};

@@ -2,6 +2,7 @@
 // distributed loads, SOIL MOVEMENTS, and the LRFD load groups and
 // combinations.
 #include "input/data_lines.h"
+#include "records/input_records.h"
 
 namespace korva {
 
@@ -34,7 +35,8 @@ constexpr Code_Entry kHeadConditions[] = {
 };
 
 constexpr Data_Field kCaseCount[] = {
-    {.name = "n", .meaning = "number of load cases", .type = T::Integer, .unit = "count", .least = 1, .most = 100}};
+    {.name = "n", .meaning = "number of load cases", .type = T::Integer, .unit = "count", .least = 1,
+     .most = kMaxLoadCases}};
 constexpr Data_Field kCase[] = {
     {.name = "case", .meaning = "load case number (read, not checked)", .type = T::Integer, .unit = "count"},
     {.name = "head condition", .meaning = "pile-head condition code", .type = T::Integer, .unit = "code", .least = 1,
@@ -51,7 +53,7 @@ constexpr Data_Field kDistCount[] = {{.name = "m",
                                       .unit = "count",
                                       .zero_means = "no distributed load",
                                       .least = 0,
-                                      .most = 50}};
+                                      .most = kMaxDistLoadPoints}};
 constexpr Data_Field kDistPoint[] = {
     {.name = "point", .meaning = "point number", .type = T::Integer, .unit = "count"},
     {.name = "depth", .meaning = "depth below the pile head", .unit = "depth"},
@@ -72,7 +74,7 @@ constexpr Data_Field kMovementCount[] = {{.name = "m",
                                           .type = T::Integer,
                                           .unit = "count",
                                           .least = 2,
-                                          .most = 100}};
+                                          .most = kMaxSoilMovementPoints}};
 constexpr Data_Field kMovementPoint[] = {
     {.name = "point", .meaning = "point number", .type = T::Integer, .unit = "count"},
     {.name = "depth", .meaning = "depth below the pile head", .unit = "depth"},
@@ -84,18 +86,19 @@ constexpr Data_Line kSoilMovements[] = {
 };
 
 constexpr Data_Field kGroupCount[] = {
-    {.name = "g", .meaning = "number of load groups", .type = T::Integer, .unit = "count", .least = 1, .most = 100}};
+    {.name = "g", .meaning = "number of load groups", .type = T::Integer, .unit = "count", .least = 1,
+     .most = kMaxLRFDLoads}};
 constexpr Data_Field kGroup[] = {
     {.name = "group", .meaning = "group number (1, 2, ... checked)", .type = T::Integer, .unit = "count"},
     {.name = "load type",
      .meaning = "1 dead, 2 live, 3 earthquake, 4 impact, 5 wind, 6 water, 7 ice, 8 horizontal soil pressure, "
                 "9 live roof, 10 rain, 11 snow, 12 temperature, 13 special",
-     .type = T::Integer, .unit = "code", .least = 1, .most = 13},
+     .type = T::Integer, .unit = "code", .least = 1, .most = kLRFDLoadTypes},
     {.name = "horizontal force", .meaning = "horizontal force at the pile head", .unit = "force"},
     {.name = "moment", .meaning = "moment at the pile head", .unit = "moment"},
     {.name = "axial force", .meaning = "axial force at the pile head", .unit = "force"},
-    {.name = "points", .meaning = "number of distributed-load points (0, or 2 to 50)", .type = T::Integer,
-     .unit = "count", .zero_means = "no distributed load", .least = 0, .most = 50}};
+    {.name = "points", .meaning = "number of distributed-load points (0, or 2 or more)", .type = T::Integer,
+     .unit = "count", .zero_means = "no distributed load", .least = 0, .most = kMaxLRFDDistPoints}};
 constexpr Data_Field kGroupPoint[] = {
     {.name = "point", .meaning = "point number (1, 2, ... checked)", .type = T::Integer, .unit = "count"},
     {.name = "depth", .meaning = "depth below the pile head", .unit = "lrfd_depth"},
@@ -112,7 +115,7 @@ constexpr Data_Field kCombinationCount[] = {{.name = "c",
                                              .type = T::Integer,
                                              .unit = "count",
                                              .least = 1,
-                                             .most = 100}};
+                                             .most = kMaxLRFDCombinations}};
 constexpr Data_Field kFactor(std::string_view name) {
     return {.name = name, .meaning = "load factor", .unit = "ratio"};
 }

@@ -2,6 +2,7 @@
 // elastic shape, user curves) and the shapes of the elastic sections. Most
 // lines hold one value; the keyword lines choose how a block goes on.
 #include "input/data_lines.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 
@@ -38,7 +39,7 @@ constexpr Data_Field kAggregate[] = {
 constexpr Data_Field kTensile[] = {
     {.name = "tensile strength", .meaning = "tensile strength of the concrete (kept, not used)", .unit = "stress",
      .range = "concrete_tensile_strength"}};
-constexpr Data_Field kCurveCount[] = {kCount("number of points of the concrete curve", 0, 100)};
+constexpr Data_Field kCurveCount[] = {kCount("number of points of the concrete curve", 0, kMaxConcreteCurvePoints)};
 constexpr Data_Field kCurvePoint[] = {
     {.name = "point", .meaning = "point number (1, 2, ... checked)", .type = T::Integer, .unit = "count"},
     {.name = "first value", .meaning = "first value of the point (kept, not used)", .unit = "ratio"},
@@ -80,7 +81,7 @@ constexpr Data_Field kCover[] = {
 constexpr Data_Field kOffset[] = {
     {.name = "cage offset", .meaning = "offset of the bar cage centre from the pile centre, in the load's direction",
      .unit = "dimension"}};
-constexpr Data_Field kBarCount[] = {kCount("number of bars", 0, 300)};
+constexpr Data_Field kBarCount[] = {kCount("number of bars", 0, kMaxBars)};
 constexpr Data_Field kBar[] = {
     {.name = "bar", .meaning = "bar number", .type = T::Integer, .unit = "count"},
     kCode("size code", "bar size code (kept, not used)", 0, 0),
@@ -231,7 +232,7 @@ constexpr std::string_view kAuto = "only after Autoposition strands";
 constexpr std::string_view kManualStrands = "only after Manually-positioned strands";
 constexpr Data_Field kStrandType[] = {kCode("strand type", "strand type code (0 to 5)", 0, 5)};
 constexpr Data_Field kStrandSize[] = {kCode("strand size", "strand size code", 0, 7)};
-constexpr Data_Field kStrandCount[] = {kCount("number of strands", 0, 150)};
+constexpr Data_Field kStrandCount[] = {kCount("number of strands", 0, kMaxStrands)};
 constexpr Data_Field kPrestress[] = {
     {.name = "prestress force", .meaning = "initial prestressing force of all strands together", .unit = "force"}};
 constexpr Data_Field kLoss[] = {{.name = "loss",
@@ -272,9 +273,9 @@ constexpr Data_Line kElasticBlock[] = {
 };
 
 // User curves of types 13 and -13.
-constexpr Data_Field kUserCurveCount[] = {kCount("number of curves, one per axial thrust", 1, 100)};
+constexpr Data_Field kUserCurveCount[] = {kCount("number of curves, one per axial thrust", 1, kMaxUserCurves)};
 constexpr Data_Field kThrust[] = {{.name = "thrust", .meaning = "axial thrust of the curve", .unit = "force"}};
-constexpr Data_Field kPointCount[] = {kCount("number of points of the curve", 1, 150)};
+constexpr Data_Field kPointCount[] = {kCount("number of points of the curve", 1, kMaxUserCurvePoints)};
 constexpr Data_Field kMoment[] = {{.name = "moment", .meaning = "bending moment", .unit = "moment"}};
 constexpr Data_Field kEI[] = {{.name = "EI", .meaning = "bending stiffness", .unit = "bending_stiffness"}};
 constexpr Data_Field kCurvature[] = {{.name = "curvature", .meaning = "curvature", .unit = "curvature"}};

@@ -1,6 +1,7 @@
 // The lines of SECTIONS and of each pile section type, one value a line,
 // with the blocks that follow them.
 #include "input/data_lines.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 
@@ -9,7 +10,8 @@ namespace {
 using T = Value_Type;
 
 constexpr Data_Field kSectionCount[] = {
-    {.name = "n", .meaning = "number of pile sections", .type = T::Integer, .unit = "count", .least = 1, .most = 20}};
+    {.name = "n", .meaning = "number of pile sections", .type = T::Integer, .unit = "count", .least = 1,
+     .most = kMaxSections}};
 constexpr Data_Field kSectionNumber[] = {
     {.name = "section", .meaning = "section number (1, 2, ... in order, checked)", .type = T::Integer,
      .unit = "count"}};

@@ -1,6 +1,7 @@
 // The lines of SOIL LAYERS and the property lines of each p-y criterion, as
 // the reader reads them and the range checks find their values.
 #include "input/data_lines.h"
+#include "records/input_records.h"
 
 namespace korva {
 
@@ -136,7 +137,7 @@ constexpr Data_Line kElasticLines[] = {Property_Line(kElastic)};
 constexpr Data_Field kCurveHead[] = {
     kGamma,
     {.name = "m", .meaning = "number of points of the curve", .type = T::Integer, .unit = "count", .least = 2,
-     .most = 50}};
+     .most = kMaxUserPYPoints}};
 constexpr Data_Field kCurvePoint[] = {
     {.name = "y", .meaning = "deflection", .unit = "deflection"},
     {.name = "p", .meaning = "soil resistance", .unit = "force_per_length"}};
@@ -167,7 +168,7 @@ constexpr Code_Entry kCriteria[] = {
 };
 
 constexpr Data_Field kLayerCount[] = {
-    {.name = "n", .meaning = "number of soil layers", .type = T::Integer, .unit = "count", .least = 1, .most = 40}};
+    {.name = "n", .meaning = "number of soil layers", .type = T::Integer, .unit = "count", .least = 1, .most = kMaxLayers}};
 constexpr Data_Field kLayer[] = {
     {.name = "criterion", .meaning = "p-y criterion code", .type = T::Integer, .unit = "code", .least = 1,
      .most = 17, .choice = "criterion"},

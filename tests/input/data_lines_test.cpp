@@ -146,6 +146,78 @@ void Walk_Lines(Walk& w, std::span<const Data_Line> section) {
     for (const Data_Line& line : section) w.Expect(line.fields, line.meaning);
 }
 
+// A line whose `when` holds `words` (or has none) is written.
+bool Written(const Data_Line& line, std::string_view words) {
+    return line.when.empty() || line.when.find(words) != std::string_view::npos;
+}
+
+void Walk_LRFD_Loads(Walk& w) {
+    const std::span<const Data_Line> section = LRFD_Load_Lines();
+    const int groups = Count_Line(w, Line_Named(section, "group_count"));
+    for (int g = 0; g < groups; ++g) {
+        const Data_Line& group = Line_Named(section, "group");
+        const std::vector<std::string> values = w.Expect(group.fields, group.meaning);
+        const int points = values.size() == group.fields.size() ? std::stoi(values.back()) : 0;
+        for (int j = 0; j < (points >= 2 ? points : 0); ++j) w.Expect(Line_Named(section, "group_point").fields, "point");
+    }
+}
+
+void Walk_LRFD_Combinations(Walk& w) {
+    const std::span<const Data_Line> section = LRFD_Combination_Lines();
+    const int combinations = Count_Line(w, Line_Named(section, "combination_count"));
+    for (int c = 0; c < combinations; ++c) {
+        w.Expect(Line_Named(section, "combination").fields, "factors");
+        ++w.next;  // the name, a text line taken whole
+    }
+}
+
+// The method chooses whether the last two lines are written.
+void Walk_Foundation_Stiffness(Walk& w) {
+    const std::span<const Data_Line> section = Foundation_Stiffness_Lines();
+    const std::vector<std::string> method = w.Expect(section[0].fields, "method");
+    const std::string words = "with method " + (method.empty() ? std::string() : method[0]);
+    for (const Data_Line& line : section.subspan(1))
+        if (Written(line, words)) w.Expect(line.fields, line.meaning);
+}
+
+// The distribution chooses the deflection lines: the two limits, or a list.
+void Walk_Pushover(Walk& w) {
+    const std::span<const Data_Line> section = Pushover_Lines();
+    w.Expect(Line_Named(section, "fixity").fields, "fixity");
+    const std::vector<std::string> d = w.Expect(Line_Named(section, "distribution").fields, "distribution");
+    const int n = Count_Line(w, Line_Named(section, "point_count"));
+    const bool list = !d.empty() && d[0] == "2";
+    for (const Data_Line& line : section.subspan(3)) {
+        if (line.id == "displacement") {
+            for (int i = 0; i < (list ? n : 0); ++i) w.Expect(line.fields, line.meaning);
+        } else if (line.when.empty() || !list) {
+            w.Expect(line.fields, line.meaning);
+        }
+    }
+}
+
+// The first pile section: its number, its type and the type's own lines,
+// one value each (the blocks after them are not walked).
+void Walk_First_Section(Walk& w) {
+    const std::span<const Data_Line> section = Sections_Lines();
+    if (Count_Line(w, Line_Named(section, "section_count")) < 1) return;
+    w.Expect(Line_Named(section, "section").fields, "section number");
+    const std::vector<std::string> type = w.Expect(Line_Named(section, "type").fields, "type");
+    if (type.empty()) return;
+    const Code_Entry* entry = Entry_Coded("section_type", std::stoi(type[0]));
+    ASSERT_NE(entry, nullptr) << w.file << ": type " << type[0];
+    std::string shape;
+    for (const Data_Line& line : entry->lines) {
+        if (!line.when.empty() && line.when.find(shape == "12" ? "pipe" : "flanged") == std::string_view::npos) continue;
+        if (line.kind == Line_Kind::Text) {
+            ++w.next;
+            continue;
+        }
+        const std::vector<std::string> values = w.Expect(line.fields, line.meaning);
+        if (line.id == "shape_code" && !values.empty()) shape = values[0];
+    }
+}
+
 bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
     for (const std::string& line : lines)
         if (line == text) return true;
@@ -176,6 +248,16 @@ TEST(Data_Lines, EveryShippedInputHoldsTheValuesTheTableGivesEachLine) {
                 Walk_Points(w, Group_Effect_Lines());
             } else if (keyword == "SOIL MOVEMENTS" && Has_Line(lines, "UseSoilMovement ONE")) {
                 Walk_Points(w, Soil_Movement_Lines());
+            } else if (keyword == "SECTIONS") {
+                Walk_First_Section(w);
+            } else if (keyword == "LRFD LOADS") {
+                Walk_LRFD_Loads(w);
+            } else if (keyword == "LRFD FACTORS AND CASES") {
+                Walk_LRFD_Combinations(w);
+            } else if (keyword == "FOUNDATION STIFFNESS") {
+                Walk_Foundation_Stiffness(w);
+            } else if (keyword == "PILE PUSHOVER ANALYSIS DATA" && Has_Line(lines, "ComputePushover YES")) {
+                Walk_Pushover(w);
             } else if (keyword == "PILE BUCKLING ANALYSIS DATA" && Has_Line(lines, "ComputePileBuckling YES")) {
                 Walk_Lines(w, Buckling_Lines());
             } else {
@@ -185,7 +267,7 @@ TEST(Data_Lines, EveryShippedInputHoldsTheValuesTheTableGivesEachLine) {
         }
     }
     // The walk met every kind of section it knows.
-    EXPECT_GE(walked.size(), 8u);
+    EXPECT_GE(walked.size(), 13u) << walked.size();
 }
 
 // The reader reads each criterion's property line as the table gives it: as
