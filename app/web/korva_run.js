@@ -2,6 +2,13 @@
 // each input, as the command is a fresh process, so that nothing a run leaves
 // in the engine's records reaches the next. Used by the page's worker and by
 // the tests under Node.
+//   options.name          the input file's name (default input.txt)
+//   options.decimalComma  a decimal comma, as --decimal-comma asks
+//   options.html          also the results page, as --html writes it
+//   options.csv           also the CSV files, as --csv writes them: [{name, text}]
+// Beside the documented fields the answer holds `told`: what the command
+// tells on its error stream (each error and each value out of its typical
+// range as "INPUT:LINE: text").
 async function korvaRun(createKorva, inputText, options) {
   const name = (options && options.name) || 'input.txt';
   const decimalMode = options && options.decimalComma ? 2 : 1;
@@ -19,7 +26,7 @@ async function korvaRun(createKorva, inputText, options) {
     }
   };
   const json = module.UTF8ToString(module._korva_web_json());
-  return {
+  const result = {
     code,
     words: module.UTF8ToString(module._korva_web_words()),
     results: json ? JSON.parse(json) : null,
@@ -27,7 +34,15 @@ async function korvaRun(createKorva, inputText, options) {
     report: read(report),
     plot: read(plot),
     messages: read(messages),
+    told: module.UTF8ToString(module._korva_web_told()),
   };
+  if (options && options.html) result.html = module.UTF8ToString(module._korva_web_html());
+  if (options && options.csv) {
+    const problem = module.UTF8ToString(module.ccall('korva_web_csv', 'number', ['string'], ['/run/csv']));
+    result.csv = problem ? [] : module.FS.readdir('/run/csv').filter((f) => f.endsWith('.csv')).sort()
+      .map((f) => ({ name: f, text: read('/run/csv/' + f) }));
+  }
+  return result;
 }
 
 if (typeof module === 'object' && module.exports) module.exports = { korvaRun };
