@@ -62,6 +62,14 @@
     status.textContent = run.words + ' (live, ' + Math.round(outcome.took) + ' ms)';
     const list = KorvaDiagnostics.collect(run, state.name);
     showDiagnostics(list);
+    // An error elsewhere than the form in use: its section's form comes
+    // forward, unless the user is typing in a form.
+    const first = list.find((d) => d.kind === 'err' && d.line > 0);
+    if (first && !document.getElementById('forms').contains(document.activeElement)) {
+      const model = KorvaInput.parse(state.text);
+      const where = model.sections.find((s) => first.line - 1 >= s.line && first.line - 1 <= s.last);
+      if (where) KorvaForms.show(where.keyword);
+    }
     KorvaForms.render(state.text);
     KorvaProfile.draw(document.getElementById('profile'), run.results, outcome.depth);
     const units = run.results ? run.results.units : null;
@@ -70,7 +78,8 @@
       KorvaPYChart.draw(document.getElementById('py-chart'), outcome.curves, units);
       const c = outcome.curves[0];
       document.getElementById('py-note').textContent = c ? 'Layer ' + c.layer + ', ' + c.criterion + ', at ' +
-        KorvaSvg.number(c.depth) + ' ' + (units ? units.depth : '') + ' below the pile head.' : '';
+        KorvaSvg.number(c.depth.value) + ' ' + c.depth.unit + ' below the pile head' +
+        (outcome.curves.length > 1 ? ' (both sides)' : '') + '.' : '';
     } else {
       document.getElementById('py-chart').textContent = '';
       document.getElementById('py-note').textContent = 'p-y curves show when the input reads without error.';

@@ -16,6 +16,15 @@ const KorvaFeedback = (function () {
     timer = setTimeout(() => start(request), now ? 0 : DELAY);
   }
 
+  // HOOK for the pure curve builders: when the module exports the host
+  // library's korva_py_curve_json (app/host_library.cpp), the worker can
+  // answer a curve request without a run; ask it here from the layer at the
+  // depth (results.soil_layers) and return its points as a py_curves entry.
+  // Until then the curve comes from a second run that prints it.
+  function builtCurves() {
+    return null;
+  }
+
   // The input with p-y curves printed at one depth alone: PrintPYCurves on,
   // and a section of depths before END (a section given twice is read
   // twice, the second replacing the first). Null when there is no END.
@@ -51,7 +60,8 @@ const KorvaFeedback = (function () {
       const results = run.results;
       if (results && results.analysis_type !== undefined && !(results.errors || []).length && request.pyDepth !== null) {
         depth = pileDepth(results, request.pyDepth);
-        const variant = depth === null ? null : withPrintedCurve(request.text, depth);
+        curves = depth === null ? null : builtCurves(results, depth);
+        const variant = depth === null || curves ? null : withPrintedCurve(request.text, depth);
         if (variant) {
           const py = await window.korva.run(variant, { name: request.name });
           curves = py.results ? py.results.py_curves : null;

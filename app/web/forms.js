@@ -42,7 +42,7 @@ const KorvaForms = (function () {
       info.hint.push('typical ' + range[system][0] + ' to ' + range[system][1] + ' ' + (range[system][2] || ''));
       if (!info.unit) info.unit = range[system][2] || '';
     }
-    if (typeof field.least === 'number' && typeof field.most === 'number' && field.least <= field.most) {
+    if (typeof field.least === 'number' && typeof field.most === 'number' && field.least < field.most) {
       info.hint.push('from ' + field.least + ' to ' + field.most);
     }
     return info;
@@ -159,18 +159,23 @@ const KorvaForms = (function () {
     const system = unitSystem(model);
     const box = h('fieldset', {}, h('legend', {}, section.keyword));
     const rows = KorvaFieldTable.rows(model, section);
+    for (const r of rows) if (r.spec && r.spec.counts) r.records = recordSpans(rows, r);
     let i = 0, heading = '';
     while (i < rows.length) {
       const r = rows[i];
-      const title = r.record && r.record.key !== 'point' && r.record.key !== 'curve_point' ? recordTitle(r.record, '') : '';
+      let j = i + 1;
+      while (j < rows.length && sameKind(rows[i], rows[j])) ++j;
+      // A table of whole records (the load cases) needs no heading of its own.
+      const many = j - i > 1 && rows[j - 1].record && r.record && rows[j - 1].record.key === r.record.key &&
+        rows[j - 1].record.number !== r.record.number;
+      const title = r.record && !many && r.record.key !== 'point' && r.record.key !== 'curve_point'
+        ? recordTitle(r.record, '') : '';
       if (title && title !== heading) {
         const head = h('h3', { class: 'record' }, title);
         head.dataset.record = r.record.key + ':' + r.record.number;
         box.append(head);
       }
       heading = title || heading;
-      let j = i + 1;
-      while (j < rows.length && sameKind(rows[i], rows[j])) ++j;
       if (r.spec && r.spec.kind === 'values' && r.fields.length > 1 && (j - i > 1 || r.spec.repeat)) {
         box.append(rowTable(model, rows.slice(i, j), system));
       } else {
@@ -189,7 +194,8 @@ const KorvaForms = (function () {
     (agree ? rows[0].fields : spec.fields).forEach((f) => {
       const info = describe(f, system);
       head.append(h('th', { title: [info.meaning, ...info.hint].join(' · ') }, info.label,
-        h('span', { class: 'unit' }, agree ? info.unit : '')));
+        h('span', { class: 'unit' }, agree ? info.unit : ''),
+        agree && info.low !== null ? h('span', { class: 'range' }, 'typ. ' + info.low + ' to ' + info.high) : null));
     });
     const body = h('tbody');
     for (const r of rows) {
@@ -230,7 +236,66 @@ const KorvaForms = (function () {
       if (!f) row.firstChild.textContent = 'line ' + (r.line + 1) + (count > 1 ? ', value ' + (k + 1) : '');
       group.append(row);
     }
+    if (r.spec && r.spec.counts && r.fields.length === 1 && r.records) {
+      const add = h('button', { type: 'button', class: 'add-record' }, '+ add');
+      add.dataset.counts = String(r.line);
+      const remove = h('button', { type: 'button', class: 'remove-record' }, '- remove last');
+      remove.dataset.counts = String(r.line);
+      remove.disabled = r.records.length < 2;
+      group.lastChild.lastChild.append(' ', add, ' ', remove);
+    }
     return group;
+  }
+
+  // The lines of each record a count line counts: [{first, last}], in order.
+  function recordSpans(rows, countRow) {
+    const key = countRow.spec.counts, spans = [];
+    const at = rows.indexOf(countRow);
+    for (let i = at + 1; i < rows.length; ++i) {
+      const r = rows[i];
+      if (!r.record || !r.spec) break;
+      if (r.record.key === key) {
+        const span = spans[r.record.number - 1];
+        if (span && spans.length > r.record.number) break;  // a second round of the same records
+        if (!span) spans[r.record.number - 1] = { first: r.line, last: r.line };
+        else span.last = r.line;
+      } else if (spans.length) {
+        spans[spans.length - 1].last = r.line;  // a nested line (a point of a curve)
+      } else {
+        break;
+      }
+    }
+    return spans.filter(Boolean);
+  }
+
+  // A record added after the last (a copy of it, its number one more) or the
+  // last removed; the count follows.
+  function changeRecords(text, countLine, add) {
+    const model = KorvaInput.parse(text);
+    const section = model.sections.find((s) => countLine >= s.first && countLine <= s.last);
+    if (!section) return text;
+    const rows = KorvaFieldTable.rows(model, section);
+    const countRow = rows.find((r) => r.line === countLine);
+    const spans = recordSpans(rows, countRow);
+    const n = Number(KorvaInput.tokens(model.lines[countLine])[0].text);
+    if (!spans.length || spans.length !== n) return text;
+    const last = spans[spans.length - 1];
+    let out;
+    if (add) {
+      const copy = model.lines.slice(last.first, last.last + 1);
+      const words = KorvaInput.tokens(copy[0]);
+      if (words.length > 1 && Number(words[0].text) === n) copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
+      else if (words.length === 1 && Number(words[0].text) === n && rows.find((r) => r.line === last.first).spec.id === countRow.spec.counts) {
+        copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
+      }
+      out = KorvaInput.insertLines(text, last.last + 1, copy);
+      out = KorvaInput.setToken(out, countLine, 0, String(n + 1));
+    } else {
+      if (n < 2) return text;
+      out = KorvaInput.removeLines(text, last.first, last.last - last.first + 1);
+      out = KorvaInput.setToken(out, countLine, 0, String(n - 1));
+    }
+    return out;
   }
 
   function tabName(keyword) {
@@ -306,6 +371,14 @@ const KorvaForms = (function () {
   function init(edit) {
     onEdit = edit;
     const forms = document.getElementById('forms');
+    forms.addEventListener('click', (e) => {
+      const button = e.target.closest('button[data-counts]');
+      if (!button) return;
+      const text = changeRecords(current, +button.dataset.counts, button.classList.contains('add-record'));
+      if (text === current) return;
+      current = text;
+      onEdit(text, true);
+    });
     forms.addEventListener('input', (e) => {
       if (e.target.tagName !== 'SELECT') edited(e.target);
     });
@@ -323,5 +396,5 @@ const KorvaForms = (function () {
     render(current);
   }
 
-  return { init, render, mark, show, describe, h };
+  return { init, render, mark, show, describe, h, changeRecords };
 })();

@@ -9,10 +9,41 @@
 // Beside the documented fields the answer holds `told`: what the command
 // tells on its error stream (each error and each value out of its typical
 // range as "INPUT:LINE: text").
+// The engine compiled once: each run instantiates the compiled module afresh
+// (new memory, new records) instead of decoding and compiling it again.
+let korvaCompiled = null;
+
+function korvaSettings() {
+  const settings = { print() {}, printErr() {} };
+  if (korvaCompiled) {
+    settings.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(korvaCompiled, imports).then((instance) => receive(instance, korvaCompiled));
+      return {};
+    };
+  }
+  return settings;
+}
+
+// The first instance: the compiled module it makes is kept for the next.
+async function korvaFirstInstance(createKorva) {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function (source, imports) {
+    return instantiate.call(WebAssembly, source, imports).then((made) => {
+      if (made && made.module) korvaCompiled = made.module;
+      return made;
+    });
+  };
+  try {
+    return await createKorva(korvaSettings());
+  } finally {
+    WebAssembly.instantiate = instantiate;
+  }
+}
+
 async function korvaRun(createKorva, inputText, options) {
   const name = (options && options.name) || 'input.txt';
   const decimalMode = options && options.decimalComma ? 2 : 1;
-  const module = await createKorva({ print() {}, printErr() {} });
+  const module = korvaCompiled ? await createKorva(korvaSettings()) : await korvaFirstInstance(createKorva);
   module.FS.mkdir('/run');
   module.FS.chdir('/run');
   module.FS.writeFile(name, inputText);

@@ -11,7 +11,8 @@ const KorvaProfile = (function () {
   // results: the run's results object; pyDepth: the depth of the p-y curve
   // shown, marked on the pile.
   function draw(box, results, pyDepth) {
-    const layers = results && results.soil_layers && results.soil_layers.rows ? results.soil_layers : null;
+    const layers = results && results.soil_layers && results.soil_layers.rows && results.soil_layers.rows.length
+      ? results.soil_layers : null;
     const sections = results && results.sections ? results.sections : [];
     if (!layers && !sections.length) {
       box.textContent = 'No soil profile or pile yet: the reader stopped before it, or the run computes sections only.';

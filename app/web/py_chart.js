@@ -25,14 +25,17 @@ const KorvaPYChart = (function () {
       KorvaSvg.el('text', { x: left - 4, y: Y(v) + 4, 'text-anchor': 'end', text: KorvaSvg.number(v) }, s);
     }
     KorvaSvg.el('rect', { x: left, y: top, width: right - left, height: bottom - top, fill: 'none', stroke: '#333' }, s);
-    const yUnit = (units && units.deflection) || '', pUnit = (units && units.soil_reaction) || '';
+    const columns = curves[0].points.columns || [];
+    const yUnit = (columns[0] && columns[0].unit) || (units && units.deflection) || '';
+    const pUnit = (columns[1] && columns[1].unit) || (units && units.soil_reaction) || '';
     KorvaSvg.el('text', { x: (left + right) / 2, y: H - 6, 'text-anchor': 'middle', text: 'y (' + yUnit + ')' }, s);
     KorvaSvg.el('text', { x: 12, y: (top + bottom) / 2, 'text-anchor': 'middle',
       transform: 'rotate(-90 12 ' + (top + bottom) / 2 + ')', text: 'p (' + pUnit + ')' }, s);
     curves.forEach((c, i) => {
       const line = KorvaSvg.el('polyline', { points: c.points.rows.map((r) => X(r[0]) + ',' + Y(r[1])).join(' '),
         fill: 'none', stroke: COLOURS[i % COLOURS.length], 'stroke-width': 1.6, class: 'py-curve' }, s);
-      KorvaSvg.el('title', { text: c.criterion + (c.side ? ' (side ' + c.side + ')' : '') + ' at ' + c.depth }, line);
+      KorvaSvg.el('title', { text: c.criterion + (c.side ? ' (side ' + c.side + ')' : '') + ' at ' + c.depth.value + ' ' +
+        c.depth.unit }, line);
     });
   }
 

@@ -37,7 +37,7 @@ const KorvaSectionDrawing = (function () {
       KorvaSvg.el('circle', { cx: cx + b.x * scale, cy: cy - b.y * scale, r: Math.max(b.diameter * scale / 2, 1.2),
         fill: '#1d2733', class: 'bar' }, s);
     }
-    const dims = shape.kind === 'circle' || shape.kind === 'pipe' ? 'D = ' + KorvaSvg.number(shape.width)
+    const dims = shape.kind === 'circle' || shape.kind === 'pipe' ? 'D = ' + KorvaSvg.number(shape.width + 2 * casing)
       : KorvaSvg.number(shape.width) + ' x ' + KorvaSvg.number(shape.depth || shape.width);
     KorvaSvg.el('text', { x: cx, y: size + 12, 'text-anchor': 'middle',
       text: dims + ' ' + (shape.unit || '') + ((shape.bars || []).length ? ', ' + shape.bars.length + ' bars' : '') }, s);

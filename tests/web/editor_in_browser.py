@@ -17,7 +17,8 @@ its editor as an engineer would:
 The browser is driven over the DevTools protocol on a pipe, with the
 standard library only (the driver of tests/results/check_results_page_in_browser.py).
 
-Usage: editor_in_browser.py KORVA_HTML NATIVE_KORVA SOURCE_DIR [--screenshots DIR] [--chromium PATH]
+Usage: editor_in_browser.py KORVA_HTML NATIVE_KORVA SOURCE_DIR [--screenshots DIR] [--no-examples]
+                            [--chromium PATH]
 Exit status 0 when every check holds; the failures are printed otherwise.
 """
 import argparse
@@ -143,6 +144,7 @@ def open_page(page, html):
 
 
 def check_examples(page, korva, source, scratch):
+    before = len(failures)
     examples = sorted(f for f in os.listdir(os.path.join(source, "examples")) if f.endswith(".txt"))
     listed = page.evaluate("[...document.querySelectorAll('#example option')].map(function (o) { return o.value; })"
                            ".filter(Boolean)")
@@ -177,7 +179,9 @@ def check_examples(page, korva, source, scratch):
         if not frame:
             fail("%s: the results page did not appear in the page" % name)
         page.evaluate("document.getElementById('close-results').click(); true")
-        print("ok %s (code %d)" % (name, run["code"]), flush=True)
+        if len(failures) == before:
+            print("ok %s (code %d)" % (name, run["code"]), flush=True)
+        before = len(failures)
 
 
 FIRST_LOAD = r"""
@@ -255,12 +259,45 @@ def check_input_error(page, shots):
     print("ok input error at line %d (code %d)" % (line, seen["code"]), flush=True)
 
 
+def check_drawings(page, shots):
+    """The pile sections drawn beside their forms, bars and casing included,
+    and the soil layers with each criterion's own columns."""
+    page.evaluate("__check.type(document.getElementById('example'), 'drilled_shaft_with_casing.txt'); __check.live()"
+                  ".then(function () { return true; })")
+    page.evaluate("KorvaForms.show('SECTIONS'); true")
+    seen = json.loads(page.evaluate(
+        "JSON.stringify([...document.querySelectorAll('#forms .section-figure')].map(function (f) {"
+        " return {bars: f.querySelectorAll('.bar').length, casing: f.querySelectorAll('.casing').length}; }))"))
+    # Sixteen bars in both sections; the casing over the upper one only.
+    if seen != [{"bars": 16, "casing": 1}, {"bars": 16, "casing": 0}]:
+        fail("the drilled shaft's sections are drawn as %r" % seen)
+    if shots:
+        screenshot(page, os.path.join(shots, "editor-sections.png"))
+    page.evaluate("__check.type(document.getElementById('example'), 'layered_clay_sand_profile.txt'); __check.live()"
+                  ".then(function () { return true; })")
+    page.evaluate("KorvaForms.show('SOIL LAYERS'); true")
+    heads = json.loads(page.evaluate(
+        "JSON.stringify([...document.querySelectorAll('#forms table.rows[data-spec=properties]')].map(function (t) {"
+        " return [...t.tHead.rows[0].cells].slice(1).map(function (c) { return c.firstChild.textContent; }); }))"))
+    # Soft clay, sand and stiff clay: each layer's property lines with its own columns.
+    wanted = [["unit weight", "c", "E50"], ["unit weight", "friction angle", "k"], ["unit weight", "c", "E50", "k"]]
+    if heads[:3] != wanted:
+        fail("the soil layers' property columns are %r, not %r" % (heads, wanted))
+    layers = page.evaluate("document.querySelectorAll('#profile .layer').length")
+    if layers != 3:
+        fail("the soil profile shows %r layers, not 3" % layers)
+    if shots:
+        screenshot(page, os.path.join(shots, "editor-soil-layers.png"))
+    print("ok drawings", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("html")
     parser.add_argument("korva")
     parser.add_argument("source")
     parser.add_argument("--screenshots")
+    parser.add_argument("--no-examples", action="store_true", help="leave out the run of every example")
     parser.add_argument("--chromium", default=shutil.which("chromium") or "/usr/bin/chromium")
     args = parser.parse_args()
     html, korva, source = (os.path.abspath(a) for a in (args.html, args.korva, args.source))
@@ -281,7 +318,9 @@ def main():
             screenshot(page, os.path.join(shots, "editor.png"))
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
-        check_examples(page, korva, source, scratch)
+        check_drawings(page, shots)
+        if not args.no_examples:
+            check_examples(page, korva, source, scratch)
         for e in page.errors():
             fail(e)
     except (OSError, RuntimeError, TimeoutError, EOFError, ValueError, KeyError, subprocess.SubprocessError) as e:
