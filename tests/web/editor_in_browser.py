@@ -133,10 +133,12 @@ def screenshot(page, path):
 def open_page(page, html):
     began = time.monotonic()
     page.open(html)
-    opened = time.monotonic() - began
+    # From the start of the navigation to the end of the load event, as the
+    # page itself measured it.
+    opened = page.evaluate("performance.getEntriesByType('navigation')[0].loadEventEnd") / 1000.0
     page.evaluate(HELPERS)
     ready = page.evaluate("__check.live().then(function () { return true; })")
-    print("page opened in %.0f ms; first live run done %.0f ms after the start" % (
+    print("page opened in %.0f ms; first live run done %.0f ms after the navigation began" % (
         opened * 1000, (time.monotonic() - began) * 1000), flush=True)
     if not ready:
         fail("the first live run of the page never came")
@@ -214,8 +216,6 @@ def check_form_edit(page, korva, scratch, shots):
     if not shown:
         fail("the text view did not follow the form edit")
     page.evaluate("__check.live().then(function () { return true; })")
-    if shots:
-        screenshot(page, os.path.join(shots, "editor-forms.png"))
     after = json.loads(page.evaluate("__check.run().then(function (l) { return JSON.stringify(l.run.results); })"))
     if shots:
         time.sleep(0.5)
@@ -287,7 +287,7 @@ def check_drawings(page, shots):
     if layers != 3:
         fail("the soil profile shows %r layers, not 3" % layers)
     if shots:
-        screenshot(page, os.path.join(shots, "editor-soil-layers.png"))
+        screenshot(page, os.path.join(shots, "editor.png"))
     print("ok drawings", flush=True)
 
 
@@ -314,8 +314,6 @@ def main():
         opened = open_page(page, html)
         if opened > 5.0:
             fail("the page took %.1f s to open" % opened)
-        if shots:
-            screenshot(page, os.path.join(shots, "editor.png"))
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
         check_drawings(page, shots)
