@@ -32,7 +32,7 @@ const KorvaForms = (function () {
     info.meaning = field.meaning || '';
     // The unit in the file's system; a code, count or text has none to show.
     const unit = field[system] || field.generic || '';
-    info.unit = ['code', 'count', 'text'].includes(field.unit) ? '' : unit;
+    info.unit = ['code', 'count', 'text'].includes(field.unit) || unit === '-' ? '' : unit;
     if (field.zero_means) info.hint.push('0: ' + field.zero_means);
     if (field.default !== undefined && field.default !== null && field.default !== '') info.hint.push('default ' + field.default);
     const range = field.range ? rangeOf(field.range) : null;
@@ -328,6 +328,12 @@ const KorvaForms = (function () {
       });
       tabs.append(b);
     }
+    const absent = sectionsToAdd(model, keywords);
+    if (absent.length && model.end < model.lines.length) {
+      const add = h('select', { class: 'add-section', 'aria-label': 'Add a section' },
+        h('option', { value: '' }, '+ section...'), ...absent.map((k) => h('option', { value: k }, tabName(k))));
+      tabs.append(add);
+    }
     forms.textContent = '';
     if (!active) {
       forms.append(h('p', { class: 'note' }, 'No section found: open an example, a file or the template.'));
@@ -348,6 +354,29 @@ const KorvaForms = (function () {
         }
       }
     }
+  }
+
+  // The sections the input lacks that an example carried in the page holds:
+  // a new one is that example's section, to be edited.
+  function sectionsToAdd(model, present) {
+    const examples = KorvaFiles.examples();
+    const found = [];
+    for (const k of KorvaInput.tables().section_keywords) {
+      if (k === 'END' || present.includes(k) || found.includes(k)) continue;
+      if (Object.values(examples).some((text) => KorvaInput.section(KorvaInput.parse(text), k))) found.push(k);
+    }
+    return found;
+  }
+
+  function addSection(text, keyword) {
+    const model = KorvaInput.parse(text);
+    for (const example of Object.values(KorvaFiles.examples())) {
+      const m = KorvaInput.parse(example);
+      const s = KorvaInput.section(m, keyword);
+      if (!s) continue;
+      return KorvaInput.insertLines(text, model.end, m.lines.slice(s.line, s.last + 1));
+    }
+    return text;
   }
 
   // A form edit: the text changed at the bound word or line.
@@ -371,6 +400,12 @@ const KorvaForms = (function () {
   function init(edit) {
     onEdit = edit;
     const forms = document.getElementById('forms');
+    document.getElementById('form-tabs').addEventListener('change', (e) => {
+      if (!e.target.classList.contains('add-section') || !e.target.value) return;
+      active = e.target.value;
+      current = addSection(current, e.target.value);
+      onEdit(current, true);
+    });
     forms.addEventListener('click', (e) => {
       const button = e.target.closest('button[data-counts]');
       if (!button) return;
@@ -396,5 +431,5 @@ const KorvaForms = (function () {
     render(current);
   }
 
-  return { init, render, mark, show, describe, h, changeRecords };
+  return { init, render, mark, show, describe, h, changeRecords, addSection };
 })();

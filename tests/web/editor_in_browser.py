@@ -291,6 +291,34 @@ def check_drawings(page, shots):
     print("ok drawings", flush=True)
 
 
+def check_special_analysis(page, korva, scratch):
+    """A special analysis asked for in the forms alone: the pushover section
+    added from the tab bar, its option set in the options form; the text and
+    the results follow, and equal the command's on the edited text."""
+    page.evaluate("__check.type(document.getElementById('example'), 'soft_clay_pile.txt'); __check.live()"
+                  ".then(function () { return true; })")
+    added = page.evaluate("(function () { var s = document.querySelector('#form-tabs select.add-section');"
+                          " if (!s) return false; __check.type(s, 'PILE PUSHOVER ANALYSIS DATA'); return true; })()")
+    option = page.evaluate("KorvaForms.show('OPTIONS'); (function () { var s = document.querySelector("
+                           "'#forms select[data-option=ComputePushover]'); if (!s) return false;"
+                           " __check.type(s, 'YES'); return true; })()")
+    if not added or not option:
+        fail("the forms offer no pushover section (%r) or no ComputePushover option (%r)" % (added, option))
+        return
+    text = page.evaluate("korvaEditor.text()")
+    if "ComputePushover YES" not in text.split("\n") or "PILE PUSHOVER ANALYSIS DATA" not in text.split("\n"):
+        fail("the text did not take the pushover section and option")
+    run = json.loads(page.evaluate("__check.live().then(function () { return JSON.stringify("
+                                   "korvaEditor.feedback().run.results); })"))
+    if not run["pushover"] or run["completion"]["code"] != 0:
+        fail("the live run with the pushover asked in the forms ends with %r and pushover %r" % (
+            run["completion"], bool(run["pushover"])))
+    want = native_json(korva, "soft_clay_pile.txt", text, scratch)
+    if want["completion"] != run["completion"] or bool(want["pushover"]) != bool(run["pushover"]):
+        fail("the command ends the edited text with %r, the page with %r" % (want["completion"], run["completion"]))
+    print("ok pushover asked in the forms", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("html")
@@ -317,6 +345,7 @@ def main():
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
         check_drawings(page, shots)
+        check_special_analysis(page, korva, scratch)
         if not args.no_examples:
             check_examples(page, korva, source, scratch)
         for e in page.errors():
