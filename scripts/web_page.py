@@ -28,6 +28,11 @@ def main() -> int:
     worker = "\n".join(
         [module.read_text(encoding="utf-8"), (web / "korva_run.js").read_text(encoding="utf-8"),
          (web / "worker.js").read_text(encoding="utf-8")])
+    # The worker's two files go into the worker; every other script into the page.
+    unlisted = sorted(p.name for p in web.glob("*.js") if p.name not in SCRIPTS + ["korva_run.js", "worker.js"])
+    if unlisted:
+        print("web_page.py: %s not in the list of the page's scripts" % ", ".join(unlisted), file=sys.stderr)
+        return 1
     scripts = [(web / name).read_text(encoding="utf-8") for name in SCRIPTS]
     for name, text in [("worker", worker)] + list(zip(SCRIPTS, scripts)):
         if "</script" in text.lower():

@@ -6,7 +6,8 @@
 
   function request() {
     const depth = Number(document.getElementById('py-depth').value);
-    return { text: state.text, name: state.name, pyDepth: Number.isFinite(depth) ? depth : null };
+    return { text: state.text, name: state.name, pyDepth: Number.isFinite(depth) ? depth : null,
+             decimalComma: document.getElementById('decimal-comma').checked };
   }
 
   function open(name, text) {
@@ -96,10 +97,11 @@
   KorvaResults.init();
   KorvaFiles.init(open, () => ({ name: state.name, text: state.text }));
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));
+  document.getElementById('decimal-comma').addEventListener('change', () => KorvaFeedback.schedule(request(), true));
   document.getElementById('run').addEventListener('click', async () => {
     status.textContent = 'Running...';
     try {
-      const run = await KorvaResults.run(state.text, state.name);
+      const run = await KorvaResults.run(state.text, state.name, document.getElementById('decimal-comma').checked);
       status.textContent = run.words + ' (code ' + run.code + ')';
     } catch (error) {
       status.textContent = String(error);

@@ -54,7 +54,8 @@ const KorvaFeedback = (function () {
     const mine = ++serial;
     try {
       const began = performance.now();
-      const run = await window.korva.run(request.text, { name: request.name });
+      const options = { name: request.name, decimalComma: !!request.decimalComma };
+      const run = await window.korva.run(request.text, options);
       const took = performance.now() - began;
       let curves = null, depth = null;
       const results = run.results;
@@ -63,7 +64,7 @@ const KorvaFeedback = (function () {
         curves = depth === null ? null : builtCurves(results, depth);
         const variant = depth === null || curves ? null : withPrintedCurve(request.text, depth);
         if (variant) {
-          const py = await window.korva.run(variant, { name: request.name });
+          const py = await window.korva.run(variant, options);
           curves = py.results ? py.results.py_curves : null;
         }
       }

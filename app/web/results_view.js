@@ -33,8 +33,8 @@ const KorvaResults = (function () {
   }
 
   // Runs the input and shows its results page; a Promise of the run.
-  async function run(text, name) {
-    const run = await window.korva.run(text, { name, html: true, csv: true });
+  async function run(text, name, decimalComma) {
+    const run = await window.korva.run(text, { name, decimalComma: !!decimalComma, html: true, csv: true });
     last = { run, name };
     document.getElementById('results-frame').srcdoc = run.html;
     document.getElementById('results').hidden = false;
