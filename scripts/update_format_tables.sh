@@ -8,3 +8,4 @@ cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --target korva_format_tables -j"$(nproc)" >/dev/null
 "$build/korva_format_tables" "$root/python/korva/format_tables.json"
 echo "written: python/korva/format_tables.json"
+/usr/bin/python3 "$root/scripts/update_input_format_tables.py"

@@ -1,5 +1,9 @@
 #include "format/format_tables.h"
 
+#include <span>
+#include <string_view>
+
+#include "input/data_lines.h"
 #include "input/field_reader.h"
 #include "input/input_keywords.h"
 #include "input/plausible_ranges.h"
@@ -119,6 +123,167 @@ void Write_Numbers(Json_Writer& w) {
     Json_End_Object(w);
 }
 
+std::string_view Type_Word(korva::Value_Type type) {
+    switch (type) {
+        case korva::Value_Type::Integer: return "integer";
+        case korva::Value_Type::Text: return "text";
+        case korva::Value_Type::Real: break;
+    }
+    return "real";
+}
+
+std::string_view Kind_Word(korva::Line_Kind kind) {
+    switch (kind) {
+        case korva::Line_Kind::Text: return "text";
+        case korva::Line_Kind::Keyword: return "keyword";
+        case korva::Line_Kind::Values: break;
+    }
+    return "values";
+}
+
+void Write_Units(Json_Writer& w) {
+    Json_Key(w, "units");
+    Json_Begin_Object(w);
+    for (const korva::Unit_Kind& u : korva::Unit_Kinds()) {
+        Json_Key(w, u.key);
+        Json_Begin_Object(w, true);
+        Json_Key(w, "us");
+        Json_String(w, u.us);
+        Json_Key(w, "si");
+        Json_String(w, u.si);
+        Json_Key(w, "generic");
+        Json_String(w, u.generic);
+        Json_End_Object(w);
+    }
+    Json_End_Object(w);
+}
+
+// A field, with its units written out beside the kind so that a form shows
+// them without a second look-up.
+void Write_Field(Json_Writer& w, const korva::Data_Field& f) {
+    Json_Begin_Object(w, true);
+    Json_Key(w, "name");
+    Json_String(w, f.name);
+    Json_Key(w, "meaning");
+    Json_String(w, f.meaning);
+    Json_Key(w, "type");
+    Json_String(w, Type_Word(f.type));
+    Json_Key(w, "unit");
+    Json_String(w, f.unit);
+    const korva::Unit_Kind* unit = korva::Find_Unit_Kind(f.unit);
+    Json_Key(w, "us");
+    Json_String(w, unit ? unit->us : std::string_view());
+    Json_Key(w, "si");
+    Json_String(w, unit ? unit->si : std::string_view());
+    Json_Key(w, "generic");
+    Json_String(w, unit ? unit->generic : std::string_view());
+    Json_Key(w, "range");
+    Json_String(w, f.range);
+    Json_Key(w, "zero_means");
+    Json_String(w, f.zero_means);
+    const bool limited = f.least <= f.most;
+    Json_Key(w, "least");
+    limited ? Json_Number(w, f.least) : Json_Null(w);
+    Json_Key(w, "most");
+    limited ? Json_Number(w, f.most) : Json_Null(w);
+    Json_Key(w, "choice");
+    Json_String(w, f.choice);
+    Json_Key(w, "slot");
+    Json_Integer(w, f.slot);
+    Json_Key(w, "layer_constant");
+    Json_Bool(w, f.layer_constant);
+    Json_End_Object(w);
+}
+
+void Write_Fields(Json_Writer& w, std::span<const korva::Data_Field> fields) {
+    Json_Key(w, "fields");
+    Json_Begin_Array(w, fields.empty());
+    for (const korva::Data_Field& f : fields) Write_Field(w, f);
+    Json_End_Array(w);
+}
+
+void Write_Lines(Json_Writer& w, std::span<const korva::Data_Line> lines) {
+    Json_Key(w, "lines");
+    Json_Begin_Array(w, lines.empty());
+    for (const korva::Data_Line& line : lines) {
+        Json_Begin_Object(w);
+        Json_Key(w, "id");
+        Json_String(w, line.id);
+        Json_Key(w, "meaning");
+        Json_String(w, line.meaning);
+        Json_Key(w, "kind");
+        Json_String(w, Kind_Word(line.kind));
+        Json_Key(w, "repeat");
+        Json_String(w, line.repeat);
+        Json_Key(w, "counts");
+        Json_String(w, line.counts);
+        Json_Key(w, "when");
+        Json_String(w, line.when);
+        Json_Key(w, "lines_of");
+        Json_String(w, line.lines_of);
+        Json_Key(w, "texts");
+        Json_Begin_Array(w, true);
+        for (const std::string_view text : line.texts) Json_String(w, text);
+        Json_End_Array(w);
+        Write_Fields(w, line.fields);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
+// The data lines of every section, and the code tables whose entries give
+// the lines of a soil layer, the values of a load case, the lines and blocks
+// of a pile section.
+void Write_Data_Lines(Json_Writer& w) {
+    Json_Key(w, "data_lines");
+    Json_Begin_Object(w);
+    Write_Units(w);
+    Json_Key(w, "sections");
+    Json_Begin_Array(w);
+    for (const korva::Section_Lines& s : korva::Data_Line_Sections()) {
+        Json_Begin_Object(w);
+        Json_Key(w, "keyword");
+        Json_String(w, s.keyword);
+        Json_Key(w, "when");
+        Json_String(w, s.when);
+        Json_Key(w, "left_out");
+        Json_String(w, s.left_out);
+        Write_Lines(w, s.lines);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+    Json_Key(w, "code_tables");
+    Json_Begin_Object(w);
+    for (const korva::Code_Table& t : korva::Code_Tables()) {
+        Json_Key(w, t.key);
+        Json_Begin_Object(w);
+        Json_Key(w, "meaning");
+        Json_String(w, t.meaning);
+        Json_Key(w, "entries");
+        Json_Begin_Array(w);
+        for (const korva::Code_Entry& e : t.entries) {
+            Json_Begin_Object(w);
+            Json_Key(w, "code");
+            Json_Integer(w, e.code);
+            Json_Key(w, "name");
+            Json_String(w, e.name);
+            Json_Key(w, "meaning");
+            Json_String(w, e.meaning);
+            Json_Key(w, "blocks");
+            Json_Begin_Array(w, true);
+            for (const std::string_view block : e.blocks) Json_String(w, block);
+            Json_End_Array(w);
+            Write_Lines(w, e.lines);
+            Write_Fields(w, e.fields);
+            Json_End_Object(w);
+        }
+        Json_End_Array(w);
+        Json_End_Object(w);
+    }
+    Json_End_Object(w);
+    Json_End_Object(w);
+}
+
 }  // namespace
 
 std::string Format_Tables_Json() {
@@ -133,6 +298,7 @@ std::string Format_Tables_Json() {
     Write_Interaction_Codes(w);
     Write_Numbers(w);
     Write_Section_Text_Lines(w);
+    Write_Data_Lines(w);
     Json_End_Object(w);
     w.out.push_back('\n');
     return w.out;

@@ -98,6 +98,25 @@ def numbers() -> dict[str, Any]:
     return dict(tables()["numbers"])
 
 
+def data_lines() -> dict[str, Any]:
+    """The data lines of every input section as the reader reads them:
+    ``units`` (each unit kind's ``us``, ``si`` and ``generic`` unit),
+    ``sections`` (keyword, lines in order, each with its fields: name,
+    meaning, type, unit, typical-range key, what a 0 stands for, limits) and
+    ``code_tables`` (the lines or fields each code chooses: the p-y
+    criteria, head conditions, section types and their blocks)."""
+    return tables()["data_lines"]
+
+
+def criterion_fields(code: int) -> list[dict[str, Any]]:
+    """The fields of a property line of p-y criterion ``code`` (1 to 16),
+    the unit weight first; of criterion 17, those of its curve's first line."""
+    for entry in data_lines()["code_tables"]["criterion"]["entries"]:
+        if entry["code"] == code:
+            return [dict(f) for f in entry["lines"][0]["fields"]]
+    raise KeyError(code)
+
+
 def section_text(name: str) -> str:
     """The text line of a pile section block that chooses ``name``
     (``"rebar_circle"``: ``"Rebar in circle"``)."""

@@ -282,7 +282,12 @@ std::string Comma_Between_Digits(const std::string& line) {
 
 Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets, std::string& line,
                               Statement_Rule rule) {
-    const Field_Target* next = targets.begin();
+    return Read_Free_Format(file, std::span<const Field_Target>(targets.begin(), targets.size()), line, rule);
+}
+
+Field_Status Read_Free_Format(Text_File& file, std::span<const Field_Target> targets, std::string& line,
+                              Statement_Rule rule) {
+    auto next = targets.begin();
     bool after_value = false;
     bool numbers = false;
     for (const Field_Target& t : targets) numbers = numbers || t.kind != Target_Kind::Text;
@@ -392,6 +397,10 @@ bool Read_Input_File_Line(std::string& line) {
 }
 
 Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets, Statement_Rule rule) {
+    return Read_Input_Statement(std::span<const Field_Target>(targets.begin(), targets.size()), rule);
+}
+
+Field_Status Read_Input_Statement(std::span<const Field_Target> targets, Statement_Rule rule) {
     const int first = Current_Input_Line() + 1;
     const Field_Status status = Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule);
     // A statement held to one line reads a line before its own only when

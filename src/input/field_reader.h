@@ -23,6 +23,7 @@
 //     if (!Read_Input_Values({Int_Target(n)})) return;
 //     if (!Read_Input_Values({Int_Target(scratch), Real_Target(x), Real_Target(p)})) return;
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,9 @@ std::string Comma_Between_Digits(const std::string& line);
 // (empty at end of file).
 Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets, std::string& line,
                               Statement_Rule rule = Statement_Rule::Free);
+// The same for targets chosen at run time (from the data-line tables).
+Field_Status Read_Free_Format(Text_File& file, std::span<const Field_Target> targets, std::string& line,
+                              Statement_Rule rule = Statement_Rule::Free);
 
 // The input data file is read from here on: from now until End_Input_
 // Reading, an input error names the line the reader read last (Input_Line_
@@ -130,6 +134,8 @@ bool Read_Input_File_Line(std::string& line);
 // that a value left out is refused on its own line instead of being taken
 // from the line after it, which would shift every value after it.
 Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets,
+                                  Statement_Rule rule = Statement_Rule::One_Line);
+Field_Status Read_Input_Statement(std::span<const Field_Target> targets,
                                   Statement_Rule rule = Statement_Rule::One_Line);
 
 // One read statement from the input data file. At end of file or on an

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "input/data_lines.h"
 #include "input/field_reader.h"
+#include "input/soil_value_slots.h"
 #include "records/input_records.h"
 #include "input/plausible_ranges.h"
 #include "input/read_sections.h"
@@ -87,60 +89,31 @@ std::string_view Section_Value_Key(const Pile_Section& p, const double& value) {
     return {};
 }
 
-// The values each criterion reads from a property line, by the key of their
-// range. The unit weight, on every property line, has the warnings of the
-// soil input checks (-3101, -3102).
+// The values of the layer line and of the criterion's property lines that
+// have a typical range, by the data-line table. A value given for the whole
+// layer is checked on the top line only. The unit weight, on every property
+// line, has the warnings of the soil input checks (-3101, -3102).
 void Collect_Layer_Values(std::vector<Checked_Value>& out, int k) {
-    const Soil_Property_Profiles& s = soil_property_profiles;
     const int code = soil_layers.i_SoilLayer_py_Type(k);
     if (code < 1 || code > kNumPYTypeNames) return;
-    const std::string name = Fixed_Text(py_curve_work.py_Type_Name(code), 8);
     const int layer_line = input_line_positions.i_LayerLine(k);
-    Add(out, soil_layers.XLayerTop(k), layer_line, "layer_depth", 0, k, "layer line");
-    Add(out, soil_layers.XLayerBottom(k), layer_line, "layer_depth", 0, k, "layer line");
-    if (name == "Frz Soil") return;
+    for (const Data_Line& line : Soil_Layer_Lines()) {
+        if (line.id != "layer") continue;
+        const double depths[] = {0.0, soil_layers.XLayerTop(k), soil_layers.XLayerBottom(k)};
+        for (std::size_t i = 0; i < line.fields.size() && i < 3; ++i)
+            if (!line.fields[i].range.empty())
+                Add(out, depths[i], layer_line, line.fields[i].range, 0, k, "layer line");
+    }
+    const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(code));
+    if (criterion == nullptr || criterion->lines.empty()) return;
     for (const bool top : {true, false}) {
         const int p = top ? 2 * k - 1 : 2 * k;
         const int line = input_line_positions.i_SoilPointLine(p);
         const std::string_view part = top ? "top property line" : "bottom property line";
-        const double k_value = top ? s.SoilKTop(k) : s.SoilKBottom(k);
-        const auto add = [&](double value, std::string_view key) { Add(out, value, line, key, 0, k, part); };
-        if (name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" ||
-            name == "StfClyAK" || name == "Cem Silt") {
-            add(s.SoilCu(p), "undrained_shear_strength");
-            add(s.SoilEpsilon50(p), "eps50");
+        for (const Data_Field& f : criterion->lines.front().fields) {
+            if (f.range.empty() || f.soil == Soil_Value::None || (f.layer_constant && !top)) continue;
+            Add(out, Soil_Value_Number(f.soil, k, p, top), line, f.range, 0, k, part);
         }
-        if (name == "SoftClyJ") add(s.SoilJ(p), "j_factor");
-        if (name == "StfClyBW" || name == "StfClyAK" || name == "Sand    " || name == "API Sand" ||
-            name == "Cem Silt")
-            add(k_value, "subgrade_modulus");
-        if (name == "Sand    " || name == "API Sand" || name == "Cem Silt") add(s.SoilPhi(p), "friction_angle");
-        if (name == "HyLiqSnd") {
-            add(s.SoilNSPT(p), "spt_blow_count");
-            add(s.SoilResidualStrength(p), "residual_strength");
-            add(s.SoilEpsilon50(p), "eps50");
-        }
-        if (name == "WeakRock" || name == "Vuggy LS") add(s.SoilCu(p), "rock_strength");
-        if (name == "WeakRock") {
-            add(k_value, "rock_modulus");
-            add(s.SoilRQD(p), "rqd");
-            add(s.RockKrm(p), "krm");
-        }
-        if (name == "Piedmont") {
-            add(s.SoilNSPT(p), "spt_blow_count");
-            add(s.SoilQc(p), "cone_resistance");
-            add(s.SoilEDMT(p), "field_test_modulus");
-            add(s.SoilEPMT(p), "field_test_modulus");
-        }
-        if (name == "MassRock") {
-            add(s.RockQu(p), "rock_strength");
-            add(s.RockNu(p), "poisson_ratio");
-            if (top) add(s.RockGSI(p), "gsi");
-            add(s.RockEi(p), "rock_modulus");
-            add(s.RockEm(p), "rock_modulus");
-        }
-        if (name == "KS Loess") add(s.SoilQc(p), "cone_resistance");
-        if (name == "Elast SG") add(s.SoilEs(p), "subgrade_modulus");
     }
 }
 

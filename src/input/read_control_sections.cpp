@@ -8,6 +8,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
+#include "input/control_section_limits.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
@@ -16,11 +17,6 @@
 namespace korva {
 
 namespace {
-
-constexpr int kMaxTipShearPoints = 50;
-constexpr int kMaxPYModifierPoints = 80;
-constexpr int kMaxSpecialSteps = 101;
-constexpr int kMaxPushoverDeflections = 204;
 
 // Counts above what the special analyses take are told but not refused.
 void Write_Step_Count_Message(const std::string& problem) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,9 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
+#include "input/data_lines.h"
 #include "input/field_reader.h"
+#include "input/soil_value_slots.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
 #include "input/input_sections.h"
@@ -16,6 +20,9 @@
 namespace korva {
 
 namespace {
+
+// The most values a property line holds (massive rock's seven).
+constexpr std::size_t kMostPropertyValues = 8;
 
 // The criteria whose names the layer lines follow, in compare order.
 enum class Layer_Lines {
@@ -90,77 +97,18 @@ std::string Property_Line_Text(Layer_Lines lines, int k, bool top) {
 }
 
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
-// bottom line); the modulus k goes to the layer's top or bottom slot.
+// bottom line), its values as the criterion's line in the data-line table
+// names them; the modulus k goes to the layer's top or bottom slot.
 bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
-    Soil_Property_Profiles& s = soil_property_profiles;
-    double& gamma = s.SoilGamma(p);
-    double& modulus = top ? s.SoilKTop(k) : s.SoilKBottom(k);
-    const Statement_Rule one_line = Statement_Rule::One_Line;
-    Field_Status status = Field_Status::Ok;
-    switch (lines) {
-        case Layer_Lines::SoftClay:
-        case Layer_Lines::StfClyAW:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p))},
-                                          one_line);
-            break;
-        case Layer_Lines::SoftClyJ:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
-                                           Real_Target(s.SoilJ(p))},
-                                          one_line);
-            break;
-        case Layer_Lines::StfClyBW:
-        case Layer_Lines::StfClyAK:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilEpsilon50(p)),
-                                           Real_Target(modulus)},
-                                          one_line);
-            break;
-        case Layer_Lines::Sand:
-        case Layer_Lines::APISand:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilPhi(p)), Real_Target(modulus)}, one_line);
-            break;
-        case Layer_Lines::LiqSand:
-            status = Read_Input_Statement({Real_Target(gamma)}, one_line);
-            break;
-        case Layer_Lines::HyLiqSnd:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilNSPT(p)),
-                                           Real_Target(s.SoilResidualStrength(p)), Real_Target(s.SoilEpsilon50(p))},
-                                          one_line);
-            break;
-        case Layer_Lines::WeakRock:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(modulus),
-                                           Real_Target(s.SoilRQD(p)), Real_Target(s.RockKrm(p))},
-                                          one_line);
-            break;
-        case Layer_Lines::VuggyLS:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p))}, one_line);
-            break;
-        case Layer_Lines::Piedmont:
-            status = Read_Input_Statement({Real_Target(gamma), Int_Target(s.i_FieldTestType(p)), Real_Target(s.SoilNSPT(p)),
-                                           Real_Target(s.SoilQc(p)), Real_Target(s.SoilEDMT(p)), Real_Target(s.SoilEPMT(p))},
-                                          one_line);
-            break;
-        case Layer_Lines::MassRock:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.RockQu(p)), Int_Target(s.i_RockType(p)),
-                                           Real_Target(s.RockNu(p)), Real_Target(s.RockGSI(p)), Real_Target(s.RockEi(p)),
-                                           Real_Target(s.RockEm(p))},
-                                          one_line);
-            break;
-        case Layer_Lines::KSLoess:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilQc(p))}, one_line);
-            break;
-        case Layer_Lines::CemSilt:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilCu(p)), Real_Target(s.SoilPhi(p)),
-                                           Real_Target(s.SoilEpsilon50(p)), Real_Target(modulus)},
-                                          one_line);
-            break;
-        case Layer_Lines::ElastSG:
-            status = Read_Input_Statement({Real_Target(gamma), Real_Target(s.SoilEs(p))}, one_line);
-            break;
-        case Layer_Lines::UserPY:
-        case Layer_Lines::FrzSoil:
-        case Layer_Lines::None:
-            break;
-    }
+    const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
+    if (criterion == nullptr || criterion->lines.empty()) return true;
+    const std::span<const Data_Field> fields = criterion->lines.front().fields;
+    std::array<Field_Target, kMostPropertyValues> targets{};
+    std::size_t n = 0;
+    for (const Data_Field& f : fields)
+        if (n < targets.size()) targets[n++] = Soil_Value_Target(f.soil, k, p, top);
+    const Field_Status status =
+        Read_Input_Statement(std::span<const Field_Target>(targets.data(), n), Statement_Rule::One_Line);
     if (status == Field_Status::Ok) {
         input_line_positions.i_SoilPointLine(p) = Current_Input_Line();
         return true;
@@ -253,10 +201,17 @@ bool Read_Layer(int k) {
         if (!Read_Property_Line(lines, k, top, true)) return false;
         if (!Read_Property_Line(lines, k, bottom, false)) return false;
     }
-    if (lines == Layer_Lines::MassRock) {
-        // Rock type and GSI are constant through a massive rock layer.
-        s.i_RockType(bottom) = s.i_RockType(top);
-        s.RockGSI(bottom) = s.RockGSI(top);
+    // Values given for the whole layer (the rock type and GSI of massive
+    // rock) are taken from the top line.
+    if (const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(code));
+        criterion != nullptr && !criterion->lines.empty()) {
+        for (const Data_Field& f : criterion->lines.front().fields) {
+            if (!f.layer_constant) continue;
+            const Field_Target from = Soil_Value_Target(f.soil, k, top, true);
+            const Field_Target to = Soil_Value_Target(f.soil, k, bottom, false);
+            if (from.integer && to.integer) *to.integer = *from.integer;
+            if (from.real && to.real) *to.real = *from.real;
+        }
     }
     s.XStrengthPoint(top) = layers.XLayerTop(k);
     s.XGammaPoint(top) = layers.XLayerTop(k);

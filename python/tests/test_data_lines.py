@@ -1,0 +1,63 @@
+"""The data-line tables the engine's reader writes into format_tables.json
+agree with the Python model, written by hand on its own: every criterion's
+property line holds the values the model writes, with the same unit kinds,
+integer values, layer-wide values and typical ranges; the unit kinds have
+the same units."""
+from __future__ import annotations
+
+import pytest
+
+from korva import format_tables
+from korva.model import soil
+from korva.units import KINDS
+
+
+def test_unit_kinds_name_the_units_of_the_model():
+    units = format_tables.data_lines()["units"]
+    for kind, (_dimension, us, si, generic) in KINDS.items():
+        assert units[kind] == {"us": us, "si": si, "generic": generic}, kind
+
+
+@pytest.mark.parametrize("code,class_name,engine_name,items", [(c[0], c[1], c[2], c[4]) for c in soil.CRITERIA],
+                         ids=[c[1] for c in soil.CRITERIA])
+def test_each_criterion_line_holds_the_values_the_model_writes(code, class_name, engine_name, items):
+    entry = next(e for e in format_tables.data_lines()["code_tables"]["criterion"]["entries"] if e["code"] == code)
+    assert entry["name"] == engine_name.rstrip()
+    fields = format_tables.criterion_fields(code)
+    assert fields[0]["unit"] == "unit_weight"
+    assert len(fields) == 1 + len(items), class_name
+    for field, item in zip(fields[1:], items):
+        assert field["unit"] == item.kind, (class_name, field["name"])
+        assert (field["type"] == "integer") == item.integer, (class_name, field["name"])
+        assert field["layer_constant"] == item.single, (class_name, field["name"])
+        assert field["range"] == (item.plausible or ""), (class_name, field["name"])
+
+
+def test_every_range_key_and_choice_is_known():
+    tables = format_tables.tables()
+    ranges = format_tables.plausible_range_keys()
+    data = tables["data_lines"]
+    texts = tables["section_text_lines"]
+    seen_ranges = set()
+
+    def lines_of(lines):
+        for line in lines:
+            assert line["lines_of"] in ("", *data["code_tables"]), line["id"]
+            for name in line["texts"]:
+                assert name in texts, name
+            yield from line["fields"]
+
+    fields = [f for s in data["sections"] for f in lines_of(s["lines"])]
+    for table in data["code_tables"].values():
+        for entry in table["entries"]:
+            fields += list(lines_of(entry["lines"])) + entry["fields"]
+            for block in entry["blocks"]:
+                assert block in {b["name"] for b in data["code_tables"]["section_block"]["entries"]}, block
+    for f in fields:
+        assert f["unit"] == "" or f["unit"] in data["units"], f["name"]
+        if f["range"]:
+            assert f["range"] in ranges, f["name"]
+            seen_ranges.add(f["range"])
+        assert f["choice"] in ("", *data["code_tables"]), f["name"]
+    # Every typical range the engine checks is a range of some field.
+    assert seen_ranges == set(ranges)
