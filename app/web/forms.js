@@ -358,25 +358,27 @@ const KorvaForms = (function () {
 
   // The sections the input lacks that an example carried in the page holds:
   // a new one is that example's section, to be edited.
-  function sectionsToAdd(model, present) {
-    const examples = KorvaFiles.examples();
-    const found = [];
-    for (const k of KorvaInput.tables().section_keywords) {
-      if (k === 'END' || present.includes(k) || found.includes(k)) continue;
-      if (Object.values(examples).some((text) => KorvaInput.section(KorvaInput.parse(text), k))) found.push(k);
+  // Each section keyword with its lines in the first example that holds it.
+  function exampleSections() {
+    if (!exampleSections.found) {
+      const found = new Map();
+      for (const text of Object.values(KorvaFiles.examples())) {
+        const m = KorvaInput.parse(text);
+        for (const s of m.sections) if (!found.has(s.keyword)) found.set(s.keyword, m.lines.slice(s.line, s.last + 1));
+      }
+      exampleSections.found = found;
     }
-    return found;
+    return exampleSections.found;
+  }
+
+  function sectionsToAdd(model, present) {
+    const held = exampleSections();
+    return KorvaInput.tables().section_keywords.filter((k) => k !== 'END' && !present.includes(k) && held.has(k));
   }
 
   function addSection(text, keyword) {
-    const model = KorvaInput.parse(text);
-    for (const example of Object.values(KorvaFiles.examples())) {
-      const m = KorvaInput.parse(example);
-      const s = KorvaInput.section(m, keyword);
-      if (!s) continue;
-      return KorvaInput.insertLines(text, model.end, m.lines.slice(s.line, s.last + 1));
-    }
-    return text;
+    const lines = exampleSections().get(keyword);
+    return lines ? KorvaInput.insertLines(text, KorvaInput.parse(text).end, lines) : text;
   }
 
   // A form edit: the text changed at the bound word or line.
