@@ -1,20 +1,56 @@
 #!/usr/bin/env python3
 """Writes the one-file page: the WebAssembly module, the run function and the
-worker's code go into the page's worker script.
+worker's code go into the page's worker script; the editor's style, its
+scripts, the input format's tables (python/korva/format_tables.json, written
+from the reader's own tables), the examples and the template go into the page
+itself, so that it fetches nothing.
     web_page.py APP_WEB_DIR KORVA_JS OUTPUT_HTML"""
+import json
 import pathlib
 import sys
+
+# The editor's scripts, each before those that use it.
+SCRIPTS = ["korva_api.js", "input_model.js", "field_table.js", "text_view.js", "svg_draw.js", "section_drawing.js",
+           "profile_drawing.js", "py_chart.js", "section_forms.js", "forms.js", "diagnostics.js", "feedback.js", "zip_store.js",
+           "results_view.js", "files.js", "editor.js"]
+
+
+def json_in_page(element_id, value):
+    """A JSON data block; "</" is written "<\\/" so that no text of an example
+    can close the block."""
+    text = json.dumps(value, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
+    return '<script type="application/json" id="%s">%s</script>' % (element_id, text)
 
 
 def main() -> int:
     web, module, output = (pathlib.Path(a) for a in sys.argv[1:4])
+    root = web.resolve().parent.parent
     worker = "\n".join(
         [module.read_text(encoding="utf-8"), (web / "korva_run.js").read_text(encoding="utf-8"),
          (web / "worker.js").read_text(encoding="utf-8")])
-    if "</script" in worker.lower():
-        print("web_page.py: the worker's code holds a closing script tag", file=sys.stderr)
+    # The worker's two files go into the worker; every other script into the page.
+    unlisted = sorted(p.name for p in web.glob("*.js") if p.name not in SCRIPTS + ["korva_run.js", "worker.js"])
+    if unlisted:
+        print("web_page.py: %s not in the list of the page's scripts" % ", ".join(unlisted), file=sys.stderr)
         return 1
-    page = (web / "page.html").read_text(encoding="utf-8").replace("/*@KORVA_WORKER@*/", worker)
+    scripts = [(web / name).read_text(encoding="utf-8") for name in SCRIPTS]
+    for name, text in [("worker", worker)] + list(zip(SCRIPTS, scripts)):
+        if "</script" in text.lower():
+            print("web_page.py: %s holds a closing script tag" % name, file=sys.stderr)
+            return 1
+    tables = json.loads((root / "python" / "korva" / "format_tables.json").read_text(encoding="utf-8"))
+    examples = {p.name: p.read_text(encoding="utf-8") for p in sorted((root / "examples").glob("*.txt"))}
+    data = "\n".join([json_in_page("korva-tables", tables), json_in_page("korva-examples", examples),
+                      json_in_page("korva-template", (web / "template.txt").read_text(encoding="utf-8"))])
+    style = "<style>\n%s</style>" % (web / "editor.css").read_text(encoding="utf-8")
+    code = "\n".join("<script>\n%s</script>" % s for s in scripts)
+    page = (web / "page.html").read_text(encoding="utf-8")
+    for mark, text in (("<!--@KORVA_STYLE@-->", style), ("<!--@KORVA_DATA@-->", data),
+                       ("<!--@KORVA_SCRIPTS@-->", code), ("/*@KORVA_WORKER@*/", worker)):
+        if mark not in page:
+            print("web_page.py: page.html lacks %s" % mark, file=sys.stderr)
+            return 1
+        page = page.replace(mark, text, 1)
     output.write_text(page, encoding="utf-8")
     return 0
 

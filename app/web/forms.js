@@ -1,0 +1,437 @@
+// The forms: one tab for each section of the input, their fields bound to
+// words of the text. A form edit is an edit of the text (the one model); the
+// forms are drawn again from the text whenever it changes elsewhere.
+const KorvaForms = (function () {
+  let active = 'OPTIONS', onEdit = null, current = '', marks = { lines: new Map(), words: [] };
+
+  function h(tag, attributes, ...children) {
+    const e = document.createElement(tag);
+    for (const [k, v] of Object.entries(attributes || {})) {
+      if (k === 'class') e.className = v;
+      else if (k.startsWith('data-')) e.setAttribute(k, v);
+      else if (k in e) e[k] = v;
+      else e.setAttribute(k, v);
+    }
+    for (const c of children) if (c !== null && c !== undefined) e.append(c);
+    return e;
+  }
+
+  function unitSystem(model) {
+    const units = KorvaInput.options(model).get('Units');
+    return units && units.word === 'SI' ? 'si' : 'us';
+  }
+
+  function rangeOf(key) {
+    return (KorvaInput.tables().plausible_ranges || []).find((r) => r.key === key) || null;
+  }
+
+  // Unit, default and typical range of a field, in the file's unit system.
+  function describe(field, system) {
+    const info = { label: field ? field.name : '', unit: '', hint: [], low: null, high: null, meaning: '' };
+    if (!field) return info;
+    info.meaning = field.meaning || '';
+    // The unit in the file's system; a code, count or text has none to show.
+    const unit = field[system] || field.generic || '';
+    info.unit = ['code', 'count', 'text'].includes(field.unit) || unit === '-' ? '' : unit;
+    if (field.zero_means) info.hint.push('0: ' + field.zero_means);
+    if (field.default !== undefined && field.default !== null && field.default !== '') info.hint.push('default ' + field.default);
+    const range = field.range ? rangeOf(field.range) : null;
+    if (range && range[system]) {
+      info.low = range[system][0];
+      info.high = range[system][1];
+      info.hint.push('typical ' + range[system][0] + ' to ' + range[system][1] + ' ' + (range[system][2] || ''));
+      if (!info.unit) info.unit = range[system][2] || '';
+    }
+    if (typeof field.least === 'number' && typeof field.most === 'number' && field.least < field.most) {
+      info.hint.push('from ' + field.least + ' to ' + field.most);
+    }
+    return info;
+  }
+
+  function numeric(text) {
+    const v = Number(String(text).replace(/[dD]/, 'e'));
+    return Number.isFinite(v) ? v : null;
+  }
+
+  // An input bound to word `word` of line `line`.
+  function wordInput(model, line, word, field, system) {
+    const words = KorvaInput.tokens(model.lines[line] || '');
+    const value = words[word] ? words[word].text : '';
+    const info = describe(field, system);
+    let input;
+    if (field && field.choices && field.choices.length) {
+      input = h('select', {});
+      let known = false;
+      for (const c of field.choices) {
+        const o = h('option', { value: String(c.code) }, c.code + ' ' + (c.meaning || c.name || ''));
+        if (String(c.code) === value) known = true;
+        input.append(o);
+      }
+      if (!known) input.append(h('option', { value }, value || '(none)'));
+      input.value = value;
+    } else {
+      input = h('input', { type: 'text', value, spellcheck: false });
+      const v = numeric(value);
+      if (v !== null && info.low !== null && v !== 0 && (v < info.low || v > info.high)) input.classList.add('out-of-range');
+    }
+    input.dataset.line = String(line);
+    input.dataset.word = String(word);
+    input.dataset.structural = field && (field.choice || field.counts) ? '1' : '';
+    input.title = [info.label, info.meaning, info.unit && 'unit ' + info.unit, ...info.hint].filter(Boolean).join(' · ');
+    input.setAttribute('aria-label', (info.label || 'value ' + (word + 1)) + ' on line ' + (line + 1));
+    if (marks.lines.has(line + 1)) {
+      const w = marks.words.find((m) => m.line === line + 1);
+      if (!w || w.word === word) input.classList.add('has-error');
+    }
+    return { input, info };
+  }
+
+  function field(model, line, word, spec, system) {
+    const { input, info } = wordInput(model, line, word, spec, system);
+    return h('div', { class: 'field' }, h('label', { title: info.meaning }, info.label || 'value ' + (word + 1)), input,
+      h('span', { class: 'hint' }, h('span', { class: 'unit' }, info.unit), info.hint.length ? ' ' + info.hint.join(', ') : ''));
+  }
+
+  function optionsForm(model) {
+    const system = unitSystem(model);
+    const given = KorvaInput.options(model);
+    const box = h('fieldset', {}, h('legend', {}, 'Options'));
+    for (const kind of KorvaInput.optionKinds()) {
+      const entry = given.get(kind.keyword);
+      let control;
+      if (kind.words.length) {
+        control = h('select', { 'aria-label': kind.keyword });
+        if (!entry) control.append(h('option', { value: '' }, '(not given)'));
+        for (const w of kind.words) control.append(h('option', { value: w }, w));
+        control.value = entry ? entry.word : '';
+        control.dataset.option = kind.keyword;
+      } else {
+        control = h('span', { class: 'hint' }, entry ? '' : '(not given)');
+      }
+      if (entry && marks.lines.has(entry.line + 1)) control.classList.add('has-error');
+      const row = h('div', { class: 'field' }, h('label', { title: kind.keyword }, kind.keyword), control,
+        h('span', { class: 'hint' }, ''));
+      box.append(row);
+      const wantsValue = entry ? entry.valueLine >= 0 : false;
+      const describes = kind.valueLines[entry ? entry.word : ''];
+      if (wantsValue) {
+        const { input } = wordInput(model, entry.valueLine, 0, null, system);
+        input.setAttribute('aria-label', kind.keyword + ' value');
+        row.replaceChild(kind.words.length ? control : input, row.children[1]);
+        if (kind.words.length) {
+          box.append(h('div', { class: 'field' }, h('label', {}, '  value'), input, h('span', { class: 'hint' }, describes)));
+        } else {
+          row.children[2].textContent = describes;
+        }
+      } else if (!kind.words.length) {
+        row.children[2].textContent = kind.valueLines[''] || '';
+      }
+    }
+    return box;
+  }
+
+  function titleForm(model, section) {
+    const box = h('fieldset', {}, h('legend', {}, 'Title'));
+    for (let i = section.first; i <= section.last; ++i) {
+      const input = h('input', { type: 'text', value: model.lines[i], spellcheck: false });
+      input.dataset.whole = String(i);
+      input.setAttribute('aria-label', 'title line ' + (i - section.first + 1));
+      box.append(h('div', { class: 'field' }, h('label', {}, 'line ' + (i - section.first + 1)), input, h('span')));
+    }
+    return box;
+  }
+
+  function sameKind(a, b) {
+    return a.spec && b.spec && a.spec === b.spec && a.spec.kind === 'values' && a.fields.length > 1 &&
+      a.fields.length === b.fields.length;
+  }
+
+  function recordTitle(record, block) {
+    const names = { layer: 'Layer', load_case: 'Load case', section: 'Pile section', combination: 'Combination',
+                    load_group: 'Load group' };
+    const name = names[record.key] || record.key.replace(/_/g, ' ');
+    return name.charAt(0).toUpperCase() + name.slice(1) + ' ' + record.number + (block ? ' · ' + block.replace(/_/g, ' ') : '');
+  }
+
+  // Rows of one kind side by side in a table; other lines as fields; each
+  // record (layer, load case, pile section) under its own heading.
+  function sectionForm(model, section) {
+    const system = unitSystem(model);
+    const box = h('fieldset', {}, h('legend', {}, section.keyword));
+    const rows = KorvaFieldTable.rows(model, section);
+    for (const r of rows) if (r.spec && r.spec.counts) r.records = recordSpans(rows, r);
+    let i = 0, heading = '';
+    while (i < rows.length) {
+      const r = rows[i];
+      let j = i + 1;
+      while (j < rows.length && sameKind(rows[i], rows[j])) ++j;
+      // A table of whole records (the load cases) needs no heading of its own.
+      const many = j - i > 1 && rows[j - 1].record && r.record && rows[j - 1].record.key === r.record.key &&
+        rows[j - 1].record.number !== r.record.number;
+      const title = r.record && !many && r.record.key !== 'point' && r.record.key !== 'curve_point'
+        ? recordTitle(r.record, '') : '';
+      if (title && title !== heading) {
+        const head = h('h3', { class: 'record' }, title);
+        head.dataset.record = r.record.key + ':' + r.record.number;
+        box.append(head);
+      }
+      heading = title || heading;
+      if (r.spec && r.spec.kind === 'values' && r.fields.length > 1 && (j - i > 1 || r.spec.repeat)) {
+        box.append(rowTable(model, rows.slice(i, j), system));
+      } else {
+        for (let k = i; k < j; ++k) box.append(lineFields(model, rows[k], system));
+      }
+      i = j;
+    }
+    if (typeof KorvaSectionForms !== 'undefined') KorvaSectionForms.decorate(box, model, section, rows, system);
+    return box;
+  }
+
+  function rowTable(model, rows, system) {
+    const spec = rows[0].spec;
+    const agree = rows.every((r) => r.fields.every((f, k) => f.name === rows[0].fields[k].name));
+    const head = h('tr', {}, h('th', {}, 'line'));
+    (agree ? rows[0].fields : spec.fields).forEach((f) => {
+      const info = describe(f, system);
+      head.append(h('th', { title: [info.meaning, ...info.hint].join(' · ') }, info.label,
+        h('span', { class: 'unit' }, agree ? info.unit : ''),
+        agree && info.low !== null ? h('span', { class: 'range' }, 'typ. ' + info.low + ' to ' + info.high) : null));
+    });
+    const body = h('tbody');
+    for (const r of rows) {
+      const tr = h('tr', {}, h('td', { class: 'line-no' }, String(r.line + 1)));
+      r.fields.forEach((f, k) => tr.append(h('td', {}, wordInput(model, r.line, k, f, system).input)));
+      body.append(tr);
+    }
+    return h('table', { class: 'rows', 'data-spec': spec.id || '' }, h('thead', {}, head), body);
+  }
+
+  function lineFields(model, r, system) {
+    const words = KorvaInput.tokens(model.lines[r.line] || '');
+    const group = h('div', { class: 'line', 'data-line': String(r.line) });
+    if (r.spec && r.spec.kind === 'text') {
+      const input = h('input', { type: 'text', value: model.lines[r.line], spellcheck: false });
+      input.dataset.whole = String(r.line);
+      input.setAttribute('aria-label', r.spec.meaning + ' on line ' + (r.line + 1));
+      group.append(h('div', { class: 'field' }, h('label', {}, r.spec.meaning || 'text'), input, h('span')));
+      return group;
+    }
+    if (r.spec && r.spec.kind === 'keyword') {
+      const texts = r.texts || [];
+      const select = h('select', {});
+      const now = model.lines[r.line].trim();
+      for (const t of texts.includes(now) ? texts : [now, ...texts]) select.append(h('option', { value: t }, t));
+      select.value = now;
+      select.dataset.whole = String(r.line);
+      select.dataset.structural = '1';
+      select.setAttribute('aria-label', r.spec.meaning + ' on line ' + (r.line + 1));
+      group.append(h('div', { class: 'field' }, h('label', { title: r.spec.meaning }, r.spec.meaning || 'line'), select,
+        h('span')));
+      return group;
+    }
+    const count = Math.max(words.length, r.fields.length);
+    for (let k = 0; k < count; ++k) {
+      const f = r.fields[k] || null;
+      const row = field(model, r.line, k, f, system);
+      if (!f) row.firstChild.textContent = 'line ' + (r.line + 1) + (count > 1 ? ', value ' + (k + 1) : '');
+      group.append(row);
+    }
+    if (r.spec && r.spec.counts && r.fields.length === 1 && r.records) {
+      const add = h('button', { type: 'button', class: 'add-record' }, '+ add');
+      add.dataset.counts = String(r.line);
+      const remove = h('button', { type: 'button', class: 'remove-record' }, '- remove last');
+      remove.dataset.counts = String(r.line);
+      remove.disabled = r.records.length < 2;
+      group.lastChild.lastChild.append(' ', add, ' ', remove);
+    }
+    return group;
+  }
+
+  // The lines of each record a count line counts: [{first, last}], in order.
+  function recordSpans(rows, countRow) {
+    const key = countRow.spec.counts, spans = [];
+    const at = rows.indexOf(countRow);
+    for (let i = at + 1; i < rows.length; ++i) {
+      const r = rows[i];
+      if (!r.record || !r.spec) break;
+      if (r.record.key === key) {
+        const span = spans[r.record.number - 1];
+        if (span && spans.length > r.record.number) break;  // a second round of the same records
+        if (!span) spans[r.record.number - 1] = { first: r.line, last: r.line };
+        else span.last = r.line;
+      } else if (spans.length) {
+        spans[spans.length - 1].last = r.line;  // a nested line (a point of a curve)
+      } else {
+        break;
+      }
+    }
+    return spans.filter(Boolean);
+  }
+
+  // A record added after the last (a copy of it, its number one more) or the
+  // last removed; the count follows.
+  function changeRecords(text, countLine, add) {
+    const model = KorvaInput.parse(text);
+    const section = model.sections.find((s) => countLine >= s.first && countLine <= s.last);
+    if (!section) return text;
+    const rows = KorvaFieldTable.rows(model, section);
+    const countRow = rows.find((r) => r.line === countLine);
+    const spans = recordSpans(rows, countRow);
+    const n = Number(KorvaInput.tokens(model.lines[countLine])[0].text);
+    if (!spans.length || spans.length !== n) return text;
+    const last = spans[spans.length - 1];
+    let out;
+    if (add) {
+      const copy = model.lines.slice(last.first, last.last + 1);
+      const words = KorvaInput.tokens(copy[0]);
+      if (words.length > 1 && Number(words[0].text) === n) copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
+      else if (words.length === 1 && Number(words[0].text) === n && rows.find((r) => r.line === last.first).spec.id === countRow.spec.counts) {
+        copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
+      }
+      out = KorvaInput.insertLines(text, last.last + 1, copy);
+      out = KorvaInput.setToken(out, countLine, 0, String(n + 1));
+    } else {
+      if (n < 2) return text;
+      out = KorvaInput.removeLines(text, last.first, last.last - last.first + 1);
+      out = KorvaInput.setToken(out, countLine, 0, String(n - 1));
+    }
+    return out;
+  }
+
+  function tabName(keyword) {
+    return keyword === 'OPTIONS' ? 'Options' : keyword.charAt(0) + keyword.slice(1).toLowerCase();
+  }
+
+  function render(text) {
+    current = text;
+    const model = KorvaInput.parse(text);
+    const tabs = document.getElementById('form-tabs');
+    const forms = document.getElementById('forms');
+    const keywords = [];
+    for (const s of model.sections) if (!keywords.includes(s.keyword)) keywords.push(s.keyword);
+    if (!keywords.includes(active)) active = keywords.includes('OPTIONS') ? 'OPTIONS' : keywords[0];
+    const focus = document.activeElement && forms.contains(document.activeElement)
+      ? { line: document.activeElement.dataset.line, word: document.activeElement.dataset.word,
+          whole: document.activeElement.dataset.whole, option: document.activeElement.dataset.option,
+          at: document.activeElement.selectionStart }
+      : null;
+    tabs.textContent = '';
+    for (const k of keywords) {
+      const s = KorvaInput.section(model, k);
+      let bad = false;
+      for (const [line] of marks.lines) if (line - 1 >= s.line && line - 1 <= s.last) bad = true;
+      const b = h('button', { type: 'button', class: (k === active ? 'on' : '') + (bad ? ' bad' : '') }, tabName(k));
+      b.dataset.tab = k;
+      b.addEventListener('click', () => {
+        active = k;
+        render(current);
+      });
+      tabs.append(b);
+    }
+    const absent = sectionsToAdd(model, keywords);
+    if (absent.length && model.end < model.lines.length) {
+      const add = h('select', { class: 'add-section', 'aria-label': 'Add a section' },
+        h('option', { value: '' }, '+ section...'), ...absent.map((k) => h('option', { value: k }, tabName(k))));
+      tabs.append(add);
+    }
+    forms.textContent = '';
+    if (!active) {
+      forms.append(h('p', { class: 'note' }, 'No section found: open an example, a file or the template.'));
+      return;
+    }
+    const section = KorvaInput.section(model, active);
+    forms.append(active === 'OPTIONS' ? optionsForm(model) : active === 'TITLE' ? titleForm(model, section)
+      : sectionForm(model, section));
+    if (focus) {
+      const selector = focus.option ? '[data-option="' + focus.option + '"]'
+        : focus.whole ? '[data-whole="' + focus.whole + '"]'
+        : '[data-line="' + focus.line + '"][data-word="' + focus.word + '"]';
+      const again = forms.querySelector(selector);
+      if (again) {
+        again.focus();
+        if (focus.at !== null && focus.at !== undefined && again.setSelectionRange) {
+          try { again.setSelectionRange(focus.at, focus.at); } catch (e) { /* a select has no caret */ }
+        }
+      }
+    }
+  }
+
+  // The sections the input lacks that an example carried in the page holds:
+  // a new one is that example's section, to be edited.
+  // Each section keyword with its lines in the first example that holds it.
+  function exampleSections() {
+    if (!exampleSections.found) {
+      const found = new Map();
+      for (const text of Object.values(KorvaFiles.examples())) {
+        const m = KorvaInput.parse(text);
+        for (const s of m.sections) if (!found.has(s.keyword)) found.set(s.keyword, m.lines.slice(s.line, s.last + 1));
+      }
+      exampleSections.found = found;
+    }
+    return exampleSections.found;
+  }
+
+  function sectionsToAdd(model, present) {
+    const held = exampleSections();
+    return KorvaInput.tables().section_keywords.filter((k) => k !== 'END' && !present.includes(k) && held.has(k));
+  }
+
+  function addSection(text, keyword) {
+    const lines = exampleSections().get(keyword);
+    return lines ? KorvaInput.insertLines(text, KorvaInput.parse(text).end, lines) : text;
+  }
+
+  // A form edit: the text changed at the bound word or line.
+  function edited(target) {
+    let text = current;
+    if (target.dataset.option) {
+      text = KorvaInput.setOption(current, target.dataset.option, target.value);
+    } else if (target.dataset.whole) {
+      text = KorvaInput.setLine(current, +target.dataset.whole, target.value);
+    } else if (target.dataset.line) {
+      if (!/\S/.test(target.value) || /[\s,]/.test(target.value.trim())) return;
+      text = KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, target.value.trim());
+    } else {
+      return;
+    }
+    const structural = target.tagName === 'SELECT' || target.dataset.structural === '1';
+    current = text;
+    onEdit(text, structural);
+  }
+
+  function init(edit) {
+    onEdit = edit;
+    const forms = document.getElementById('forms');
+    document.getElementById('form-tabs').addEventListener('change', (e) => {
+      if (!e.target.classList.contains('add-section') || !e.target.value) return;
+      active = e.target.value;
+      current = addSection(current, e.target.value);
+      onEdit(current, true);
+    });
+    forms.addEventListener('click', (e) => {
+      const button = e.target.closest('button[data-counts]');
+      if (!button) return;
+      const text = changeRecords(current, +button.dataset.counts, button.classList.contains('add-record'));
+      if (text === current) return;
+      current = text;
+      onEdit(text, true);
+    });
+    forms.addEventListener('input', (e) => {
+      if (e.target.tagName !== 'SELECT') edited(e.target);
+    });
+    forms.addEventListener('change', (e) => {
+      if (e.target.tagName === 'SELECT') edited(e.target);
+    });
+  }
+
+  function mark(lines, words) {
+    marks = { lines, words };
+  }
+
+  function show(keyword) {
+    active = keyword;
+    render(current);
+  }
+
+  return { init, render, mark, show, describe, h, changeRecords, addSection };
+})();

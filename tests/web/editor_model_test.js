@@ -1,0 +1,111 @@
+// The editor's model of an input without a browser: the page's own scripts
+// (app/web/input_model.js, field_table.js, forms.js) read every example and
+// valid test input with the format tables the page carries, and
+// - every data line of every section is named by the tables (none is left
+//   to be shown word by word);
+// - a load case's head values take the names and units of its head
+//   condition, and each soil layer's property lines the fields of its
+//   criterion;
+// - adding a record after the last of each count line and removing it again
+//   gives back the text, and the added record is read by the tables too;
+// - a form edit of one word changes that word alone.
+//   node editor_model_test.js SOURCE_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const source = path.resolve(process.argv[2] || '.');
+const tables = fs.readFileSync(path.join(source, 'python', 'korva', 'format_tables.json'), 'utf8');
+const examples = {};
+for (const f of fs.readdirSync(path.join(source, 'examples')).filter((f) => f.endsWith('.txt')).sort()) {
+  examples[f] = fs.readFileSync(path.join(source, 'examples', f), 'utf8');
+}
+global.document = {
+  getElementById: (id) => ({ textContent: id === 'korva-tables' ? tables : JSON.stringify(examples) }),
+};
+global.KorvaFiles = { examples: () => examples };
+const code = ['input_model.js', 'field_table.js', 'forms.js']
+  .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
+  '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms };';
+const loaded = new module.constructor();
+loaded._compile(code, 'editor_scripts.js');
+const { KorvaInput, KorvaFieldTable, KorvaForms } = loaded.exports;
+
+let failures = 0;
+function fail(message) {
+  ++failures;
+  console.log('FAILED ' + message);
+}
+
+if (!JSON.parse(tables).data_lines) {
+  console.log('the format tables carry no data lines');
+  process.exit(1);
+}
+
+const inputs = Object.keys(examples).map((f) => path.join(source, 'examples', f)).concat(
+  fs.readdirSync(path.join(source, 'tests', 'data')).filter((f) => /^valid_.*\.txt$/.test(f)).sort()
+    .map((f) => path.join(source, 'tests', 'data', f)));
+
+function unnamed(text) {
+  const model = KorvaInput.parse(text);
+  const found = [];
+  for (const s of model.sections) {
+    if (s.keyword === 'OPTIONS' || s.keyword === 'TITLE') continue;
+    for (const r of KorvaFieldTable.rows(model, s)) if (!r.spec) found.push(s.keyword + ' line ' + (r.line + 1));
+  }
+  return found;
+}
+
+let records = 0;
+for (const file of inputs) {
+  const name = path.basename(file);
+  const text = fs.readFileSync(file, 'utf8').replace(/\r\n/g, '\n');
+  const left = unnamed(text);
+  if (left.length) fail(name + ': lines the tables do not name: ' + left.slice(0, 3).join(', '));
+  const model = KorvaInput.parse(text);
+  for (const s of model.sections) {
+    if (s.keyword === 'OPTIONS' || s.keyword === 'TITLE') continue;
+    const rows = KorvaFieldTable.rows(model, s);
+    for (const r of rows) {
+      if (r.spec && r.spec.id === 'case') {
+        const head = Number(KorvaInput.tokens(model.lines[r.line])[1].text);
+        const names = { 1: ['shear', 'moment'], 2: ['shear', 'slope'], 4: ['deflection', 'moment'],
+                        5: ['deflection', 'slope'] }[head];
+        if (names && (r.fields[2].name !== names[0] || r.fields[3].name !== names[1])) {
+          fail(name + ' line ' + (r.line + 1) + ': head condition ' + head + ' names its values ' + r.fields[2].name +
+            ', ' + r.fields[3].name);
+        }
+      }
+      if (r.spec && r.spec.id === 'properties' && r.fields[0].name !== 'unit weight') {
+        fail(name + ' line ' + (r.line + 1) + ': a property line begins with ' + r.fields[0].name);
+      }
+      // Each count line: one record more, then one fewer, is the same text.
+      if (r.spec && r.spec.counts && r.fields.length === 1 && !r.record) {
+        const added = KorvaForms.changeRecords(text, r.line, true);
+        if (added === text) continue;
+        ++records;
+        const more = unnamed(added);
+        if (more.length) fail(name + ': after a record was added to line ' + (r.line + 1) + ': ' + more[0]);
+        if (KorvaForms.changeRecords(added, r.line, false) !== text) {
+          fail(name + ': adding and removing a record at line ' + (r.line + 1) + ' changes the text');
+        }
+      }
+    }
+  }
+}
+
+// One word edited: that word changes, nothing else.
+const text = examples['soft_clay_pile.txt'];
+const edited = KorvaInput.setToken(text, 65, 2, '15000');
+const before = text.split('\n'), after = edited.split('\n');
+if (after[65] !== '1 1 15000 0 0 1' || after.filter((l, i) => l !== before[i]).length !== 1) {
+  fail('a word edit gives line 66 ' + JSON.stringify(after[65]));
+}
+const cyclic = KorvaInput.setOption(text, 'Loading', 'CYCLIC', '100').split('\n');
+if (cyclic[10] !== 'Loading CYCLIC' || cyclic[11] !== '100' || cyclic.length !== before.length + 1) {
+  fail('cyclic loading set in the options form gives ' + JSON.stringify(cyclic.slice(10, 12)));
+}
+
+console.log('editor model: ' + inputs.length + ' inputs, ' + records + ' records added and removed, ' + failures +
+  ' failures');
+process.exit(failures ? 1 : 0);
