@@ -10,6 +10,7 @@
 #include "records/report_records.h"
 #include "output/report_writers.h"
 #include "records/pile_records.h"
+#include "records/run_records.h"
 
 namespace korva {
 
@@ -113,6 +114,20 @@ double fn_Factored_Dist_Load_at_Node(int node, int combination) {
     for (int t = 1; t <= kLRFDLoadTypes; ++t)
         sum += lrfd_factored_loads.LRFDDistLoadAtNode(node, t) * lrfd_input.LRFDLoadFactor(t, combination);
     return sum;
+}
+
+void Lay_LRFD_Distributed_Loads(int c) {
+    Compute_LRFD_Distributed_Loads();
+    if (run_state.i_ErrorNumber > 0) return;
+    Pile_Node_Arrays& nodes = pile_node_arrays;
+    nodes.EquivLoadAtNode.fill(0.0);
+    nodes.DistLoadAtNode.fill(0.0);
+    const int N = pile_case_scalars.i_NumNodes;
+    for (int i = 1; i <= N; ++i) {
+        const double load = fn_Factored_Dist_Load_at_Node(i, c);
+        nodes.EquivLoadAtNode(i) = load;
+        nodes.DistLoadAtNode(i) = load;
+    }
 }
 
 }  // namespace korva

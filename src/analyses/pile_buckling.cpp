@@ -22,8 +22,6 @@ namespace korva {
 
 namespace {
 
-constexpr int kLoadCasesDuringTrials = 20;
-
 bool Section_1_Has_Capacity() { return pile_section(1).i_Section_Type < 11; }
 
 void Cap_Largest_Thrust() {
@@ -39,8 +37,9 @@ void Cap_Largest_Thrust() {
     Register_Warning(-356);
 }
 
-// The head values of every trial, by fixity.
-double Second_Head_Value() {
+}  // namespace
+
+double Buckling_Second_Head_Value() {
     const Special_Analysis_Controls& k = special_analysis_controls;
     switch (k.i_BucklingFixity) {
         case 0: return k.BucklingMoment;
@@ -48,6 +47,8 @@ double Second_Head_Value() {
         default: return k.BucklingRotStiffness;
     }
 }
+
+namespace {
 
 // Thrust of trial k of n: a single trial is the first value, zero, and the
 // last trial is the largest thrust exactly.
@@ -81,7 +82,6 @@ void Record_Row(int r, double thrust) {
 // when a called routine failed.
 int Run_Trials() {
     const Special_Analysis_Controls& k = special_analysis_controls;
-    Load_Cases& lc = load_cases;
     // The reader has told the user about a count beyond what the table
     // holds; the study takes as many trials as it holds, up to the same
     // largest thrust. A fixity without a head condition has no trial.
@@ -93,14 +93,12 @@ int Run_Trials() {
         problem.analysis = Special_Analysis::Buckling;
         problem.i_Type_BC = fixity + 1;
         problem.Load1 = k.BucklingShear;
-        problem.Load2 = Second_Head_Value();
+        problem.Load2 = Buckling_Second_Head_Value();
         problem.AxialLoad = Trial_Thrust(trial, n);
         problem.i_SoilMovementProfile = 0;
         // As the distributed loads of other runs are those of the last case
         // solved, those of an LRFD run are the last combination's.
         if (option_flags.UseLRFD) problem.i_LRFDCombination = run_state.i_CurrentCase;
-        lc.Load1(trial) = problem.Load1;
-        lc.Load2(trial) = problem.Load2;
         pile_case_scalars.IncrementLength = pile_geometry.PileLength / pile_geometry.i_NumPileIncrements;
         Write_Runtime_Line("Computing lateral response of pile buckling trial " + Format_I0(trial));
         int iteration = 0;
@@ -183,14 +181,9 @@ void Fit_Buckling_Capacity(Buckling_Fit& fit) {
 
 void Compute_Pile_Buckling_Analysis() {
     if (!option_flags.ComputePileBuckling) return;
-    Load_Cases& lc = load_cases;
-    const int saved_cases = lc.i_Number_of_Load_Cases;
-    lc.i_Number_of_Load_Cases = kLoadCasesDuringTrials;
     option_flags.PrintSummaryOnly = false;
 
     Cap_Largest_Thrust();
-    lc.Load1(1) = special_analysis_controls.BucklingShear;
-    lc.Load2(1) = Second_Head_Value();
     Buckling_Fit fit;
     fit.i_Rows = Run_Trials();
     if (run_state.i_ErrorNumber > 0) return;
@@ -205,7 +198,6 @@ void Compute_Pile_Buckling_Analysis() {
     Fit_Buckling_Capacity(fit);
     Print_Buckling_Results(fit);
     option_flags.PrintSummaryOnly = false;
-    lc.i_Number_of_Load_Cases = saved_cases;
 }
 
 }  // namespace korva

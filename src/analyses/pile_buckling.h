@@ -16,6 +16,10 @@ struct Buckling_Fit {
 
 void Fit_Buckling_Capacity(Buckling_Fit& fit);
 
+// The second head value of every trial by the buckling fixity: moment, slope
+// or rotational restraint; the first is the buckling shear.
+double Buckling_Second_Head_Value();
+
 void Print_Buckling_Heading();
 void Print_Buckling_Failure();
 void Print_Buckling_Results(const Buckling_Fit& fit);

@@ -25,8 +25,9 @@ std::string Unit(const std::string& text) { return Trim_Right(text); }
 std::string Moment_Unit() { return Unit(unit_labels.UnitLength) + "-" + Unit(unit_labels.UnitForce); }
 
 void Write_Head_Condition() {
-    const Load_Cases& lc = load_cases;
     const int fixity = special_analysis_controls.i_BucklingFixity;
+    const double shear = special_analysis_controls.BucklingShear;
+    const double second = Buckling_Second_Head_Value();
     const char* title = fixity == 0   ? "Pile-head Condition 0, Shear Force and Moment"
                         : fixity == 1 ? "Pile-head Condition 1, Shear Force and Pile-head Slope"
                         : fixity == 2 ? "Pile-head Condition 2, Shear Force and Rotational Restraint"
@@ -34,10 +35,10 @@ void Write_Head_Condition() {
     if (title == nullptr) return;
     Write_Text_Line(title);
     Write_Text_Line("");
-    Write_Text_Line("Shear      = " + Report_F(lc.Load1(1), 15, 0) + " " + Unit(unit_labels.UnitForce));
-    if (fixity == 0) Write_Text_Line("Moment     = " + Report_F(lc.Load2(1), 15, 0) + " " + Moment_Unit());
-    if (fixity == 1) Write_Text_Line("Slope      = " + Report_F(lc.Load2(1), 15, 5));
-    if (fixity == 2) Write_Text_Line("Rot. Rest. = " + Report_ES(lc.Load2(1), 15, 7) + " " + Moment_Unit() + "/Radian");
+    Write_Text_Line("Shear      = " + Report_F(shear, 15, 0) + " " + Unit(unit_labels.UnitForce));
+    if (fixity == 0) Write_Text_Line("Moment     = " + Report_F(second, 15, 0) + " " + Moment_Unit());
+    if (fixity == 1) Write_Text_Line("Slope      = " + Report_F(second, 15, 5));
+    if (fixity == 2) Write_Text_Line("Rot. Rest. = " + Report_ES(second, 15, 7) + " " + Moment_Unit() + "/Radian");
 }
 
 void Write_Table(int rows) {

@@ -23,24 +23,36 @@ namespace korva {
 
 namespace {
 
-// An LRFD run solves combinations, not load cases: its first combination's
-// factored head loads are what "load case 1" means here.
-void Take_First_Combination() {
-    if (!option_flags.UseLRFD || lrfd_input.i_NumLRFDCombinations < 1) return;
-    load_cases.Case1Load1 = lrfd_factored_loads.FactoredShear(1);
-    load_cases.Case1Load2 = lrfd_factored_loads.FactoredMoment(1);
-    load_cases.Case1AxialLoad = lrfd_factored_loads.FactoredAxial(1);
+// The head loads the series are scaled from: those of load case 1, or in an
+// LRFD run those of its first combination (what "load case 1" means there).
+struct Series_Basis {
+    double Load1 = 0.0;
+    double Load2 = 0.0;
+    double AxialLoad = 0.0;
+};
+
+Series_Basis Basis_Of_The_Series() {
+    Series_Basis basis;
+    if (option_flags.UseLRFD && lrfd_input.i_NumLRFDCombinations >= 1) {
+        basis.Load1 = lrfd_factored_loads.FactoredShear(1);
+        basis.Load2 = lrfd_factored_loads.FactoredMoment(1);
+        basis.AxialLoad = lrfd_factored_loads.FactoredAxial(1);
+    } else {
+        basis.Load1 = load_cases.Load1(1);
+        basis.Load2 = load_cases.Load2(1);
+        basis.AxialLoad = load_cases.AxialLoad(1);
+    }
+    return basis;
 }
 
 // A series maximum of zero would give no stiffness at all; method 0 starts
 // from a small load instead (none in generic units).
-void Replace_Zero_Loads() {
-    Load_Cases& lc = load_cases;
+void Replace_Zero_Loads(Series_Basis& basis) {
     const int units = run_options.IUNITS;
     if (units != run_options.i_CodeUSCS && units != run_options.i_CodeSI) return;
     const bool us = units == run_options.i_CodeUSCS;
-    if (std::fabs(lc.Case1Load1) < 1e-7) lc.Case1Load1 = us ? 10.0 : 0.0444822;
-    if (std::fabs(lc.Case1Load2) < 1e-7) lc.Case1Load2 = us ? 1.0 : 0.0001129848;
+    if (std::fabs(basis.Load1) < 1e-7) basis.Load1 = us ? 10.0 : 0.0444822;
+    if (std::fabs(basis.Load2) < 1e-7) basis.Load2 = us ? 1.0 : 0.0001129848;
 }
 
 // The j-th value of a series of n values up to X.
@@ -53,14 +65,24 @@ double Series_Value(int j, int n, double X, bool logarithmic) {
     return x;
 }
 
-void Set_Up_Series(int n) {
+// The head problems of the two series: the matrix's own, never the user's
+// load cases.
+struct Stiffness_Series {
+    Array1<int, 2 * kMaxStiffnessPoints> i_LoadType;
+    Array1<double, 2 * kMaxStiffnessPoints> Load1;
+    Array1<double, 2 * kMaxStiffnessPoints> Load2;
+    double AxialLoad = 0.0;
+};
+
+void Set_Up_Series(Stiffness_Series& series, int n) {
     const Special_Analysis_Controls& k = special_analysis_controls;
-    Load_Cases& lc = load_cases;
+    Stiffness_Series& lc = series;
     const int method = k.i_KMatrixMethod;
     const int spacing = k.i_KMatrixDistribution;
-    if (method == 0) Replace_Zero_Loads();
+    Series_Basis basis = Basis_Of_The_Series();
+    if (method == 0) Replace_Zero_Loads(basis);
 
-    double X1 = lc.Case1Load1, X2 = lc.Case1Load2;
+    double X1 = basis.Load1, X2 = basis.Load2;
     int type1 = 2, type2 = 4;
     if (method == 1) {
         X1 = case_head_results.CaseTopY(1);
@@ -79,7 +101,7 @@ void Set_Up_Series(int n) {
         lc.Load1(c2) = 0.0;
         lc.Load2(c2) = Series_Value(j, n, X2, spacing == 0);
     }
-    for (int c = 1; c <= 2 * n; ++c) lc.AxialLoad(c) = lc.Case1AxialLoad;
+    series.AxialLoad = basis.AxialLoad;
 }
 
 void Record_Point(int c) {
@@ -107,7 +129,7 @@ void Report_Not_A_Number(int k) {
 }
 
 // Returns true when the failure stops the run (the iteration limit).
-bool Report_Point_Failure(int c, int k) {
+bool Report_Point_Failure(const Stiffness_Series& series, int c, int k) {
     for (int i = 0; i < 3; ++i) Write_Text_Line("");
     Write_Text_Line("A computational error occurred when computing the pile-head stiffness matrix");
     Write_Text_Line("");
@@ -121,8 +143,8 @@ bool Report_Point_Failure(int c, int k) {
         Report_Error("RUN00045", 245);
         return true;
     }
-    Write_Text_Line("Shear Force = " + Report_F(load_cases.Load1(c), 15, 2));
-    Write_Text_Line("Moment      = " + Report_F(load_cases.Load2(c), 15, 2));
+    Write_Text_Line("Shear Force = " + Report_F(series.Load1(c), 15, 2));
+    Write_Text_Line("Moment      = " + Report_F(series.Load2(c), 15, 2));
     Write_Text_Line("");
     // The run goes on without the rest of the matrix; it must not end as a
     // normal run.
@@ -144,9 +166,10 @@ int Stiffness_Points_Per_Series() {
 void Compute_Pile_Head_Stiffness_Matrix() {
     if (!option_flags.ComputeKmatrix) return;
     option_flags.PrintSummaryOnly = true;
-    Take_First_Combination();
     const int n = Stiffness_Points_Per_Series();
-    Set_Up_Series(n);
+    // A few kilobytes on the stack, once per run.
+    Stiffness_Series series;
+    Set_Up_Series(series, n);
     if (2 * n < 1) {
         run_state.i_KMatrixCase = 1;
         return;
@@ -157,9 +180,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     Case_Head_Results& h = case_head_results;
     for (int c = 1; c <= 2 * n; ++c) h.CaseHeadY(c) = h.CaseHeadSlope(c) = h.CaseHeadMoment(c) = h.CaseHeadShear(c) = 0.0;
 
-    Load_Cases& lc = load_cases;
-    const int saved_count = lc.i_Number_of_Load_Cases;
-    lc.i_Number_of_Load_Cases = 2 * n;
+    const Stiffness_Series& lc = series;
     for (int c = 1; c <= 2 * n; ++c) {
         run_state.i_KMatrixCase = c;
         Write_Runtime_Line("Computing pile response for pile-head stiffness matrix case " + Format_I0(c));
@@ -168,7 +189,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
         p.i_Type_BC = lc.i_LoadType(c);
         p.Load1 = lc.Load1(c);
         p.Load2 = lc.Load2(c);
-        p.AxialLoad = lc.AxialLoad(c);
+        p.AxialLoad = lc.AxialLoad;
         p.i_SoilMovementProfile = 0;
         int k = 0;
         const Special_Case_Outcome outcome = Solve_Special_Case(p, k);
@@ -176,13 +197,11 @@ void Compute_Pile_Head_Stiffness_Matrix() {
             Record_Point(c);
             continue;
         }
-        lc.i_Number_of_Load_Cases = saved_count;
         if (outcome == Special_Case_Outcome::Not_A_Number) Report_Not_A_Number(k);
         if (outcome == Special_Case_Outcome::Deflection_Limit || outcome == Special_Case_Outcome::Iteration_Limit)
-            Report_Point_Failure(c, k);
+            Report_Point_Failure(series, c, k);
         return;
     }
-    lc.i_Number_of_Load_Cases = saved_count;
     run_state.i_KMatrixCase = 2 * n + 1;
 }
 

@@ -1,11 +1,14 @@
 // Pile-head deflection against embedded length: one load case solved again on
 // up to twenty shorter piles, from the full length down to a twentieth of it.
 #include <cmath>
+#include <string>
 
 #include "analyses/analyses.h"
 #include "analyses/pile_length_study.h"
 #include "analyses/special_case_solution.h"
 #include "records/stiffness_length_records.h"
+#include "common/fortran_format.h"
+#include "output/report_writers.h"
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "pile/node_results.h"
@@ -39,7 +42,17 @@ void Record_Row(int c) {
 
 // Returns false when an error of a called routine ends the run.
 bool Run_Trials(int c, double L0) {
-    const Load_Cases& lc = load_cases;
+    // The case as the study solves it, copied once from the user's case.
+    Special_Case_Problem problem;
+    problem.analysis = Special_Analysis::Length_Study;
+    problem.i_Type_BC = load_cases.i_LoadType(c);
+    problem.Load1 = load_cases.Load1(c);
+    problem.Load2 = load_cases.Load2(c);
+    problem.AxialLoad = load_cases.AxialLoad(c);
+    // The movement the load case itself was solved with.
+    problem.i_SoilMovementProfile = option_flags.b_SoilMovementAll ? c : 0;
+    problem.i_LRFDCombination = c;
+    problem.i_LoadCase = c;
     const int increments = pile_geometry.i_NumPileIncrements;
     // Twentieths of the length, so that the last trial is exactly L0 / 20 and
     // is not lost to rounding against the shortest length allowed.
@@ -54,19 +67,9 @@ bool Run_Trials(int c, double L0) {
         pile_geometry.PileLength = Lk;
         pile_case_scalars.IncrementLength = Lk / increments;
 
-        Special_Case_Problem p;
-        p.analysis = Special_Analysis::Length_Study;
-        p.i_Type_BC = lc.i_LoadType(c);
-        p.Load1 = lc.Load1(c);
-        p.Load2 = lc.Load2(c);
-        p.AxialLoad = lc.AxialLoad(c);
-        // The movement the load case itself was solved with.
-        p.i_SoilMovementProfile = option_flags.b_SoilMovementAll ? c : 0;
-        p.i_LRFDCombination = c;
-        p.i_LoadCase = c;
-        p.i_Trial = k;
+        problem.i_Trial = k;
         int iteration = 0;
-        const Special_Case_Outcome outcome = Solve_Special_Case(p, iteration);
+        const Special_Case_Outcome outcome = Solve_Special_Case(problem, iteration);
         if (outcome == Special_Case_Outcome::Error) return false;
         if (outcome != Special_Case_Outcome::Accepted) return true;
         if (std::fabs(pile_node_arrays.YAtNode(1)) <= run_options.MaxDeflectionLimit &&
@@ -80,10 +83,7 @@ bool Run_Trials(int c, double L0) {
 
 void Compute_Ytop_vs_Pile_Length(int c) {
     if (c < 1 || c > kMaxLoadCases || pile_geometry.i_NumPileIncrements < 1) return;
-    Load_Cases& lc = load_cases;
     const double L0 = pile_geometry.PileLength;
-    const int saved_count = lc.i_Number_of_Load_Cases;
-    lc.i_Number_of_Load_Cases = kNumStudyTrials;
     option_flags.PrintSummaryOnly = false;
     length_study_results.i_NumStudyRows(c) = 0;
 
@@ -99,7 +99,22 @@ void Compute_Ytop_vs_Pile_Length(int c) {
     pile_geometry.PileLength = L0;
     pile_case_scalars.IncrementLength = L0 / pile_geometry.i_NumPileIncrements;
     option_flags.PrintSummaryOnly = false;
-    lc.i_Number_of_Load_Cases = saved_count;
+}
+
+bool Study_Pile_Length_After_Case(int c) {
+    if (!option_flags.UseLRFD && c >= 1 && c <= kMaxLoadCases && load_cases.b_LengthStudy(c)) {
+        Write_Runtime_Line("");
+        Write_Runtime_Line_Of({"Computing top deflection vs. pile embedment length for load case ", Format_I0(c), "."});
+        Compute_Ytop_vs_Pile_Length(c);
+        return run_state.i_ErrorNumber <= 0;
+    }
+    // The label is joined in a kept text: a case costs no allocation.
+    static std::string label;
+    label.assign(option_flags.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
+                                      : "Line 11: Num. points on Ytop vs. Length curve for load case ");
+    label += Format_I0(c);
+    Write_Plot_Record(Plot_I5(0), label);
+    return true;
 }
 
 }  // namespace korva

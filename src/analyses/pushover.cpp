@@ -28,40 +28,35 @@ int Steps_Per_Condition() {
     return std::clamp(special_analysis_controls.i_NumPushoverPoints, 0, kMaxSpecialAnalysisSteps);
 }
 
-void Set_Head_Conditions(int n) {
-    Load_Cases& lc = load_cases;
+void Set_Head_Conditions(Pushover_Steps& steps, int n) {
     const int fixity = special_analysis_controls.i_PushoverFixity;
     for (int c = 1; c <= n; ++c) {
-        lc.i_LoadType(c) = fixity == 1 ? kFixedHead : kPinnedHead;
-        lc.Load2(c) = 0.0;
-        if (fixity == 2) {
-            lc.i_LoadType(n + c) = kFixedHead;
-            lc.Load2(n + c) = 0.0;
-        }
+        steps.i_HeadType(c) = fixity == 1 ? kFixedHead : kPinnedHead;
+        if (fixity == 2) steps.i_HeadType(n + c) = kFixedHead;
     }
 }
 
-void Set_Deflections(int n) {
+void Set_Deflections(Pushover_Steps& steps, int n) {
     const Special_Analysis_Controls& k = special_analysis_controls;
-    Load_Cases& lc = load_cases;
+    auto& y = steps.Deflection;
     const double D0 = k.PushoverMinDeflection, D1 = k.PushoverMaxDeflection;
     switch (k.i_PushoverDistribution) {
         case 0:
-            if (n >= 1) lc.Load1(1) = D0;
-            for (int c = 2; c <= n; ++c) lc.Load1(c) = D0 + (D1 - D0) * std::log10(c) / std::log10(n);
+            if (n >= 1) y(1) = D0;
+            for (int c = 2; c <= n; ++c) y(c) = D0 + (D1 - D0) * std::log10(c) / std::log10(n);
             break;
         case 1:
             // A single step is the smallest deflection, not 0/0.
-            for (int c = 1; c <= n; ++c) lc.Load1(c) = n == 1 ? D0 : D0 + (c - 1) * (D1 - D0) / (n - 1);
+            for (int c = 1; c <= n; ++c) y(c) = n == 1 ? D0 : D0 + (c - 1) * (D1 - D0) / (n - 1);
             break;
         case 2:
-            for (int c = 1; c <= n; ++c) lc.Load1(c) = k.PushoverDeflection(c);
+            for (int c = 1; c <= n; ++c) y(c) = k.PushoverDeflection(c);
             break;
         default:
             break;
     }
     if (k.i_PushoverFixity == 2)
-        for (int c = 1; c <= n; ++c) lc.Load1(n + c) = lc.Load1(c);
+        for (int c = 1; c <= n; ++c) y(n + c) = y(c);
 }
 
 void Record_Step(int c) {
@@ -114,14 +109,13 @@ void Report_No_Solution(int k) {
 }
 
 // Solves step c; false when the analysis ends (the error word is then set).
-bool Solve_Step(int c) {
-    const Load_Cases& lc = load_cases;
+bool Solve_Step(const Pushover_Steps& steps, int c) {
     Write_Runtime_Line("Computing pile response for pushover case " + Format_I0(c));
     Special_Case_Problem problem;
     problem.analysis = Special_Analysis::Pushover;
-    problem.i_Type_BC = lc.i_LoadType(c);
-    problem.Load1 = lc.Load1(c);
-    problem.Load2 = lc.Load2(c);
+    problem.i_Type_BC = steps.i_HeadType(c);
+    problem.Load1 = steps.Deflection(c);
+    problem.Load2 = 0.0;
     problem.AxialLoad = special_analysis_controls.PushoverAxialLoad;
     problem.i_SoilMovementProfile = 0;
     int k = 0;
@@ -151,18 +145,17 @@ void Compute_Pushover_Analysis() {
     const int n = Steps_Per_Condition();
     // A fixity without a head condition has no step to solve.
     const int steps = fixity == 2 ? 2 * n : (fixity == 0 || fixity == 1) ? n : 0;
-    Set_Head_Conditions(steps == 0 ? 0 : n);
-    Set_Deflections(steps == 0 ? 0 : n);
+    // A few kilobytes on the stack, once per run.
+    Pushover_Steps series;
+    series.count = steps;
+    Set_Head_Conditions(series, steps == 0 ? 0 : n);
+    Set_Deflections(series, steps == 0 ? 0 : n);
 
-    Load_Cases& lc = load_cases;
-    const int saved_cases = lc.i_Number_of_Load_Cases;
-    lc.i_Number_of_Load_Cases = steps;
     iteration_state.i_NumPinnedPushoverSteps = 0;
     iteration_state.i_NumFixedPushoverSteps = 0;
     for (int c = 1; c <= steps; ++c)
-        if (!Solve_Step(c)) return;
-    Print_Pushover_Results();
-    lc.i_Number_of_Load_Cases = saved_cases;
+        if (!Solve_Step(series, c)) return;
+    Print_Pushover_Results(series);
 }
 
 }  // namespace korva

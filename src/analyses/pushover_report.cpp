@@ -95,15 +95,15 @@ void Write_Headings() {
     Write_Heading_Row(0);
 }
 
-void Write_Cell(int code, int c) {
+void Write_Cell(const Pushover_Steps& steps, int code, int c) {
     const Report_Table_Layout<8>& t = pushover_table_layout;
     const Pushover_Results& p = pushover_results;
     const double depth_scale = US_Units() ? 1.0 / 12.0 : 1.0;
     switch (code) {
         case 1: Write_Report_Text(Format_I(c, 5) + Blanks(3)); break;
         case 2:
-            if (load_cases.i_LoadType(c) == 4) Write_Report_Text(" Pin-head ");
-            if (load_cases.i_LoadType(c) == 5) Write_Report_Text("Fixed-head");
+            if (steps.i_HeadType(c) == 4) Write_Report_Text(" Pin-head ");
+            if (steps.i_HeadType(c) == 5) Write_Report_Text("Fixed-head");
             break;
         case 3: Write_Real(p.PushoverTopY(c), t.ColumnWidth); break;
         case 4: Write_Real(p.PushoverTopV(c), t.ColumnWidth); break;
@@ -121,19 +121,19 @@ void Write_Cell(int code, int c) {
 
 // Rows of the fixed-head part of a run with both conditions put the gap
 // after each column instead of before it.
-void Write_Row(int c, bool gap_after) {
+void Write_Row(const Pushover_Steps& steps, int c, bool gap_after) {
     const Report_Table_Layout<8>& t = pushover_table_layout;
     for (int s = 1; s <= kColumns; ++s) {
         const int code = t.ColumnCode(s);
         if (code < 1 || code > kColumns) continue;
         if (!gap_after && s > 1) Write_Blanks(t.ColumnGap);
-        Write_Cell(code, c);
+        Write_Cell(steps, code, c);
         if (gap_after) Write_Blanks(t.ColumnGap);
     }
     End_Report_Line();
     const Pushover_Results& p = pushover_results;
     const double depth_scale = US_Units() ? 1.0 / 12.0 : 1.0;
-    Write_Plot_Record(Plot_I5(c) + Plot_I5(load_cases.i_LoadType(c)) + Plot_ES(p.PushoverTopY(c)) +
+    Write_Plot_Record(Plot_I5(c) + Plot_I5(steps.i_HeadType(c)) + Plot_ES(p.PushoverTopY(c)) +
                           Plot_ES(p.PushoverTopM(c)) + Plot_ES(p.PushoverMaxMoment(c)) +
                           Plot_ES(p.PushoverMaxShear(c)) + Plot_ES(p.PushoverXMaxMoment(c) * depth_scale) +
                           Plot_ES(p.PushoverXMaxShear(c) * depth_scale),
@@ -145,7 +145,7 @@ void Write_Row(int c, bool gap_after) {
 
 }  // namespace
 
-void Print_Pushover_Results() {
+void Print_Pushover_Results(const Pushover_Steps& steps) {
     if (!option_flags.ComputePushover) return;
     const Iteration_State& it = iteration_state;
     const int fixity = special_analysis_controls.i_PushoverFixity;
@@ -158,12 +158,12 @@ void Print_Pushover_Results() {
                       "pushover BC type");
     const int pinned = it.i_NumPinnedPushoverSteps, fixed = it.i_NumFixedPushoverSteps;
     if (fixity == 0) {
-        for (int c = 1; c <= pinned; ++c) Write_Row(c, false);
+        for (int c = 1; c <= pinned; ++c) Write_Row(steps, c, false);
     } else if (fixity == 1) {
-        for (int c = 1; c <= fixed; ++c) Write_Row(c, false);
+        for (int c = 1; c <= fixed; ++c) Write_Row(steps, c, false);
     } else if (fixity == 2) {
-        for (int c = 1; c <= pinned; ++c) Write_Row(c, false);
-        for (int c = pinned + 1; c <= pinned + fixed; ++c) Write_Row(c, true);
+        for (int c = 1; c <= pinned; ++c) Write_Row(steps, c, false);
+        for (int c = pinned + 1; c <= pinned + fixed; ++c) Write_Row(steps, c, true);
     }
 }
 

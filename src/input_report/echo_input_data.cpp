@@ -30,7 +30,7 @@ void Echo_Pile_Analysis_Sections() {
     }
     if (f.b_DistLoadOne || f.b_DistLoadAll) Print_Distributed_Loads();
     if (f.UseLRFD)
-        Compute_LRFD_Factored_Loads();
+        Print_LRFD_Factored_Loads();
     else
         Print_Pile_Head_Loads();
     if (f.UseTipShear) Print_Tip_Shear_Curve();
@@ -42,10 +42,6 @@ void Echo_Pile_Analysis_Sections() {
 void Echo_Input_Data() {
     Write_Runtime_Line("Output of input data begun");
     Write_Runtime_Line("");
-    // The LRFD thrust list is built below only in runs with load cases, yet
-    // the section mechanics of every LRFD run reads it: a run of section
-    // properties only must not find the list an earlier run left behind.
-    lrfd_factored_loads.i_NumLRFDThrusts = 0;
     Print_Report_Header();
     Print_Date_And_Time();
     Print_Problem_Title();

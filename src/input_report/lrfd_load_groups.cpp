@@ -43,7 +43,7 @@ int LRFD_Group_Count() { return Bounded_Count(lrfd_input.i_NumLRFDLoads, kMaxLRF
 int LRFD_Combination_Count() { return Bounded_Count(lrfd_input.i_NumLRFDCombinations, kMaxLRFDCombinations); }
 double Effective_Resistance_Factor(double phi) { return phi <= 0.0 ? 0.75 : phi; }
 
-void Write_LRFD_Load_Groups(LRFD_Type_Totals& totals) {
+void Write_LRFD_Load_Groups(const LRFD_Type_Totals& totals) {
     const bool us = run_options.IUNITS == 1;
     Print_Section_Heading("Unfactored Loading Groups for LRFD Analysis");
     Write_Report_Line("Number of Loading Groups = " + Format_I0(lrfd_input.i_NumLRFDLoads));
@@ -67,14 +67,6 @@ void Write_LRFD_Load_Groups(LRFD_Type_Totals& totals) {
     }
     for (int g = 1; g <= groups; ++g)
         if (lrfd_input.i_NumLRFDDistPoints(g) > 0) Write_Group_Distributed_Loads(g, us);
-    for (int g = 1; g <= groups; ++g) {
-        const int t = lrfd_input.i_LRFDLoadType(g);
-        if (t < 1 || t > kNumLRFDLoadTypes) continue;
-        totals.horizontal(t) += lrfd_input.LRFDHorizForce(g);
-        totals.moment(t) += lrfd_input.LRFDMoment(g);
-        totals.vertical(t) += lrfd_input.LRFDAxialForce(g);
-        totals.count(t) += 1;
-    }
 
     Write_Empty_Lines(2);
     Write_Report_Line("Totals of Unfactored Loads by Load Type for LRFD Analyses:");

@@ -29,6 +29,6 @@ void Write_Section_Text_Line(const std::string& label, const std::string& text);
 void Write_Elastic_Section_Block(const Pile_Section& section, bool with_moment_capacity,
                                  const Section_Echo_Units& units);
 // Type 13: the curves, with the column that was not input derived and stored.
-void Write_User_Curves_Block(Pile_Section& section, const Section_Echo_Units& units);
+void Write_User_Curves_Block(const Pile_Section& section, const Section_Echo_Units& units);
 
 }  // namespace korva

@@ -8,6 +8,7 @@
 #include "records/input_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
+#include "records/report_records.h"
 
 namespace korva {
 
@@ -17,8 +18,11 @@ void Write_Analysis_Control_Options() {
     const std::string length = Trim_Right(unit_labels.UnitLength);
     Write_Report_Line("Analysis Control Options:");
     Write_Label_Line(" - Maximum number of iterations allowed", Format_I(run_options.IterationsLimit, 12));
-    Write_Label_Line(" - Deflection tolerance for convergence",
-                     Report_ES(run_options.ConvergenceTolerance, 12, 4) + " " + length);
+    // The tolerance as the input gave it; a replacement is stated after the
+    // output options.
+    const Replaced_Input_Values& replaced = replaced_input_values;
+    const double tolerance = replaced.b_ToleranceReplaced ? replaced.GivenTolerance : run_options.ConvergenceTolerance;
+    Write_Label_Line(" - Deflection tolerance for convergence", Report_ES(tolerance, 12, 4) + " " + length);
     Write_Label_Line(" - Maximum allowable deflection", Report_F(run_options.MaxDeflectionLimit, 12, 4) + " " + length);
     Write_Label_Line(" - Number of pile increments", Format_I(pile_geometry.i_NumPileIncrements, 12));
     End_Report_Line();
@@ -94,21 +98,14 @@ void Write_Output_Options(bool ei_only) {
     }
 }
 
-// A tolerance of zero (also what a run gets when the input never names one)
-// or one that is not a number would never be met, so every case would run to
-// its iteration limit; such a value is replaced like a negative one, as the
-// message says it is. A run of section properties only iterates on nothing
-// and shows no analysis control options, so it gets no note.
-void Apply_Default_Convergence_Tolerance(bool ei_only) {
-    if (run_options.ConvergenceTolerance > 0.0) return;
-    if (run_options.IUNITS == run_options.i_CodeUSCS) {
-        run_options.ConvergenceTolerance = 1.0e-6;
-        if (ei_only) return;
-        Write_Report_Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
-        End_Report_Line();
-    } else {
-        run_options.ConvergenceTolerance = 2.54e-8;
-    }
+// The run has replaced a tolerance that could never be met (see
+// Apply_Default_Convergence_Tolerance); the note is printed in US runs that
+// iterate.
+void Write_Tolerance_Note(bool ei_only) {
+    if (!replaced_input_values.b_ToleranceReplaced || ei_only) return;
+    if (run_options.IUNITS != run_options.i_CodeUSCS) return;
+    Write_Report_Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+    End_Report_Line();
 }
 
 }  // namespace
@@ -142,7 +139,7 @@ void Print_Program_Options() {
 
     if (!ei_only) Write_Analysis_Control_Options();
     Write_Output_Options(ei_only);
-    Apply_Default_Convergence_Tolerance(ei_only);
+    Write_Tolerance_Note(ei_only);
     Write_Empty_Lines(3);
 }
 

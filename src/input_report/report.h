@@ -1,7 +1,8 @@
 #pragma once
-// The input data report: an echo of the input in input units, the checks
-// that need several input sections at once, and the LRFD factoring that the
-// rest of the run relies on.
+// The input data report: an echo of the input in input units and the checks
+// that need several input sections at once. It prints what the run has
+// computed before it (the LRFD factored loads) and computes nothing the rest
+// of the run relies on.
 #include <string>
 
 namespace korva {
@@ -14,10 +15,11 @@ void Print_Report_Header();
 void Write_Wrapped_Text(const std::string& text);
 void Print_Date_And_Time();
 
-// Program options; also replaces a convergence tolerance that was not given.
+// Program options, with the note of a convergence tolerance the run replaced.
 void Print_Program_Options();
 
-// Pile geometry and sections; completes the user moment-EI curves.
+// Pile geometry and sections, with the user moment-EI curves as the run
+// completed them.
 void Print_Pile_Structural_Properties();
 
 // Control data and loading sections.
@@ -34,7 +36,8 @@ void Print_Pile_Head_Loads();
 void Print_Tip_Shear_Curve();
 void Print_PY_Output_Depths();
 
-// LRFD load groups, factored pile-head loads and the LRFD thrust list.
-void Compute_LRFD_Factored_Loads();
+// LRFD load groups, factored pile-head loads and the LRFD thrust list, as
+// Compute_LRFD_Factored_Loads (src/analyses/) left them.
+void Print_LRFD_Factored_Loads();
 
 }  // namespace korva

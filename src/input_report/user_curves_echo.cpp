@@ -32,13 +32,9 @@ void Write_Table_Count_Line(const std::string& label, int t, int points) {
     End_Report_Line();
 }
 
-void Write_Moment_EI_Table(User_M_EI_Curves& c, int t, int points) {
-    // EI of zero leaves the curvature undefined; zero is stored there, as the
-    // moment-curvature form stores an EI of zero where the curvature is zero.
-    for (int p = 1; p <= points; ++p) {
-        const double ei = c.User_Curve_EI(p, t);
-        c.User_Curve_Curvature(p, t) = ei != 0.0 ? c.User_Curve_Moment(p, t) / ei : 0.0;
-    }
+// The curvatures are those the run computed from the EI before the report
+// (Complete_User_Moment_EI_Curves).
+void Write_Moment_EI_Table(const User_M_EI_Curves& c, int t, int points) {
     Write_Table_Count_Line("   Number of Moment-vs.-EI Points on Curve ", t, points);
     Write_Report_Line("   Point         Bending Moment         Bending Stiffness        Computed Curvature ");
     if (run_options.IUNITS == run_options.i_CodeUSCS)
@@ -49,12 +45,8 @@ void Write_Moment_EI_Table(User_M_EI_Curves& c, int t, int points) {
     Write_Curve_Rows(c, t, points);
 }
 
-void Write_Moment_Curvature_Table(User_M_EI_Curves& c, int t, int points) {
-    for (int p = 1; p <= points; ++p) {
-        const double curvature = c.User_Curve_Curvature(p, t);
-        c.User_Curve_EI(p, t) = curvature != 0.0 ? c.User_Curve_Moment(p, t) / curvature : 0.0;
-    }
-    if (points >= 2 && c.User_Curve_EI(1, t) == 0.0) c.User_Curve_EI(1, t) = c.User_Curve_EI(2, t);
+// The EI are those the run computed from the curvatures before the report.
+void Write_Moment_Curvature_Table(const User_M_EI_Curves& c, int t, int points) {
     Write_Table_Count_Line("   Number of Moment-vs.-Curvature Points on Curve ", t, points);
     Write_Report_Line("   Point         Bending Moment            Computed EI            Bending Curvature ");
     if (run_options.IUNITS == run_options.i_CodeUSCS)
@@ -67,8 +59,8 @@ void Write_Moment_Curvature_Table(User_M_EI_Curves& c, int t, int points) {
 
 }  // namespace
 
-void Write_User_Curves_Block(Pile_Section& section, const Section_Echo_Units& units) {
-    User_M_EI_Curves& c = section.User_Curves;
+void Write_User_Curves_Block(const Pile_Section& section, const Section_Echo_Units& units) {
+    const User_M_EI_Curves& c = section.User_Curves;
     Write_Label_Line("   Number of axial thrust force values", Format_I(c.i_User_Curves, 12));
     const int curves = Bounded_Count(c.i_User_Curves, kMaxUserCurves);
     for (int t = 1; t <= curves; ++t) {

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/analyses.h"
 #include "records/pile_records.h"
 #include "output/report_table_layout.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
-#include "records/pile_section_records.h"
 #include "records/report_records.h"
 
 namespace korva {
@@ -17,7 +15,6 @@ namespace {
 
 constexpr int kSummarySlots = 10;
 constexpr int kEmptySlot = 0;
-constexpr int kLRFDEmptySlot = 17;
 
 // Headings of the summary column codes 1 to 11.
 constexpr Column_Heading kSummaryHeadings[11] = {
@@ -121,7 +118,7 @@ std::string Load2_Unit_Text(int type, bool us) {
 void Write_Summary_Row(int c) {
     const auto& layout = summary_table_layout;
     const Case_Head_Results& r = case_head_results;
-    const int type = pile_case_scalars.i_Type_BC;
+    const int type = load_cases.i_LoadType(c);
     const bool us = run_options.IUNITS == 1;
     const int W = layout.ColumnWidth;
     for (int s = 1; s <= kSummarySlots; ++s) {
@@ -225,37 +222,6 @@ void Write_Greatest_Values() {
     Write_Units_Label(" deg. ");
 }
 
-void Check_LRFD_Performance_By_Combination() {
-    Print_Section_Heading("LRFD Performance by Load Case Combination");
-    auto& layout = lrfd_table_layout;
-    layout.ColumnCode.fill(kLRFDEmptySlot);
-    const bool shear_given = section_node_map.i_Number_of_Sections >= 1 && pile_section(1).b_Shear_Capacity_Given;
-    if (!option_flags.PrintNarrowReport) {
-        for (int s = 1; s <= 11; ++s) layout.ColumnCode(s) = s;
-        if (shear_given) {
-            const int codes[8] = {12, 13, 8, 14, 15, 9, 10, 11};
-            for (int s = 8; s <= 15; ++s) layout.ColumnCode(s) = codes[s - 8];
-        }
-        layout.ColumnGap = 1;
-        layout.ColumnWidth = 12;
-        Check_LRFD_Performance();
-        Print_Greatest_LRFD_Demand();
-        return;
-    }
-    const int codes[6] = {1, 2, 3, 4, 5, 7};
-    for (int s = 1; s <= 6; ++s) layout.ColumnCode(s) = codes[s - 1];
-    layout.ColumnGap = 4;
-    layout.ColumnWidth = 12;
-    Check_LRFD_Performance();
-    End_Report_Line();
-    if (shear_given) {
-        const int shear_codes[4] = {12, 13, 8, 15};
-        for (int s = 3; s <= 6; ++s) layout.ColumnCode(s) = shear_codes[s - 3];
-        Check_LRFD_Performance();
-    }
-    Print_Greatest_LRFD_Demand();
-}
-
 }  // namespace
 
 void Print_Pile_Head_Response_Summary() {
@@ -276,7 +242,6 @@ void Print_Pile_Head_Response_Summary() {
     const int cases = load_cases.i_Number_of_Load_Cases < kMaxCases ? load_cases.i_Number_of_Load_Cases : kMaxCases;
     for (int c = 1; c <= cases; ++c) {
         if (!case_head_results.b_CaseCompleted(c)) continue;
-        pile_case_scalars.i_Type_BC = lrfd ? 1 : load_cases.i_LoadType(c);
         if (lrfd)
             Write_LRFD_Row(c);
         else
@@ -291,7 +256,6 @@ void Print_Pile_Head_Response_Summary() {
         if (case_head_results.b_CaseCompleted(c)) Write_Line_13(c);
 
     Write_Greatest_Values();
-    if (lrfd) Check_LRFD_Performance_By_Combination();
 }
 
 }  // namespace korva

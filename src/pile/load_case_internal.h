@@ -3,9 +3,11 @@
 
 namespace korva {
 
+struct Load_Case_Hooks;
+
 // Everything a case needs before its first solution pass. Returns with the
 // error word set when an error ends the run.
-void Set_Up_Load_Case(int load_case, double pile_length);
+void Set_Up_Load_Case(int load_case, double pile_length, const Load_Case_Hooks& hooks);
 
 // The solver-mode generators of the rock layers, run once per node before the
 // first p-y pass.

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/analyses.h"
 #include "common/fortran_format.h"
 #include "pile/case_results_report.h"
 #include "pile/load_case_internal.h"
@@ -248,33 +247,15 @@ Case_Outcome Iterate_Case(int c, int& k) {
     }
 }
 
-void Write_Zero_Length_Study_Record(int c) {
-    // The label is joined in a kept text: a case costs no allocation.
-    static std::string label;
-    label.assign(option_flags.UseLRFD ? "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "
-                                      : "Line 11: Num. points on Ytop vs. Length curve for load case ");
-    label += Format_I0(c);
-    Write_Plot_Record(Plot_I5(0), label);
-}
-
 // Returns false when an error ends the run.
-bool Finish_Converged_Case(int c, int k) {
+bool Finish_Converged_Case(int c, int k, const Load_Case_Hooks& hooks) {
     ++run_state.i_NumConvergedCases;
     Write_Runtime_Line("");
     Write_Runtime_Line_Of({"The convergence criteria have been met for load case ", Format_I0(c)});
     for (int s = 1; s <= kMaxPileSections; ++s) case_node_results.SectionMaxMoment(s, c) = 0.0;
     Print_Load_Case_Results(c, k, true);
 
-    if (option_flags.UseLRFD) {
-        Write_Zero_Length_Study_Record(c);
-    } else if (load_cases.b_LengthStudy(c)) {
-        Write_Runtime_Line("");
-        Write_Runtime_Line_Of({"Computing top deflection vs. pile embedment length for load case ", Format_I0(c), "."});
-        Compute_Ytop_vs_Pile_Length(c);
-        if (run_state.i_ErrorNumber > 0) return false;
-    } else {
-        Write_Zero_Length_Study_Record(c);
-    }
+    if (hooks.after_converged_case != nullptr && !hooks.after_converged_case(c)) return false;
     Write_Runtime_Line("");
     Write_Runtime_Line_Of({"Completed Analysis for Load Case ", Format_I0(c)});
     Write_Runtime_Line("");
@@ -300,7 +281,7 @@ bool Converged_Beyond_Deflection_Limit(double head_deflection) {
     return limit > 0.0 && std::fabs(head_deflection) >= limit;
 }
 
-void Run_Load_Cases() {
+void Run_Load_Cases(const Load_Case_Hooks& hooks) {
     run_state.i_NumConvergedCases = 0;
     const double pile_length = pile_geometry.PileLength;
     const int nodes = pile_case_scalars.i_NumNodes;
@@ -311,7 +292,7 @@ void Run_Load_Cases() {
     for (int c = 1; c <= cases; ++c) {
         run_state.i_CurrentCase = c;
         pile_case_scalars.i_NumNodes = nodes;
-        Set_Up_Load_Case(c, pile_length);
+        Set_Up_Load_Case(c, pile_length, hooks);
         if (run_state.i_ErrorNumber > 0) return;
 
         if (Nonlinear_EI_In_Use()) {
@@ -326,7 +307,7 @@ void Run_Load_Cases() {
             case Case_Outcome::Run_Ended:
                 return;
             case Case_Outcome::Converged:
-                if (!Finish_Converged_Case(c, k)) return;
+                if (!Finish_Converged_Case(c, k, hooks)) return;
                 break;
             case Case_Outcome::Failed:
                 Finish_Failed_Case(c, k);

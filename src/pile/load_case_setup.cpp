@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "analyses/analyses.h"
 #include "common/fortran_format.h"
 #include "pile/load_case_internal.h"
+#include "pile/load_case_iteration.h"
 #include "pile/pile_model.h"
 #include "section/distributed_load_at_node.h"
 #include "section/pile_properties_at_depth.h"
@@ -18,14 +18,14 @@ namespace korva {
 
 namespace {
 
-void Build_Node_Values(int N) {
+void Build_Node_Values(int N, bool input_profiles) {
     Pile_Node_Arrays& nodes = pile_node_arrays;
     Pile_Case_Scalars& pc = pile_case_scalars;
     const double cos_batter = std::cos(pile_geometry.PileBatter);
     for (int i = 1; i <= N; ++i) {
         nodes.XAtNode(i) = (i - 1) * pc.IncrementLength;
         nodes.XVerticalAtNode(i) = cos_batter * nodes.XAtNode(i);
-        if (!option_flags.UseLRFD) {
+        if (input_profiles) {
             const double load = fn_Dist_Load_at_Node(nodes.XAtNode(i), run_state.i_DistLoadProfile);
             nodes.EquivLoadAtNode(i) = load;
             nodes.DistLoadAtNode(i) = load;
@@ -62,7 +62,7 @@ void Set_Head_Condition(int c) {
 
 }  // namespace
 
-void Set_Up_Load_Case(int c, double pile_length) {
+void Set_Up_Load_Case(int c, double pile_length, const Load_Case_Hooks& hooks) {
     Pile_Case_Scalars& pc = pile_case_scalars;
     Pile_Node_Arrays& nodes = pile_node_arrays;
     const int N = pc.i_NumNodes;
@@ -72,11 +72,13 @@ void Set_Up_Load_Case(int c, double pile_length) {
     pc.IncrementLength = pile_length / pile_geometry.i_NumPileIncrements;
     run_state.i_DistLoadProfile = option_flags.b_DistLoadAll ? c : 0;
 
-    Build_Node_Values(N);
+    Build_Node_Values(N, hooks.lay_distributed_loads == nullptr);
     int n = N;
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
-    if (option_flags.UseLRFD) Compute_LRFD_Distributed_Loads();
+    // The loads are laid on the nodes as they lie now; what follows until the
+    // first pass moves no node and leaves the loads alone.
+    if (hooks.lay_distributed_loads != nullptr) hooks.lay_distributed_loads(c);
     if (run_state.i_ErrorNumber > 0) return;
 
     // The p-y curves measure deflection from the soil movement at the nodes
@@ -96,16 +98,6 @@ void Set_Up_Load_Case(int c, double pile_length) {
     // before the first pass and give it a cracked stiffness.
     iteration_state.YAboveHead1 = 0.0;
     iteration_state.YAboveHead2 = 0.0;
-
-    if (option_flags.UseLRFD) {
-        nodes.EquivLoadAtNode.fill(0.0);
-        nodes.DistLoadAtNode.fill(0.0);
-        for (int i = 1; i <= N; ++i) {
-            const double load = fn_Factored_Dist_Load_at_Node(i, c);
-            nodes.EquivLoadAtNode(i) = load;
-            nodes.DistLoadAtNode(i) = load;
-        }
-    }
 
     Run_Rock_Pre_Pass();
     if (run_state.i_ErrorNumber > 0) return;

@@ -69,6 +69,7 @@ bool Run_Steps() {
                           Plot_I5(option_flags.ComputeKmatrix ? 1 : 0),
                       "Line 1 : i_Analysis_Type, IUNITS, ib_ComputeKmatrix_1T0F");
     Make_Layers_Contiguous();
+    Settle_Input_Before_Report();
     Echo_Input_Data();
     Restore_Report_Messages(reading_messages);
     if (Error_Set()) return false;

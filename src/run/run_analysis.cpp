@@ -130,13 +130,9 @@ bool Compute_Nonlinear_Sections() {
     return true;
 }
 
+// The matrix solves its own series of head problems, scaled from load case 1,
+// and leaves the user's load cases as they are.
 void Compute_Stiffness_Matrix() {
-    Load_Cases& lc = load_cases;
-    const double load1 = lc.Load1(1), load2 = lc.Load2(1), axial = lc.AxialLoad(1);
-    const int load_type = lc.i_LoadType(1);
-    lc.Case1Load1 = load1;
-    lc.Case1Load2 = load2;
-    lc.Case1AxialLoad = axial;
     Write_Runtime_Line("");
     Write_Runtime_Line("Computing pile-head stiffness matrix components");
     Write_Runtime_Line("");
@@ -145,13 +141,6 @@ void Compute_Stiffness_Matrix() {
     // A computation that stopped on an error has no matrix to print.
     if (!Error_Set()) Print_Pile_Head_Stiffness_Matrix();
     run_state.b_KMatrixRun = false;
-    lc.Load1(1) = load1;
-    lc.Load2(1) = load2;
-    lc.AxialLoad(1) = axial;
-    lc.i_LoadType(1) = load_type;
-    lc.Case1Load1 = load1;
-    lc.Case1Load2 = load2;
-    lc.Case1AxialLoad = axial;
 }
 
 }  // namespace
@@ -188,10 +177,16 @@ void Run_Pile_Analysis() {
         Write_Plot_Record(Plot_I5(0), "Line 6 : number of output p-y curves");
     }
 
-    Run_Load_Cases();
+    // The load cases solve the pile; the run adds what an LRFD run or a case
+    // that asks for a length study wants around each of them.
+    Load_Case_Hooks hooks;
+    if (option_flags.UseLRFD) hooks.lay_distributed_loads = Lay_LRFD_Distributed_Loads;
+    hooks.after_converged_case = Study_Pile_Length_After_Case;
+    Run_Load_Cases(hooks);
     if (Error_Set()) return;
 
     Print_Pile_Head_Response_Summary();
+    if (option_flags.UseLRFD) Print_LRFD_Performance_By_Combination();
     if (Error_Set()) return;
     Write_Runtime_Line("Completed Analysis of All Pile Loading Cases");
 

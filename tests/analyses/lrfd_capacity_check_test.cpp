@@ -121,6 +121,25 @@ korva_test::Captured Run_Check() {
 
 int Warning_400_Count() { return korva::warning_registry.i_WarningCount(400); }
 
+// The section after the summary of an LRFD run: its heading, and the check
+// in the full layout with the shear columns, as the tables here lay it out.
+TEST(LRFD_Capacity_Check, PerformanceSectionLaysOutTheFullTableWithShear) {
+    Build_Two_Sections(1);
+    Set_Demands(1, 0.5, 0.5);
+    const auto section = Capture([] { korva::Print_LRFD_Performance_By_Combination(); });
+    const auto& layout = korva::lrfd_table_layout;
+    const int codes[16] = {1, 2, 3, 4, 5, 6, 7, 12, 13, 8, 14, 15, 9, 10, 11, 17};
+    for (int s = 1; s <= 16; ++s) EXPECT_EQ(layout.ColumnCode(s), codes[s - 1]) << "slot " << s;
+    EXPECT_EQ(layout.ColumnGap, 1);
+    EXPECT_EQ(layout.ColumnWidth, 12);
+    const auto table = Run_Check();
+    ASSERT_GE(section.report.size(), 5u);
+    EXPECT_EQ(section.report[2], std::string(20, ' ') + "LRFD Performance by Load Case Combination");
+    // After the heading and its empty line, the same lines as the check in
+    // that layout.
+    EXPECT_EQ(std::vector<std::string>(section.report.begin() + 5, section.report.end()), table.report);
+}
+
 TEST(LRFD_Capacity_Check, PipeAndShaftPassAtHalfTheirCapacities) {
     Build_Two_Sections(1);
     Set_Demands(1, 0.5, 0.5);

@@ -48,6 +48,7 @@ inline Input_Report Run_Input_Report(const std::filesystem::path& input, int dec
             Set_Unit_Labels(run_options.IUNITS);
             Take_Report_Written_So_Far();
             Make_Layers_Contiguous();
+            Settle_Input_Before_Report();
             Echo_Input_Data();
         }
         out.error = run_state.i_ErrorNumber;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/analyses.h"
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
 #include "records/report_records.h"
@@ -65,6 +66,13 @@ void Set_Four_Groups_Four_Combinations() {
     Combination(4, 1.0, 0.0, 0.9, 0.75, "Dead, phi 0.90");
 }
 
+// The run factors the loads before the report; the report prints them.
+void Factor_And_Print() {
+    korva::option_flags.UseLRFD = true;
+    korva::Compute_LRFD_Factored_Loads();
+    korva::Print_LRFD_Factored_Loads();
+}
+
 std::string Name256(const std::string& name) { return name + std::string(256 - name.size(), ' '); }
 
 std::vector<std::string> Lines_From(const std::vector<std::string>& lines, const std::string& first, int count) {
@@ -77,7 +85,7 @@ TEST(LRFD_Factored_Loads, HandComputedLoadsAndThrustList) {
     Reset_Report_Inputs(1);
     Set_Four_Groups_Four_Combinations();
     lrfd_factored_loads.i_ThrustOfCombination.fill(0);
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     const korva::LRFD_Factored_Loads& f = lrfd_factored_loads;
 
     const double shear[4] = {2375.0, 2750.0, 1200.0, 1200.0};
@@ -114,7 +122,7 @@ TEST(LRFD_Factored_Loads, HandComputedLoadsAndThrustList) {
 TEST(LRFD_Factored_Loads, GroupTableTotalsAndFactorTables) {
     Reset_Report_Inputs(1);
     Set_Four_Groups_Four_Combinations();
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     // I4, 4X, 16-character label, 3F14.2, I9; a type outside 1..13 keeps its
     // columns with a blank label.
     const std::vector<std::string> groups = {
@@ -190,7 +198,7 @@ TEST(LRFD_Factored_Loads, BatterOfTenDegreesTransformsLoads) {
     lrfd_input.i_NumLRFDCombinations = 1;
     Combination(1, 1.0, 0.0, 1.0, 1.0, "Batter");
     korva::pile_geometry.PileBatter = 10.0 * 3.141592653589793 / 180.0;
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     // Shear = cos10 * 100 + sin10 * 1000 = 98.4808 + 173.6482 = 272.1290;
     // axial = -sin10 * 100 + cos10 * 1000 = -17.3648 + 984.8078 = 967.4430.
     EXPECT_NEAR(lrfd_factored_loads.FactoredShear(1), 272.1290, 1e-4);
@@ -212,7 +220,7 @@ TEST(LRFD_Factored_Loads, TinyBatterLeavesLoadsAsTheyStand) {
     lrfd_input.i_NumLRFDCombinations = 1;
     Combination(1, 1.0, 0.0, 1.0, 1.0, "Tiny");
     korva::pile_geometry.PileBatter = 1.0e-6;
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     EXPECT_EQ(lrfd_factored_loads.FactoredShear(1), 100.0);
     EXPECT_EQ(lrfd_factored_loads.FactoredAxial(1), 1000.0);
     EXPECT_EQ(Find_Line(out.report, "Factored Loads Transformed for Pile Batter by Load Combination:"), -1);
@@ -227,7 +235,7 @@ TEST(LRFD_Factored_Loads, NarrowReportAndGenericUnits) {
     korva::run_options.IUNITS = 0;
     korva::option_flags.PrintNarrowReport = true;
     Set_Four_Groups_Four_Combinations();
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     EXPECT_EQ(Find_Line(out.report, "Summary of Load and Resistance Factors:"), -1);
     // Generic units print the SI lines where a choice is made...
     EXPECT_NE(Find_Line(out.report, "Group          Type            kN           kN-m           kN        Dist. Lds. "), -1);
@@ -252,7 +260,7 @@ TEST(LRFD_Factored_Loads, EveryCombinationNamesAThrustEntry) {
     Combination(2, std::nan(""), 0.0, 0.9, 0.75, "Not a number");
     Combination(3, 2.0, 0.0, 1.0, 0.75, "Double");  // thrust 200, folded into the entry of 1
     lrfd_factored_loads.i_ThrustOfCombination.fill(0);
-    Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    Capture([] { Factor_And_Print(); });
     const korva::LRFD_Factored_Loads& f = lrfd_factored_loads;
     ASSERT_GE(f.i_NumLRFDThrusts, 1);
     for (int c = 1; c <= 3; ++c) {
@@ -269,7 +277,7 @@ TEST(LRFD_Factored_Loads, NoCombinationsGivesEmptyThrustList) {
     Group(1, 1, 100.0, 0.0, 1000.0);
     lrfd_input.i_NumLRFDCombinations = 0;
     korva::nonlinear_ei_tables.i_MEI_Num_Thrusts = 5;
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     EXPECT_EQ(lrfd_factored_loads.i_NumLRFDThrusts, 0);
     EXPECT_EQ(korva::nonlinear_ei_tables.i_MEI_Num_Thrusts, 0);
     EXPECT_NE(Find_Line(out.report, "Number of Unique Axial Thrust Values = 0"), -1);
@@ -294,7 +302,7 @@ TEST(LRFD_Factored_Loads, GroupDistributedLoadListsEveryStoredPoint) {
     }
     lrfd_input.i_NumLRFDCombinations = 1;
     Combination(1, 1.0, 0.0, 0.9, 0.75, "Dead");
-    const Captured out = Capture([] { korva::Compute_LRFD_Factored_Loads(); });
+    const Captured out = Capture([] { Factor_And_Print(); });
     const int head = Find_Line(out.report, "Number of Distributed Loading Points Input for Load Group 1 = 60");
     ASSERT_GE(head, 0);
     ASSERT_GT(static_cast<int>(out.report.size()), head + 5 + 60);

@@ -13,6 +13,13 @@
 #include "records/run_records.h"
 #include "input_report/report.h"
 #include "input_report/report_capture.h"
+#include "run/run_steps.h"
+
+// The run completes the user curves before the report prints them.
+static void Settle_And_Print_Properties() {
+    korva::Complete_User_Moment_EI_Curves();
+    korva::Print_Pile_Structural_Properties();
+}
 
 namespace korva_test {
 namespace {
@@ -65,7 +72,7 @@ TEST(Pile_Structural_Properties, OpeningAndDiameterTableUS) {
     }
     pile_section(1).i_Section_Type = -1;  // a code outside 0..18 writes no block
     pile_section(2).i_Section_Type = 19;
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     const std::vector<std::string> expected = {
         "",
         kDashes,
@@ -114,7 +121,7 @@ TEST(Pile_Structural_Properties, SIDiametersInMillimetresGenericWithoutColumn) {
     One_Section(-1);
     pile_property_points.WidthPropPoint(1) = 0.6;
     pile_property_points.WidthPropPoint(2) = 0.6;
-    std::vector<std::string> got = Capture([] { korva::Print_Pile_Structural_Properties(); }).report;
+    std::vector<std::string> got = Capture([] { Settle_And_Print_Properties(); }).report;
     int at = Find_Line(got, "-----      -------------     -------------");
     ASSERT_GE(at, 1);
     EXPECT_EQ(got[at - 1], "               meters         millimeters ");
@@ -124,7 +131,7 @@ TEST(Pile_Structural_Properties, SIDiametersInMillimetresGenericWithoutColumn) {
     Reset_Report_Inputs(3);
     Set_Codes();
     One_Section(-1);
-    got = Capture([] { korva::Print_Pile_Structural_Properties(); }).report;
+    got = Capture([] { Settle_And_Print_Properties(); }).report;
     at = Find_Line(got, "-----      -------------     -------------");
     ASSERT_GE(at, 1);
     EXPECT_EQ(got[at - 1], "Point        Pile Head          Diameter  ");  // no units line
@@ -134,7 +141,7 @@ TEST(Pile_Structural_Properties, SIDiametersInMillimetresGenericWithoutColumn) {
 TEST(Pile_Structural_Properties, NoSectionsAndNoPoints) {
     Reset_Report_Inputs(1);
     Set_Codes();
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     EXPECT_NE(Find_Line(out.report, Label_Line("Number of pile sections defined", "           0")), -1);
     const int at = Find_Line(out.report, "-----      -------------     -------------");
     ASSERT_GE(at, 0);
@@ -153,7 +160,7 @@ TEST(Pile_Structural_Properties, NonPositiveDiameterRaisesError27Once) {
     One_Section(4);
     pile_property_points.WidthPropPoint(1) = -2.0;
     pile_property_points.WidthPropPoint(2) = 0.0;
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     const std::vector<std::string> block = {"",
                                             "**** Input Data Error No. 27 ****",
                                             "",
@@ -182,7 +189,7 @@ TEST(Pile_Structural_Properties, NotANumberDiameterIsNoError) {
     Set_Codes();
     One_Section(4);
     pile_property_points.WidthPropPoint(2) = std::nan("");
-    Capture([] { korva::Print_Pile_Structural_Properties(); });
+    Capture([] { Settle_And_Print_Properties(); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
 }
 
@@ -247,7 +254,7 @@ TEST_P(Section_Type_Block, EchoesItsInputLines) {
     Reset_Report_Inputs(1);
     Set_Codes();
     c.setup(One_Section(c.type));
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     EXPECT_EQ(Block_Lines(out.report), c.lines);
 }
 
@@ -329,7 +336,7 @@ TEST(Pile_Structural_Properties, ElasticPlasticHPile) {
     Reset_Report_Inputs(1);
     Set_Codes();
     Elastic_H(One_Section(12), 4);
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     const std::vector<std::string> expected = {
         "   Section 1 is an elastic pile with a specified moment capacity",
         "   Cross-sectional Shape" + std::string(31, ' ') + "=   Strong H-Pile",
@@ -357,7 +364,7 @@ TEST(Pile_Structural_Properties, ElasticShapeLinesAndPlainElasticHasNoShear) {
     p.Elastic_Properties.Width(2) = 18.0;
     p.Elastic_Properties.Dimension1(2) = 12.0;
     p.Elastic_Properties.Area(2) = 216.0;
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     const std::vector<std::string> got = Block_Lines(out.report);
     ASSERT_EQ(got.size(), 12u);
     EXPECT_EQ(got[0], "   Section 1 is an elastic pile");
@@ -369,13 +376,13 @@ TEST(Pile_Structural_Properties, ElasticShapeLinesAndPlainElasticHasNoShear) {
 
     // An embedded pole of type 11 gives its modulus in force per area.
     p.i_Elastic_Shape = 6;
-    const std::vector<std::string> pole = Block_Lines(Capture([] { korva::Print_Pile_Structural_Properties(); }).report);
+    const std::vector<std::string> pole = Block_Lines(Capture([] { Settle_And_Print_Properties(); }).report);
     EXPECT_NE(Find_Line(pole, Label_Line("   Elastic modulus of pole", "   29000000. lbs/in^2")), -1);
     EXPECT_NE(Find_Line(pole, Label_Line("   Computed EI at top of section", "  3.5380E+10 lbs-in^2")), -1);
 
     // A shape outside 1..8 writes only the type line.
     p.i_Elastic_Shape = 9;
-    EXPECT_EQ(Block_Lines(Capture([] { korva::Print_Pile_Structural_Properties(); }).report),
+    EXPECT_EQ(Block_Lines(Capture([] { Settle_And_Print_Properties(); }).report),
               std::vector<std::string>{"   Section 1 is an elastic pile"});
 }
 
@@ -397,7 +404,7 @@ TEST(User_Curves, MomentCurvatureFormDerivesEIWithZeroRules) {
         c.User_Curve_Curvature(k, 1) = phi[k - 1];
         c.User_Curve_EI(k, 1) = 12345.0;  // whatever the reader left
     }
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     const korva::User_M_EI_Curves& r = pile_section(1).User_Curves;
     EXPECT_EQ(r.User_Curve_EI(2, 1), 1.0e10);  // 1e6 / 1e-4
     EXPECT_EQ(r.User_Curve_EI(1, 1), 1.0e10);  // zero at point 1 takes point 2's
@@ -438,7 +445,7 @@ TEST(User_Curves, MomentEIFormWithZeroEIStoresZeroCurvature) {
     c.User_Curve_Moment(2, 1) = 200.0;
     c.User_Curve_EI(2, 1) = 50000.0;
     c.User_Curve_Curvature(2, 1) = 99.0;  // overwritten
-    const Captured out = Capture([] { korva::Print_Pile_Structural_Properties(); });
+    const Captured out = Capture([] { Settle_And_Print_Properties(); });
     const korva::User_M_EI_Curves& r = pile_section(1).User_Curves;
     EXPECT_EQ(r.User_Curve_Curvature(1, 1), 0.0);
     EXPECT_EQ(r.User_Curve_Curvature(2, 1), 0.004);  // 200 / 50000
@@ -451,7 +458,7 @@ TEST(User_Curves, NoCurvesGivesCountAndTwoEmptyLines) {
     Reset_Report_Inputs(1);
     Set_Codes();
     One_Section(13).Section_Diameter = 24.0;
-    const std::vector<std::string> got = Block_Lines(Capture([] { korva::Print_Pile_Structural_Properties(); }).report);
+    const std::vector<std::string> got = Block_Lines(Capture([] { Settle_And_Print_Properties(); }).report);
     ASSERT_EQ(got.size(), 7u);
     EXPECT_EQ(got[4], Label_Line("   Number of axial thrust force values", "           0"));
     EXPECT_EQ(got[5], "");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input_report/report.h"
+#include "run/run_steps.h"
 #include "input_report/report_capture.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -34,7 +35,11 @@ void Set_Conventional_Run() {
 }
 
 std::vector<std::string> Section_Lines() {
-    return Capture([] { korva::Print_Program_Options(); }).report;
+    // The run settles the tolerance before the report prints it.
+    return Capture([] {
+               korva::Apply_Default_Convergence_Tolerance();
+               korva::Print_Program_Options();
+           }).report;
 }
 
 TEST(Program_Options, WholeSectionOfPlainUSRun) {

@@ -3,12 +3,6 @@
 # layer above may read them.
 #   cmake -DSOURCE_DIR=<repo>/src -DLAYERS="run;analyses;..." -P check_layers.cmake
 
-# Until the run orders the analyses itself, the load-case iteration still
-# reaches up for the pile-length study and the LRFD loads and check.
-set(allowed_upward
-    "pile -> analyses/analyses.h"
-)
-
 list(LENGTH LAYERS layer_count)
 set(violations "")
 foreach(folder IN LISTS LAYERS)
@@ -29,10 +23,7 @@ foreach(folder IN LISTS LAYERS)
             if(target_rank GREATER_EQUAL own_rank)
                 continue()
             endif()
-            list(FIND allowed_upward "${folder} -> ${target_folder}/${header}" allowed)
-            if(allowed EQUAL -1)
-                list(APPEND violations "${source}: ${folder} must not include ${target_folder}/${header}")
-            endif()
+            list(APPEND violations "${source}: ${folder} must not include ${target_folder}/${header}")
         endforeach()
     endforeach()
 endforeach()

@@ -81,7 +81,8 @@ TEST(Case_Report_Results, TableRowsPlotRecordsAndSprings) {
     EXPECT_EQ(f.report[rule + 2].substr(88, 11), "   500000. ");
     // The depth column is in feet: node 6 is 50 inches down.
     EXPECT_EQ(f.report[rule + 2].substr(0, 11), "    4.1667 ");
-    EXPECT_EQ(Count_Starting(f.plot, " "), 41 + 3);  // Line 10 x 41, Line 9, 9a, 11
+    // Line 10 x 41, Line 9, 9a; the study's Line 11 is the run's to write.
+    EXPECT_EQ(Count_Starting(f.plot, " "), 41 + 2);
     int line10 = 0;
     for (const std::string& l : f.plot)
         if (l.size() > 104 && l.compare(104, 8, "Line 10(") == 0) ++line10;

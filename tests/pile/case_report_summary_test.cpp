@@ -76,7 +76,9 @@ TEST(Case_Report_Summary, FullTableInUSUnits) {
     EXPECT_EQ(Count_Starting(f.plot, "  2.0000000E+03 -4.0000000E-01"), 1);
     EXPECT_EQ(f.plot.size(), 2u);
     EXPECT_EQ(f.plot[0].substr(104), "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)");
-    EXPECT_EQ(pile_case_scalars.i_Type_BC, 3);  // the head type of the last row
+    // The rows take each case's head type from its load case; the head
+    // condition the solver reads is left alone.
+    EXPECT_EQ(pile_case_scalars.i_Type_BC, 0);
 }
 
 TEST(Case_Report_Summary, NarrowTableShowsTheLoadType) {
@@ -113,23 +115,24 @@ TEST(Case_Report_Summary, NoConvergedCase) {
     EXPECT_TRUE(f.plot.empty());
 }
 
-// LRFD rows carry the factored head loads of each combination.
+// LRFD rows carry the factored head loads of each combination. The summary
+// only prints: the head condition the solver reads stays as the last case
+// left it, and the LRFD check is not the summary's to run.
 TEST(Case_Report_Summary, LRFDRowsShowFactoredLoads) {
     Store_Cases(1, {{2, 1.0, 1.0, 1.0, 0.3, 0.002, 4.0e5, 7000.0, true}});
     option_flags.UseLRFD = true;
     lrfd_factored_loads.FactoredShear(1) = 7000.0;
     lrfd_factored_loads.FactoredMoment(1) = 0.0;
     lrfd_factored_loads.FactoredAxial(1) = 12000.0;
+    pile_case_scalars.i_Type_BC = 3;
     const Solver_Files f = Summary();
     EXPECT_GE(Index_Of(f.report, Blanks(19) + "Summary of Pile Responses for LRFD Analyses"), 0);
     const int rule = Index_Starting(f.report, "----  --------------");
     ASSERT_GE(rule, 0);
     EXPECT_EQ(f.report[rule + 1].substr(0, 36), "  1            7000.        0.000000");
     EXPECT_EQ(summary_table_layout.ColumnWidth, 14);
-    EXPECT_EQ(pile_case_scalars.i_Type_BC, 1);
-    EXPECT_GE(Index_Of(f.report, Blanks(20) + "LRFD Performance by Load Case Combination"), 0);
-    EXPECT_EQ(lrfd_table_layout.ColumnCode(11), 11);
-    EXPECT_EQ(lrfd_table_layout.ColumnCode(12), 17);
+    EXPECT_EQ(pile_case_scalars.i_Type_BC, 3);
+    EXPECT_LT(Index_Of(f.report, Blanks(20) + "LRFD Performance by Load Case Combination"), 0);
     lrfd_factored_loads.FactoredShear(1) = lrfd_factored_loads.FactoredAxial(1) = 0.0;
     Reset_Solver_Records(0);
 }

@@ -52,7 +52,7 @@ TEST(Load_Case_Iteration, LinearCaseConvergesInIterationSix) {
     ASSERT_GE(trace, 0);
     EXPECT_EQ(f.runtime[trace].substr(0, 24), "Iteration 6,    Y(top) =");
     EXPECT_EQ(Count_Starting(f.plot, "    1    1 "), 1);  // Line 9a: converged
-    EXPECT_EQ(Count_Starting(f.plot, "    0 "), 1);       // the zero Line 11
+    EXPECT_EQ(Count_Starting(f.plot, "    0 "), 0);       // no study asked of the cases
     // Head deflection against the closed form, within (beta h)^2 = 0.11.
     const double beta = std::pow(50000.0 / 4.0e10, 0.25);
     EXPECT_NEAR(pile_node_arrays.YAtNode(1), 2.0 * beta * 1000.0 / 50000.0, 0.11 * 2.0 * beta * 1000.0 / 50000.0);
@@ -260,6 +260,63 @@ TEST(Load_Case_Iteration, NodesAboveTheGroundHaveNoSoil) {
     EXPECT_EQ(pile_node_arrays.EsAtNode(2), 0.0);
     EXPECT_EQ(pile_node_arrays.EsAtNode(3), 50000.0);  // exactly at the surface
     EXPECT_EQ(pile_node_arrays.EsAtNode(41), 50000.0);
+}
+
+// The hooks of the run. Each case's distributed loads are laid by the hook
+// once its nodes are laid out; the hook after a case runs for each converged
+// case, in order, and not for a case that failed.
+int hook_laid[4];
+int hook_after[4];
+int hook_after_count = 0;
+double hook_length_seen = 0.0;
+
+void Lay_Uniform_Load(int c) {
+    ++hook_laid[c];
+    hook_length_seen = pile_node_arrays.XAtNode(pile_case_scalars.i_NumNodes);
+    for (int i = 1; i <= pile_case_scalars.i_NumNodes; ++i) {
+        pile_node_arrays.EquivLoadAtNode(i) = 5.0;
+        pile_node_arrays.DistLoadAtNode(i) = 5.0;
+    }
+}
+
+bool Note_Converged_Case(int c) {
+    hook_after[++hook_after_count] = c;
+    return true;
+}
+
+TEST(Load_Case_Iteration, HooksLayTheLoadsAndFollowEachConvergedCase) {
+    Set_Up_Cases(3);
+    load_cases.Load1(2) = kNaN;  // case 2 fails
+    for (int c = 0; c < 4; ++c) hook_laid[c] = hook_after[c] = 0;
+    hook_after_count = 0;
+    Load_Case_Hooks hooks;
+    hooks.lay_distributed_loads = Lay_Uniform_Load;
+    hooks.after_converged_case = Note_Converged_Case;
+    Capture_Files([&] { Run_Load_Cases(hooks); });
+    EXPECT_EQ(run_state.i_NumConvergedCases, 2);
+    EXPECT_EQ(hook_laid[1] + hook_laid[2] + hook_laid[3], 3);
+    EXPECT_DOUBLE_EQ(hook_length_seen, 400.0);
+    ASSERT_EQ(hook_after_count, 2);
+    EXPECT_EQ(hook_after[1], 1);
+    EXPECT_EQ(hook_after[2], 3);
+    // The loads laid are those the case was solved with: none of the
+    // input's profiles took their place.
+    EXPECT_DOUBLE_EQ(pile_node_arrays.DistLoadAtNode(20), 5.0);
+}
+
+bool End_The_Run(int) {
+    run_state.i_ErrorNumber = 301;
+    return false;
+}
+
+TEST(Load_Case_Iteration, HookThatEndsTheRunStopsTheCases) {
+    Set_Up_Cases(2);
+    Load_Case_Hooks hooks;
+    hooks.after_converged_case = End_The_Run;
+    const Solver_Files f = Capture_Files([&] { Run_Load_Cases(hooks); });
+    EXPECT_EQ(run_state.i_ErrorNumber, 301);
+    EXPECT_EQ(run_state.i_NumConvergedCases, 1);
+    EXPECT_LT(Index_Of(f.runtime, "Computing lateral response of pile for load number 2"), 0);
 }
 
 }  // namespace
