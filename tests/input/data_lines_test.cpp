@@ -69,14 +69,14 @@ struct Walk {
     std::string file;
     std::string section;
 
-    const std::string* Data_Line() {
+    const std::string* Next_Data_Line() {
         while (next < lines.size() && Blank(lines[next])) ++next;
         return next < lines.size() ? &lines[next++] : nullptr;
     }
     // The next data line, expected to hold as many values as `fields`;
     // returns its values.
     std::vector<std::string> Expect(std::span<const Data_Field> fields, std::string_view what) {
-        const std::string* line = Data_Line();
+        const std::string* line = Next_Data_Line();
         if (line == nullptr) {
             ADD_FAILURE() << file << ": " << section << " ends before its " << what;
             return {};
