@@ -1,7 +1,10 @@
 // The page's entry to the engine: one run of an input held in memory. The
 // files live in the module's in-memory file system; the page reads the
 // report, plot-data and runtime-message files back from there itself.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "host.h"
@@ -25,6 +28,16 @@ std::string& Json() {
     return json;
 }
 
+// The name from the root, as the command gives the engine its names, so that
+// the report names the folder of the run as the command's does.
+std::string From_The_Root(const char* name) {
+    if (name[0] == '/') return name;
+    std::string folder(4096, '\0');
+    if (getcwd(folder.data(), folder.size()) == nullptr) return name;
+    folder.resize(std::strlen(folder.c_str()));
+    return folder + (folder.back() == '/' ? "" : "/") + name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -32,7 +45,7 @@ extern "C" {
 // Runs the input file `input` (already written by the page) as the command
 // `korva input --json` does; returns the completion code.
 __attribute__((used)) int korva_web_run(const char* input, int decimal_mode) {
-    const Run_Names names = Derive_Run_Names(input);
+    const Run_Names names = Derive_Run_Names(From_The_Root(input));
     Files() = names.report + '\n' + names.plot + '\n' + names.messages;
     std::string problem;
     if (!Write_Names_File(names, problem)) {
