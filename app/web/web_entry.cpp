@@ -28,8 +28,8 @@ std::string& Json() {
     return json;
 }
 
-// The name from the root, as the command gives the engine its names, so that
-// the report names the folder of the run as the command's does.
+// The name from the root: the command gives the engine its names so, and the
+// report names the folder of the run. The results keep the names as given.
 std::string From_The_Root(const char* name) {
     if (name[0] == '/') return name;
     std::string folder(4096, '\0');
@@ -45,10 +45,10 @@ extern "C" {
 // Runs the input file `input` (already written by the page) as the command
 // `korva input --json` does; returns the completion code.
 __attribute__((used)) int korva_web_run(const char* input, int decimal_mode) {
-    const Run_Names names = Derive_Run_Names(From_The_Root(input));
+    const Run_Names names = Derive_Run_Names(input);
     Files() = names.report + '\n' + names.plot + '\n' + names.messages;
     std::string problem;
-    if (!Write_Names_File(names, problem)) {
+    if (!Write_Names_File(Derive_Run_Names(From_The_Root(input)), problem)) {
         Words() = problem;
         Json().clear();
         return -1;

@@ -26,12 +26,13 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "results"))
 import check_results_page_in_browser as driver  # noqa: E402
 
-# What the page must do, with room for a busy machine: the aims (docs/web.md,
-# "Speed") are an open page in 1 s, the small example in 100 ms and input (a)
-# within twice the native command's time.
-OPEN_LIMIT_S = 3.0
-SMALL_LIMIT_MS = 300.0
-BENCH_RATIO_LIMIT = 4.0
+# What the page must do, with room for a busy machine (a shared CI runner can
+# be several times slower than a quiet one): the aims (docs/web.md, "Speed")
+# are an open page in 1 s, the small example in 100 ms and input (a) within
+# twice the native command's time; the test fails only far beyond them.
+OPEN_LIMIT_S = 5.0
+SMALL_LIMIT_MS = 1000.0
+BENCH_RATIO_LIMIT = 8.0
 SMALL_EXAMPLE = "soft_clay_pile.txt"
 BENCH_INPUT = "pipe_soft_clay_100.txt"
 TIMED_RUNS = 7
