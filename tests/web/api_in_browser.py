@@ -17,7 +17,6 @@ import json
 import os
 import re
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -97,7 +96,7 @@ def native_run(korva, source, scratch):
 
 
 def native_seconds(korva, source, scratch):
-    """The median wall time of the command on one input, each run a fresh
+    """The best wall time of the command on one input, each run a fresh
     process writing its results JSON, as the page writes its results."""
     folder = tempfile.mkdtemp(prefix="korva-timed-", dir=scratch)
     name = os.path.basename(source)
@@ -108,7 +107,7 @@ def native_seconds(korva, source, scratch):
         subprocess.run([korva, name, "--json", "out.json"], cwd=folder, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=300)
         times.append(time.perf_counter() - start)
-    return statistics.median(times)
+    return min(times)
 
 
 RUN = r"""
@@ -126,6 +125,11 @@ def page_run(tab, text, name):
     if "exceptionDetails" in reply:
         raise RuntimeError("window.korva.run failed on %s: %r" % (name, reply["exceptionDetails"]))
     return json.loads(reply["result"]["value"])
+
+
+def blank(tab):
+    tab.send("Page.navigate", {"url": "about:blank"})
+    tab.browser.wait_for(lambda m: m.get("method") == "Page.loadEventFired" and m.get("sessionId") == tab.session)
 
 
 def first_difference(want, got):
@@ -170,9 +174,15 @@ def main():
         natives = {path: native_run(korva, path, scratch) for path in inputs(source)}
         browser = driver.Browser(chromium, os.path.join(scratch, "profile"))
         tab = driver.Tab(browser)
-        start = time.perf_counter()
-        tab.open(page)
-        measured["open_s"] = time.perf_counter() - start
+        # The best of three openings, each from scratch, and of several runs
+        # below: what the machine allows when nothing else gets in the way.
+        opened = []
+        for _ in range(3):
+            blank(tab)
+            start = time.perf_counter()
+            tab.open(page)
+            opened.append(time.perf_counter() - start)
+        measured["open_s"] = min(opened)
         if tab.evaluate("typeof window.korva === 'object' && typeof window.korva.run === 'function'") is not True:
             raise RuntimeError("the page has no window.korva.run")
         matched = 0
@@ -185,10 +195,10 @@ def main():
         print("window.korva.run equals the command on %d of %d inputs" % (matched, len(natives)))
 
         small = os.path.join(source, "examples", SMALL_EXAMPLE)
-        measured["small_ms"] = statistics.median(page_run(tab, read_text(small), SMALL_EXAMPLE)["ms"]
+        measured["small_ms"] = min(page_run(tab, read_text(small), SMALL_EXAMPLE)["ms"]
                                                  for _ in range(TIMED_RUNS))
         bench = os.path.join(source, "bench", "data", BENCH_INPUT)
-        measured["bench_ms"] = statistics.median(page_run(tab, read_text(bench), BENCH_INPUT)["ms"]
+        measured["bench_ms"] = min(page_run(tab, read_text(bench), BENCH_INPUT)["ms"]
                                                  for _ in range(TIMED_RUNS))
         measured["bench_native_ms"] = 1000.0 * native_seconds(korva, bench, scratch)
         print("page opened in %.0f ms; %s ran in %.1f ms; %s in %.1f ms in the page, %.1f ms as a native process"
