@@ -76,8 +76,8 @@ for src in "$root"/app/results/*.cpp; do
     "$cxx" "${flags[@]}" -c "$src" -o "$obj"
   fi
 done
-# The results reader shares the engine's number text conversions.
-results_objects+=("$build/obj/common_number_conversion.cpp.o")
+# The results reader shares the engine's number text conversions and maths.
+results_objects+=("$build/obj/common_number_conversion.cpp.o" "${maths_objects[@]}")
 "$cxx" "${flags[@]}" -fsanitize=fuzzer "$root/fuzz/results_fuzz.cpp" "${results_objects[@]}" -o "$build/results_fuzz"
 results_corpus="$build/results_corpus"
 mkdir -p "$results_corpus"

@@ -29,13 +29,23 @@ mkdir -p "$out/include"
 ln -sfn /usr/include/fmt "$out/include/fmt"
 ln -sfn /usr/include/fast_float "$out/include/fast_float"
 
-flags=(-std=c++20 -O2 -DFMT_HEADER_ONLY
+# Never a multiply and an add fused into one rounding: the same arithmetic as
+# the native build, so the same digits.
+flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY
        -I"$root/src" -I"$root/include" -I"$root/app" -isystem "$out/include")
+# musl's mathematical functions (src/common/maths.h), as the native build has
+# them, compiled as they are written.
+cflags=(-std=gnu99 -O2 -ffp-contract=off -w)
 sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/app/results/*.cpp
-         "$root/app/host.cpp" "$root/app/web/web_entry.cpp")
+         "$root/app/host.cpp" "$root/app/web/web_entry.cpp" "$root"/third_party/musl_maths/*.c)
 
-# One object per source, rebuilt when the source or a header is newer.
+# One object per source, rebuilt when the source or a header is newer; all of
+# them when the flags changed.
+if [ -d "$out/obj" ] && ! printf '%s\n' "${flags[@]}" "${cflags[@]}" | cmp -s - "$out/flags.all"; then
+  rm -rf "$out/obj"
+fi
 mkdir -p "$out/obj"
+printf '%s\n' "${flags[@]}" "${cflags[@]}" > "$out/flags.all"
 compile() {
   local src="$1" obj dep
   obj="$out/obj/$(echo "${src#"$root"/}" | tr '/' '_').o"
@@ -46,23 +56,30 @@ compile() {
             while read -r f; do [ "$f" -nt "$obj" ] && echo "$f"; done | head -1)
     [ -z "$newer" ] && return 0
   fi
-  em++ "${flags[@]}" -MMD -MF "$dep" -c "$src" -o "$obj"
+  if [[ "$src" == *.c ]]; then
+    emcc "${cflags[@]}" -MMD -MF "$dep" -c "$src" -o "$obj"
+  else
+    em++ "${flags[@]}" -MMD -MF "$dep" -c "$src" -o "$obj"
+  fi
 }
 export -f compile
 export root out
-export FLAGS_FILE="$out/flags"
+export FLAGS_FILE="$out/flags" CFLAGS_FILE="$out/cflags"
 printf '%s\n' "${flags[@]}" > "$FLAGS_FILE"
+printf '%s\n' "${cflags[@]}" > "$CFLAGS_FILE"
 objects=()
 for src in "${sources[@]}"; do
   objects+=("$out/obj/$(echo "${src#"$root"/}" | tr '/' '_').o")
 done
 printf '%s\n' "${sources[@]}" |
-  xargs -P "${KORVA_WEB_JOBS:-3}" -I{} bash -c 'mapfile -t flags < "$FLAGS_FILE"; compile "$1"' _ {}
+  xargs -P "${KORVA_WEB_JOBS:-3}" -I{} bash -c 'mapfile -t flags < "$FLAGS_FILE"; mapfile -t cflags < "$CFLAGS_FILE"; compile "$1"' _ {}
 
+# The page's entry points: every korva_web_ function of app/web/web_entry.cpp.
+exported=$(grep -o 'korva_web_[a-z_]*(' "$root/app/web/web_entry.cpp" | tr -d '(' | sort -u | sed 's/^/_/' | paste -sd, -)
 em++ -O2 "${objects[@]}" -o "$out/korva.js" \
   -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createKorva -sENVIRONMENT=web,worker,node \
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=5MB -sEXIT_RUNTIME=0 -sINVOKE_RUN=0 \
-  -sEXPORTED_FUNCTIONS=_korva_web_run,_korva_web_words,_korva_web_files,_korva_web_json,_malloc,_free \
+  -sEXPORTED_FUNCTIONS="$exported",_malloc,_free \
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString
 
 # The page: the module and the worker that runs it, all in one file.

@@ -1,7 +1,10 @@
 // The page's entry to the engine: one run of an input held in memory. The
 // files live in the module's in-memory file system; the page reads the
 // report, plot-data and runtime-message files back from there itself.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "host.h"
@@ -45,6 +48,16 @@ korva_results::Run_Results& Last_Results() {
     return results;
 }
 
+// The name from the root: the command gives the engine its names so, and the
+// report names the folder of the run. The results keep the names as given.
+std::string From_The_Root(const char* name) {
+    if (name[0] == '/') return name;
+    std::string folder(4096, '\0');
+    if (getcwd(folder.data(), folder.size()) == nullptr) return name;
+    folder.resize(std::strlen(folder.c_str()));
+    return folder + (folder.back() == '/' ? "" : "/") + name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -58,7 +71,7 @@ __attribute__((used)) int korva_web_run(const char* input, int decimal_mode) {
     Html().clear();
     Told().clear();
     std::string problem;
-    if (!Write_Names_File(names, problem)) {
+    if (!Write_Names_File(Derive_Run_Names(From_The_Root(input)), problem)) {
         Words() = problem;
         Json().clear();
         return -1;

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Builds the page (scripts/build_web.sh) and compares the WebAssembly runs of
-# every example and valid fixture with the native command's.
-#   tests/web/run_web_tests.sh [native build directory, default build]
+# Builds the page (scripts/build_web.sh) and checks it against the native
+# command: the WebAssembly module under Node on every example and valid
+# fixture (compare_with_native.js), then the page's JavaScript API in headless
+# Chromium on the same inputs, with its speed (api_in_browser.py).
+#   tests/web/run_web_tests.sh [native build directory, default build] [page build directory, default build-web]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-native="${1:-$root/build}"
-"$root/scripts/build_web.sh" "$root/build-web"
-node "$root/tests/web/compare_with_native.js" "$root/build-web/korva.js" "$native/korva" "$root"
+native="$(cd "${1:-$root/build}" && pwd)"
+web="${2:-$root/build-web}"
+"$root/scripts/build_web.sh" "$web"
+web="$(cd "$web" && pwd)"
+status=0
+node "$root/tests/web/compare_with_native.js" "$web/korva.js" "$native/korva" "$root" || status=1
+/usr/bin/python3 "$root/tests/web/api_in_browser.py" "$web/korva.html" "$native/korva" "$root" || status=1
+exit $status
