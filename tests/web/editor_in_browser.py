@@ -229,8 +229,10 @@ def check_form_edit(page, korva, scratch, shots):
     # The text edited: the forms follow.
     page.evaluate("(function () { var a = document.getElementById('input'); var lines = a.value.split('\\n');"
                   " lines[%d] = '1 1 25000 0 0 1'; __check.type(a, lines.join('\\n')); return true; })()" % line)
-    value = page.evaluate("(function () { var i = document.querySelector('#forms [data-line=\"%d\"][data-word=\"2\"]');"
-                          " return i ? i.value : null; })()" % line)
+    value = page.evaluate("__check.until(function () { var i = document.querySelector('#forms [data-line=\"%d\"]"
+                          "[data-word=\"2\"]'); return i && i.value === '25000' && i.value; }, 10).then(function (v) {"
+                          " return v; }, function () { var i = document.querySelector('#forms [data-line=\"%d\"]"
+                          "[data-word=\"2\"]'); return i ? i.value : null; })" % (line, line))
     if value != "25000":
         fail("the loading form shows %r after the text was edited to 25000" % value)
 
