@@ -102,6 +102,7 @@
     changed(text, structural);
   });
   KorvaFeedback.init(fed);
+  document.addEventListener('korva-section', (e) => KorvaTextView.showLine(e.detail.line));
   KorvaResults.init();
   KorvaFiles.init(open, () => ({ name: state.name, text: state.text }));
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));

@@ -325,6 +325,8 @@ const KorvaForms = (function () {
       b.addEventListener('click', () => {
         active = k;
         render(current);
+        // The text view shows the section the form shows.
+        document.dispatchEvent(new CustomEvent('korva-section', { detail: { line: s.line + 1 } }));
       });
       tabs.append(b);
     }

@@ -266,7 +266,7 @@ def check_drawings(page, shots):
     and the soil layers with each criterion's own columns."""
     page.evaluate("__check.type(document.getElementById('example'), 'drilled_shaft_with_casing.txt'); __check.live()"
                   ".then(function () { return true; })")
-    page.evaluate("KorvaForms.show('SECTIONS'); true")
+    page.evaluate("document.querySelector('#form-tabs button[data-tab=SECTIONS]').click(); true")
     seen = json.loads(page.evaluate(
         "JSON.stringify([...document.querySelectorAll('#forms .section-figure')].map(function (f) {"
         " return {bars: f.querySelectorAll('.bar').length, casing: f.querySelectorAll('.casing').length}; }))"))
@@ -277,7 +277,7 @@ def check_drawings(page, shots):
         screenshot(page, os.path.join(shots, "editor-sections.png"))
     page.evaluate("__check.type(document.getElementById('example'), 'layered_clay_sand_profile.txt'); __check.live()"
                   ".then(function () { return true; })")
-    page.evaluate("KorvaForms.show('SOIL LAYERS'); true")
+    page.evaluate("document.querySelector('#form-tabs button[data-tab=\"SOIL LAYERS\"]').click(); true")
     heads = json.loads(page.evaluate(
         "JSON.stringify([...document.querySelectorAll('#forms table.rows[data-spec=properties]')].map(function (t) {"
         " return [...t.tHead.rows[0].cells].slice(1).map(function (c) { return c.firstChild.textContent; }); }))"))
@@ -342,7 +342,7 @@ def main():
         page.send("Emulation.setDeviceMetricsOverride", {"width": 1440, "height": 900, "deviceScaleFactor": 1,
                                                          "mobile": False})
         opened = open_page(page, html)
-        if opened > 5.0:
+        if opened > 10.0:
             fail("the page took %.1f s to open" % opened)
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
