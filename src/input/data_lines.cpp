@@ -7,6 +7,8 @@ namespace korva {
 std::span<const Section_Lines> Data_Line_Sections() {
     static const Section_Lines sections[] = {
         {"TITLE", "", "", Title_Lines()},
+        // Only the value lines: the option lines are the reader's Option_Lines().
+        {"OPTIONS", "", "", Option_Value_Lines()},
         {"SECTIONS", "", "", Sections_Lines()},
         {"AXIAL THRUST LOADS", "only with ComputeEIOnly YES", "", Axial_Thrust_Loads_Lines()},
         {"AXIAL THRUST LOADING", "only with ComputeEIOnly YES", "", Axial_Thrust_Loading_Lines()},

@@ -124,6 +124,7 @@ const Code_Entry* Find_PY_Criterion_Lines(std::string_view name);
 // The parts of the tables, one file each, joined in Data_Line_Sections()
 // and Code_Tables().
 std::span<const Data_Line> Title_Lines();
+std::span<const Data_Line> Option_Value_Lines();
 std::span<const Data_Line> Sections_Lines();
 std::span<const Data_Line> Axial_Thrust_Loads_Lines();
 std::span<const Data_Line> Axial_Thrust_Loading_Lines();

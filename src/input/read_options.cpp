@@ -6,6 +6,7 @@
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
+#include "input/option_limits.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
@@ -21,14 +22,14 @@ bool Error_Set() { return run_state.i_ErrorNumber > 0; }
 
 void Check_Pile_Increments() {
     const int n = pile_geometry.i_NumPileIncrements;
-    if (n < 40) {
+    if (n < kLeastPileIncrements) {
         Write_Input_Block(Block_Files::Runtime_Then_Report,
                           {"**** Input Data Error No. 55 ****", "",
                            "Problem:  The number of pile increments is less than 40.", "",
                            "Solution: Increase the number of pile increments to more than 40, preferably more "
                            "than 100 increments."});
         Report_Error("INP00055", 155);
-    } else if (n > 500) {
+    } else if (n > kMostPileIncrements) {
         Write_Input_Block(Block_Files::Runtime_Then_Report,
                           {"**** Input Data Error No. 56 ****", "",
                            "Problem:  The number of pile increments is more than 500.", "",
@@ -39,8 +40,8 @@ void Check_Pile_Increments() {
 
 void Check_Iterations_Limit() {
     const int n = run_options.IterationsLimit;
-    if (n >= 30 && n <= 1000) return;
-    const std::string bound = n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
+    if (n >= kLeastIterations && n <= kMostIterations) return;
+    const std::string bound = n < kLeastIterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
     Write_Input_Block(Block_Files::Report_Only,
                       {"***** Input Data Error No. 81 *****", "",
                        "Problem: Input value for iterations limit = " + Format_I0(n) + bound,

@@ -345,6 +345,20 @@ TEST(Data_Lines, SectionFieldsHaveTheSectionRanges) {
     EXPECT_EQ(keys, section_keys);
 }
 
+// The value lines of OPTIONS are the lines after the option lines that
+// take a value, one each.
+TEST(Data_Lines, OptionValueLinesFollowTheOptionsThatTakeAValue) {
+    std::multiset<std::string> expected;
+    for (const Option_Line& option : Option_Lines())
+        if (!option.value_line.empty()) expected.insert("after " + Option_Line_Text(option));
+    std::multiset<std::string> given;
+    for (const Data_Line& line : Option_Value_Lines()) {
+        given.insert(std::string(line.when));
+        EXPECT_EQ(line.fields.size(), 1u) << line.id;
+    }
+    EXPECT_EQ(given, expected);
+}
+
 // Each section of the tables is a section keyword of the reader, and every
 // choice and block names a table or entry that exists.
 TEST(Data_Lines, SectionsAndChoicesNameWhatExists) {
