@@ -218,7 +218,7 @@ def check_form_edit(page, korva, scratch, shots):
     page.evaluate("__check.live().then(function () { return true; })")
     after = json.loads(page.evaluate("__check.run().then(function (l) { return JSON.stringify(l.run.results); })"))
     if shots:
-        time.sleep(0.5)
+        time.sleep(2.0)  # the results page's own script has laid it out
         screenshot(page, os.path.join(shots, "editor-results.png"))
     page.evaluate("document.getElementById('close-results').click(); true")
     if after["summary"] == before["summary"]:
