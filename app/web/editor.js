@@ -19,9 +19,17 @@
     KorvaFeedback.schedule(request(), true);
   }
 
+  // Typing in the text redraws the forms a moment after the last key, so
+  // that no keystroke waits for them.
+  let redraw = null;
   function changed(text, redrawForms) {
     state.text = text;
-    if (redrawForms) KorvaForms.render(text);
+    if (redrawForms === 'soon') {
+      clearTimeout(redraw);
+      redraw = setTimeout(() => KorvaForms.render(state.text), 120);
+    } else if (redrawForms) {
+      KorvaForms.render(text);
+    }
     KorvaFeedback.schedule(request());
   }
 
@@ -88,12 +96,13 @@
     document.body.dataset.liveRuns = String(state.runs);
   }
 
-  KorvaTextView.init((text) => changed(text, true));
+  KorvaTextView.init((text) => changed(text, 'soon'));
   KorvaForms.init((text, structural) => {
     KorvaTextView.setText(text);
     changed(text, structural);
   });
   KorvaFeedback.init(fed);
+  document.addEventListener('korva-section', (e) => KorvaTextView.showLine(e.detail.line));
   KorvaResults.init();
   KorvaFiles.init(open, () => ({ name: state.name, text: state.text }));
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));

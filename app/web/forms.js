@@ -92,6 +92,16 @@ const KorvaForms = (function () {
       h('span', { class: 'hint' }, h('span', { class: 'unit' }, info.unit), info.hint.length ? ' ' + info.hint.join(', ') : ''));
   }
 
+  // The field of the value line after an option line ("after Loading
+  // CYCLIC", "after NumberPileIncrements"), from the format tables.
+  function optionValueField(keyword, word) {
+    const options = KorvaFieldTable.sectionLines('OPTIONS');
+    if (!options) return null;
+    const line = (options.lines || []).find((l) => l.when === 'after ' + keyword + ' ' + word) ||
+      (options.lines || []).find((l) => l.when === 'after ' + keyword);
+    return line && line.fields ? line.fields[0] || null : null;
+  }
+
   function optionsForm(model) {
     const system = unitSystem(model);
     const given = KorvaInput.options(model);
@@ -115,13 +125,20 @@ const KorvaForms = (function () {
       const wantsValue = entry ? entry.valueLine >= 0 : false;
       const describes = kind.valueLines[entry ? entry.word : ''];
       if (wantsValue) {
-        const { input } = wordInput(model, entry.valueLine, 0, null, system);
+        const valueField = optionValueField(kind.keyword, entry.word);
+        const { input, info } = wordInput(model, entry.valueLine, 0, valueField, system);
+        // The option table's words already give the limits; the unit and what
+        // a 0 stands for come from the value line's field.
+        const unitAndRange = [info.unit, valueField && valueField.zero_means ? '0: ' + valueField.zero_means : '']
+          .filter(Boolean).join(', ');
         input.setAttribute('aria-label', kind.keyword + ' value');
         row.replaceChild(kind.words.length ? control : input, row.children[1]);
+        const hint = describes + (unitAndRange ? ' (' + unitAndRange + ')' : '');
         if (kind.words.length) {
-          box.append(h('div', { class: 'field' }, h('label', {}, '  value'), input, h('span', { class: 'hint' }, describes)));
+          box.append(h('div', { class: 'field' }, h('label', {}, '  ' + (valueField ? valueField.name : 'value')), input,
+            h('span', { class: 'hint' }, hint)));
         } else {
-          row.children[2].textContent = describes;
+          row.children[2].textContent = hint;
         }
       } else if (!kind.words.length) {
         row.children[2].textContent = kind.valueLines[''] || '';
@@ -325,6 +342,8 @@ const KorvaForms = (function () {
       b.addEventListener('click', () => {
         active = k;
         render(current);
+        // The text view shows the section the form shows.
+        document.dispatchEvent(new CustomEvent('korva-section', { detail: { line: s.line + 1 } }));
       });
       tabs.append(b);
     }

@@ -80,5 +80,10 @@ const KorvaTextView = (function () {
     box.scrollTop = Math.max(0, (n - 5) * 18);
   }
 
-  return { init, text, setText, mark, goToLine, layout };
+  // Scrolls line n (1-based) to the top of the view, the caret left alone.
+  function showLine(n) {
+    area.closest('.text-view').scrollTop = Math.max(0, (n - 2) * 18);
+  }
+
+  return { init, text, setText, mark, goToLine, showLine, layout };
 })();

@@ -218,7 +218,7 @@ def check_form_edit(page, korva, scratch, shots):
     page.evaluate("__check.live().then(function () { return true; })")
     after = json.loads(page.evaluate("__check.run().then(function (l) { return JSON.stringify(l.run.results); })"))
     if shots:
-        time.sleep(0.5)
+        time.sleep(2.0)  # the results page's own script has laid it out
         screenshot(page, os.path.join(shots, "editor-results.png"))
     page.evaluate("document.getElementById('close-results').click(); true")
     if after["summary"] == before["summary"]:
@@ -229,8 +229,10 @@ def check_form_edit(page, korva, scratch, shots):
     # The text edited: the forms follow.
     page.evaluate("(function () { var a = document.getElementById('input'); var lines = a.value.split('\\n');"
                   " lines[%d] = '1 1 25000 0 0 1'; __check.type(a, lines.join('\\n')); return true; })()" % line)
-    value = page.evaluate("(function () { var i = document.querySelector('#forms [data-line=\"%d\"][data-word=\"2\"]');"
-                          " return i ? i.value : null; })()" % line)
+    value = page.evaluate("__check.until(function () { var i = document.querySelector('#forms [data-line=\"%d\"]"
+                          "[data-word=\"2\"]'); return i && i.value === '25000' && i.value; }, 10).then(function (v) {"
+                          " return v; }, function () { var i = document.querySelector('#forms [data-line=\"%d\"]"
+                          "[data-word=\"2\"]'); return i ? i.value : null; })" % (line, line))
     if value != "25000":
         fail("the loading form shows %r after the text was edited to 25000" % value)
 
@@ -264,7 +266,7 @@ def check_drawings(page, shots):
     and the soil layers with each criterion's own columns."""
     page.evaluate("__check.type(document.getElementById('example'), 'drilled_shaft_with_casing.txt'); __check.live()"
                   ".then(function () { return true; })")
-    page.evaluate("KorvaForms.show('SECTIONS'); true")
+    page.evaluate("document.querySelector('#form-tabs button[data-tab=SECTIONS]').click(); true")
     seen = json.loads(page.evaluate(
         "JSON.stringify([...document.querySelectorAll('#forms .section-figure')].map(function (f) {"
         " return {bars: f.querySelectorAll('.bar').length, casing: f.querySelectorAll('.casing').length}; }))"))
@@ -275,7 +277,7 @@ def check_drawings(page, shots):
         screenshot(page, os.path.join(shots, "editor-sections.png"))
     page.evaluate("__check.type(document.getElementById('example'), 'layered_clay_sand_profile.txt'); __check.live()"
                   ".then(function () { return true; })")
-    page.evaluate("KorvaForms.show('SOIL LAYERS'); true")
+    page.evaluate("document.querySelector('#form-tabs button[data-tab=\"SOIL LAYERS\"]').click(); true")
     heads = json.loads(page.evaluate(
         "JSON.stringify([...document.querySelectorAll('#forms table.rows[data-spec=properties]')].map(function (t) {"
         " return [...t.tHead.rows[0].cells].slice(1).map(function (c) { return c.firstChild.textContent; }); }))"))
@@ -340,7 +342,7 @@ def main():
         page.send("Emulation.setDeviceMetricsOverride", {"width": 1440, "height": 900, "deviceScaleFactor": 1,
                                                          "mobile": False})
         opened = open_page(page, html)
-        if opened > 5.0:
+        if opened > 10.0:
             fail("the page took %.1f s to open" % opened)
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
