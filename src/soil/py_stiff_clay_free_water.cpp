@@ -18,44 +18,24 @@
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
+#include "soil/stiff_clay_common.h"
+#include "soil/stiff_clay_curves.h"
 #include "records/soil_records.h"
 
 namespace korva {
 
-namespace {
-
-constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
-const char* const kCriterion = "StfClyBW";
-
-// Strength class of c (bounds 1000, 2000 and 4000 psf in the computing
-// units), 0 to 3; -1 in generic units, which have no default.
-int Strength_Class(double c) {
-    static const double kUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static const double kSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-    const double* bounds = Is_US_Units() ? kUS : Is_SI_Units() ? kSI : nullptr;
-    if (bounds == nullptr) return -1;
-    int n = 0;
-    while (n < 3 && !(c < bounds[n])) ++n;
-    return n;
+Stiff_Clay_Free_Water_Curve Build_Stiff_Clay_Free_Water_Curve(double c, double ca, double gamma, double b, double z,
+                                                              double z0, double k, double eps50, double F,
+                                                              bool cyclic) {
+    Stiff_Clay_Free_Water_Curve curve;
+    curve.cyclic = cyclic;
+    curve.r = Stiff_Clay_Free_Water_Ultimate(ca, c, gamma, b, z, F);
+    curve.y50 = eps50 * b;
+    curve.Es0 = k * z0;
+    return curve;
 }
 
-double Default_k(int cls, bool cyclic) {
-    static const double kStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double kStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-    static const double kCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double kCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-    if (Is_US_Units()) return cyclic ? kCyclicUS[cls] : kStaticUS[cls];
-    return cyclic ? kCyclicSI[cls] : kStaticSI[cls];
-}
-
-struct Curve {
-    Stiff_Clay_Free_Water_Resistance r;
-    double y50 = 0.0;
-    double Es0 = 0.0;
-    bool cyclic = false;
-};
-
-double Stiff_Clay_p(const Curve& k, double y) {
+double Stiff_Clay_Free_Water_p(const Stiff_Clay_Free_Water_Curve& k, double y) {
     const double pc = k.r.pc, As = k.r.As, y50 = k.y50;
     double p;
     if (!k.cyclic) {
@@ -73,6 +53,30 @@ double Stiff_Clay_p(const Curve& k, double y) {
     }
     return std::min(p, k.Es0 * y);
 }
+
+double Stiff_Clay_Free_Water_Deflection(const Stiff_Clay_Free_Water_Curve& k, int j) {
+    const double As_y50 = k.r.As * k.y50;
+    if (!k.cyclic) {
+        static const double kTail[4] = {10.0, 14.0, 18.0, 19.0};
+        return j <= 13 ? (j - 1) * 0.5 * As_y50 : kTail[j - 14] * As_y50;
+    }
+    const double yp = 4.1 * As_y50;
+    static const double kTail[4] = {1.0, 1.4, 1.8, 1.9};
+    return j <= 13 ? (j - 1) * 0.05 * yp : kTail[j - 14] * yp;
+}
+
+double Stiff_Clay_Free_Water_Modulus(const Stiff_Clay_Free_Water_Curve& k, double y, double pm, double ym) {
+    return y < 1e-14 ? k.Es0 : pm * Stiff_Clay_Free_Water_p(k, y) / (y * ym);
+}
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
+const char* const kCriterion = "StfClyBW";
+// The US customary run is unit code 1; the SI run 2.
+int Run_Units() { return run_options.IUNITS; }
+
+using Curve = Stiff_Clay_Free_Water_Curve;
 
 void Report_Zero_Cohesion() {
     const std::initializer_list<std::string_view> lines = {
@@ -154,18 +158,9 @@ void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int 
     const std::string loading = k.cyclic ? "cyclic" : "static";
     const std::string tail = (Is_US_Units() ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ") + loading +
                              " stiff clay w/free water";
-    const double As_y50 = k.r.As * k.y50;
-    const double yp = 4.1 * As_y50;
     for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (!k.cyclic) {
-            static const double kTail[4] = {10.0, 14.0, 18.0, 19.0};
-            y = j <= 13 ? (j - 1) * 0.5 * As_y50 : kTail[j - 14] * As_y50;
-        } else {
-            static const double kTail[4] = {1.0, 1.4, 1.8, 1.9};
-            y = j <= 13 ? (j - 1) * 0.05 * yp : kTail[j - 14] * yp;
-        }
-        const double p = Stiff_Clay_p(k, y);
+        const double y = Stiff_Clay_Free_Water_Deflection(k, j);
+        const double p = Stiff_Clay_Free_Water_p(k, y);
         if (!k.cyclic) {
             Write_PY_Table_Row(ym * y, pm * p);
         } else {
@@ -186,7 +181,7 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
     Pile_Node_Arrays& N = pile_node_arrays;
     PY_Curve_Work& W = py_curve_work;
     const Soil_Layers& L = soil_layers;
-    Soil_Property_Profiles& P = soil_property_profiles;
+    const Soil_Property_Profiles& P = soil_property_profiles;
     const Layering_Correction_Data& C = layering_correction_data;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const bool cyclic = option_flags.b_Cyclic;
@@ -194,10 +189,8 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     const double alpha = pile_geometry.NetSlopeAngle;
-    const double abs_alpha = std::fabs(alpha);
-    constexpr double eps = 1e-20;
-    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
-    const double Fu = std::cos(abs_alpha) * 0.7071067811865476 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
+    const bool sloping = std::fabs(alpha) > 1e-20;
+    const Clay_Slope_Factors slope = Clay_Slope_Factors_For(alpha, 0.7071067811865476);
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     // Carried from curve to curve within the call: the strength of the
@@ -209,11 +202,9 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
     double F = 1.0;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
             const double x = N.XAtNode(i);
             const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             const double z0 = xv - S.XGroundSurface;
-            double z = z0;
 
             const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
@@ -221,46 +212,33 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
             if (run_state.i_ErrorNumber > 0) return;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
-            W.CuAtCurve = c;
-            if ((i > first && c < 1e-10) || c < 0.0) {
+            if (Stiff_Clay_Cohesion_Unusable(c, i == first)) {
                 Name_Strength_Line(layer);
                 Report_Zero_Cohesion();
                 return;
             }
-            if (!strength_lookup_state.b_AtNode) {
-                if (Is_US_Units()) {
-                    if (c < 3.4722222222222223) Register_Warning(-3051, PY_Warning_Place(layer, i, xv));
-                    if (c > 55.55555555555556) Register_Warning(-3052, PY_Warning_Place(layer, i, xv));
-                } else if (Is_SI_Units()) {
-                    if (c < 23.940129) Register_Warning(-3053, PY_Warning_Place(layer, i, xv));
-                    if (c > 383.04206667) Register_Warning(-3054, PY_Warning_Place(layer, i, xv));
-                }
-            }
+            const int warning = Stiff_Clay_Strength_Warning(c, strength_lookup_state.b_AtNode, Run_Units(),
+                                                            23.940129, 383.04206667, -3051);
+            if (warning != 0) Register_Warning(warning, PY_Warning_Place(layer, i, xv));
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = gamma;
             double ca = i == first ? c : 0.5 * (c + c_previous);
             if (layer == 1) {
                 ca = fn_Cu_Avg_at_Depth_X(xv);
                 if (run_state.i_ErrorNumber > 0) return;
             }
             c_previous = c;
-            W.CuAverage = ca;
             double eps50 = fn_Epsilon50_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
             if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
-            if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
-            const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
-            double k = k_top;
-            if (k_bottom != k_top)
-                k = k_top + (k_bottom - k_top) * (xv - L.XLayerTop(layer)) / (L.XLayerBottom(layer) - L.XLayerTop(layer));
-            const int cls = Strength_Class(c);
-            if (k_top <= 0.0 && cls >= 0) k = Default_k(cls, cyclic);
-            if (eps50 <= 0.0 && cls >= 0) {
-                static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
-                eps50 = kEps[cls];
-            }
+            // A bottom k not given is the top one.
+            const double k_top = P.SoilKTop(layer);
+            const double k_bottom = P.SoilKBottom(layer) <= 0.0 ? k_top : P.SoilKBottom(layer);
+            double k = Layer_k_at_Depth(k_top, k_bottom, L.XLayerTop(layer), L.XLayerBottom(layer), xv);
+            const int cls = Stiff_Clay_Strength_Class(c, Run_Units(), Stiff_Clay_Table::Free_Water);
+            if (k_top <= 0.0 && cls >= 0) k = Stiff_Clay_Default_k(cls, cyclic, Run_Units(), Stiff_Clay_Table::Free_Water);
+            if (eps50 <= 0.0 && cls >= 0) eps50 = Stiff_Clay_Default_Epsilon50(cls);
             // Generic units have no defaults: the curve needs both values.
             if (!(k > 0.0)) {
                 Name_Modulus_Line(layer, Is_Positive);
@@ -273,27 +251,27 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
                 return;
             }
 
-            if (layer != 1) {
-                const double zeq = C.XEquivalentDepth(layer);
-                if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
-                    z = xv + zeq - L.XLayerTop(layer);
-                if (L.XLayerBottom(1) < -1e-08 || L.XLayerBottom(2) < -1e-08) z = xv - L.XLayerTop(1);
-            }
+            Clay_Equivalent_Depth_Input e;
+            e.layer = layer;
+            e.xv = xv;
+            e.z0 = z0;
+            e.layer_top = L.XLayerTop(layer);
+            e.layer1_top = L.XLayerTop(1);
+            e.layer1_bottom = L.XLayerBottom(1);
+            e.layer2_bottom = L.XLayerBottom(2);
+            e.equivalent_top = C.XEquivalentDepth(layer);
+            e.equivalent_top_computed = e.equivalent_top != kEquivalentDepthNotComputed;
+            e.stop_layers_above = C.i_CorrectionStopCount;
+            const double z = Clay_Equivalent_Depth(e);
 
             double d;
             if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
             else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
                 d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
             else d = N.YAtNode(i);
-            // A deflection of zero counts as negative here.
-            if (d > eps) F = alpha > eps ? Fd : Fu;
-            else if (d < eps) F = alpha > eps ? Fu : Fd;
-
-            Curve curve;
-            curve.cyclic = cyclic;
-            curve.r = Stiff_Clay_Free_Water_Ultimate(ca, c, gamma, b, z, abs_alpha > eps ? F : 1.0);
-            curve.y50 = eps50 * b;
-            curve.Es0 = k * z0;
+            F = Clay_Slope_Factor(d, alpha, F, slope);
+            const double F_used = sloping ? F : 1.0;
+            const Curve curve = Build_Stiff_Clay_Free_Water_Curve(c, ca, gamma, b, z, z0, k, eps50, F_used, cyclic);
 
             if (print) {
                 Heading_Values h;
@@ -311,14 +289,14 @@ void Compute_PY_Stiff_Clay_Free_Water(int layer) {
                 h.eps50 = eps50;
                 h.pm = pm;
                 h.ym = ym;
-                h.F = abs_alpha > eps ? F : 1.0;
+                h.F = F_used;
                 Print_Heading(h, curve);
                 Print_Curve_Points(curve, pm, ym, py_output_depths.PYOutputPoint(i).XDepth, i, s, W.i_NumPYSides);
                 continue;
             }
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-            N.EsAtNode(i) = y < 1e-14 ? curve.Es0 : pm * Stiff_Clay_p(curve, y) / (y * ym);
+            N.EsAtNode(i) = Stiff_Clay_Free_Water_Modulus(curve, y, pm, ym);
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "stiff clay with free water")) return;
             Apply_Soil_Movement_Load(i, x);
         }

@@ -19,45 +19,28 @@
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
+#include "soil/stiff_clay_common.h"
+#include "soil/stiff_clay_curves.h"
 #include "records/soil_records.h"
 
 namespace korva {
 
-namespace {
-
-constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
-
-// Strength class of c (bounds 1000, 2000 and 4000 psf in the computing
-// units), 0 to 3; -1 in generic units, which have no default.
-int Strength_Class(double c) {
-    static const double kUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static const double kSI[3] = {47.88025694, 95.76051388, 191.5210278};
-    const double* bounds = Is_US_Units() ? kUS : Is_SI_Units() ? kSI : nullptr;
-    if (bounds == nullptr) return -1;
-    int n = 0;
-    while (n < 3 && !(c < bounds[n])) ++n;
-    return n;
+Stiff_Clay_No_Free_Water_Curve Build_Stiff_Clay_No_Free_Water_Curve(double c, double gamma, double b, double z,
+                                                                    double z0, double k, double eps50, double F,
+                                                                    double cycles, bool with_k, bool cyclic) {
+    Stiff_Clay_No_Free_Water_Curve curve;
+    curve.with_k = with_k;
+    curve.cyclic = cyclic;
+    curve.stretch = 1.0 + 0.6 * std::log10(cycles);
+    curve.pct = F * Matlock_Shallow_Resistance(c, gamma, 0.5, b, z);
+    curve.pcd = 9.0 * c * b;
+    curve.pu = Matlock_Ultimate_Resistance(c, gamma, 0.5, b, z, F);
+    curve.y50 = 2.5 * eps50 * b;
+    curve.Es0 = k * z0;
+    return curve;
 }
 
-double Default_k(int cls, bool cyclic) {
-    static const double kStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double kStaticSI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    static const double kCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double kCyclicSI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    if (Is_US_Units()) return cyclic ? kCyclicUS[cls] : kStaticUS[cls];
-    return cyclic ? kCyclicSI[cls] : kStaticSI[cls];
-}
-
-struct Curve {
-    double pu = 0.0;
-    double y50 = 0.0;
-    double stretch = 1.0;  // 1 + 0.6 log10 N
-    double Es0 = 0.0;      // initial slope k z; 0 when the criterion has none
-    bool with_k = false;
-    bool cyclic = false;
-};
-
-double Stiff_Clay_p(const Curve& k, double y) {
+double Stiff_Clay_No_Free_Water_p(const Stiff_Clay_No_Free_Water_Curve& k, double y) {
     if (!k.cyclic) {
         if (y > 16.0 * k.y50) return k.pu;
         const double p = 0.5 * k.pu * std::pow(y / k.y50, 0.25);
@@ -67,6 +50,28 @@ double Stiff_Clay_p(const Curve& k, double y) {
     if (k.with_k) p = std::min(p, k.Es0 * y);
     return p;
 }
+
+double Stiff_Clay_No_Free_Water_Deflection(const Stiff_Clay_No_Free_Water_Curve& k, int j) {
+    // 16 stretch = 16 + 9.6 log10 N: the deflection where the curve reaches pu.
+    const double y_end = 16.0 * k.stretch * k.y50;
+    const double t = (j - 1) / 15.0;
+    return j <= 16 ? t * t * t * t * y_end : 1.25 * y_end;
+}
+
+double Stiff_Clay_No_Free_Water_Modulus(const Stiff_Clay_No_Free_Water_Curve& k, double y, double b, double pm,
+                                        double ym) {
+    if (k.with_k) return y >= 1e-14 ? (pm / ym) * Stiff_Clay_No_Free_Water_p(k, y) / y : k.Es0;
+    if (y >= 2e-05 * b) return (pm / ym) * Stiff_Clay_No_Free_Water_p(k, y) / y;
+    // Secant of the static curve at 2e-5 b.
+    return 0.5 * k.pu * std::pow(k.y50 / (2e-05 * b), 0.75) / k.y50 * pm / ym;
+}
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
+int Run_Units() { return run_options.IUNITS; }
+
+using Curve = Stiff_Clay_No_Free_Water_Curve;
 
 void Report_Zero_Cohesion(bool with_k) {
     if (with_k) {
@@ -94,7 +99,7 @@ std::string F12(double v, int d) { return Report_F(v, 12, d); }
 struct Heading_Values {
     int layer = 0, side = 0, sides = 1;
     double xv = 0.0, z0 = 0.0, z = 0.0, b = 0.0, c = 0.0, gamma = 0.0, k = 0.0, eps50 = 0.0;
-    double pct = 0.0, pcd = 0.0, pm = 1.0, ym = 1.0, F = 1.0;
+    double pm = 1.0, ym = 1.0, F = 1.0;
 };
 
 void Write_Angles_And_Direction(const Heading_Values& h) {
@@ -116,8 +121,8 @@ void Write_Diameter(double b) {
 
 void Write_Resistances(const Heading_Values& h, const Curve& k, int y50_decimals) {
     const Unit_Labels& u = unit_labels;
-    Write_PY_Value_Line("Pct", F12(h.pct, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pcd", F12(h.pcd, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Pct", F12(k.pct, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Pcd", F12(k.pcd, 3), u.UnitForcePerLength);
     Write_PY_Value_Line("Pu", F12(k.pu, 3), u.UnitForcePerLength);
     Write_PY_Value_Line("y50", F12(k.y50, y50_decimals), u.UnitLength);
     Write_PY_Value_Line("p-multiplier", F12(h.pm, 5), "");
@@ -136,7 +141,7 @@ void Print_Heading(const Heading_Values& h, const Curve& k) {
     Write_PY_Value_Line("Depth of top of layer " + Format_I0(h.layer) + " below pile head",
                         F12(Long_Length(soil_layers.XLayerTop(h.layer)), 3), u.UnitLongLength);
     // Where the flow-around limit governs, the depth plays no part.
-    const double shown = k.pu == h.pcd ? h.z0 : h.z;
+    const double shown = k.pu == k.pcd ? h.z0 : h.z;
     Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", F12(Long_Length(shown), 3),
                         u.UnitLongLength);
     Write_Diameter(h.b);
@@ -193,12 +198,9 @@ void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int 
     const std::string tail =
         (Is_US_Units() ? "y(in), p(lb/in), for stiff clay w/o water" : "y(m),  p(kN/m),  for stiff clay w/o water") +
         with_k;
-    // 16 stretch = 16 + 9.6 log10 N: the deflection where the curve reaches pu.
-    const double y_end = 16.0 * k.stretch * k.y50;
     for (int j = 1; j <= 17; ++j) {
-        const double t = (j - 1) / 15.0;
-        const double y = j <= 16 ? t * t * t * t * y_end : 1.25 * y_end;
-        const double p = Stiff_Clay_p(k, y);
+        const double y = Stiff_Clay_No_Free_Water_Deflection(k, j);
+        const double p = Stiff_Clay_No_Free_Water_p(k, y);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
     }
@@ -209,7 +211,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     Pile_Node_Arrays& N = pile_node_arrays;
     PY_Curve_Work& W = py_curve_work;
     const Soil_Layers& L = soil_layers;
-    Soil_Property_Profiles& P = soil_property_profiles;
+    const Soil_Property_Profiles& P = soil_property_profiles;
     const Layering_Correction_Data& C = layering_correction_data;
     const char* const criterion = with_k ? "StfClyAK" : "StfClyAW";
     const bool print = py_output_depths.i_PYPrintMode == 1;
@@ -220,12 +222,10 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     // At least one cycle: fewer (or a negative count) would turn the
     // logarithmic stretch of the deflections negative.
     if (!(S.CyclesOfLoading >= 1.0)) S.CyclesOfLoading = 1.0;
-    const double stretch = 1.0 + 0.6 * std::log10(S.CyclesOfLoading);
     const double alpha = pile_geometry.NetSlopeAngle;
-    const double abs_alpha = std::fabs(alpha);
     constexpr double eps = 1e-20;
-    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
-    const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
+    const bool sloping = std::fabs(alpha) > eps;
+    const Clay_Slope_Factors slope = Clay_Slope_Factors_For(alpha, 0.70710678119);
     if (!Clay_Slope_Angle_Usable(layer)) return;
     if (with_k && P.SoilKTop(layer) < 0.0) {
         Name_Modulus_Line(layer, Is_Not_Negative);
@@ -239,11 +239,9 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
     double F = 1.0;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
             const double x = N.XAtNode(i);
             const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             const double z0 = xv - S.XGroundSurface;
-            double z = z0;
 
             const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
             if (run_state.i_ErrorNumber > 0) return;
@@ -251,22 +249,14 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             if (run_state.i_ErrorNumber > 0) return;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
-            W.CuAtCurve = c;
-            if ((i > first && c < 1e-10) || c < 0.0) {
+            if (Stiff_Clay_Cohesion_Unusable(c, i == first)) {
                 Name_Strength_Line(layer);
                 Report_Zero_Cohesion(with_k);
                 return;
             }
-            if (!strength_lookup_state.b_AtNode) {
-                const int base = with_k ? -3261 : -3061;
-                if (Is_US_Units()) {
-                    if (c < 3.4722222222222223) Register_Warning(base, PY_Warning_Place(layer, i, xv));
-                    if (c > 55.55555555555556) Register_Warning(base - 1, PY_Warning_Place(layer, i, xv));
-                } else if (Is_SI_Units()) {
-                    if (c < 23.94) Register_Warning(base - 2, PY_Warning_Place(layer, i, xv));
-                    if (c > 383.04) Register_Warning(base - 3, PY_Warning_Place(layer, i, xv));
-                }
-            }
+            const int warning = Stiff_Clay_Strength_Warning(c, strength_lookup_state.b_AtNode, Run_Units(), 23.94,
+                                                            383.04, with_k ? -3261 : -3061);
+            if (warning != 0) Register_Warning(warning, PY_Warning_Place(layer, i, xv));
             if (layer == 1) {
                 // Only its input check matters: the average is not used.
                 fn_Cu_Avg_at_Depth_X(xv);
@@ -274,16 +264,12 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             }
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = gamma;
             double eps50 = fn_Epsilon50_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
             if (!PY_Width_And_Unit_Weight_Usable(layer, criterion, b, gamma, xv)) return;
-            const int cls = Strength_Class(c);
-            if (eps50 <= 0.0 && cls >= 0) {
-                static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
-                eps50 = kEps[cls];
-            }
+            const int cls = Stiff_Clay_Strength_Class(c, Run_Units(), Stiff_Clay_Table::No_Free_Water);
+            if (eps50 <= 0.0 && cls >= 0) eps50 = Stiff_Clay_Default_Epsilon50(cls);
             // Generic units have no default: y50 must still be positive.
             if (!(eps50 > 0.0)) {
                 Name_Property_Line(layer, P.SoilEpsilon50, Is_Positive);
@@ -292,13 +278,12 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             }
             double k = 0.0;
             if (with_k) {
-                if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
-                const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
-                k = k_top;
-                if (k_bottom != k_top)
-                    k = k_top + (k_bottom - k_top) * (xv - L.XLayerTop(layer)) /
-                                    (L.XLayerBottom(layer) - L.XLayerTop(layer));
-                if (k_top == 0.0 && cls >= 0) k = Default_k(cls, cyclic);
+                // A bottom k not given is the top one.
+                const double k_top = P.SoilKTop(layer);
+                const double k_bottom = P.SoilKBottom(layer) <= 0.0 ? k_top : P.SoilKBottom(layer);
+                k = Layer_k_at_Depth(k_top, k_bottom, L.XLayerTop(layer), L.XLayerBottom(layer), xv);
+                if (k_top == 0.0 && cls >= 0)
+                    k = Stiff_Clay_Default_k(cls, cyclic, Run_Units(), Stiff_Clay_Table::No_Free_Water);
                 if (!(k > 0.0)) {
                     Name_Modulus_Line(layer, Is_Positive);
                     Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", k, xv);
@@ -306,30 +291,30 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
                 }
             }
 
-            if (layer != 1) {
-                const double zeq = C.XEquivalentDepth(layer);
-                if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
-                    z = xv + zeq - L.XLayerTop(layer);
-                if (L.XLayerBottom(1) < -1e-08 || L.XLayerBottom(2) < -1e-08) z = xv - L.XLayerTop(1);
-            }
+            Clay_Equivalent_Depth_Input e;
+            e.layer = layer;
+            e.xv = xv;
+            e.z0 = z0;
+            e.layer_top = L.XLayerTop(layer);
+            e.layer1_top = L.XLayerTop(1);
+            e.layer1_bottom = L.XLayerBottom(1);
+            e.layer2_bottom = L.XLayerBottom(2);
+            e.equivalent_top = C.XEquivalentDepth(layer);
+            e.equivalent_top_computed = e.equivalent_top != kEquivalentDepthNotComputed;
+            e.stop_layers_above = C.i_CorrectionStopCount;
+            const double z = Clay_Equivalent_Depth(e);
 
             double d;
             if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
             else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
                 d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
             else d = N.YAtNode(i);
-            if (with_k && (d == eps || alpha == eps)) F = 1.0;
-            else if (d > eps) F = alpha > eps ? Fd : Fu;
-            else if (d < eps) F = alpha > eps ? Fu : Fd;
-            const double F_used = abs_alpha > eps ? F : 1.0;
-
-            Curve curve;
-            curve.with_k = with_k;
-            curve.cyclic = cyclic;
-            curve.stretch = stretch;
-            curve.pu = Matlock_Ultimate_Resistance(c, gamma, 0.5, b, z, F_used);
-            curve.y50 = 2.5 * eps50 * b;
-            curve.Es0 = k * z0;
+            // The variant with k takes a direction or slope exactly on the
+            // threshold for level ground.
+            F = with_k && (d == eps || alpha == eps) ? 1.0 : Clay_Slope_Factor(d, alpha, F, slope);
+            const double F_used = sloping ? F : 1.0;
+            const Curve curve = Build_Stiff_Clay_No_Free_Water_Curve(c, gamma, b, z, z0, k, eps50, F_used,
+                                                                     S.CyclesOfLoading, with_k, cyclic);
 
             if (print) {
                 Heading_Values h;
@@ -344,8 +329,6 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
                 h.gamma = gamma;
                 h.k = k;
                 h.eps50 = eps50;
-                h.pct = F_used * Matlock_Shallow_Resistance(c, gamma, 0.5, b, z);
-                h.pcd = 9.0 * c * b;
                 h.pm = pm;
                 h.ym = ym;
                 h.F = F_used;
@@ -356,14 +339,7 @@ void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
             }
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-            if (with_k) {
-                N.EsAtNode(i) = y >= 1e-14 ? (pm / ym) * Stiff_Clay_p(curve, y) / y : curve.Es0;
-            } else if (y >= 2e-05 * b) {
-                N.EsAtNode(i) = (pm / ym) * Stiff_Clay_p(curve, y) / y;
-            } else {
-                // Secant of the static curve at 2e-5 b.
-                N.EsAtNode(i) = 0.5 * curve.pu * std::pow(curve.y50 / (2e-05 * b), 0.75) / curve.y50 * pm / ym;
-            }
+            N.EsAtNode(i) = Stiff_Clay_No_Free_Water_Modulus(curve, y, b, pm, ym);
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, with_k ? "stiff clay without free water with k"
                                                              : "stiff clay without free water"))
                 return;

@@ -126,18 +126,21 @@ TEST(StiffClayFreeWater, DefaultSubgradeModulusByStrengthAndLoading) {
     EXPECT_DOUBLE_EQ(Es(1), 9600.0);
 }
 
-TEST(StiffClayFreeWater, MissingBottomModulusTakesTheTopValueInTheProfile) {
+// A bottom k of 0 stands for the top value throughout the layer; the curve
+// reads it so and leaves the profile as the input gave it.
+TEST(StiffClayFreeWater, MissingBottomModulusTakesTheTopValue) {
     Set_Stiff_Clay(1);
     korva::soil_property_profiles.SoilKTop(1) = 300.0;
     korva::soil_property_profiles.SoilKBottom(1) = 0.0;
     Set_Nodes({48.0, 960.0}, {0.0, 0.0});
     Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
-    EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 300.0);
+    EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 0.0);
     EXPECT_DOUBLE_EQ(Es(2), 300.0 * 960.0);
 }
 
 // Below the first layer the average strength is the mean of two successive
-// curve strengths: c = 10 and 20 psi at the two nodes give 15.
+// curve strengths: c = 10 5/6 psi at 1300 in and 20 psi at 2400 in give
+// 15 5/12 psi, printed as 2220 psf in the second curve's heading.
 TEST(StiffClayFreeWater, AverageStrengthBelowTheFirstLayer) {
     Set_Stiff_Clay(1);
     Set_Plain_Pile(24.0, 2400.0);
@@ -153,10 +156,20 @@ TEST(StiffClayFreeWater, AverageStrengthBelowTheFirstLayer) {
     korva::soil_property_profiles.SoilKTop(2) = korva::soil_property_profiles.SoilKBottom(2) = 500.0;
     Set_Nodes({1300.0, 2400.0}, {0.0, 0.0});
     korva::soil_property_profiles.SoilCu(3) = 10.0;
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(2); });
+    korva::py_output_depths.i_PYPrintMode = 1;
+    for (int i = 1; i <= 2; ++i) {
+        korva::py_output_depths.XPYOutputDepth(i) = korva::pile_node_arrays.XAtNode(i);
+        korva::py_output_depths.PYOutputPoint(i).XDepth = korva::pile_node_arrays.XAtNode(i);
+    }
+    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(2); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
-    const double c_first = 10.0 + 10.0 * 100.0 / 1200.0;
-    EXPECT_NEAR(korva::py_curve_work.CuAverage, 0.5 * (c_first + 20.0), 1e-12);
+    const std::string label = "Average cohesion between ground surface and depth";
+    const int first = Find_Line_Starting(out.report, label);
+    ASSERT_GE(first, 0);
+    EXPECT_NE(out.report[first].find("  1560.00000 "), std::string::npos) << out.report[first];
+    const int second = Find_Line_Starting(out.report, label, first + 1);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(out.report[second].find("  2220.00000 "), std::string::npos) << out.report[second];
 }
 
 TEST(StiffClayFreeWater, PrintedStaticCurveRow) {
