@@ -12,6 +12,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/pile_records.h"
+#include "soil/cemented_silt_curve.h"
 #include "soil/clay_silt_resistance.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_modulus_check.h"
@@ -19,6 +20,7 @@
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
+#include "soil/stiff_clay_common.h"
 #include "records/soil_records.h"
 
 namespace korva {
@@ -26,37 +28,25 @@ namespace korva {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kRadiansToDegrees = 180.0 / kPi;
-const char* const kCriterion = "Cem Silt";
+
+}  // namespace
 
 // Default k = kc + kphi, in lb/in3 or kN/m3; false in generic units.
-bool Default_k(double c, double gamma, double phi_degrees, bool cyclic, double& k) {
-    static const double kcUS[2][4] = {{250.0, 500.0, 1000.0, 2000.0}, {100.0, 200.0, 400.0, 800.0}};
-    static const double kcSI[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4}, {27144.71, 54289.4, 108578.9, 217157.7}};
-    static const double kBoundsUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static const double kBoundsSI[3] = {47.8803, 95.7606, 191.5212};
+bool Cemented_Silt_Default_k(double c, double gamma, double phi_degrees, bool cyclic, int units, double& k) {
     // By friction class (<= 30, <= 36, above) and unit weight (above, not above the bound).
     static const double kphiUS[3][2] = {{25.0, 20.0}, {90.0, 60.0}, {225.0, 125.0}};
     static const double kphiSI[3][2] = {{6786.18, 5428.94}, {24430.24, 16286.83}, {61075.6, 33930.9}};
-    const bool us = Is_US_Units();
-    if (!us && !Is_SI_Units()) return false;
-    const double* bounds = us ? kBoundsUS : kBoundsSI;
-    int n = 0;
-    while (n < 3 && !(c < bounds[n])) ++n;
+    const int n = Stiff_Clay_Strength_Class(c, units, Stiff_Clay_Table::Cemented_Silt);
+    if (n < 0) return false;
+    const bool us = units == 1;
     const int f = phi_degrees <= 30.0 ? 0 : phi_degrees <= 36.0 ? 1 : 2;
     const int g = gamma > (us ? 0.04507112268518519 : 12.225) ? 0 : 1;
-    k = (us ? kcUS : kcSI)[cyclic ? 1 : 0][n] + (us ? kphiUS : kphiSI)[f][g];
+    k = Stiff_Clay_Default_k(n, cyclic, units, Stiff_Clay_Table::Cemented_Silt) + (us ? kphiUS : kphiSI)[f][g];
     return true;
 }
 
-struct Curve {
-    int type = 0;  // 1 parabola, 2 tri-linear, 3 bi-linear; 0 none
-    double kz = 0.0, Pu = 0.0, Pm = 0.0, y_m = 0.0, y_u = 0.0;
-    double m = 0.0, n = 0.0, S = 0.0, yk = 0.0, Ymu = 0.0, Pmu = 0.0, Yur = 0.0;
-};
-
-Curve Shape(double kz, double Pu, double Pm, double b) {
-    Curve k;
+Cemented_Silt_Curve Cemented_Silt_Shape(double kz, double Pu, double Pm, double b) {
+    Cemented_Silt_Curve k;
     k.kz = kz;
     k.Pu = Pu;
     k.Pm = Pm;
@@ -90,7 +80,7 @@ Curve Shape(double kz, double Pu, double Pm, double b) {
     return k;
 }
 
-double Silt_p(const Curve& k, double y) {
+double Cemented_Silt_p(const Cemented_Silt_Curve& k, double y) {
     switch (k.type) {
         case 1:
             if (y < k.yk) return k.kz * y;
@@ -106,7 +96,7 @@ double Silt_p(const Curve& k, double y) {
     }
 }
 
-double Deflection(const Curve& k, int j) {
+double Cemented_Silt_Deflection(const Cemented_Silt_Curve& k, int j) {
     switch (k.type) {
         case 1:
             if (j == 1) return 0.0;
@@ -119,6 +109,58 @@ double Deflection(const Curve& k, int j) {
             return j <= 16 ? (j - 1) * k.Yur / 15.0 : 1.05 * k.Yur;
     }
 }
+
+namespace {
+
+// Sign of a direction or slope value against a threshold: +1 above it, -1
+// below it, 0 exactly on it.
+int Sign_Against(double v, double threshold) { return v > threshold ? 1 : v < threshold ? -1 : 0; }
+
+}  // namespace
+
+Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, double gamma, double b, double z,
+                                               double H, double k, double slope, double d, double J, bool cyclic) {
+    Cemented_Silt_Values v;
+    const Sand_Wedge w = Sand_Wedge_From_Degrees(phi_degrees);
+    const double T = std::fabs(slope);
+    if (T > w.phi) {
+        v.fault = Cemented_Silt_Fault::Slope_Above_Friction_Angle;
+        return v;
+    }
+    const double D = std::cos(T) * std::cos(T) - std::cos(w.phi) * std::cos(w.phi);
+    const double root = std::sqrt(std::max(D, 0.0));
+    v.Ka_slope = T > 1e-10 ? std::cos(T) * (std::cos(T) - root) / (std::cos(T) + root) : w.Ka;
+    if (D < 1e-10 && c <= 0.0) {
+        v.fault = Cemented_Silt_Fault::Slope_Equal_To_Friction_Angle;
+        return v;
+    }
+
+    // Wedge factor: larger when the pile moves towards rising ground.
+    double t = 0.0, F = 1.0, Fc = 1.0;
+    if (T > 1e-20) {
+        t = std::tan(T) * std::tan(w.beta);
+        const int dir = Sign_Against(d, 1e-14), sl = Sign_Against(slope, 1e-14);
+        if (dir != 0 && sl != 0) F = dir == sl ? 1.0 + t : 1.0 - t;
+        const int dir_c = Sign_Against(d, 1e-20), sl_c = Sign_Against(slope, 1e-20);
+        if (dir_c != 0 && sl_c != 0)
+            Fc = dir_c == sl_c ? 1.0 / (1.0 + std::tan(T)) : std::cos(T) * 0.7071067811865476 / std::cos(T + kPi / 4.0);
+    }
+    v.r = Cemented_Silt_Ultimate(w, v.Ka_slope, gamma, b, z, H, z, t, F, cyclic);
+    // c b Np with Np = 3 + gamma z / c + J H / b, multiplied out.
+    v.Pu_c = std::min(Fc * (3.0 * c * b + gamma * z * b + J * H * c), 9.0 * c * b);
+    v.curve = Cemented_Silt_Shape(k * H, v.r.Pu, 1.5 * v.r.Pu_phi + v.Pu_c, b);
+    if (v.curve.type == 0) v.fault = Cemented_Silt_Fault::No_Shape;
+    return v;
+}
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / kPi;
+const char* const kCriterion = "Cem Silt";
+
+int Run_Units() { return run_options.IUNITS; }
+
+using Curve = Cemented_Silt_Curve;
 
 void Both_Files(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Write_Runtime_Line(line);
@@ -270,16 +312,12 @@ void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int 
     const std::string tail =
         Is_US_Units() ? "y(in), p(lb/in), for cemented c-phi" : "y(m),  p(kN/m),  for cemented c-phi";
     for (int j = 1; j <= 17; ++j) {
-        const double y = Deflection(k, j);
-        const double p = Silt_p(k, y);
+        const double y = Cemented_Silt_Deflection(k, j);
+        const double p = Cemented_Silt_p(k, y);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
     }
 }
-
-// Sign of a direction or slope value against a threshold: +1 above it, -1
-// below it, 0 exactly on it.
-int Sign_Against(double v, double threshold) { return v > threshold ? 1 : v < threshold ? -1 : 0; }
 
 }  // namespace
 
@@ -288,7 +326,7 @@ void Compute_PY_Cemented_Silt(int layer) {
     Pile_Node_Arrays& N = pile_node_arrays;
     PY_Curve_Work& W = py_curve_work;
     const Soil_Layers& L = soil_layers;
-    Soil_Property_Profiles& P = soil_property_profiles;
+    const Soil_Property_Profiles& P = soil_property_profiles;
     const Layering_Correction_Data& C = layering_correction_data;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const bool cyclic = option_flags.b_Cyclic;
@@ -296,13 +334,11 @@ void Compute_PY_Cemented_Silt(int layer) {
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     const double slope = pile_geometry.NetSlopeAngle;
-    const double T = std::fabs(slope);
     const double J = soft_clay_constants.J_SoftClay;
     if (!Clay_Slope_Angle_Usable(layer)) return;
 
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
             const double x = N.XAtNode(i);
             const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             const double z = xv - S.XGroundSurface;
@@ -313,10 +349,8 @@ void Compute_PY_Cemented_Silt(int layer) {
             if (run_state.i_ErrorNumber > 0) return;
             const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = gamma;
             const double c = fn_Cu_at_Depth_X(xv, layer);
             if (run_state.i_ErrorNumber > 0) return;
-            W.CuAtCurve = c;
             const double phi = fn_Phi_at_Depth_X(xv);
             if (run_state.i_ErrorNumber > 0) return;
 
@@ -327,8 +361,7 @@ void Compute_PY_Cemented_Silt(int layer) {
                 Report_Zero_Cohesion(layer, xv, c);
                 return;
             }
-            const Sand_Wedge w = Sand_Wedge_From_Degrees(phi);
-            if (!(w.phi >= 1e-10)) {
+            if (!(Sand_Wedge_From_Degrees(phi).phi >= 1e-10)) {
                 Name_Property_Line(layer, P.SoilPhi, Is_Positive);
                 Report_Zero_Friction_Angle();
                 return;
@@ -338,72 +371,51 @@ void Compute_PY_Cemented_Silt(int layer) {
             double k;
             if (P.SoilKTop(layer) <= 0.0) {
                 // Generic units have no default table.
-                if (!Default_k(c, gamma, phi, cyclic, k)) k = P.SoilKTop(layer);
+                if (!Cemented_Silt_Default_k(c, gamma, phi, cyclic, Run_Units(), k)) k = P.SoilKTop(layer);
             } else {
-                if (P.SoilKBottom(layer) == 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
-                const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
-                k = k_top;
-                if (k_bottom != k_top)
-                    k = k_top + (k_bottom - k_top) * (xv - L.XLayerTop(layer)) /
-                                    (L.XLayerBottom(layer) - L.XLayerTop(layer));
+                // A bottom k of exactly 0 is the top one.
+                const double k_top = P.SoilKTop(layer);
+                const double k_bottom = P.SoilKBottom(layer) == 0.0 ? k_top : P.SoilKBottom(layer);
+                k = Layer_k_at_Depth(k_top, k_bottom, L.XLayerTop(layer), L.XLayerBottom(layer), xv);
             }
             if (!(k > 0.0)) {
                 Name_Modulus_Line(layer, Is_Positive);
                 Report_Meaningless_Soil_Property(layer, kCriterion, "subgrade modulus k", k, xv);
                 return;
             }
-            W.AlphaRad = w.alpha;
-            W.BetaRad = w.beta;
-            W.K0 = w.K0;
-            W.KPassive = w.Kp;
+            Clay_Equivalent_Depth_Input e;
+            e.layer = layer;
+            e.xv = xv;
+            e.z0 = z;
+            e.layer_top = L.XLayerTop(layer);
+            e.layer1_top = L.XLayerTop(1);
+            e.layer1_bottom = L.XLayerBottom(1);
+            e.layer2_bottom = L.XLayerBottom(2);
+            e.equivalent_top = C.XEquivalentDepth(layer);
+            e.equivalent_top_computed = e.equivalent_top != kEquivalentDepthNotComputed;
+            e.stop_layers_above = C.i_CorrectionStopCount;
+            const double H = Clay_Equivalent_Depth(e);
 
-            double H = z;
-            if (layer != 1) {
-                const double zeq = C.XEquivalentDepth(layer);
-                if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
-                    H = zeq + xv - L.XLayerTop(layer);
-                if (L.XLayerBottom(1) < -1e-8 || L.XLayerBottom(2) < -1e-8) H = xv - L.XLayerTop(1);
-            }
-
-            if (T > w.phi) {
-                Report_Slope_Above_Friction_Angle(layer);
-                return;
-            }
-            const double D = std::cos(T) * std::cos(T) - std::cos(w.phi) * std::cos(w.phi);
-            const double root = std::sqrt(std::max(D, 0.0));
-            const double Ka_slope = T > 1e-10 ? std::cos(T) * (std::cos(T) - root) / (std::cos(T) + root) : w.Ka;
-            W.KActive = Ka_slope;
-            if (D < 1e-10 && c <= 0.0) {
-                Name_Slope_Line();
-                Report_Slope_Equal_To_Friction_Angle(layer);
-                return;
-            }
-
-            const double kz = k * H;
             double d;
             if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
             else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
                 d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
             else d = N.YAtNode(i);
 
-            // Wedge factor: larger when the pile moves towards rising ground.
-            double t = 0.0, F = 1.0, Fc = 1.0;
-            if (T > 1e-20) {
-                t = std::tan(T) * std::tan(w.beta);
-                const int dir = Sign_Against(d, 1e-14), sl = Sign_Against(slope, 1e-14);
-                if (dir != 0 && sl != 0) F = dir == sl ? 1.0 + t : 1.0 - t;
-                const int dir_c = Sign_Against(d, 1e-20), sl_c = Sign_Against(slope, 1e-20);
-                if (dir_c != 0 && sl_c != 0)
-                    Fc = dir_c == sl_c ? 1.0 / (1.0 + std::tan(T))
-                                       : std::cos(T) * 0.7071067811865476 / std::cos(T + kPi / 4.0);
+            const Cemented_Silt_Values v = Build_Cemented_Silt_Curve(phi, c, gamma, b, z, H, k, slope, d, J, cyclic);
+            if (v.fault == Cemented_Silt_Fault::Slope_Above_Friction_Angle) {
+                Report_Slope_Above_Friction_Angle(layer);
+                return;
             }
+            if (v.fault == Cemented_Silt_Fault::Slope_Equal_To_Friction_Angle) {
+                Name_Slope_Line();
+                Report_Slope_Equal_To_Friction_Angle(layer);
+                return;
+            }
+            const Curve& curve = v.curve;
             Heading_Values h;
-            h.r = Cemented_Silt_Ultimate(w, Ka_slope, gamma, b, z, H, z, t, F, cyclic);
-            W.KActive = w.Ka;
-            // c b Np with Np = 3 + gamma z / c + J H / b, multiplied out.
-            h.Pu_c = std::min(Fc * (3.0 * c * b + gamma * z * b + J * H * c), 9.0 * c * b);
-            const Curve curve = Shape(kz, h.r.Pu, 1.5 * h.r.Pu_phi + h.Pu_c, b);
-
+            h.r = v.r;
+            h.Pu_c = v.Pu_c;
             h.layer = layer;
             h.side = s;
             h.sides = W.i_NumPYSides;
@@ -416,7 +428,7 @@ void Compute_PY_Cemented_Silt(int layer) {
             h.k = k;
             h.pm = pm;
             h.ym = ym;
-            if (curve.type == 0) {
+            if (v.fault == Cemented_Silt_Fault::No_Shape) {
                 Report_No_Shape(h, curve);
                 return;
             }
@@ -427,7 +439,7 @@ void Compute_PY_Cemented_Silt(int layer) {
             }
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-            N.EsAtNode(i) = y >= 1e-14 ? pm * Silt_p(curve, y) / (y * ym) : kz;
+            N.EsAtNode(i) = y >= 1e-14 ? pm * Cemented_Silt_p(curve, y) / (y * ym) : curve.kz;
             if (!PY_Modulus_Usable(N.EsAtNode(i), i, "cemented silt")) return;
             Apply_Soil_Movement_Load(i, x);
         }
