@@ -33,22 +33,6 @@ constexpr double kReferenceUS = 0.117;
 constexpr double kReferenceSI = 0.0029718;
 constexpr double kPrintedRatios[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
 
-struct Loess_Curve {
-    double Ei = 0.0;  // initial slope, pu / C
-    double C = 0.0;   // reference deflection
-};
-
-double Loess_p(const Loess_Curve& k, double y) {
-    const double r = y / k.C;
-    return k.Ei * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
-}
-
-// p(y) / y, finite at y = 0 where it is the initial slope.
-double Loess_Secant(const Loess_Curve& k, double y) {
-    const double r = y / k.C;
-    return k.Ei / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
-}
-
 void Report_Cycles_Out_Of_Range(int layer, double N) {
     Write_Report_Lines({"", "", "**** Input Data Error No. 70 ****", "",
                   "Problem: Soil layer " + Format_I0(layer) +
@@ -95,7 +79,7 @@ void Print_Loess_Curve(const Loess_Heading& h, const Loess_Curve& k, int point) 
     Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
     const std::string tail = us ? "y(in), p(lb/in), for Loess" : "y(m),  p(kN/m),  for Loess";
     for (int j = 1; j <= 17; ++j) {
-        const double y = kPrintedRatios[j - 1] * k.C;
+        const double y = Loess_Deflection(k, j);
         const double p = Loess_p(k, y);
         Write_PY_Table_Row(h.ym * y, h.pm * p);
         Write_PY_Line8(h.ym * y, h.pm * p, j, tail);
@@ -113,6 +97,34 @@ double Loess_Near_Top_Factor(double x, double b) {
 
 double Loess_Cycles(double stored_count) { return std::max(std::fabs(stored_count), 1.0); }
 
+bool Loess_Cycles_Out_Of_Range(double stored_count) { return std::fabs(stored_count) > 10.1; }
+
+Loess_Values Build_Loess_Curve(double qc, double x, double b, double stored_cycles, int units) {
+    Loess_Values v;
+    // The reduction near the top goes by the depth along the pile from its
+    // head, not by the depth below the ground.
+    v.near_top = 2.0 * b > x;
+    v.qc = v.near_top ? qc * Loess_Near_Top_Factor(x, b) : qc;
+    v.pu0 = kUltimateFactor * v.qc;
+    const double cycle_divisor = 1.0 + kCycleFactor * std::log(Loess_Cycles(stored_cycles));
+    v.pu = v.pu0 * b / cycle_divisor;
+    v.curve.C = units == 1 ? kReferenceUS : kReferenceSI;
+    v.curve.Ei = v.pu / v.curve.C;
+    return v;
+}
+
+double Loess_p(const Loess_Curve& k, double y) {
+    const double r = y / k.C;
+    return k.Ei * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+double Loess_Secant(const Loess_Curve& k, double y) {
+    const double r = y / k.C;
+    return k.Ei / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+double Loess_Deflection(const Loess_Curve& k, int j) { return kPrintedRatios[j - 1] * k.C; }
+
 void Compute_PY_Loess(int layer) {
     const Pile_Case_Scalars& S = pile_case_scalars;
     Pile_Node_Arrays& N = pile_node_arrays;
@@ -122,14 +134,11 @@ void Compute_PY_Loess(int layer) {
     if (!PY_Node_Range_Usable(layer, first, last)) return;
 
     const double stored = S.CyclesOfLoading;
-    if (std::fabs(stored) > 10.1) {
+    if (Loess_Cycles_Out_Of_Range(stored)) {
         Name_Input_Record_Line(input_line_positions.i_CyclesLine);
         Report_Cycles_Out_Of_Range(layer, stored);
         return;
     }
-    const double cycle_divisor = 1.0 + kCycleFactor * std::log(Loess_Cycles(stored));
-    Loess_Curve k;
-    k.C = Is_US_Units() ? kReferenceUS : kReferenceSI;
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
@@ -139,14 +148,7 @@ void Compute_PY_Loess(int layer) {
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
 
-        double qc = fn_Field_Test_at_Depth_X(layer, 0, xv);
-        // The reduction near the top goes by the depth along the pile from
-        // its head, not by the depth below the ground.
-        const bool near_top = 2.0 * b > x;
-        if (near_top) qc *= Loess_Near_Top_Factor(x, b);
-        const double pu0 = kUltimateFactor * qc;
-        const double pu = pu0 * b / cycle_divisor;
-        k.Ei = pu / k.C;
+        const Loess_Values v = Build_Loess_Curve(fn_Field_Test_at_Depth_X(layer, 0, xv), x, b, stored, run_options.IUNITS);
 
         if (print) {
             Loess_Heading h;
@@ -154,17 +156,17 @@ void Compute_PY_Loess(int layer) {
             h.xv = xv;
             h.z0 = xv - S.XGroundSurface;
             h.b = b;
-            h.qc = qc;
-            h.pu0 = pu0;
-            h.pu = pu;
-            h.near_top = near_top;
+            h.qc = v.qc;
+            h.pu0 = v.pu0;
+            h.pu = v.pu;
+            h.near_top = v.near_top;
             h.pm = pm;
             h.ym = ym;
-            Print_Loess_Curve(h, k, i);
+            Print_Loess_Curve(h, v.curve, i);
             continue;
         }
         const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        N.EsAtNode(i) = (pm / ym) * Loess_Secant(k, y);
+        N.EsAtNode(i) = (pm / ym) * Loess_Secant(v.curve, y);
     }
 }
 

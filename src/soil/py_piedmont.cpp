@@ -28,38 +28,6 @@ constexpr double kPsiInKPa = 6.894757293168;
 
 enum Field_Test { kSPT = 1, kCPT = 2, kDMT = 3, kPMT = 4 };
 
-struct Piedmont_Curve {
-    double Ei = 0.0;
-    double b = 0.0;
-    double y1 = 0.0;  // end of the straight line, 0.001 b
-    double y2 = 0.0;  // start of the plateau, 0.0375 b
-};
-
-double Piedmont_p(const Piedmont_Curve& k, double y) {
-    if (y < k.y1) return k.Ei * k.b * y;
-    if (y < k.y2) return k.Ei * k.b * y * (1.0 - kDecay * std::log(1000.0 * y / k.b));
-    return kPlateau * k.Ei * k.b * k.b;
-}
-
-// The test value of the layer's column at depth X, linear between the
-// layer's two points (no clamping); a layer without thickness has only its
-// top value.
-double Field_Test_Value(int layer, int test, double X) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const Array1<double, kMaxSoilPoints>* column = nullptr;
-    switch (test) {
-        case kSPT: column = &P.SoilNSPT; break;
-        case kCPT: column = &P.SoilQc; break;
-        case kDMT: column = &P.SoilEDMT; break;
-        case kPMT: column = &P.SoilEPMT; break;
-        default: return 0.0;
-    }
-    const int t = 2 * layer - 1, u = 2 * layer;
-    const double span = P.XStrengthPoint(u) - P.XStrengthPoint(t);
-    if (span == 0.0) return (*column)(t);
-    return (*column)(t) + (X - P.XStrengthPoint(t)) * ((*column)(u) - (*column)(t)) / span;
-}
-
 void Print_Field_Test(int test, double V) {
     static const char* const kNames[5] = {"", "Standard Penetration Test", "Cone Penetration Test",
                                           "Dilatometer Test", "Pressuremeter Test"};
@@ -75,7 +43,8 @@ void Print_Field_Test(int test, double V) {
     }
 }
 
-void Print_Piedmont_Curve(int layer, int point, double xv, const Piedmont_Curve& k, double pm, double ym) {
+void Print_Piedmont_Curve(int layer, int point, double xv, const Piedmont_Field_Test& t, const Piedmont_Curve& k,
+                          double pm, double ym) {
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     const double scale = us ? 1.0 / 12.0 : 1.0;
@@ -89,7 +58,7 @@ void Print_Piedmont_Curve(int layer, int point, double xv, const Piedmont_Curve&
     Write_PY_Value_Line("Depth of p-y curve below ground surface ", Report_F(z0 * scale, 12, 3), depth_unit);
     if (us) Write_PY_Value_Line("Pile diameter                  ", Report_F(k.b, 12, 3), u.UnitLength);
     else Write_PY_Value_Line("Pile diameter                  ", Report_F(k.b * 1000.0, 12, 3), u.UnitShortLength);
-    Print_Field_Test(py_curve_work.i_FieldTestAtCurve, py_curve_work.FieldTestAtCurve);
+    Print_Field_Test(t.test, t.value);
     Write_PY_Value_Line("Initial p-y Modulus from Field Tests", Report_F(k.Ei, 12, 3),
                         Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength));
     Write_PY_Value_Line("p-multiplier                        ", Report_F(pm, 12, 5), "");
@@ -101,12 +70,7 @@ void Print_Piedmont_Curve(int layer, int point, double xv, const Piedmont_Curve&
     const std::string tail =
         us ? "y(in), p(lb/in), for Piedmont residual soil" : "y(m),  p(kN/m),  for Piedmont residual soil";
     for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (j == 1) y = 0.0;
-        else if (j == 2) y = k.y1;
-        else if (j <= 15) y = k.y1 + (j - 2) * (k.y2 - k.y1) / 14.0;
-        else if (j == 16) y = k.y2;
-        else y = 1.05 * k.y2;
+        const double y = Piedmont_Deflection(k, j);
         const double p = Piedmont_p(k, y);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
@@ -115,17 +79,29 @@ void Print_Piedmont_Curve(int layer, int point, double xv, const Piedmont_Curve&
 
 }  // namespace
 
-double fn_Piedmont_Ei_Field_Test(int layer, int units, double X) {
-    PY_Curve_Work& W = py_curve_work;
-    if (layer < 1 || layer > kMaxLayers) return 0.0;
-    const int test = soil_property_profiles.i_FieldTestType(2 * layer - 1);
-    const double V = Field_Test_Value(layer, test, X);
-    W.i_FieldTestAtCurve = test;
-    W.FieldTestAtCurve = V;
-    W.i_FieldTopPoint = 2 * layer - 1;
-    W.i_FieldBottomPoint = 2 * layer;
-    const bool us = units == run_options.i_CodeUSCS;
-    if (!us && units != run_options.i_CodeSI) return 0.0;
+Piedmont_Field_Test Piedmont_Field_Test_at_Depth(int layer, double X) {
+    Piedmont_Field_Test t;
+    if (layer < 1 || layer > kMaxLayers) return t;
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    t.test = P.i_FieldTestType(2 * layer - 1);
+    const Array1<double, kMaxSoilPoints>* column = nullptr;
+    switch (t.test) {
+        case kSPT: column = &P.SoilNSPT; break;
+        case kCPT: column = &P.SoilQc; break;
+        case kDMT: column = &P.SoilEDMT; break;
+        case kPMT: column = &P.SoilEPMT; break;
+        default: return t;
+    }
+    const int top = 2 * layer - 1, bottom = 2 * layer;
+    const double span = P.XStrengthPoint(bottom) - P.XStrengthPoint(top);
+    if (span == 0.0) t.value = (*column)(top);
+    else t.value = (*column)(top) + (X - P.XStrengthPoint(top)) * ((*column)(bottom) - (*column)(top)) / span;
+    return t;
+}
+
+double Piedmont_Ei(int test, double V, int units) {
+    const bool us = units == 1;
+    if (!us && units != 2) return 0.0;
     // The SI forms turn kPa into psi and psi/in into kPa/m; the DMT and PMT
     // factors carry the psi-to-kPa factor rounded to 6.89475729.
     switch (test) {
@@ -135,6 +111,39 @@ double fn_Piedmont_Ei_Field_Test(int layer, int units, double X) {
         case kPMT: return us ? 0.235 * V : (V / kPsiInKPa) * 1.6202679631499999 / 0.0254;
         default: return 0.0;
     }
+}
+
+double fn_Piedmont_Ei_Field_Test(int layer, int units, double X) {
+    const Piedmont_Field_Test t = Piedmont_Field_Test_at_Depth(layer, X);
+    return Piedmont_Ei(t.test, t.value, units);
+}
+
+Piedmont_Curve Build_Piedmont_Curve(double Ei, double b) {
+    Piedmont_Curve k;
+    k.b = b;
+    k.Ei = Ei;
+    k.y1 = 0.001 * b;
+    k.y2 = 0.0375 * b;
+    return k;
+}
+
+double Piedmont_p(const Piedmont_Curve& k, double y) {
+    if (y < k.y1) return k.Ei * k.b * y;
+    if (y < k.y2) return k.Ei * k.b * y * (1.0 - kDecay * std::log(1000.0 * y / k.b));
+    return kPlateau * k.Ei * k.b * k.b;
+}
+
+double Piedmont_Deflection(const Piedmont_Curve& k, int j) {
+    if (j == 1) return 0.0;
+    if (j == 2) return k.y1;
+    if (j <= 15) return k.y1 + (j - 2) * (k.y2 - k.y1) / 14.0;
+    if (j == 16) return k.y2;
+    return 1.05 * k.y2;
+}
+
+double Piedmont_Modulus(const Piedmont_Curve& k, double y, double pm, double ym) {
+    if (y < 1e-14) return k.Ei * k.b / ym;
+    return pm * Piedmont_p(k, y) / (ym * y);
 }
 
 void Compute_PY_Piedmont_Residual(int layer) {
@@ -152,21 +161,15 @@ void Compute_PY_Piedmont_Residual(int layer) {
         if (run_state.i_ErrorNumber > 0) return;
         Look_Up_Pile_Properties_at_Depth_X(x);
         if (run_state.i_ErrorNumber > 0) return;
-        Piedmont_Curve k;
-        k.b = S.WidthAtDepth;
-        py_curve_work.PYWidth = k.b;
-        k.Ei = fn_Piedmont_Ei_Field_Test(layer, run_options.IUNITS, xv);
-        k.y1 = 0.001 * k.b;
-        k.y2 = 0.0375 * k.b;
+        const Piedmont_Field_Test t = Piedmont_Field_Test_at_Depth(layer, xv);
+        const Piedmont_Curve k = Build_Piedmont_Curve(Piedmont_Ei(t.test, t.value, run_options.IUNITS), S.WidthAtDepth);
 
         if (print) {
-            Print_Piedmont_Curve(layer, i, xv, k, pm, ym);
+            Print_Piedmont_Curve(layer, i, xv, t, k, pm, ym);
             continue;
         }
         const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        // The initial modulus carries the y-multiplier only.
-        if (y < 1e-14) N.EsAtNode(i) = k.Ei * k.b / ym;
-        else N.EsAtNode(i) = pm * Piedmont_p(k, y) / (ym * y);
+        N.EsAtNode(i) = Piedmont_Modulus(k, y, pm, ym);
     }
 }
 

@@ -83,8 +83,9 @@ TEST_P(PiedmontModulus, MatchesTheHandComputationForItsFieldTest) {
     const double b = c.units == 1 ? 24.0 : 0.6;
     const double x = c.units == 1 ? 120.0 : 3.0;
     EXPECT_NEAR(korva::fn_Piedmont_Ei_Field_Test(1, c.units, x), c.Ei, 1e-12 * c.Ei);
-    EXPECT_DOUBLE_EQ(korva::py_curve_work.FieldTestAtCurve, (c.top + c.bottom) / 2.0);
-    EXPECT_EQ(korva::py_curve_work.i_FieldTestAtCurve, c.test);
+    const korva::Piedmont_Field_Test t = korva::Piedmont_Field_Test_at_Depth(1, x);
+    EXPECT_DOUBLE_EQ(t.value, (c.top + c.bottom) / 2.0);
+    EXPECT_EQ(t.test, c.test);
     Set_Nodes({x, x, x, x}, {0.0, 0.0005 * b, 0.01 * b, 0.05 * b});
     Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
