@@ -3,25 +3,16 @@
 // resistance of a Matlock bearing factor, and a curve of three possible
 // shapes through the initial line k H y, the point (b/60, Pm) and the point
 // (3b/80, Pu).
+#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <string>
 
 #include "common/fortran_format.h"
-#include "records/input_records.h"
-#include "output/errors.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "records/pile_records.h"
 #include "soil/cemented_silt_curve.h"
 #include "soil/clay_silt_resistance.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_modulus_check.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
 #include "soil/stiff_clay_common.h"
-#include "records/soil_records.h"
 
 namespace korva {
 
@@ -155,295 +146,145 @@ Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, dou
 
 namespace {
 
-constexpr double kRadiansToDegrees = 180.0 / kPi;
-const char* const kCriterion = "Cem Silt";
-
-int Run_Units() { return run_options.IUNITS; }
-
 using Curve = Cemented_Silt_Curve;
 
-void Both_Files(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-}
-
-void Report_Zero_Cohesion(int layer, double xv, double c) {
-    const Unit_Labels& u = unit_labels;
-    Both_Files({"**** Input Data Error No. 48 ****", "",
-                "Problem:  A negative or zero value of cohesion was input for Layer " + Format_I0(layer) + ",",
-                "          a soil defined as cemented silt.", "",
-                "          Layer = " + Format_I0(layer) + ", Depth = " + Trim(Report_F(xv, 40, 3)) + " " +
-                    Fixed_Text(u.UnitLength, 3) + ", c = " + Trim(Report_F(c, 40, 4)) + " " +
-                    Fixed_Text(u.UnitStress, 4),
-                "", "Solution: Please revise and correct the input data. ",
-                "          Both cohesion and friction angle should be non-zero for cemented silt."});
-    Report_Error("INP00048", 148);
-}
-
-void Report_Zero_Friction_Angle() {
-    Both_Files({"**** Input Data Error No. 10 ****", "",
-                "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
-                "Solution:  Please revise and correct the input data. ",
-                "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
-    Report_Error("INP00010", 110);
-}
-
-void Report_Slope_Above_Friction_Angle(int layer) {
-    Both_Files({"**** Runtime Error No. 23 ****", "",
-                "A runtime error occurred due to the input ground slope angle being greater ",
-                "than the angle of friction for cemented silt for layer " + Format_I0(layer) + ".", "",
-                "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                "          friction for cemented silt.", "",
-                "Solution: Set the value for slope angle to be less than the angle of friction ",
-                "          or convert the layer into an equivalent strength clay layer.", ""});
-    Report_Error("RUN00023", 223);
-}
-
-void Report_Slope_Equal_To_Friction_Angle(int layer) {
-    Both_Files({"**** Input Data Error No. 11 ****", "",
-                "An error was detected in the input data when computing a p-y.",
-                "curve using the criteria for silt for layer " + Format_I0(layer) + ".", "",
-                "Problem:  The angle of the ground slope can not be greater ",
-                "than the internal friction angle of cohesionless silt.", "",
-                "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
-    Report_Error("INP00011", 111);
-}
-
-double Long_Length(double x) { return Is_US_Units() ? x / 12.0 : x; }
-
-std::string F12(double v, int d) { return Report_F(v, 12, d); }
-
 struct Heading_Values {
-    int layer = 0, side = 0, sides = 1;
-    double z = 0.0, H = 0.0, b = 0.0, gamma = 0.0, c = 0.0, phi = 0.0, k = 0.0, pm = 1.0, ym = 1.0;
-    Cemented_Silt_Resistance r;
-    double Pu_c = 0.0;
+    double z = 0.0, H = 0.0, c = 0.0, phi = 0.0, k = 0.0;
 };
 
-// Items of the heading block; `full` adds the title, the equivalent depths
-// of the layer top, the angles, the direction, the shape and the multipliers.
-void Print_Heading(const Heading_Values& h, const Curve& k, bool full) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
-    const double ground = pile_case_scalars.XGroundSurface;
-    const double zeq_top = layering_correction_data.XEquivalentDepth(h.layer);
-    const std::string L = Format_I0(h.layer);
+// The heading; `full` adds the title, the equivalent depths of the layer
+// top, the angles, the direction, the shape and the multipliers. The short
+// form stands in the message of a curve without a shape.
+void Cemented_Silt_Heading(const PY_Site& s, const Heading_Values& h, const Cemented_Silt_Values& v, bool full,
+                           PY_Heading& out) {
+    const Curve& k = v.curve;
+    const bool us = PY_US_Units(s);
+    const std::string L = Format_I0(s.layer);
     if (full)
-        Write_PY_Title(option_flags.b_Cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
-                                             : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
-    Write_PY_Value_Line("Soil Layer Number", Format_I(h.layer, 12), "");
-    Write_PY_Value_Line("Depth of top of Layer " + L + " below pile head",
-                        F12(Long_Length(soil_layers.XLayerTop(h.layer)), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(Long_Length(ground + h.z), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(Long_Length(h.z), 3), u.UnitLongLength);
+        out.title = s.cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                             : "p-y Curve Computed Using the Static Criteria for Cemented Silt";
+    Add_PY_Field(out, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
+    Add_PY_Value(out, "Depth of top of Layer " + L + " below pile head", PY_Long_Length(s, s.layer_top), 3,
+                 PY_Unit::Long_Length);
+    Add_PY_Value(out, "Depth of p-y curve below pile head", PY_Long_Length(s, s.ground_surface + h.z), 3,
+                 PY_Unit::Long_Length);
+    Add_PY_Value(out, "Depth of p-y curve below ground surface", PY_Long_Length(s, h.z), 3, PY_Unit::Long_Length);
     if (full) {
-        Write_PY_Value_Line("Equiv. depth of top of Layer " + L + " below pile head",
-                            F12(Long_Length(ground + zeq_top), 3), u.UnitLongLength);
-        Write_PY_Value_Line("Equiv. depth of top of Layer " + L + " below ground surface",
-                            F12(Long_Length(zeq_top), 3), u.UnitLongLength);
+        Add_PY_Value(out, "Equiv. depth of top of Layer " + L + " below pile head",
+                     PY_Long_Length(s, s.ground_surface + s.equivalent_top), 3, PY_Unit::Long_Length);
+        Add_PY_Value(out, "Equiv. depth of top of Layer " + L + " below ground surface",
+                     PY_Long_Length(s, s.equivalent_top), 3, PY_Unit::Long_Length);
     }
-    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", F12(Long_Length(h.H), 3),
-                        u.UnitLongLength);
-    if (us) Write_PY_Value_Line("Pile diameter", F12(h.b, 3), u.UnitLength);
-    else Write_PY_Value_Line("Pile diameter", F12(h.b * 1000.0, 3), u.UnitShortLength);
-    Write_PY_Value_Line("Avg. eff. unit weight to depth", F12(h.gamma, 5), u.UnitSubgradeModulus);
-    if (us) Write_PY_Value_Line("Average Effective Unit Weight", F12(h.gamma * 1728.0, 3), u.UnitUnitWeight);
-    Write_PY_Value_Line("Undrained cohesion", F12(h.c, 3), u.UnitStress);
-    if (us) Write_PY_Value_Line("Undrained cohesion", F12(h.c * 144.0, 3), u.UnitSoilStress);
-    Write_PY_Value_Line("Angle of friction, phi", F12(h.phi, 3), " deg.");
-    Write_PY_Value_Line("k (interp. from input)", F12(h.k, 3), u.UnitSubgradeModulus);
+    Add_PY_Value(out, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, h.H), 3,
+                 PY_Unit::Long_Length);
+    if (us) Add_PY_Value(out, "Pile diameter", s.b, 3, PY_Unit::Length);
+    else Add_PY_Value(out, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    Add_PY_Value(out, "Avg. eff. unit weight to depth", s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    if (us) Add_PY_Value(out, "Average Effective Unit Weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    Add_PY_Value(out, "Undrained cohesion", h.c, 3, PY_Unit::Stress);
+    if (us) Add_PY_Value(out, "Undrained cohesion", h.c * 144.0, 3, PY_Unit::Soil_Stress);
+    Add_PY_Value(out, "Angle of friction, phi", h.phi, 3, " deg.");
+    Add_PY_Value(out, "k (interp. from input)", h.k, 3, PY_Unit::Subgrade_Modulus);
     if (full) {
-        Write_PY_Value_Line("Ground slope angle", F12(pile_geometry.GroundSlope * kRadiansToDegrees, 3), "degrees");
-        Write_PY_Value_Line("Pile batter angle", F12(pile_geometry.PileBatter * kRadiansToDegrees, 3), "degrees");
-        Write_PY_Value_Line("Effective slope angle", F12(pile_geometry.NetSlopeAngle * kRadiansToDegrees, 3),
-                            "degrees");
-        if (h.sides == 2) {
-            Write_Report_Text("Direction of movement");
-            Tab_Report_To(56);
-            Write_Report_Line(h.side == 1 ? "=     Positive" : "=     Negative");
-        }
+        Add_PY_Slope_Angles(out, s);
+        Add_PY_Direction(out);
     }
-    Write_PY_Value_Line("x/B ratio", F12(h.H / h.b, 3), "");
-    Write_PY_Value_Line("A parameter = fn(x/B)", F12(h.r.A, 5), "");
-    Write_PY_Value_Line("B parameter = fn(x/B)", F12(h.r.B, 5), "");
-    Write_PY_Value_Line("ym = b/60", F12(k.y_m, 5), u.UnitLength);
-    Write_PY_Value_Line("yu = 3b/80", F12(k.y_u, 5), u.UnitLength);
-    Write_PY_Value_Line("Pu,phi", F12(h.r.Pu_phi, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pu,c", F12(h.Pu_c, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pm = 1.5 Pu,phi + 1.0 Pu,c", F12(k.Pm, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pu = A Pu,phi", F12(k.Pu, 3), u.UnitForcePerLength);
+    Add_PY_Value(out, "x/B ratio", h.H / s.b, 3);
+    Add_PY_Value(out, "A parameter = fn(x/B)", v.r.A, 5);
+    Add_PY_Value(out, "B parameter = fn(x/B)", v.r.B, 5);
+    Add_PY_Value(out, "ym = b/60", k.y_m, 5, PY_Unit::Length);
+    Add_PY_Value(out, "yu = 3b/80", k.y_u, 5, PY_Unit::Length);
+    Add_PY_Value(out, "Pu,phi", v.r.Pu_phi, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(out, "Pu,c", v.Pu_c, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(out, "Pm = 1.5 Pu,phi + 1.0 Pu,c", k.Pm, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(out, "Pu = A Pu,phi", k.Pu, 3, PY_Unit::Force_Per_Length);
     if (!full) return;
     if (k.type == 1) {
-        Write_Text_Line("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
-        Write_PY_Value_Line("Slope m from point m to point u", F12(k.m, 3), "");
-        Write_PY_Value_Line("Parabola exponent n", F12(k.n, 3), "");
-        Write_PY_Value_Line("S", F12(k.S, 5), "");
-        Write_PY_Value_Line("yk", F12(k.yk, 5), u.UnitLength);
-        Write_PY_Value_Line("Pk", F12(k.kz * k.yk, 3), u.UnitForcePerLength);
+        Add_PY_Text(out, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
+        Add_PY_Value(out, "Slope m from point m to point u", k.m, 3);
+        Add_PY_Value(out, "Parabola exponent n", k.n, 3);
+        Add_PY_Value(out, "S", k.S, 5);
+        Add_PY_Value(out, "yk", k.yk, 5, PY_Unit::Length);
+        Add_PY_Value(out, "Pk", k.kz * k.yk, 3, PY_Unit::Force_Per_Length);
     } else if (k.type == 2) {
-        Write_Text_Line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
-        Write_PY_Value_Line("Ymu", F12(k.Ymu, 5), u.UnitLength);
-        Write_PY_Value_Line("Pmu", F12(k.Pmu, 5), u.UnitForcePerLength);
+        Add_PY_Text(out, "This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
+        Add_PY_Value(out, "Ymu", k.Ymu, 5, PY_Unit::Length);
+        Add_PY_Value(out, "Pmu", k.Pmu, 5, PY_Unit::Force_Per_Length);
     } else {
-        Write_Text_Line("This is a type 3 (bi-linear) curve with Yu < Yur.");
-        Write_PY_Value_Line("Yur", F12(k.Yur, 5), u.UnitLength);
-        Write_PY_Value_Line("Pur", F12(k.Pu, 5), u.UnitForcePerLength);
+        Add_PY_Text(out, "This is a type 3 (bi-linear) curve with Yu < Yur.");
+        Add_PY_Value(out, "Yur", k.Yur, 5, PY_Unit::Length);
+        Add_PY_Value(out, "Pur", k.Pu, 5, PY_Unit::Force_Per_Length);
     }
-    Write_PY_Value_Line("p-multiplier", F12(h.pm, 5), "");
-    Write_PY_Value_Line("y-multiplier", F12(h.ym, 5), "");
-}
-
-void Report_No_Shape(const Heading_Values& h, const Curve& k) {
-    Write_Report_Lines({"", "", "**** Runtime Error No. 46 ****", "",
-                  "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
-                  "Solution: Check the input data for the cemented c-phi soil layers.", ""});
-    Print_Heading(h, k, false);
-    Write_Runtime_Lines({"", "", "**** Runtime Error No. 46 ****", "",
-                   "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
-                   "Solution: Check the input data for the cemented c-phi soil layers.", ""});
-    Report_Error("RUN00046", 246);
-}
-
-void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int point, int side, int sides) {
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string unit = Is_US_Units() ? "(in)" : "(m)";
-    Write_PY_Line7(depth, "Line 7:  Cemented silt p-y curve depth " + unit + ", no. p-y points on curve no. ", point,
-                   side, sides);
-    const std::string tail =
-        Is_US_Units() ? "y(in), p(lb/in), for cemented c-phi" : "y(m),  p(kN/m),  for cemented c-phi";
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Cemented_Silt_Deflection(k, j);
-        const double p = Cemented_Silt_p(k, y);
-        Write_PY_Table_Row(ym * y, pm * p);
-        Write_PY_Line8(ym * y, pm * p, j, tail);
-    }
+    Add_PY_Value(out, "p-multiplier", s.pm, 5);
+    Add_PY_Value(out, "y-multiplier", s.ym, 5);
+    out.line7 = us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
+                   : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
+    out.line8_tail = us ? "y(in), p(lb/in), for cemented c-phi" : "y(m),  p(kN/m),  for cemented c-phi";
 }
 
 }  // namespace
 
-void Compute_PY_Cemented_Silt(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    const Soil_Layers& L = soil_layers;
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const Layering_Correction_Data& C = layering_correction_data;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const bool cyclic = option_flags.b_Cyclic;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const double slope = pile_geometry.NetSlopeAngle;
-    const double J = soft_clay_constants.J_SoftClay;
-    if (!Clay_Slope_Angle_Usable(layer)) return;
-
-    for (int i = first; i <= last; ++i) {
-        for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            const double x = N.XAtNode(i);
-            const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-            const double z = xv - S.XGroundSurface;
-
-            const double b = PY_Pile_Width_at_Depth(x);
-            if (run_state.i_ErrorNumber > 0) return;
-            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double c = fn_Cu_at_Depth_X(xv, layer);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double phi = fn_Phi_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-
-            // A zero cohesion is accepted at the top of the layer only; a
-            // negative one nowhere.
-            if ((c < 1e-10 && xv > L.XLayerTop(layer)) || c < 0.0) {
-                Name_Strength_Line(layer);
-                Report_Zero_Cohesion(layer, xv, c);
-                return;
-            }
-            if (!(Sand_Wedge_From_Degrees(phi).phi >= 1e-10)) {
-                Name_Property_Line(layer, P.SoilPhi, Is_Positive);
-                Report_Zero_Friction_Angle();
-                return;
-            }
-            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
-
-            double k;
-            if (P.SoilKTop(layer) <= 0.0) {
-                // Generic units have no default table.
-                if (!Cemented_Silt_Default_k(c, gamma, phi, cyclic, Run_Units(), k)) k = P.SoilKTop(layer);
-            } else {
-                // A bottom k of exactly 0 is the top one.
-                const double k_top = P.SoilKTop(layer);
-                const double k_bottom = P.SoilKBottom(layer) == 0.0 ? k_top : P.SoilKBottom(layer);
-                k = Layer_k_at_Depth(k_top, k_bottom, L.XLayerTop(layer), L.XLayerBottom(layer), xv);
-            }
-            if (!(k > 0.0)) {
-                Name_Modulus_Line(layer, Is_Positive);
-                Report_Meaningless_Soil_Property(layer, kCriterion, "subgrade modulus k", k, xv);
-                return;
-            }
-            Clay_Equivalent_Depth_Input e;
-            e.layer = layer;
-            e.xv = xv;
-            e.z0 = z;
-            e.layer_top = L.XLayerTop(layer);
-            e.layer1_top = L.XLayerTop(1);
-            e.layer1_bottom = L.XLayerBottom(1);
-            e.layer2_bottom = L.XLayerBottom(2);
-            e.equivalent_top = C.XEquivalentDepth(layer);
-            e.equivalent_top_computed = e.equivalent_top != kEquivalentDepthNotComputed;
-            e.stop_layers_above = C.i_CorrectionStopCount;
-            const double H = Clay_Equivalent_Depth(e);
-
-            double d;
-            if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
-            else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
-                d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
-            else d = N.YAtNode(i);
-
-            const Cemented_Silt_Values v = Build_Cemented_Silt_Curve(phi, c, gamma, b, z, H, k, slope, d, J, cyclic);
-            if (v.fault == Cemented_Silt_Fault::Slope_Above_Friction_Angle) {
-                Report_Slope_Above_Friction_Angle(layer);
-                return;
-            }
-            if (v.fault == Cemented_Silt_Fault::Slope_Equal_To_Friction_Angle) {
-                Name_Slope_Line();
-                Report_Slope_Equal_To_Friction_Angle(layer);
-                return;
-            }
-            const Curve& curve = v.curve;
-            Heading_Values h;
-            h.r = v.r;
-            h.Pu_c = v.Pu_c;
-            h.layer = layer;
-            h.side = s;
-            h.sides = W.i_NumPYSides;
-            h.z = z;
-            h.H = H;
-            h.b = b;
-            h.gamma = gamma;
-            h.c = c;
-            h.phi = phi;
-            h.k = k;
-            h.pm = pm;
-            h.ym = ym;
-            if (v.fault == Cemented_Silt_Fault::No_Shape) {
-                Report_No_Shape(h, curve);
-                return;
-            }
-            if (print) {
-                Print_Heading(h, curve, true);
-                Print_Curve_Points(curve, pm, ym, py_output_depths.PYOutputPoint(i).XDepth, i, s, W.i_NumPYSides);
-                continue;
-            }
-
-            const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-            N.EsAtNode(i) = y >= 1e-14 ? pm * Cemented_Silt_p(curve, y) / (y * ym) : curve.kz;
-            if (!PY_Modulus_Usable(N.EsAtNode(i), i, "cemented silt")) return;
-            Apply_Soil_Movement_Load(i, x);
-        }
+void PY_Cemented_Silt(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    PY_Status& status = curve.status;
+    const double c = p.c;
+    // A zero cohesion is accepted at the top of the layer only; a negative
+    // one nowhere.
+    if ((c < 1e-10 && s.xv > s.layer_top) || c < 0.0) {
+        status.error = PY_Error::Cemented_Silt_Cohesion;
+        status.value = c;
+        return;
     }
+    if (!(Sand_Wedge_From_Degrees(p.phi).phi >= 1e-10)) {
+        status.error = PY_Error::Cemented_Silt_Friction_Angle;
+        return;
+    }
+    if (!Clay_Width_And_Unit_Weight_Fit(s, status)) return;
+    double k = p.k;
+    // Generic units have no default table.
+    if (p.k_top <= 0.0 && !Cemented_Silt_Default_k(c, s.gamma, p.phi, s.cyclic, s.units, k)) k = p.k_top;
+    if (!(k > 0.0)) {
+        status.error = PY_Error::Clay_Subgrade_Modulus;
+        status.value = k;
+        return;
+    }
+
+    Heading_Values h;
+    h.z = s.z0;
+    h.H = Clay_Equivalent_Depth(Clay_Equivalent_Depth_At(s));
+    h.c = c;
+    h.phi = p.phi;
+    h.k = k;
+    const Cemented_Silt_Values v =
+        Build_Cemented_Silt_Curve(p.phi, c, s.gamma, s.b, h.z, h.H, k, s.net_slope, s.direction, p.J, s.cyclic);
+    switch (v.fault) {
+        case Cemented_Silt_Fault::None: break;
+        case Cemented_Silt_Fault::Slope_Above_Friction_Angle:
+            status.error = PY_Error::Cemented_Silt_Slope_Above_Friction_Angle;
+            return;
+        case Cemented_Silt_Fault::Slope_Equal_To_Friction_Angle:
+            status.error = PY_Error::Cemented_Silt_Slope_At_Friction_Angle;
+            return;
+        case Cemented_Silt_Fault::No_Shape:
+            status.error = PY_Error::Cemented_Silt_No_Shape;
+            // Its message shows the values the shape was sought from.
+            Cemented_Silt_Heading(s, h, v, false, curve.heading);
+            status.heading = &curve.heading;
+            return;
+    }
+    if (s.want == PY_Want::Modulus) {
+        const double y = std::fabs(s.y) / s.ym;
+        curve.Es = y >= 1e-14 ? s.pm * Cemented_Silt_p(v.curve, y) / (y * s.ym) : v.curve.kz;
+        curve.has_modulus = true;
+        return;
+    }
+    curve.num_points = 17;
+    for (int j = 1; j <= 17; ++j) {
+        const double y = Cemented_Silt_Deflection(v.curve, j);
+        curve.y(j) = s.ym * y;
+        curve.p(j) = s.pm * Cemented_Silt_p(v.curve, y);
+    }
+    if (s.want == PY_Want::Block) Cemented_Silt_Heading(s, h, v, true, curve.heading);
 }
 
 }  // namespace korva

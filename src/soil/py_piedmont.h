@@ -4,19 +4,19 @@
 
 namespace korva {
 
-// Ei of layer k at depth X below the pile head from the layer's field test
-// (1 SPT N60, 2 CPT qc, 3 DMT modulus, 4 PMT modulus), for unit code
-// `units`; 0 for any other test or unit system.
-double fn_Piedmont_Ei_Field_Test(int layer, int units, double X);
-
-// The field test of layer k and its value at depth X, linear between the
-// layer's two property points (no clamping; the top value alone in a layer
-// without thickness); value 0 for a test type other than 1 to 4.
+// The field test of a layer and its value at a depth.
 struct Piedmont_Field_Test {
-    int test = 0;
+    int test = 0;  // 1 SPT N60, 2 CPT qc, 3 DMT modulus, 4 PMT modulus
     double value = 0.0;
 };
+
+// Lookups (py_look_up_field_tests.cpp): the field test of layer k and its
+// value at depth X below the pile head, linear between the layer's two
+// property points (no clamping; the top value alone in a layer without
+// thickness; 0 for a test type other than 1 to 4); and Ei from it for unit
+// code `units`, 0 for any other test or unit system.
 Piedmont_Field_Test Piedmont_Field_Test_at_Depth(int layer, double X);
+double fn_Piedmont_Ei_Field_Test(int layer, int units, double X);
 
 // Ei from a field test and its value, for unit code `units` (1 US
 // customary, psi and blows per foot; 2 SI, kPa); 0 for any other test or

@@ -70,6 +70,41 @@ double Clay_Slope_Factor(double d, double alpha, double F_previous, const Clay_S
     return F_previous;
 }
 
+double Stiff_Clay_Slope_Factor(double d, double alpha, double F_previous, double cos45, bool level_on_threshold) {
+    constexpr double eps = 1e-20;
+    if (level_on_threshold && (d == eps || alpha == eps)) return 1.0;
+    return Clay_Slope_Factor(d, alpha, F_previous, Clay_Slope_Factors_For(alpha, cos45));
+}
+
+Clay_Equivalent_Depth_Input Clay_Equivalent_Depth_At(const PY_Site& s) {
+    Clay_Equivalent_Depth_Input e;
+    e.layer = s.layer;
+    e.xv = s.xv;
+    e.z0 = s.z0;
+    e.layer_top = s.layer_top;
+    e.layer1_top = s.layer1_top;
+    e.layer1_bottom = s.layer1_bottom;
+    e.layer2_bottom = s.layer2_bottom;
+    e.equivalent_top = s.equivalent_top;
+    e.equivalent_top_computed = s.equivalent_top != kNoEquivalentDepth;
+    e.stop_layers_above = s.stop_layers_above;
+    return e;
+}
+
+bool Clay_Width_And_Unit_Weight_Fit(const PY_Site& s, PY_Status& status) {
+    if (!(s.b > 0.0)) {
+        status.error = PY_Error::Pile_Width;
+        status.value = s.b;
+        return false;
+    }
+    if (!(s.gamma >= 0.0)) {
+        status.error = PY_Error::Unit_Weight;
+        status.value = s.gamma;
+        return false;
+    }
+    return true;
+}
+
 double Clay_Equivalent_Depth(const Clay_Equivalent_Depth_Input& in) {
     double z = in.z0;
     if (in.layer != 1) {

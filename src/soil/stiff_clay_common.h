@@ -5,6 +5,8 @@
 // functions of their arguments; `units` is the run's unit code (1 US
 // customary, 2 SI, anything else generic, which has no defaults).
 
+#include "soil/py_site.h"
+
 namespace korva {
 
 // The three criteria carry the same default tables rounded differently in
@@ -49,6 +51,12 @@ Clay_Slope_Factors Clay_Slope_Factors_For(double alpha, double cos45);
 // deflection of zero counts as negative.
 double Clay_Slope_Factor(double d, double alpha, double F_previous, const Clay_Slope_Factors& f);
 
+// The factor of a stiff clay curve from the direction value d, the net slope
+// alpha and the factor of the previous curve; `level_on_threshold`: d or
+// alpha exactly on 1e-20 gives the level-ground 1 (the variant with k)
+// instead of keeping the previous factor.
+double Stiff_Clay_Slope_Factor(double d, double alpha, double F_previous, double cos45, bool level_on_threshold);
+
 // The equivalent depth of a curve at the vertical depth xv in the layer
 // `layer` (layers below the first only): the equivalent depth of the layer
 // top plus the depth into the layer, unless a stop layer lies above or the
@@ -67,6 +75,14 @@ struct Clay_Equivalent_Depth_Input {
     int stop_layers_above = 0;
 };
 double Clay_Equivalent_Depth(const Clay_Equivalent_Depth_Input& in);
+// The same pieces from a curve site.
+Clay_Equivalent_Depth_Input Clay_Equivalent_Depth_At(const PY_Site& s);
+
+// The checks of the pile width (the curve divides by it) and of the average
+// effective unit weight (negative or not a number, it would turn the
+// resistance negative), in that order; the first that fails becomes the
+// status' error.
+bool Clay_Width_And_Unit_Weight_Fit(const PY_Site& s, PY_Status& status);
 
 // A strength the clay criteria cannot use: negative anywhere, or zero (below
 // 1e-10) at any curve of the layer but its first.

@@ -87,14 +87,14 @@ TEST_P(StiffClayFreeWaterPoints, SecantModulusMatchesHandWorkedCurveInUSAndSI) {
     Set_Stiff_Clay(1);
     korva::option_flags.b_Cyclic = p.cyclic;
     Set_Nodes({p.z}, {p.y});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), p.Es, 1e-8 * p.Es);
 
     Set_Stiff_Clay(2);
     korva::option_flags.b_Cyclic = p.cyclic;
     Set_Nodes({p.z * 0.0254}, {p.y * 0.0254});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), p.Es * kPsiToKPa, 1e-6 * p.Es * kPsiToKPa);
 }
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StiffClayFreeWaterPoints, ::testing::ValuesIn(kP
 TEST(StiffClayFreeWater, FirstPassGivesTheInitialSlope) {
     Set_Stiff_Clay(1);
     Set_Nodes({0.0, 48.0}, {0.0, 0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_EQ(Es(1), 0.0);
     EXPECT_DOUBLE_EQ(Es(2), 24000.0);
@@ -117,12 +117,12 @@ TEST(StiffClayFreeWater, FirstPassGivesTheInitialSlope) {
 TEST(StiffClayFreeWater, DefaultSubgradeModulusByStrengthAndLoading) {
     Set_Stiff_Clay(1, 0.0);
     Set_Nodes({48.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_DOUBLE_EQ(Es(1), 24000.0);
     Set_Stiff_Clay(1, 0.0);
     korva::option_flags.b_Cyclic = true;
     Set_Nodes({48.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_DOUBLE_EQ(Es(1), 9600.0);
 }
 
@@ -133,7 +133,7 @@ TEST(StiffClayFreeWater, MissingBottomModulusTakesTheTopValue) {
     korva::soil_property_profiles.SoilKTop(1) = 300.0;
     korva::soil_property_profiles.SoilKBottom(1) = 0.0;
     Set_Nodes({48.0, 960.0}, {0.0, 0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 0.0);
     EXPECT_DOUBLE_EQ(Es(2), 300.0 * 960.0);
 }
@@ -161,7 +161,7 @@ TEST(StiffClayFreeWater, AverageStrengthBelowTheFirstLayer) {
         korva::py_output_depths.XPYOutputDepth(i) = korva::pile_node_arrays.XAtNode(i);
         korva::py_output_depths.PYOutputPoint(i).XDepth = korva::pile_node_arrays.XAtNode(i);
     }
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(2); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(2); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     const std::string label = "Average cohesion between ground surface and depth";
     const int first = Find_Line_Starting(out.report, label);
@@ -178,7 +178,7 @@ TEST(StiffClayFreeWater, PrintedStaticCurveRow) {
     korva::py_output_depths.i_PYPrintMode = 1;
     korva::py_output_depths.XPYOutputDepth(1) = 48.0;
     korva::py_output_depths.PYOutputPoint(1).XDepth = 48.0;
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NE(Find_Line(out.report, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("pc", "    1872.960 lb/in")), -1);
@@ -192,7 +192,7 @@ TEST(StiffClayFreeWater, ZeroCohesionBelowTheLayerTopIsInputError14) {
     Set_Stiff_Clay(1);
     korva::soil_property_profiles.SoilCu(2) = 0.0;
     Set_Nodes({0.0, 1200.0}, {0.0, 0.0});
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 114);
     EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 14 ****"), -1);
 }
@@ -202,7 +202,7 @@ TEST(StiffClayFreeWater, MissingStrainInGenericUnitsIsAnInputError) {
     Set_Stiff_Clay(3);
     korva::soil_property_profiles.SoilEpsilon50(1) = korva::soil_property_profiles.SoilEpsilon50(2) = 0.0;
     Set_Nodes({48.0}, {0.1});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 145);
 }
 
@@ -215,7 +215,7 @@ TEST(StiffClayFreeWater, NotANumberModulusStopsTheRun) {
     korva::py_modification_factors.XPYModifier(2) = 1200.0;
     korva::py_modification_factors.PMultiplier(1) = korva::py_modification_factors.PMultiplier(2) = 1.0;
     Set_Nodes({48.0}, {0.1});
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 254);
     EXPECT_NE(Find_Line(out.report, "**** Runtime Error No. 54 ****"), -1);
 }
@@ -231,7 +231,7 @@ TEST(StiffClayFreeWater, NegativeModulusStopsTheRun) {
         korva::py_modification_factors.YMultiplier(k) = 1.0;
     }
     Set_Nodes({48.0}, {0.1});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 254);
 }
 
@@ -259,7 +259,7 @@ TEST_P(StiffClayFreeWaterDefaultK, ByStrengthClassAndLoading) {
     korva::option_flags.b_Cyclic = d.cyclic;
     korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = d.c;
     Set_Nodes({1.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_DOUBLE_EQ(Es(1), d.k);
 }
@@ -279,7 +279,7 @@ TEST(StiffClayFreeWater, WeakStrengthWarning) {
     Set_Stiff_Clay(1);
     korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = 400.0 / 144.0;
     Set_Nodes({48.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::warning_registry.i_WarningCount(3051), 1);
 }
 
