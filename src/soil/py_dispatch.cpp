@@ -39,19 +39,19 @@ static_assert(kNoEquivalentDepth == kEquivalentDepthNotComputed);
 const PY_Criterion_Row kCriteria[] = {
     {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false, nullptr},
     {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false, nullptr},
-    {"StfClyBW", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_Free_Water},
-    {"StfClyAW", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_No_Free_Water},
-    {"StfClyAK", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_No_Free_Water_k},
+    {"StfClyBW", PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, "stiff clay with free water", true, false, nullptr},
+    {"StfClyAW", PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, "stiff clay without free water", true, false, nullptr},
+    {"StfClyAK", PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, "stiff clay without free water with k", true, false, nullptr},
     {"Sand    ", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Sand_Reese},
     {"API Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_API_Sand},
     {"Liq Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Liquefied_Sand},
     {"HyLiqSnd", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Hybrid_Liquefied_Sand},
     {"WeakRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Weak_Rock},
     {"Vuggy LS", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Vuggy_Limestone},
-    {"Piedmont", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Piedmont_Residual},
+    {"Piedmont", PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, nullptr, false, true, nullptr, true},
     {"MassRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Massive_Rock},
-    {"KS Loess", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Loess},
-    {"Cem Silt", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Cemented_Silt},
+    {"KS Loess", PY_Loess, Look_Up_Loess, Loess_Layer_Usable, nullptr, false, false, nullptr, true},
+    {"Cem Silt", PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, "cemented silt", true, false, nullptr},
     {"Elast SG", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Elastic_Subgrade},
     {"User p-y", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_User_Input},
 };
@@ -174,12 +174,13 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     if (row.layer_check != nullptr && !row.layer_check(layer)) return;
     const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int sides = py_curve_work.i_NumPYSides;
+    const int sides = row.one_side ? 1 : py_curve_work.i_NumPYSides;
     PY_Curve& curve = curve_at_site;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
             PY_Site site;
             Fill_PY_Site(site, layer, i, s, print);
+            if (row.one_side) site.num_sides = 1;
             PY_Parameters parameters;
             if (!row.look_up(site, parameters)) return;
             row.curve(site, parameters, kept_curves(i, s), curve);

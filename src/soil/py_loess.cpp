@@ -9,18 +9,8 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "output/errors.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "input/field_reader.h"
-#include "records/input_records.h"
-#include "records/pile_records.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
 
 namespace korva {
 
@@ -33,73 +23,29 @@ constexpr double kReferenceUS = 0.117;
 constexpr double kReferenceSI = 0.0029718;
 constexpr double kPrintedRatios[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
 
-struct Loess_Curve {
-    double Ei = 0.0;  // initial slope, pu / C
-    double C = 0.0;   // reference deflection
-};
-
-double Loess_p(const Loess_Curve& k, double y) {
-    const double r = y / k.C;
-    return k.Ei * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
-}
-
-// p(y) / y, finite at y = 0 where it is the initial slope.
-double Loess_Secant(const Loess_Curve& k, double y) {
-    const double r = y / k.C;
-    return k.Ei / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
-}
-
-void Report_Cycles_Out_Of_Range(int layer, double N) {
-    Write_Report_Lines({"", "", "**** Input Data Error No. 70 ****", "",
-                  "Problem: Soil layer " + Format_I0(layer) +
-                      " is a loess and the input value for the number of cycles of loading = " + Report_F(N, 12, 1),
-                  "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
-                  "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.",
-                  ""});
-    Report_Error("INP00070", 170);
-}
-
-struct Loess_Heading {
-    int layer = 0;
-    double xv = 0.0, z0 = 0.0, b = 0.0;
-    double qc = 0.0, pu0 = 0.0, pu = 0.0;
-    bool near_top = false;
-    double pm = 1.0, ym = 1.0;
-};
-
-void Print_Loess_Curve(const Loess_Heading& h, const Loess_Curve& k, int point) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
+void Loess_Heading(const PY_Site& s, const Loess_Values& v, PY_Heading& h) {
+    const bool us = PY_US_Units(s);
     const double scale = us ? 1.0 / 12.0 : 1.0;
-    const std::string& depth_unit = us ? u.UnitLongLength : u.UnitLength;
-    Write_PY_Title("p-y Curve for Loess");
-    Write_PY_Value_Line("Soil Layer Number               ", Format_I(h.layer, 10), "");
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(h.layer) + " below pile head  ",
-                        Report_F(soil_layers.XLayerTop(h.layer) * scale, 12, 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head      ", Report_F(h.xv * scale, 12, 3), depth_unit);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface ", Report_F(h.z0 * scale, 12, 3), depth_unit);
-    if (us) Write_PY_Value_Line("Pile diameter                  ", Report_F(h.b, 12, 3), u.UnitLength);
-    else Write_PY_Value_Line("Pile diameter                  ", Report_F(h.b * 1000.0, 12, 3), u.UnitShortLength);
-    Write_PY_Value_Line(h.near_top ? "Depth Adj. Cone tip resistance  " : "Cone tip resistance             ",
-                        Report_F(h.qc, 12, 3), u.UnitStress);
-    Write_PY_Value_Line("Initial Modulus, Ei             ", Report_F(k.Ei, 12, 3), u.UnitStress);
-    Write_PY_Value_Line("p_u0                            ", Report_F(h.pu0, 12, 3), u.UnitStress);
-    Write_PY_Value_Line("p_u                             ", Report_F(h.pu, 12, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Number of Cycles of Loading     ",
-                        Report_F(std::trunc(pile_case_scalars.CyclesOfLoading), 12, 0), "cycles");
-    Write_PY_Value_Line("p-multiplier                    ", Report_F(h.pm, 12, 5), "");
-    Write_PY_Value_Line("y-multiplier                    ", Report_F(h.ym, 12, 5), "");
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string label = us ? "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "
-                                 : "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ";
-    Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
-    const std::string tail = us ? "y(in), p(lb/in), for Loess" : "y(m),  p(kN/m),  for Loess";
-    for (int j = 1; j <= 17; ++j) {
-        const double y = kPrintedRatios[j - 1] * k.C;
-        const double p = Loess_p(k, y);
-        Write_PY_Table_Row(h.ym * y, h.pm * p);
-        Write_PY_Line8(h.ym * y, h.pm * p, j, tail);
-    }
+    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
+    h.title = "p-y Curve for Loess";
+    Add_PY_Field(h, "Soil Layer Number               ", s.layer, PY_Form::I, 10, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head  ", s.layer_top * scale, 3,
+                 PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head      ", s.xv * scale, 3, depth_unit);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface ", s.z0 * scale, 3, depth_unit);
+    if (us) Add_PY_Value(h, "Pile diameter                  ", s.b, 3, PY_Unit::Length);
+    else Add_PY_Value(h, "Pile diameter                  ", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    Add_PY_Value(h, v.near_top ? "Depth Adj. Cone tip resistance  " : "Cone tip resistance             ", v.qc, 3,
+                 PY_Unit::Stress);
+    Add_PY_Value(h, "Initial Modulus, Ei             ", v.curve.Ei, 3, PY_Unit::Stress);
+    Add_PY_Value(h, "p_u0                            ", v.pu0, 3, PY_Unit::Stress);
+    Add_PY_Value(h, "p_u                             ", v.pu, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "Number of Cycles of Loading     ", std::trunc(s.cycles), 0, "cycles");
+    Add_PY_Value(h, "p-multiplier                    ", s.pm, 5);
+    Add_PY_Value(h, "y-multiplier                    ", s.ym, 5);
+    h.line7 = us ? "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "
+                 : "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ";
+    h.line8_tail = us ? "y(in), p(lb/in), for Loess" : "y(m),  p(kN/m),  for Loess";
 }
 
 }  // namespace
@@ -113,59 +59,49 @@ double Loess_Near_Top_Factor(double x, double b) {
 
 double Loess_Cycles(double stored_count) { return std::max(std::fabs(stored_count), 1.0); }
 
-void Compute_PY_Loess(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
+bool Loess_Cycles_Out_Of_Range(double stored_count) { return std::fabs(stored_count) > 10.1; }
 
-    const double stored = S.CyclesOfLoading;
-    if (std::fabs(stored) > 10.1) {
-        Name_Input_Record_Line(input_line_positions.i_CyclesLine);
-        Report_Cycles_Out_Of_Range(layer, stored);
+Loess_Values Build_Loess_Curve(double qc, double x, double b, double stored_cycles, int units) {
+    Loess_Values v;
+    // The reduction near the top goes by the depth along the pile from its
+    // head, not by the depth below the ground.
+    v.near_top = 2.0 * b > x;
+    v.qc = v.near_top ? qc * Loess_Near_Top_Factor(x, b) : qc;
+    v.pu0 = kUltimateFactor * v.qc;
+    const double cycle_divisor = 1.0 + kCycleFactor * std::log(Loess_Cycles(stored_cycles));
+    v.pu = v.pu0 * b / cycle_divisor;
+    v.curve.C = units == 1 ? kReferenceUS : kReferenceSI;
+    v.curve.Ei = v.pu / v.curve.C;
+    return v;
+}
+
+double Loess_p(const Loess_Curve& k, double y) {
+    const double r = y / k.C;
+    return k.Ei * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+double Loess_Secant(const Loess_Curve& k, double y) {
+    const double r = y / k.C;
+    return k.Ei / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+}
+
+double Loess_Deflection(const Loess_Curve& k, int j) { return kPrintedRatios[j - 1] * k.C; }
+
+void PY_Loess(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    const Loess_Values v = Build_Loess_Curve(p.qc, s.x, s.b, s.cycles, s.units);
+    if (s.want == PY_Want::Modulus) {
+        curve.Es = (s.pm / s.ym) * Loess_Secant(v.curve, std::fabs(s.y) / s.ym);
+        curve.has_modulus = true;
         return;
     }
-    const double cycle_divisor = 1.0 + kCycleFactor * std::log(Loess_Cycles(stored));
-    Loess_Curve k;
-    k.C = Is_US_Units() ? kReferenceUS : kReferenceSI;
-
-    for (int i = first; i <= last; ++i) {
-        const double x = N.XAtNode(i);
-        const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        const double b = PY_Pile_Width_at_Depth(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-
-        double qc = fn_Field_Test_at_Depth_X(layer, 0, xv);
-        // The reduction near the top goes by the depth along the pile from
-        // its head, not by the depth below the ground.
-        const bool near_top = 2.0 * b > x;
-        if (near_top) qc *= Loess_Near_Top_Factor(x, b);
-        const double pu0 = kUltimateFactor * qc;
-        const double pu = pu0 * b / cycle_divisor;
-        k.Ei = pu / k.C;
-
-        if (print) {
-            Loess_Heading h;
-            h.layer = layer;
-            h.xv = xv;
-            h.z0 = xv - S.XGroundSurface;
-            h.b = b;
-            h.qc = qc;
-            h.pu0 = pu0;
-            h.pu = pu;
-            h.near_top = near_top;
-            h.pm = pm;
-            h.ym = ym;
-            Print_Loess_Curve(h, k, i);
-            continue;
-        }
-        const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        N.EsAtNode(i) = (pm / ym) * Loess_Secant(k, y);
+    curve.num_points = 17;
+    for (int j = 1; j <= 17; ++j) {
+        const double y = Loess_Deflection(v.curve, j);
+        curve.y(j) = s.ym * y;
+        curve.p(j) = s.pm * Loess_p(v.curve, y);
     }
+    if (s.want == PY_Want::Block) Loess_Heading(s, v, curve.heading);
 }
 
 }  // namespace korva

@@ -21,5 +21,18 @@ bool Look_Up_PY_Strength(const PY_Site& site, PY_Parameters& parameters);
 
 bool Look_Up_Soft_Clay(PY_Site& site, PY_Parameters& parameters);
 bool Look_Up_Soft_Clay_J(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Stiff_Clay_Free_Water(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Stiff_Clay_No_Free_Water(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Stiff_Clay_No_Free_Water_k(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Cemented_Silt(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Loess(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Piedmont_Residual(PY_Site& site, PY_Parameters& parameters);
+
+// Layer checks before a layer's first curve (false once one has reported an
+// error), one a line. Stiff clay without free water (both forms) also takes
+// a count of load cycles below one as one, for the rest of the run.
+bool Stiff_Clay_No_Free_Water_Layer_Usable(int layer);
+bool Stiff_Clay_No_Free_Water_k_Layer_Usable(int layer);
+bool Loess_Layer_Usable(int layer);
 
 }  // namespace korva

@@ -2,6 +2,7 @@
 
 #include "records/input_records.h"
 #include "records/run_records.h"
+#include "soil/py_clay_silt_messages.h"
 #include "soil/soil_messages.h"
 
 namespace korva {
@@ -43,6 +44,34 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
         return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
     case PY_Error::Soft_Clay_J_Modulus_NaN:
         return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
+    case PY_Error::Stiff_Clay_Free_Water_Cohesion:
+        Name_Strength_Line(layer);
+        return Report_Stiff_Clay_Free_Water_Zero_Cohesion();
+    case PY_Error::Stiff_Clay_No_Free_Water_Cohesion:
+        Name_Strength_Line(layer);
+        return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(false);
+    case PY_Error::Stiff_Clay_k_Cohesion:
+        Name_Strength_Line(layer);
+        return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(true);
+    case PY_Error::Clay_Subgrade_Modulus:
+        Name_Modulus_Line(layer, Is_Positive);
+        return Report_Meaningless(row, site, "subgrade modulus k", status.value);
+    case PY_Error::Clay_Epsilon50:
+        Name_Property_Line(layer, soil_property_profiles.SoilEpsilon50, Is_Positive);
+        return Report_Meaningless(row, site, "strain at 50 % of strength", status.value);
+    case PY_Error::Cemented_Silt_Cohesion:
+        Name_Strength_Line(layer);
+        return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
+    case PY_Error::Cemented_Silt_Friction_Angle:
+        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
+        return Report_Cemented_Silt_Zero_Friction_Angle();
+    case PY_Error::Cemented_Silt_Slope_Above_Friction_Angle:
+        return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer);
+    case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
+        Name_Slope_Line();
+        return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
+    case PY_Error::Cemented_Silt_No_Shape:
+        return Report_Cemented_Silt_No_Shape(site, status.heading);
     }
 }
 

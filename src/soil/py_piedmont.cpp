@@ -7,16 +7,8 @@
 #include <string>
 
 #include "common/fortran_format.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "records/input_records.h"
-#include "records/pile_records.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
 
 namespace korva {
 
@@ -28,104 +20,48 @@ constexpr double kPsiInKPa = 6.894757293168;
 
 enum Field_Test { kSPT = 1, kCPT = 2, kDMT = 3, kPMT = 4 };
 
-struct Piedmont_Curve {
-    double Ei = 0.0;
-    double b = 0.0;
-    double y1 = 0.0;  // end of the straight line, 0.001 b
-    double y2 = 0.0;  // start of the plateau, 0.0375 b
-};
-
-double Piedmont_p(const Piedmont_Curve& k, double y) {
-    if (y < k.y1) return k.Ei * k.b * y;
-    if (y < k.y2) return k.Ei * k.b * y * (1.0 - kDecay * std::log(1000.0 * y / k.b));
-    return kPlateau * k.Ei * k.b * k.b;
-}
-
-// The test value of the layer's column at depth X, linear between the
-// layer's two points (no clamping); a layer without thickness has only its
-// top value.
-double Field_Test_Value(int layer, int test, double X) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const Array1<double, kMaxSoilPoints>* column = nullptr;
-    switch (test) {
-        case kSPT: column = &P.SoilNSPT; break;
-        case kCPT: column = &P.SoilQc; break;
-        case kDMT: column = &P.SoilEDMT; break;
-        case kPMT: column = &P.SoilEPMT; break;
-        default: return 0.0;
-    }
-    const int t = 2 * layer - 1, u = 2 * layer;
-    const double span = P.XStrengthPoint(u) - P.XStrengthPoint(t);
-    if (span == 0.0) return (*column)(t);
-    return (*column)(t) + (X - P.XStrengthPoint(t)) * ((*column)(u) - (*column)(t)) / span;
-}
-
-void Print_Field_Test(int test, double V) {
+void Add_Field_Test(PY_Heading& h, const PY_Site& s, int test, double V) {
     static const char* const kNames[5] = {"", "Standard Penetration Test", "Cone Penetration Test",
                                           "Dilatometer Test", "Pressuremeter Test"};
     if (test < kSPT || test > kPMT) return;
-    Write_PY_Value_Line(test == kPMT ? "Type of Field Test              " : "Type of Field Test", kNames[test], "");
-    const bool us = Is_US_Units();
-    if (!us && !Is_SI_Units()) return;
+    Add_PY_Field(h, test == kPMT ? "Type of Field Test              " : "Type of Field Test", 0.0, PY_Form::Text, 12, 0)
+        .field = kNames[test];
+    const bool us = PY_US_Units(s);
+    if (!us && !PY_SI_Units(s)) return;
     switch (test) {
-        case kSPT: Write_PY_Value_Line("SPT  N60-value", Report_F(V, 12, 3), us ? " blows/ft" : " blows/0.3 m"); break;
-        case kCPT: Write_PY_Value_Line("CPT qc", Report_F(V, 12, 3), us ? " psi" : " kPa"); break;
-        case kDMT: Write_PY_Value_Line("DMT Edmt", Report_F(V, 12, 3), us ? " psi" : " kPa"); break;
-        default: Write_PY_Value_Line("DMT Epmt    ", Report_F(V, 12, 3), us ? " psi" : " kPa"); break;
+        case kSPT: Add_PY_Value(h, "SPT  N60-value", V, 3, us ? " blows/ft" : " blows/0.3 m"); break;
+        case kCPT: Add_PY_Value(h, "CPT qc", V, 3, us ? " psi" : " kPa"); break;
+        case kDMT: Add_PY_Value(h, "DMT Edmt", V, 3, us ? " psi" : " kPa"); break;
+        default: Add_PY_Value(h, "DMT Epmt    ", V, 3, us ? " psi" : " kPa"); break;
     }
 }
 
-void Print_Piedmont_Curve(int layer, int point, double xv, const Piedmont_Curve& k, double pm, double ym) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
+void Piedmont_Heading(const PY_Site& s, const PY_Parameters& p, const Piedmont_Curve& k, PY_Heading& h) {
+    const bool us = PY_US_Units(s);
     const double scale = us ? 1.0 / 12.0 : 1.0;
-    const std::string& depth_unit = us ? u.UnitLongLength : u.UnitLength;
-    const double z0 = xv - pile_case_scalars.XGroundSurface;
-    Write_PY_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
-    Write_PY_Value_Line("Soil Layer Number               ", Format_I(layer, 10), "");
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(layer) + " below pile head  ",
-                        Report_F(soil_layers.XLayerTop(layer) * scale, 12, 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head      ", Report_F(xv * scale, 12, 3), depth_unit);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface ", Report_F(z0 * scale, 12, 3), depth_unit);
-    if (us) Write_PY_Value_Line("Pile diameter                  ", Report_F(k.b, 12, 3), u.UnitLength);
-    else Write_PY_Value_Line("Pile diameter                  ", Report_F(k.b * 1000.0, 12, 3), u.UnitShortLength);
-    Print_Field_Test(py_curve_work.i_FieldTestAtCurve, py_curve_work.FieldTestAtCurve);
-    Write_PY_Value_Line("Initial p-y Modulus from Field Tests", Report_F(k.Ei, 12, 3),
-                        Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength));
-    Write_PY_Value_Line("p-multiplier                        ", Report_F(pm, 12, 5), "");
-    Write_PY_Value_Line("y-multiplier                        ", Report_F(ym, 12, 5), "");
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string label = us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
-                                 : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ";
-    Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
-    const std::string tail =
-        us ? "y(in), p(lb/in), for Piedmont residual soil" : "y(m),  p(kN/m),  for Piedmont residual soil";
-    for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (j == 1) y = 0.0;
-        else if (j == 2) y = k.y1;
-        else if (j <= 15) y = k.y1 + (j - 2) * (k.y2 - k.y1) / 14.0;
-        else if (j == 16) y = k.y2;
-        else y = 1.05 * k.y2;
-        const double p = Piedmont_p(k, y);
-        Write_PY_Table_Row(ym * y, pm * p);
-        Write_PY_Line8(ym * y, pm * p, j, tail);
-    }
+    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
+    h.title = "p-y Curve Computed Using the Piedmont Residual Soil Criteria";
+    Add_PY_Field(h, "Soil Layer Number               ", s.layer, PY_Form::I, 10, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head  ", s.layer_top * scale, 3,
+                 PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head      ", s.xv * scale, 3, depth_unit);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface ", s.z0 * scale, 3, depth_unit);
+    if (us) Add_PY_Value(h, "Pile diameter                  ", k.b, 3, PY_Unit::Length);
+    else Add_PY_Value(h, "Pile diameter                  ", k.b * 1000.0, 3, PY_Unit::Short_Length);
+    Add_Field_Test(h, s, p.field_test, p.field_value);
+    Add_PY_Value(h, "Initial p-y Modulus from Field Tests", k.Ei, 3, PY_Unit::Stress_Per_Length);
+    Add_PY_Value(h, "p-multiplier                        ", s.pm, 5);
+    Add_PY_Value(h, "y-multiplier                        ", s.ym, 5);
+    h.line7 = us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
+                 : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ";
+    h.line8_tail = us ? "y(in), p(lb/in), for Piedmont residual soil" : "y(m),  p(kN/m),  for Piedmont residual soil";
 }
 
 }  // namespace
 
-double fn_Piedmont_Ei_Field_Test(int layer, int units, double X) {
-    PY_Curve_Work& W = py_curve_work;
-    if (layer < 1 || layer > kMaxLayers) return 0.0;
-    const int test = soil_property_profiles.i_FieldTestType(2 * layer - 1);
-    const double V = Field_Test_Value(layer, test, X);
-    W.i_FieldTestAtCurve = test;
-    W.FieldTestAtCurve = V;
-    W.i_FieldTopPoint = 2 * layer - 1;
-    W.i_FieldBottomPoint = 2 * layer;
-    const bool us = units == run_options.i_CodeUSCS;
-    if (!us && units != run_options.i_CodeSI) return 0.0;
+double Piedmont_Ei(int test, double V, int units) {
+    const bool us = units == 1;
+    if (!us && units != 2) return 0.0;
     // The SI forms turn kPa into psi and psi/in into kPa/m; the DMT and PMT
     // factors carry the psi-to-kPa factor rounded to 6.89475729.
     switch (test) {
@@ -137,37 +73,49 @@ double fn_Piedmont_Ei_Field_Test(int layer, int units, double X) {
     }
 }
 
-void Compute_PY_Piedmont_Residual(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
+Piedmont_Curve Build_Piedmont_Curve(double Ei, double b) {
+    Piedmont_Curve k;
+    k.b = b;
+    k.Ei = Ei;
+    k.y1 = 0.001 * b;
+    k.y2 = 0.0375 * b;
+    return k;
+}
 
-    for (int i = first; i <= last; ++i) {
-        const double x = N.XAtNode(i);
-        const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        Look_Up_Pile_Properties_at_Depth_X(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        Piedmont_Curve k;
-        k.b = S.WidthAtDepth;
-        py_curve_work.PYWidth = k.b;
-        k.Ei = fn_Piedmont_Ei_Field_Test(layer, run_options.IUNITS, xv);
-        k.y1 = 0.001 * k.b;
-        k.y2 = 0.0375 * k.b;
+double Piedmont_p(const Piedmont_Curve& k, double y) {
+    if (y < k.y1) return k.Ei * k.b * y;
+    if (y < k.y2) return k.Ei * k.b * y * (1.0 - kDecay * std::log(1000.0 * y / k.b));
+    return kPlateau * k.Ei * k.b * k.b;
+}
 
-        if (print) {
-            Print_Piedmont_Curve(layer, i, xv, k, pm, ym);
-            continue;
-        }
-        const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        // The initial modulus carries the y-multiplier only.
-        if (y < 1e-14) N.EsAtNode(i) = k.Ei * k.b / ym;
-        else N.EsAtNode(i) = pm * Piedmont_p(k, y) / (ym * y);
+double Piedmont_Deflection(const Piedmont_Curve& k, int j) {
+    if (j == 1) return 0.0;
+    if (j == 2) return k.y1;
+    if (j <= 15) return k.y1 + (j - 2) * (k.y2 - k.y1) / 14.0;
+    if (j == 16) return k.y2;
+    return 1.05 * k.y2;
+}
+
+double Piedmont_Modulus(const Piedmont_Curve& k, double y, double pm, double ym) {
+    if (y < 1e-14) return k.Ei * k.b / ym;
+    return pm * Piedmont_p(k, y) / (ym * y);
+}
+
+void PY_Piedmont_Residual(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    const Piedmont_Curve k = Build_Piedmont_Curve(Piedmont_Ei(p.field_test, p.field_value, s.units), s.b);
+    if (s.want == PY_Want::Modulus) {
+        curve.Es = Piedmont_Modulus(k, std::fabs(s.y) / s.ym, s.pm, s.ym);
+        curve.has_modulus = true;
+        return;
     }
+    curve.num_points = 17;
+    for (int j = 1; j <= 17; ++j) {
+        const double y = Piedmont_Deflection(k, j);
+        curve.y(j) = s.ym * y;
+        curve.p(j) = s.pm * Piedmont_p(k, y);
+    }
+    if (s.want == PY_Want::Block) Piedmont_Heading(s, p, k, curve.heading);
 }
 
 }  // namespace korva

@@ -90,6 +90,11 @@ const std::string& Unit_Label(PY_Unit unit) {
         return u.UnitUnitWeight;
     case PY_Unit::Subgrade_Modulus:
         return u.UnitSubgradeModulus;
+    case PY_Unit::Stress_Per_Length: {
+        static std::string composed;
+        composed = Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength);
+        return composed;
+    }
     }
     return none;
 }
@@ -134,17 +139,37 @@ void Write_Heading_Line(const PY_Site& site, const PY_Heading_Line& line) {
 void Write_PY_Points(const PY_Site& site, const PY_Curve& curve) {
     Print_PY_Table_Heading(site.units);
     for (int j = 1; j <= curve.num_points; ++j) {
-        Write_PY_Table_Row(curve.y(j), curve.p(j));
+        if (curve.heading.real_rows) {
+            Write_Blanks(3);
+            Write_Real(curve.y(j), 12);
+            Write_Blanks(5);
+            Write_Real(curve.p(j), 12);
+            End_Report_Line();
+        } else {
+            Write_PY_Table_Row(curve.y(j), curve.p(j));
+        }
         Write_PY_Line8(curve.y(j), curve.p(j), j, curve.heading.line8_tail);
     }
 }
 
 }  // namespace
 
+void Write_PY_Heading_Lines(const PY_Site& site, const PY_Heading& heading) {
+    for (int n = 1; n <= heading.num_lines; ++n) Write_Heading_Line(site, heading.lines(n));
+}
+
 void Print_PY_Block(const PY_Site& site, const PY_Curve& curve) {
     const PY_Heading& h = curve.heading;
     Write_PY_Line7(site.output_depth, h.line7, site.point, site.side, site.num_sides);
-    Write_PY_Title(h.title);
+    if (h.title2.empty()) {
+        Write_PY_Title(h.title);
+    } else {
+        Write_Text_Line("");
+        Write_Text_Line("");
+        Write_Text_Line(h.title);
+        Write_Text_Line(h.title2);
+        Write_Text_Line("");
+    }
     bool table_written = false;
     for (int n = 1; n <= h.num_lines; ++n) {
         const PY_Heading_Line& line = h.lines(n);

@@ -11,6 +11,8 @@ namespace korva {
 // table of points and the plot records Line 7 and Line 8, from what the
 // criterion returned.
 void Print_PY_Block(const PY_Site& site, const PY_Curve& curve);
+// The heading lines alone, for a message that shows them.
+void Write_PY_Heading_Lines(const PY_Site& site, const PY_Heading& heading);
 
 void Print_PY_Table_Heading(int unit_code);
 void Write_PY_Table_Row(double y, double p);

@@ -78,6 +78,14 @@ struct PY_Parameters {
     bool c_at_interface = false;  // the strength lookup landed on a layer interface
     double eps50 = 0.0;           // strain at half the strength (0 or less: the default by strength)
     double J = 0.5;               // Matlock's J
+    double c_average = 0.0;       // average strength down to xv (stiff clay with free water)
+    double k = 0.0;               // subgrade modulus of the layer at xv, as input (clays, cemented silt)
+    double k_top = 0.0;           // the layer's k at its top, as input (0 or less: a default by strength)
+    double slope_factor_before = 1.0;  // sloping-ground factor of the previous curve of the pass (stiff clays)
+    double phi = 0.0;             // friction angle in degrees (cemented silt)
+    double qc = 0.0;              // cone resistance at xv (loess)
+    int field_test = 0;           // field test of the layer, 1 SPT, 2 CPT, 3 DMT, 4 PMT (Piedmont)
+    double field_value = 0.0;     // its value at xv (Piedmont)
 };
 
 // What went wrong with a curve. The dispatch reports each through output/
@@ -94,7 +102,19 @@ enum class PY_Error {
     Soft_Clay_J_No_Epsilon50,       // the same with J (238)
     Soft_Clay_Modulus_NaN,          // Runtime Error 33 (limiting) or 34
     Soft_Clay_J_Modulus_NaN,        // Runtime Error 35 (limiting) or 36
+    Stiff_Clay_Free_Water_Cohesion,     // Input Data Error 14
+    Stiff_Clay_No_Free_Water_Cohesion,  // Input Data Error 13
+    Stiff_Clay_k_Cohesion,              // Input Data Error 13, the wording of the variant with k
+    Clay_Subgrade_Modulus,              // k not positive after its default (Input Data Error 45)
+    Clay_Epsilon50,                     // strain not positive after its default (Input Data Error 45)
+    Cemented_Silt_Cohesion,             // Input Data Error 48
+    Cemented_Silt_Friction_Angle,       // Input Data Error 10
+    Cemented_Silt_Slope_Above_Friction_Angle,  // Runtime Error 23
+    Cemented_Silt_Slope_At_Friction_Angle,     // Input Data Error 11
+    Cemented_Silt_No_Shape,                    // Runtime Error 46, with the heading in the status
 };
+
+struct PY_Heading;
 
 inline constexpr int kMaxPYWarnings = 4;
 
@@ -106,6 +126,7 @@ struct PY_Status {
     double value = 0.0;          // the value at fault, for the messages that name one
     bool limiting = false;       // the modulus at fault was the small-deflection one
     const char* text = nullptr;  // a name the message needs
+    const PY_Heading* heading = nullptr;  // heading lines the message shows
     int num_warnings = 0;
     Array1<int, kMaxPYWarnings> warnings{};  // warning codes (Register_Warning)
 };
@@ -126,6 +147,7 @@ enum class PY_Unit {
     Soil_Stress,       // lbs/ft**2 or kN/m**2
     Unit_Weight,       // pcf or kN/m**3
     Subgrade_Modulus,  // pci or kN/m**3
+    Stress_Per_Length,  // the stress label, "/" and the length label, each trimmed
 };
 
 // How a heading value is written in its field.
@@ -164,6 +186,8 @@ inline constexpr int kMaxPYHeadingLines = 80;
 // Line 8 (the tail after "Line 8(j): ").
 struct PY_Heading {
     std::string title;
+    std::string title2;  // a second title line, when there is one
+    bool real_rows = false;  // table rows in the report's general real field
     int num_lines = 0;
     Array1<PY_Heading_Line, kMaxPYHeadingLines> lines;
     std::string line7;
@@ -211,6 +235,7 @@ struct PY_Criterion_Row {
     bool movement_load;            // sets the equivalent load under soil movement
     bool stop_layer;               // equivalent depths are not used below it
     void (*generator)(int layer);  // a criterion not yet on the site: its old generator, the rest empty
+    bool one_side = false;         // one curve a point even on sloping ground
 };
 
 // Reset what a criterion writes before it is called again.
@@ -219,6 +244,8 @@ inline void Begin_PY_Curve(PY_Curve& curve) {
     curve.has_modulus = false;
     curve.num_points = 0;
     curve.heading.num_lines = 0;
+    curve.heading.title2.clear();
+    curve.heading.real_rows = false;
 }
 
 // Append a heading line; lines beyond the capacity are dropped.

@@ -2,60 +2,29 @@
 // cyclic curves capped by an initial straight line of slope k z, with the
 // empirical coefficients As and Ac, the sloping-ground factor, group-action
 // multipliers and equivalent depths.
+#include <algorithm>
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "records/input_records.h"
-#include "output/errors.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "output/warnings.h"
-#include "records/pile_records.h"
-#include "soil/clay_silt_resistance.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_modulus_check.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
+#include "soil/stiff_clay_common.h"
+#include "soil/stiff_clay_curves.h"
 
 namespace korva {
 
-namespace {
-
-constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
-const char* const kCriterion = "StfClyBW";
-
-// Strength class of c (bounds 1000, 2000 and 4000 psf in the computing
-// units), 0 to 3; -1 in generic units, which have no default.
-int Strength_Class(double c) {
-    static const double kUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static const double kSI[3] = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-    const double* bounds = Is_US_Units() ? kUS : Is_SI_Units() ? kSI : nullptr;
-    if (bounds == nullptr) return -1;
-    int n = 0;
-    while (n < 3 && !(c < bounds[n])) ++n;
-    return n;
+Stiff_Clay_Free_Water_Curve Build_Stiff_Clay_Free_Water_Curve(double c, double ca, double gamma, double b, double z,
+                                                              double z0, double k, double eps50, double F,
+                                                              bool cyclic) {
+    Stiff_Clay_Free_Water_Curve curve;
+    curve.cyclic = cyclic;
+    curve.r = Stiff_Clay_Free_Water_Ultimate(ca, c, gamma, b, z, F);
+    curve.y50 = eps50 * b;
+    curve.Es0 = k * z0;
+    return curve;
 }
 
-double Default_k(int cls, bool cyclic) {
-    static const double kStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double kStaticSI[4] = {67861.775, 135723.55, 271447.1, 542894.2};
-    static const double kCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double kCyclicSI[4] = {27144.71, 54289.42, 108578.84, 217157.68};
-    if (Is_US_Units()) return cyclic ? kCyclicUS[cls] : kStaticUS[cls];
-    return cyclic ? kCyclicSI[cls] : kStaticSI[cls];
-}
-
-struct Curve {
-    Stiff_Clay_Free_Water_Resistance r;
-    double y50 = 0.0;
-    double Es0 = 0.0;
-    bool cyclic = false;
-};
-
-double Stiff_Clay_p(const Curve& k, double y) {
+double Stiff_Clay_Free_Water_p(const Stiff_Clay_Free_Water_Curve& k, double y) {
     const double pc = k.r.pc, As = k.r.As, y50 = k.y50;
     double p;
     if (!k.cyclic) {
@@ -74,255 +43,120 @@ double Stiff_Clay_p(const Curve& k, double y) {
     return std::min(p, k.Es0 * y);
 }
 
-void Report_Zero_Cohesion() {
-    const std::initializer_list<std::string_view> lines = {
-        "**** Input Data Error No. 14 ****", "",
-        "An error was detected in the input data used to compute p-y curves in ",
-        "stiff clay with free water.", "",
-        "Problem:  A zero was input for the cohesion of a stiff clay. ", "",
-        "Solution:  Check and compare the values of shear strength and revise the ",
-        "input so that the strength values are correct for the soil type specified.", ""};
-    Write_Report_Lines(lines);
-    Write_Runtime_Lines(lines);
-    Report_Error("INP00014", 114);
-}
-
-double Long_Length(double x) { return Is_US_Units() ? x / 12.0 : x; }
-
-std::string F12(double v, int d) { return Report_F(v, 12, d); }
-
-struct Heading_Values {
-    int layer = 0, side = 0, sides = 1;
-    double xv = 0.0, z0 = 0.0, z = 0.0, b = 0.0, c = 0.0, ca = 0.0, gamma = 0.0, k = 0.0, eps50 = 0.0;
-    double pm = 1.0, ym = 1.0, F = 1.0;
-};
-
-void Print_Heading(const Heading_Values& h, const Curve& k) {
-    const Unit_Labels& u = unit_labels;
-    const bool cyclic = k.cyclic;
-    const bool us = Is_US_Units();
-    Write_PY_Title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
-                          : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water");
-    Write_PY_Value_Line("Soil Layer Number", Format_I(h.layer, 12), "");
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(h.layer) + " below pile head",
-                        F12(Long_Length(soil_layers.XLayerTop(h.layer)), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(Long_Length(h.xv), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(Long_Length(h.z0), 3), u.UnitLongLength);
-    Write_PY_Value_Line(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
-                        F12(Long_Length(h.z), 3), u.UnitLongLength);
-    if (Is_SI_Units()) Write_PY_Value_Line("Pile diameter", F12(h.b * 1000.0, 3), u.UnitShortLength);
-    else Write_PY_Value_Line("Pile diameter", F12(h.b, 3), u.UnitLength);
-    const std::string stress = us ? u.UnitSoilStress : u.UnitStress;
-    const double to_psf = us ? 144.0 : 1.0;
-    Write_PY_Value_Line(cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", F12(h.c * to_psf, 3),
-                        stress);
-    Write_PY_Value_Line("Average cohesion between ground surface and depth",
-                        F12(h.ca * to_psf, us || !cyclic ? 5 : 3), stress);
-    if (us) Write_PY_Value_Line("Average Eff. Unit Weight", F12(h.gamma * 1728.0, 3), u.UnitUnitWeight);
-    else Write_PY_Value_Line("Average Eff. Unit Weight", F12(h.gamma, 5), u.UnitSubgradeModulus);
-    Write_PY_Value_Line("Ground slope angle", F12(pile_geometry.GroundSlope * kRadiansToDegrees, 3), "degrees");
-    Write_PY_Value_Line("Pile batter angle", F12(pile_geometry.PileBatter * kRadiansToDegrees, 3), "degrees");
-    Write_PY_Value_Line("Effective slope angle", F12(pile_geometry.NetSlopeAngle * kRadiansToDegrees, 3),
-                        "degrees");
-    if (h.sides == 2) {
-        Write_Report_Text("Direction of movement");
-        Tab_Report_To(56);
-        Write_Report_Line(h.side == 1 ? "=     Positive" : "=     Negative");
-    }
-    Write_PY_Value_Line("k", F12(h.k, 3), u.UnitSubgradeModulus);
-    Write_PY_Value_Line("Epsilon50", F12(h.eps50, 5), "");
-    Write_PY_Value_Line("y50", F12(k.y50, 3), u.UnitLength);
-    Write_PY_Value_Line("As", F12(k.r.As, cyclic ? 3 : 5), "");
-    Write_PY_Value_Line(cyclic ? "Ac" : "Ac (not used)", F12(k.r.Ac, 5), "");
-    Write_PY_Value_Line("pct", F12(k.r.pct, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("pcd", F12(k.r.pcd, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("pc", F12(k.r.pc, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("pu", F12(cyclic ? k.r.pu_cyclic : k.r.pu_static, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("p-multiplier", F12(h.pm, 5), "");
-    Write_PY_Value_Line("y-multiplier", F12(h.ym, 5), "");
-    Write_PY_Value_Line("Sloping Ground Factor", F12(h.F, 3), "");
-    if (cyclic)
-        Write_PY_Value_Line("Number of Cycles of Loading", Report_F(pile_case_scalars.CyclesOfLoading, 12, 0),
-                            "cycles");
-}
-
-void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int point, int side, int sides) {
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string unit = Is_US_Units() ? "(in)" : "(m)";
-    Write_PY_Line7(depth, "Line 7:  Stiff clay with free water p-y curve depth " + unit + ", no. p-y points on curve no. ",
-                   point, side, sides);
-    const std::string loading = k.cyclic ? "cyclic" : "static";
-    const std::string tail = (Is_US_Units() ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ") + loading +
-                             " stiff clay w/free water";
+double Stiff_Clay_Free_Water_Deflection(const Stiff_Clay_Free_Water_Curve& k, int j) {
     const double As_y50 = k.r.As * k.y50;
-    const double yp = 4.1 * As_y50;
-    for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (!k.cyclic) {
-            static const double kTail[4] = {10.0, 14.0, 18.0, 19.0};
-            y = j <= 13 ? (j - 1) * 0.5 * As_y50 : kTail[j - 14] * As_y50;
-        } else {
-            static const double kTail[4] = {1.0, 1.4, 1.8, 1.9};
-            y = j <= 13 ? (j - 1) * 0.05 * yp : kTail[j - 14] * yp;
-        }
-        const double p = Stiff_Clay_p(k, y);
-        if (!k.cyclic) {
-            Write_PY_Table_Row(ym * y, pm * p);
-        } else {
-            Write_Blanks(3);
-            Write_Real(ym * y, 12);
-            Write_Blanks(5);
-            Write_Real(pm * p, 12);
-            End_Report_Line();
-        }
-        Write_PY_Line8(ym * y, pm * p, j, tail);
+    if (!k.cyclic) {
+        static const double kTail[4] = {10.0, 14.0, 18.0, 19.0};
+        return j <= 13 ? (j - 1) * 0.5 * As_y50 : kTail[j - 14] * As_y50;
     }
+    const double yp = 4.1 * As_y50;
+    static const double kTail[4] = {1.0, 1.4, 1.8, 1.9};
+    return j <= 13 ? (j - 1) * 0.05 * yp : kTail[j - 14] * yp;
+}
+
+double Stiff_Clay_Free_Water_Modulus(const Stiff_Clay_Free_Water_Curve& k, double y, double pm, double ym) {
+    return y < 1e-14 ? k.Es0 : pm * Stiff_Clay_Free_Water_p(k, y) / (y * ym);
+}
+
+namespace {
+
+using Curve = Stiff_Clay_Free_Water_Curve;
+
+void Stiff_Clay_Free_Water_Heading(const PY_Site& s, const Curve& k, double c, double ca, double kz, double eps50,
+                                   double z, double F, PY_Heading& h) {
+    const bool cyclic = k.cyclic;
+    const bool us = PY_US_Units(s);
+    h.title = cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
+                     : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water";
+    Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head",
+                 PY_Long_Length(s, s.layer_top), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", PY_Long_Length(s, z),
+                 3, PY_Unit::Long_Length);
+    if (PY_SI_Units(s)) Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+    const PY_Unit stress = us ? PY_Unit::Soil_Stress : PY_Unit::Stress;
+    const double to_psf = us ? 144.0 : 1.0;
+    Add_PY_Value(h, cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", c * to_psf, 3, stress);
+    Add_PY_Value(h, "Average cohesion between ground surface and depth", ca * to_psf, us || !cyclic ? 5 : 3, stress);
+    if (us) Add_PY_Value(h, "Average Eff. Unit Weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    else Add_PY_Value(h, "Average Eff. Unit Weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    Add_PY_Slope_Angles(h, s);
+    Add_PY_Direction(h);
+    Add_PY_Value(h, "k", kz, 3, PY_Unit::Subgrade_Modulus);
+    Add_PY_Value(h, "Epsilon50", eps50, 5);
+    Add_PY_Value(h, "y50", k.y50, 3, PY_Unit::Length);
+    Add_PY_Value(h, "As", k.r.As, cyclic ? 3 : 5);
+    Add_PY_Value(h, cyclic ? "Ac" : "Ac (not used)", k.r.Ac, 5);
+    Add_PY_Value(h, "pct", k.r.pct, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "pcd", k.r.pcd, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "pc", k.r.pc, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "pu", cyclic ? k.r.pu_cyclic : k.r.pu_static, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "p-multiplier", s.pm, 5);
+    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Value(h, "Sloping Ground Factor", F, 3);
+    if (cyclic) Add_PY_Value(h, "Number of Cycles of Loading", s.cycles, 0, "cycles");
+    const std::string unit = us ? "(in)" : "(m)";
+    h.line7 = "Line 7:  Stiff clay with free water p-y curve depth " + unit + ", no. p-y points on curve no. ";
+    h.line8_tail = std::string(us ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ") +
+                   (cyclic ? "cyclic" : "static") + " stiff clay w/free water";
+    // The cyclic table has always been written in the report's general real
+    // field rather than the p-y table field.
+    h.real_rows = cyclic;
 }
 
 }  // namespace
 
-void Compute_PY_Stiff_Clay_Free_Water(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    const Soil_Layers& L = soil_layers;
-    Soil_Property_Profiles& P = soil_property_profiles;
-    const Layering_Correction_Data& C = layering_correction_data;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const bool cyclic = option_flags.b_Cyclic;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const double alpha = pile_geometry.NetSlopeAngle;
-    const double abs_alpha = std::fabs(alpha);
-    constexpr double eps = 1e-20;
-    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
-    const double Fu = std::cos(abs_alpha) * 0.7071067811865476 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
-    if (!Clay_Slope_Angle_Usable(layer)) return;
-
-    // Carried from curve to curve within the call: the strength of the
-    // previous curve (for the average strength below the first layer) and the
-    // slope factor, which a direction of exactly 1e-20 leaves as it was. The
-    // factor starts at the level-ground 1, so that corner never takes away
-    // the whole shallow resistance.
-    double c_previous = 0.0;
-    double F = 1.0;
-    for (int i = first; i <= last; ++i) {
-        for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
-            const double x = N.XAtNode(i);
-            const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-            const double z0 = xv - S.XGroundSurface;
-            double z = z0;
-
-            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double b = PY_Pile_Width_at_Depth(x);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double c = fn_Cu_at_Depth_X(xv, layer);
-            if (run_state.i_ErrorNumber > 0) return;
-            W.CuAtCurve = c;
-            if ((i > first && c < 1e-10) || c < 0.0) {
-                Name_Strength_Line(layer);
-                Report_Zero_Cohesion();
-                return;
-            }
-            if (!strength_lookup_state.b_AtNode) {
-                if (Is_US_Units()) {
-                    if (c < 3.4722222222222223) Register_Warning(-3051, PY_Warning_Place(layer, i, xv));
-                    if (c > 55.55555555555556) Register_Warning(-3052, PY_Warning_Place(layer, i, xv));
-                } else if (Is_SI_Units()) {
-                    if (c < 23.940129) Register_Warning(-3053, PY_Warning_Place(layer, i, xv));
-                    if (c > 383.04206667) Register_Warning(-3054, PY_Warning_Place(layer, i, xv));
-                }
-            }
-            const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = gamma;
-            double ca = i == first ? c : 0.5 * (c + c_previous);
-            if (layer == 1) {
-                ca = fn_Cu_Avg_at_Depth_X(xv);
-                if (run_state.i_ErrorNumber > 0) return;
-            }
-            c_previous = c;
-            W.CuAverage = ca;
-            double eps50 = fn_Epsilon50_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-
-            if (!PY_Width_And_Unit_Weight_Usable(layer, kCriterion, b, gamma, xv)) return;
-            if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
-            const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
-            double k = k_top;
-            if (k_bottom != k_top)
-                k = k_top + (k_bottom - k_top) * (xv - L.XLayerTop(layer)) / (L.XLayerBottom(layer) - L.XLayerTop(layer));
-            const int cls = Strength_Class(c);
-            if (k_top <= 0.0 && cls >= 0) k = Default_k(cls, cyclic);
-            if (eps50 <= 0.0 && cls >= 0) {
-                static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
-                eps50 = kEps[cls];
-            }
-            // Generic units have no defaults: the curve needs both values.
-            if (!(k > 0.0)) {
-                Name_Modulus_Line(layer, Is_Positive);
-                Report_Meaningless_Soil_Property(layer, kCriterion, "subgrade modulus k", k, xv);
-                return;
-            }
-            if (!(eps50 > 0.0)) {
-                Name_Property_Line(layer, soil_property_profiles.SoilEpsilon50, Is_Positive);
-                Report_Meaningless_Soil_Property(layer, kCriterion, "strain at 50 % of strength", eps50, xv);
-                return;
-            }
-
-            if (layer != 1) {
-                const double zeq = C.XEquivalentDepth(layer);
-                if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
-                    z = xv + zeq - L.XLayerTop(layer);
-                if (L.XLayerBottom(1) < -1e-08 || L.XLayerBottom(2) < -1e-08) z = xv - L.XLayerTop(1);
-            }
-
-            double d;
-            if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
-            else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
-                d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
-            else d = N.YAtNode(i);
-            // A deflection of zero counts as negative here.
-            if (d > eps) F = alpha > eps ? Fd : Fu;
-            else if (d < eps) F = alpha > eps ? Fu : Fd;
-
-            Curve curve;
-            curve.cyclic = cyclic;
-            curve.r = Stiff_Clay_Free_Water_Ultimate(ca, c, gamma, b, z, abs_alpha > eps ? F : 1.0);
-            curve.y50 = eps50 * b;
-            curve.Es0 = k * z0;
-
-            if (print) {
-                Heading_Values h;
-                h.layer = layer;
-                h.side = s;
-                h.sides = W.i_NumPYSides;
-                h.xv = xv;
-                h.z0 = z0;
-                h.z = z;
-                h.b = b;
-                h.c = c;
-                h.ca = ca;
-                h.gamma = gamma;
-                h.k = k;
-                h.eps50 = eps50;
-                h.pm = pm;
-                h.ym = ym;
-                h.F = abs_alpha > eps ? F : 1.0;
-                Print_Heading(h, curve);
-                Print_Curve_Points(curve, pm, ym, py_output_depths.PYOutputPoint(i).XDepth, i, s, W.i_NumPYSides);
-                continue;
-            }
-
-            const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-            N.EsAtNode(i) = y < 1e-14 ? curve.Es0 : pm * Stiff_Clay_p(curve, y) / (y * ym);
-            if (!PY_Modulus_Usable(N.EsAtNode(i), i, "stiff clay with free water")) return;
-            Apply_Soil_Movement_Load(i, x);
-        }
+void PY_Stiff_Clay_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    PY_Status& status = curve.status;
+    const double c = p.c;
+    if (Stiff_Clay_Cohesion_Unusable(c, s.point == s.first_point)) {
+        status.error = PY_Error::Stiff_Clay_Free_Water_Cohesion;
+        return;
     }
+    const int warning = Stiff_Clay_Strength_Warning(c, p.c_at_interface, s.units, 23.940129, 383.04206667, -3051);
+    if (warning != 0) Add_PY_Warning(status, warning);
+    if (!Clay_Width_And_Unit_Weight_Fit(s, status)) return;
+
+    const int cls = Stiff_Clay_Strength_Class(c, s.units, Stiff_Clay_Table::Free_Water);
+    double k = p.k;
+    if (p.k_top <= 0.0 && cls >= 0) k = Stiff_Clay_Default_k(cls, s.cyclic, s.units, Stiff_Clay_Table::Free_Water);
+    double eps50 = p.eps50;
+    if (eps50 <= 0.0 && cls >= 0) eps50 = Stiff_Clay_Default_Epsilon50(cls);
+    // Generic units have no defaults: the curve needs both values.
+    if (!(k > 0.0)) {
+        status.error = PY_Error::Clay_Subgrade_Modulus;
+        status.value = k;
+        return;
+    }
+    if (!(eps50 > 0.0)) {
+        status.error = PY_Error::Clay_Epsilon50;
+        status.value = eps50;
+        return;
+    }
+
+    const double z = Clay_Equivalent_Depth(Clay_Equivalent_Depth_At(s));
+    const double F = Stiff_Clay_Slope_Factor(s.direction, s.net_slope, p.slope_factor_before, 0.7071067811865476,
+                                             false);
+    const double F_used = std::fabs(s.net_slope) > 1e-20 ? F : 1.0;
+    const Curve k_curve = Build_Stiff_Clay_Free_Water_Curve(c, p.c_average, s.gamma, s.b, z, s.z0, k, eps50, F_used,
+                                                            s.cyclic);
+    if (s.want == PY_Want::Modulus) {
+        curve.Es = Stiff_Clay_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.pm, s.ym);
+        curve.has_modulus = true;
+        return;
+    }
+    curve.num_points = 17;
+    for (int j = 1; j <= 17; ++j) {
+        const double y = Stiff_Clay_Free_Water_Deflection(k_curve, j);
+        curve.y(j) = s.ym * y;
+        curve.p(j) = s.pm * Stiff_Clay_Free_Water_p(k_curve, y);
+    }
+    if (s.want == PY_Want::Block)
+        Stiff_Clay_Free_Water_Heading(s, k_curve, c, p.c_average, k, eps50, z, F_used, curve.heading);
 }
 
 }  // namespace korva

@@ -3,61 +3,35 @@
 // load cycles, with the sloping-ground factor, group-action multipliers and
 // equivalent depths; the variant with an initial k caps the curve by the
 // straight line k z y.
+#include <algorithm>
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "records/input_records.h"
-#include "output/errors.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "output/warnings.h"
-#include "records/pile_records.h"
-#include "soil/clay_silt_resistance.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_modulus_check.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
+#include "soil/stiff_clay_common.h"
+#include "soil/stiff_clay_curves.h"
 
 namespace korva {
 
-namespace {
-
-constexpr double kRadiansToDegrees = 180.0 / 3.141592653589793;
-
-// Strength class of c (bounds 1000, 2000 and 4000 psf in the computing
-// units), 0 to 3; -1 in generic units, which have no default.
-int Strength_Class(double c) {
-    static const double kUS[3] = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-    static const double kSI[3] = {47.88025694, 95.76051388, 191.5210278};
-    const double* bounds = Is_US_Units() ? kUS : Is_SI_Units() ? kSI : nullptr;
-    if (bounds == nullptr) return -1;
-    int n = 0;
-    while (n < 3 && !(c < bounds[n])) ++n;
-    return n;
+Stiff_Clay_No_Free_Water_Curve Build_Stiff_Clay_No_Free_Water_Curve(double c, double gamma, double b, double z,
+                                                                    double z0, double k, double eps50, double F,
+                                                                    double cycles, bool with_k, bool cyclic) {
+    Stiff_Clay_No_Free_Water_Curve curve;
+    curve.with_k = with_k;
+    curve.cyclic = cyclic;
+    // At least one cycle: fewer (or a negative count) would turn the
+    // logarithmic stretch of the deflections negative.
+    curve.stretch = 1.0 + 0.6 * std::log10(cycles >= 1.0 ? cycles : 1.0);
+    curve.pct = F * Matlock_Shallow_Resistance(c, gamma, 0.5, b, z);
+    curve.pcd = 9.0 * c * b;
+    curve.pu = Matlock_Ultimate_Resistance(c, gamma, 0.5, b, z, F);
+    curve.y50 = 2.5 * eps50 * b;
+    curve.Es0 = k * z0;
+    return curve;
 }
 
-double Default_k(int cls, bool cyclic) {
-    static const double kStaticUS[4] = {250.0, 500.0, 1000.0, 2000.0};
-    static const double kStaticSI[4] = {67861.8, 135723.6, 271447.2, 542894.4};
-    static const double kCyclicUS[4] = {100.0, 200.0, 400.0, 800.0};
-    static const double kCyclicSI[4] = {27144.71, 54289.4, 108578.9, 217157.7};
-    if (Is_US_Units()) return cyclic ? kCyclicUS[cls] : kStaticUS[cls];
-    return cyclic ? kCyclicSI[cls] : kStaticSI[cls];
-}
-
-struct Curve {
-    double pu = 0.0;
-    double y50 = 0.0;
-    double stretch = 1.0;  // 1 + 0.6 log10 N
-    double Es0 = 0.0;      // initial slope k z; 0 when the criterion has none
-    bool with_k = false;
-    bool cyclic = false;
-};
-
-double Stiff_Clay_p(const Curve& k, double y) {
+double Stiff_Clay_No_Free_Water_p(const Stiff_Clay_No_Free_Water_Curve& k, double y) {
     if (!k.cyclic) {
         if (y > 16.0 * k.y50) return k.pu;
         const double p = 0.5 * k.pu * std::pow(y / k.y50, 0.25);
@@ -68,314 +42,173 @@ double Stiff_Clay_p(const Curve& k, double y) {
     return p;
 }
 
-void Report_Zero_Cohesion(bool with_k) {
-    if (with_k) {
-        const std::initializer_list<std::string_view> lines = {
-            "**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-            "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-            "Solution:  Please check the values of soil shear strength and revise ", ""};
-        Write_Runtime_Lines(lines);
-        Write_Report_Lines(lines);
-    } else {
-        const std::initializer_list<std::string_view> lines = {
-            "**** Input Data Error No. 13 ****", "", "An error was detected in the input data.",
-            "Problem:  Zero was input for cohesion of stiff clay without free water.", "",
-            "Solution: Please check the values of soil shear strength and revise the input data.", ""};
-        Write_Report_Lines(lines);
-        Write_Runtime_Lines(lines);
-    }
-    Report_Error("INP00013", 113);
-}
-
-double Long_Length(double x) { return Is_US_Units() ? x / 12.0 : x; }
-
-std::string F12(double v, int d) { return Report_F(v, 12, d); }
-
-struct Heading_Values {
-    int layer = 0, side = 0, sides = 1;
-    double xv = 0.0, z0 = 0.0, z = 0.0, b = 0.0, c = 0.0, gamma = 0.0, k = 0.0, eps50 = 0.0;
-    double pct = 0.0, pcd = 0.0, pm = 1.0, ym = 1.0, F = 1.0;
-};
-
-void Write_Angles_And_Direction(const Heading_Values& h) {
-    Write_PY_Value_Line("Ground slope angle", F12(pile_geometry.GroundSlope * kRadiansToDegrees, 3), "degrees");
-    Write_PY_Value_Line("Pile batter angle", F12(pile_geometry.PileBatter * kRadiansToDegrees, 3), "degrees");
-    Write_PY_Value_Line("Effective slope angle", F12(pile_geometry.NetSlopeAngle * kRadiansToDegrees, 3),
-                        "degrees");
-    if (h.sides == 2) {
-        Write_Report_Text("Direction of movement");
-        Tab_Report_To(56);
-        Write_Report_Line(h.side == 1 ? "=     Positive" : "=     Negative");
-    }
-}
-
-void Write_Diameter(double b) {
-    if (Is_SI_Units()) Write_PY_Value_Line("Pile diameter", F12(b * 1000.0, 3), unit_labels.UnitShortLength);
-    else Write_PY_Value_Line("Pile diameter", F12(b, 3), unit_labels.UnitLength);
-}
-
-void Write_Resistances(const Heading_Values& h, const Curve& k, int y50_decimals) {
-    const Unit_Labels& u = unit_labels;
-    Write_PY_Value_Line("Pct", F12(h.pct, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pcd", F12(h.pcd, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pu", F12(k.pu, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("y50", F12(k.y50, y50_decimals), u.UnitLength);
-    Write_PY_Value_Line("p-multiplier", F12(h.pm, 5), "");
-    Write_PY_Value_Line("y-multiplier", F12(h.ym, 5), "");
-    Write_PY_Value_Line("Sloping Ground Factor", F12(h.F, 3), "");
-}
-
-void Print_Heading(const Heading_Values& h, const Curve& k) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
-    Write_PY_Title(k.cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                            : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-    Write_PY_Value_Line("Soil Layer Number", Format_I(h.layer, 12), "");
-    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(Long_Length(h.xv), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(Long_Length(h.z0), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of top of layer " + Format_I0(h.layer) + " below pile head",
-                        F12(Long_Length(soil_layers.XLayerTop(h.layer)), 3), u.UnitLongLength);
-    // Where the flow-around limit governs, the depth plays no part.
-    const double shown = k.pu == h.pcd ? h.z0 : h.z;
-    Write_PY_Value_Line("Equiv. depth of p-y curve below ground surface", F12(Long_Length(shown), 3),
-                        u.UnitLongLength);
-    Write_Diameter(h.b);
-    Write_Angles_And_Direction(h);
-    Write_PY_Value_Line("Undrained cohesion", F12(h.c, 3), u.UnitStress);
-    if (us) Write_PY_Value_Line("Undrained cohesion", F12(h.c * 144.0, 3), u.UnitSoilStress);
-    Write_PY_Value_Line("Average effective unit weight", F12(h.gamma, 5), u.UnitSubgradeModulus);
-    if (us) Write_PY_Value_Line("Average effective unit weight", F12(h.gamma * 1728.0, 3), u.UnitUnitWeight);
-    Write_PY_Value_Line("Epsilon-50", F12(h.eps50, 5), "");
-    Write_Resistances(h, k, 5);
-    if (k.cyclic)
-        Write_PY_Value_Line("Number of cycles of loading", Report_F(pile_case_scalars.CyclesOfLoading, 12, 0),
-                            "cycles");
-}
-
-void Print_Heading_With_k(const Heading_Values& h, const Curve& k) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
-    Write_Text_Line("");
-    Write_Text_Line("");
-    Write_Text_Line(k.cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
-                             : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
-    Write_Text_Line("with Option of Defining Initial k");
-    Write_Text_Line("");
-    Write_PY_Value_Line("Soil Layer Number", Format_I(h.layer, 12), "");
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(h.layer) + " below pile head",
-                        F12(Long_Length(soil_layers.XLayerTop(h.layer)), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(Long_Length(h.xv), 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(Long_Length(h.z0), 3), u.UnitLongLength);
-    Write_PY_Value_Line(k.cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
-                        F12(Long_Length(h.z), 3), u.UnitLongLength);
-    Write_Diameter(h.b);
-    if (us) Write_PY_Value_Line("Undrained cohesion", F12(h.c * 144.0, 3), u.UnitSoilStress);
-    else Write_PY_Value_Line("Undrained cohesion", F12(h.c, 3), u.UnitStress);
-    const std::string gamma_label = k.cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
-    if (us) Write_PY_Value_Line(gamma_label, F12(h.gamma * 1728.0, 3), u.UnitUnitWeight);
-    else Write_PY_Value_Line(gamma_label, F12(h.gamma, 5), u.UnitSubgradeModulus);
-    Write_Angles_And_Direction(h);
-    Write_PY_Value_Line(k.cyclic ? "kpy" : "k_py", F12(h.k, 0), u.UnitSubgradeModulus);
-    Write_PY_Value_Line(k.cyclic ? "Epsilon-50" : "Epsilon_50", F12(h.eps50, 5), "");
-    Write_Resistances(h, k, 3);
-    if (k.cyclic)
-        Write_PY_Value_Line("Number of Cycles of Loading", Report_F(pile_case_scalars.CyclesOfLoading, 12, 0),
-                            "cycles");
-}
-
-void Print_Curve_Points(const Curve& k, double pm, double ym, double depth, int point, int side, int sides) {
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string unit = Is_US_Units() ? "(in)" : "(m)";
-    const std::string with_k = k.with_k ? " with k" : "";
-    Write_PY_Line7(depth, "Line 7:  Stiff clay w/o free water" + with_k + " p-y curve depth " + unit +
-                              ", no. p-y points on curve no. ",
-                   point, side, sides);
-    const std::string tail =
-        (Is_US_Units() ? "y(in), p(lb/in), for stiff clay w/o water" : "y(m),  p(kN/m),  for stiff clay w/o water") +
-        with_k;
+double Stiff_Clay_No_Free_Water_Deflection(const Stiff_Clay_No_Free_Water_Curve& k, int j) {
     // 16 stretch = 16 + 9.6 log10 N: the deflection where the curve reaches pu.
     const double y_end = 16.0 * k.stretch * k.y50;
-    for (int j = 1; j <= 17; ++j) {
-        const double t = (j - 1) / 15.0;
-        const double y = j <= 16 ? t * t * t * t * y_end : 1.25 * y_end;
-        const double p = Stiff_Clay_p(k, y);
-        Write_PY_Table_Row(ym * y, pm * p);
-        Write_PY_Line8(ym * y, pm * p, j, tail);
-    }
+    const double t = (j - 1) / 15.0;
+    return j <= 16 ? t * t * t * t * y_end : 1.25 * y_end;
 }
 
-void Stiff_Clay_No_Free_Water(int layer, bool with_k) {
-    Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    const Soil_Layers& L = soil_layers;
-    Soil_Property_Profiles& P = soil_property_profiles;
-    const Layering_Correction_Data& C = layering_correction_data;
-    const char* const criterion = with_k ? "StfClyAK" : "StfClyAW";
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const bool cyclic = option_flags.b_Cyclic;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
-    // At least one cycle: fewer (or a negative count) would turn the
-    // logarithmic stretch of the deflections negative.
-    if (!(S.CyclesOfLoading >= 1.0)) S.CyclesOfLoading = 1.0;
-    const double stretch = 1.0 + 0.6 * std::log10(S.CyclesOfLoading);
-    const double alpha = pile_geometry.NetSlopeAngle;
-    const double abs_alpha = std::fabs(alpha);
-    constexpr double eps = 1e-20;
-    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
-    const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(abs_alpha + 3.141592653589793 / 4.0);
-    if (!Clay_Slope_Angle_Usable(layer)) return;
-    if (with_k && P.SoilKTop(layer) < 0.0) {
-        Name_Modulus_Line(layer, Is_Not_Negative);
-        Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", P.SoilKTop(layer),
-                                         L.XLayerTop(layer));
+double Stiff_Clay_No_Free_Water_Modulus(const Stiff_Clay_No_Free_Water_Curve& k, double y, double b, double pm,
+                                        double ym) {
+    if (k.with_k) return y >= 1e-14 ? (pm / ym) * Stiff_Clay_No_Free_Water_p(k, y) / y : k.Es0;
+    if (y >= 2e-05 * b) return (pm / ym) * Stiff_Clay_No_Free_Water_p(k, y) / y;
+    // Secant of the static curve at 2e-5 b.
+    return 0.5 * k.pu * std::pow(k.y50 / (2e-05 * b), 0.75) / k.y50 * pm / ym;
+}
+
+namespace {
+
+using Curve = Stiff_Clay_No_Free_Water_Curve;
+
+struct Heading_Values {
+    double c = 0.0, k = 0.0, eps50 = 0.0, z = 0.0, F = 1.0;
+};
+
+void Add_Diameter(PY_Heading& h, const PY_Site& s) {
+    if (PY_SI_Units(s)) Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+}
+
+void Add_Resistances(PY_Heading& h, const PY_Site& s, const Heading_Values& v, const Curve& k, int y50_decimals) {
+    Add_PY_Value(h, "Pct", k.pct, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "Pcd", k.pcd, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "Pu", k.pu, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "y50", k.y50, y50_decimals, PY_Unit::Length);
+    Add_PY_Value(h, "p-multiplier", s.pm, 5);
+    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Value(h, "Sloping Ground Factor", v.F, 3);
+}
+
+const char* Title(const Curve& k) {
+    return k.cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                    : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water";
+}
+
+void Heading_Without_k(const PY_Site& s, const Heading_Values& v, const Curve& k, PY_Heading& h) {
+    const bool us = PY_US_Units(s);
+    h.title = Title(k);
+    Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
+    Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of top of layer " + Format_I0(s.layer) + " below pile head",
+                 PY_Long_Length(s, s.layer_top), 3, PY_Unit::Long_Length);
+    // Where the flow-around limit governs, the depth plays no part.
+    const double shown = k.pu == k.pcd ? s.z0 : v.z;
+    Add_PY_Value(h, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, shown), 3,
+                 PY_Unit::Long_Length);
+    Add_Diameter(h, s);
+    Add_PY_Slope_Angles(h, s);
+    Add_PY_Direction(h);
+    Add_PY_Value(h, "Undrained cohesion", v.c, 3, PY_Unit::Stress);
+    if (us) Add_PY_Value(h, "Undrained cohesion", v.c * 144.0, 3, PY_Unit::Soil_Stress);
+    Add_PY_Value(h, "Average effective unit weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    if (us) Add_PY_Value(h, "Average effective unit weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    Add_PY_Value(h, "Epsilon-50", v.eps50, 5);
+    Add_Resistances(h, s, v, k, 5);
+    if (k.cyclic) Add_PY_Value(h, "Number of cycles of loading", s.cycles, 0, "cycles");
+}
+
+void Heading_With_k(const PY_Site& s, const Heading_Values& v, const Curve& k, PY_Heading& h) {
+    const bool us = PY_US_Units(s);
+    h.title = Title(k);
+    h.title2 = "with Option of Defining Initial k";
+    Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head",
+                 PY_Long_Length(s, s.layer_top), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, k.cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
+                 PY_Long_Length(s, v.z), 3, PY_Unit::Long_Length);
+    Add_Diameter(h, s);
+    if (us) Add_PY_Value(h, "Undrained cohesion", v.c * 144.0, 3, PY_Unit::Soil_Stress);
+    else Add_PY_Value(h, "Undrained cohesion", v.c, 3, PY_Unit::Stress);
+    const char* gamma_label = k.cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
+    if (us) Add_PY_Value(h, gamma_label, s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    else Add_PY_Value(h, gamma_label, s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    Add_PY_Slope_Angles(h, s);
+    Add_PY_Direction(h);
+    Add_PY_Value(h, k.cyclic ? "kpy" : "k_py", v.k, 0, PY_Unit::Subgrade_Modulus);
+    Add_PY_Value(h, k.cyclic ? "Epsilon-50" : "Epsilon_50", v.eps50, 5);
+    Add_Resistances(h, s, v, k, 3);
+    if (k.cyclic) Add_PY_Value(h, "Number of Cycles of Loading", s.cycles, 0, "cycles");
+}
+
+void Stiff_Clay_No_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Curve& curve, bool with_k) {
+    Begin_PY_Curve(curve);
+    PY_Status& status = curve.status;
+    const double c = p.c;
+    if (Stiff_Clay_Cohesion_Unusable(c, s.point == s.first_point)) {
+        status.error = with_k ? PY_Error::Stiff_Clay_k_Cohesion : PY_Error::Stiff_Clay_No_Free_Water_Cohesion;
         return;
     }
+    const int warning =
+        Stiff_Clay_Strength_Warning(c, p.c_at_interface, s.units, 23.94, 383.04, with_k ? -3261 : -3061);
+    if (warning != 0) Add_PY_Warning(status, warning);
+    if (!Clay_Width_And_Unit_Weight_Fit(s, status)) return;
 
-    // The slope factor carries over from curve to curve when a direction of
-    // exactly 1e-20 leaves it undecided; it starts at the level-ground 1.
-    double F = 1.0;
-    for (int i = first; i <= last; ++i) {
-        for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
-            const double x = N.XAtNode(i);
-            const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-            const double z0 = xv - S.XGroundSurface;
-            double z = z0;
-
-            const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double b = PY_Pile_Width_at_Depth(x);
-            if (run_state.i_ErrorNumber > 0) return;
-            const double c = fn_Cu_at_Depth_X(xv, layer);
-            if (run_state.i_ErrorNumber > 0) return;
-            W.CuAtCurve = c;
-            if ((i > first && c < 1e-10) || c < 0.0) {
-                Name_Strength_Line(layer);
-                Report_Zero_Cohesion(with_k);
-                return;
-            }
-            if (!strength_lookup_state.b_AtNode) {
-                const int base = with_k ? -3261 : -3061;
-                if (Is_US_Units()) {
-                    if (c < 3.4722222222222223) Register_Warning(base, PY_Warning_Place(layer, i, xv));
-                    if (c > 55.55555555555556) Register_Warning(base - 1, PY_Warning_Place(layer, i, xv));
-                } else if (Is_SI_Units()) {
-                    if (c < 23.94) Register_Warning(base - 2, PY_Warning_Place(layer, i, xv));
-                    if (c > 383.04) Register_Warning(base - 3, PY_Warning_Place(layer, i, xv));
-                }
-            }
-            if (layer == 1) {
-                // Only its input check matters: the average is not used.
-                fn_Cu_Avg_at_Depth_X(xv);
-                if (run_state.i_ErrorNumber > 0) return;
-            }
-            const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = gamma;
-            double eps50 = fn_Epsilon50_at_Depth_X(xv);
-            if (run_state.i_ErrorNumber > 0) return;
-
-            if (!PY_Width_And_Unit_Weight_Usable(layer, criterion, b, gamma, xv)) return;
-            const int cls = Strength_Class(c);
-            if (eps50 <= 0.0 && cls >= 0) {
-                static const double kEps[4] = {0.011, 0.007, 0.005, 0.004};
-                eps50 = kEps[cls];
-            }
-            // Generic units have no default: y50 must still be positive.
-            if (!(eps50 > 0.0)) {
-                Name_Property_Line(layer, P.SoilEpsilon50, Is_Positive);
-                Report_Meaningless_Soil_Property(layer, criterion, "strain at 50 % of strength", eps50, xv);
-                return;
-            }
-            double k = 0.0;
-            if (with_k) {
-                if (P.SoilKBottom(layer) <= 0.0) P.SoilKBottom(layer) = P.SoilKTop(layer);
-                const double k_top = P.SoilKTop(layer), k_bottom = P.SoilKBottom(layer);
-                k = k_top;
-                if (k_bottom != k_top)
-                    k = k_top + (k_bottom - k_top) * (xv - L.XLayerTop(layer)) /
-                                    (L.XLayerBottom(layer) - L.XLayerTop(layer));
-                if (k_top == 0.0 && cls >= 0) k = Default_k(cls, cyclic);
-                if (!(k > 0.0)) {
-                    Name_Modulus_Line(layer, Is_Positive);
-                    Report_Meaningless_Soil_Property(layer, criterion, "subgrade modulus k", k, xv);
-                    return;
-                }
-            }
-
-            if (layer != 1) {
-                const double zeq = C.XEquivalentDepth(layer);
-                if (C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed)
-                    z = xv + zeq - L.XLayerTop(layer);
-                if (L.XLayerBottom(1) < -1e-08 || L.XLayerBottom(2) < -1e-08) z = xv - L.XLayerTop(1);
-            }
-
-            double d;
-            if (print && W.i_NumPYSides == 2) d = s == 1 ? 1.0 : -1.0;
-            else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
-                d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
-            else d = N.YAtNode(i);
-            if (with_k && (d == eps || alpha == eps)) F = 1.0;
-            else if (d > eps) F = alpha > eps ? Fd : Fu;
-            else if (d < eps) F = alpha > eps ? Fu : Fd;
-            const double F_used = abs_alpha > eps ? F : 1.0;
-
-            Curve curve;
-            curve.with_k = with_k;
-            curve.cyclic = cyclic;
-            curve.stretch = stretch;
-            curve.pu = Matlock_Ultimate_Resistance(c, gamma, 0.5, b, z, F_used);
-            curve.y50 = 2.5 * eps50 * b;
-            curve.Es0 = k * z0;
-
-            if (print) {
-                Heading_Values h;
-                h.layer = layer;
-                h.side = s;
-                h.sides = W.i_NumPYSides;
-                h.xv = xv;
-                h.z0 = z0;
-                h.z = z;
-                h.b = b;
-                h.c = c;
-                h.gamma = gamma;
-                h.k = k;
-                h.eps50 = eps50;
-                h.pct = F_used * Matlock_Shallow_Resistance(c, gamma, 0.5, b, z);
-                h.pcd = 9.0 * c * b;
-                h.pm = pm;
-                h.ym = ym;
-                h.F = F_used;
-                if (with_k) Print_Heading_With_k(h, curve);
-                else Print_Heading(h, curve);
-                Print_Curve_Points(curve, pm, ym, py_output_depths.PYOutputPoint(i).XDepth, i, s, W.i_NumPYSides);
-                continue;
-            }
-
-            const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-            if (with_k) {
-                N.EsAtNode(i) = y >= 1e-14 ? (pm / ym) * Stiff_Clay_p(curve, y) / y : curve.Es0;
-            } else if (y >= 2e-05 * b) {
-                N.EsAtNode(i) = (pm / ym) * Stiff_Clay_p(curve, y) / y;
-            } else {
-                // Secant of the static curve at 2e-5 b.
-                N.EsAtNode(i) = 0.5 * curve.pu * std::pow(curve.y50 / (2e-05 * b), 0.75) / curve.y50 * pm / ym;
-            }
-            if (!PY_Modulus_Usable(N.EsAtNode(i), i, with_k ? "stiff clay without free water with k"
-                                                             : "stiff clay without free water"))
-                return;
-            Apply_Soil_Movement_Load(i, x);
+    const int cls = Stiff_Clay_Strength_Class(c, s.units, Stiff_Clay_Table::No_Free_Water);
+    double eps50 = p.eps50;
+    if (eps50 <= 0.0 && cls >= 0) eps50 = Stiff_Clay_Default_Epsilon50(cls);
+    // Generic units have no default: y50 must still be positive.
+    if (!(eps50 > 0.0)) {
+        status.error = PY_Error::Clay_Epsilon50;
+        status.value = eps50;
+        return;
+    }
+    double k = 0.0;
+    if (with_k) {
+        k = p.k;
+        if (p.k_top == 0.0 && cls >= 0)
+            k = Stiff_Clay_Default_k(cls, s.cyclic, s.units, Stiff_Clay_Table::No_Free_Water);
+        if (!(k > 0.0)) {
+            status.error = PY_Error::Clay_Subgrade_Modulus;
+            status.value = k;
+            return;
         }
     }
+
+    Heading_Values v;
+    v.c = c;
+    v.k = k;
+    v.eps50 = eps50;
+    v.z = Clay_Equivalent_Depth(Clay_Equivalent_Depth_At(s));
+    const double F = Stiff_Clay_Slope_Factor(s.direction, s.net_slope, p.slope_factor_before, 0.70710678119, with_k);
+    v.F = std::fabs(s.net_slope) > 1e-20 ? F : 1.0;
+    const Curve k_curve = Build_Stiff_Clay_No_Free_Water_Curve(c, s.gamma, s.b, v.z, s.z0, k, eps50, v.F, s.cycles,
+                                                               with_k, s.cyclic);
+    if (s.want == PY_Want::Modulus) {
+        curve.Es = Stiff_Clay_No_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.b, s.pm, s.ym);
+        curve.has_modulus = true;
+        return;
+    }
+    curve.num_points = 17;
+    for (int j = 1; j <= 17; ++j) {
+        const double y = Stiff_Clay_No_Free_Water_Deflection(k_curve, j);
+        curve.y(j) = s.ym * y;
+        curve.p(j) = s.pm * Stiff_Clay_No_Free_Water_p(k_curve, y);
+    }
+    if (s.want != PY_Want::Block) return;
+    PY_Heading& h = curve.heading;
+    if (with_k) Heading_With_k(s, v, k_curve, h);
+    else Heading_Without_k(s, v, k_curve, h);
+    const std::string unit = PY_US_Units(s) ? "(in)" : "(m)";
+    const std::string tail_k = with_k ? " with k" : "";
+    h.line7 = "Line 7:  Stiff clay w/o free water" + tail_k + " p-y curve depth " + unit + ", no. p-y points on curve no. ";
+    h.line8_tail = (PY_US_Units(s) ? "y(in), p(lb/in), for stiff clay w/o water" : "y(m),  p(kN/m),  for stiff clay w/o water") +
+                   tail_k;
 }
 
 }  // namespace
 
-void Compute_PY_Stiff_Clay_No_Free_Water(int layer) { Stiff_Clay_No_Free_Water(layer, false); }
+void PY_Stiff_Clay_No_Free_Water(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve&,
+                                 PY_Curve& curve) {
+    Stiff_Clay_No_Free_Water(site, parameters, curve, false);
+}
 
-void Compute_PY_Stiff_Clay_No_Free_Water_k(int layer) { Stiff_Clay_No_Free_Water(layer, true); }
+void PY_Stiff_Clay_No_Free_Water_k(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve&,
+                                   PY_Curve& curve) {
+    Stiff_Clay_No_Free_Water(site, parameters, curve, true);
+}
 
 }  // namespace korva

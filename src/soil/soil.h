@@ -45,19 +45,13 @@ std::string Layer_Name8(int layer);
 // The generators by criterion; those on the site run the frame with their row.
 void Compute_PY_Soft_Clay(int layer);
 void Compute_PY_Soft_Clay_J(int layer);
-void Compute_PY_Stiff_Clay_Free_Water(int layer);
-void Compute_PY_Stiff_Clay_No_Free_Water(int layer);
-void Compute_PY_Stiff_Clay_No_Free_Water_k(int layer);
 void Compute_PY_Sand_Reese(int layer);
 void Compute_PY_API_Sand(int layer);
 void Compute_PY_Liquefied_Sand(int layer);
 void Compute_PY_Hybrid_Liquefied_Sand(int layer);
 void Compute_PY_Weak_Rock(int layer);
 void Compute_PY_Vuggy_Limestone(int layer);
-void Compute_PY_Piedmont_Residual(int layer);
 void Compute_PY_Massive_Rock(int layer);
-void Compute_PY_Loess(int layer);
-void Compute_PY_Cemented_Silt(int layer);
 void Compute_PY_Elastic_Subgrade(int layer);
 void Compute_PY_User_Input(int layer);
 

@@ -102,7 +102,7 @@ TEST_P(CementedSiltPoints, SecantModulusMatchesHandWorkedCurveInUSAndSI) {
         Set_Silt(units, p.k);
         korva::option_flags.b_Cyclic = p.cyclic;
         Set_Nodes({p.z * L}, {p.y * L});
-        Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+        Capture([] { korva::Compute_PY_Soil_Layer(1); });
         ASSERT_EQ(korva::run_state.i_ErrorNumber, 0) << units;
         const double expected = units == 2 ? p.Es * kPsiToKPa : p.Es;
         EXPECT_NEAR(Es(1), expected, 1e-8 * expected) << units;
@@ -136,7 +136,7 @@ TEST(CementedSilt, EquivalentDepthEntersWhereTheCriterionSays) {
     korva::soil_property_profiles.SoilKTop(2) = korva::soil_property_profiles.SoilKBottom(2) = 60.0;
     korva::layering_correction_data.XEquivalentDepth(2) = 60.0;
     Set_Nodes({144.0, 144.0}, {1.2, 0.0});
-    Capture([] { korva::Compute_PY_Cemented_Silt(2); });
+    Capture([] { korva::Compute_PY_Soil_Layer(2); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), 1364.7749087776465, 1e-8 * 1364.77);
     EXPECT_DOUBLE_EQ(Es(2), 5040.0);
@@ -165,7 +165,7 @@ TEST_P(CementedSiltDefaultK, DefaultModulusIsTheSumOfBothTables) {
     }
     const double z = d.units == 2 ? 1.0 : 24.0;
     Set_Nodes({z}, {0.0});
-    Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), d.k * z, 1e-9 * d.k * z);
 }
@@ -185,7 +185,7 @@ TEST(CementedSilt, PrintedTypeOneCurve) {
     korva::py_output_depths.i_PYPrintMode = 1;
     korva::py_output_depths.XPYOutputDepth(1) = 24.0;
     korva::py_output_depths.PYOutputPoint(1).XDepth = 24.0;
-    const Captured out = Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NE(Find_Line(out.report, "p-y Curve Computed Using the Static Criteria for Cemented Silt"), -1);
     EXPECT_NE(Find_Line(out.report, "This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu."), -1);
@@ -206,12 +206,12 @@ TEST(CementedSilt, ZeroCohesionAtTheTopPassesAndBelowIsInputError48) {
     Set_Silt(1, 60.0);
     korva::soil_property_profiles.SoilCu(1) = 0.0;
     Set_Nodes({0.0}, {0.0});
-    Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_EQ(Es(1), 0.0);
     korva::soil_property_profiles.SoilCu(2) = 0.0;
     Set_Nodes({0.0, 1200.0}, {0.0, 0.0});
-    const Captured out = Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 148);
     EXPECT_NE(Find_Line(out.runtime, "**** Input Data Error No. 48 ****"), -1);
     EXPECT_NE(Find_Line(out.report, "          Layer = 1, Depth = 1200.000 in , c = 0.0000 psi "), -1);
@@ -224,7 +224,7 @@ TEST(CementedSilt, NoResistanceAtTheSurfaceGivesZeroNotNaN) {
     Set_Silt(1, 60.0);
     korva::soil_property_profiles.SoilCu(1) = 0.0;
     Set_Nodes({0.0}, {0.5});
-    Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_EQ(Es(1), 0.0);
 }
@@ -233,7 +233,7 @@ TEST(CementedSilt, ZeroFrictionAngleIsInputError10) {
     Set_Silt(1, 60.0);
     korva::soil_property_profiles.SoilPhi(1) = korva::soil_property_profiles.SoilPhi(2) = 0.0;
     Set_Nodes({24.0}, {0.0});
-    Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 110);
 }
 
@@ -241,7 +241,7 @@ TEST(CementedSilt, SlopeSteeperThanTheFrictionAngleIsRuntimeError23) {
     Set_Silt(1, 60.0);
     korva::pile_geometry.NetSlopeAngle = 40.0 * 3.141592653589793 / 180.0;
     Set_Nodes({24.0}, {0.0});
-    const Captured out = Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 223);
     EXPECT_NE(Find_Line(out.report, "**** Runtime Error No. 23 ****"), -1);
 }
@@ -260,7 +260,7 @@ TEST(CementedSilt, SlopingGroundLowersTheDownhillSideAndRaisesTheOther) {
     Set_Silt(1, 60.0);
     korva::pile_geometry.NetSlopeAngle = 10.0 * 3.141592653589793 / 180.0;
     Set_Nodes({24.0, 24.0}, {1.2, -1.2});
-    Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), 154.6829082288547, 1e-8 * 154.68);
     EXPECT_NEAR(Es(2), 388.56919316277384, 1e-8 * 388.57);
@@ -273,7 +273,7 @@ TEST(CementedSilt, SlopeEqualToTheFrictionAngleWithoutCohesionIsInputError11) {
     korva::soil_property_profiles.SoilCu(1) = 0.0;
     korva::pile_geometry.NetSlopeAngle = 35.0 * (3.141592653589793 / 180.0);
     Set_Nodes({0.0}, {0.0});
-    const Captured out = Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 111);
     EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 11 ****"), -1);
 }
@@ -288,7 +288,7 @@ TEST(CementedSilt, NegativeModulusStopsTheRun) {
         korva::py_modification_factors.YMultiplier(k) = 1.0;
     }
     Set_Nodes({24.0}, {0.3});
-    const Captured out = Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 254);
     EXPECT_NE(Find_Line(out.runtime, "**** Runtime Error No. 54 ****"), -1);
 }
@@ -296,7 +296,7 @@ TEST(CementedSilt, NegativeModulusStopsTheRun) {
 TEST(CementedSilt, NoDefaultModulusInGenericUnitsIsAnInputError) {
     Set_Silt(3, 0.0);
     Set_Nodes({24.0}, {0.0});
-    Capture([] { korva::Compute_PY_Cemented_Silt(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 145);
 }
 

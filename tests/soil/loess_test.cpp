@@ -75,7 +75,7 @@ TEST_P(LoessModulus, MatchesTheHandComputation) {
     korva::pile_case_scalars.CyclesOfLoading = c.cycles;
     if (c.pm != 1.0 || c.ym != 1.0) Set_Uniform_Multipliers(c.pm, c.ym, c.units == 1 ? 480.0 : 12.0);
     Set_Nodes({c.x}, {c.yr});
-    Capture([] { korva::Compute_PY_Loess(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), c.Es, 1e-9 * c.Es);
 }
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoessModulus, ::testing::ValuesIn(kCases),
 TEST(Loess, CurveShapeAgainstUltimateResistance) {
     Set_Loess(1);
     Set_Nodes({120.0, 120.0}, {0.117, 50.0 * 0.117});
-    Capture([] { korva::Compute_PY_Loess(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     const double pu = 3141.12;
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1) * 0.117, 0.4909691275855695 * pu, 1e-9 * pu);
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(2) * 50.0 * 0.117, 50.0 / 51.0 * pu, 1e-9 * pu);
@@ -104,7 +104,7 @@ TEST(Loess, NearTopFactorGoesByTheDepthFromThePileHead) {
     korva::soil_property_profiles.XGammaPoint(1) = 24.0;
     korva::pile_case_scalars.XGroundSurface = 24.0;
     Set_Nodes({36.0}, {0.0});
-    Capture([] { korva::Compute_PY_Loess(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     // qc = 200 + 12 x 240/216 = 213.333; factor min(1, 36/48 + 0.5) = 1.
     const double Ei = 0.409 * (200.0 + 12.0 * 240.0 / 216.0) * 24.0 / 0.117;
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), Ei, 1e-9 * Ei);
@@ -118,7 +118,7 @@ TEST(Loess, LayerWithoutThicknessStaysFinite) {
     P.XStrengthPoint(1) = P.XStrengthPoint(2) = 120.0;
     korva::soil_layers.XLayerTop(1) = korva::soil_layers.XLayerBottom(1) = 120.0;
     Set_Nodes({120.0, 120.0}, {0.0, 0.117});
-    Capture([] { korva::Compute_PY_Loess(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     const double Ei = 0.409 * 200.0 * 24.0 / 0.117;
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), Ei, 1e-9 * Ei);
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(2), 0.4909691275855695 * Ei, 1e-9 * Ei);
@@ -146,7 +146,7 @@ TEST(Loess, SoilMovementEntersTheDeflectionNotTheLoad) {
     korva::soil_movement_data.SoilMovementAtNode(1) = 0.183;
     Set_Nodes({120.0}, {0.3});
     korva::pile_node_arrays.EquivLoadAtNode(1) = 7.0;
-    Capture([] { korva::Compute_PY_Loess(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(1), 13181.136290953711, 1e-6);
     EXPECT_EQ(korva::pile_node_arrays.EquivLoadAtNode(1), 7.0);
 }
@@ -166,7 +166,7 @@ TEST_P(LoessCycles, OutsideTheModelAreAnInputError) {
     Set_Loess(1);
     korva::pile_case_scalars.CyclesOfLoading = GetParam().cycles;
     Set_Nodes({120.0}, {0.0});
-    const Captured out = Capture([] { korva::Compute_PY_Loess(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     if (!GetParam().refused) {
         EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
         EXPECT_GT(korva::pile_node_arrays.EsAtNode(1), 0.0);
@@ -197,7 +197,7 @@ TEST(Loess, PrintedCurveShowsItsValuesAndRows) {
     Set_Loess(1);
     korva::pile_case_scalars.CyclesOfLoading = 10.0;
     Set_Print_Point(120.0);
-    const Captured out = Capture([] { korva::Compute_PY_Loess(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NE(Find_Line(out.report, "p-y Curve for Loess"), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("Cone tip resistance             ", "     320.000 psi")), -1);
@@ -218,7 +218,7 @@ TEST(Loess, PrintedCurveShowsItsValuesAndRows) {
 TEST(Loess, PrintedCurveNearTheHeadShowsTheAdjustedResistance) {
     Set_Loess(1);
     Set_Print_Point(12.0);
-    const Captured out = Capture([] { korva::Compute_PY_Loess(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_NE(Find_Line(out.report, Label_Line("Depth Adj. Cone tip resistance  ", "     159.000 psi")), -1);
 }
 

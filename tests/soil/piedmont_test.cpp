@@ -83,10 +83,11 @@ TEST_P(PiedmontModulus, MatchesTheHandComputationForItsFieldTest) {
     const double b = c.units == 1 ? 24.0 : 0.6;
     const double x = c.units == 1 ? 120.0 : 3.0;
     EXPECT_NEAR(korva::fn_Piedmont_Ei_Field_Test(1, c.units, x), c.Ei, 1e-12 * c.Ei);
-    EXPECT_DOUBLE_EQ(korva::py_curve_work.FieldTestAtCurve, (c.top + c.bottom) / 2.0);
-    EXPECT_EQ(korva::py_curve_work.i_FieldTestAtCurve, c.test);
+    const korva::Piedmont_Field_Test t = korva::Piedmont_Field_Test_at_Depth(1, x);
+    EXPECT_DOUBLE_EQ(t.value, (c.top + c.bottom) / 2.0);
+    EXPECT_EQ(t.test, c.test);
     Set_Nodes({x, x, x, x}, {0.0, 0.0005 * b, 0.01 * b, 0.05 * b});
-    Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     for (int i = 1; i <= 4; ++i)
         EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(i), c.Es[i - 1], 1e-9 * c.Es[i - 1]) << "point " << i;
@@ -102,7 +103,7 @@ TEST(Piedmont, MultipliersOnTheInitialAndTheSecantModulus) {
     Set_Piedmont(1, 1, 10.0, 30.0);
     Set_Uniform_Multipliers(2.0, 0.5, 480.0);
     Set_Nodes({120.0, 120.0}, {0.0, 0.12});
-    Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_DOUBLE_EQ(korva::pile_node_arrays.EsAtNode(1), 10560.0 / 0.5);
     EXPECT_NEAR(korva::pile_node_arrays.EsAtNode(2), 4.0 * 5301.888858448188, 1e-9 * 21207.6);
 }
@@ -115,7 +116,7 @@ TEST(Piedmont, ZeroThicknessLayerAndGenericUnitsStayFinite) {
     P.XStrengthPoint(2) = 0.0;
     korva::soil_layers.XLayerBottom(1) = 0.0;
     Set_Nodes({0.0}, {0.1});
-    Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     // N60 = 10: Ei = 220; 0.1 in lies between 0.024 and 0.9:
     // Es = 220 x 24 x (1 - 0.21624703 ln(100/24)) = 3650.5409.
     const double Es = 220.0 * 24.0 * (1.0 - 0.21624703162973105 * std::log(100.0 / 24.0));
@@ -123,7 +124,7 @@ TEST(Piedmont, ZeroThicknessLayerAndGenericUnitsStayFinite) {
 
     Set_Piedmont(3, 1, 10.0, 30.0);
     Set_Nodes({120.0, 120.0}, {0.0, 0.5});
-    Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::pile_node_arrays.EsAtNode(1), 0.0);
     EXPECT_EQ(korva::pile_node_arrays.EsAtNode(2), 0.0);
 }
@@ -134,7 +135,7 @@ TEST(Piedmont, ZeroThicknessLayerAndGenericUnitsStayFinite) {
 TEST(Piedmont, PrintedCurveShowsItsTestAndEndsOnThePlateau) {
     Set_Piedmont(1, 1, 10.0, 30.0);
     Set_Print_Point(120.0);
-    const Captured out = Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NE(Find_Line(out.report, "p-y Curve Computed Using the Piedmont Residual Soil Criteria"), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("Type of Field Test", "Standard Penetration Test")), -1);
@@ -152,7 +153,7 @@ TEST(Piedmont, PrintedCurveShowsItsTestAndEndsOnThePlateau) {
 TEST(Piedmont, GenericUnitsPrintOnlyTheTestType) {
     Set_Piedmont(3, 4, 800.0, 1200.0);
     Set_Print_Point(120.0);
-    const Captured out = Capture([] { korva::Compute_PY_Piedmont_Residual(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_NE(Find_Line(out.report, Label_Line("Type of Field Test              ", "Pressuremeter Test")), -1);
     EXPECT_EQ(Find_Line_Starting(out.report, "DMT Epmt"), -1);
 }

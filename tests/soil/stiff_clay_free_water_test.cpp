@@ -87,14 +87,14 @@ TEST_P(StiffClayFreeWaterPoints, SecantModulusMatchesHandWorkedCurveInUSAndSI) {
     Set_Stiff_Clay(1);
     korva::option_flags.b_Cyclic = p.cyclic;
     Set_Nodes({p.z}, {p.y});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), p.Es, 1e-8 * p.Es);
 
     Set_Stiff_Clay(2);
     korva::option_flags.b_Cyclic = p.cyclic;
     Set_Nodes({p.z * 0.0254}, {p.y * 0.0254});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NEAR(Es(1), p.Es * kPsiToKPa, 1e-6 * p.Es * kPsiToKPa);
 }
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StiffClayFreeWaterPoints, ::testing::ValuesIn(kP
 TEST(StiffClayFreeWater, FirstPassGivesTheInitialSlope) {
     Set_Stiff_Clay(1);
     Set_Nodes({0.0, 48.0}, {0.0, 0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_EQ(Es(1), 0.0);
     EXPECT_DOUBLE_EQ(Es(2), 24000.0);
@@ -117,27 +117,30 @@ TEST(StiffClayFreeWater, FirstPassGivesTheInitialSlope) {
 TEST(StiffClayFreeWater, DefaultSubgradeModulusByStrengthAndLoading) {
     Set_Stiff_Clay(1, 0.0);
     Set_Nodes({48.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_DOUBLE_EQ(Es(1), 24000.0);
     Set_Stiff_Clay(1, 0.0);
     korva::option_flags.b_Cyclic = true;
     Set_Nodes({48.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_DOUBLE_EQ(Es(1), 9600.0);
 }
 
-TEST(StiffClayFreeWater, MissingBottomModulusTakesTheTopValueInTheProfile) {
+// A bottom k of 0 stands for the top value throughout the layer; the curve
+// reads it so and leaves the profile as the input gave it.
+TEST(StiffClayFreeWater, MissingBottomModulusTakesTheTopValue) {
     Set_Stiff_Clay(1);
     korva::soil_property_profiles.SoilKTop(1) = 300.0;
     korva::soil_property_profiles.SoilKBottom(1) = 0.0;
     Set_Nodes({48.0, 960.0}, {0.0, 0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
-    EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 300.0);
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
+    EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 0.0);
     EXPECT_DOUBLE_EQ(Es(2), 300.0 * 960.0);
 }
 
 // Below the first layer the average strength is the mean of two successive
-// curve strengths: c = 10 and 20 psi at the two nodes give 15.
+// curve strengths: c = 10 5/6 psi at 1300 in and 20 psi at 2400 in give
+// 15 5/12 psi, printed as 2220 psf in the second curve's heading.
 TEST(StiffClayFreeWater, AverageStrengthBelowTheFirstLayer) {
     Set_Stiff_Clay(1);
     Set_Plain_Pile(24.0, 2400.0);
@@ -153,10 +156,20 @@ TEST(StiffClayFreeWater, AverageStrengthBelowTheFirstLayer) {
     korva::soil_property_profiles.SoilKTop(2) = korva::soil_property_profiles.SoilKBottom(2) = 500.0;
     Set_Nodes({1300.0, 2400.0}, {0.0, 0.0});
     korva::soil_property_profiles.SoilCu(3) = 10.0;
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(2); });
+    korva::py_output_depths.i_PYPrintMode = 1;
+    for (int i = 1; i <= 2; ++i) {
+        korva::py_output_depths.XPYOutputDepth(i) = korva::pile_node_arrays.XAtNode(i);
+        korva::py_output_depths.PYOutputPoint(i).XDepth = korva::pile_node_arrays.XAtNode(i);
+    }
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(2); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
-    const double c_first = 10.0 + 10.0 * 100.0 / 1200.0;
-    EXPECT_NEAR(korva::py_curve_work.CuAverage, 0.5 * (c_first + 20.0), 1e-12);
+    const std::string label = "Average cohesion between ground surface and depth";
+    const int first = Find_Line_Starting(out.report, label);
+    ASSERT_GE(first, 0);
+    EXPECT_NE(out.report[first].find("  1560.00000 "), std::string::npos) << out.report[first];
+    const int second = Find_Line_Starting(out.report, label, first + 1);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(out.report[second].find("  2220.00000 "), std::string::npos) << out.report[second];
 }
 
 TEST(StiffClayFreeWater, PrintedStaticCurveRow) {
@@ -165,7 +178,7 @@ TEST(StiffClayFreeWater, PrintedStaticCurveRow) {
     korva::py_output_depths.i_PYPrintMode = 1;
     korva::py_output_depths.XPYOutputDepth(1) = 48.0;
     korva::py_output_depths.PYOutputPoint(1).XDepth = 48.0;
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NE(Find_Line(out.report, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water"), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("pc", "    1872.960 lb/in")), -1);
@@ -179,7 +192,7 @@ TEST(StiffClayFreeWater, ZeroCohesionBelowTheLayerTopIsInputError14) {
     Set_Stiff_Clay(1);
     korva::soil_property_profiles.SoilCu(2) = 0.0;
     Set_Nodes({0.0, 1200.0}, {0.0, 0.0});
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 114);
     EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 14 ****"), -1);
 }
@@ -189,7 +202,7 @@ TEST(StiffClayFreeWater, MissingStrainInGenericUnitsIsAnInputError) {
     Set_Stiff_Clay(3);
     korva::soil_property_profiles.SoilEpsilon50(1) = korva::soil_property_profiles.SoilEpsilon50(2) = 0.0;
     Set_Nodes({48.0}, {0.1});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 145);
 }
 
@@ -202,7 +215,7 @@ TEST(StiffClayFreeWater, NotANumberModulusStopsTheRun) {
     korva::py_modification_factors.XPYModifier(2) = 1200.0;
     korva::py_modification_factors.PMultiplier(1) = korva::py_modification_factors.PMultiplier(2) = 1.0;
     Set_Nodes({48.0}, {0.1});
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 254);
     EXPECT_NE(Find_Line(out.report, "**** Runtime Error No. 54 ****"), -1);
 }
@@ -218,7 +231,7 @@ TEST(StiffClayFreeWater, NegativeModulusStopsTheRun) {
         korva::py_modification_factors.YMultiplier(k) = 1.0;
     }
     Set_Nodes({48.0}, {0.1});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 254);
 }
 
@@ -246,7 +259,7 @@ TEST_P(StiffClayFreeWaterDefaultK, ByStrengthClassAndLoading) {
     korva::option_flags.b_Cyclic = d.cyclic;
     korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = d.c;
     Set_Nodes({1.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_DOUBLE_EQ(Es(1), d.k);
 }
@@ -266,7 +279,7 @@ TEST(StiffClayFreeWater, WeakStrengthWarning) {
     Set_Stiff_Clay(1);
     korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = 400.0 / 144.0;
     Set_Nodes({48.0}, {0.0});
-    Capture([] { korva::Compute_PY_Stiff_Clay_Free_Water(1); });
+    Capture([] { korva::Compute_PY_Soil_Layer(1); });
     EXPECT_EQ(korva::warning_registry.i_WarningCount(3051), 1);
 }
 

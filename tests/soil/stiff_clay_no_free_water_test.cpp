@@ -40,8 +40,8 @@ double Es(int node) { return korva::pile_node_arrays.EsAtNode(node); }
 
 void Run_Criterion(int code) {
     Capture([code] {
-        if (code == 4) korva::Compute_PY_Stiff_Clay_No_Free_Water(1);
-        else korva::Compute_PY_Stiff_Clay_No_Free_Water_k(1);
+        if (code == 4) korva::Compute_PY_Soil_Layer(1);
+        else korva::Compute_PY_Soil_Layer(1);
     });
 }
 
@@ -172,7 +172,7 @@ TEST(StiffClayNoFreeWater, PrintedStaticCurve) {
     korva::py_output_depths.i_PYPrintMode = 1;
     korva::py_output_depths.XPYOutputDepth(1) = 48.0;
     korva::py_output_depths.PYOutputPoint(1).XDepth = 48.0;
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_No_Free_Water(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     EXPECT_NE(Find_Line(out.report, "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water"), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("Pu", "     994.560 lb/in")), -1);
@@ -190,8 +190,8 @@ TEST(StiffClayNoFreeWater, ZeroCohesionBelowTheLayerTopIsInputError13) {
         korva::soil_property_profiles.SoilCu(2) = 0.0;
         Set_Nodes({0.0, 1200.0}, {0.0, 0.0});
         const Captured out = Capture([code] {
-            if (code == 4) korva::Compute_PY_Stiff_Clay_No_Free_Water(1);
-            else korva::Compute_PY_Stiff_Clay_No_Free_Water_k(1);
+            if (code == 4) korva::Compute_PY_Soil_Layer(1);
+            else korva::Compute_PY_Soil_Layer(1);
         });
         EXPECT_EQ(korva::run_state.i_ErrorNumber, 113) << code;
         EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 13 ****"), -1) << code;
@@ -254,7 +254,7 @@ TEST_P(StiffClayNoFreeWaterDefaults, ByStrengthClass) {
     korva::py_output_depths.i_PYPrintMode = 1;
     korva::py_output_depths.XPYOutputDepth(1) = 1.0;
     korva::py_output_depths.PYOutputPoint(1).XDepth = 1.0;
-    const Captured out = Capture([] { korva::Compute_PY_Stiff_Clay_No_Free_Water_k(1); });
+    const Captured out = Capture([] { korva::Compute_PY_Soil_Layer(1); });
     const std::string label = d.cyclic ? "Epsilon-50" : "Epsilon_50";
     EXPECT_NE(Find_Line(out.report, Label_Line(label, korva::Format_F(d.eps50, 12, 5))), -1);
 }
