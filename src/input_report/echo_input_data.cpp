@@ -34,7 +34,7 @@ void Echo_Pile_Analysis_Sections() {
     else
         Print_Pile_Head_Loads();
     if (f.UseTipShear) Print_Tip_Shear_Curve();
-    if (py_output_depths.i_PYPrintMode == 1) Print_PY_Output_Depths();
+    if (py_output_depth_check.i_GivenPrintMode == 1) Print_PY_Output_Depths();
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void Write_Output_Options(bool ei_only) {
             Write_Label_Line(" - Printing Increment (nodal spacing of output points)",
                              Format_I0(pile_case_scalars.i_PrintIncrement));
         }
-        if (py_output_depths.i_PYPrintMode == 0)
+        if (py_output_depth_check.i_GivenPrintMode == 0)
             Write_Report_Line(" - No p-y curves to be computed and reported for user-specified depths");
         else
             Write_Report_Line(" - p-y curves computed and reported at user-specified depths");

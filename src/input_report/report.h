@@ -34,6 +34,8 @@ void Print_Cyclic_Loading();
 void Print_Distributed_Loads();
 void Print_Pile_Head_Loads();
 void Print_Tip_Shear_Curve();
+// The depths as the run kept them (Keep_PY_Output_Depths), or the error of
+// the first depth it refused.
 void Print_PY_Output_Depths();
 
 // LRFD load groups, factored pile-head loads and the LRFD thrust list, as

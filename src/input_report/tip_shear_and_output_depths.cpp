@@ -8,6 +8,7 @@
 #include "output/report_writers.h"
 #include "input/field_reader.h"
 #include "records/input_records.h"
+#include "records/report_records.h"
 #include "input_report/report.h"
 #include "input_report/report_pieces.h"
 
@@ -84,29 +85,17 @@ void Print_Tip_Shear_Curve() {
 }
 
 void Print_PY_Output_Depths() {
-    PY_Output_Depths& d = py_output_depths;
+    const PY_Output_Depths& d = py_output_depths;
+    const PY_Output_Depth_Check& check = py_output_depth_check;
     const double ground = pile_case_scalars.XGroundSurface;
-    const double tip = std::cos(pile_geometry.PileBatter) * pile_geometry.PileLength;
-    const int n = Bounded_Count(d.i_NumPYOutputDepths, kMaxOutputDepths);
     Print_Section_Heading("Specified Depths for Output of p-y Curves");
-    d.i_NumPYOutputDepths = 0;
-    d.i_PYPrintMode = 0;
-    for (int j = 1; j <= n; ++j) {
-        const double x = d.PYOutputPoint(j).XDepth;
-        if (x >= ground && x >= 0.0 && x <= tip) {
-            d.i_NumPYOutputDepths += 1;
-            d.PYOutputPoint(d.i_NumPYOutputDepths).XDepth = x;
-            Array1<int, kMaxPYOutputDepths>& lines = input_line_positions.i_PYOutputDepthLine;
-            lines(d.i_NumPYOutputDepths) = lines(j);
-            d.i_PYPrintMode = 1;
-        } else if (x > tip) {
-            Report_Depth_Below_Tip(j, x, tip);
-            return;
-        } else {
+    if (check.i_RefusedDepth > 0) {
+        if (check.b_RefusedBelowTip)
+            Report_Depth_Below_Tip(check.i_RefusedDepth, check.RefusedX, check.TipDepth);
+        else
             // Above the ground surface, above the pile head, or not a number.
-            Report_Depth_Above_Ground(j);
-            return;
-        }
+            Report_Depth_Above_Ground(check.i_RefusedDepth);
+        return;
     }
 
     const std::string long_length = Trim_Right(unit_labels.UnitLongLength);

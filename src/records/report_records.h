@@ -50,6 +50,19 @@ struct Replaced_Input_Values {
 };
 extern Replaced_Input_Values replaced_input_values;
 
+// The depths of printed p-y curves as the run kept them before the report
+// (within the pile below the ground, in input order, up to the first depth
+// refused): the print mode the input gave, which the report follows, and
+// the depth refused, if any, which the report names.
+struct PY_Output_Depth_Check {
+    int i_GivenPrintMode = 0;
+    int i_RefusedDepth = 0;  // its number in the input; 0 when none is refused
+    bool b_RefusedBelowTip = false;
+    double RefusedX = 0.0;
+    double TipDepth = 0.0;
+};
+extern PY_Output_Depth_Check py_output_depth_check;
+
 // The date and time printed in the report. Taken from the system clock unless
 // b_FixedDateTime is set, which lets a test reproduce a report exactly.
 struct Analysis_Date_Time {

@@ -1,6 +1,9 @@
 // What the input report prints but the rest of the run relies on, settled
-// before the report: the default convergence tolerance, the other half of
-// each user moment-EI curve, the LRFD factored loads and the thrust list.
+// before the report: the default convergence tolerance, the depths of
+// printed p-y curves, the other half of each user moment-EI curve, the LRFD
+// factored loads and the thrust list.
+#include <cmath>
+
 #include "analyses/analyses.h"
 #include "input_report/report_pieces.h"
 #include "records/input_records.h"
@@ -59,8 +62,40 @@ void Complete_User_Moment_EI_Curves() {
     }
 }
 
+void Keep_PY_Output_Depths() {
+    PY_Output_Depths& d = py_output_depths;
+    PY_Output_Depth_Check& check = py_output_depth_check;
+    check.i_GivenPrintMode = d.i_PYPrintMode;
+    check.i_RefusedDepth = 0;
+    check.b_RefusedBelowTip = false;
+    if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly || d.i_PYPrintMode != 1) return;
+    const double ground = pile_case_scalars.XGroundSurface;
+    const double tip = std::cos(pile_geometry.PileBatter) * pile_geometry.PileLength;
+    const int n = Bounded_Count(d.i_NumPYOutputDepths, kMaxPYOutputDepths);
+    d.i_NumPYOutputDepths = 0;
+    d.i_PYPrintMode = 0;
+    for (int j = 1; j <= n; ++j) {
+        const double x = d.PYOutputPoint(j).XDepth;
+        if (x >= ground && x >= 0.0 && x <= tip) {
+            d.i_NumPYOutputDepths += 1;
+            d.PYOutputPoint(d.i_NumPYOutputDepths).XDepth = x;
+            Array1<int, kMaxPYOutputDepths>& lines = input_line_positions.i_PYOutputDepthLine;
+            lines(d.i_NumPYOutputDepths) = lines(j);
+            d.i_PYPrintMode = 1;
+            continue;
+        }
+        // The first depth refused ends the list; the report names it.
+        check.i_RefusedDepth = j;
+        check.b_RefusedBelowTip = x > tip;
+        check.RefusedX = x;
+        check.TipDepth = tip;
+        return;
+    }
+}
+
 void Settle_Input_Before_Report() {
     Apply_Default_Convergence_Tolerance();
+    Keep_PY_Output_Depths();
     Complete_User_Moment_EI_Curves();
     Compute_LRFD_Factored_Loads();
 }

@@ -145,6 +145,15 @@ void Compute_Stiffness_Matrix() {
 
 }  // namespace
 
+Load_Case_Hooks Run_Load_Case_Hooks() {
+    // The load cases solve the pile; the run adds what an LRFD run or a case
+    // that asks for a length study wants around each of them.
+    Load_Case_Hooks hooks;
+    if (option_flags.UseLRFD) hooks.lay_distributed_loads = Lay_LRFD_Distributed_Loads;
+    hooks.after_converged_case = Study_Pile_Length_After_Case;
+    return hooks;
+}
+
 void Run_Pile_Analysis() {
     Make_Layers_Contiguous();
     Write_Plot_Record(Plot_I5(section_node_map.i_Number_of_Sections), "Line 2 : Total number of sections");
@@ -177,12 +186,7 @@ void Run_Pile_Analysis() {
         Write_Plot_Record(Plot_I5(0), "Line 6 : number of output p-y curves");
     }
 
-    // The load cases solve the pile; the run adds what an LRFD run or a case
-    // that asks for a length study wants around each of them.
-    Load_Case_Hooks hooks;
-    if (option_flags.UseLRFD) hooks.lay_distributed_loads = Lay_LRFD_Distributed_Loads;
-    hooks.after_converged_case = Study_Pile_Length_After_Case;
-    Run_Load_Cases(hooks);
+    Run_Load_Cases(Run_Load_Case_Hooks());
     if (Error_Set()) return;
 
     Print_Pile_Head_Response_Summary();

@@ -2,6 +2,8 @@
 // The steps of a run in the order LGO takes them.
 #include <string>
 
+#include "pile/load_case_iteration.h"
+
 namespace korva {
 
 // What a run resets at its start; everything else persists between calls.
@@ -20,15 +22,23 @@ void Make_Layers_Contiguous();
 // would run to its iteration limit: it is replaced by the default, and the
 // value given kept for the report (replaced_input_values).
 void Apply_Default_Convergence_Tolerance();
+// The depths of printed p-y curves within the pile below the ground, in
+// input order, up to the first one refused (kept in py_output_depth_check for
+// the report, which reports the error); the print mode as given is kept too.
+void Keep_PY_Output_Depths();
 // The curvatures of user curves given as moment and EI, or the EI of curves
 // given as moment and curvature, for the sections of user curves.
 void Complete_User_Moment_EI_Curves();
 // What the input report prints but the rest of the run relies on, computed
-// before the report: the default tolerance, the user curves completed, the
-// LRFD factored loads and the thrust list. The report only prints.
+// before the report: the default tolerance, the p-y output depths, the user
+// curves completed, the LRFD factored loads and the thrust list. The report
+// only prints.
 void Settle_Input_Before_Report();
 void Compute_Section_Properties_Only();
 void Run_Pile_Analysis();
+// What the run adds around each load case: an LRFD run's factored
+// distributed loads, and the pile-length study after a converged case.
+Load_Case_Hooks Run_Load_Case_Hooks();
 // The end path: closing lines, warning summary, run times, files closed,
 // completion code.
 int End_Run(bool solved_cases);

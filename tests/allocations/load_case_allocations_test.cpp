@@ -15,6 +15,7 @@
 #include "records/run_records.h"
 #include "records/input_records.h"
 #include "pile/load_case_iteration.h"
+#include "run/run_steps.h"
 #include "records/pile_records.h"
 #include "support/run_fixture.h"
 
@@ -81,7 +82,7 @@ Pass_Count Count_Last_Pass(const Pass_Setup& setup, int passes = 2) {
         // A case that fails for good leaves the error word set, as the run does.
         run_state.i_ErrorNumber = 0;
         const long long before = allocation_count;
-        Run_Load_Cases();
+        Run_Load_Cases(Run_Load_Case_Hooks());
         Flush_Report_Line();
         count.allocations = allocation_count - before;
         if (setup.all_converge) {

@@ -4,6 +4,7 @@
 // their count, and every slot beyond them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "records/input_records.h"
@@ -26,6 +27,8 @@ struct Leaves_Case {
     int cases;
     Given_Case first;
 };
+
+void PrintTo(const Leaves_Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kSentinelSlots = 20;
 constexpr double kSentinel = -777.0;

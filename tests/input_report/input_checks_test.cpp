@@ -10,6 +10,7 @@
 
 #include "records/run_records.h"
 #include "input_report/report.h"
+#include "run/run_steps.h"
 #include "input_report/report_capture.h"
 #include "input_report/report_pieces.h"
 
@@ -291,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, Tip_Shear_Check,
                                            Tip_Case{"falling", {0.0, 0.2, 0.1, 0.3}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The run keeps the depths before the report; the report prints them.
+void Keep_And_Print_Depths() {
+    korva::Keep_PY_Output_Depths();
+    korva::Print_PY_Output_Depths();
+}
+
 // Depths of printed p-y curves: ground at 2 ft, pile 40 ft.
 void Set_Output_Depths(const std::vector<double>& depths) {
     pile_case_scalars.XGroundSurface = 2.0;
@@ -304,7 +311,7 @@ void Set_Output_Depths(const std::vector<double>& depths) {
 TEST(PY_Output_Depths, GroundSurfaceAndTipDepthsAreAccepted) {
     Reset_Report_Inputs(1);
     Set_Output_Depths({2.0, 10.0, 40.0});
-    const Captured out = Capture([] { korva::Print_PY_Output_Depths(); });
+    const Captured out = Capture([] { Keep_And_Print_Depths(); });
     EXPECT_EQ(run_state.i_ErrorNumber, 0);
     EXPECT_EQ(korva::py_output_depths.i_NumPYOutputDepths, 3);
     EXPECT_EQ(korva::py_output_depths.i_PYPrintMode, 1);
@@ -332,7 +339,7 @@ TEST(PY_Output_Depths, GroundSurfaceAndTipDepthsAreAccepted) {
 TEST(PY_Output_Depths, DepthAboveGroundIsError29EvenWithALaterOneBelowTip) {
     Reset_Report_Inputs(1);
     Set_Output_Depths({5.0, 1.0, 45.0});
-    const Captured out = Capture([] { korva::Print_PY_Output_Depths(); });
+    const Captured out = Capture([] { Keep_And_Print_Depths(); });
     EXPECT_EQ(run_state.i_ErrorNumber, 129);
     // The depth accepted before the failing one stays counted.
     EXPECT_EQ(korva::py_output_depths.i_NumPYOutputDepths, 1);
@@ -355,7 +362,7 @@ TEST(PY_Output_Depths, BatteredPileShortensTheRangeError30) {
     Set_Output_Depths({39.0});
     // Batter of 20 degrees: tip depth = cos(20) * 40 = 0.9396926 * 40 = 37.588.
     korva::pile_geometry.PileBatter = 20.0 * 3.141592653589793 / 180.0;
-    const Captured out = Capture([] { korva::Print_PY_Output_Depths(); });
+    const Captured out = Capture([] { Keep_And_Print_Depths(); });
     EXPECT_EQ(run_state.i_ErrorNumber, 130);
     EXPECT_EQ(korva::py_output_depths.i_NumPYOutputDepths, 0);
     EXPECT_EQ(korva::py_output_depths.i_PYPrintMode, 0);
@@ -373,7 +380,7 @@ TEST(PY_Output_Depths, BatteredPileShortensTheRangeError30) {
 TEST(PY_Output_Depths, EmptyListLeavesPrintModeOff) {
     Reset_Report_Inputs(2);
     Set_Output_Depths({});
-    const Captured out = Capture([] { korva::Print_PY_Output_Depths(); });
+    const Captured out = Capture([] { Keep_And_Print_Depths(); });
     EXPECT_EQ(run_state.i_ErrorNumber, 0);
     EXPECT_EQ(korva::py_output_depths.i_PYPrintMode, 0);
     EXPECT_EQ(out.report[5], "Lateral load-transfer (p-y) curves are computed and output at 0 depths.");

@@ -38,6 +38,7 @@ std::vector<std::string> Section_Lines() {
     // The run settles the tolerance before the report prints it.
     return Capture([] {
                korva::Apply_Default_Convergence_Tolerance();
+               korva::Keep_PY_Output_Depths();
                korva::Print_Program_Options();
            }).report;
 }
