@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "soil/py_criteria.h"
 #include "soil/py_curve.h"
@@ -52,6 +53,8 @@ struct Case {
     korva::PY_Criterion_Function criterion;
     double J;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SoftClaySite : public ::testing::TestWithParam<Case> {};
 
