@@ -11,6 +11,7 @@ from .errors import (KorvaError, KorvaFormatError, KorvaInputError, KorvaInputWa
                      KorvaRunError)
 from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
 from .model import __all__ as _model_names
+from .py_curve import py_curve
 from .results import Results
 from .runner import find_korva, run
 from .study import metrics as study_metrics
@@ -21,4 +22,4 @@ __version__ = "1.0.0"
 
 __all__ = ["KorvaError", "KorvaFormatError", "KorvaInputError", "KorvaInputWarning", "KorvaNotFoundError",
            "KorvaRunError", "Q",
-           "Quantity", "Results", "find_korva", "run", "study", "study_metrics", "unit_of", *_model_names]
+           "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of", *_model_names]

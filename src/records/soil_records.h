@@ -23,7 +23,6 @@ struct PY_Curve_Work {
     double K0 = 0.0;
     double KActive = 0.0;
     double KPassive = 0.0;
-    double JAtCurve = 0.0;
     double ZAtCurve = 0.0;
     double FieldTestAtCurve = 0.0;
     int i_FieldTopPoint = 0;

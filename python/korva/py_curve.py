@@ -1,0 +1,64 @@
+"""One p-y curve outside a run: the points the engine prints for a curve of
+a criterion at a site, from the engine's own criterion (through
+``korva_py_curve_json`` of libkorva_host, beside the korva command), for a
+live preview of a layer's curve while its values are edited."""
+from __future__ import annotations
+
+import ctypes
+import json
+import os
+
+import pandas as pd
+
+from .errors import KorvaError, KorvaNotFoundError
+from .runner import find_korva
+
+_hosts: dict[str, ctypes.CDLL] = {}
+
+
+def _host(korva: str | os.PathLike | None) -> ctypes.CDLL:
+    from ._inprocess import find_libraries
+
+    command = find_korva(korva)
+    libraries = find_libraries(command)
+    if libraries is None:
+        raise KorvaNotFoundError(f"no libkorva_host.so beside {command}")
+    host = _hosts.get(libraries.host)
+    if host is None:
+        host = ctypes.CDLL(libraries.host)
+        host.korva_py_curve_json.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int]
+        host.korva_py_curve_json.restype = ctypes.c_int
+        _hosts[libraries.host] = host
+    return host
+
+
+def py_curve_answer(criterion: str, *, units: str = "US", korva: str | os.PathLike | None = None,
+                    **values: float | bool) -> dict:
+    """The engine's whole answer for one curve: criterion, available, error,
+    warnings, y and p (see docs/python.md for the values a criterion takes)."""
+    request = json.dumps({"criterion": criterion, "units": units, **values}).encode()
+    host = _host(korva)
+    size = 4096
+    while True:
+        answer = ctypes.create_string_buffer(size)
+        length = host.korva_py_curve_json(request, answer, size)
+        if length < size:
+            return json.loads(answer.value.decode())
+        size = length + 1
+
+
+def py_curve(criterion: str, *, units: str = "US", korva: str | os.PathLike | None = None,
+             **values: float | bool) -> pd.DataFrame:
+    """The printed points of a p-y curve as a DataFrame of columns y and p
+    (inches and lb/in, or metres and kN/m), exactly the engine's.
+
+    ``criterion`` is the short name of the input ("SoftClay", "SoftClyJ",
+    ...); ``values`` are the site and the soil: depth (below the ground
+    surface), b, gamma, pm, ym, ground_slope and pile_batter (degrees),
+    direction, cyclic, cycles and the criterion's own (c, eps50, J for the
+    soft clays). Raises KorvaError when the criterion has no curve builder
+    yet or refuses the values."""
+    answer = py_curve_answer(criterion, units=units, korva=korva, **values)
+    if not answer["available"] or answer["error"] is not None:
+        raise KorvaError(f"p-y curve of {criterion}: {answer['error']}")
+    return pd.DataFrame({"y": answer["y"], "p": answer["p"]})
