@@ -44,6 +44,11 @@ double fn_Default_k_API_Sand(double phi, double gamma, int units) {
         Report_No_Default_k_In_Generic_Units();
         return 0.0;
     }
+    return Default_k_Sand(phi, gamma, us, si);
+}
+
+double Default_k_Sand(double phi, double gamma, bool us, bool si) {
+    if (!us && !si) return 0.0;
     const double deg = phi * 180.0 / 3.141592653589793;
     const bool light = us ? gamma <= 0.045 : gamma <= 12.225;
     double k;

@@ -51,13 +51,19 @@ double Liquefied_Sand_p_kN(const Liquefied_Sand_Law& law, double y_mm) {
 
 double Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law) { return law.Pd * law.Plim; }
 
-double Length_In_Metres(double length) { return Is_US_Units() ? length * kMetresPerInch : length; }
+double Length_In_Metres(double length, bool us) { return us ? length * kMetresPerInch : length; }
 
-double Unit_Weight_In_kN_m3(double gamma) { return Is_US_Units() ? gamma * kKNm3PerPci : gamma; }
+double Unit_Weight_In_kN_m3(double gamma, bool us) { return us ? gamma * kKNm3PerPci : gamma; }
+
+double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer, bool us) {
+    const double z_m = Length_In_Metres(z, us);
+    return below_first_layer ? z_m * Unit_Weight_In_kN_m3(gamma, us) / 10.0 : z_m;
+}
+
+double Length_In_Metres(double length) { return Length_In_Metres(length, Is_US_Units()); }
 
 double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer) {
-    const double z_m = Length_In_Metres(z);
-    return below_first_layer ? z_m * Unit_Weight_In_kN_m3(gamma) / 10.0 : z_m;
+    return Liquefied_Normalised_Depth_m(z, gamma, below_first_layer, Is_US_Units());
 }
 
 double Hybrid_Blow_Count(int layer, double xv) {
@@ -86,12 +92,16 @@ Residual_Strength Hybrid_Residual_Strength(int layer, double xv) {
     return r;
 }
 
-double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma) {
+double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma, bool us) {
     if (!(S > 0.0) || !(b > 0.0)) return 0.0;
     const double depth = std::max(z, 0.0);
     // (gamma z / S + 3 + 0.5 z / b) S b, multiplied out.
     const double p = std::min(9.0 * S * b, gamma * depth * b + 3.0 * S * b + 0.5 * S * depth);
-    return Is_US_Units() ? p / kHybridLbPerInPerKNPerM : p;
+    return us ? p / kHybridLbPerInPerKNPerM : p;
+}
+
+double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma) {
+    return Hybrid_Residual_Ultimate_kN(S, b, z, gamma, Is_US_Units());
 }
 
 double Hybrid_Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law, double pu_residual_kN) {

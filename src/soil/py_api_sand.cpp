@@ -1,7 +1,6 @@
-// Sand p-y curves of the API recommendations: p = A pu tanh(k z y / (A pu)),
-// with the API shallow and deep resistances on level ground and the
-// sloping-ground wedge of Reese et al. otherwise.
-#include <algorithm>
+// Sand p-y curves of the API recommendations in the engine: the lookups of
+// a curve's values, its messages, its printed block and the moduli at the
+// nodes. The curve itself is built in api_sand_curve.cpp.
 #include <cmath>
 
 #include "common/fortran_format.h"
@@ -12,7 +11,9 @@
 #include "output/warnings.h"
 #include "records/pile_records.h"
 #include "soil/py_curve_common.h"
+#include "soil/api_sand_curve.h"
 #include "soil/py_print_block.h"
+#include "soil/sand_lookups.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -25,19 +26,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kRadiansToDegrees = 180.0 / kPi;
-
-struct API_Curve {
-    double A = 0.0;
-    double pu = 0.0;
-    double kz = 0.0;
-    double z = 0.0;
-};
-
-double API_p(const API_Curve& c, double y) {
-    const double Apu = c.A * c.pu;
-    if (c.z < 1e-10 || !(Apu > 0.0)) return 0.0;
-    return Apu * std::tanh(c.kz * y / Apu);
-}
 
 std::string F12(double v, int d) { return Report_F(v, 12, d); }
 
@@ -78,39 +66,14 @@ void Report_Slope_Too_Steep(int layer, double phi_deg) {
     Report_Error("INP00002", 102);
 }
 
-// Sloping-ground factors for a movement in the direction d. A direction
-// within 1e-14 of zero counts as positive, as an exact zero does on a
-// positive slope.
-Sand_Wedge_Factors Slope_Factors(const Sand_Wedge& w, double Ka_slope, double T, double d) {
-    Sand_Wedge_Factors f;
-    f.Ka = Ka_slope;
-    const double t = std::tan(T) * std::tan(w.beta);
-    const bool positive_move = d >= -1e-14;
-    const bool positive_slope = pile_geometry.NetSlopeAngle > 1e-14;
-    const double F = positive_move == positive_slope ? 1.0 + t : 1.0 - t;
-    if (F > 1e-20) {
-        if (F > 1.0) {
-            const double r = t / F;
-            f.h = 4.0 * r * r * r - 3.0 * r * r + 1.0;
-            f.g1 = f.g2 = 1.0 / F;
-        } else {
-            f.h = 1.0 + 3.0 * t / ((1.0 + t) * F);
-            f.g1 = (1.0 + t) / F;
-            f.g2 = 1.0;
-        }
-    }
-    f.flow_only = F <= 1e-10;
-    return f;
-}
-
 struct Print_Values {
     int layer = 0, side = 1, sides = 1;
     double xv = 0.0, z = 0.0, H = 0.0, b = 0.0, gamma = 0.0, phi_deg = 0.0, k = 0.0;
-    double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pm = 1.0, ym = 1.0;
+    double pm = 1.0, ym = 1.0;
     bool defaulted = false;
 };
 
-void Print_Curve(const Print_Values& v, const API_Curve& c, int point) {
+void Print_Curve(const Print_Values& v, const API_Sand_Curve& c, int point) {
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     Write_PY_Title(option_flags.b_Cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
@@ -143,12 +106,12 @@ void Print_Curve(const Print_Values& v, const API_Curve& c, int point) {
     Write_PY_Value_Line("Angle of friction", F12(v.phi_deg, 3), "degrees");
     Write_PY_Value_Line("A", F12(c.A, 5), "");
     Write_PY_Value_Line("k_py", F12(v.k, 3), u.UnitSubgradeModulus);
-    Write_PY_Value_Line("C1", F12(v.C1, 5), "");
-    Write_PY_Value_Line("C2", F12(v.C2, 5), "");
-    Write_PY_Value_Line("C3", F12(v.C3, 5), "");
-    Write_PY_Value_Line("Pus", F12(v.Pus, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pud", F12(v.Pud, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pu", F12(c.pu, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("C1", F12(c.C1, 5), "");
+    Write_PY_Value_Line("C2", F12(c.C2, 5), "");
+    Write_PY_Value_Line("C3", F12(c.C3, 5), "");
+    Write_PY_Value_Line("Pus", F12(c.r.shallow, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Pud", F12(c.r.deep, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Pu", F12(c.r.governing, 3), u.UnitForcePerLength);
     Write_PY_Value_Line("p-multiplier", F12(v.pm, 5), "");
     Write_PY_Value_Line("y-multiplier", F12(v.ym, 5), "");
     Write_Text_Line("");
@@ -164,14 +127,10 @@ void Print_Curve(const Print_Values& v, const API_Curve& c, int point) {
                    us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
                       : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
                    point, v.side, v.sides);
-    // Sixteen steps to k z y / (A pu) = 2 pi, where tanh is 1 to 1e-5.
-    double step;
-    if (c.kz > 0.0) step = kPi / 8.0 * c.A * c.pu / c.kz;
-    else step = us ? 0.05 : 0.00127;
     const std::string tail = us ? "y(in), p(lb/in), for API sand" : "y(m),  p(kN/m),  for API sand";
     for (int j = 1; j <= 17; ++j) {
-        const double y = (j - 1) * step;
-        const double p = API_p(c, y);
+        double y = 0.0, p = 0.0;
+        API_Sand_Point(c, us, j, y, p);
         Write_PY_Table_Row(v.ym * y, v.pm * p);
         Write_PY_Line8(v.ym * y, v.pm * p, j, tail);
     }
@@ -182,15 +141,45 @@ void Print_Curve(const Print_Values& v, const API_Curve& c, int point) {
     }
 }
 
+// Registers the warnings and reports the first fault of the values; false
+// when the curve cannot be built.
+bool Apply_Check(const API_Sand_Check& c, const Print_Values& v, int i) {
+    const int layer = v.layer;
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    if (c.warn_friction_angle) Register_Warning(-303, PY_Warning_Place(layer, i, v.xv));
+    if (c.warn_default_k) Register_Warning(-3030, PY_Warning_Place(layer, i, v.xv));
+    switch (c.fault) {
+        case API_Sand_Fault::None:
+            return true;
+        case API_Sand_Fault::Zero_Friction_Angle:
+            Name_Property_Line(layer, P.SoilPhi, Is_Positive);
+            Report_Zero_Friction_Angle(layer);
+            return false;
+        case API_Sand_Fault::Pile_Width:
+            Report_Meaningless_Soil_Property(layer, "API Sand", "pile width", v.b, v.xv);
+            return false;
+        case API_Sand_Fault::Negative_k:
+            Name_Modulus_Line(layer, Is_Not_Negative);
+            Report_Meaningless_Soil_Property(layer, "API Sand", "subgrade modulus k", v.k, v.xv);
+            return false;
+        case API_Sand_Fault::Friction_Angle:
+            Name_Property_Line(layer, P.SoilPhi, Is_Friction_Angle);
+            Report_Meaningless_Soil_Property(layer, "API Sand", "friction angle", v.phi_deg, v.xv);
+            return false;
+        case API_Sand_Fault::Unit_Weight:
+            Name_Unit_Weight_Line(layer);
+            Report_Meaningless_Soil_Property(layer, "API Sand", "effective unit weight", v.gamma, v.xv);
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Compute_PY_API_Sand(int layer) {
     const Pile_Case_Scalars& S = pile_case_scalars;
     Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    Soil_Property_Profiles& P = soil_property_profiles;
-    const Soil_Layers& L = soil_layers;
-    const Layering_Correction_Data& LC = layering_correction_data;
+    const PY_Curve_Work& W = py_curve_work;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
@@ -198,7 +187,6 @@ void Compute_PY_API_Sand(int layer) {
 
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
             Print_Values v;
             v.layer = layer;
             v.side = s;
@@ -206,112 +194,49 @@ void Compute_PY_API_Sand(int layer) {
             const double x = N.XAtNode(i);
             v.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
             v.z = v.xv - S.XGroundSurface;
-            W.ZAtCurve = v.z;
 
             v.b = PY_Pile_Width_at_Depth(x);
             if (run_state.i_ErrorNumber > 0) return;
             v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = v.gamma;
             v.phi_deg = fn_Phi_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.PhiDegrees = v.phi_deg;
-            W.PhiRad = kPi * v.phi_deg / 180.0;
             v.pm = fn_PMult_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
             v.ym = fn_y_Multiplier_at_Depth(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Register_Warning(-303, PY_Warning_Place(layer, i, v.xv));
-            if (P.SoilKTop(layer) <= 0.0) {
-                v.defaulted = true;
-                P.SoilKTop(layer) = 0.0;
-                P.SoilKBottom(layer) = 0.0;
-                if (v.phi_deg < 29.0 || v.phi_deg > 41.0) Register_Warning(-3030, PY_Warning_Place(layer, i, v.xv));
-            }
-            v.k = P.SoilKTop(layer);
-            if (P.SoilKBottom(layer) != v.k && L.XLayerBottom(layer) != L.XLayerTop(layer))
-                v.k += (v.xv - L.XLayerTop(layer)) * (P.SoilKBottom(layer) - v.k) /
-                       (L.XLayerBottom(layer) - L.XLayerTop(layer));
-            if (i > first && W.PhiRad < 1e-10) {
-                Name_Property_Line(layer, P.SoilPhi, Is_Positive);
-                Report_Zero_Friction_Angle(layer);
+            const Sand_Layer_k lk = Look_Up_Sand_Layer_k(layer, v.xv);
+            v.k = lk.k;
+            v.defaulted = lk.defaulted;
+            if (!Apply_Check(Check_API_Sand(v.phi_deg, v.b, v.gamma, v.k, v.defaulted, i == first), v, i)) return;
+            v.H = Sand_Equivalent_Depth(layer, v.xv, v.z);
+
+            API_Sand_Input in;
+            in.phi_deg = v.phi_deg;
+            in.gamma = v.gamma;
+            in.b = v.b;
+            in.H = v.H;
+            in.z = v.z;
+            in.slope = pile_geometry.NetSlopeAngle;
+            in.cyclic = option_flags.b_Cyclic;
+            if (API_Sand_Slope_Too_Steep(in.phi_deg, in.slope)) {
+                Name_Slope_Line();
+                Report_Slope_Too_Steep(layer, v.phi_deg);
                 return;
             }
-            if (!(v.b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, "API Sand", "pile width", v.b, v.xv);
-                return;
-            }
-            // A k that falls below zero inside the layer would make the
-            // whole curve negative.
-            if (v.k < 0.0) {
-                Name_Modulus_Line(layer, Is_Not_Negative);
-                Report_Meaningless_Soil_Property(layer, "API Sand", "subgrade modulus k", v.k, v.xv);
-                return;
-            }
-            if (v.gamma < 0.0 || W.PhiRad < 0.0 || !(v.phi_deg < 90.0)) {
-                const bool angle = W.PhiRad < 0.0 || !(v.phi_deg < 90.0);
-                if (angle) Name_Property_Line(layer, P.SoilPhi, Is_Friction_Angle);
-                else Name_Unit_Weight_Line(layer);
-                Report_Meaningless_Soil_Property(layer, "API Sand", angle ? "friction angle" : "effective unit weight",
-                                                 angle ? v.phi_deg : v.gamma, v.xv);
-                return;
-            }
-
-            const Sand_Wedge w = Sand_Wedge_From_Degrees(v.phi_deg);
-            W.AlphaRad = w.alpha;
-            W.BetaRad = w.beta;
-            W.K0 = w.K0;
-            W.KActive = w.Ka;
-            W.KPassive = w.Kp;
-
-            if (layer == 1) {
-                v.H = v.xv - L.XLayerTop(1);
-            } else {
-                const double zeq = LC.XEquivalentDepth(layer);
-                v.H = LC.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed
-                          ? zeq + v.xv - L.XLayerTop(layer)
-                          : v.z;
-            }
-            if (L.XLayerBottom(1) < -1e-8 || L.XLayerBottom(2) < -1e-8) v.H = v.xv - L.XLayerTop(1);
-
-            const double T = std::fabs(pile_geometry.NetSlopeAngle);
-            const bool sloping = T > 1e-10;
-            Sand_Wedge_Factors f = Level_Ground_Factors(w);
-            API_Sand_Coefficients(w, v.C1, v.C2, v.C3);
-            if (sloping) {
-                const double cT = std::cos(T), cphi = std::cos(w.phi);
-                const double D = cT * cT - cphi * cphi;
-                if (D < 1e-10) {
-                    Name_Slope_Line();
-                    Report_Slope_Too_Steep(layer, v.phi_deg);
-                    return;
-                }
-                const double Ka_slope = cT * (cT - std::sqrt(D)) / (cT + std::sqrt(D));
-                double d;
-                if (print) d = W.i_NumPYSides == 2 ? (s == 1 ? 1.0 : -1.0) : 0.0;
-                else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
-                    d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
-                else d = N.YAtNode(i);
-                f = Slope_Factors(w, Ka_slope, T, d);
-                v.C2 = w.Kp - Ka_slope;
-                v.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * std::tan(w.phi)) - Ka_slope;
-            }
-            const Sand_Resistance r = API_Sand_Resistance(w, f, sloping, v.gamma, v.b, v.H, v.z);
-            v.Pus = r.shallow;
-            v.Pud = r.deep;
-
+            double d;
+            if (print) d = W.i_NumPYSides == 2 ? (s == 1 ? 1.0 : -1.0) : 0.0;
+            else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
+                d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
+            else d = N.YAtNode(i);
+            in.positive_move = API_Sand_Moves_Positive(d);
             if (v.k == 0.0) {
-                v.k = fn_Default_k_API_Sand(W.PhiRad, v.gamma, run_options.IUNITS);
+                v.k = fn_Default_k_API_Sand(kPi * v.phi_deg / 180.0, v.gamma, run_options.IUNITS);
                 if (run_state.i_ErrorNumber > 0) return;
             }
-
-            API_Curve c;
-            c.pu = r.governing;
-            c.z = v.z;
-            c.kz = v.k * v.z;
-            if (option_flags.b_Cyclic) c.A = 0.9;
-            else c.A = std::max(0.9, 3.0 - 0.8 * (r.shallow <= r.deep ? v.H : v.z) / v.b);
+            in.k = v.k;
+            const API_Sand_Curve c = Build_API_Sand_Curve(in);
 
             if (print) {
                 Print_Curve(v, c, i);
@@ -319,7 +244,7 @@ void Compute_PY_API_Sand(int layer) {
             }
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / v.ym;
-            N.EsAtNode(i) = y < 1e-14 ? c.kz : v.pm * API_p(c, y) / (y * v.ym);
+            N.EsAtNode(i) = y < 1e-14 ? c.kz : v.pm * API_Sand_p(c, y) / (y * v.ym);
             Apply_Soil_Movement_Load(i, x);
         }
     }

@@ -1,7 +1,6 @@
-// Liquefied sand p-y curves after Rollins et al. (2005): the dilative power
-// law p = Pd A (B y)^C of fully liquefied sand, capped, computed in metres,
-// millimetres and kN and converted to the run's units at the end.
-#include <algorithm>
+// Liquefied sand p-y curves after Rollins et al. (2005) in the engine: the
+// lookups of a curve's values, its printed block and the moduli at the
+// nodes. The curve itself is built in liquefied_sand_curve.cpp.
 #include <cmath>
 
 #include "common/fortran_format.h"
@@ -9,9 +8,9 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/pile_records.h"
+#include "soil/liquefied_sand_curve.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
-#include "soil/sand_resistance.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
@@ -21,39 +20,11 @@ namespace korva {
 
 namespace {
 
-const double kDeflectionsSI[17] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03,  0.045, 0.06,
-                                   0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15,  0.1575};
-const double kDeflectionsUS[17] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
-                                   3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622, 6.200787401574804};
-
-// The curve in the run's units: y in inches (US) or metres, p in lb/in or kN/m.
-struct Liquefied_Curve {
-    Liquefied_Sand_Law law;
-    double mm_per_length = 1000.0;
-    double force_factor = 1.0;
-    double Yu = 0.0;
-    double Pcap = 0.0;
-};
-
-Liquefied_Curve Curve_At(double zn, double b_m) {
-    Liquefied_Curve c;
-    c.law = Liquefied_Sand_Law_At(zn, b_m);
-    const bool us = Is_US_Units();
-    c.mm_per_length = us ? 25.4 : 1000.0;
-    c.force_factor = us ? kLiquefiedLbPerInPerKNPerM : 1.0;
-    c.Yu = c.law.Yu_mm / c.mm_per_length;
-    c.Pcap = Liquefied_Sand_Ultimate_kN(c.law) * c.force_factor;
-    return c;
-}
-
-double Curve_p(const Liquefied_Curve& c, double y) {
-    return Liquefied_Sand_p_kN(c.law, y * c.mm_per_length) * c.force_factor;
-}
-
 std::string F12(double v, int d) { return Report_F(v, 12, d); }
 
-void Print_Curve(int layer, int point, double z, double zn, double b, double b_m, double gamma,
-                 const Liquefied_Curve& c, double pm, double ym) {
+void Print_Curve(int layer, int point, double z, double b, double gamma, const Liquefied_Sand_Curve& c, double pm,
+                 double ym) {
+    const double zn = c.zn;
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     Write_Text_Line("");
@@ -71,7 +42,7 @@ void Print_Curve(int layer, int point, double z, double zn, double b, double b_m
     if (layer != 1) Write_PY_Value_Line("Normalized depth below ground surface in meters*", F12(zn, 3), "m");
     if (us) Write_PY_Value_Line("Pile diameter", F12(b, 3), u.UnitLength);
     else Write_PY_Value_Line("Pile diameter", F12(b * 1000.0, 3), u.UnitShortLength);
-    Write_PY_Value_Line("Pile diameter in meters", F12(b_m, 3), "m");
+    Write_PY_Value_Line("Pile diameter in meters", F12(c.b_m, 3), "m");
     if (us) Write_PY_Value_Line("Average effective unit weight", F12(gamma * 1728.0, 3), u.UnitUnitWeight);
     else Write_PY_Value_Line("Average effective unit weight", F12(gamma, 5), u.UnitSubgradeModulus);
     Write_PY_Value_Line("A", F12(c.law.A, 5), "");
@@ -96,10 +67,8 @@ void Print_Curve(int layer, int point, double z, double zn, double b, double b_m
                    "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", point, 1, 1);
     const std::string tail = us ? "y(in), p(lb/in), for liquefied sand" : "y(m),  p(kN/m),  for liquefied sand";
     for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (c.law.capped) y = j <= 16 ? (j - 1) * c.Yu / 15.0 : 1.05 * c.Yu;
-        else y = us ? kDeflectionsUS[j - 1] : kDeflectionsSI[j - 1];
-        const double p = Curve_p(c, y);
+        double y = 0.0, p = 0.0;
+        Liquefied_Sand_Point(c, j, y, p);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
     }
@@ -111,7 +80,6 @@ void Print_Curve(int layer, int point, double z, double zn, double b, double b_m
 void Compute_PY_Liquefied_Sand(int layer) {
     Pile_Case_Scalars& S = pile_case_scalars;
     Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
@@ -128,34 +96,33 @@ void Compute_PY_Liquefied_Sand(int layer) {
         if (run_state.i_ErrorNumber > 0) return;
         const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        W.GammaAvgAtCurve = gamma;
-        if (!(b > 0.0)) {
-            Report_Meaningless_Soil_Property(layer, "Liq Sand", "pile width", b, xv);
-            return;
-        }
-        if (gamma < 0.0) {
-            Name_Unit_Weight_Line(layer);
-            Report_Meaningless_Soil_Property(layer, "Liq Sand", "effective unit weight", gamma, xv);
-            return;
+        switch (Check_Liquefied_Sand(b, gamma)) {
+            case Liquefied_Sand_Fault::None:
+                break;
+            case Liquefied_Sand_Fault::Pile_Width:
+                Report_Meaningless_Soil_Property(layer, "Liq Sand", "pile width", b, xv);
+                return;
+            case Liquefied_Sand_Fault::Unit_Weight:
+                Name_Unit_Weight_Line(layer);
+                Report_Meaningless_Soil_Property(layer, "Liq Sand", "effective unit weight", gamma, xv);
+                return;
         }
 
-        const double b_m = Length_In_Metres(b);
-        const double zn = Liquefied_Normalised_Depth_m(z, gamma, layer != 1);
-        const Liquefied_Curve c = Curve_At(zn, b_m);
+        Liquefied_Sand_Input in;
+        in.z = z;
+        in.gamma = gamma;
+        in.b = b;
+        in.below_first_layer = layer != 1;
+        in.us = Is_US_Units();
+        const Liquefied_Sand_Curve c = Build_Liquefied_Sand_Curve(in);
 
         if (print) {
-            Print_Curve(layer, i, z, zn, b, b_m, gamma, c, pm, ym);
+            Print_Curve(layer, i, z, b, gamma, c, pm, ym);
             continue;
         }
 
         const double yr = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i));
-        const double y = yr / ym;
-        // The law starts with no stiffness at all, so a pile wholly in
-        // liquefied sand would have no soil on the first pass of a case: at
-        // no deflection the modulus is the secant to where the curve reaches
-        // its cap.
-        if (y == 0.0) N.EsAtNode(i) = c.Yu > 0.0 ? pm * c.Pcap / (ym * c.Yu) : 0.0;
-        else N.EsAtNode(i) = pm * Curve_p(c, y) / (ym * y);
+        N.EsAtNode(i) = Liquefied_Sand_Modulus(c, yr, pm, ym);
         Apply_Soil_Movement_Load(i, x);
     }
 }

@@ -1,8 +1,6 @@
-// Sand p-y curves after Reese, Cox and Koop (1974), static and cyclic: an
-// initial line k z y, a parabola, a straight line and the ultimate value, with
-// the wedge resistance corrected for sloping ground and pile batter and taken
-// at the equivalent depth of the layering correction.
-#include <algorithm>
+// Sand p-y curves after Reese, Cox and Koop (1974) in the engine: the
+// lookups of a curve's values, its messages, its printed block and the
+// moduli at the nodes. The curve itself is built in sand_reese_curve.cpp.
 #include <cmath>
 
 #include "common/fortran_format.h"
@@ -15,6 +13,8 @@
 #include "records/pile_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
+#include "soil/sand_lookups.h"
+#include "soil/sand_reese_curve.h"
 #include "soil/sand_resistance.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -27,36 +27,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kRadiansToDegrees = 180.0 / kPi;
-
-// Reese's coefficients B by H/b (the A rows are the shared sand factor A).
-const double kBStatic[10] = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
-const double kBCyclic[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
-
-enum class Shape { Normal, Tri_Linear, Bi_Linear, None };
-
-struct Reese_Curve {
-    double kz = 0.0;
-    double Ym = 0.0, Yu = 0.0, Pm = 0.0, Pu = 0.0;
-    double m = 0.0, n = 0.0, C = 0.0, Yk = 0.0, Pk = 0.0;
-};
-
-// p on the curve; `limited` tells whether the initial line cut the value.
-double Reese_p(const Reese_Curve& k, double y, bool& limited) {
-    double p;
-    if (y <= k.Yk && y < k.Ym) p = k.kz * y;
-    else if (y > k.Yu) p = k.Pu;
-    else if (y > k.Ym) p = k.Pm + k.m * (y - k.Ym);
-    else p = k.n == 0.0 ? 0.0 : k.C * std::pow(y, 1.0 / k.n);
-    limited = p > k.kz * y;
-    return std::min(p, k.kz * y);
-}
-
-Shape Curve_Shape(const Reese_Curve& k) {
-    if (k.Yk < k.Ym && k.Ym < k.Yu) return Shape::Normal;
-    if (k.Ym < k.Yk && k.Yk < k.Yu) return Shape::Tri_Linear;
-    if (k.Ym < k.Yu && k.Yu < k.Yk) return Shape::Bi_Linear;
-    return Shape::None;
-}
 
 std::string F12(double v, int d) { return Report_F(v, 12, d); }
 double Long_Length(double x) { return Is_US_Units() ? x / 12.0 : x; }
@@ -125,49 +95,18 @@ void Report_Modulus_Not_A_Number(bool initial, int layer, int node, double xv, d
     run_state.i_ErrorNumber = initial ? 232 : 231;
 }
 
-// The equivalent depth of the wedge resistance and the coefficient lookup.
-double Equivalent_Depth(int layer, double xv, double z) {
-    const Soil_Layers& L = soil_layers;
-    const Layering_Correction_Data& C = layering_correction_data;
-    double H;
-    if (layer == 1) {
-        H = xv - L.XLayerTop(1);
-    } else {
-        const double zeq = C.XEquivalentDepth(layer);
-        H = C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed ? zeq + xv - L.XLayerTop(layer) : z;
-    }
-    if (L.XLayerBottom(1) < -1e-8 || L.XLayerBottom(2) < -1e-8) H = xv - L.XLayerTop(1);
-    return H;
-}
-
-// Subgrade modulus of the layer at xv; `defaulted` when the layer's top k is
-// 0 or less, after which every curve of the layer takes the default.
-double Layer_k(int layer, double xv, bool& defaulted) {
-    Soil_Property_Profiles& P = soil_property_profiles;
-    defaulted = P.SoilKTop(layer) <= 0.0;
-    if (defaulted) {
-        P.SoilKTop(layer) = 0.0;
-        P.SoilKBottom(layer) = 0.0;
-        return 0.0;
-    }
-    const double top = P.SoilKTop(layer), bottom = P.SoilKBottom(layer);
-    const double x0 = soil_layers.XLayerTop(layer), x1 = soil_layers.XLayerBottom(layer);
-    if (bottom == top || x1 == x0) return top;
-    return top + (xv - x0) * (bottom - top) / (x1 - x0);
-}
-
 struct Curve_Values {
     int layer = 0;
-    double xv = 0.0, z = 0.0, H = 0.0, b = 0.0, gamma = 0.0, phi_deg = 0.0, k = 0.0;
-    double Pst = 0.0, Psd = 0.0, Ps = 0.0, A = 0.0, B = 0.0, pm = 1.0, ym = 1.0;
+    double xv = 0.0, z = 0.0, H = 0.0, b = 0.0, gamma = 0.0, phi_deg = 0.0, k = 0.0, pm = 1.0, ym = 1.0;
     int side = 1, sides = 1;
     bool defaulted = false;
 };
 
-void Print_Heading(const Curve_Values& v, const Sand_Wedge& w, const Reese_Curve& k, Shape shape) {
+void Print_Heading(const Curve_Values& v, const Reese_Sand_Curve& k) {
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     const bool cyclic = option_flags.b_Cyclic;
+    const Sand_Wedge& w = k.w;
     Write_PY_Title(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                           : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
     Write_PY_Value_Line("Soil Layer Number", Format_I(v.layer, 12), "");
@@ -193,12 +132,12 @@ void Print_Heading(const Curve_Values& v, const Sand_Wedge& w, const Reese_Curve
     Write_PY_Value_Line("K active", F12(w.Ka, 3), "");
     Write_PY_Value_Line("K passive", F12(w.Kp, 3), "");
     Write_PY_Value_Line("K0", F12(w.K0, 3), "");
-    Write_PY_Value_Line("Pst", F12(v.Pst, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Psd", F12(v.Psd, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line(v.Psd > v.Pst ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)", F12(v.Ps, 3),
-                        u.UnitForcePerLength);
-    Write_PY_Value_Line(cyclic ? "A (cyclic)" : "A (static)", F12(v.A, 4), "");
-    Write_PY_Value_Line(cyclic ? "B (cyclic)" : "B (static)", F12(v.B, 4), "");
+    Write_PY_Value_Line("Pst", F12(k.r.shallow, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line("Psd", F12(k.r.deep, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line(k.r.deep > k.r.shallow ? "Ps = Pst (shallow controls)" : "Ps = Psd (deep controls)",
+                        F12(k.r.governing, 3), u.UnitForcePerLength);
+    Write_PY_Value_Line(cyclic ? "A (cyclic)" : "A (static)", F12(k.A, 4), "");
+    Write_PY_Value_Line(cyclic ? "B (cyclic)" : "B (static)", F12(k.B, 4), "");
     Write_PY_Value_Line("C = Pm/(Ym^(1/n))", F12(k.C, 4), "");
     Write_PY_Value_Line("n = Pm/(m Ym)", F12(k.n, 4), "");
     Write_PY_Value_Line("m = (Pu-Pm)/(Yu-Ym)", F12(k.m, 4), "");
@@ -221,43 +160,14 @@ void Print_Heading(const Curve_Values& v, const Sand_Wedge& w, const Reese_Curve
         Write_Text_Line("This p-y curve is computed using the equivalent depth.");
     }
     Write_Text_Line("");
-    if (shape == Shape::Normal) Write_Text_Line("This curve has the normal shape where Yk < Ym < Yu.");
-    else if (shape == Shape::Tri_Linear) Write_Text_Line("This curve has a tri-linear shape because Ym < Yk < Yu.");
-    else if (shape == Shape::Bi_Linear) Write_Text_Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
+    if (k.shape == Reese_Sand_Shape::Normal) Write_Text_Line("This curve has the normal shape where Yk < Ym < Yu.");
+    else if (k.shape == Reese_Sand_Shape::Tri_Linear)
+        Write_Text_Line("This curve has a tri-linear shape because Ym < Yk < Yu.");
+    else if (k.shape == Reese_Sand_Shape::Bi_Linear)
+        Write_Text_Line("This curve has a bi-linear shape because Ym < Yu < Yk.");
 }
 
-// The 17 printed deflections of the curve's shape. A curve of no shape (Yk
-// on Ym or Yu) is printed at even steps up to 1.4 Yu.
-double Print_Deflection(const Reese_Curve& k, Shape shape, double b, int j) {
-    switch (shape) {
-        case Shape::Normal:
-            if (j == 1) return 0.0;
-            if (j <= 12) return k.Yk + (j - 2) * (k.Ym - k.Yk) / 11.0;
-            if (j == 13) return k.Ym;
-            if (j == 14) return 13.0 * b / 480.0;
-            return (j == 15 ? 1.0 : j == 16 ? 1.2 : 1.4) * k.Yu;
-        case Shape::Tri_Linear: {
-            if (j == 1) return 0.0;
-            const double s = (k.Pu - k.Pk) / (k.Yu - k.Yk);
-            const double Yi = (k.Pu - k.Yu * s) / (k.kz - s);
-            if (j <= 14) return Yi + (j - 2) * (k.Yu - Yi) / 13.0;
-            return (j == 15 ? 1.0 : j == 16 ? 1.2 : 1.4) * k.Yu;
-        }
-        case Shape::Bi_Linear: {
-            // Without an initial slope (k falling to 0 at the layer bottom)
-            // the curve is 0 and takes the even steps below.
-            if (!(k.kz > 0.0)) break;
-            const double yu = k.Pu / k.kz;
-            if (j <= 15) return (j - 1) * yu / 14.0;
-            return (j == 16 ? 1.2 : 1.4) * yu;
-        }
-        case Shape::None:
-            break;
-    }
-    return (j - 1) * 1.4 * k.Yu / 16.0;
-}
-
-void Print_Curve(const Curve_Values& v, const Reese_Curve& k, Shape shape, int point) {
+void Print_Curve(const Curve_Values& v, const Reese_Sand_Curve& k, int point) {
     const bool us = Is_US_Units();
     Print_PY_Table_Heading(run_options.IUNITS);
     Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth,
@@ -266,16 +176,8 @@ void Print_Curve(const Curve_Values& v, const Reese_Curve& k, Shape shape, int p
                    point, v.side, v.sides);
     const std::string tail = us ? "y(in), p(lb/in), for sand" : "y(m),  p(kN/m),  for sand";
     for (int j = 1; j <= 17; ++j) {
-        double y = Print_Deflection(k, shape, v.b, j);
-        bool limited = false;
-        double p = Reese_p(k, y, limited);
-        if (limited && j == 16 && k.kz > 0.0) {
-            y = k.Pu / k.kz;
-            p = k.Pu;
-        } else if (limited && j == 17 && k.kz > 0.0) {
-            y = 1.025 * k.Yu + k.Pu / k.kz;
-            p = k.Pu;
-        }
+        double y = 0.0, p = 0.0;
+        Reese_Sand_Point(k, v.b, j, y, p);
         Write_PY_Table_Row(v.ym * y, v.pm * p);
         Write_PY_Line8(v.ym * y, v.pm * p, j, tail);
     }
@@ -286,121 +188,68 @@ void Print_Curve(const Curve_Values& v, const Reese_Curve& k, Shape shape, int p
     Write_Text_Line("");
 }
 
-// Slope factors of the wedge for a movement in the direction d.
-Sand_Wedge_Factors Slope_Factors(const Sand_Wedge& w, double Ka_slope, double T, double d, double& F) {
-    Sand_Wedge_Factors f;
-    f.Ka = Ka_slope;
-    F = 1.0;
-    if (!(T > 1e-15)) return f;
-    const double t = std::tan(T) * std::tan(w.beta);
-    const bool positive_move = d > 1e-14;
-    const bool positive_slope = pile_geometry.NetSlopeAngle > 1e-14;
-    F = positive_move == positive_slope ? 1.0 + t : 1.0 - t;
-    if (F > 1e-20) {
-        if (F > 1.0) {
-            const double r = t / F;
-            f.h = 4.0 * r * r * r - 3.0 * r * r + 1.0;
-            f.g1 = f.g2 = 1.0 / F;
-        } else {
-            f.h = 1.0 + 3.0 * t / (F * (1.0 + t));
-            f.g1 = f.g2 = (1.0 + t) / F;
-        }
-    }
-    f.flow_only = F <= 1e-10 && T > 1e-10;
-    return f;
-}
-
-// What a curve is made of, apart from the deflection: the same answers give
-// the same curve, so each node keeps its last curve and the question that
-// made it, and the passes of a load case build each curve once.
-struct Sand_Curve_Question {
-    double phi_deg = 0.0, b = 0.0, gamma = 0.0, k = 0.0, H = 0.0, z = 0.0;
-    double slope = 0.0;           // the net slope angle, signed
-    bool cyclic = false;
-    bool positive_move = false;   // read only on sloping ground
+// One curve per node and direction of movement, with the values it was
+// built from: the same values give the same curve, so the passes of a load
+// case build each node's curve once.
+struct Kept_Sand_Curve {
+    Reese_Sand_Input input;
+    bool kept = false;
+    Reese_Sand_Curve curve;
 };
 
-bool Same_Question(const Sand_Curve_Question& a, const Sand_Curve_Question& b) {
+bool Same_Input(const Reese_Sand_Input& a, const Reese_Sand_Input& b) {
     return Same_Bits(a.phi_deg, b.phi_deg) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
            Same_Bits(a.k, b.k) && Same_Bits(a.H, b.H) && Same_Bits(a.z, b.z) && Same_Bits(a.slope, b.slope) &&
            a.cyclic == b.cyclic && a.positive_move == b.positive_move;
 }
 
-struct Sand_Curve {
-    Sand_Curve_Question question;
-    bool kept = false;
-    bool slope_too_steep = false;
-    // Zero until the curve is built, like everything else of a node's
-    // entry, so that the table of kept curves is zero-filled storage.
-    Sand_Wedge w{.K0 = 0.0};
-    Sand_Resistance r;
-    double A = 0.0, B = 0.0;
-    Reese_Curve k;
-};
-
-// One curve per node and direction of movement.
-Array2<Sand_Curve, kMaxNodeSlots, 2>& Sand_Curves() {
-    static constinit Array2<Sand_Curve, kMaxNodeSlots, 2> curves;
+Array2<Kept_Sand_Curve, kMaxNodeSlots, 2>& Kept_Sand_Curves() {
+    static constinit Array2<Kept_Sand_Curve, kMaxNodeSlots, 2> curves;
     return curves;
 }
 
-Sand_Curve_Question Question_Of(const Curve_Values& v, double d, bool cyclic) {
-    Sand_Curve_Question q;
-    q.phi_deg = v.phi_deg;
-    q.b = v.b;
-    q.gamma = v.gamma;
-    q.k = v.k;
-    q.H = v.H;
-    q.z = v.z;
-    q.slope = pile_geometry.NetSlopeAngle;
-    q.cyclic = cyclic;
-    q.positive_move = std::fabs(q.slope) > 1e-15 && d > 1e-14;
-    return q;
+// A slope steeper than the friction angle leaves no curve and is not kept.
+const Reese_Sand_Curve& Sand_Curve_At(int node, int side, const Reese_Sand_Input& in) {
+    Kept_Sand_Curve& c = Kept_Sand_Curves()(node, side);
+    if (c.kept && Same_Input(c.input, in)) return c.curve;
+    c.input = in;
+    c.curve = Build_Reese_Sand_Curve(in);
+    c.kept = !c.curve.slope_too_steep;
+    return c.curve;
 }
 
-const Sand_Curve* Recall_Sand_Curve(int node, int side, const Sand_Curve_Question& q) {
-    const Sand_Curve& c = Sand_Curves()(node, side);
-    return c.kept && Same_Question(c.question, q) ? &c : nullptr;
-}
-
-// The wedge, the resistances, Reese's A and B and the curve's points. A
-// slope steeper than the friction angle leaves no curve (and is not kept).
-const Sand_Curve& Build_Sand_Curve(int node, int side, const Sand_Curve_Question& q) {
-    Sand_Curve& c = Sand_Curves()(node, side);
-    c.kept = false;
-    c.question = q;
-    c.w = Sand_Wedge_From_Degrees(q.phi_deg);
-    const Sand_Wedge& w = c.w;
-    const double T = std::fabs(q.slope);
-    const double cT = std::cos(T), cphi = std::cos(w.phi);
-    const double D = cT * cT - cphi * cphi;
-    c.slope_too_steep = D < 1e-10;
-    if (c.slope_too_steep) return c;
-    const double Ka_slope = T > 1e-10 ? cT * (cT - std::sqrt(D)) / (cT + std::sqrt(D)) : w.Ka;
-    double F = 1.0;
-    const Sand_Wedge_Factors f = Slope_Factors(w, Ka_slope, T, q.positive_move ? 1.0 : -1.0, F);
-    c.r = Reese_Sand_Resistance(w, f, q.gamma, q.b, q.H, q.z);
-    c.A = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kSandACyclic : kSandAStatic, kTableDepthRatios);
-    c.B = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kBCyclic : kBStatic, kTableDepthRatios);
-
-    Reese_Curve& k = c.k;
-    k = Reese_Curve{};
-    k.Ym = q.b / 60.0;
-    k.Yu = 3.0 * q.b / 80.0;
-    k.Pm = c.B * c.r.governing;
-    k.Pu = c.A * c.r.governing;
-    k.m = (k.Pu - k.Pm) / (k.Yu - k.Ym);
-    k.kz = q.k * q.z;
-    // At the ground surface (or where the soil offers nothing) the
-    // curve is zero; the parabola needs a positive resistance.
-    if (q.z > 0.0 && c.r.governing > 0.0 && k.m > 0.0) {
-        k.n = k.Pm / (k.m * k.Ym);
-        k.C = k.Pm / std::pow(k.Ym, 1.0 / k.n);
-        k.Yk = std::pow(k.C / k.kz, k.n / (k.n - 1.0));
-        k.Pk = k.C * std::pow(k.Yk, 1.0 / k.n);
+// Reports the first fault of the values, after the warnings where the run
+// gives them; false when the curve cannot be built.
+bool Apply_Check(const Reese_Sand_Check& c, const Curve_Values& v, int i) {
+    const int layer = v.layer;
+    if (c.fault == Reese_Sand_Fault::Zero_Friction_Angle) {
+        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
+        Report_Zero_Friction_Angle();
+        return false;
     }
-    c.kept = true;
-    return c;
+    if (c.warn_friction_angle) Warn_Friction_Angle(PY_Warning_Place(layer, i, v.xv));
+    if (c.warn_default_k) Register_Warning(-3020, PY_Warning_Place(layer, i, v.xv));
+    switch (c.fault) {
+        case Reese_Sand_Fault::None:
+        case Reese_Sand_Fault::Zero_Friction_Angle:
+            return true;
+        case Reese_Sand_Fault::Pile_Width:
+            Report_Meaningless_Soil_Property(layer, "Sand", "pile width", v.b, v.xv);
+            return false;
+        case Reese_Sand_Fault::Unit_Weight:
+            Name_Unit_Weight_Line(layer);
+            Report_Meaningless_Soil_Property(layer, "Sand", "effective unit weight", v.gamma, v.xv);
+            return false;
+        case Reese_Sand_Fault::Friction_Angle:
+            Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Friction_Angle);
+            Report_Meaningless_Soil_Property(layer, "Sand", "friction angle", v.phi_deg, v.xv);
+            return false;
+        case Reese_Sand_Fault::Negative_k:
+            Name_Modulus_Line(layer, Is_Not_Negative);
+            Report_Meaningless_Soil_Property(layer, "Sand", "subgrade modulus k", v.k, v.xv);
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -408,7 +257,7 @@ const Sand_Curve& Build_Sand_Curve(int node, int side, const Sand_Curve_Question
 void Compute_PY_Sand_Reese(int layer) {
     const Pile_Case_Scalars& S = pile_case_scalars;
     Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
+    const PY_Curve_Work& W = py_curve_work;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
@@ -417,7 +266,6 @@ void Compute_PY_Sand_Reese(int layer) {
 
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
             Curve_Values v;
             v.layer = layer;
             v.side = s;
@@ -428,93 +276,57 @@ void Compute_PY_Sand_Reese(int layer) {
 
             Look_Up_Pile_Properties_at_Depth_X(x);
             v.b = S.WidthAtDepth;
-            W.PYWidth = v.b;
             v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = v.gamma;
             v.phi_deg = fn_Phi_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
-            W.PhiRad = kPi * v.phi_deg / 180.0;
             v.pm = fn_PMult_at_Depth_X(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
             v.ym = fn_y_Multiplier_at_Depth(v.xv);
             if (run_state.i_ErrorNumber > 0) return;
 
-            v.k = Layer_k(layer, v.xv, v.defaulted);
-            if (W.PhiRad < 1e-10) {
-                Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
-                Report_Zero_Friction_Angle();
-                return;
-            }
-            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Warn_Friction_Angle(PY_Warning_Place(layer, i, v.xv));
-            if (v.defaulted && (v.phi_deg < 29.0 || v.phi_deg > 41.0))
-                Register_Warning(-3020, PY_Warning_Place(layer, i, v.xv));
-            // The wedge and flow expressions divide by the width and lose all
-            // meaning at a friction angle of 90 degrees.
-            if (!(v.b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, "Sand", "pile width", v.b, v.xv);
-                return;
-            }
-            if (v.gamma < 0.0) {
-                Name_Unit_Weight_Line(layer);
-                Report_Meaningless_Soil_Property(layer, "Sand", "effective unit weight", v.gamma, v.xv);
-                return;
-            }
-            if (!(v.phi_deg < 90.0)) {
-                Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Friction_Angle);
-                Report_Meaningless_Soil_Property(layer, "Sand", "friction angle", v.phi_deg, v.xv);
-                return;
-            }
-            // A k that falls below zero inside the layer would turn the
-            // initial line, and with it the whole curve, negative.
-            if (v.k < 0.0) {
-                Name_Modulus_Line(layer, Is_Not_Negative);
-                Report_Meaningless_Soil_Property(layer, "Sand", "subgrade modulus k", v.k, v.xv);
-                return;
-            }
+            const Sand_Layer_k lk = Look_Up_Sand_Layer_k(layer, v.xv);
+            v.k = lk.k;
+            v.defaulted = lk.defaulted;
+            if (!Apply_Check(Check_Reese_Sand(v.phi_deg, v.b, v.gamma, v.k, v.defaulted), v, i)) return;
             if (v.defaulted) {
-                v.k = fn_Default_k_API_Sand(W.PhiRad, v.gamma, run_options.IUNITS);
+                v.k = fn_Default_k_API_Sand(kPi * v.phi_deg / 180.0, v.gamma, run_options.IUNITS);
                 if (run_state.i_ErrorNumber > 0) return;
             }
 
-            v.H = Equivalent_Depth(layer, v.xv, v.z);
+            v.H = Sand_Equivalent_Depth(layer, v.xv, v.z);
             double d;
             if (print) d = W.i_NumPYSides == 2 ? (s == 1 ? 1.0 : -1.0) : 0.0;
             else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
                 d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
             else d = N.YAtNode(i);
-            const Sand_Curve_Question q = Question_Of(v, d, cyclic);
-            const Sand_Curve* curve = Recall_Sand_Curve(i, s, q);
-            if (curve == nullptr) curve = &Build_Sand_Curve(i, s, q);
-            const Sand_Wedge& w = curve->w;
-            W.AlphaRad = w.alpha;
-            W.BetaRad = w.beta;
-            W.K0 = w.K0;
-            W.KActive = w.Ka;
-            W.KPassive = w.Kp;
-            if (curve->slope_too_steep) {
+            Reese_Sand_Input in;
+            in.phi_deg = v.phi_deg;
+            in.gamma = v.gamma;
+            in.b = v.b;
+            in.k = v.k;
+            in.H = v.H;
+            in.z = v.z;
+            in.slope = pile_geometry.NetSlopeAngle;
+            in.cyclic = cyclic;
+            in.positive_move = Reese_Sand_Moves_Positive(in.slope, d);
+            const Reese_Sand_Curve& k = Sand_Curve_At(i, s, in);
+            if (k.slope_too_steep) {
                 Name_Slope_Line();
                 Report_Slope_Too_Steep(layer, v.phi_deg);
                 return;
             }
-            v.Pst = curve->r.shallow;
-            v.Psd = curve->r.deep;
-            v.Ps = curve->r.governing;
-            v.A = curve->A;
-            v.B = curve->B;
-            const Reese_Curve& k = curve->k;
-            const Shape shape = Curve_Shape(k);
 
             if (print) {
-                Print_Heading(v, w, k, shape);
-                Print_Curve(v, k, shape, i);
+                Print_Heading(v, k);
+                Print_Curve(v, k, i);
                 continue;
             }
 
             const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / v.ym;
             if (y >= 1e-14) {
                 bool limited = false;
-                N.EsAtNode(i) = v.pm * Reese_p(k, y, limited) / (y * v.ym);
+                N.EsAtNode(i) = v.pm * Reese_Sand_p(k, y, limited) / (y * v.ym);
                 if (std::isnan(N.EsAtNode(i))) {
                     Report_Modulus_Not_A_Number(false, layer, i, v.xv, v.phi_deg);
                     return;
