@@ -8,6 +8,10 @@
 
 namespace korva {
 
+// The warning of a printed curve deeper than the published tests (6 m of
+// normalised depth): kWarningHybridCurveTooDeep of the warning registry.
+inline constexpr int kHybridCurveTooDeepWarning = -3090;
+
 struct Hybrid_Liquefied_Sand_Input {
     double z = 0.0;       // depth below the ground surface, run's length unit
     double gamma = 0.0;   // average effective unit weight, run's unit

@@ -14,7 +14,7 @@
 #include "soil/hybrid_liquefied_sand_curve.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
-#include "soil/sand_resistance.h"
+#include "soil/sand_lookups.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
-#include "common/same_bits.h"
 #include "records/input_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -188,34 +187,9 @@ void Print_Curve(const Curve_Values& v, const Reese_Sand_Curve& k, int point) {
     Write_Text_Line("");
 }
 
-// One curve per node and direction of movement, with the values it was
-// built from: the same values give the same curve, so the passes of a load
-// case build each node's curve once.
-struct Kept_Sand_Curve {
-    Reese_Sand_Input input;
-    bool kept = false;
-    Reese_Sand_Curve curve;
-};
-
-bool Same_Input(const Reese_Sand_Input& a, const Reese_Sand_Input& b) {
-    return Same_Bits(a.phi_deg, b.phi_deg) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
-           Same_Bits(a.k, b.k) && Same_Bits(a.H, b.H) && Same_Bits(a.z, b.z) && Same_Bits(a.slope, b.slope) &&
-           a.cyclic == b.cyclic && a.positive_move == b.positive_move;
-}
-
-Array2<Kept_Sand_Curve, kMaxNodeSlots, 2>& Kept_Sand_Curves() {
-    static constinit Array2<Kept_Sand_Curve, kMaxNodeSlots, 2> curves;
+Array2<Kept_Reese_Sand_Curve, kMaxNodeSlots, 2>& Kept_Sand_Curves() {
+    static constinit Array2<Kept_Reese_Sand_Curve, kMaxNodeSlots, 2> curves;
     return curves;
-}
-
-// A slope steeper than the friction angle leaves no curve and is not kept.
-const Reese_Sand_Curve& Sand_Curve_At(int node, int side, const Reese_Sand_Input& in) {
-    Kept_Sand_Curve& c = Kept_Sand_Curves()(node, side);
-    if (c.kept && Same_Input(c.input, in)) return c.curve;
-    c.input = in;
-    c.curve = Build_Reese_Sand_Curve(in);
-    c.kept = !c.curve.slope_too_steep;
-    return c.curve;
 }
 
 // Reports the first fault of the values, after the warnings where the run
@@ -310,7 +284,7 @@ void Compute_PY_Sand_Reese(int layer) {
             in.slope = pile_geometry.NetSlopeAngle;
             in.cyclic = cyclic;
             in.positive_move = Reese_Sand_Moves_Positive(in.slope, d);
-            const Reese_Sand_Curve& k = Sand_Curve_At(i, s, in);
+            const Reese_Sand_Curve& k = Reese_Sand_Curve_Of(Kept_Sand_Curves()(i, s), in);
             if (k.slope_too_steep) {
                 Name_Slope_Line();
                 Report_Slope_Too_Steep(layer, v.phi_deg);

@@ -1,7 +1,10 @@
 #pragma once
-// The layer values the sand criteria (Reese and API) look up for a curve,
-// besides the strengths: the subgrade modulus of the layer and the
-// equivalent depth of the wedge.
+// The layer values the sand criteria look up for a curve besides the
+// strengths: the subgrade modulus of a Reese or API sand layer, the
+// equivalent depth of the wedge, and the blow count and residual strength
+// of a hybrid liquefied-sand layer; and the liquefied-sand conversions in the
+// units of the current run, for the layering correction.
+#include "soil/sand_resistance.h"
 
 namespace korva {
 
@@ -21,5 +24,17 @@ Sand_Layer_k Look_Up_Sand_Layer_k(int layer, double xv);
 // the first layer again when the first or second layer ends above the pile
 // head.
 double Sand_Equivalent_Depth(int layer, double xv, double z);
+
+// The corrected blow count (N1)60-cs of a hybrid liquefied-sand layer at xv,
+// and its residual strength there.
+double Hybrid_Blow_Count(int layer, double xv);
+Residual_Strength Hybrid_Residual_Strength(int layer, double xv);
+
+// Length_In_Metres, Liquefied_Normalised_Depth_m and
+// Hybrid_Residual_Ultimate_kN (sand_resistance.h) in the units of the
+// current run.
+double Length_In_Metres(double length);
+double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer);
+double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma);
 
 }  // namespace korva

@@ -7,17 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "soil/soil_lookups.h"
+#include "common/same_bits.h"
+#include "soil/sand_coefficients.h"
 
 namespace korva {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// Reese's coefficients B by H/b (the A rows are the shared sand factor A).
-const double kBStatic[10] = {2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.50, 0.50};
-const double kBCyclic[10] = {0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.70, 0.55, 0.55, 0.55};
 
 Reese_Sand_Shape Shape_Of(const Reese_Sand_Curve& k) {
     if (k.Yk < k.Ym && k.Ym < k.Yu) return Reese_Sand_Shape::Normal;
@@ -57,6 +54,12 @@ double Print_Deflection(const Reese_Sand_Curve& k, double b, int j) {
     return (j - 1) * 1.4 * k.Yu / 16.0;
 }
 
+bool Same_Input(const Reese_Sand_Input& a, const Reese_Sand_Input& b) {
+    return Same_Bits(a.phi_deg, b.phi_deg) && Same_Bits(a.b, b.b) && Same_Bits(a.gamma, b.gamma) &&
+           Same_Bits(a.k, b.k) && Same_Bits(a.H, b.H) && Same_Bits(a.z, b.z) && Same_Bits(a.slope, b.slope) &&
+           a.cyclic == b.cyclic && a.positive_move == b.positive_move;
+}
+
 }  // namespace
 
 bool Reese_Sand_Moves_Positive(double slope, double d) { return std::fabs(slope) > 1e-15 && d > 1e-14; }
@@ -77,7 +80,7 @@ Reese_Sand_Curve Build_Reese_Sand_Curve(const Reese_Sand_Input& q) {
     }
     c.r = Reese_Sand_Resistance(w, f, q.gamma, q.b, q.H, q.z);
     c.A = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kSandACyclic : kSandAStatic, kTableDepthRatios);
-    c.B = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kBCyclic : kBStatic, kTableDepthRatios);
+    c.B = fn_Table_10_Interpolate(q.H, q.b, q.cyclic ? kReeseSandBCyclic : kReeseSandBStatic, kTableDepthRatios);
 
     c.Ym = q.b / 60.0;
     c.Yu = 3.0 * q.b / 80.0;
@@ -95,6 +98,14 @@ Reese_Sand_Curve Build_Reese_Sand_Curve(const Reese_Sand_Input& q) {
     }
     c.shape = Shape_Of(c);
     return c;
+}
+
+const Reese_Sand_Curve& Reese_Sand_Curve_Of(Kept_Reese_Sand_Curve& kept, const Reese_Sand_Input& in) {
+    if (kept.kept && Same_Input(kept.input, in)) return kept.curve;
+    kept.input = in;
+    kept.curve = Build_Reese_Sand_Curve(in);
+    kept.kept = !kept.curve.slope_too_steep;
+    return kept.curve;
 }
 
 double Reese_Sand_p(const Reese_Sand_Curve& k, double y, bool& limited) {

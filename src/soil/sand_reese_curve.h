@@ -41,6 +41,19 @@ bool Reese_Sand_Moves_Positive(double slope, double d);
 
 Reese_Sand_Curve Build_Reese_Sand_Curve(const Reese_Sand_Input& in);
 
+// The last curve built at one node and side, with the values it was built
+// from: the same values give the same curve, so the passes of a load case
+// build each node's curve once.
+struct Kept_Reese_Sand_Curve {
+    Reese_Sand_Input input;
+    bool kept = false;
+    Reese_Sand_Curve curve;
+};
+// The curve of `in`, rebuilt only when a value differs (bit for bit) from
+// those of the kept curve. A slope steeper than the friction angle leaves no
+// curve and is not kept.
+const Reese_Sand_Curve& Reese_Sand_Curve_Of(Kept_Reese_Sand_Curve& kept, const Reese_Sand_Input& in);
+
 // p at the deflection y >= 0; `limited` tells whether the initial line k z y
 // cut the value of the curve's other pieces.
 double Reese_Sand_p(const Reese_Sand_Curve& c, double y, bool& limited);

@@ -112,24 +112,18 @@ double Unit_Weight_In_kN_m3(double gamma, bool us);
 // would give the same vertical effective stress. z below the ground and
 // gamma in the run's units.
 double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer, bool us);
-// The same in the units of the current run.
-double Length_In_Metres(double length);
-double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer);
 
-// Residual strength of a hybrid liquefied-sand layer at the depth xv below
-// the pile head, in the run's stress unit (psi, or kPa in SI and generic
-// runs), from the input or from the corrected blow count N.
+// Residual strength of a hybrid liquefied-sand layer at a depth, in the
+// run's stress unit (psi, or kPa in SI and generic runs), from the input or
+// from the corrected blow count N.
 struct Residual_Strength {
     double S = 0.0;
     double N = 0.0;
     bool from_blow_count = false;
 };
-double Hybrid_Blow_Count(int layer, double xv);
-Residual_Strength Hybrid_Residual_Strength(int layer, double xv);
 // Ultimate value of the residual-strength (soft-clay shaped) curve in kN/m:
 // S, b, the depth z below the ground and gamma in the run's units.
 double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma, bool us);
-double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma);
 // The hybrid curve never rises above the lower of its two ultimate values.
 double Hybrid_Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law, double pu_residual_kN);
 
