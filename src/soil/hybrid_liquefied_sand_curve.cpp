@@ -111,10 +111,4 @@ double Hybrid_Liquefied_Sand_Modulus(const Curve& c, double y, double pm, double
     return pm * Hybrid_Liquefied_Sand_p_kN(c, Length_In_Metres(y, us)) * force / (ym * y);
 }
 
-Hybrid_Liquefied_Sand_Fault Check_Hybrid_Liquefied_Sand(double b, double gamma) {
-    if (!(b > 0.0)) return Hybrid_Liquefied_Sand_Fault::Pile_Width;
-    if (gamma < 0.0) return Hybrid_Liquefied_Sand_Fault::Unit_Weight;
-    return Hybrid_Liquefied_Sand_Fault::None;
-}
-
 }  // namespace korva

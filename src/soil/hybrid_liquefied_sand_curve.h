@@ -53,9 +53,4 @@ double Hybrid_Liquefied_Sand_Ultimate_Deflection(const Hybrid_Liquefied_Sand_Cur
 // held on the first pass of a case.
 double Hybrid_Liquefied_Sand_Modulus(const Hybrid_Liquefied_Sand_Curve& c, double y, double pm, double ym, bool us);
 
-// The first value a curve cannot use: the width (not positive), then the
-// unit weight (negative).
-enum class Hybrid_Liquefied_Sand_Fault { None, Pile_Width, Unit_Weight };
-Hybrid_Liquefied_Sand_Fault Check_Hybrid_Liquefied_Sand(double b, double gamma);
-
 }  // namespace korva

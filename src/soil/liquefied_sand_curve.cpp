@@ -45,10 +45,4 @@ double Liquefied_Sand_Modulus(const Liquefied_Sand_Curve& c, double yr, double p
     return pm * Liquefied_Sand_p(c, y) / (ym * y);
 }
 
-Liquefied_Sand_Fault Check_Liquefied_Sand(double b, double gamma) {
-    if (!(b > 0.0)) return Liquefied_Sand_Fault::Pile_Width;
-    if (gamma < 0.0) return Liquefied_Sand_Fault::Unit_Weight;
-    return Liquefied_Sand_Fault::None;
-}
-
 }  // namespace korva

@@ -37,9 +37,4 @@ void Liquefied_Sand_Point(const Liquefied_Sand_Curve& c, int j, double& y, doubl
 // deflection the modulus is the secant to where the curve reaches its cap.
 double Liquefied_Sand_Modulus(const Liquefied_Sand_Curve& c, double yr, double pm, double ym);
 
-// The first value a curve cannot use: the width (not positive), then the
-// unit weight (negative).
-enum class Liquefied_Sand_Fault { None, Pile_Width, Unit_Weight };
-Liquefied_Sand_Fault Check_Liquefied_Sand(double b, double gamma);
-
 }  // namespace korva

@@ -7,5 +7,9 @@ namespace korva {
 
 void PY_Soft_Clay(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 void PY_Soft_Clay_J(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Sand_Reese(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_API_Sand(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Liquefied_Sand(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Hybrid_Liquefied_Sand(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 
 }  // namespace korva

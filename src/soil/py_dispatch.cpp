@@ -42,10 +42,10 @@ const PY_Criterion_Row kCriteria[] = {
     {"StfClyBW", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_Free_Water},
     {"StfClyAW", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_No_Free_Water},
     {"StfClyAK", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_No_Free_Water_k},
-    {"Sand    ", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Sand_Reese},
-    {"API Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_API_Sand},
-    {"Liq Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Liquefied_Sand},
-    {"HyLiqSnd", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Hybrid_Liquefied_Sand},
+    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false, nullptr},
+    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false, nullptr},
+    {"Liq Sand", PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, nullptr, true, false, nullptr, true},
+    {"HyLiqSnd", PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, nullptr, true, false, nullptr, true, true},
     {"WeakRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Weak_Rock},
     {"Vuggy LS", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Vuggy_Limestone},
     {"Piedmont", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Piedmont_Residual},
@@ -129,6 +129,7 @@ void Fill_PY_Site(PY_Site& site, int layer, int i, int s, bool print) {
     site.layer = layer;
     site.point = i;
     site.first_point = S.i_PYFirstNode;
+    site.last_point = S.i_PYLastNode;
     site.x = N.XAtNode(i);
     site.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
     site.ground_surface = S.XGroundSurface;
@@ -174,18 +175,21 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     if (row.layer_check != nullptr && !row.layer_check(layer)) return;
     const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int sides = py_curve_work.i_NumPYSides;
+    const int sides = row.one_side ? 1 : py_curve_work.i_NumPYSides;
     PY_Curve& curve = curve_at_site;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
             PY_Site site;
             Fill_PY_Site(site, layer, i, s, print);
+            site.num_sides = sides;
             PY_Parameters parameters;
             if (!row.look_up(site, parameters)) return;
             row.curve(site, parameters, kept_curves(i, s), curve);
             const PY_Status& status = curve.status;
-            for (int w = 1; w <= status.num_warnings; ++w)
+            for (int w = 1; w <= status.num_warnings; ++w) {
+                Write_PY_Warning_Text(status.warnings(w));
                 Register_Warning(status.warnings(w), PY_Warning_Place(layer, i, site.xv));
+            }
             if (!print && curve.has_modulus) pile_node_arrays.EsAtNode(i) = curve.Es;
             if (status.error != PY_Error::None) {
                 Report_PY_Error(row, site, status);
@@ -196,7 +200,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
                 continue;
             }
             if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name)) return;
-            if (row.movement_load) Apply_Soil_Movement_Load(i, site.x);
+            if (row.movement_load) Apply_Soil_Movement_Load(i, row.load_at_vertical_depth ? site.xv : site.x);
         }
     }
 }
@@ -236,6 +240,10 @@ const PY_Criterion_Row* PY_Criterion_Named(std::string_view name) {
 
 void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClay"), layer); }
 void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClyJ"), layer); }
+void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Sand    "), layer); }
+void Compute_PY_API_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("API Sand"), layer); }
+void Compute_PY_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Liq Sand"), layer); }
+void Compute_PY_Hybrid_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("HyLiqSnd"), layer); }
 
 namespace {
 

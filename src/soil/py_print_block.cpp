@@ -90,6 +90,11 @@ const std::string& Unit_Label(PY_Unit unit) {
         return u.UnitUnitWeight;
     case PY_Unit::Subgrade_Modulus:
         return u.UnitSubgradeModulus;
+    case PY_Unit::Force_Per_Length_Per_Length: {
+        static std::string modulus;
+        modulus = Trim_Right(u.UnitForcePerLength) + Trim_Right(u.UnitSlash) + Trim_Right(u.UnitLength);
+        return modulus;
+    }
     }
     return none;
 }
@@ -144,7 +149,7 @@ void Write_PY_Points(const PY_Site& site, const PY_Curve& curve) {
 void Print_PY_Block(const PY_Site& site, const PY_Curve& curve) {
     const PY_Heading& h = curve.heading;
     Write_PY_Line7(site.output_depth, h.line7, site.point, site.side, site.num_sides);
-    Write_PY_Title(h.title);
+    if (!h.title.empty()) Write_PY_Title(h.title);  // an empty title: the criterion writes its own lines
     bool table_written = false;
     for (int n = 1; n <= h.num_lines; ++n) {
         const PY_Heading_Line& line = h.lines(n);

@@ -29,6 +29,7 @@ struct PY_Site {
     int layer = 0;
     int point = 0;        // node in the solver passes, output point in print mode
     int first_point = 0;  // the layer's first node or output point
+    int last_point = 0;   // the layer's last node or output point
     double x = 0.0;       // depth along the pile (pile properties)
     double xv = 0.0;      // vertical depth below the pile head (soil lookups, multipliers)
     double z0 = 0.0;      // depth below the ground surface, xv - ground_surface
@@ -78,6 +79,12 @@ struct PY_Parameters {
     bool c_at_interface = false;  // the strength lookup landed on a layer interface
     double eps50 = 0.0;           // strain at half the strength (0 or less: the default by strength)
     double J = 0.5;               // Matlock's J
+    double phi = 0.0;             // friction angle at xv, degrees
+    double k = 0.0;               // subgrade modulus of the layer at xv (0 until a default replaces it)
+    bool k_defaulted = false;     // the layer's top k is 0 or less: the default k over the whole layer
+    double residual_strength = 0.0;         // residual strength of liquefied sand at xv (psi or kPa)
+    double blow_count = 0.0;                // corrected blow count (N1)60-cs at xv
+    bool residual_from_blow_count = false;  // the residual strength comes from the blow count
 };
 
 // What went wrong with a curve. The dispatch reports each through output/
@@ -94,6 +101,14 @@ enum class PY_Error {
     Soft_Clay_J_No_Epsilon50,       // the same with J (238)
     Soft_Clay_Modulus_NaN,          // Runtime Error 33 (limiting) or 34
     Soft_Clay_J_Modulus_NaN,        // Runtime Error 35 (limiting) or 36
+    Friction_Angle,                 // negative, or 90 degrees or more (Input Data Error 45)
+    Subgrade_Modulus,               // k falls below zero inside the layer (Input Data Error 45)
+    Sand_No_Default_k,              // a default k in generic units (Runtime Error 13)
+    Reese_Sand_Zero_Friction_Angle, // Input Data Error 8
+    Reese_Sand_Slope,               // the net slope reaches the friction angle (Input Data Error 9)
+    Reese_Sand_Modulus_NaN,         // Runtime Error 31, or 32 (limiting: the initial modulus)
+    API_Sand_Zero_Friction_Angle,   // Input Data Error 1
+    API_Sand_Slope,                 // the net slope reaches the friction angle (Input Data Error 2)
 };
 
 inline constexpr int kMaxPYWarnings = 4;
@@ -126,6 +141,7 @@ enum class PY_Unit {
     Soil_Stress,       // lbs/ft**2 or kN/m**2
     Unit_Weight,       // pcf or kN/m**3
     Subgrade_Modulus,  // pci or kN/m**3
+    Force_Per_Length_Per_Length,  // lb/in/in or kN/m/m: a modulus of the curve
 };
 
 // How a heading value is written in its field.
@@ -211,6 +227,8 @@ struct PY_Criterion_Row {
     bool movement_load;            // sets the equivalent load under soil movement
     bool stop_layer;               // equivalent depths are not used below it
     void (*generator)(int layer);  // a criterion not yet on the site: its old generator, the rest empty
+    bool one_side = false;         // one curve per point, also where a print draws two sides on sloping ground
+    bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
 };
 
 // Reset what a criterion writes before it is called again.

@@ -36,20 +36,6 @@ Sand_Layer_k Look_Up_Sand_Layer_k(int layer, double xv) {
     return r;
 }
 
-double Sand_Equivalent_Depth(int layer, double xv, double z) {
-    const Soil_Layers& L = soil_layers;
-    const Layering_Correction_Data& C = layering_correction_data;
-    double H;
-    if (layer == 1) {
-        H = xv - L.XLayerTop(1);
-    } else {
-        const double zeq = C.XEquivalentDepth(layer);
-        H = C.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed ? zeq + xv - L.XLayerTop(layer) : z;
-    }
-    if (L.XLayerBottom(1) < -1e-8 || L.XLayerBottom(2) < -1e-8) H = xv - L.XLayerTop(1);
-    return H;
-}
-
 double Hybrid_Blow_Count(int layer, double xv) {
     const Soil_Property_Profiles& P = soil_property_profiles;
     return Interpolate_In_Layer(layer, xv, P.SoilNSPT(2 * layer - 1), P.SoilNSPT(2 * layer));

@@ -1,8 +1,7 @@
 #pragma once
 // The layer values the sand criteria look up for a curve besides the
-// strengths: the subgrade modulus of a Reese or API sand layer, the
-// equivalent depth of the wedge, and the blow count and residual strength
-// of a hybrid liquefied-sand layer; and the liquefied-sand conversions in the
+// strengths: the subgrade modulus of a Reese or API sand layer, and the blow
+// count and residual strength of a hybrid liquefied-sand layer; and the liquefied-sand conversions in the
 // units of the current run, for the layering correction.
 #include "soil/sand_resistance.h"
 
@@ -16,14 +15,6 @@ struct Sand_Layer_k {
     bool defaulted = false;
 };
 Sand_Layer_k Look_Up_Sand_Layer_k(int layer, double xv);
-
-// The equivalent depth H of the wedge resistance and of the coefficient
-// lookup at xv (z below the ground): the depth in the first layer; below it
-// the layer's equivalent depth plus the depth into the layer, or z below a
-// layer of rock (or before the layering correction has run); the depth into
-// the first layer again when the first or second layer ends above the pile
-// head.
-double Sand_Equivalent_Depth(int layer, double xv, double z);
 
 // The corrected blow count (N1)60-cs of a hybrid liquefied-sand layer at xv,
 // and its residual strength there.

@@ -78,11 +78,9 @@ Sand_Resistance API_Sand_Resistance(const Sand_Wedge& w, const Sand_Wedge_Factor
                                     double b, double H, double z);
 
 // Default subgrade modulus of the sand criteria from the friction angle
-// (radians) and the effective unit weight; Runtime Error 13 and 0 in generic
-// units.
-double fn_Default_k_API_Sand(double phi, double gamma, int units);
-// The same table for a US customary (`us`) or SI run; no default exists in
-// generic units, where neither is set, and the value is 0.
+// (radians) and the effective unit weight, in a US customary (`us`) or SI
+// run; no default exists in generic units, where neither is set, and the
+// value is 0.
 double Default_k_Sand(double phi, double gamma, bool us, bool si);
 
 // Liquefied sand after Rollins et al. (2005): p = Pd A (B y)^C with y in mm
