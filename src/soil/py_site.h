@@ -231,9 +231,11 @@ struct PY_Criterion_Row {
     bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
 };
 
-// Reset what a criterion writes before it is called again.
+// Reset what a criterion writes before it is called again (the status's value,
+// limiting and text mean something only with its error).
 inline void Begin_PY_Curve(PY_Curve& curve) {
-    curve.status = PY_Status{};
+    curve.status.error = PY_Error::None;
+    curve.status.num_warnings = 0;
     curve.has_modulus = false;
     curve.num_points = 0;
     curve.heading.num_lines = 0;
