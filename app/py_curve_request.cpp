@@ -108,6 +108,14 @@ const char* Error_Name(korva::PY_Error e) {
     case korva::PY_Error::Soft_Clay_J_No_Epsilon50: return "no default epsilon_50";
     case korva::PY_Error::Soft_Clay_Modulus_NaN: return "modulus not a number";
     case korva::PY_Error::Soft_Clay_J_Modulus_NaN: return "modulus not a number";
+    case korva::PY_Error::Friction_Angle: return "friction angle";
+    case korva::PY_Error::Subgrade_Modulus: return "subgrade modulus k";
+    case korva::PY_Error::Sand_No_Default_k: return "no default k in generic units";
+    case korva::PY_Error::Reese_Sand_Zero_Friction_Angle: return "friction angle";
+    case korva::PY_Error::Reese_Sand_Slope: return "slope steeper than the friction angle";
+    case korva::PY_Error::Reese_Sand_Modulus_NaN: return "modulus not a number";
+    case korva::PY_Error::API_Sand_Zero_Friction_Angle: return "friction angle";
+    case korva::PY_Error::API_Sand_Slope: return "slope steeper than the friction angle";
     }
     return "error";
 }
@@ -168,6 +176,11 @@ std::string Answer_PY_Curve_Request(std::string_view text) {
     parameters.c = Number(r, "c", 0.0);
     parameters.eps50 = Number(r, "eps50", 0.0);
     parameters.J = Number(r, "J", 0.5);
+    parameters.phi = Number(r, "phi", 0.0);
+    parameters.k = Number(r, "k", 0.0);
+    parameters.k_defaulted = parameters.k <= 0.0;
+    parameters.residual_strength = Number(r, "residual_strength", 0.0);
+    parameters.blow_count = Number(r, "N", 0.0);
     korva::PY_Curve curve;
     if (!korva::py_curve(Name8(criterion), parameters, site, curve))
         return Answer(criterion, false, "not available", nullptr);

@@ -12,6 +12,7 @@
 #include "soil/clay_silt_resistance.h"
 #include "soil/layering_correction.h"
 #include "soil/py_loess.h"
+#include "soil/sand_lookups.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"

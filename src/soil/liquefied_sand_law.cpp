@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/input_records.h"
 #include "soil/sand_resistance.h"
-#include "soil/soil_messages.h"
 
 namespace korva {
 
@@ -14,14 +12,6 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kKNm3PerPci = 271.4471312;
-constexpr double kPsfPerPsi = 144.0;
-constexpr double kPsfPerKPa = 20.8854351212083;
-
-double Interpolate_In_Layer(int layer, double x, double top, double bottom) {
-    const double x0 = soil_layers.XLayerTop(layer), x1 = soil_layers.XLayerBottom(layer);
-    if (x1 == x0) return top;
-    return top + (x - x0) * (bottom - top) / (x1 - x0);
-}
 
 }  // namespace
 
@@ -51,48 +41,23 @@ double Liquefied_Sand_p_kN(const Liquefied_Sand_Law& law, double y_mm) {
 
 double Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law) { return law.Pd * law.Plim; }
 
-double Length_In_Metres(double length) { return Is_US_Units() ? length * kMetresPerInch : length; }
+double Length_In_Metres(double length, bool us) { return us ? length * kMetresPerInch : length; }
 
-double Unit_Weight_In_kN_m3(double gamma) { return Is_US_Units() ? gamma * kKNm3PerPci : gamma; }
+double Unit_Weight_In_kN_m3(double gamma, bool us) { return us ? gamma * kKNm3PerPci : gamma; }
 
-double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer) {
-    const double z_m = Length_In_Metres(z);
-    return below_first_layer ? z_m * Unit_Weight_In_kN_m3(gamma) / 10.0 : z_m;
+double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer, bool us) {
+    const double z_m = Length_In_Metres(z, us);
+    return below_first_layer ? z_m * Unit_Weight_In_kN_m3(gamma, us) / 10.0 : z_m;
 }
 
-double Hybrid_Blow_Count(int layer, double xv) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    return Interpolate_In_Layer(layer, xv, P.SoilNSPT(2 * layer - 1), P.SoilNSPT(2 * layer));
-}
-
-Residual_Strength Hybrid_Residual_Strength(int layer, double xv) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const int t = 2 * layer - 1, b = 2 * layer;
-    Residual_Strength r;
-    r.N = Hybrid_Blow_Count(layer, xv);
-    if (P.SoilResidualStrength(t) <= 0.0 && P.SoilResidualStrength(b) <= 0.0) {
-        r.from_blow_count = true;
-        // The correlation starts at a blow count of 5; below it the sand is
-        // taken to keep no residual strength.
-        double psf = 0.0;
-        if (r.N > 16.0) psf = 742.4853369999999;
-        else if (r.N >= 5.0) psf = ((0.083467 * r.N + 2.000777) * r.N - 12.642774) * r.N + 90.689977;
-        r.S = Is_US_Units() ? psf / kPsfPerPsi : psf / kPsfPerKPa;
-        if (r.N > 16.0) r.S = Is_US_Units() ? 5.15614817361111 : 35.55038871304321;
-        return r;
-    }
-    // The stored value is in the run's stress unit already (psi or kPa).
-    r.S = Interpolate_In_Layer(layer, xv, P.SoilResidualStrength(t), P.SoilResidualStrength(b));
-    return r;
-}
-
-double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma) {
+double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma, bool us) {
     if (!(S > 0.0) || !(b > 0.0)) return 0.0;
     const double depth = std::max(z, 0.0);
     // (gamma z / S + 3 + 0.5 z / b) S b, multiplied out.
     const double p = std::min(9.0 * S * b, gamma * depth * b + 3.0 * S * b + 0.5 * S * depth);
-    return Is_US_Units() ? p / kHybridLbPerInPerKNPerM : p;
+    return us ? p / kHybridLbPerInPerKNPerM : p;
 }
+
 
 double Hybrid_Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law, double pu_residual_kN) {
     return std::min(Liquefied_Sand_Ultimate_kN(law), pu_residual_kN);

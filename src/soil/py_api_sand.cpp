@@ -1,328 +1,144 @@
-// Sand p-y curves of the API recommendations: p = A pu tanh(k z y / (A pu)),
-// with the API shallow and deep resistances on level ground and the
-// sloping-ground wedge of Reese et al. otherwise.
-#include <algorithm>
+// Sand p-y curves of the API recommendations at a site: the checks of the
+// layer's values, the curve (api_sand_curve.cpp), its modulus or its points,
+// and the heading of its printed block.
 #include <cmath>
+#include <string>
 
 #include "common/fortran_format.h"
-#include "records/input_records.h"
-#include "output/errors.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "output/warnings.h"
-#include "records/pile_records.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_print_block.h"
-#include "soil/sand_resistance.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/api_sand_curve.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
+#include "soil/sand_site.h"
 
 namespace korva {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kRadiansToDegrees = 180.0 / kPi;
 
-struct API_Curve {
-    double A = 0.0;
-    double pu = 0.0;
-    double kz = 0.0;
-    double z = 0.0;
-};
-
-double API_p(const API_Curve& c, double y) {
-    const double Apu = c.A * c.pu;
-    if (c.z < 1e-10 || !(Apu > 0.0)) return 0.0;
-    return Apu * std::tanh(c.kz * y / Apu);
-}
-
-std::string F12(double v, int d) { return Report_F(v, 12, d); }
-
-void Report_Zero_Friction_Angle(int layer) {
-    const std::string lines[] = {"**** Input Data Error No. 1 ****", "",
-                                 "An error was detected in the input data when computing a p-y.",
-                                 "curve using the API sand criteria for layer " + Format_I0(layer) + ".", "",
-                                 "Problem:  A zero was input for the friction angle for sand.", "",
-                                 "Solution:  Check the friction angle values and revise the ",
-                                 "data to correct this problem.", ""};
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Report_Error("INP00001", 101);
-}
-
-void Report_Slope_Too_Steep(int layer, double phi_deg) {
-    const std::string L = Format_I0(layer);
-    const std::string lines[] = {"**** Input Data Error No. 2 ****", "",
-                                 "An error was detected in the input data when computing a p-y curve using the ",
-                                 "API criteria for sand for layer " + L + ".", "",
-                                 "Problem:  The combined angles of pile batter and ground slope can not be ",
-                                 "          greater than the internal friction angle of the sand.", "",
-                                 "Solution: Set the combined values for pile batter and ground slope angle to ",
-                                 "          be less than the angle of friction.", ""};
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-    const double slope = pile_geometry.GroundSlope * kRadiansToDegrees;
-    if (slope > phi_deg) {
-        const std::string more[] = {"In this case, for layer " + L + " the ground slope angle is " +
-                                        Trim(Report_F(slope, 40, 2)) + " degrees ",
-                                    "and is greater than the friction angle of " + Trim(Report_F(phi_deg, 40, 2)) +
-                                        " degrees. ",
-                                    "",
-                                    "The friction angle of this soil must be higher than the ground slope angle in order to run."};
-        for (const std::string& line : more) Write_Text_Line(line);
-        for (const std::string& line : more) Write_Runtime_Line(line);
+// The warnings of the values, then their first fault as an error of the
+// status; false when there is one.
+bool Values_Usable(const PY_Site& s, const PY_Parameters& p, PY_Status& status) {
+    const API_Sand_Check c = Check_API_Sand(p.phi, s.b, s.gamma, p.k, p.k_defaulted, s.point == s.first_point);
+    if (c.warn_friction_angle) Add_PY_Warning(status, -303);
+    if (c.warn_default_k) Add_PY_Warning(status, -3030);
+    switch (c.fault) {
+        case API_Sand_Fault::None:
+            return true;
+        case API_Sand_Fault::Zero_Friction_Angle:
+            return Fail_PY_Curve(status, PY_Error::API_Sand_Zero_Friction_Angle);
+        case API_Sand_Fault::Pile_Width:
+            return Fail_PY_Curve(status, PY_Error::Pile_Width, s.b);
+        case API_Sand_Fault::Negative_k:
+            return Fail_PY_Curve(status, PY_Error::Subgrade_Modulus, p.k);
+        case API_Sand_Fault::Friction_Angle:
+            return Fail_PY_Curve(status, PY_Error::Friction_Angle, p.phi);
+        case API_Sand_Fault::Unit_Weight:
+            return Fail_PY_Curve(status, PY_Error::Unit_Weight, s.gamma);
     }
-    Report_Error("INP00002", 102);
+    return true;
 }
 
-// Sloping-ground factors for a movement in the direction d. A direction
-// within 1e-14 of zero counts as positive, as an exact zero does on a
-// positive slope.
-Sand_Wedge_Factors Slope_Factors(const Sand_Wedge& w, double Ka_slope, double T, double d) {
-    Sand_Wedge_Factors f;
-    f.Ka = Ka_slope;
-    const double t = std::tan(T) * std::tan(w.beta);
-    const bool positive_move = d >= -1e-14;
-    const bool positive_slope = pile_geometry.NetSlopeAngle > 1e-14;
-    const double F = positive_move == positive_slope ? 1.0 + t : 1.0 - t;
-    if (F > 1e-20) {
-        if (F > 1.0) {
-            const double r = t / F;
-            f.h = 4.0 * r * r * r - 3.0 * r * r + 1.0;
-            f.g1 = f.g2 = 1.0 / F;
-        } else {
-            f.h = 1.0 + 3.0 * t / ((1.0 + t) * F);
-            f.g1 = (1.0 + t) / F;
-            f.g2 = 1.0;
-        }
-    }
-    f.flow_only = F <= 1e-10;
-    return f;
-}
-
-struct Print_Values {
-    int layer = 0, side = 1, sides = 1;
-    double xv = 0.0, z = 0.0, H = 0.0, b = 0.0, gamma = 0.0, phi_deg = 0.0, k = 0.0;
-    double C1 = 0.0, C2 = 0.0, C3 = 0.0, Pus = 0.0, Pud = 0.0, pm = 1.0, ym = 1.0;
-    bool defaulted = false;
-};
-
-void Print_Curve(const Print_Values& v, const API_Curve& c, int point) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
-    Write_PY_Title(option_flags.b_Cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
-                                         : "p-y Curve Computed Using API Sand Criteria for Static Loading");
-    Write_PY_Value_Line("Soil Layer Number", Format_I(v.layer, 12), "");
+void API_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, double H, const API_Sand_Curve& c,
+                      PY_Heading& h) {
+    const bool us = PY_US_Units(s);
+    h.title = s.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                       : "p-y Curve Computed Using API Sand Criteria for Static Loading";
+    h.line7 = us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
+                 : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ";
+    h.line8_tail = us ? "y(in), p(lb/in), for API sand" : "y(m),  p(kN/m),  for API sand";
+    Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
+    // Feet as a twelfth of the inches (not as inches over 12, which can
+    // differ in the last place).
     const double scale = us ? 1.0 / 12.0 : 1.0;
-    const std::string& depth_unit = us ? u.UnitLongLength : u.UnitLength;
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(v.layer) + " below pile head",
-                        F12(soil_layers.XLayerTop(v.layer) * scale, 3), depth_unit);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(v.xv * scale, 3), depth_unit);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(v.z * scale, 3), depth_unit);
-    Write_PY_Value_Line(us ? "Equiv. depth of p-y curve below ground surface"
-                           : "Equivalent depth of p-y curve below ground surface",
-                        F12(v.H * scale, 3), depth_unit);
+    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", s.layer_top * scale, 3,
+                 depth_unit);
+    Add_PY_Value(h, "Depth of p-y curve below pile head", s.xv * scale, 3, depth_unit);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface", s.z0 * scale, 3, depth_unit);
+    Add_PY_Value(h, us ? "Equiv. depth of p-y curve below ground surface"
+                       : "Equivalent depth of p-y curve below ground surface",
+                 H * scale, 3, depth_unit);
     if (us) {
-        Write_PY_Value_Line("Pile diameter", F12(v.b, 3), u.UnitLength);
-        Write_PY_Value_Line("Average effective unit weight", F12(v.gamma * 1728.0, 3), u.UnitUnitWeight);
+        Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+        Add_PY_Value(h, "Average effective unit weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
     } else {
-        Write_PY_Value_Line("Pile diameter", F12(v.b * 1000.0, 3), u.UnitShortLength);
-        Write_PY_Value_Line("Average effective unit weight", F12(v.gamma, 5), u.UnitSubgradeModulus);
+        Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+        Add_PY_Value(h, "Average effective unit weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
     }
-    Write_PY_Value_Line("Ground slope angle", F12(pile_geometry.GroundSlope * kRadiansToDegrees, 3), "degrees");
-    Write_PY_Value_Line("Pile batter angle", F12(pile_geometry.PileBatter * kRadiansToDegrees, 3), "degrees");
-    Write_PY_Value_Line("Effective slope angle", F12(pile_geometry.NetSlopeAngle * kRadiansToDegrees, 3), "degrees");
-    if (v.sides == 2) {
-        Write_Report_Text("Direction of movement");
-        Tab_Report_To(56);
-        Write_Report_Line(v.side == 1 ? "=     Positive" : "=     Negative");
-    }
-    Write_PY_Value_Line("Angle of friction", F12(v.phi_deg, 3), "degrees");
-    Write_PY_Value_Line("A", F12(c.A, 5), "");
-    Write_PY_Value_Line("k_py", F12(v.k, 3), u.UnitSubgradeModulus);
-    Write_PY_Value_Line("C1", F12(v.C1, 5), "");
-    Write_PY_Value_Line("C2", F12(v.C2, 5), "");
-    Write_PY_Value_Line("C3", F12(v.C3, 5), "");
-    Write_PY_Value_Line("Pus", F12(v.Pus, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pud", F12(v.Pud, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("Pu", F12(c.pu, 3), u.UnitForcePerLength);
-    Write_PY_Value_Line("p-multiplier", F12(v.pm, 5), "");
-    Write_PY_Value_Line("y-multiplier", F12(v.ym, 5), "");
-    Write_Text_Line("");
-    if (layering_correction_data.i_CorrectionStopCount > 0) {
-        Write_Text_Line("This layer is below one or more layers of rock. In this case, the ");
-        Write_Text_Line("layering correction is not used and the true depth below the ground ");
-        Write_Text_Line("surface is used when computing the p-y curve. ");
+    Add_PY_Slope_Angles(h, s);
+    Add_PY_Direction(h);
+    Add_PY_Value(h, "Angle of friction", p.phi, 3, "degrees");
+    Add_PY_Value(h, "A", c.A, 5);
+    Add_PY_Value(h, "k_py", k_py, 3, PY_Unit::Subgrade_Modulus);
+    Add_PY_Value(h, "C1", c.C1, 5);
+    Add_PY_Value(h, "C2", c.C2, 5);
+    Add_PY_Value(h, "C3", c.C3, 5);
+    Add_PY_Value(h, "Pus", c.r.shallow, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "Pud", c.r.deep, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "Pu", c.r.governing, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "p-multiplier", s.pm, 5);
+    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Text(h, "");
+    // The same note as Reese sand's, broken into lines of its own.
+    if (s.stop_layers_above > 0) {
+        Add_PY_Text(h, "This layer is below one or more layers of rock. In this case, the ");
+        Add_PY_Text(h, "layering correction is not used and the true depth below the ground ");
+        Add_PY_Text(h, "surface is used when computing the p-y curve. ");
     } else {
-        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
+        Add_PY_Text(h, "This p-y curve is computed using the equivalent depth.");
     }
-    Print_PY_Table_Heading(run_options.IUNITS);
-    Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth,
-                   us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
-                      : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ",
-                   point, v.side, v.sides);
-    // Sixteen steps to k z y / (A pu) = 2 pi, where tanh is 1 to 1e-5.
-    double step;
-    if (c.kz > 0.0) step = kPi / 8.0 * c.A * c.pu / c.kz;
-    else step = us ? 0.05 : 0.00127;
-    const std::string tail = us ? "y(in), p(lb/in), for API sand" : "y(m),  p(kN/m),  for API sand";
-    for (int j = 1; j <= 17; ++j) {
-        const double y = (j - 1) * step;
-        const double p = API_p(c, y);
-        Write_PY_Table_Row(v.ym * y, v.pm * p);
-        Write_PY_Line8(v.ym * y, v.pm * p, j, tail);
-    }
-    if (v.defaulted) {
-        Write_Text_Line("");
-        Write_Text_Line("The above p-y curve was computed using the internal default value of k.");
-        Write_Text_Line("");
+    if (p.k_defaulted) {
+        Add_PY_Table(h);
+        Add_PY_Text(h, "");
+        Add_PY_Text(h, "The above p-y curve was computed using the internal default value of k.");
+        Add_PY_Text(h, "");
     }
 }
 
 }  // namespace
 
-void Compute_PY_API_Sand(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    Soil_Property_Profiles& P = soil_property_profiles;
-    const Soil_Layers& L = soil_layers;
-    const Layering_Correction_Data& LC = layering_correction_data;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
-
-    for (int i = first; i <= last; ++i) {
-        for (int s = 1; s <= W.i_NumPYSides; ++s) {
-            W.i_PYSide = s;
-            Print_Values v;
-            v.layer = layer;
-            v.side = s;
-            v.sides = W.i_NumPYSides;
-            const double x = N.XAtNode(i);
-            v.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-            v.z = v.xv - S.XGroundSurface;
-            W.ZAtCurve = v.z;
-
-            v.b = PY_Pile_Width_at_Depth(x);
-            if (run_state.i_ErrorNumber > 0) return;
-            v.gamma = fn_Gamma_Avg_at_Depth_X(v.xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            W.GammaAvgAtCurve = v.gamma;
-            v.phi_deg = fn_Phi_at_Depth_X(v.xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            W.PhiDegrees = v.phi_deg;
-            W.PhiRad = kPi * v.phi_deg / 180.0;
-            v.pm = fn_PMult_at_Depth_X(v.xv);
-            if (run_state.i_ErrorNumber > 0) return;
-            v.ym = fn_y_Multiplier_at_Depth(v.xv);
-            if (run_state.i_ErrorNumber > 0) return;
-
-            if (v.phi_deg < 20.0 || v.phi_deg > 48.0) Register_Warning(-303, PY_Warning_Place(layer, i, v.xv));
-            if (P.SoilKTop(layer) <= 0.0) {
-                v.defaulted = true;
-                P.SoilKTop(layer) = 0.0;
-                P.SoilKBottom(layer) = 0.0;
-                if (v.phi_deg < 29.0 || v.phi_deg > 41.0) Register_Warning(-3030, PY_Warning_Place(layer, i, v.xv));
-            }
-            v.k = P.SoilKTop(layer);
-            if (P.SoilKBottom(layer) != v.k && L.XLayerBottom(layer) != L.XLayerTop(layer))
-                v.k += (v.xv - L.XLayerTop(layer)) * (P.SoilKBottom(layer) - v.k) /
-                       (L.XLayerBottom(layer) - L.XLayerTop(layer));
-            if (i > first && W.PhiRad < 1e-10) {
-                Name_Property_Line(layer, P.SoilPhi, Is_Positive);
-                Report_Zero_Friction_Angle(layer);
-                return;
-            }
-            if (!(v.b > 0.0)) {
-                Report_Meaningless_Soil_Property(layer, "API Sand", "pile width", v.b, v.xv);
-                return;
-            }
-            // A k that falls below zero inside the layer would make the
-            // whole curve negative.
-            if (v.k < 0.0) {
-                Name_Modulus_Line(layer, Is_Not_Negative);
-                Report_Meaningless_Soil_Property(layer, "API Sand", "subgrade modulus k", v.k, v.xv);
-                return;
-            }
-            if (v.gamma < 0.0 || W.PhiRad < 0.0 || !(v.phi_deg < 90.0)) {
-                const bool angle = W.PhiRad < 0.0 || !(v.phi_deg < 90.0);
-                if (angle) Name_Property_Line(layer, P.SoilPhi, Is_Friction_Angle);
-                else Name_Unit_Weight_Line(layer);
-                Report_Meaningless_Soil_Property(layer, "API Sand", angle ? "friction angle" : "effective unit weight",
-                                                 angle ? v.phi_deg : v.gamma, v.xv);
-                return;
-            }
-
-            const Sand_Wedge w = Sand_Wedge_From_Degrees(v.phi_deg);
-            W.AlphaRad = w.alpha;
-            W.BetaRad = w.beta;
-            W.K0 = w.K0;
-            W.KActive = w.Ka;
-            W.KPassive = w.Kp;
-
-            if (layer == 1) {
-                v.H = v.xv - L.XLayerTop(1);
-            } else {
-                const double zeq = LC.XEquivalentDepth(layer);
-                v.H = LC.i_CorrectionStopCount == 0 && zeq != kEquivalentDepthNotComputed
-                          ? zeq + v.xv - L.XLayerTop(layer)
-                          : v.z;
-            }
-            if (L.XLayerBottom(1) < -1e-8 || L.XLayerBottom(2) < -1e-8) v.H = v.xv - L.XLayerTop(1);
-
-            const double T = std::fabs(pile_geometry.NetSlopeAngle);
-            const bool sloping = T > 1e-10;
-            Sand_Wedge_Factors f = Level_Ground_Factors(w);
-            API_Sand_Coefficients(w, v.C1, v.C2, v.C3);
-            if (sloping) {
-                const double cT = std::cos(T), cphi = std::cos(w.phi);
-                const double D = cT * cT - cphi * cphi;
-                if (D < 1e-10) {
-                    Name_Slope_Line();
-                    Report_Slope_Too_Steep(layer, v.phi_deg);
-                    return;
-                }
-                const double Ka_slope = cT * (cT - std::sqrt(D)) / (cT + std::sqrt(D));
-                double d;
-                if (print) d = W.i_NumPYSides == 2 ? (s == 1 ? 1.0 : -1.0) : 0.0;
-                else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement)
-                    d = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
-                else d = N.YAtNode(i);
-                f = Slope_Factors(w, Ka_slope, T, d);
-                v.C2 = w.Kp - Ka_slope;
-                v.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * std::tan(w.phi)) - Ka_slope;
-            }
-            const Sand_Resistance r = API_Sand_Resistance(w, f, sloping, v.gamma, v.b, v.H, v.z);
-            v.Pus = r.shallow;
-            v.Pud = r.deep;
-
-            if (v.k == 0.0) {
-                v.k = fn_Default_k_API_Sand(W.PhiRad, v.gamma, run_options.IUNITS);
-                if (run_state.i_ErrorNumber > 0) return;
-            }
-
-            API_Curve c;
-            c.pu = r.governing;
-            c.z = v.z;
-            c.kz = v.k * v.z;
-            if (option_flags.b_Cyclic) c.A = 0.9;
-            else c.A = std::max(0.9, 3.0 - 0.8 * (r.shallow <= r.deep ? v.H : v.z) / v.b);
-
-            if (print) {
-                Print_Curve(v, c, i);
-                continue;
-            }
-
-            const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / v.ym;
-            N.EsAtNode(i) = y < 1e-14 ? c.kz : v.pm * API_p(c, y) / (y * v.ym);
-            Apply_Soil_Movement_Load(i, x);
-        }
+void PY_API_Sand(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    PY_Status& status = curve.status;
+    if (!Values_Usable(s, p, status)) return;
+    API_Sand_Input in;
+    in.phi_deg = p.phi;
+    in.gamma = s.gamma;
+    in.b = s.b;
+    in.H = Sand_Equivalent_Depth(s);
+    in.z = s.z0;
+    in.slope = s.net_slope;
+    in.cyclic = s.cyclic;
+    in.positive_move = API_Sand_Moves_Positive(Sand_Direction(s));
+    if (API_Sand_Slope_Too_Steep(in.phi_deg, in.slope)) {
+        Fail_PY_Curve(status, PY_Error::API_Sand_Slope, p.phi);
+        return;
     }
+    // A k of 0 takes the default, whether the layer asked for it or k falls
+    // to 0 inside the layer; no default exists in generic units.
+    in.k = p.k;
+    if (in.k == 0.0) {
+        if (!PY_US_Units(s) && !PY_SI_Units(s)) {
+            Fail_PY_Curve(status, PY_Error::Sand_No_Default_k);
+            return;
+        }
+        in.k = Default_k_Sand(kPi * p.phi / 180.0, s.gamma, PY_US_Units(s), PY_SI_Units(s));
+    }
+    const API_Sand_Curve c = Build_API_Sand_Curve(in);
+    if (s.want == PY_Want::Modulus) {
+        const double y = std::fabs(s.y) / s.ym;
+        // Below 1e-14 the initial slope, without the multipliers.
+        curve.Es = y < 1e-14 ? c.kz : s.pm * API_Sand_p(c, y) / (y * s.ym);
+        curve.has_modulus = true;
+        return;
+    }
+    for (int j = 1; j <= 17; ++j) {
+        double y = 0.0, pj = 0.0;
+        API_Sand_Point(c, PY_US_Units(s), j, y, pj);
+        Set_PY_Point(curve, s, j, y, pj);
+    }
+    if (s.want == PY_Want::Block) API_Sand_Heading(s, p, in.k, in.H, c, curve.heading);
 }
 
 }  // namespace korva

@@ -42,10 +42,10 @@ const PY_Criterion_Row kCriteria[] = {
     {"StfClyBW", PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, "stiff clay with free water", true, false, nullptr},
     {"StfClyAW", PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, "stiff clay without free water", true, false, nullptr},
     {"StfClyAK", PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, "stiff clay without free water with k", true, false, nullptr},
-    {"Sand    ", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Sand_Reese},
-    {"API Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_API_Sand},
-    {"Liq Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Liquefied_Sand},
-    {"HyLiqSnd", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Hybrid_Liquefied_Sand},
+    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false, nullptr},
+    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false, nullptr},
+    {"Liq Sand", PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, nullptr, true, false, nullptr, true},
+    {"HyLiqSnd", PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, nullptr, true, false, nullptr, true, true},
     {"WeakRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Weak_Rock},
     {"Vuggy LS", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Vuggy_Limestone},
     {"Piedmont", PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, nullptr, false, true, nullptr, true},
@@ -125,6 +125,7 @@ void Begin_PY_Layer_Site(PY_Site& site, int layer, bool print) {
     const Pile_Geometry& G = pile_geometry;
     site.layer = layer;
     site.first_point = S.i_PYFirstNode;
+    site.last_point = S.i_PYLastNode;
     site.ground_surface = S.XGroundSurface;
     site.layer_top = L.XLayerTop(layer);
     site.layer1_top = L.XLayerTop(1);
@@ -181,6 +182,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     PY_Curve& curve = curve_at_site;
     PY_Site site;
     Begin_PY_Layer_Site(site, layer, print);
+    site.num_sides = sides;
     // Each lookup step sets the parameters its criterion reads at every point.
     PY_Parameters parameters;
     for (int i = first; i <= last; ++i) {
@@ -193,8 +195,10 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
             if (!row.look_up(site, parameters)) return;
             row.curve(site, parameters, kept_curves(i, s), curve);
             const PY_Status& status = curve.status;
-            for (int w = 1; w <= status.num_warnings; ++w)
+            for (int w = 1; w <= status.num_warnings; ++w) {
+                Write_PY_Warning_Text(status.warnings(w));
                 Register_Warning(status.warnings(w), PY_Warning_Place(layer, i, site.xv));
+            }
             if (!print && curve.has_modulus) pile_node_arrays.EsAtNode(i) = curve.Es;
             if (status.error != PY_Error::None) {
                 Report_PY_Error(row, site, status);
@@ -205,7 +209,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
                 continue;
             }
             if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name)) return;
-            if (movement) Apply_Soil_Movement_Load(i, site.x);
+            if (movement) Apply_Soil_Movement_Load(i, row.load_at_vertical_depth ? site.xv : site.x);
         }
     }
 }
@@ -245,6 +249,10 @@ const PY_Criterion_Row* PY_Criterion_Named(std::string_view name) {
 
 void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClay"), layer); }
 void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClyJ"), layer); }
+void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Sand    "), layer); }
+void Compute_PY_API_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("API Sand"), layer); }
+void Compute_PY_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Liq Sand"), layer); }
+void Compute_PY_Hybrid_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("HyLiqSnd"), layer); }
 
 namespace {
 

@@ -4,12 +4,14 @@
 // keeps one per node and side and hands it to the criterion with the site;
 // the answer never depends on what it held. One member a criterion.
 #include "soil/py_site.h"
+#include "soil/sand_reese_curve.h"
 #include "soil/soft_clay_curve.h"
 
 namespace korva {
 
 struct PY_Kept_Curve {
     Kept_Soft_Clay_Curve soft_clay;
+    Kept_Reese_Sand_Curve sand_reese;
 };
 
 }  // namespace korva

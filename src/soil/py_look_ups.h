@@ -62,5 +62,11 @@ bool Look_Up_Piedmont_Residual(PY_Site& site, PY_Parameters& parameters);
 bool Stiff_Clay_No_Free_Water_Layer_Usable(int layer);
 bool Stiff_Clay_No_Free_Water_k_Layer_Usable(int layer);
 bool Loess_Layer_Usable(int layer);
+bool Look_Up_Sand_Reese(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_API_Sand(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Liquefied_Sand(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Hybrid_Liquefied_Sand(PY_Site& site, PY_Parameters& parameters);
+// Layer checks (PY_Layer_Check), one a line.
+bool Liquefied_Sand_Loading_Cycles(int layer);  // at least one cycle of loading from the first liquefied-sand layer on
 
 }  // namespace korva

@@ -3,6 +3,7 @@
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "soil/py_clay_silt_messages.h"
+#include "soil/py_sand_messages.h"
 #include "soil/soil_messages.h"
 
 namespace korva {
@@ -72,6 +73,37 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
         return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
     case PY_Error::Cemented_Silt_No_Shape:
         return Report_Cemented_Silt_No_Shape(site, status.heading);
+    case PY_Error::Friction_Angle:
+        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Friction_Angle);
+        return Report_Meaningless(row, site, "friction angle", status.value);
+    case PY_Error::Subgrade_Modulus:
+        Name_Modulus_Line(layer, Is_Not_Negative);
+        return Report_Meaningless(row, site, "subgrade modulus k", status.value);
+    case PY_Error::Sand_No_Default_k:
+        return Report_Sand_No_Default_k();
+    case PY_Error::Reese_Sand_Zero_Friction_Angle:
+        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
+        return Report_Reese_Sand_Zero_Friction_Angle();
+    case PY_Error::Reese_Sand_Slope:
+        Name_Slope_Line();
+        return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
+    case PY_Error::Reese_Sand_Modulus_NaN:
+        return Report_Reese_Sand_Modulus_Not_A_Number(status.limiting, layer, site.point, site.xv, status.value);
+    case PY_Error::API_Sand_Zero_Friction_Angle:
+        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
+        return Report_API_Sand_Zero_Friction_Angle(layer);
+    case PY_Error::API_Sand_Slope:
+        Name_Slope_Line();
+        return Report_API_Sand_Slope_Too_Steep(layer, status.value);
+    }
+}
+
+void Write_PY_Warning_Text(int code) {
+    switch (code) {
+    case -302:
+        return Write_Reese_Sand_Friction_Angle_Warning();
+    default:
+        return;
     }
 }
 

@@ -11,6 +11,10 @@ namespace korva {
 // run's error word.
 void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_Status& status);
 
+// Writes the block a warning of a criterion's status carries where it arises
+// (most carry none), before it is counted.
+void Write_PY_Warning_Text(int code);
+
 // The blocks of the soft clay criteria (py_soft_clay_messages.cpp).
 void Report_Soft_Clay_Zero_Cohesion();
 void Report_Soft_Clay_J_Zero_Cohesion();

@@ -1,15 +1,11 @@
-// p- and y-multipliers of group action, the ten-point coefficient tables and
-// the fixed fits of empirical coefficients shared by several criteria.
+// p- and y-multipliers of group action and the fixed fits of empirical
+// coefficients shared by several criteria.
 #include <cmath>
 
 #include "records/input_records.h"
 #include "soil/soil_lookups.h"
 
 namespace korva {
-
-const double kTableDepthRatios[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
-const double kSandAStatic[10] = {2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.90, 0.88, 0.88};
-const double kSandACyclic[10] = {0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.90, 0.88, 0.88};
 
 namespace {
 
@@ -44,19 +40,6 @@ double Multiplier_at_Depth(const Array1<double, 80>& multiplier, double X) {
 double fn_PMult_at_Depth_X(double X) { return Multiplier_at_Depth(py_modification_factors.PMultiplier, X); }
 
 double fn_y_Multiplier_at_Depth(double X) { return Multiplier_at_Depth(py_modification_factors.YMultiplier, X); }
-
-double fn_Table_10_Interpolate(double a, double b, const double (&s)[10], const double (&r)[10]) {
-    const double x = a / b;
-    if (x > r[9]) return s[9];
-    int i = 9;  // zero-based index of the segment's upper end
-    for (int j = 1; j <= 9; ++j) {
-        if (x < r[j]) {
-            i = j;
-            break;
-        }
-    }
-    return s[i - 1] + (x - r[i - 1]) * (s[i] - s[i - 1]) / (r[i] - r[i - 1]);
-}
 
 double fn_As_Stiff_Clay(double x) {
     const double A = 0.0068981 * x * x * x - 0.0786111 * x * x + 0.2958796 * x + 0.2345;

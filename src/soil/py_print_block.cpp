@@ -95,6 +95,11 @@ const std::string& Unit_Label(PY_Unit unit) {
         composed = Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength);
         return composed;
     }
+    case PY_Unit::Force_Per_Length_Per_Length: {
+        static std::string modulus;
+        modulus = Trim_Right(u.UnitForcePerLength) + Trim_Right(u.UnitSlash) + Trim_Right(u.UnitLength);
+        return modulus;
+    }
     }
     return none;
 }
@@ -161,14 +166,14 @@ void Write_PY_Heading_Lines(const PY_Site& site, const PY_Heading& heading) {
 void Print_PY_Block(const PY_Site& site, const PY_Curve& curve) {
     const PY_Heading& h = curve.heading;
     Write_PY_Line7(site.output_depth, h.line7, site.point, site.side, site.num_sides);
-    if (h.title2.empty()) {
-        Write_PY_Title(h.title);
-    } else {
+    if (!h.title2.empty()) {
         Write_Text_Line("");
         Write_Text_Line("");
         Write_Text_Line(h.title);
         Write_Text_Line(h.title2);
         Write_Text_Line("");
+    } else if (!h.title.empty()) {
+        Write_PY_Title(h.title);  // an empty title: the criterion writes its own lines
     }
     bool table_written = false;
     for (int n = 1; n <= h.num_lines; ++n) {

@@ -29,6 +29,7 @@ struct PY_Site {
     int layer = 0;
     int point = 0;        // node in the solver passes, output point in print mode
     int first_point = 0;  // the layer's first node or output point
+    int last_point = 0;   // the layer's last node or output point
     double x = 0.0;       // depth along the pile (pile properties)
     double xv = 0.0;      // vertical depth below the pile head (soil lookups, multipliers)
     double z0 = 0.0;      // depth below the ground surface, xv - ground_surface
@@ -79,13 +80,17 @@ struct PY_Parameters {
     double eps50 = 0.0;           // strain at half the strength (0 or less: the default by strength)
     double J = 0.5;               // Matlock's J
     double c_average = 0.0;       // average strength down to xv (stiff clay with free water)
-    double k = 0.0;               // subgrade modulus of the layer at xv, as input (clays, cemented silt)
+    double k = 0.0;               // subgrade modulus of the layer at xv: as input (clays, cemented silt); 0 until a default replaces it (sands)
     double k_top = 0.0;           // the layer's k at its top, as input (0 or less: a default by strength)
     double slope_factor_before = 1.0;  // sloping-ground factor of the previous curve of the pass (stiff clays)
-    double phi = 0.0;             // friction angle in degrees (cemented silt)
+    double phi = 0.0;             // friction angle at xv in degrees (cemented silt, sands)
     double qc = 0.0;              // cone resistance at xv (loess)
     int field_test = 0;           // field test of the layer, 1 SPT, 2 CPT, 3 DMT, 4 PMT (Piedmont)
     double field_value = 0.0;     // its value at xv (Piedmont)
+    bool k_defaulted = false;     // the layer's top k is 0 or less: the default k over the whole layer
+    double residual_strength = 0.0;         // residual strength of liquefied sand at xv (psi or kPa)
+    double blow_count = 0.0;                // corrected blow count (N1)60-cs at xv
+    bool residual_from_blow_count = false;  // the residual strength comes from the blow count
 };
 
 // What went wrong with a curve. The dispatch reports each through output/
@@ -112,6 +117,14 @@ enum class PY_Error {
     Cemented_Silt_Slope_Above_Friction_Angle,  // Runtime Error 23
     Cemented_Silt_Slope_At_Friction_Angle,     // Input Data Error 11
     Cemented_Silt_No_Shape,                    // Runtime Error 46, with the heading in the status
+    Friction_Angle,                 // negative, or 90 degrees or more (Input Data Error 45)
+    Subgrade_Modulus,               // k falls below zero inside the layer (Input Data Error 45)
+    Sand_No_Default_k,              // a default k in generic units (Runtime Error 13)
+    Reese_Sand_Zero_Friction_Angle, // Input Data Error 8
+    Reese_Sand_Slope,               // the net slope reaches the friction angle (Input Data Error 9)
+    Reese_Sand_Modulus_NaN,         // Runtime Error 31, or 32 (limiting: the initial modulus)
+    API_Sand_Zero_Friction_Angle,   // Input Data Error 1
+    API_Sand_Slope,                 // the net slope reaches the friction angle (Input Data Error 2)
 };
 
 struct PY_Heading;
@@ -148,6 +161,7 @@ enum class PY_Unit {
     Unit_Weight,       // pcf or kN/m**3
     Subgrade_Modulus,  // pci or kN/m**3
     Stress_Per_Length,  // the stress label, "/" and the length label, each trimmed
+    Force_Per_Length_Per_Length,  // lb/in/in or kN/m/m: a modulus of the curve
 };
 
 // How a heading value is written in its field.
@@ -235,7 +249,8 @@ struct PY_Criterion_Row {
     bool movement_load;            // sets the equivalent load under soil movement
     bool stop_layer;               // equivalent depths are not used below it
     void (*generator)(int layer);  // a criterion not yet on the site: its old generator, the rest empty
-    bool one_side = false;         // one curve a point even on sloping ground
+    bool one_side = false;         // one curve per point, also where a print draws two sides on sloping ground
+    bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
 };
 
 // Reset what a criterion writes before it is called again (the status's value,

@@ -31,6 +31,27 @@ struct Sand_Wedge_Factors {
 };
 Sand_Wedge_Factors Level_Ground_Factors(const Sand_Wedge& w);
 
+// The active coefficient on ground sloping at T (radians, magnitude), and
+// D = cos^2 T - cos^2 phi, which falls to zero where the slope reaches the
+// friction angle and the slope could not stand. At T of 1e-10 or less the
+// level-ground Ka.
+struct Sloping_Ground_Ka {
+    double D = 0.0;
+    double Ka = 0.0;
+};
+Sloping_Ground_Ka Sloping_Ground_Active_Coefficient(const Sand_Wedge& w, double T);
+
+// The wedge factors of Reese's sloping ground for a slope of magnitude T
+// (t = tan T tan beta): F = 1 + t when the pile moves toward the rise of the
+// slope's sign (`with_slope`), else 1 - t. Above 1 the wedge shrinks (h from
+// r = t/F, g = 1/F); at or below 1 it grows (h = 1 + 3t/(F (1 + t)),
+// g = (1 + t)/F). `g2_follows_g1`: Reese sand widens the wedge's spread by
+// the same g as the width; API sand keeps the spread's factor 1 where the
+// wedge grows. `flow_only` where F is 1e-10 or less on a slope steeper than
+// 1e-10.
+Sand_Wedge_Factors Sloping_Wedge_Factors(const Sand_Wedge& w, double Ka_slope, double T, bool with_slope,
+                                         bool g2_follows_g1);
+
 // Wedge resistance at the (equivalent) depth H.
 double Sand_Wedge_Resistance(const Sand_Wedge& w, const Sand_Wedge_Factors& f, double gamma, double b, double H);
 // The level-ground wedge and the flow around the pile at depth z.
@@ -57,9 +78,10 @@ Sand_Resistance API_Sand_Resistance(const Sand_Wedge& w, const Sand_Wedge_Factor
                                     double b, double H, double z);
 
 // Default subgrade modulus of the sand criteria from the friction angle
-// (radians) and the effective unit weight; Runtime Error 13 and 0 in generic
-// units.
-double fn_Default_k_API_Sand(double phi, double gamma, int units);
+// (radians) and the effective unit weight, in a US customary (`us`) or SI
+// run; no default exists in generic units, where neither is set, and the
+// value is 0.
+double Default_k_Sand(double phi, double gamma, bool us, bool si);
 
 // Liquefied sand after Rollins et al. (2005): p = Pd A (B y)^C with y in mm
 // and p in kN/m, capped at 15 kN/m times Pd, at a normalised depth in metres.
@@ -81,26 +103,25 @@ double Liquefied_Sand_p_kN(const Liquefied_Sand_Law& law, double y_mm);
 // The capped resistance Pd x Plim, kN/m.
 double Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law);
 // Width and depth in metres from the run's length unit; unit weight in kN/m3.
-double Length_In_Metres(double length);
-double Unit_Weight_In_kN_m3(double gamma);
+// `us`: a US customary run (inches, lb/in3); every other run is taken as SI.
+double Length_In_Metres(double length, bool us);
+double Unit_Weight_In_kN_m3(double gamma, bool us);
 // Depth of the law: below the first layer the depth at which a 10 kN/m3 soil
 // would give the same vertical effective stress. z below the ground and
 // gamma in the run's units.
-double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer);
+double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_layer, bool us);
 
-// Residual strength of a hybrid liquefied-sand layer at the depth xv below
-// the pile head, in the run's stress unit (psi, or kPa in SI and generic
-// runs), from the input or from the corrected blow count N.
+// Residual strength of a hybrid liquefied-sand layer at a depth, in the
+// run's stress unit (psi, or kPa in SI and generic runs), from the input or
+// from the corrected blow count N.
 struct Residual_Strength {
     double S = 0.0;
     double N = 0.0;
     bool from_blow_count = false;
 };
-double Hybrid_Blow_Count(int layer, double xv);
-Residual_Strength Hybrid_Residual_Strength(int layer, double xv);
 // Ultimate value of the residual-strength (soft-clay shaped) curve in kN/m:
 // S, b, the depth z below the ground and gamma in the run's units.
-double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma);
+double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma, bool us);
 // The hybrid curve never rises above the lower of its two ultimate values.
 double Hybrid_Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law, double pu_residual_kN);
 

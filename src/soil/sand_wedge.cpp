@@ -72,6 +72,35 @@ Sand_Wedge_Factors Level_Ground_Factors(const Sand_Wedge& w) {
     return f;
 }
 
+Sloping_Ground_Ka Sloping_Ground_Active_Coefficient(const Sand_Wedge& w, double T) {
+    Sloping_Ground_Ka s;
+    const double cT = std::cos(T), cphi = std::cos(w.phi);
+    s.D = cT * cT - cphi * cphi;
+    s.Ka = T > 1e-10 ? cT * (cT - std::sqrt(s.D)) / (cT + std::sqrt(s.D)) : w.Ka;
+    return s;
+}
+
+Sand_Wedge_Factors Sloping_Wedge_Factors(const Sand_Wedge& w, double Ka_slope, double T, bool with_slope,
+                                         bool g2_follows_g1) {
+    Sand_Wedge_Factors f;
+    f.Ka = Ka_slope;
+    const double t = std::tan(T) * std::tan(w.beta);
+    const double F = with_slope ? 1.0 + t : 1.0 - t;
+    if (F > 1e-20) {
+        if (F > 1.0) {
+            const double r = t / F;
+            f.h = 4.0 * r * r * r - 3.0 * r * r + 1.0;
+            f.g1 = f.g2 = 1.0 / F;
+        } else {
+            f.h = 1.0 + 3.0 * t / (F * (1.0 + t));
+            f.g1 = (1.0 + t) / F;
+            f.g2 = g2_follows_g1 ? f.g1 : 1.0;
+        }
+    }
+    f.flow_only = F <= 1e-10 && T > 1e-10;
+    return f;
+}
+
 double Sand_Wedge_Resistance(const Sand_Wedge& w, const Sand_Wedge_Factors& f, double gamma, double b, double H) {
     const Wedge_Trig& t = Trig_Of(w);
     const double tphi = t.tphi, tb = t.tb, ta = t.ta, sb = t.sb, tbp = t.tbp;

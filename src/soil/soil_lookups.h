@@ -2,6 +2,7 @@
 // Soil and rock properties at a depth below the pile head, the p- and
 // y-multipliers, and the fixed fits of empirical coefficients. Lookups that
 // can fail set the run's error word and return 0.
+#include "soil/sand_coefficients.h"
 
 namespace korva {
 
@@ -32,15 +33,8 @@ void Look_Up_Pile_Properties_at_Depth_X(double x);
 
 double fn_PMult_at_Depth_X(double X);
 double fn_y_Multiplier_at_Depth(double X);
-// Table value at the ratio a/b over ten ascending abscissas r.
-double fn_Table_10_Interpolate(double a, double b, const double (&s)[10], const double (&r)[10]);
 double fn_As_Stiff_Clay(double x);
 double fn_Ac_Stiff_Clay(double x);
 void Sand_A_B_Coefficients(double z, double b, bool cyclic, double& A, double& B);
-
-// The ten abscissas z/b of the coefficient tables and the sand factor A.
-extern const double kTableDepthRatios[10];
-extern const double kSandAStatic[10];
-extern const double kSandACyclic[10];
 
 }  // namespace korva

@@ -102,30 +102,38 @@ TEST(APISand, NoDeflectionGivesKTimesDepth) {
 
 // The default k of the API recommendations, with its two unit-weight classes.
 TEST(APISand, DefaultKFollowsTheTable) {
-    Reset_Soil_Records(1);
     const double d = 3.141592653589793 / 180.0;
-    EXPECT_NEAR(korva::fn_Default_k_API_Sand(30.0 * d, 0.045, 1), 34.54497, 1e-5);
-    EXPECT_NEAR(korva::fn_Default_k_API_Sand(30.0 * d, 0.05, 1), 47.694, 1e-9);
-    EXPECT_NEAR(korva::fn_Default_k_API_Sand(20.0 * d, 0.03, 1), 7.38493, 1e-5);
-    EXPECT_NEAR(korva::fn_Default_k_API_Sand(20.0 * d, 0.05, 1), 7.38490, 1e-5);
-    EXPECT_DOUBLE_EQ(korva::fn_Default_k_API_Sand(50.0 * d, 0.03, 1), 228.76571999999987);
-    EXPECT_DOUBLE_EQ(korva::fn_Default_k_API_Sand(50.0 * d, 0.05, 1), 394.71299999999997);
-    Reset_Soil_Records(2);
-    EXPECT_NEAR(korva::fn_Default_k_API_Sand(50.0 * d, 12.0, 2), 62097.79992075618, 1e-6);
-    EXPECT_NEAR(korva::fn_Default_k_API_Sand(50.0 * d, 13.0, 2), 107143.7141024514, 1e-6);
-    EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
+    auto us = [](double phi, double gamma) { return korva::Default_k_Sand(phi, gamma, true, false); };
+    auto si = [](double phi, double gamma) { return korva::Default_k_Sand(phi, gamma, false, true); };
+    EXPECT_NEAR(us(30.0 * d, 0.045), 34.54497, 1e-5);
+    EXPECT_NEAR(us(30.0 * d, 0.05), 47.694, 1e-9);
+    EXPECT_NEAR(us(20.0 * d, 0.03), 7.38493, 1e-5);
+    EXPECT_NEAR(us(20.0 * d, 0.05), 7.38490, 1e-5);
+    EXPECT_DOUBLE_EQ(us(50.0 * d, 0.03), 228.76571999999987);
+    EXPECT_DOUBLE_EQ(us(50.0 * d, 0.05), 394.71299999999997);
+    EXPECT_NEAR(si(50.0 * d, 12.0), 62097.79992075618, 1e-6);
+    EXPECT_NEAR(si(50.0 * d, 13.0), 107143.7141024514, 1e-6);
 }
 
 // Generic units have no default k: Runtime Error 13, whatever code the run
-// kept (0 in a fresh process as well as 3).
+// kept (0 in a fresh process as well as 3), from either sand criterion.
 TEST(APISand, DefaultKInGenericUnitsIsRuntimeError13) {
     for (int units : {0, 3}) {
-        Reset_Soil_Records(units);
-        double k = -1.0;
-        const Captured out = Capture([&] { k = korva::fn_Default_k_API_Sand(0.5, 0.03, units); });
-        EXPECT_EQ(k, 0.0);
-        EXPECT_EQ(korva::run_state.i_ErrorNumber, 213) << units;
-        EXPECT_NE(Find_Line(out.report, "**** Runtime Error No. 13 ****"), -1);
+        for (void (*criterion)(int) : {korva::Compute_PY_API_Sand, korva::Compute_PY_Sand_Reese}) {
+            Reset_Soil_Records(units);
+            Set_Plain_Pile(24.0, 1200.0);
+            Layer_Values v;
+            v.code = 7;
+            v.top = 0.0;
+            v.bottom = 1200.0;
+            v.gamma_top = v.gamma_bottom = 0.03;
+            v.phi_top = v.phi_bottom = 35.0;
+            Set_Layer(1, v);
+            Set_Nodes({60.0}, {0.0});
+            const Captured out = Capture([&] { criterion(1); });
+            EXPECT_EQ(korva::run_state.i_ErrorNumber, 213) << units;
+            EXPECT_NE(Find_Line(out.report, "**** Runtime Error No. 13 ****"), -1);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "soil/sand_resistance.h"
+#include "soil/sand_lookups.h"
 #include "soil_setup.h"
 
 namespace {

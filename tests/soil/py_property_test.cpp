@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "soil/sand_resistance.h"
+#include "soil/sand_lookups.h"
 #include "soil/soil_lookups.h"
 #include "soil_setup.h"
 

@@ -138,7 +138,11 @@ TEST(ReeseSand, ZeroKTakesTheDefaultOfTheFrictionAngle) {
     korva::soil_property_profiles.SoilKBottom(1) = 100.0;
     const double k = ((0.0166 * 35.0 - 1.55262) * 35.0 + 58.42955) * 35.0 - 769.18353;
     EXPECT_NEAR(Es_At(60.0, 0.0), k * 60.0, 1e-9);
-    EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 0.0);
+    // The whole layer takes the default, down to its bottom, and the input
+    // is left as it was given.
+    EXPECT_NEAR(Es_At(1100.0, 0.0), k * 1100.0, 1e-9);
+    EXPECT_EQ(korva::soil_property_profiles.SoilKTop(1), 0.0);
+    EXPECT_EQ(korva::soil_property_profiles.SoilKBottom(1), 100.0);
 }
 
 // The printed curve (normal shape, z = 24): point 2 is (Yk, k z Yk), point 13
