@@ -8,6 +8,7 @@
 #include "records/run_records.h"
 #include "records/input_records.h"
 #include "soil/py_curve_common.h"
+#include "soil/py_elastic_subgrade.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -15,6 +16,22 @@
 #include "records/soil_records.h"
 
 namespace korva {
+
+double Elastic_Subgrade_Modulus_At(double xv, double x_top, double k_top, double x_bottom, double k_bottom) {
+    const double thickness = x_bottom - x_top;
+    if (thickness == 0.0) return k_top;
+    return k_top + (xv - x_top) * (k_bottom - k_top) / thickness;
+}
+
+double Elastic_Subgrade_Slope(double k, double b, double pm) { return pm * k * b; }
+
+double Elastic_Subgrade_Printed_Deflection(double b, int j) { return (j - 1) * 0.0125 * b; }
+
+Elastic_Subgrade_Fault Check_Elastic_Subgrade(double k, double ym) {
+    if (k < 0.0 || std::isnan(k)) return Elastic_Subgrade_Fault::Modulus_Negative;
+    if (!(ym > 0.0)) return Elastic_Subgrade_Fault::Y_Multiplier_Not_Positive;
+    return Elastic_Subgrade_Fault::None;
+}
 
 namespace {
 
@@ -43,7 +60,7 @@ void Print_Elastic_Subgrade_Curve(int layer, int point, double xv, double z0, do
     const std::string tail =
         us ? "y(in), p(lb/in), for elastic subgrade" : "y(m),  p(kN/m),  for elastic subgrade";
     for (int j = 1; j <= 17; ++j) {
-        const double y = (j - 1) * 0.0125 * b;
+        const double y = Elastic_Subgrade_Printed_Deflection(b, j);
         Write_PY_Table_Row(ym * y, K * y);
         Write_PY_Line8(ym * y, K * y, j, tail);
     }
@@ -61,33 +78,29 @@ void Compute_PY_Elastic_Subgrade(int layer) {
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     const int top = 2 * layer - 1;
     const int bottom = 2 * layer;
-    const double thickness = P.XStrengthPoint(bottom) - P.XStrengthPoint(top);
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
         const double z0 = xv - S.XGroundSurface;
-        // A layer without thickness has only its top value.
-        const double k = thickness == 0.0
-                             ? P.SoilEs(top)
-                             : P.SoilEs(top) + (xv - P.XStrengthPoint(top)) * (P.SoilEs(bottom) - P.SoilEs(top)) /
-                                                   thickness;
+        const double k = Elastic_Subgrade_Modulus_At(xv, P.XStrengthPoint(top), P.SoilEs(top),
+                                                     P.XStrengthPoint(bottom), P.SoilEs(bottom));
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
         const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
-        // A negative subgrade modulus, or a y-multiplier of zero or less, turns
-        // the soil into a destabilising spring.
-        if (k < 0.0 || std::isnan(k)) {
-            Name_Property_Line(layer, P.SoilEs, Is_Not_Negative);
-            Report_Meaningless_Soil_Property(layer, "Elast SG", "elastic subgrade modulus", k, xv);
-            return;
+        switch (Check_Elastic_Subgrade(k, ym)) {
+            case Elastic_Subgrade_Fault::None:
+                break;
+            case Elastic_Subgrade_Fault::Modulus_Negative:
+                Name_Property_Line(layer, P.SoilEs, Is_Not_Negative);
+                Report_Meaningless_Soil_Property(layer, "Elast SG", "elastic subgrade modulus", k, xv);
+                return;
+            case Elastic_Subgrade_Fault::Y_Multiplier_Not_Positive:
+                Report_Meaningless_Soil_Property(layer, "Elast SG", "y-multiplier", ym, xv);
+                return;
         }
-        if (!(ym > 0.0)) {
-            Report_Meaningless_Soil_Property(layer, "Elast SG", "y-multiplier", ym, xv);
-            return;
-        }
-        const double K = pm * k * b;
+        const double K = Elastic_Subgrade_Slope(k, b, pm);
         if (print) {
             Print_Elastic_Subgrade_Curve(layer, i, xv, z0, b, k, K, pm, ym);
             continue;

@@ -17,6 +17,7 @@
 #include "records/pile_section_records.h"
 #include "records/section_records.h"
 #include "soil/py_curve_common.h"
+#include "soil/py_massive_rock.h"
 #include "soil/py_print_block.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
@@ -29,16 +30,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// Equivalent Mohr-Coulomb parameters of the Hoek-Brown envelope at the
-// confining stress sigma3.
-struct Mohr_Coulomb {
-    double sigma3 = 0.0;
-    double sigma1 = 0.0;
-    double sigman = 0.0;
-    double tau = 0.0;
-    double phi = 0.0;
-    double c = 0.0;
-};
+}  // namespace
 
 Mohr_Coulomb Equivalent_Mohr_Coulomb(double sigma3, double sigci, double mb, double s, double a) {
     Mohr_Coulomb mc;
@@ -54,23 +46,115 @@ Mohr_Coulomb Equivalent_Mohr_Coulomb(double sigma3, double sigci, double mb, dou
     return mc;
 }
 
-struct Massive_Rock_Curve {
-    double b = 0.0, EI = 0.0, gamma = 0.0, sigci = 0.0, nu = 0.0, mi = 0.0, GSI = 0.0, Ei = 0.0;
-    double mb = 0.0, s = 0.0, a = 0.0;
-    bool option2 = false;
-    double Em = 0.0;
-    double H = 0.0, sigv = 0.0;
-    Mohr_Coulomb shallow, deep;
-    double theta = 0.0, beta = 0.0, Ka = 0.0, K0 = 0.0, Zo = 0.0;
-    double C1 = 0.0, C2 = 0.0, C3 = 0.0, C4 = 0.0, C5 = 0.0;
-    double Kad = 0.0, P_active = 0.0, tau_max = 0.0;
-    double p_us = 0.0, p_ud = 0.0, pu = 0.0, Ki = 0.0;
-};
+Massive_Rock_Curve Massive_Rock_Curve_For(const Massive_Rock_Parameters& r, double b, double z, bool us, bool si) {
+    Massive_Rock_Curve k;
+    k.mb = r.mi * std::exp((r.GSI - 100.0) / 28.0);
+    k.s = std::exp((r.GSI - 100.0) / 9.0);
+    k.a = std::max(0.5, 0.65 - r.GSI / 200.0);
+    k.option2 = r.Em_in > 0.0;
+
+    // The shallow wedge.
+    const double H = r.H, g = r.gamma, sv = r.sigv;
+    const double sig_bar = sv + 0.5 * g * H;
+    k.shallow = Equivalent_Mohr_Coulomb(r.sigma3, r.sigci, k.mb, k.s, k.a);
+    const double phi = k.shallow.phi, c = k.shallow.c;
+    k.theta = phi / 2.0;
+    k.beta = kPi / 4.0 + phi / 2.0;
+    const double tb = std::tan(k.beta), tt = std::tan(k.theta), tphi = std::tan(phi);
+    k.Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
+    k.K0 = 1.0 - std::sin(phi);
+    const double T = sig_bar * k.K0 * tphi + c;
+    k.C1 = (H * tb / std::cos(k.theta)) * T;
+    k.C2 = (tb * (b * (sv + g * H) + H * tb * tt * (2.0 * sv + g * H)) + 2.0 * H * std::sin(k.beta) * T +
+            c * (b + 2.0 * H * tb * tt)) /
+           (std::sin(k.beta) - tphi * std::cos(k.beta));
+    k.C3 = c * (b + 2.0 * H * tb * tt) / std::cos(k.beta) + tphi * k.C2;
+    k.C4 = H * tb * k.K0 * sig_bar / std::cos(k.theta);
+    k.Zo = 2.0 * c / (std::sqrt(k.Ka) * g) - sv / g;
+    k.C5 = std::max(0.0, (H - k.Zo) * k.K0 * b * g);
+    k.p_us = std::sin(k.beta) * (2.0 * H * tb * T + k.C3) + k.C2 * std::cos(k.beta) - 2.0 * k.C4 * std::sin(k.theta) -
+             k.C5;
+
+    // The deep flow.
+    k.deep = Equivalent_Mohr_Coulomb(std::max(0.0, z * g), r.sigci, k.mb, k.s, k.a);
+    k.betad = kPi / 4.0 + k.deep.phi / 2.0;
+    k.Kad = std::pow(std::tan(kPi / 4.0 - k.deep.phi / 2.0), 2);
+    k.P_active = std::max(0.0, k.deep.sigma3 * k.Kad - 2.0 * k.deep.c * std::sqrt(k.Kad));
+    k.tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(r.sigci);
+    k.p_ud = (kPi / 4.0 * k.deep.sigma1 - k.P_active + 2.0 * k.tau_max / 3.0) * b;
+    k.pu = std::min(k.p_ud, k.p_us);
+
+    k.Em = k.option2 ? r.Em_in : (r.Ei / 100.0) * std::exp(r.GSI / 21.7);
+    const double Lref = si ? 0.3048 : 12.0;
+    k.Ki = (b / Lref) * k.Em * std::exp(-2.0 * r.nu) * std::pow(r.EI / (k.Em * std::pow(b, 4)), 0.284);
+    return k;
+}
 
 double Massive_Rock_p(const Massive_Rock_Curve& k, double y) {
     if (y <= 0.0) return 0.0;
     return y / (1.0 / k.Ki + y / k.pu);
 }
+
+double Massive_Rock_Printed_Deflection(const Massive_Rock_Curve& k, int j) {
+    // The divisor (1 - f) / f is formed from the decimal f, as published.
+    static const double kFractions[16] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
+                                          0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96};
+    const double yr = k.pu / k.Ki;
+    if (j <= 1) return 0.0;
+    if (j <= 16) return yr / ((1.0 - kFractions[j - 1]) / kFractions[j - 1]);
+    return 1.2 * (yr / ((1.0 - kFractions[15]) / kFractions[15]));
+}
+
+double Massive_Rock_Secant_Modulus(const Massive_Rock_Curve& k, double y, double pm, double ym) {
+    if (y < 1e-14) return k.Ki / ym;
+    return pm * Massive_Rock_p(k, y) / (ym * y);
+}
+
+double Massive_Rock_Interpolated(double xv, double x1, double v1, double x2, double v2) {
+    return v1 + (v2 - v1) * (xv - x1) / (x2 - x1);
+}
+
+Massive_Rock_Fault Check_Massive_Rock_Strength_Width_Weight(double sigci, double b, double gamma) {
+    if (!(sigci > 0.0)) return Massive_Rock_Fault::Strength_Not_Positive;
+    if (!(b > 0.0)) return Massive_Rock_Fault::Width_Not_Positive;
+    if (gamma < 0.0) return Massive_Rock_Fault::Unit_Weight_Negative;
+    return Massive_Rock_Fault::None;
+}
+
+Massive_Rock_Fault Check_Massive_Rock_Poisson(double xv, double x1, double x2, double nu_top, double nu_bottom,
+                                              double& nu) {
+    if (xv < x1 || xv > x2) return Massive_Rock_Fault::Poisson_Depth_Outside;
+    if (x2 - x1 <= 0.0) return Massive_Rock_Fault::Poisson_Range_Empty;
+    nu = Massive_Rock_Interpolated(xv, x1, nu_top, x2, nu_bottom);
+    if (nu <= 0.0) return Massive_Rock_Fault::Poisson_Not_Positive;
+    if (nu >= 0.5) return Massive_Rock_Fault::Poisson_Too_Large;
+    return Massive_Rock_Fault::None;
+}
+
+Massive_Rock_Fault Check_Massive_Rock_Mass_Modulus(double xv, double x1, double x2, double Em_top,
+                                                   double Em_bottom, double& Em_in) {
+    if (xv < x1 || xv > x2) return Massive_Rock_Fault::Mass_Modulus_Depth_Outside;
+    if (x2 - x1 <= 0.0) return Massive_Rock_Fault::Mass_Modulus_Range_Empty;
+    Em_in = Massive_Rock_Interpolated(xv, x1, Em_top, x2, Em_bottom);
+    if (Em_in < 0.0) return Massive_Rock_Fault::Mass_Modulus_Negative;
+    return Massive_Rock_Fault::None;
+}
+
+Massive_Rock_Fault Check_Massive_Rock_Moduli(double Ei, double Em_in, double sigci, int& warning) {
+    warning = 0;
+    if (Em_in > 0.0) {
+        const double ratio = Em_in / sigci;
+        if (ratio < 10.0 || ratio > 350.0) warning = -330;
+    } else {
+        const double ratio = Ei / sigci;
+        if (ratio < 75.0 || ratio > 350.0) warning = -331;
+    }
+    if (Ei <= 0.0 && Em_in <= 0.0) return Massive_Rock_Fault::No_Modulus;
+    if (Ei < 0.0) return Massive_Rock_Fault::Intact_Modulus_Negative;
+    return Massive_Rock_Fault::None;
+}
+
+namespace {
 
 // ---- Input errors of the rock properties, written to both files.
 
@@ -182,8 +266,8 @@ void Real_Line(const std::string& label, double value, const std::string& suffix
     End_Report_Line();
 }
 
-void Print_Massive_Rock_Curve(int layer, int point, double xv, double z, const Massive_Rock_Curve& k, double pm,
-                              double ym) {
+void Print_Massive_Rock_Curve(int layer, int point, double xv, double z, double b, const Massive_Rock_Parameters& r,
+                              const Massive_Rock_Curve& k, double pm, double ym) {
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     const std::string stress = u.UnitStress;
@@ -197,24 +281,24 @@ void Print_Massive_Rock_Curve(int layer, int point, double xv, double z, const M
                         us ? u.UnitLongLength : u.UnitLength);
     Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(us ? z / 12.0 : z),
                         us ? u.UnitLongLength : u.UnitLength);
-    if (us) Write_PY_Value_Line("Pile diameter", F12(k.b), u.UnitLength);
-    else Write_PY_Value_Line("Pile diameter", F12(k.b * 1000.0), u.UnitShortLength);
+    if (us) Write_PY_Value_Line("Pile diameter", F12(b), u.UnitLength);
+    else Write_PY_Value_Line("Pile diameter", F12(b * 1000.0), u.UnitShortLength);
     // EI is in lb-in2 in US runs and in the run's own units otherwise.
     const std::string EI_unit = us ? " lb-in^2" : Is_SI_Units() ? " kN-m^2" : " F-L^2";
-    Real_Line("Bending Stiffness of pile (Initial)", k.EI, EI_unit);
-    Write_PY_Value_Line("Uniaxial compressive strength", F12(k.sigci), stress);
-    Write_PY_Value_Line("Average Effective Unit Weight", F12(us ? k.gamma * 1728.0 : k.gamma), u.UnitUnitWeight);
-    Write_PY_Value_Line("Poisson's Ratio", F12(k.nu, 4), "");
-    Write_PY_Value_Line("Hoek-Brown Material Index, mi", Format_I(static_cast<long long>(k.mi), 10), "");
-    Write_PY_Value_Line("Geological Strength Index, GSI", F12(k.GSI), "");
-    Real_Line("Intact Rock Modulus", k.Ei, " " + stress);
+    Real_Line("Bending Stiffness of pile (Initial)", r.EI, EI_unit);
+    Write_PY_Value_Line("Uniaxial compressive strength", F12(r.sigci), stress);
+    Write_PY_Value_Line("Average Effective Unit Weight", F12(us ? r.gamma * 1728.0 : r.gamma), u.UnitUnitWeight);
+    Write_PY_Value_Line("Poisson's Ratio", F12(r.nu, 4), "");
+    Write_PY_Value_Line("Hoek-Brown Material Index, mi", Format_I(static_cast<long long>(r.mi), 10), "");
+    Write_PY_Value_Line("Geological Strength Index, GSI", F12(r.GSI), "");
+    Real_Line("Intact Rock Modulus", r.Ei, " " + stress);
     Write_PY_Value_Line("Blast damage factor", F12(0.0), "");
     Write_PY_Value_Line("m_b", F12(k.mb), "");
     Real_Line("a", k.a, "");
     Real_Line("s", k.s, "");
     Real_Line(k.option2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", k.Em, " " + stress);
-    Write_PY_Value_Line("H_socket", F12(k.H), u.UnitLength);
-    Write_PY_Value_Line("Effective overburden stress at rock surface", F12(k.sigv), stress);
+    Write_PY_Value_Line("H_socket", F12(r.H), u.UnitLength);
+    Write_PY_Value_Line("Effective overburden stress at rock surface", F12(r.sigv), stress);
     Write_PY_Value_Line("Sigma at H_socket/3 for p_us", F12(k.shallow.sigma3), stress);
     Write_PY_Value_Line("Sigma_1 for p_us", F12(k.shallow.sigma1), stress);
     Write_PY_Value_Line("Sigma_n for p_us", F12(k.shallow.sigman), stress);
@@ -257,21 +341,77 @@ void Print_Massive_Rock_Curve(int layer, int point, double xv, double z, const M
                                  : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ";
     Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
     const std::string tail = us ? "y (in), p (lb/in), for Massive Rock" : "y (m),  p (kN/m),  for Massive Rock";
-    // Deflections where p reaches the fraction f of pu: y = yr f / (1 - f).
-    static const double kFractions[16] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
-                                          0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96};
-    const double yr = k.pu / k.Ki;
-    double y16 = 0.0;
     for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (j == 1) y = 0.0;
-        else if (j <= 16) y = yr / ((1.0 - kFractions[j - 1]) / kFractions[j - 1]);
-        else y = 1.2 * y16;
-        if (j == 16) y16 = y;
+        const double y = Massive_Rock_Printed_Deflection(k, j);
         const double p = Massive_Rock_p(k, y);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
     }
+}
+
+// Reports a fault of the checks with the line that holds the value at
+// fault; true when there was one.
+bool Report_Massive_Rock_Fault(Massive_Rock_Fault fault, int layer, const Massive_Rock_Parameters& r, double b,
+                               double xv, double X1, double X2) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const std::string n = Format_I0(layer);
+    switch (fault) {
+        case Massive_Rock_Fault::None:
+            return false;
+        case Massive_Rock_Fault::Strength_Not_Positive:
+            Name_Property_Line(layer, P.RockQu, Is_Positive);
+            Report_Meaningless_Soil_Property(layer, "MassRock", "uniaxial compressive strength of intact rock",
+                                             r.sigci, xv);
+            break;
+        case Massive_Rock_Fault::Width_Not_Positive:
+            Report_Meaningless_Soil_Property(layer, "MassRock", "pile width", b, xv);
+            break;
+        case Massive_Rock_Fault::Unit_Weight_Negative:
+            Name_Unit_Weight_Line(layer);
+            Report_Meaningless_Soil_Property(layer, "MassRock", "effective unit weight", r.gamma, xv);
+            break;
+        case Massive_Rock_Fault::Poisson_Depth_Outside:
+            Report_Range_Error(83, "The nodal point depth is out-of-range for Poisson's ratio for layer " + n + ".",
+                               X1, X2, &xv);
+            break;
+        case Massive_Rock_Fault::Poisson_Range_Empty:
+            Report_Range_Error(84, "The depth range for Poisson's ratio is less than or equal to zero for layer " +
+                                       n + ".", X1, X2, nullptr);
+            break;
+        case Massive_Rock_Fault::Poisson_Not_Positive:
+            Name_Property_Line(layer, P.RockNu, Is_Positive);
+            Report_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer " +
+                                       n + ".", "Poisson's ratio", r.nu);
+            break;
+        case Massive_Rock_Fault::Poisson_Too_Large:
+            Name_Property_Line(layer, P.RockNu, [](double nu) { return nu < 0.5; });
+            Report_Value_Error(86,
+                               "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " +
+                                   n + ".", "Poisson's ratio", r.nu);
+            break;
+        case Massive_Rock_Fault::Mass_Modulus_Depth_Outside:
+            Report_Range_Error(87, "The nodal point depth is out-of-range for rock mass modulus for layer " + n + ".",
+                               X1, X2, &xv);
+            break;
+        case Massive_Rock_Fault::Mass_Modulus_Range_Empty:
+            Report_Range_Error(88, "The depth range for rock mass modulus is less than or equal to zero for layer " +
+                                       n + ".", X1, X2, nullptr);
+            break;
+        case Massive_Rock_Fault::Mass_Modulus_Negative:
+            Name_Property_Line(layer, P.RockEm, Is_Not_Negative);
+            Report_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer " + n +
+                                       ".", "rock mass modulus", r.Em_in);
+            break;
+        case Massive_Rock_Fault::No_Modulus:
+            Name_No_Rock_Modulus_Line(layer);
+            Report_No_Rock_Modulus();
+            break;
+        case Massive_Rock_Fault::Intact_Modulus_Negative:
+            Name_Property_Line(layer, P.RockEi, Is_Not_Negative);
+            Report_Meaningless_Soil_Property(layer, "MassRock", "intact rock modulus", r.Ei, xv);
+            break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -296,163 +436,60 @@ void Compute_PY_Massive_Rock(int layer) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
         const double z = xv - S.XGroundSurface;
-        Massive_Rock_Curve k;
+        Massive_Rock_Parameters r;
 
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        k.b = PY_Pile_Width_at_Depth(x);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
         if (print) {
-            k.EI = Print_Bending_Stiffness(xv, print_section, S.EIAtDepth);
+            r.EI = Print_Bending_Stiffness(xv, print_section, S.EIAtDepth);
         } else {
-            k.EI = N.EIInitialAtNode(i);
-            if (std::isnan(k.EI)) k.EI = EI_previous;
-            EI_previous = k.EI;
+            r.EI = N.EIInitialAtNode(i);
+            if (std::isnan(r.EI)) r.EI = EI_previous;
+            EI_previous = r.EI;
         }
-        k.gamma = fn_Gamma_Avg_at_Depth_X(xv);
+        r.gamma = fn_Gamma_Avg_at_Depth_X(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        W.GammaAvgAtCurve = k.gamma;
-        k.sigci = fn_HB_qu_at_Depth_X(xv, layer);
+        W.GammaAvgAtCurve = r.gamma;
+        r.sigci = fn_HB_qu_at_Depth_X(xv, layer);
         if (run_state.i_ErrorNumber > 0) return;
-        // The Hoek-Brown strength divides by sigci; the curve needs a width
-        // and cannot take a negative weight.
-        if (!(k.sigci > 0.0)) {
-            Name_Property_Line(layer, P.RockQu, Is_Positive);
-            Report_Meaningless_Soil_Property(layer, "MassRock", "uniaxial compressive strength of intact rock",
-                                             k.sigci, xv);
+        if (Report_Massive_Rock_Fault(Check_Massive_Rock_Strength_Width_Weight(r.sigci, b, r.gamma), layer, r, b, xv,
+                                      X1, X2))
             return;
-        }
-        if (!(k.b > 0.0)) {
-            Report_Meaningless_Soil_Property(layer, "MassRock", "pile width", k.b, xv);
+        if (Report_Massive_Rock_Fault(
+                Check_Massive_Rock_Poisson(xv, X1, X2, P.RockNu(top_point), P.RockNu(bottom_point), r.nu), layer, r,
+                b, xv, X1, X2))
             return;
-        }
-        if (k.gamma < 0.0) {
-            Name_Unit_Weight_Line(layer);
-            Report_Meaningless_Soil_Property(layer, "MassRock", "effective unit weight", k.gamma, xv);
-            return;
-        }
-
-        const int n = layer;
-        if (xv < X1 || xv > X2) {
-            Report_Range_Error(83, "The nodal point depth is out-of-range for Poisson's ratio for layer " +
-                                       Format_I0(n) + ".", X1, X2, &xv);
-            return;
-        }
-        if (X2 - X1 <= 0.0) {
-            Report_Range_Error(84, "The depth range for Poisson's ratio is less than or equal to zero for layer " +
-                                       Format_I0(n) + ".", X1, X2, nullptr);
-            return;
-        }
-        k.nu = P.RockNu(top_point) + (P.RockNu(bottom_point) - P.RockNu(top_point)) * (xv - X1) / (X2 - X1);
-        if (k.nu <= 0.0) {
-            Name_Property_Line(layer, P.RockNu, Is_Positive);
-            Report_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer " +
-                                       Format_I0(n) + ".", "Poisson's ratio", k.nu);
-            return;
-        }
-        if (k.nu >= 0.5) {
-            Name_Property_Line(layer, P.RockNu, [](double nu) { return nu < 0.5; });
-            Report_Value_Error(86,
-                               "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " +
-                                   Format_I0(n) + ".", "Poisson's ratio", k.nu);
-            return;
-        }
-        k.mi = P.RockMi(top_point);
-        k.GSI = P.RockGSI(top_point);
+        r.mi = P.RockMi(top_point);
+        r.GSI = P.RockGSI(top_point);
 
         run_state.i_ErrorNumber = 0;
-        k.Ei = fn_Ei_at_Depth_X(layer, xv);
+        r.Ei = fn_Ei_at_Depth_X(layer, xv);
         if (run_state.i_ErrorNumber > 0) return;
-
-        if (xv < X1 || xv > X2) {
-            Report_Range_Error(87, "The nodal point depth is out-of-range for rock mass modulus for layer " +
-                                       Format_I0(n) + ".", X1, X2, &xv);
+        if (Report_Massive_Rock_Fault(
+                Check_Massive_Rock_Mass_Modulus(xv, X1, X2, P.RockEm(top_point), P.RockEm(bottom_point), r.Em_in),
+                layer, r, b, xv, X1, X2))
             return;
-        }
-        if (X2 - X1 <= 0.0) {
-            Report_Range_Error(88, "The depth range for rock mass modulus is less than or equal to zero for layer " +
-                                       Format_I0(n) + ".", X1, X2, nullptr);
-            return;
-        }
-        const double Em_in =
-            P.RockEm(top_point) + (P.RockEm(bottom_point) - P.RockEm(top_point)) * (xv - X1) / (X2 - X1);
-        if (Em_in < 0.0) {
-            Name_Property_Line(layer, P.RockEm, Is_Not_Negative);
-            Report_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer " +
-                                       Format_I0(n) + ".", "rock mass modulus", Em_in);
-            return;
-        }
         run_state.i_ErrorNumber = 0;
+        int warning = 0;
+        const Massive_Rock_Fault moduli = Check_Massive_Rock_Moduli(r.Ei, r.Em_in, r.sigci, warning);
+        if (warning != 0) Register_Warning(warning, PY_Warning_Place(layer, i, xv));
+        if (Report_Massive_Rock_Fault(moduli, layer, r, b, xv, X1, X2)) return;
 
-        k.option2 = Em_in > 0.0;
-        if (k.option2) {
-            const double ratio = Em_in / k.sigci;
-            if (ratio < 10.0 || ratio > 350.0) Register_Warning(-330, PY_Warning_Place(layer, i, xv));
-        } else {
-            const double ratio = k.Ei / k.sigci;
-            if (ratio < 75.0 || ratio > 350.0) Register_Warning(-331, PY_Warning_Place(layer, i, xv));
-        }
-        if (k.Ei <= 0.0 && Em_in <= 0.0) {
-            Name_No_Rock_Modulus_Line(layer);
-            Report_No_Rock_Modulus();
-            return;
-        }
-        // A given rock mass modulus makes the intact one unused, but a
-        // negative modulus is wrong input all the same.
-        if (k.Ei < 0.0) {
-            Name_Property_Line(layer, P.RockEi, Is_Not_Negative);
-            Report_Meaningless_Soil_Property(layer, "MassRock", "intact rock modulus", k.Ei, xv);
-            return;
-        }
-
-        k.mb = k.mi * std::exp((k.GSI - 100.0) / 28.0);
-        k.s = std::exp((k.GSI - 100.0) / 9.0);
-        k.a = std::max(0.5, 0.65 - k.GSI / 200.0);
-
-        k.H = x - top;
-        const double d3 = top + k.H / 3.0;
-        const double sigma3 = std::max(0.0, (d3 - S.XGroundSurface) * fn_Gamma_Avg_at_Depth_X(d3));
-        k.sigv = std::max(0.0, fn_Gamma_Avg_at_Depth_X(top) * (top - S.XGroundSurface));
-        const double sig_bar = k.sigv + 0.5 * k.gamma * k.H;
-
-        k.shallow = Equivalent_Mohr_Coulomb(sigma3, k.sigci, k.mb, k.s, k.a);
-        const double phi = k.shallow.phi, c = k.shallow.c, H = k.H, b = k.b, g = k.gamma, sv = k.sigv;
-        k.theta = phi / 2.0;
-        k.beta = kPi / 4.0 + phi / 2.0;
-        const double tb = std::tan(k.beta), tt = std::tan(k.theta), tphi = std::tan(phi);
-        k.Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-        k.K0 = 1.0 - std::sin(phi);
-        const double T = sig_bar * k.K0 * tphi + c;
-        k.C1 = (H * tb / std::cos(k.theta)) * T;
-        k.C2 = (tb * (b * (sv + g * H) + H * tb * tt * (2.0 * sv + g * H)) + 2.0 * H * std::sin(k.beta) * T +
-                c * (b + 2.0 * H * tb * tt)) /
-               (std::sin(k.beta) - tphi * std::cos(k.beta));
-        k.C3 = c * (b + 2.0 * H * tb * tt) / std::cos(k.beta) + tphi * k.C2;
-        k.C4 = H * tb * k.K0 * sig_bar / std::cos(k.theta);
-        k.Zo = 2.0 * c / (std::sqrt(k.Ka) * g) - sv / g;
-        k.C5 = std::max(0.0, (H - k.Zo) * k.K0 * b * g);
-        k.p_us = std::sin(k.beta) * (2.0 * H * tb * T + k.C3) + k.C2 * std::cos(k.beta) -
-                 2.0 * k.C4 * std::sin(k.theta) - k.C5;
-
-        k.deep = Equivalent_Mohr_Coulomb(std::max(0.0, z * g), k.sigci, k.mb, k.s, k.a);
-        W.BetaRad = kPi / 4.0 + k.deep.phi / 2.0;
-        k.Kad = std::pow(std::tan(kPi / 4.0 - k.deep.phi / 2.0), 2);
-        k.P_active = std::max(0.0, k.deep.sigma3 * k.Kad - 2.0 * k.deep.c * std::sqrt(k.Kad));
-        k.tau_max = (Is_US_Units() ? 5.4194 : 14.23025) * std::sqrt(k.sigci);
-        k.p_ud = (kPi / 4.0 * k.deep.sigma1 - k.P_active + 2.0 * k.tau_max / 3.0) * b;
-        k.pu = std::min(k.p_ud, k.p_us);
-
-        k.Em = k.option2 ? Em_in : (k.Ei / 100.0) * std::exp(k.GSI / 21.7);
-        const double Lref = Is_SI_Units() ? 0.3048 : 12.0;
-        k.Ki = (b / Lref) * k.Em * std::exp(-2.0 * k.nu) * std::pow(k.EI / (k.Em * std::pow(b, 4)), 0.284);
+        r.H = x - top;
+        const double d3 = top + r.H / 3.0;
+        r.sigma3 = std::max(0.0, (d3 - S.XGroundSurface) * fn_Gamma_Avg_at_Depth_X(d3));
+        r.sigv = std::max(0.0, fn_Gamma_Avg_at_Depth_X(top) * (top - S.XGroundSurface));
+        const Massive_Rock_Curve k = Massive_Rock_Curve_For(r, b, z, Is_US_Units(), Is_SI_Units());
+        W.BetaRad = k.betad;
 
         if (print) {
-            Print_Massive_Rock_Curve(layer, i, xv, z, k, pm, ym);
+            Print_Massive_Rock_Curve(layer, i, xv, z, b, r, k, pm, ym);
             continue;
         }
         const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        if (y < 1e-14) N.EsAtNode(i) = k.Ki / ym;
-        else N.EsAtNode(i) = pm * Massive_Rock_p(k, y) / (ym * y);
+        N.EsAtNode(i) = Massive_Rock_Secant_Modulus(k, y, pm, ym);
     }
 }
 

@@ -19,48 +19,89 @@
 
 namespace korva {
 
-namespace {
-
-// Printed deflections as fractions of the pile width.
-constexpr double kPrintedFractions[17] = {0,       0.0002,  0.00125, 0.0025, 0.00375, 0.005, 0.00625, 0.0075, 0.00875,
-                                          0.01,    0.01125, 0.0125,  0.01375, 0.015,  0.04,  0.075,   0.1};
-
-int Curve_Points(int curve) {
-    const int n = user_py_curves.i_NumUserPYPoints(curve);
-    return n > kMaxUserPYPoints ? kMaxUserPYPoints : n;
+double User_PY_Value(const User_PY_Points& c, double y) {
+    const int n = c.count;
+    if (n < 1) return 0.0;
+    if (y == c.Y(1)) return c.P(1);
+    if (y > c.Y(n)) return c.P(n);
+    if (n < 2) return c.P(1);
+    int m = n;
+    for (int j = 2; j <= n; ++j) {
+        if (c.Y(j - 1) < y && y <= c.Y(j)) {
+            m = j;
+            break;
+        }
+    }
+    const double dy = c.Y(m) - c.Y(m - 1);
+    if (dy == 0.0) return c.P(m - 1);
+    return c.P(m - 1) + (y - c.Y(m - 1)) * (c.P(m) - c.P(m - 1)) / dy;
 }
 
-// Slope from the origin to the curve's second point.
-double Initial_Slope(int curve) {
-    const User_PY_Curves& U = user_py_curves;
-    if (Curve_Points(curve) < 2 || U.UserPY_Y(curve, 2) == 0.0) return 0.0;
-    return U.UserPY_P(curve, 2) / U.UserPY_Y(curve, 2);
+double User_PY_Initial_Slope(const User_PY_Points& c) {
+    if (c.count < 2 || c.Y(2) == 0.0) return 0.0;
+    return c.P(2) / c.Y(2);
 }
 
-// The curve depths are the layer's top and bottom, vertical depths as the
-// layer's are; a point is placed between them by its vertical depth, the one
-// that put it in the layer. By the depth along the pile, the lowest points
-// of the layer on a battered pile would fall below the bottom curve and lose
-// all resistance.
-struct User_Curve_Point {
-    double xv = 0.0;    // vertical depth
-    double D1 = 0.0;    // depth of the top curve
-    double D2 = 0.0;    // depth of the bottom curve
-    int top = 0;
-    int bottom = 0;
-};
-
-// p at deflection y, interpolated in depth between the two curves; 0 outside
-// them.
-double User_p(const User_Curve_Point& c, double y) {
+double User_PY_p(const User_PY_Curve& c, double y) {
     double p = 0.0;
     bool in_range = false;
-    fn_Interpolate_In_Range(c.xv, c.D1, c.D2, fn_User_py_Value(y, c.top), fn_User_py_Value(y, c.bottom), p, in_range);
+    fn_Interpolate_In_Range(c.xv, c.D1, c.D2, User_PY_Value(c.top, y), User_PY_Value(c.bottom, y), p, in_range);
     return p;
 }
 
-void Print_User_Curve(int layer, int point, double xv, double b, const User_Curve_Point& c, double pm,
-                      double ym) {
+double User_PY_Printed_Deflection(double b, int j) {
+    static const double kFractions[17] = {0,       0.0002,  0.00125, 0.0025, 0.00375, 0.005, 0.00625, 0.0075, 0.00875,
+                                          0.01,    0.01125, 0.0125,  0.01375, 0.015,  0.04,  0.075,   0.1};
+    return kFractions[j - 1] * b;
+}
+
+double User_PY_Secant_Modulus(const User_PY_Curve& c, double y, double pm, double ym) {
+    if (std::fabs(y) < 1e-14) {
+        double Ei = 0.0;
+        bool in_range = false;
+        fn_Interpolate_In_Range(c.xv, c.D1, c.D2, User_PY_Initial_Slope(c.top), User_PY_Initial_Slope(c.bottom), Ei,
+                                in_range);
+        return Ei;
+    }
+    return pm * User_PY_p(c, y) / (ym * y);
+}
+
+void fn_Interpolate_In_Range(double x, double x_lo, double x_hi, double value_lo, double value_hi, double& value,
+                             bool& in_range) {
+    in_range = x_lo <= x && x <= x_hi;
+    if (!in_range) {
+        value = 0.0;
+        return;
+    }
+    // Curves at one depth (a layer without thickness) give the top curve.
+    if (x_hi == x_lo) {
+        value = value_lo;
+        return;
+    }
+    value = value_lo + (x - x_lo) * (value_hi - value_lo) / (x_hi - x_lo);
+}
+
+namespace {
+
+// The points of the user curve at property point `curve` where the reader
+// keeps them.
+User_PY_Points User_Curve_Points(int curve) {
+    const User_PY_Curves& U = user_py_curves;
+    User_PY_Points c;
+    if (curve < 1 || curve > kMaxSoilPoints) return c;
+    const int n = U.i_NumUserPYPoints(curve);
+    c.count = n > kMaxUserPYPoints ? kMaxUserPYPoints : n;
+    if (c.count < 1) {
+        c.count = 0;
+        return c;
+    }
+    c.y = &U.UserPY_Y(curve, 1);
+    c.p = &U.UserPY_P(curve, 1);
+    c.stride = kMaxSoilPoints;
+    return c;
+}
+
+void Print_User_Curve(int layer, int point, double xv, double b, const User_PY_Curve& c, double pm, double ym) {
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     const double scale = us ? 1.0 / 12.0 : 1.0;
@@ -83,8 +124,8 @@ void Print_User_Curve(int layer, int point, double xv, double b, const User_Curv
     const std::string tail =
         us ? "y(in), p(lb/in), for user-input p-y curve" : "y(m),  p(kN/m),  for user-input p-y curve";
     for (int j = 1; j <= 17; ++j) {
-        const double y = kPrintedFractions[j - 1] * b;
-        const double p = User_p(c, y);
+        const double y = User_PY_Printed_Deflection(b, j);
+        const double p = User_PY_p(c, y);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
     }
@@ -92,41 +133,7 @@ void Print_User_Curve(int layer, int point, double xv, double b, const User_Curv
 
 }  // namespace
 
-double fn_User_py_Value(double y, int curve) {
-    const User_PY_Curves& U = user_py_curves;
-    if (curve < 1 || curve > kMaxSoilPoints) return 0.0;
-    const int n = Curve_Points(curve);
-    if (n < 1) return 0.0;
-    if (y == U.UserPY_Y(curve, 1)) return U.UserPY_P(curve, 1);
-    if (y > U.UserPY_Y(curve, n)) return U.UserPY_P(curve, n);
-    if (n < 2) return U.UserPY_P(curve, 1);
-    int m = n;
-    for (int j = 2; j <= n; ++j) {
-        if (U.UserPY_Y(curve, j - 1) < y && y <= U.UserPY_Y(curve, j)) {
-            m = j;
-            break;
-        }
-    }
-    const double dy = U.UserPY_Y(curve, m) - U.UserPY_Y(curve, m - 1);
-    if (dy == 0.0) return U.UserPY_P(curve, m - 1);
-    return U.UserPY_P(curve, m - 1) +
-           (y - U.UserPY_Y(curve, m - 1)) * (U.UserPY_P(curve, m) - U.UserPY_P(curve, m - 1)) / dy;
-}
-
-void fn_Interpolate_In_Range(double x, double x_lo, double x_hi, double value_lo, double value_hi, double& value,
-                             bool& in_range) {
-    in_range = x_lo <= x && x <= x_hi;
-    if (!in_range) {
-        value = 0.0;
-        return;
-    }
-    // Curves at one depth (a layer without thickness) give the top curve.
-    if (x_hi == x_lo) {
-        value = value_lo;
-        return;
-    }
-    value = value_lo + (x - x_lo) * (value_hi - value_lo) / (x_hi - x_lo);
-}
+double fn_User_py_Value(double y, int curve) { return User_PY_Value(User_Curve_Points(curve), y); }
 
 void Compute_PY_User_Input(int layer) {
     const Pile_Case_Scalars& S = pile_case_scalars;
@@ -136,13 +143,11 @@ void Compute_PY_User_Input(int layer) {
     const int first = S.i_PYFirstNode;
     const int last = S.i_PYLastNode;
     if (!PY_Node_Range_Usable(layer, first, last)) return;
-    User_Curve_Point c;
-    c.top = 2 * layer - 1;
-    c.bottom = 2 * layer;
-    c.D1 = U.UserPY_P(c.top, 0);
-    c.D2 = U.UserPY_P(c.bottom, 0);
-    const double s_top = Initial_Slope(c.top);
-    const double s_bottom = Initial_Slope(c.bottom);
+    User_PY_Curve c;
+    c.D1 = U.UserPY_P(2 * layer - 1, 0);
+    c.D2 = U.UserPY_P(2 * layer, 0);
+    c.top = User_Curve_Points(2 * layer - 1);
+    c.bottom = User_Curve_Points(2 * layer);
 
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
@@ -159,14 +164,7 @@ void Compute_PY_User_Input(int layer) {
             continue;
         }
         const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        if (std::fabs(y) < 1e-14) {
-            double Ei = 0.0;
-            bool in_range = false;
-            fn_Interpolate_In_Range(c.xv, c.D1, c.D2, s_top, s_bottom, Ei, in_range);
-            N.EsAtNode(i) = Ei;
-        } else {
-            N.EsAtNode(i) = pm * User_p(c, y) / (ym * y);
-        }
+        N.EsAtNode(i) = User_PY_Secant_Modulus(c, y, pm, ym);
         Apply_Soil_Movement_Load(i, x);
     }
 }

@@ -13,6 +13,7 @@
 #include "records/input_records.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_print_block.h"
+#include "soil/py_vuggy_limestone.h"
 #include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
@@ -20,25 +21,51 @@
 
 namespace korva {
 
-namespace {
+Vuggy_Limestone_Curve Vuggy_Limestone_Curve_For(double qu, double b, double gamma, double z) {
+    Vuggy_Limestone_Curve k;
+    k.su = qu / 2.0;
+    k.b = b;
+    k.gamma = gamma;
+    k.z = z;
+    k.yA = 0.0004 * b;
+    k.pA = 0.8 * b * k.su;
+    k.yB = (b * k.su - k.pA) / (100.0 * k.su) + k.yA;
+    return k;
+}
 
-struct Vuggy_Curve {
-    double su = 0.0;
-    double b = 0.0;
-    double gamma = 0.0;
-    double z = 0.0;
-    double yA = 0.0;
-    double pA = 0.0;
-    double yB = 0.0;
-};
-
-double Vuggy_p(const Vuggy_Curve& k, double y) {
+double Vuggy_Limestone_p(const Vuggy_Limestone_Curve& k, double y) {
     if (y < k.yA) return 2000.0 * k.su * y;
     if (y <= k.yB) return 100.0 * k.su * (y - k.yA) + k.pA;
     return 0.5 * k.gamma * k.b * k.z;
 }
 
-void Print_Vuggy_Curve(int layer, int point, double xv, const Vuggy_Curve& k, double pm, double ym) {
+double Vuggy_Limestone_Printed_Deflection(const Vuggy_Limestone_Curve& k, int j) {
+    if (j <= 1) return 0.0;
+    if (j >= 17) return k.yB;
+    const double t = (k.yB - k.yA) / 15.0;
+    return k.yA + (j - 2) * t;
+}
+
+double Vuggy_Limestone_Secant_Modulus(const Vuggy_Limestone_Curve& k, double y, double pm, double ym) {
+    if (y < 1e-14) return 2000.0 * k.su / ym;
+    return Vuggy_Limestone_p(k, y) / y * pm / ym;
+}
+
+bool Vuggy_Limestone_Strength_Unusual(double su, bool below_layer_top, bool us, bool si) {
+    if (!below_layer_top) return false;
+    return (us && (su < 500.0 || su > 2500.0)) || (si && (su < 3447.38 || su > 17236.89));
+}
+
+Vuggy_Limestone_Fault Check_Vuggy_Limestone(double qu, double b, double gamma) {
+    if (!(qu > 0.0)) return Vuggy_Limestone_Fault::Strength_Not_Positive;
+    if (!(b > 0.0)) return Vuggy_Limestone_Fault::Width_Not_Positive;
+    if (gamma < 0.0) return Vuggy_Limestone_Fault::Unit_Weight_Negative;
+    return Vuggy_Limestone_Fault::None;
+}
+
+namespace {
+
+void Print_Vuggy_Curve(int layer, int point, double xv, const Vuggy_Limestone_Curve& k, double pm, double ym) {
     const Unit_Labels& u = unit_labels;
     const bool us = Is_US_Units();
     const double scale = us ? 1.0 / 12.0 : 1.0;
@@ -61,16 +88,30 @@ void Print_Vuggy_Curve(int layer, int point, double xv, const Vuggy_Curve& k, do
     Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
     const std::string tail =
         us ? "y(in), p(lb/in), for vuggy limestone rock" : "y(m),  p(kN/m),  for vuggy limestone rock";
-    // The printed curve stops at yB: beyond it the rock has broken.
-    const double t = (k.yB - k.yA) / 15.0;
     for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (j == 1) y = 0.0;
-        else if (j == 17) y = k.yB;
-        else y = k.yA + (j - 2) * t;
-        const double p = Vuggy_p(k, y);
+        const double y = Vuggy_Limestone_Printed_Deflection(k, j);
+        const double p = Vuggy_Limestone_p(k, y);
         Write_PY_Table_Row(ym * y, pm * p);
         Write_PY_Line8(ym * y, pm * p, j, tail);
+    }
+}
+
+void Report_Vuggy_Limestone_Fault(Vuggy_Limestone_Fault fault, int layer, double qu, double b, double gamma,
+                                  double xv) {
+    switch (fault) {
+        case Vuggy_Limestone_Fault::None:
+            return;
+        case Vuggy_Limestone_Fault::Strength_Not_Positive:
+            Name_Property_Line(layer, soil_property_profiles.SoilCu, Is_Positive);
+            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "uniaxial compressive strength", qu, xv);
+            return;
+        case Vuggy_Limestone_Fault::Width_Not_Positive:
+            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "pile width", b, xv);
+            return;
+        case Vuggy_Limestone_Fault::Unit_Weight_Negative:
+            Name_Unit_Weight_Line(layer);
+            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "effective unit weight", gamma, xv);
+            return;
     }
 }
 
@@ -88,54 +129,34 @@ void Compute_PY_Vuggy_Limestone(int layer) {
     for (int i = first; i <= last; ++i) {
         const double x = N.XAtNode(i);
         const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        Vuggy_Curve k;
-        k.z = xv - S.XGroundSurface;
+        const double z = xv - S.XGroundSurface;
 
         const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        k.b = PY_Pile_Width_at_Depth(x);
+        const double b = PY_Pile_Width_at_Depth(x);
         if (run_state.i_ErrorNumber > 0) return;
         const double qu = fn_Cu_at_Depth_X(xv, layer);
         if (run_state.i_ErrorNumber > 0) return;
-        k.su = qu / 2.0;
-        W.CuAtCurve = k.su;
-        k.gamma = fn_Gamma_Avg_at_Depth_X(xv);
+        W.CuAtCurve = qu / 2.0;
+        const double gamma = fn_Gamma_Avg_at_Depth_X(xv);
         if (run_state.i_ErrorNumber > 0) return;
-        W.GammaAvgAtCurve = k.gamma;
+        W.GammaAvgAtCurve = gamma;
 
-        if (xv > soil_layers.XLayerTop(layer)) {
-            const bool outside = (Is_US_Units() && (k.su < 500.0 || k.su > 2500.0)) ||
-                                 (Is_SI_Units() && (k.su < 3447.38 || k.su > 17236.89));
-            if (outside) Register_Warning(-308, PY_Warning_Place(layer, i, xv));
-        }
-        // Without strength the curve's corner yB is 0/0; without width or
-        // with a negative weight it has no meaning either.
-        if (!(qu > 0.0)) {
-            Name_Property_Line(layer, soil_property_profiles.SoilCu, Is_Positive);
-            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "uniaxial compressive strength", qu, xv);
+        if (Vuggy_Limestone_Strength_Unusual(qu / 2.0, xv > soil_layers.XLayerTop(layer), Is_US_Units(),
+                                             Is_SI_Units()))
+            Register_Warning(-308, PY_Warning_Place(layer, i, xv));
+        const Vuggy_Limestone_Fault fault = Check_Vuggy_Limestone(qu, b, gamma);
+        if (fault != Vuggy_Limestone_Fault::None) {
+            Report_Vuggy_Limestone_Fault(fault, layer, qu, b, gamma, xv);
             return;
         }
-        if (!(k.b > 0.0)) {
-            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "pile width", k.b, xv);
-            return;
-        }
-        if (k.gamma < 0.0) {
-            Name_Unit_Weight_Line(layer);
-            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "effective unit weight", k.gamma, xv);
-            return;
-        }
-
-        k.yA = 0.0004 * k.b;
-        k.pA = 0.8 * k.b * k.su;
-        k.yB = (k.b * k.su - k.pA) / (100.0 * k.su) + k.yA;
+        const Vuggy_Limestone_Curve k = Vuggy_Limestone_Curve_For(qu, b, gamma, z);
 
         if (print) {
             Print_Vuggy_Curve(layer, i, xv, k, pm, ym);
             continue;
         }
-        const double y = std::fabs(N.YAtNode(i)) / ym;
-        if (y < 1e-14) N.EsAtNode(i) = 2000.0 * k.su / ym;
-        else N.EsAtNode(i) = Vuggy_p(k, y) / y * pm / ym;
+        N.EsAtNode(i) = Vuggy_Limestone_Secant_Modulus(k, std::fabs(N.YAtNode(i)) / ym, pm, ym);
     }
 }
 

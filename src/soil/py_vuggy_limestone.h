@@ -1,0 +1,43 @@
+#pragma once
+// The vuggy limestone curve of Reese and Nyman (1978) from plain numbers:
+// the curve, its printed deflections and the verdict of its checks. Nothing
+// here reads a record or writes a line.
+
+namespace korva {
+
+struct Vuggy_Limestone_Curve {
+    double su = 0.0;     // shear strength, half the uniaxial compressive strength
+    double b = 0.0;      // pile width
+    double gamma = 0.0;  // average effective unit weight down to the curve
+    double z = 0.0;      // depth below the ground surface
+    double yA = 0.0;     // 0.0004 b, end of the stiff line
+    double pA = 0.0;     // 0.8 b su
+    double yB = 0.0;     // 0.0024 b, where the rock breaks
+};
+
+// The curve for the uniaxial compressive strength qu.
+Vuggy_Limestone_Curve Vuggy_Limestone_Curve_For(double qu, double b, double gamma, double z);
+
+// p at the deflection y >= 0: 2000 su y to yA, 100 su (y - yA) + pA to yB,
+// then the brittle residual 0.5 gamma b z.
+double Vuggy_Limestone_p(const Vuggy_Limestone_Curve& k, double y);
+
+// The j-th printed deflection, j = 1 to 17: 0, then yA to yB in fifteen
+// equal steps. The printed curve stops at yB: beyond it the rock has broken.
+double Vuggy_Limestone_Printed_Deflection(const Vuggy_Limestone_Curve& k, int j);
+
+// The secant modulus at the deflection y on the curve: the initial slope
+// 2000 su / ym, without the p-multiplier, at no deflection.
+double Vuggy_Limestone_Secant_Modulus(const Vuggy_Limestone_Curve& k, double y, double pm, double ym);
+
+// Warning -308: a shear strength outside 500 to 2500 psi (US units) or 3447.38
+// to 17236.89 kPa (SI units). Only below the top of the layer.
+bool Vuggy_Limestone_Strength_Unusual(double su, bool below_layer_top, bool us, bool si);
+
+// Why a vuggy limestone curve cannot be built, in the order of the checks:
+// without strength its corner yB is 0/0; without width or with a negative
+// weight it has no meaning either.
+enum class Vuggy_Limestone_Fault { None, Strength_Not_Positive, Width_Not_Positive, Unit_Weight_Negative };
+Vuggy_Limestone_Fault Check_Vuggy_Limestone(double qu, double b, double gamma);
+
+}  // namespace korva
