@@ -2,7 +2,19 @@
 #include <cmath>
 #include <limits>
 
+#include <string_view>
+
 #include "common/fortran_format.h"
+#include "common/record_text.h"
+#include "output/warnings.h"
+#include "soil/py_criteria.h"
+#include "soil/py_curve_common.h"
+#include "soil/py_kept_curve.h"
+#include "soil/py_look_ups.h"
+#include "soil/py_messages.h"
+#include "soil/py_modulus_check.h"
+#include "soil/py_print_block.h"
+#include "soil/py_site.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -16,34 +28,36 @@ namespace korva {
 
 namespace {
 
-using Generator = void (*)(int);
-
-struct Criterion {
-    const char* name;
-    Generator generator;
-    bool stop_layer;
-};
+static_assert(kNoEquivalentDepth == kEquivalentDepthNotComputed);
 
 // Dispatch is by the layer's criterion name, compared as a fixed-length text.
-const Criterion kCriteria[] = {
-    {"SoftClay", Compute_PY_Soft_Clay, false},
-    {"SoftClyJ", Compute_PY_Soft_Clay_J, false},
-    {"StfClyBW", Compute_PY_Stiff_Clay_Free_Water, false},
-    {"StfClyAW", Compute_PY_Stiff_Clay_No_Free_Water, false},
-    {"StfClyAK", Compute_PY_Stiff_Clay_No_Free_Water_k, false},
-    {"Sand    ", Compute_PY_Sand_Reese, false},
-    {"API Sand", Compute_PY_API_Sand, false},
-    {"Liq Sand", Compute_PY_Liquefied_Sand, false},
-    {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, false},
-    {"WeakRock", Compute_PY_Weak_Rock, true},
-    {"Vuggy LS", Compute_PY_Vuggy_Limestone, true},
-    {"Piedmont", Compute_PY_Piedmont_Residual, true},
-    {"MassRock", Compute_PY_Massive_Rock, true},
-    {"KS Loess", Compute_PY_Loess, false},
-    {"Cem Silt", Compute_PY_Cemented_Silt, false},
-    {"Elast SG", Compute_PY_Elastic_Subgrade, true},
-    {"User p-y", Compute_PY_User_Input, false},
+// A criterion on the site gives its pure function, lookup step, layer check,
+// the name its Runtime Error 54 gives (none: no such test), whether it sets
+// the equivalent load under soil movement, and whether it stops equivalent
+// depths below it; one not yet on the site gives its old generator.
+// clang-format off
+const PY_Criterion_Row kCriteria[] = {
+    {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false, nullptr},
+    {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false, nullptr},
+    {"StfClyBW", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_Free_Water},
+    {"StfClyAW", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_No_Free_Water},
+    {"StfClyAK", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Stiff_Clay_No_Free_Water_k},
+    {"Sand    ", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Sand_Reese},
+    {"API Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_API_Sand},
+    {"Liq Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Liquefied_Sand},
+    {"HyLiqSnd", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Hybrid_Liquefied_Sand},
+    {"WeakRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Weak_Rock},
+    {"Vuggy LS", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Vuggy_Limestone},
+    {"Piedmont", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Piedmont_Residual},
+    {"MassRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Massive_Rock},
+    {"KS Loess", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Loess},
+    {"Cem Silt", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Cemented_Silt},
+    {"Elast SG", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Elastic_Subgrade},
+    {"User p-y", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_User_Input},
 };
+// clang-format on
+
+using Criterion = PY_Criterion_Row;
 
 const Criterion* Criterion_of_Layer(int layer) {
     const std::string& name = Layer_Criterion_Name(layer);
@@ -104,6 +118,94 @@ bool Layer_Missed_By_Nodes(int layer) {
            L.XLayerBottom(layer) > pile_node_arrays.XVerticalAtNode(1);
 }
 
+// The place of the curve at point i (a node, or an output point in print
+// mode) and side s of the layer: everything but what the criterion's lookup
+// step adds.
+void Fill_PY_Site(PY_Site& site, int layer, int i, int s, bool print) {
+    const Pile_Node_Arrays& N = pile_node_arrays;
+    const Pile_Case_Scalars& S = pile_case_scalars;
+    const Soil_Layers& L = soil_layers;
+    const Pile_Geometry& G = pile_geometry;
+    site.layer = layer;
+    site.point = i;
+    site.first_point = S.i_PYFirstNode;
+    site.x = N.XAtNode(i);
+    site.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
+    site.ground_surface = S.XGroundSurface;
+    site.z0 = site.xv - S.XGroundSurface;
+    site.output_depth = print ? py_output_depths.PYOutputPoint(i).XDepth : 0.0;
+    site.layer_top = L.XLayerTop(layer);
+    site.layer1_top = L.XLayerTop(1);
+    site.layer1_bottom = L.XLayerBottom(1);
+    site.layer2_bottom = L.XLayerBottom(2);
+    site.equivalent_top = layering_correction_data.XEquivalentDepth(layer);
+    site.stop_layers_above = layering_correction_data.i_CorrectionStopCount;
+    site.b = 0.0;
+    site.gamma = 0.0;
+    site.pm = 1.0;
+    site.ym = 1.0;
+    site.ground_slope = G.GroundSlope;
+    site.pile_batter = G.PileBatter;
+    site.net_slope = G.NetSlopeAngle;
+    site.side = s;
+    site.num_sides = py_curve_work.i_NumPYSides;
+    site.cyclic = option_flags.b_Cyclic;
+    site.cycles = S.CyclesOfLoading;
+    site.units = run_options.IUNITS;
+    site.want = print ? PY_Want::Block : PY_Want::Modulus;
+    site.y_pile = N.YAtNode(i);
+    site.y = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
+    if (print && site.num_sides == 2) site.direction = s == 1 ? 1.0 : -1.0;
+    else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement) site.direction = site.y;
+    else site.direction = site.y_pile;
+}
+
+// What each criterion kept of the last curve at each node and side.
+constinit Array2<PY_Kept_Curve, kMaxNodeSlots, 2> kept_curves;
+KORVA_CONSTINIT_WITH_STRINGS PY_Curve curve_at_site;
+
+// The generator frame: every point of the layer's range, every side; the
+// criterion's lookups, its curve, then its messages, its printed block or
+// the modulus (and the equivalent load) at the node.
+void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
+    const Pile_Case_Scalars& S = pile_case_scalars;
+    const int first = S.i_PYFirstNode;
+    const int last = S.i_PYLastNode;
+    if (!PY_Node_Range_Usable(layer, first, last)) return;
+    if (row.layer_check != nullptr && !row.layer_check(layer)) return;
+    const bool print = py_output_depths.i_PYPrintMode == 1;
+    const int sides = py_curve_work.i_NumPYSides;
+    PY_Curve& curve = curve_at_site;
+    for (int i = first; i <= last; ++i) {
+        for (int s = 1; s <= sides; ++s) {
+            PY_Site site;
+            Fill_PY_Site(site, layer, i, s, print);
+            PY_Parameters parameters;
+            if (!row.look_up(site, parameters)) return;
+            row.curve(site, parameters, kept_curves(i, s), curve);
+            const PY_Status& status = curve.status;
+            for (int w = 1; w <= status.num_warnings; ++w)
+                Register_Warning(status.warnings(w), PY_Warning_Place(layer, i, site.xv));
+            if (!print && curve.has_modulus) pile_node_arrays.EsAtNode(i) = curve.Es;
+            if (status.error != PY_Error::None) {
+                Report_PY_Error(row, site, status);
+                return;
+            }
+            if (print) {
+                Print_PY_Block(site, curve);
+                continue;
+            }
+            if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name)) return;
+            if (row.movement_load) Apply_Soil_Movement_Load(i, site.x);
+        }
+    }
+}
+
+void Run_PY_Criterion(const PY_Criterion_Row& row, int layer) {
+    if (row.curve != nullptr) Generate_PY_Curves(row, layer);
+    else if (row.generator != nullptr) row.generator(layer);
+}
+
 }  // namespace
 
 const std::string& Layer_Criterion_Name(int layer) {
@@ -122,9 +224,18 @@ bool Is_Correction_Stop_Layer(int layer) {
 void Compute_PY_Soil_Layer(int layer) {
     const Criterion* c = Criterion_of_Layer(layer);
     Hold_Layer_Line(layer);
-    if (c != nullptr) c->generator(layer);
+    if (c != nullptr) Run_PY_Criterion(*c, layer);
     Hold_Layer_Line(0);
 }
+
+const PY_Criterion_Row* PY_Criterion_Named(std::string_view name) {
+    for (const Criterion& c : kCriteria)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClay"), layer); }
+void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClyJ"), layer); }
 
 namespace {
 
@@ -153,7 +264,7 @@ void Compute_PY_Each_Layer(int pass) {
         py_curve_work.i_NumPYSides = 1;
         const Criterion* c = Criterion_of_Layer(k);
         if (c == nullptr) continue;
-        c->generator(k);
+        Run_PY_Criterion(*c, k);
         // A user p-y layer's error is noticed after the next layer.
         if (c->generator != &Compute_PY_User_Input && run_state.i_ErrorNumber > 0) return;
         if (c->stop_layer) ++C.i_CorrectionStopCount;

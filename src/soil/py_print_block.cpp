@@ -65,4 +65,96 @@ void Write_PY_Line8(double y, double p, int j, const std::string& tail) {
     Write_Plot_Record(Plot_ES(y) + Plot_ES(p), "Line 8(" + Format_I0(j) + "): " + tail);
 }
 
+namespace {
+
+const std::string& Unit_Label(PY_Unit unit) {
+    static const std::string none;
+    const Unit_Labels& u = unit_labels;
+    switch (unit) {
+    case PY_Unit::None:
+    case PY_Unit::Text:
+        return none;
+    case PY_Unit::Long_Length:
+        return u.UnitLongLength;
+    case PY_Unit::Length:
+        return u.UnitLength;
+    case PY_Unit::Short_Length:
+        return u.UnitShortLength;
+    case PY_Unit::Force_Per_Length:
+        return u.UnitForcePerLength;
+    case PY_Unit::Stress:
+        return u.UnitStress;
+    case PY_Unit::Soil_Stress:
+        return u.UnitSoilStress;
+    case PY_Unit::Unit_Weight:
+        return u.UnitUnitWeight;
+    case PY_Unit::Subgrade_Modulus:
+        return u.UnitSubgradeModulus;
+    }
+    return none;
+}
+
+std::string Heading_Field(const PY_Heading_Line& line) {
+    switch (line.form) {
+    case PY_Form::F:
+        return Report_F(line.value, line.width, line.decimals);
+    case PY_Form::ES:
+        return Report_ES(line.value, line.width, line.decimals);
+    case PY_Form::I:
+        return Format_I(static_cast<long long>(line.value), line.width);
+    case PY_Form::I_Or_Stars:
+        return line.value < 1e11 ? Format_I(static_cast<long long>(line.value), line.width)
+                                 : std::string(static_cast<std::size_t>(line.width), '*');
+    case PY_Form::Text:
+        return line.field;
+    }
+    return line.field;
+}
+
+void Write_Heading_Line(const PY_Site& site, const PY_Heading_Line& line) {
+    switch (line.kind) {
+    case PY_Line_Kind::Value:
+        Write_PY_Value_Line(line.label, Heading_Field(line),
+                            line.unit == PY_Unit::Text ? line.unit_text : Unit_Label(line.unit));
+        return;
+    case PY_Line_Kind::Text:
+        Write_Text_Line(line.label);
+        return;
+    case PY_Line_Kind::Direction:
+        if (site.num_sides != 2) return;
+        Write_Report_Text("Direction of movement");
+        Tab_Report_To(56);
+        Write_Report_Line(site.side == 1 ? "=     Positive" : "=     Negative");
+        return;
+    case PY_Line_Kind::Table:
+        return;
+    }
+}
+
+void Write_PY_Points(const PY_Site& site, const PY_Curve& curve) {
+    Print_PY_Table_Heading(site.units);
+    for (int j = 1; j <= curve.num_points; ++j) {
+        Write_PY_Table_Row(curve.y(j), curve.p(j));
+        Write_PY_Line8(curve.y(j), curve.p(j), j, curve.heading.line8_tail);
+    }
+}
+
+}  // namespace
+
+void Print_PY_Block(const PY_Site& site, const PY_Curve& curve) {
+    const PY_Heading& h = curve.heading;
+    Write_PY_Line7(site.output_depth, h.line7, site.point, site.side, site.num_sides);
+    Write_PY_Title(h.title);
+    bool table_written = false;
+    for (int n = 1; n <= h.num_lines; ++n) {
+        const PY_Heading_Line& line = h.lines(n);
+        if (line.kind == PY_Line_Kind::Table && !table_written) {
+            Write_PY_Points(site, curve);
+            table_written = true;
+        }
+        Write_Heading_Line(site, line);
+    }
+    if (!table_written) Write_PY_Points(site, curve);
+}
+
 }  // namespace korva

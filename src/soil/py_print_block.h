@@ -3,7 +3,14 @@
 // title, heading values, table rows and the plot records Line 7 and Line 8.
 #include <string>
 
+#include "soil/py_site.h"
+
 namespace korva {
+
+// The whole printed block of the curve at `site`: title, heading lines, the
+// table of points and the plot records Line 7 and Line 8, from what the
+// criterion returned.
+void Print_PY_Block(const PY_Site& site, const PY_Curve& curve);
 
 void Print_PY_Table_Heading(int unit_code);
 void Write_PY_Table_Row(double y, double p);

@@ -2,8 +2,10 @@
 // Soil profile and p-y curves: the entries the run driver, the load-case
 // iteration, the input data report and the special analyses call.
 #include <string>
+#include <string_view>
 
 #include "records/soil_records.h"
+#include "soil/py_site.h"
 
 namespace korva {
 
@@ -33,11 +35,14 @@ void Compute_PY_All_Layers(int pass);
 void Compute_PY_Soil_Layer(int layer);
 // True for the criteria below which equivalent depths are no longer used.
 bool Is_Correction_Stop_Layer(int layer);
+// The dispatch table's row of the criterion of that name, or none.
+const PY_Criterion_Row* PY_Criterion_Named(std::string_view name);
 // The criterion name of layer k, or an empty text for a code with no name.
 const std::string& Layer_Criterion_Name(int layer);
 // The same, always 8 characters (blanks for no name).
 std::string Layer_Name8(int layer);
 
+// The generators by criterion; those on the site run the frame with their row.
 void Compute_PY_Soft_Clay(int layer);
 void Compute_PY_Soft_Clay_J(int layer);
 void Compute_PY_Stiff_Clay_Free_Water(int layer);

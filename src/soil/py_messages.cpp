@@ -1,0 +1,49 @@
+#include "soil/py_messages.h"
+
+#include "records/input_records.h"
+#include "records/run_records.h"
+#include "soil/soil_messages.h"
+
+namespace korva {
+
+namespace {
+
+void Report_Meaningless(const PY_Criterion_Row& row, const PY_Site& site, const char* property, double value) {
+    Report_Meaningless_Soil_Property(site.layer, row.name, property, value, site.xv);
+}
+
+}  // namespace
+
+void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_Status& status) {
+    const int layer = site.layer;
+    switch (status.error) {
+    case PY_Error::None:
+        return;
+    case PY_Error::Pile_Width:
+        return Report_Meaningless(row, site, "pile width", status.value);
+    case PY_Error::Unit_Weight:
+        Name_Unit_Weight_Line(layer);
+        return Report_Meaningless(row, site, "effective unit weight", status.value);
+    case PY_Error::J_Factor:
+        Name_Property_Line(layer, soil_property_profiles.SoilJ, Is_Not_Negative);
+        return Report_Meaningless(row, site, "J factor", status.value);
+    case PY_Error::Soft_Clay_Cohesion:
+        Name_Strength_Line(layer);
+        return Report_Soft_Clay_Zero_Cohesion();
+    case PY_Error::Soft_Clay_J_Cohesion:
+        Name_Strength_Line(layer);
+        return Report_Soft_Clay_J_Zero_Cohesion();
+    case PY_Error::Soft_Clay_No_Epsilon50:
+        run_state.i_ErrorNumber = 237;
+        return;
+    case PY_Error::Soft_Clay_J_No_Epsilon50:
+        run_state.i_ErrorNumber = 238;
+        return;
+    case PY_Error::Soft_Clay_Modulus_NaN:
+        return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
+    case PY_Error::Soft_Clay_J_Modulus_NaN:
+        return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
+    }
+}
+
+}  // namespace korva

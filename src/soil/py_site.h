@@ -1,0 +1,231 @@
+#pragma once
+// One p-y curve's place (a node or an output depth, one side) and what a
+// criterion gives back for it. A criterion is a pure function of a site and
+// its layer's parameters: it reads no engine-wide record, prints nothing and
+// reports nothing. The dispatch (py_dispatch.cpp) builds the site, looks the
+// parameters up, calls the criterion, then applies its status, prints its
+// block through the one p-y block writer or stores its modulus at the node.
+#include <string>
+
+#include "common/array.h"
+
+namespace korva {
+
+// What the caller wants of the curve at the site.
+enum class PY_Want {
+    Modulus,  // the secant modulus at the site's deflection (solver passes)
+    Points,   // the printed points only (the curve preview of the host library)
+    Block,    // the printed points and the heading of the report block
+};
+
+// The equivalent depth of a layer top that the layering correction has not
+// computed.
+inline constexpr double kNoEquivalentDepth = -10000.0;
+
+// Everything about the place of the curve that does not belong to the layer's
+// soil: depths, pile, multipliers, slope, loading. Lengths are in the run's
+// computing units (inches or metres), angles in radians.
+struct PY_Site {
+    int layer = 0;
+    int point = 0;        // node in the solver passes, output point in print mode
+    int first_point = 0;  // the layer's first node or output point
+    double x = 0.0;       // depth along the pile (pile properties)
+    double xv = 0.0;      // vertical depth below the pile head (soil lookups, multipliers)
+    double z0 = 0.0;      // depth below the ground surface, xv - ground_surface
+    double ground_surface = 0.0;
+    double output_depth = 0.0;  // the output depth as the user gave it (print mode, Line 7)
+    // The layering correction: the pieces each criterion forms its
+    // equivalent depth from (the rules differ slightly between criteria).
+    double layer_top = 0.0;            // this layer's top below the pile head
+    double layer1_top = 0.0;           // the first layer's top
+    double layer1_bottom = 0.0;        // bottoms of the first two layers (negative: above the pile head)
+    double layer2_bottom = 0.0;
+    double equivalent_top = kNoEquivalentDepth;  // XEquivalentDepth(layer)
+    int stop_layers_above = 0;         // rock or elastic-subgrade layers above this one in this pass
+    // The pile and the soil above the depth, as looked up for this criterion.
+    double b = 0.0;      // pile width at x
+    double gamma = 0.0;  // average effective unit weight from the ground surface to xv
+    double pm = 1.0;     // p-multiplier
+    double ym = 1.0;     // y-multiplier
+    // Slope of the ground and of the pile.
+    double ground_slope = 0.0;
+    double pile_batter = 0.0;
+    double net_slope = 0.0;  // the effective slope angle
+    int side = 1;            // 1 movement in the positive direction, 2 in the negative
+    int num_sides = 1;       // 2 only for printed curves on sloping ground
+    // Loading.
+    bool cyclic = false;
+    double cycles = 0.0;
+    int units = 1;  // the run's IUNITS: 1 US customary (lb, in), 2 SI (kN, m)
+    PY_Want want = PY_Want::Modulus;
+    // The signed deflection that picks a direction-dependent factor (+1 or -1
+    // for the two sides of a printed curve).
+    double direction = 0.0;
+    // The deflection of the pile relative to the soil, YAtNode - SoilMovementAtNode
+    // (signed; the criterion takes its size and divides by ym). Not meaningful
+    // in print mode.
+    double y = 0.0;
+    double y_pile = 0.0;  // YAtNode alone, for the criteria that ignore soil movement
+};
+
+inline bool PY_US_Units(const PY_Site& s) { return s.units == 1; }
+inline bool PY_SI_Units(const PY_Site& s) { return s.units == 2; }
+
+// The layer's soil at the site, as the criterion's lookup step found it.
+// Each criterion reads the fields its lookup step fills; one field a line.
+struct PY_Parameters {
+    double c = 0.0;               // undrained shear strength at xv
+    bool c_at_interface = false;  // the strength lookup landed on a layer interface
+    double eps50 = 0.0;           // strain at half the strength (0 or less: the default by strength)
+    double J = 0.5;               // Matlock's J
+};
+
+// What went wrong with a curve. The dispatch reports each through output/
+// with the texts and error numbers the run has always written
+// (Report_PY_Error in py_messages.cpp); one entry a line.
+enum class PY_Error {
+    None,
+    Pile_Width,                     // the width is not positive (Input Data Error 45)
+    Unit_Weight,                    // the average unit weight is negative (Input Data Error 45)
+    J_Factor,                       // J is negative (Input Data Error 45)
+    Soft_Clay_Cohesion,             // Input Data Error 12
+    Soft_Clay_J_Cohesion,           // Input Data Error 71
+    Soft_Clay_No_Epsilon50,         // no default strain for the strength (237)
+    Soft_Clay_J_No_Epsilon50,       // the same with J (238)
+    Soft_Clay_Modulus_NaN,          // Runtime Error 33 (limiting) or 34
+    Soft_Clay_J_Modulus_NaN,        // Runtime Error 35 (limiting) or 36
+};
+
+inline constexpr int kMaxPYWarnings = 4;
+
+// A criterion's messages: at most one error, which ends the curve, and the
+// warnings raised before it, in order. The dispatch registers the warnings at
+// the site (layer, depth, node), then reports the error.
+struct PY_Status {
+    PY_Error error = PY_Error::None;
+    double value = 0.0;          // the value at fault, for the messages that name one
+    bool limiting = false;       // the modulus at fault was the small-deflection one
+    const char* text = nullptr;  // a name the message needs
+    int num_warnings = 0;
+    Array1<int, kMaxPYWarnings> warnings{};  // warning codes (Register_Warning)
+};
+
+inline void Add_PY_Warning(PY_Status& s, int code) {
+    if (s.num_warnings < kMaxPYWarnings) s.warnings(++s.num_warnings) = code;
+}
+
+// A unit of a heading value, resolved by the writer from the run's labels.
+enum class PY_Unit {
+    None,
+    Text,              // the item's own unit text
+    Long_Length,       // ft or m
+    Length,            // in or m
+    Short_Length,      // in or mm
+    Force_Per_Length,  // lbs/in or kN/m
+    Stress,            // lbs/in**2 or kN/m**2
+    Soil_Stress,       // lbs/ft**2 or kN/m**2
+    Unit_Weight,       // pcf or kN/m**3
+    Subgrade_Modulus,  // pci or kN/m**3
+};
+
+// How a heading value is written in its field.
+enum class PY_Form {
+    F,      // Report_F(value, width, decimals)
+    ES,     // Report_ES(value, width, decimals)
+    I,      // Format_I(whole value, width)
+    I_Or_Stars,  // the same, a field of asterisks from 1e11 on
+    Text,   // the line's field text as it stands
+};
+
+enum class PY_Line_Kind {
+    Value,      // label, "= " at column 56, the field, a blank and the unit when there is one
+    Text,       // a whole report line
+    Direction,  // "Direction of movement" and the site's side, when the curve has two sides
+    Table,      // the table of points goes here (otherwise after the last line)
+};
+
+struct PY_Heading_Line {
+    PY_Line_Kind kind = PY_Line_Kind::Value;
+    std::string label;  // the label, or the whole line of a Text line
+    double value = 0.0;
+    PY_Form form = PY_Form::F;
+    int width = 12;
+    int decimals = 3;
+    PY_Unit unit = PY_Unit::None;
+    std::string unit_text;  // PY_Unit::Text
+    std::string field;      // PY_Form::Text
+};
+
+inline constexpr int kMaxPYHeadingLines = 80;
+
+// The report block of one printed curve, apart from the table rows: the
+// title, the heading lines, and the texts of the plot records Line 7 (the
+// one-side label; the writer puts "(+) " or "(-) " in for two sides) and
+// Line 8 (the tail after "Line 8(j): ").
+struct PY_Heading {
+    std::string title;
+    int num_lines = 0;
+    Array1<PY_Heading_Line, kMaxPYHeadingLines> lines;
+    std::string line7;
+    std::string line8_tail;
+};
+
+inline constexpr int kMaxPYPoints = 100;
+
+// A criterion's answer at a site. Only what the site's `want` asks for is
+// filled; the caller keeps one and hands it back each time.
+struct PY_Curve {
+    PY_Status status;
+    bool has_modulus = false;  // Es was computed (and goes to the node, even when it is at fault)
+    double Es = 0.0;           // secant modulus at the site's deflection, multipliers applied
+    int num_points = 0;
+    Array1<double, kMaxPYPoints> y{};  // printed points, ym y and pm p
+    Array1<double, kMaxPYPoints> p{};
+    PY_Heading heading;  // PY_Want::Block only
+};
+
+// What a criterion keeps of the last curve it built at one node and side
+// (py_kept_curve.h).
+struct PY_Kept_Curve;
+
+// The criterion: the curve at the site from the layer's parameters.
+using PY_Criterion_Function = void (*)(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept,
+                                       PY_Curve& curve);
+
+// The lookup step of a criterion (dispatch layer, py_look_ups.h): fills the
+// site's b, gamma, pm and ym and the criterion's parameters, in the order the
+// criterion has always looked them up (the first failing lookup decides the
+// error of the run). False once a lookup has set the run's error word.
+using PY_Look_Up_Function = bool (*)(PY_Site& site, PY_Parameters& parameters);
+// A check of the whole layer before its first curve; false once it has
+// reported an error.
+using PY_Layer_Check = bool (*)(int layer);
+
+// A row of the dispatch table (py_dispatch.cpp).
+struct PY_Criterion_Row {
+    const char* name;              // the 8-character criterion name
+    PY_Criterion_Function curve;   // the pure criterion
+    PY_Look_Up_Function look_up;   // its lookup step
+    PY_Layer_Check layer_check;    // nullptr: none
+    const char* modulus_name;      // the criterion in Runtime Error 54, nullptr: no such test
+    bool movement_load;            // sets the equivalent load under soil movement
+    bool stop_layer;               // equivalent depths are not used below it
+    void (*generator)(int layer);  // a criterion not yet on the site: its old generator, the rest empty
+};
+
+// Reset what a criterion writes before it is called again.
+inline void Begin_PY_Curve(PY_Curve& curve) {
+    curve.status = PY_Status{};
+    curve.has_modulus = false;
+    curve.num_points = 0;
+    curve.heading.num_lines = 0;
+}
+
+// Append a heading line; lines beyond the capacity are dropped.
+inline PY_Heading_Line& Add_PY_Heading_Line(PY_Heading& h) {
+    static PY_Heading_Line spare;
+    if (h.num_lines >= kMaxPYHeadingLines) return spare = PY_Heading_Line{};
+    return h.lines(++h.num_lines) = PY_Heading_Line{};
+}
+
+}  // namespace korva

@@ -1,0 +1,150 @@
+#include "soil/soft_clay_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/same_bits.h"
+#include "common/fortran_format.h"
+#include "soil/py_heading.h"
+#include "soil/clay_silt_resistance.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kCyclicPeakRatio = 0.7211247851537042;  // 0.5 * 3^(1/3)
+
+bool Same_Question(const Soft_Clay_Question& a, const Soft_Clay_Question& b) {
+    return a.cyclic == b.cyclic && Same_Bits(a.b, b.b) && Same_Bits(a.c, b.c) && Same_Bits(a.J, b.J) &&
+           Same_Bits(a.gamma, b.gamma) && Same_Bits(a.z, b.z) && Same_Bits(a.F, b.F) && Same_Bits(a.eps50, b.eps50);
+}
+
+}  // namespace
+
+const Soft_Clay_Curve& Soft_Clay_Curve_Of(Kept_Soft_Clay_Curve& kept, const Soft_Clay_Question& q) {
+    if (kept.kept && Same_Question(kept.question, q)) return kept.curve;
+    kept.question = q;
+    kept.kept = true;
+    Soft_Clay_Curve& k = kept.curve;
+    k = Soft_Clay_Curve{};
+    k.cyclic = q.cyclic;
+    k.Xr = std::max(2.5 * q.b, 6.0 * q.b * q.c / (q.J * q.c + q.gamma * q.b));
+    k.z = q.z;
+    // The slope factor changes only the shallow value; 9 c b stays.
+    k.pu = Matlock_Ultimate_Resistance(q.c, q.gamma, q.J, q.b, q.z, q.F);
+    k.y50 = 2.5 * q.eps50 * q.b;
+    k.pc = kCyclicPeakRatio * k.pu;
+    k.p15 = std::min(k.pc, k.pc * q.z / k.Xr);
+    // Tangent of the cube-root law at 1e-5 y50; pu / y50 is already a modulus
+    // in the run's own units (lb/in2 or kN/m2): no conversion factor belongs
+    // here.
+    k.Eslim = 0.010772173450159421 * k.pu / (3.0000000000000004e-05 * k.y50);
+    return k;
+}
+
+double Soft_Clay_p(const Soft_Clay_Curve& k, double y) {
+    if (y < 1e-5 * k.y50) return k.Eslim * y;
+    const double static_p = 0.5 * k.pu * std::cbrt(y / k.y50);
+    if (y <= 3.0 * k.y50) return static_p;
+    if (!k.cyclic) return y <= 8.0 * k.y50 ? static_p : k.pu;
+    if (k.z >= k.Xr) return k.pc;
+    if (y <= 15.0 * k.y50) return k.pc + (k.p15 - k.pc) * (y - 3.0 * k.y50) / (12.0 * k.y50);
+    return k.p15;
+}
+
+bool Soft_Clay_Default_Epsilon50(int units, double c, double& eps50) {
+    // 250, 500, 1000 and 2000 psf in lb/in2 and in kN/m2.
+    static const double kUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
+                                  27.77777777777778};
+    static const double kSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668,
+                                  191.52103592133335};
+    static const double kEps[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
+    const double* bounds = units == 1 ? kUS : units == 2 ? kSI : nullptr;
+    if (bounds == nullptr || std::isnan(c)) return false;
+    for (int n = 0; n < 4; ++n) {
+        if (c < bounds[n]) {
+            eps50 = kEps[n];
+            return true;
+        }
+    }
+    eps50 = kEps[4];
+    return true;
+}
+
+int Soft_Clay_Strength_Warning(const PY_Site& s, double c) {
+    // 1250 psf in lb/in2 and in kN/m2.
+    if (PY_US_Units(s) && c > 8.680555555555555) return -3041;
+    if (PY_SI_Units(s) && c > 59.850323725416665) return -3042;
+    return 0;
+}
+
+Soft_Clay_Slope Soft_Clay_Slope_Factors(const PY_Site& s) {
+    constexpr double eps = 1e-20;
+    const double alpha = s.net_slope;
+    const double abs_alpha = std::fabs(alpha);
+    Soft_Clay_Slope f;
+    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
+    const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(3.141592653589793 / 4.0 + abs_alpha);
+    f.f_plus = alpha > eps ? Fd : Fu;
+    f.f_minus = alpha > eps ? Fu : Fd;
+    f.sloping = abs_alpha > eps;
+    if (f.sloping) {
+        if (s.direction > eps) f.F = f.f_plus;
+        else if (s.direction < -eps) f.F = f.f_minus;
+    }
+    return f;
+}
+
+double Soft_Clay_Equivalent_Depth(const PY_Site& s) {
+    double z = s.z0;
+    if (s.layer == 1) return z;
+    if (s.stop_layers_above == 0 && s.equivalent_top != kNoEquivalentDepth) z = s.xv + s.equivalent_top - s.layer_top;
+    const double tolerance = PY_US_Units(s) ? -1e-8 : -2.54e-10;
+    if (s.layer1_bottom < tolerance || s.layer2_bottom < tolerance) z = s.xv - s.layer1_top;
+    return z;
+}
+
+void Finish_Soft_Clay_Curve(const PY_Site& s, const Soft_Clay_Curve& k, const double* cyclic_y50, PY_Error nan_error,
+                            PY_Curve& curve) {
+    if (s.want == PY_Want::Modulus) {
+        const double y = std::fabs(s.y) / s.ym;
+        const bool limiting = y < 1e-5 * k.y50;
+        curve.Es = limiting ? k.Eslim : s.pm * Soft_Clay_p(k, y) / (s.ym * y);
+        curve.has_modulus = true;
+        if (std::isnan(curve.Es)) {
+            curve.status.error = nan_error;
+            curve.status.limiting = limiting;
+        }
+        return;
+    }
+    for (int j = 1; j <= 17; ++j) {
+        double y;
+        if (!k.cyclic) {
+            const double r = 2.0 * (j - 1) / 15.0;
+            y = j <= 16 ? k.y50 * r * r * r : 8.5 * k.y50;
+        } else if (cyclic_y50 != nullptr) {
+            y = cyclic_y50[j - 1] * k.y50;
+        } else {
+            const double r = (j - 1) / 14.0;
+            y = j <= 15 ? 3.0 * k.y50 * r * r * r : (j == 16 ? 15.0 : 16.0) * k.y50;
+        }
+        curve.y(j) = s.ym * y;
+        curve.p(j) = s.pm * Soft_Clay_p(k, y);
+    }
+    curve.num_points = 17;
+}
+
+void Add_Soft_Clay_Heading_Top(PY_Heading& h, const PY_Site& s, double z) {
+    Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top), 3,
+                 PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, z), 3, PY_Unit::Long_Length);
+    Add_PY_Slope_Angles(h, s);
+    Add_PY_Direction(h);
+    if (PY_SI_Units(s)) Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+}
+
+}  // namespace korva
