@@ -7,5 +7,10 @@ namespace korva {
 
 void PY_Soft_Clay(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 void PY_Soft_Clay_J(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Weak_Rock(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Massive_Rock(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Elastic_Subgrade(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_User_Input(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 
 }  // namespace korva

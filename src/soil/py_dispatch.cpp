@@ -46,14 +46,14 @@ const PY_Criterion_Row kCriteria[] = {
     {"API Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_API_Sand},
     {"Liq Sand", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Liquefied_Sand},
     {"HyLiqSnd", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Hybrid_Liquefied_Sand},
-    {"WeakRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Weak_Rock},
-    {"Vuggy LS", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Vuggy_Limestone},
+    {"WeakRock", PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, nullptr, true, true, nullptr, true},
+    {"Vuggy LS", PY_Vuggy_Limestone, Look_Up_Vuggy_Limestone, nullptr, nullptr, false, true, nullptr, true},
     {"Piedmont", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Piedmont_Residual},
-    {"MassRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Massive_Rock},
+    {"MassRock", PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, nullptr, false, true, nullptr, true},
     {"KS Loess", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Loess},
     {"Cem Silt", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_Cemented_Silt},
-    {"Elast SG", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Elastic_Subgrade},
-    {"User p-y", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_User_Input},
+    {"Elast SG", PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, nullptr, true, true, nullptr, true},
+    {"User p-y", PY_User_Input, Look_Up_User_Input, nullptr, nullptr, true, false, nullptr, true},
 };
 // clang-format on
 
@@ -154,6 +154,7 @@ void Fill_PY_Site(PY_Site& site, int layer, int i, int s, bool print) {
     site.units = run_options.IUNITS;
     site.want = print ? PY_Want::Block : PY_Want::Modulus;
     site.y_pile = N.YAtNode(i);
+    site.soil_movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
     site.y = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
     if (print && site.num_sides == 2) site.direction = s == 1 ? 1.0 : -1.0;
     else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement) site.direction = site.y;
@@ -174,12 +175,13 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     if (!PY_Node_Range_Usable(layer, first, last)) return;
     if (row.layer_check != nullptr && !row.layer_check(layer)) return;
     const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int sides = py_curve_work.i_NumPYSides;
+    const int sides = row.one_sided ? 1 : py_curve_work.i_NumPYSides;
     PY_Curve& curve = curve_at_site;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
             PY_Site site;
             Fill_PY_Site(site, layer, i, s, print);
+            site.num_sides = sides;
             PY_Parameters parameters;
             if (!row.look_up(site, parameters)) return;
             row.curve(site, parameters, kept_curves(i, s), curve);
@@ -236,6 +238,11 @@ const PY_Criterion_Row* PY_Criterion_Named(std::string_view name) {
 
 void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClay"), layer); }
 void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClyJ"), layer); }
+void Compute_PY_Weak_Rock(int layer) { Generate_PY_Curves(*PY_Criterion_Named("WeakRock"), layer); }
+void Compute_PY_Vuggy_Limestone(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Vuggy LS"), layer); }
+void Compute_PY_Massive_Rock(int layer) { Generate_PY_Curves(*PY_Criterion_Named("MassRock"), layer); }
+void Compute_PY_Elastic_Subgrade(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Elast SG"), layer); }
+void Compute_PY_User_Input(int layer) { Generate_PY_Curves(*PY_Criterion_Named("User p-y"), layer); }
 
 namespace {
 
@@ -266,7 +273,7 @@ void Compute_PY_Each_Layer(int pass) {
         if (c == nullptr) continue;
         Run_PY_Criterion(*c, k);
         // A user p-y layer's error is noticed after the next layer.
-        if (c->generator != &Compute_PY_User_Input && run_state.i_ErrorNumber > 0) return;
+        if (std::string_view(c->name) != "User p-y" && run_state.i_ErrorNumber > 0) return;
         if (c->stop_layer) ++C.i_CorrectionStopCount;
     }
     if (pass == 1) {

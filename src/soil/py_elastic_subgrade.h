@@ -1,6 +1,7 @@
 #pragma once
 // The elastic subgrade line from plain numbers: p = pm k b y. Nothing here
 // reads a record or writes a line.
+#include "soil/py_site.h"
 
 namespace korva {
 
@@ -9,15 +10,11 @@ namespace korva {
 // extended beyond them. A layer without thickness has only its top value.
 double Elastic_Subgrade_Modulus_At(double xv, double x_top, double k_top, double x_bottom, double k_bottom);
 
-// The slope K = pm k b of the printed line: the p-multiplier is in it.
-double Elastic_Subgrade_Slope(double k, double b, double pm);
-
 // The j-th printed deflection, j = 1 to 17: (j - 1) 0.0125 b, up to 0.2 b.
 double Elastic_Subgrade_Printed_Deflection(double b, int j);
 
-// Why the line cannot be used: a negative or undefined subgrade modulus, or a
-// y-multiplier of zero or less, turns the soil into a destabilising spring.
-enum class Elastic_Subgrade_Fault { None, Modulus_Negative, Y_Multiplier_Not_Positive };
-Elastic_Subgrade_Fault Check_Elastic_Subgrade(double k, double ym);
+// A negative or undefined subgrade modulus, or a y-multiplier of zero or
+// less, turns the soil into a destabilising spring.
+PY_Error Check_Elastic_Subgrade(double k, double ym, PY_Status& status);
 
 }  // namespace korva

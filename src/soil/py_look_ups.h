@@ -21,5 +21,12 @@ bool Look_Up_PY_Strength(const PY_Site& site, PY_Parameters& parameters);
 
 bool Look_Up_Soft_Clay(PY_Site& site, PY_Parameters& parameters);
 bool Look_Up_Soft_Clay_J(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Weak_Rock(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Vuggy_Limestone(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Massive_Rock(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Elastic_Subgrade(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_User_Input(PY_Site& site, PY_Parameters& parameters);
+// The layer check of weak rock: a loading without cycles becomes one cycle.
+bool Weak_Rock_Cycles_Of_Loading(int layer);
 
 }  // namespace korva

@@ -3,26 +3,17 @@
 // wedge and a deep flow resistance, each from the Hoek-Brown strength turned
 // into equivalent Mohr-Coulomb parameters at its own confining stress; Ki
 // follows from the rock mass modulus, Poisson's ratio and the pile's EI.
+#include "soil/py_massive_rock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/fortran_format.h"
-#include "records/pile_records.h"
-#include "output/errors.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "output/warnings.h"
-#include "records/input_records.h"
-#include "records/pile_section_records.h"
-#include "records/section_records.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_massive_rock.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
+#include "soil/py_rock_common.h"
 
 namespace korva {
 
@@ -46,17 +37,17 @@ Mohr_Coulomb Equivalent_Mohr_Coulomb(double sigma3, double sigci, double mb, dou
     return mc;
 }
 
-Massive_Rock_Curve Massive_Rock_Curve_For(const Massive_Rock_Parameters& r, double b, double z, bool us, bool si) {
+Massive_Rock_Curve Massive_Rock_Curve_For(const PY_Site& site, const PY_Parameters& p, const Massive_Rock_Rock& r) {
     Massive_Rock_Curve k;
-    k.mb = r.mi * std::exp((r.GSI - 100.0) / 28.0);
-    k.s = std::exp((r.GSI - 100.0) / 9.0);
-    k.a = std::max(0.5, 0.65 - r.GSI / 200.0);
+    k.mb = p.mi * std::exp((p.GSI - 100.0) / 28.0);
+    k.s = std::exp((p.GSI - 100.0) / 9.0);
+    k.a = std::max(0.5, 0.65 - p.GSI / 200.0);
     k.option2 = r.Em_in > 0.0;
 
-    // The shallow wedge.
-    const double H = r.H, g = r.gamma, sv = r.sigv;
+    // The shallow wedge, over the socket below the top of the rock.
+    const double H = site.x - site.layer_top, b = site.b, g = site.gamma, sv = p.rock_top_stress;
     const double sig_bar = sv + 0.5 * g * H;
-    k.shallow = Equivalent_Mohr_Coulomb(r.sigma3, r.sigci, k.mb, k.s, k.a);
+    k.shallow = Equivalent_Mohr_Coulomb(p.socket_stress, p.sigci, k.mb, k.s, k.a);
     const double phi = k.shallow.phi, c = k.shallow.c;
     k.theta = phi / 2.0;
     k.beta = kPi / 4.0 + phi / 2.0;
@@ -76,17 +67,16 @@ Massive_Rock_Curve Massive_Rock_Curve_For(const Massive_Rock_Parameters& r, doub
              k.C5;
 
     // The deep flow.
-    k.deep = Equivalent_Mohr_Coulomb(std::max(0.0, z * g), r.sigci, k.mb, k.s, k.a);
-    k.betad = kPi / 4.0 + k.deep.phi / 2.0;
+    k.deep = Equivalent_Mohr_Coulomb(std::max(0.0, site.z0 * g), p.sigci, k.mb, k.s, k.a);
     k.Kad = std::pow(std::tan(kPi / 4.0 - k.deep.phi / 2.0), 2);
     k.P_active = std::max(0.0, k.deep.sigma3 * k.Kad - 2.0 * k.deep.c * std::sqrt(k.Kad));
-    k.tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(r.sigci);
+    k.tau_max = (PY_US_Units(site) ? 5.4194 : 14.23025) * std::sqrt(p.sigci);
     k.p_ud = (kPi / 4.0 * k.deep.sigma1 - k.P_active + 2.0 * k.tau_max / 3.0) * b;
     k.pu = std::min(k.p_ud, k.p_us);
 
-    k.Em = k.option2 ? r.Em_in : (r.Ei / 100.0) * std::exp(r.GSI / 21.7);
-    const double Lref = si ? 0.3048 : 12.0;
-    k.Ki = (b / Lref) * k.Em * std::exp(-2.0 * r.nu) * std::pow(r.EI / (k.Em * std::pow(b, 4)), 0.284);
+    k.Em = k.option2 ? r.Em_in : (p.Ei / 100.0) * std::exp(p.GSI / 21.7);
+    const double Lref = PY_SI_Units(site) ? 0.3048 : 12.0;
+    k.Ki = (b / Lref) * k.Em * std::exp(-2.0 * r.nu) * std::pow(p.EI / (k.Em * std::pow(b, 4)), 0.284);
     return k;
 }
 
@@ -114,383 +104,132 @@ double Massive_Rock_Interpolated(double xv, double x1, double v1, double x2, dou
     return v1 + (v2 - v1) * (xv - x1) / (x2 - x1);
 }
 
-Massive_Rock_Fault Check_Massive_Rock_Strength_Width_Weight(double sigci, double b, double gamma) {
-    if (!(sigci > 0.0)) return Massive_Rock_Fault::Strength_Not_Positive;
-    if (!(b > 0.0)) return Massive_Rock_Fault::Width_Not_Positive;
-    if (gamma < 0.0) return Massive_Rock_Fault::Unit_Weight_Negative;
-    return Massive_Rock_Fault::None;
+PY_Error Check_Massive_Rock_Before_Modulus(const PY_Site& site, const PY_Parameters& p, Massive_Rock_Rock& r,
+                                           PY_Status& status) {
+    if (!(p.sigci > 0.0)) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Strength, p.sigci);
+    if (!(site.b > 0.0)) return Fail_PY_Curve(status, PY_Error::Pile_Width, site.b);
+    // Not-a-number passes, as it always has.
+    if (site.gamma < 0.0) return Fail_PY_Curve(status, PY_Error::Unit_Weight, site.gamma);
+    const double xv = site.xv, x1 = p.top_point_depth, x2 = p.bottom_point_depth;
+    if (xv < x1 || xv > x2) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Poisson_Depth, xv);
+    if (x2 - x1 <= 0.0) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Poisson_Range, x2 - x1);
+    r.nu = Massive_Rock_Interpolated(xv, x1, p.nu_top, x2, p.nu_bottom);
+    if (r.nu <= 0.0) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Poisson_Low, r.nu);
+    if (r.nu >= 0.5) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Poisson_High, r.nu);
+    return PY_Error::None;
 }
 
-Massive_Rock_Fault Check_Massive_Rock_Poisson(double xv, double x1, double x2, double nu_top, double nu_bottom,
-                                              double& nu) {
-    if (xv < x1 || xv > x2) return Massive_Rock_Fault::Poisson_Depth_Outside;
-    if (x2 - x1 <= 0.0) return Massive_Rock_Fault::Poisson_Range_Empty;
-    nu = Massive_Rock_Interpolated(xv, x1, nu_top, x2, nu_bottom);
-    if (nu <= 0.0) return Massive_Rock_Fault::Poisson_Not_Positive;
-    if (nu >= 0.5) return Massive_Rock_Fault::Poisson_Too_Large;
-    return Massive_Rock_Fault::None;
-}
-
-Massive_Rock_Fault Check_Massive_Rock_Mass_Modulus(double xv, double x1, double x2, double Em_top,
-                                                   double Em_bottom, double& Em_in) {
-    if (xv < x1 || xv > x2) return Massive_Rock_Fault::Mass_Modulus_Depth_Outside;
-    if (x2 - x1 <= 0.0) return Massive_Rock_Fault::Mass_Modulus_Range_Empty;
-    Em_in = Massive_Rock_Interpolated(xv, x1, Em_top, x2, Em_bottom);
-    if (Em_in < 0.0) return Massive_Rock_Fault::Mass_Modulus_Negative;
-    return Massive_Rock_Fault::None;
-}
-
-Massive_Rock_Fault Check_Massive_Rock_Moduli(double Ei, double Em_in, double sigci, int& warning) {
-    warning = 0;
-    if (Em_in > 0.0) {
-        const double ratio = Em_in / sigci;
-        if (ratio < 10.0 || ratio > 350.0) warning = -330;
+PY_Error Check_Massive_Rock_Moduli(const PY_Site& site, const PY_Parameters& p, Massive_Rock_Rock& r,
+                                   PY_Status& status) {
+    const double xv = site.xv, x1 = p.top_point_depth, x2 = p.bottom_point_depth;
+    if (xv < x1 || xv > x2) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Modulus_Depth, xv);
+    if (x2 - x1 <= 0.0) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Modulus_Range, x2 - x1);
+    r.Em_in = Massive_Rock_Interpolated(xv, x1, p.Em_top, x2, p.Em_bottom);
+    if (r.Em_in < 0.0) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Modulus_Negative, r.Em_in);
+    if (r.Em_in > 0.0) {
+        const double ratio = r.Em_in / p.sigci;
+        if (ratio < 10.0 || ratio > 350.0) Add_PY_Warning(status, -330);
     } else {
-        const double ratio = Ei / sigci;
-        if (ratio < 75.0 || ratio > 350.0) warning = -331;
+        const double ratio = p.Ei / p.sigci;
+        if (ratio < 75.0 || ratio > 350.0) Add_PY_Warning(status, -331);
     }
-    if (Ei <= 0.0 && Em_in <= 0.0) return Massive_Rock_Fault::No_Modulus;
-    if (Ei < 0.0) return Massive_Rock_Fault::Intact_Modulus_Negative;
-    return Massive_Rock_Fault::None;
+    if (p.Ei <= 0.0 && r.Em_in <= 0.0) return Fail_PY_Curve(status, PY_Error::Massive_Rock_No_Modulus, p.Ei);
+    if (p.Ei < 0.0) return Fail_PY_Curve(status, PY_Error::Massive_Rock_Intact_Modulus, p.Ei);
+    return PY_Error::None;
 }
 
 namespace {
 
-// ---- Input errors of the rock properties, written to both files.
-
-void Write_Both(const std::string& line) {
-    Write_Text_Line(line);
-    Write_Runtime_Line(line);
+// A line whose value is written as the report's general real field, then
+// its unit exactly: " lb-in^2", the stress label at its full width, or the
+// trimmed force per length.
+void Add_Real_Line(PY_Heading& h, std::string label, double value, PY_Unit unit = PY_Unit::None,
+                   bool untrimmed = false) {
+    Add_PY_Field(h, std::move(label), value, PY_Form::Real, 12, 0, unit).unit_untrimmed = untrimmed;
 }
 
-std::string Depth_Text(double x) { return Trim(Report_F(x, 40, 3)) + " " + Fixed_Text(unit_labels.UnitLength, 3); }
-
-void Report_Range_Error(int n, const std::string& statement, double X1, double X2, const double* xv) {
-    Write_Both("");
-    Write_Both("");
-    Write_Both("***** Input Error No. " + Format_I0(n) + " *****");
-    Write_Both("");
-    Write_Both(statement);
-    Write_Both("");
-    Write_Both("Top depth of layer         = ," + Depth_Text(X1));
-    Write_Both("Bottom depth of layer      = ," + Depth_Text(X2));
-    if (xv != nullptr) {
-        Write_Both("Nodal point depth of layer = ," + Depth_Text(*xv));
-    } else {
-        Write_Both("");
-    }
-    Write_Both("Please revise the input data for this layer.");
-    Write_Both("");
-    Write_Input_Error_Location();
-    run_state.i_ErrorNumber = 100 + n;
-}
-
-void Report_Value_Error(int n, const std::string& statement, const std::string& what, double value) {
-    Write_Both("");
-    Write_Both("");
-    Write_Both("***** Input Error No. " + Format_I0(n) + " *****");
-    Write_Both("");
-    Write_Both(statement);
-    Write_Both("");
-    Write_Both("Interpolated value of " + what + " = " + Report_ES(value, 10, 3));
-    Write_Both("Please revise the input data for this layer.");
-    Write_Both("");
-    Write_Input_Error_Location();
-    run_state.i_ErrorNumber = 100 + n;
-}
-
-// The property line that gives neither modulus, else the layer line.
-void Name_No_Rock_Modulus_Line(int layer) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    for (int p : {2 * layer - 1, 2 * layer}) {
-        if (P.RockEi(p) <= 0.0 && P.RockEm(p) <= 0.0) return Name_Soil_Point_Line(p);
-    }
-    Name_Layer_Line(layer);
-}
-
-void Report_No_Rock_Modulus() {
-    const char* const common[] = {"          for massive rock properties are both equal to zero.", "",
-                                  "Solution: Correct the input data so that the input data for either Option ",
-                                  "          1 or 2 input is valid."};
-    Write_Text_Line("**** Input Data Error No. 82 ****");
-    Write_Text_Line("");
-    Write_Text_Line("Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus ");
-    for (const char* line : common) Write_Text_Line(line);
-    Write_Runtime_Line("**** Input Data Error No. 82 ****");
-    Write_Runtime_Line("");
-    Write_Runtime_Line("Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus ");
-    for (const char* line : common) Write_Runtime_Line(line);
-    Write_Input_Error_Location();
-    run_state.i_ErrorNumber = 182;
-}
-
-// ---- Bending stiffness of the printed curve.
-
-// Before any load case has set the node stiffness, the pile's stiffness at
-// the curve comes from its section: the first point of the section's
-// moment-curvature curve when nonlinear bending is in use (what the load
-// case starts from), else the elastic stiffness at the depth.
-double Print_Bending_Stiffness(double xv, int& section, double elastic_EI) {
-    const int props = std::min(pile_case_scalars.i_NumPropPoints, kMaxPropPoints);
-    int found = 0;
-    for (int s = 1; 2 * s - 1 <= props && 2 * s <= kMaxPropPoints && s <= kMaxSections; ++s) {
-        if (pile_property_points.XPropPoint(2 * s) >= xv) {
-            found = s;
-            break;
-        }
-    }
-    // Below the last section: the section of the previous point, or the last
-    // section for the first point.
-    if (found == 0) found = section > 0 ? section : std::min(std::max(props / 2, 1), kMaxSections);
-    section = found;
-    const Nonlinear_EI_Tables& tab = nonlinear_ei_tables;
-    const int type = pile_section(found).i_Section_Type;
-    const bool nonlinear = run_options.i_Analysis_Type >= run_options.i_CodeConventional;
-    if (nonlinear && type != 11 && type != 12 && tab.i_MEI_Num_Points(found, 1) >= 1) {
-        const double f = Is_US_Units() ? 1000.0 : 1.0;
-        return f * tab.MEI_EI(found, 1, 1);
-    }
-    return elastic_EI;
-}
-
-// ---- Print block.
-
-std::string F12(double v, int d = 3) { return Report_F(v, 12, d); }
-
-void Real_Line(const std::string& label, double value, const std::string& suffix) {
-    Write_Report_Text(label);
-    Tab_Report_To(56);
-    Write_Report_Text("= ");
-    Write_Real(value, 12);
-    Write_Report_Text(suffix);
-    End_Report_Line();
-}
-
-void Print_Massive_Rock_Curve(int layer, int point, double xv, double z, double b, const Massive_Rock_Parameters& r,
-                              const Massive_Rock_Curve& k, double pm, double ym) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
-    const std::string stress = u.UnitStress;
-    const std::string fpl = u.UnitForcePerLength;
-    Write_PY_Title("p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
-    Write_PY_Value_Line("Soil Layer Number", Format_I(layer, 10), "");
-    const double top = soil_layers.XLayerTop(layer);
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(layer) + " below pile head", F12(us ? top / 12.0 : top),
-                        u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head", F12(us ? xv / 12.0 : xv),
-                        us ? u.UnitLongLength : u.UnitLength);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface", F12(us ? z / 12.0 : z),
-                        us ? u.UnitLongLength : u.UnitLength);
-    if (us) Write_PY_Value_Line("Pile diameter", F12(b), u.UnitLength);
-    else Write_PY_Value_Line("Pile diameter", F12(b * 1000.0), u.UnitShortLength);
+void Add_Massive_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Parameters& p, const Massive_Rock_Rock& r,
+                              const Massive_Rock_Curve& k) {
+    const bool us = PY_US_Units(site);
+    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
+    const PY_Unit stress = PY_Unit::Stress, fpl = PY_Unit::Force_Per_Length;
+    h.title = "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009";
+    Add_PY_Field(h, "Soil Layer Number", site.layer, PY_Form::I, 10, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(site.layer) + " below pile head",
+                 PY_Long_Length(site, site.layer_top), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(site, site.xv), 3, depth_unit);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(site, site.z0), 3, depth_unit);
+    Add_PY_Pile_Diameter(h, site);
     // EI is in lb-in2 in US runs and in the run's own units otherwise.
-    const std::string EI_unit = us ? " lb-in^2" : Is_SI_Units() ? " kN-m^2" : " F-L^2";
-    Real_Line("Bending Stiffness of pile (Initial)", r.EI, EI_unit);
-    Write_PY_Value_Line("Uniaxial compressive strength", F12(r.sigci), stress);
-    Write_PY_Value_Line("Average Effective Unit Weight", F12(us ? r.gamma * 1728.0 : r.gamma), u.UnitUnitWeight);
-    Write_PY_Value_Line("Poisson's Ratio", F12(r.nu, 4), "");
-    Write_PY_Value_Line("Hoek-Brown Material Index, mi", Format_I(static_cast<long long>(r.mi), 10), "");
-    Write_PY_Value_Line("Geological Strength Index, GSI", F12(r.GSI), "");
-    Real_Line("Intact Rock Modulus", r.Ei, " " + stress);
-    Write_PY_Value_Line("Blast damage factor", F12(0.0), "");
-    Write_PY_Value_Line("m_b", F12(k.mb), "");
-    Real_Line("a", k.a, "");
-    Real_Line("s", k.s, "");
-    Real_Line(k.option2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", k.Em, " " + stress);
-    Write_PY_Value_Line("H_socket", F12(r.H), u.UnitLength);
-    Write_PY_Value_Line("Effective overburden stress at rock surface", F12(r.sigv), stress);
-    Write_PY_Value_Line("Sigma at H_socket/3 for p_us", F12(k.shallow.sigma3), stress);
-    Write_PY_Value_Line("Sigma_1 for p_us", F12(k.shallow.sigma1), stress);
-    Write_PY_Value_Line("Sigma_n for p_us", F12(k.shallow.sigman), stress);
-    Write_PY_Value_Line("Tau for p_us", F12(k.shallow.tau), stress);
-    Write_PY_Value_Line("Effective friction in radians for p_us", F12(k.shallow.phi), "rad");
-    Write_PY_Value_Line("Effective friction in degrees for p_us", F12(k.shallow.phi * 180.0 / kPi), "deg");
-    Write_PY_Value_Line("Effective cohesion for p_us", F12(k.shallow.c), stress);
-    Write_PY_Value_Line("Theta in radians for p_us", F12(k.theta), "rad");
-    Write_PY_Value_Line("Beta in radians for p_us", F12(k.beta), "rad");
-    Write_PY_Value_Line("Ka for p_us", F12(k.Ka), "");
-    Write_PY_Value_Line("Ko for p_us", F12(k.K0), "");
-    Write_PY_Value_Line("Zo for p_us", F12(k.Zo), "");
-    const std::string fpl_suffix = " " + Trim_Right(fpl);
-    Real_Line("C1", k.C1, fpl_suffix);
-    Real_Line("C2", k.C2, fpl_suffix);
-    Real_Line("C3", k.C3, fpl_suffix);
-    Real_Line("C4", k.C4, fpl_suffix);
-    Real_Line("C5", k.C5, fpl_suffix);
-    Write_PY_Value_Line("Sigma_3 used for p_ud", F12(k.deep.sigma3), stress);
-    Write_PY_Value_Line("Sigma_1 for p_ud", F12(k.deep.sigma1), stress);
-    Write_PY_Value_Line("Effective friction angle in radians for p_ud", F12(k.deep.phi), "rad");
-    Write_PY_Value_Line("Effective friction angle in degrees for p_ud", F12(k.deep.phi * 180.0 / kPi), "deg");
-    Write_PY_Value_Line("Effective cohesion for p_ud", F12(k.deep.c), stress);
-    Write_PY_Value_Line("Ka for p_ud", F12(k.Kad), "");
-    Write_PY_Value_Line("P_active", F12(k.P_active), stress);
-    Write_PY_Value_Line("Maximum interface shear stress, Tau_max", F12(k.tau_max), stress);
-    Write_PY_Value_Line("p_us", F12(k.p_us), fpl);
-    Write_PY_Value_Line("p_ud", F12(k.p_ud), fpl);
-    Write_PY_Value_Line(k.p_ud <= k.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)",
-                        F12(k.pu), fpl);
-    Write_PY_Value_Line("K_i", F12(k.Ki), stress);
-    Write_PY_Value_Line("p-multiplier", F12(pm, 5), "");
-    Write_PY_Value_Line("y-multiplier", F12(ym, 5), "");
-    Write_Text_Line("");
-    Write_Text_Line(k.option2 ? "Computation Option 2: Input value for rock mass modulus used in computations."
-                              : "Computation Option 1: Rock mass modulus value computed internally.");
-
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string label = us ? "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. "
-                                 : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ";
-    Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
-    const std::string tail = us ? "y (in), p (lb/in), for Massive Rock" : "y (m),  p (kN/m),  for Massive Rock";
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Massive_Rock_Printed_Deflection(k, j);
-        const double p = Massive_Rock_p(k, y);
-        Write_PY_Table_Row(ym * y, pm * p);
-        Write_PY_Line8(ym * y, pm * p, j, tail);
-    }
-}
-
-// Reports a fault of the checks with the line that holds the value at
-// fault; true when there was one.
-bool Report_Massive_Rock_Fault(Massive_Rock_Fault fault, int layer, const Massive_Rock_Parameters& r, double b,
-                               double xv, double X1, double X2) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const std::string n = Format_I0(layer);
-    switch (fault) {
-        case Massive_Rock_Fault::None:
-            return false;
-        case Massive_Rock_Fault::Strength_Not_Positive:
-            Name_Property_Line(layer, P.RockQu, Is_Positive);
-            Report_Meaningless_Soil_Property(layer, "MassRock", "uniaxial compressive strength of intact rock",
-                                             r.sigci, xv);
-            break;
-        case Massive_Rock_Fault::Width_Not_Positive:
-            Report_Meaningless_Soil_Property(layer, "MassRock", "pile width", b, xv);
-            break;
-        case Massive_Rock_Fault::Unit_Weight_Negative:
-            Name_Unit_Weight_Line(layer);
-            Report_Meaningless_Soil_Property(layer, "MassRock", "effective unit weight", r.gamma, xv);
-            break;
-        case Massive_Rock_Fault::Poisson_Depth_Outside:
-            Report_Range_Error(83, "The nodal point depth is out-of-range for Poisson's ratio for layer " + n + ".",
-                               X1, X2, &xv);
-            break;
-        case Massive_Rock_Fault::Poisson_Range_Empty:
-            Report_Range_Error(84, "The depth range for Poisson's ratio is less than or equal to zero for layer " +
-                                       n + ".", X1, X2, nullptr);
-            break;
-        case Massive_Rock_Fault::Poisson_Not_Positive:
-            Name_Property_Line(layer, P.RockNu, Is_Positive);
-            Report_Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer " +
-                                       n + ".", "Poisson's ratio", r.nu);
-            break;
-        case Massive_Rock_Fault::Poisson_Too_Large:
-            Name_Property_Line(layer, P.RockNu, [](double nu) { return nu < 0.5; });
-            Report_Value_Error(86,
-                               "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer " +
-                                   n + ".", "Poisson's ratio", r.nu);
-            break;
-        case Massive_Rock_Fault::Mass_Modulus_Depth_Outside:
-            Report_Range_Error(87, "The nodal point depth is out-of-range for rock mass modulus for layer " + n + ".",
-                               X1, X2, &xv);
-            break;
-        case Massive_Rock_Fault::Mass_Modulus_Range_Empty:
-            Report_Range_Error(88, "The depth range for rock mass modulus is less than or equal to zero for layer " +
-                                       n + ".", X1, X2, nullptr);
-            break;
-        case Massive_Rock_Fault::Mass_Modulus_Negative:
-            Name_Property_Line(layer, P.RockEm, Is_Not_Negative);
-            Report_Value_Error(89, "The interpolated value for rock mass modulus is less than zero for layer " + n +
-                                       ".", "rock mass modulus", r.Em_in);
-            break;
-        case Massive_Rock_Fault::No_Modulus:
-            Name_No_Rock_Modulus_Line(layer);
-            Report_No_Rock_Modulus();
-            break;
-        case Massive_Rock_Fault::Intact_Modulus_Negative:
-            Name_Property_Line(layer, P.RockEi, Is_Not_Negative);
-            Report_Meaningless_Soil_Property(layer, "MassRock", "intact rock modulus", r.Ei, xv);
-            break;
-    }
-    return true;
+    Add_PY_Field(h, "Bending Stiffness of pile (Initial)", p.EI, PY_Form::Real, 12, 0, PY_Unit::Text).unit_text =
+        us ? "lb-in^2" : PY_SI_Units(site) ? "kN-m^2" : "F-L^2";
+    Add_PY_Value(h, "Uniaxial compressive strength", p.sigci, 3, stress);
+    Add_PY_Value(h, "Average Effective Unit Weight", us ? site.gamma * 1728.0 : site.gamma, 3, PY_Unit::Unit_Weight);
+    Add_PY_Value(h, "Poisson's Ratio", r.nu, 4);
+    Add_PY_Field(h, "Hoek-Brown Material Index, mi", p.mi, PY_Form::I, 10, 0);
+    Add_PY_Value(h, "Geological Strength Index, GSI", p.GSI, 3);
+    Add_Real_Line(h, "Intact Rock Modulus", p.Ei, stress, true);
+    Add_PY_Value(h, "Blast damage factor", 0.0, 3);
+    Add_PY_Value(h, "m_b", k.mb, 3);
+    Add_Real_Line(h, "a", k.a);
+    Add_Real_Line(h, "s", k.s);
+    Add_Real_Line(h, k.option2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", k.Em, stress, true);
+    Add_PY_Value(h, "H_socket", site.x - site.layer_top, 3, PY_Unit::Length);
+    Add_PY_Value(h, "Effective overburden stress at rock surface", p.rock_top_stress, 3, stress);
+    Add_PY_Value(h, "Sigma at H_socket/3 for p_us", k.shallow.sigma3, 3, stress);
+    Add_PY_Value(h, "Sigma_1 for p_us", k.shallow.sigma1, 3, stress);
+    Add_PY_Value(h, "Sigma_n for p_us", k.shallow.sigman, 3, stress);
+    Add_PY_Value(h, "Tau for p_us", k.shallow.tau, 3, stress);
+    Add_PY_Value(h, "Effective friction in radians for p_us", k.shallow.phi, 3, "rad");
+    Add_PY_Value(h, "Effective friction in degrees for p_us", k.shallow.phi * 180.0 / kPi, 3, "deg");
+    Add_PY_Value(h, "Effective cohesion for p_us", k.shallow.c, 3, stress);
+    Add_PY_Value(h, "Theta in radians for p_us", k.theta, 3, "rad");
+    Add_PY_Value(h, "Beta in radians for p_us", k.beta, 3, "rad");
+    Add_PY_Value(h, "Ka for p_us", k.Ka, 3);
+    Add_PY_Value(h, "Ko for p_us", k.K0, 3);
+    Add_PY_Value(h, "Zo for p_us", k.Zo, 3);
+    for (const auto& [label, value] : {std::pair<const char*, double>{"C1", k.C1}, {"C2", k.C2}, {"C3", k.C3},
+                                       {"C4", k.C4}, {"C5", k.C5}})
+        Add_Real_Line(h, label, value, fpl);
+    Add_PY_Value(h, "Sigma_3 used for p_ud", k.deep.sigma3, 3, stress);
+    Add_PY_Value(h, "Sigma_1 for p_ud", k.deep.sigma1, 3, stress);
+    Add_PY_Value(h, "Effective friction angle in radians for p_ud", k.deep.phi, 3, "rad");
+    Add_PY_Value(h, "Effective friction angle in degrees for p_ud", k.deep.phi * 180.0 / kPi, 3, "deg");
+    Add_PY_Value(h, "Effective cohesion for p_ud", k.deep.c, 3, stress);
+    Add_PY_Value(h, "Ka for p_ud", k.Kad, 3);
+    Add_PY_Value(h, "P_active", k.P_active, 3, stress);
+    Add_PY_Value(h, "Maximum interface shear stress, Tau_max", k.tau_max, 3, stress);
+    Add_PY_Value(h, "p_us", k.p_us, 3, fpl);
+    Add_PY_Value(h, "p_ud", k.p_ud, 3, fpl);
+    Add_PY_Value(h, k.p_ud <= k.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)", k.pu, 3,
+                 fpl);
+    Add_PY_Value(h, "K_i", k.Ki, 3, stress);
+    Add_PY_Value(h, "p-multiplier", site.pm, 5);
+    Add_PY_Value(h, "y-multiplier", site.ym, 5);
+    Add_PY_Text(h, "");
+    Add_PY_Text(h, k.option2 ? "Computation Option 2: Input value for rock mass modulus used in computations."
+                             : "Computation Option 1: Rock mass modulus value computed internally.");
+    h.line7 = us ? "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. "
+                 : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ";
+    h.line8_tail = us ? "y (in), p (lb/in), for Massive Rock" : "y (m),  p (kN/m),  for Massive Rock";
 }
 
 }  // namespace
 
-void Compute_PY_Massive_Rock(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const Soil_Layers& L = soil_layers;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
-    const int top_point = 2 * layer - 1, bottom_point = 2 * layer;
-    const double X1 = P.XStrengthPoint(top_point), X2 = P.XStrengthPoint(bottom_point);
-    const double top = L.XLayerTop(layer);
-    double EI_previous = 0.0;
-    int print_section = 0;
-
-    for (int i = first; i <= last; ++i) {
-        const double x = N.XAtNode(i);
-        const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        const double z = xv - S.XGroundSurface;
-        Massive_Rock_Parameters r;
-
-        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double b = PY_Pile_Width_at_Depth(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        if (print) {
-            r.EI = Print_Bending_Stiffness(xv, print_section, S.EIAtDepth);
-        } else {
-            r.EI = N.EIInitialAtNode(i);
-            if (std::isnan(r.EI)) r.EI = EI_previous;
-            EI_previous = r.EI;
-        }
-        r.gamma = fn_Gamma_Avg_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        W.GammaAvgAtCurve = r.gamma;
-        r.sigci = fn_HB_qu_at_Depth_X(xv, layer);
-        if (run_state.i_ErrorNumber > 0) return;
-        if (Report_Massive_Rock_Fault(Check_Massive_Rock_Strength_Width_Weight(r.sigci, b, r.gamma), layer, r, b, xv,
-                                      X1, X2))
-            return;
-        if (Report_Massive_Rock_Fault(
-                Check_Massive_Rock_Poisson(xv, X1, X2, P.RockNu(top_point), P.RockNu(bottom_point), r.nu), layer, r,
-                b, xv, X1, X2))
-            return;
-        r.mi = P.RockMi(top_point);
-        r.GSI = P.RockGSI(top_point);
-
-        run_state.i_ErrorNumber = 0;
-        r.Ei = fn_Ei_at_Depth_X(layer, xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        if (Report_Massive_Rock_Fault(
-                Check_Massive_Rock_Mass_Modulus(xv, X1, X2, P.RockEm(top_point), P.RockEm(bottom_point), r.Em_in),
-                layer, r, b, xv, X1, X2))
-            return;
-        run_state.i_ErrorNumber = 0;
-        int warning = 0;
-        const Massive_Rock_Fault moduli = Check_Massive_Rock_Moduli(r.Ei, r.Em_in, r.sigci, warning);
-        if (warning != 0) Register_Warning(warning, PY_Warning_Place(layer, i, xv));
-        if (Report_Massive_Rock_Fault(moduli, layer, r, b, xv, X1, X2)) return;
-
-        r.H = x - top;
-        const double d3 = top + r.H / 3.0;
-        r.sigma3 = std::max(0.0, (d3 - S.XGroundSurface) * fn_Gamma_Avg_at_Depth_X(d3));
-        r.sigv = std::max(0.0, fn_Gamma_Avg_at_Depth_X(top) * (top - S.XGroundSurface));
-        const Massive_Rock_Curve k = Massive_Rock_Curve_For(r, b, z, Is_US_Units(), Is_SI_Units());
-        W.BetaRad = k.betad;
-
-        if (print) {
-            Print_Massive_Rock_Curve(layer, i, xv, z, b, r, k, pm, ym);
-            continue;
-        }
-        const double y = std::fabs(N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i)) / ym;
-        N.EsAtNode(i) = Massive_Rock_Secant_Modulus(k, y, pm, ym);
+void PY_Massive_Rock(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve& /*kept*/, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    Massive_Rock_Rock r;
+    if (Check_Massive_Rock_Before_Modulus(site, p, r, curve.status) != PY_Error::None) return;
+    if (Check_Massive_Rock_Moduli(site, p, r, curve.status) != PY_Error::None) return;
+    const Massive_Rock_Curve k = Massive_Rock_Curve_For(site, p, r);
+    if (site.want == PY_Want::Modulus) {
+        curve.Es = Massive_Rock_Secant_Modulus(k, std::fabs(site.y) / site.ym, site.pm, site.ym);
+        curve.has_modulus = true;
+        return;
     }
+    Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Massive_Rock_Printed_Deflection(k, j); },
+                  [&k](double y) { return Massive_Rock_p(k, y); });
+    if (site.want == PY_Want::Block) Add_Massive_Rock_Heading(curve.heading, site, p, r, k);
 }
 
 }  // namespace korva

@@ -1,7 +1,8 @@
 #pragma once
-// The vuggy limestone curve of Reese and Nyman (1978) from plain numbers:
-// the curve, its printed deflections and the verdict of its checks. Nothing
+// The vuggy limestone curve of Reese and Nyman (1978) from plain numbers: the
+// curve, its printed deflections, its secant modulus and its checks. Nothing
 // here reads a record or writes a line.
+#include "soil/py_site.h"
 
 namespace korva {
 
@@ -30,14 +31,10 @@ double Vuggy_Limestone_Printed_Deflection(const Vuggy_Limestone_Curve& k, int j)
 // 2000 su / ym, without the p-multiplier, at no deflection.
 double Vuggy_Limestone_Secant_Modulus(const Vuggy_Limestone_Curve& k, double y, double pm, double ym);
 
-// Warning -308: a shear strength outside 500 to 2500 psi (US units) or 3447.38
-// to 17236.89 kPa (SI units). Only below the top of the layer.
-bool Vuggy_Limestone_Strength_Unusual(double su, bool below_layer_top, bool us, bool si);
-
-// Why a vuggy limestone curve cannot be built, in the order of the checks:
-// without strength its corner yB is 0/0; without width or with a negative
+// Warning -308 below the top of the layer for a shear strength outside 500 to
+// 2500 psi (US units) or 3447.38 to 17236.89 kPa (SI units); then, without
+// strength the curve's corner yB is 0/0, and without width or with a negative
 // weight it has no meaning either.
-enum class Vuggy_Limestone_Fault { None, Strength_Not_Positive, Width_Not_Positive, Unit_Weight_Negative };
-Vuggy_Limestone_Fault Check_Vuggy_Limestone(double qu, double b, double gamma);
+PY_Error Check_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& p, PY_Status& status);
 
 }  // namespace korva
