@@ -1,12 +1,16 @@
 // libkorva_host: the results writer of the korva command for hosts that run
 // the engine in their own process. It reads the files a run left, as the
-// command does after LGO, so both give the same JSON for the same run.
+// command does after LGO, so both give the same JSON for the same run. It
+// also answers for single p-y curves, from the engine's own criteria.
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "host.h"
 #include "korva/korva_host.h"
+#include "py_curve_request.h"
 #include "results/results.h"
 
 namespace {
@@ -40,3 +44,19 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, co
 }
 
 extern "C" KORVA_EXPORT int KORVA_CALL korva_exit_status(int code) { return Exit_Status(code); }
+
+extern "C" KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_json, char* answer, int capacity) {
+    std::string text;
+    try {
+        text = Answer_PY_Curve_Request(request_json ? request_json : "");
+    } catch (const std::exception&) {
+        text = "{\"criterion\": \"\", \"available\": false, \"error\": \"out of memory\", \"warnings\": [], "
+               "\"y\": [], \"p\": []}";
+    }
+    if (answer != nullptr && capacity > 0) {
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity) - 1);
+        std::memcpy(answer, text.data(), n);
+        answer[n] = '\0';
+    }
+    return static_cast<int>(text.size());
+}

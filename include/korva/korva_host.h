@@ -2,7 +2,8 @@
 #define KORVA_HOST_H
 /* The host library libkorva_host, beside libkorva: what the korva command
    does after LGO has returned, for hosts that call LGO in their own process
-   (the Python package's study workers). It never calls the engine. */
+   (the Python package's study workers), and single p-y curves outside a
+   run. It never calls LGO. */
 #include "korva/lgo.h"
 
 #ifdef __cplusplus
@@ -24,6 +25,23 @@ KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* r
    warnings, 2 a load case without solution, 3 input error, 4 runtime error,
    5 other failure. */
 KORVA_EXPORT int KORVA_CALL korva_exit_status(int code);
+
+/* One p-y curve outside a run, as the engine builds it: the points it prints
+   for the same site. request_json is a flat JSON object:
+     "criterion": the criterion's short name ("SoftClay", "SoftClyJ", ...),
+     "units": "US" (lb, in; the default) or "SI" (kN, m),
+     "depth": depth below the ground surface, "b": pile width,
+     "gamma": average effective unit weight, "pm", "ym": multipliers (1),
+     "ground_slope", "pile_batter": degrees (0), "direction": the sign of the
+     deflection on sloping ground (1), "cyclic": true or false, "cycles",
+     and the criterion's soil values ("c", "eps50", "J" for the soft clays).
+   The answer is a JSON object {"criterion", "available", "error" (null or
+   why there is no curve, "not available" for a criterion without a curve
+   builder yet), "warnings" (codes), "y", "p"}. It is written to answer, at
+   most capacity bytes with the closing NUL; the return value is its length
+   without the NUL, so a return of capacity or more means: call again with a
+   larger buffer. */
+KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_json, char* answer, int capacity);
 
 #ifdef __cplusplus
 }

@@ -217,4 +217,4 @@ def _exported(library: str) -> set[str]:
 
 def test_the_engine_library_exports_lgo_alone_and_the_host_library_its_writer(libraries):
     assert _exported(libraries.engine) == {"LGO"}
-    assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status"}
+    assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status", "korva_py_curve_json"}

@@ -118,47 +118,47 @@ bool Layer_Missed_By_Nodes(int layer) {
            L.XLayerBottom(layer) > pile_node_arrays.XVerticalAtNode(1);
 }
 
-// The place of the curve at point i (a node, or an output point in print
-// mode) and side s of the layer: everything but what the criterion's lookup
-// step adds.
-void Fill_PY_Site(PY_Site& site, int layer, int i, int s, bool print) {
-    const Pile_Node_Arrays& N = pile_node_arrays;
+// What the sites of one layer share, filled once per layer.
+void Begin_PY_Layer_Site(PY_Site& site, int layer, bool print) {
     const Pile_Case_Scalars& S = pile_case_scalars;
     const Soil_Layers& L = soil_layers;
     const Pile_Geometry& G = pile_geometry;
     site.layer = layer;
-    site.point = i;
     site.first_point = S.i_PYFirstNode;
-    site.x = N.XAtNode(i);
-    site.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
     site.ground_surface = S.XGroundSurface;
-    site.z0 = site.xv - S.XGroundSurface;
-    site.output_depth = print ? py_output_depths.PYOutputPoint(i).XDepth : 0.0;
     site.layer_top = L.XLayerTop(layer);
     site.layer1_top = L.XLayerTop(1);
     site.layer1_bottom = L.XLayerBottom(1);
     site.layer2_bottom = L.XLayerBottom(2);
     site.equivalent_top = layering_correction_data.XEquivalentDepth(layer);
     site.stop_layers_above = layering_correction_data.i_CorrectionStopCount;
-    site.b = 0.0;
-    site.gamma = 0.0;
-    site.pm = 1.0;
-    site.ym = 1.0;
     site.ground_slope = G.GroundSlope;
     site.pile_batter = G.PileBatter;
     site.net_slope = G.NetSlopeAngle;
-    site.side = s;
     site.num_sides = py_curve_work.i_NumPYSides;
     site.cyclic = option_flags.b_Cyclic;
     site.cycles = S.CyclesOfLoading;
     site.units = run_options.IUNITS;
     site.want = print ? PY_Want::Block : PY_Want::Modulus;
-    site.y_pile = N.YAtNode(i);
     site.soil_movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
-    site.y = N.YAtNode(i) - soil_movement_data.SoilMovementAtNode(i);
+}
+
+// The place of the curve at point i (a node, or an output point in print
+// mode) and side s of the layer: what changes from point to point, but for
+// what the criterion's lookup step adds (b, gamma, pm, ym: each lookup step
+// sets those it uses at every point).
+void Move_PY_Site(PY_Site& site, int i, int s, bool print, bool opposite) {
+    const Pile_Node_Arrays& N = pile_node_arrays;
+    site.point = i;
+    site.side = s;
+    site.x = N.XAtNode(i);
+    site.xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
+    site.z0 = site.xv - site.ground_surface;
+    if (print) site.output_depth = py_output_depths.PYOutputPoint(i).XDepth;
+    site.y_pile = N.YAtNode(i);
+    site.y = site.y_pile - soil_movement_data.SoilMovementAtNode(i);
     if (print && site.num_sides == 2) site.direction = s == 1 ? 1.0 : -1.0;
-    else if (option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement) site.direction = site.y;
-    else site.direction = site.y_pile;
+    else site.direction = opposite ? site.y : site.y_pile;
 }
 
 // What each criterion kept of the last curve at each node and side.
@@ -176,13 +176,18 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     if (row.layer_check != nullptr && !row.layer_check(layer)) return;
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int sides = row.one_sided ? 1 : py_curve_work.i_NumPYSides;
+    const bool opposite = option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement;
+    const bool movement =
+        row.movement_load && (option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll);
     PY_Curve& curve = curve_at_site;
+    PY_Site site;
+    Begin_PY_Layer_Site(site, layer, print);
+    site.num_sides = sides;
+    // Each lookup step sets the parameters its criterion reads at every point.
+    PY_Parameters parameters;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
-            PY_Site site;
-            Fill_PY_Site(site, layer, i, s, print);
-            site.num_sides = sides;
-            PY_Parameters parameters;
+            Move_PY_Site(site, i, s, print, opposite);
             if (!row.look_up(site, parameters)) return;
             row.curve(site, parameters, kept_curves(i, s), curve);
             const PY_Status& status = curve.status;
@@ -198,7 +203,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
                 continue;
             }
             if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name)) return;
-            if (row.movement_load) Apply_Soil_Movement_Load(i, site.x);
+            if (movement) Apply_Soil_Movement_Load(i, site.x);
         }
     }
 }

@@ -23,12 +23,10 @@ namespace korva {
 
 namespace {
 
-bool Lookup_Failed() { return run_state.i_ErrorNumber > 0; }
-
 // A lookup has failed after checks that raised warnings: the warnings come
 // first, as they always did.
 bool Lookup_Failed_After(const PY_Site& site, const PY_Status& checked) {
-    if (!Lookup_Failed()) return false;
+    if (!PY_Lookup_Failed()) return false;
     for (int w = 1; w <= checked.num_warnings; ++w)
         Register_Warning(checked.warnings(w), PY_Warning_Place(site.layer, site.point, site.xv));
     return true;
@@ -120,7 +118,7 @@ bool Look_Up_Massive_Rock(PY_Site& site, PY_Parameters& p) {
     p.EI = Massive_Rock_Bending_Stiffness(site);
     if (!Look_Up_PY_Unit_Weight(site)) return false;
     p.sigci = fn_HB_qu_at_Depth_X(site.xv, site.layer);
-    if (Lookup_Failed()) return false;
+    if (PY_Lookup_Failed()) return false;
     const int top = 2 * site.layer - 1, bottom = 2 * site.layer;
     p.top_point_depth = P.XStrengthPoint(top);
     p.bottom_point_depth = P.XStrengthPoint(bottom);
@@ -133,7 +131,7 @@ bool Look_Up_Massive_Rock(PY_Site& site, PY_Parameters& p) {
     p.GSI = P.RockGSI(top);
     run_state.i_ErrorNumber = 0;
     p.Ei = fn_Ei_at_Depth_X(site.layer, site.xv);
-    if (Lookup_Failed()) return false;
+    if (PY_Lookup_Failed()) return false;
     p.Em_top = P.RockEm(top);
     p.Em_bottom = P.RockEm(bottom);
     if (Check_Massive_Rock_Moduli(site, p, rock, checked) != PY_Error::None) return true;

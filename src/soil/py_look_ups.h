@@ -3,21 +3,49 @@
 // fills the site's width, unit weight and multipliers and the criterion's
 // parameters in the criterion's own order, and returns false once a lookup
 // has set the run's error word.
+#include "records/pile_records.h"
+#include "records/run_records.h"
+#include "records/soil_records.h"
 #include "soil/py_site.h"
+#include "soil/soil_lookups.h"
 
 namespace korva {
 
 // Steps the lookup steps share, each false once the error word is set.
+// Inline: they run for every node in every pass.
+inline bool PY_Lookup_Failed() { return run_state.i_ErrorNumber > 0; }
+
 // The pile width at the site's depth along the pile (site.b).
-bool Look_Up_PY_Width(PY_Site& site);
+inline bool Look_Up_PY_Width(PY_Site& site) {
+    Look_Up_Pile_Properties_at_Depth_X(site.x);
+    if (PY_Lookup_Failed()) return false;
+    site.b = pile_case_scalars.WidthAtDepth;
+    return true;
+}
+
 // The average effective unit weight down to the site's depth (site.gamma).
-bool Look_Up_PY_Unit_Weight(PY_Site& site);
+inline bool Look_Up_PY_Unit_Weight(PY_Site& site) {
+    site.gamma = fn_Gamma_Avg_at_Depth_X(site.xv);
+    return !PY_Lookup_Failed();
+}
+
 // The p- and y-multipliers at the site's depth (site.pm, site.ym); the
 // y-multiplier is not looked up once the p-multiplier has failed.
-bool Look_Up_PY_Multipliers(PY_Site& site);
+inline bool Look_Up_PY_Multipliers(PY_Site& site) {
+    site.pm = fn_PMult_at_Depth_X(site.xv);
+    if (PY_Lookup_Failed()) return false;
+    site.ym = fn_y_Multiplier_at_Depth(site.xv);
+    return !PY_Lookup_Failed();
+}
+
 // The undrained strength at the site's depth in the site's layer, and
 // whether it lay on a layer interface (parameters.c, c_at_interface).
-bool Look_Up_PY_Strength(const PY_Site& site, PY_Parameters& parameters);
+inline bool Look_Up_PY_Strength(const PY_Site& site, PY_Parameters& parameters) {
+    parameters.c = fn_Cu_at_Depth_X(site.xv, site.layer);
+    if (PY_Lookup_Failed()) return false;
+    parameters.c_at_interface = strength_lookup_state.b_AtNode;
+    return true;
+}
 
 bool Look_Up_Soft_Clay(PY_Site& site, PY_Parameters& parameters);
 bool Look_Up_Soft_Clay_J(PY_Site& site, PY_Parameters& parameters);

@@ -269,9 +269,11 @@ struct PY_Criterion_Row {
     bool one_sided = false;        // one curve at a point, also where the ground slopes
 };
 
-// Reset what a criterion writes before it is called again.
+// Reset what a criterion writes before it is called again (the status's value,
+// limiting and text mean something only with its error).
 inline void Begin_PY_Curve(PY_Curve& curve) {
-    curve.status = PY_Status{};
+    curve.status.error = PY_Error::None;
+    curve.status.num_warnings = 0;
     curve.has_modulus = false;
     curve.num_points = 0;
     curve.heading.num_lines = 0;

@@ -11,7 +11,8 @@ namespace korva {
 
 namespace {
 
-void Soft_Clay_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
+// Out of line: only a printed curve needs it, and the solver passes stay lean.
+[[gnu::noinline]] void Soft_Clay_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
                        const Soft_Clay_Curve& k, PY_Heading& h) {
     const bool us = PY_US_Units(s);
     const bool cyclic_count = s.cycles >= 2.0;
@@ -76,7 +77,7 @@ void PY_Soft_Clay(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kept,
         return;
     }
     const double z = Soft_Clay_Equivalent_Depth(s);
-    const Soft_Clay_Slope f = Soft_Clay_Slope_Factors(s);
+    const Soft_Clay_Slope f = Soft_Clay_Slope_Factors(s, kept.soft_clay);
     const Soft_Clay_Question q{s.cyclic, s.b, c, p.J, s.gamma, z, f.F, eps50};
     const Soft_Clay_Curve& k = Soft_Clay_Curve_Of(kept.soft_clay, q);
     Finish_Soft_Clay_Curve(s, k, nullptr, PY_Error::Soft_Clay_Modulus_NaN, curve);

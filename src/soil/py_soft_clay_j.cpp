@@ -18,7 +18,8 @@ namespace {
 constexpr double kCyclicDeflections[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
                                            1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
 
-void Soft_Clay_J_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
+// Out of line: only a printed curve needs it, and the solver passes stay lean.
+[[gnu::noinline]] void Soft_Clay_J_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
                          const Soft_Clay_Curve& k, PY_Heading& h) {
     const bool us = PY_US_Units(s);
     const bool cyclic_count = s.cycles >= 2.0;
@@ -92,7 +93,7 @@ void PY_Soft_Clay_J(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kep
         return;
     }
     const double z = Soft_Clay_Equivalent_Depth(s);
-    const Soft_Clay_Slope f = Soft_Clay_Slope_Factors(s);
+    const Soft_Clay_Slope f = Soft_Clay_Slope_Factors(s, kept.soft_clay);
     const Soft_Clay_Question q{s.cyclic, s.b, c, p.J, s.gamma, z, f.F, eps50};
     const Soft_Clay_Curve& k = Soft_Clay_Curve_Of(kept.soft_clay, q);
     Finish_Soft_Clay_Curve(s, k, kCyclicDeflections, PY_Error::Soft_Clay_J_Modulus_NaN, curve);

@@ -14,15 +14,9 @@ namespace {
 
 constexpr double kCyclicPeakRatio = 0.7211247851537042;  // 0.5 * 3^(1/3)
 
-bool Same_Question(const Soft_Clay_Question& a, const Soft_Clay_Question& b) {
-    return a.cyclic == b.cyclic && Same_Bits(a.b, b.b) && Same_Bits(a.c, b.c) && Same_Bits(a.J, b.J) &&
-           Same_Bits(a.gamma, b.gamma) && Same_Bits(a.z, b.z) && Same_Bits(a.F, b.F) && Same_Bits(a.eps50, b.eps50);
-}
-
 }  // namespace
 
-const Soft_Clay_Curve& Soft_Clay_Curve_Of(Kept_Soft_Clay_Curve& kept, const Soft_Clay_Question& q) {
-    if (kept.kept && Same_Question(kept.question, q)) return kept.curve;
+const Soft_Clay_Curve& Build_Soft_Clay_Curve(Kept_Soft_Clay_Curve& kept, const Soft_Clay_Question& q) {
     kept.question = q;
     kept.kept = true;
     Soft_Clay_Curve& k = kept.curve;
@@ -71,52 +65,19 @@ bool Soft_Clay_Default_Epsilon50(int units, double c, double& eps50) {
     return true;
 }
 
-int Soft_Clay_Strength_Warning(const PY_Site& s, double c) {
-    // 1250 psf in lb/in2 and in kN/m2.
-    if (PY_US_Units(s) && c > 8.680555555555555) return -3041;
-    if (PY_SI_Units(s) && c > 59.850323725416665) return -3042;
-    return 0;
-}
-
-Soft_Clay_Slope Soft_Clay_Slope_Factors(const PY_Site& s) {
+void Keep_Soft_Clay_Slope_Factors(const PY_Site& s, Kept_Soft_Clay_Curve& kept) {
     constexpr double eps = 1e-20;
     const double alpha = s.net_slope;
     const double abs_alpha = std::fabs(alpha);
-    Soft_Clay_Slope f;
     const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
     const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(3.141592653589793 / 4.0 + abs_alpha);
-    f.f_plus = alpha > eps ? Fd : Fu;
-    f.f_minus = alpha > eps ? Fu : Fd;
-    f.sloping = abs_alpha > eps;
-    if (f.sloping) {
-        if (s.direction > eps) f.F = f.f_plus;
-        else if (s.direction < -eps) f.F = f.f_minus;
-    }
-    return f;
+    kept.slope_angle = alpha;
+    kept.f_plus = alpha > eps ? Fd : Fu;
+    kept.f_minus = alpha > eps ? Fu : Fd;
+    kept.slope_kept = true;
 }
 
-double Soft_Clay_Equivalent_Depth(const PY_Site& s) {
-    double z = s.z0;
-    if (s.layer == 1) return z;
-    if (s.stop_layers_above == 0 && s.equivalent_top != kNoEquivalentDepth) z = s.xv + s.equivalent_top - s.layer_top;
-    const double tolerance = PY_US_Units(s) ? -1e-8 : -2.54e-10;
-    if (s.layer1_bottom < tolerance || s.layer2_bottom < tolerance) z = s.xv - s.layer1_top;
-    return z;
-}
-
-void Finish_Soft_Clay_Curve(const PY_Site& s, const Soft_Clay_Curve& k, const double* cyclic_y50, PY_Error nan_error,
-                            PY_Curve& curve) {
-    if (s.want == PY_Want::Modulus) {
-        const double y = std::fabs(s.y) / s.ym;
-        const bool limiting = y < 1e-5 * k.y50;
-        curve.Es = limiting ? k.Eslim : s.pm * Soft_Clay_p(k, y) / (s.ym * y);
-        curve.has_modulus = true;
-        if (std::isnan(curve.Es)) {
-            curve.status.error = nan_error;
-            curve.status.limiting = limiting;
-        }
-        return;
-    }
+void Soft_Clay_Points(const PY_Site& s, const Soft_Clay_Curve& k, const double* cyclic_y50, PY_Curve& curve) {
     for (int j = 1; j <= 17; ++j) {
         double y;
         if (!k.cyclic) {
