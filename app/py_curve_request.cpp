@@ -108,6 +108,16 @@ const char* Error_Name(korva::PY_Error e) {
     case korva::PY_Error::Soft_Clay_J_No_Epsilon50: return "no default epsilon_50";
     case korva::PY_Error::Soft_Clay_Modulus_NaN: return "modulus not a number";
     case korva::PY_Error::Soft_Clay_J_Modulus_NaN: return "modulus not a number";
+    case korva::PY_Error::Stiff_Clay_Free_Water_Cohesion: return "cohesion";
+    case korva::PY_Error::Stiff_Clay_No_Free_Water_Cohesion: return "cohesion";
+    case korva::PY_Error::Stiff_Clay_k_Cohesion: return "cohesion";
+    case korva::PY_Error::Clay_Subgrade_Modulus: return "subgrade modulus k";
+    case korva::PY_Error::Clay_Epsilon50: return "epsilon_50";
+    case korva::PY_Error::Cemented_Silt_Cohesion: return "cohesion";
+    case korva::PY_Error::Cemented_Silt_Friction_Angle: return "friction angle";
+    case korva::PY_Error::Cemented_Silt_Slope_Above_Friction_Angle: return "slope steeper than the friction angle";
+    case korva::PY_Error::Cemented_Silt_Slope_At_Friction_Angle: return "slope equal to the friction angle";
+    case korva::PY_Error::Cemented_Silt_No_Shape: return "no curve shape";
     case korva::PY_Error::Friction_Angle: return "friction angle";
     case korva::PY_Error::Subgrade_Modulus: return "subgrade modulus k";
     case korva::PY_Error::Sand_No_Default_k: return "no default k in generic units";
@@ -116,6 +126,24 @@ const char* Error_Name(korva::PY_Error e) {
     case korva::PY_Error::Reese_Sand_Modulus_NaN: return "modulus not a number";
     case korva::PY_Error::API_Sand_Zero_Friction_Angle: return "friction angle";
     case korva::PY_Error::API_Sand_Slope: return "slope steeper than the friction angle";
+    case korva::PY_Error::Y_Multiplier: return "y-multiplier";
+    case korva::PY_Error::Weak_Rock_Strength: return "compressive strength";
+    case korva::PY_Error::Weak_Rock_Strength_Below_Top: return "compressive strength";
+    case korva::PY_Error::Weak_Rock_Krm: return "k_rm";
+    case korva::PY_Error::Weak_Rock_Modulus: return "initial modulus of rock Eir";
+    case korva::PY_Error::Weak_Rock_Yrm: return "y_rm";
+    case korva::PY_Error::Vuggy_Limestone_Strength: return "uniaxial compressive strength";
+    case korva::PY_Error::Massive_Rock_Strength: return "uniaxial compressive strength of intact rock";
+    case korva::PY_Error::Massive_Rock_Poisson_Depth: return "depth outside the layer";
+    case korva::PY_Error::Massive_Rock_Poisson_Range: return "layer without thickness";
+    case korva::PY_Error::Massive_Rock_Poisson_Low: return "Poisson's ratio";
+    case korva::PY_Error::Massive_Rock_Poisson_High: return "Poisson's ratio";
+    case korva::PY_Error::Massive_Rock_Modulus_Depth: return "depth outside the layer";
+    case korva::PY_Error::Massive_Rock_Modulus_Range: return "layer without thickness";
+    case korva::PY_Error::Massive_Rock_Modulus_Negative: return "rock mass modulus";
+    case korva::PY_Error::Massive_Rock_No_Modulus: return "no rock modulus";
+    case korva::PY_Error::Massive_Rock_Intact_Modulus: return "intact rock modulus";
+    case korva::PY_Error::Elastic_Subgrade_Modulus: return "elastic subgrade modulus";
     }
     return "error";
 }
@@ -181,6 +209,32 @@ std::string Answer_PY_Curve_Request(std::string_view text) {
     parameters.k_defaulted = parameters.k <= 0.0;
     parameters.residual_strength = Number(r, "residual_strength", 0.0);
     parameters.blow_count = Number(r, "N", 0.0);
+    // The clays, cemented silt, loess and residual soil.
+    parameters.c_average = Number(r, "c_average", parameters.c);
+    parameters.qc = Number(r, "qc", 0.0);
+    const double field_test = Number(r, "field_test", 0.0);
+    parameters.field_test = field_test >= 1.0 && field_test <= 4.0 ? static_cast<int>(field_test) : 0;
+    parameters.field_value = Number(r, "field_value", 0.0);
+    // The rock and subgrade criteria. A uniform layer's values do not depend
+    // on where its bottom lies, as long as it lies below the curve.
+    site.layer_top = Number(r, "layer_top", 0.0);
+    parameters.c = Number(r, "qu", parameters.c);
+    parameters.RQD = Number(r, "RQD", 0.0);
+    parameters.Eir = Number(r, "Eir", 0.0);
+    parameters.krm = Number(r, "krm", 0.0);
+    parameters.rock_depth = Number(r, "rock_depth", site.xv - site.layer_top);
+    parameters.EI = Number(r, "EI", 0.0);
+    parameters.sigci = Number(r, "sigci", 0.0);
+    parameters.top_point_depth = site.layer_top;
+    parameters.bottom_point_depth = Number(r, "layer_bottom", site.xv + 1.0);
+    parameters.nu_top = parameters.nu_bottom = Number(r, "nu", 0.0);
+    parameters.mi = Number(r, "mi", 0.0);
+    parameters.GSI = Number(r, "GSI", 0.0);
+    parameters.Ei = Number(r, "Ei", 0.0);
+    parameters.Em_top = parameters.Em_bottom = Number(r, "Em", 0.0);
+    parameters.socket_stress = Number(r, "socket_stress", 0.0);
+    parameters.rock_top_stress = Number(r, "rock_top_stress", 0.0);
+    parameters.k_top = parameters.k_bottom = Number(r, "k", 0.0);
     korva::PY_Curve curve;
     if (!korva::py_curve(Name8(criterion), parameters, site, curve))
         return Answer(criterion, false, "not available", nullptr);

@@ -26,15 +26,15 @@ bool Values_Usable(const PY_Site& s, const PY_Parameters& p, PY_Status& status) 
         case API_Sand_Fault::None:
             return true;
         case API_Sand_Fault::Zero_Friction_Angle:
-            return Fail_PY_Curve(status, PY_Error::API_Sand_Zero_Friction_Angle);
+            return Fail_PY_Check(status, PY_Error::API_Sand_Zero_Friction_Angle);
         case API_Sand_Fault::Pile_Width:
-            return Fail_PY_Curve(status, PY_Error::Pile_Width, s.b);
+            return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
         case API_Sand_Fault::Negative_k:
-            return Fail_PY_Curve(status, PY_Error::Subgrade_Modulus, p.k);
+            return Fail_PY_Check(status, PY_Error::Subgrade_Modulus, p.k);
         case API_Sand_Fault::Friction_Angle:
-            return Fail_PY_Curve(status, PY_Error::Friction_Angle, p.phi);
+            return Fail_PY_Check(status, PY_Error::Friction_Angle, p.phi);
         case API_Sand_Fault::Unit_Weight:
-            return Fail_PY_Curve(status, PY_Error::Unit_Weight, s.gamma);
+            return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);
     }
     return true;
 }
@@ -112,7 +112,7 @@ void PY_API_Sand(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Cu
     in.cyclic = s.cyclic;
     in.positive_move = API_Sand_Moves_Positive(Sand_Direction(s));
     if (API_Sand_Slope_Too_Steep(in.phi_deg, in.slope)) {
-        Fail_PY_Curve(status, PY_Error::API_Sand_Slope, p.phi);
+        Fail_PY_Check(status, PY_Error::API_Sand_Slope, p.phi);
         return;
     }
     // A k of 0 takes the default, whether the layer asked for it or k falls
@@ -120,7 +120,7 @@ void PY_API_Sand(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Cu
     in.k = p.k;
     if (in.k == 0.0) {
         if (!PY_US_Units(s) && !PY_SI_Units(s)) {
-            Fail_PY_Curve(status, PY_Error::Sand_No_Default_k);
+            Fail_PY_Check(status, PY_Error::Sand_No_Default_k);
             return;
         }
         in.k = Default_k_Sand(kPi * p.phi / 180.0, s.gamma, PY_US_Units(s), PY_SI_Units(s));

@@ -17,5 +17,10 @@ void PY_Sand_Reese(const PY_Site& site, const PY_Parameters& parameters, PY_Kept
 void PY_API_Sand(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 void PY_Liquefied_Sand(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 void PY_Hybrid_Liquefied_Sand(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Weak_Rock(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Massive_Rock(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_Elastic_Subgrade(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
+void PY_User_Input(const PY_Site& site, const PY_Parameters& parameters, PY_Kept_Curve& kept, PY_Curve& curve);
 
 }  // namespace korva

@@ -33,27 +33,28 @@ static_assert(kNoEquivalentDepth == kEquivalentDepthNotComputed);
 // Dispatch is by the layer's criterion name, compared as a fixed-length text.
 // A criterion on the site gives its pure function, lookup step, layer check,
 // the name its Runtime Error 54 gives (none: no such test), whether it sets
-// the equivalent load under soil movement, and whether it stops equivalent
-// depths below it; one not yet on the site gives its old generator.
+// the equivalent load under soil movement, whether it stops equivalent
+// depths below it, whether it draws one curve a point on sloping ground too,
+// and whether its movement load is taken at the vertical depth.
 // clang-format off
 const PY_Criterion_Row kCriteria[] = {
-    {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false, nullptr},
-    {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false, nullptr},
-    {"StfClyBW", PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, "stiff clay with free water", true, false, nullptr},
-    {"StfClyAW", PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, "stiff clay without free water", true, false, nullptr},
-    {"StfClyAK", PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, "stiff clay without free water with k", true, false, nullptr},
-    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false, nullptr},
-    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false, nullptr},
-    {"Liq Sand", PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, nullptr, true, false, nullptr, true},
-    {"HyLiqSnd", PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, nullptr, true, false, nullptr, true, true},
-    {"WeakRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Weak_Rock},
-    {"Vuggy LS", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Vuggy_Limestone},
-    {"Piedmont", PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, nullptr, false, true, nullptr, true},
-    {"MassRock", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Massive_Rock},
-    {"KS Loess", PY_Loess, Look_Up_Loess, Loess_Layer_Usable, nullptr, false, false, nullptr, true},
-    {"Cem Silt", PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, "cemented silt", true, false, nullptr},
-    {"Elast SG", nullptr, nullptr, nullptr, nullptr, false, true, Compute_PY_Elastic_Subgrade},
-    {"User p-y", nullptr, nullptr, nullptr, nullptr, false, false, Compute_PY_User_Input},
+    {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false},
+    {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false},
+    {"StfClyBW", PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, "stiff clay with free water", true, false},
+    {"StfClyAW", PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, "stiff clay without free water", true, false},
+    {"StfClyAK", PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, "stiff clay without free water with k", true, false},
+    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false},
+    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false},
+    {"Liq Sand", PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, nullptr, true, false, true},
+    {"HyLiqSnd", PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, nullptr, true, false, true, true},
+    {"WeakRock", PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, nullptr, true, true, true},
+    {"Vuggy LS", PY_Vuggy_Limestone, Look_Up_Vuggy_Limestone, nullptr, nullptr, false, true, true},
+    {"Piedmont", PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, nullptr, false, true, true},
+    {"MassRock", PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, nullptr, false, true, true},
+    {"KS Loess", PY_Loess, Look_Up_Loess, Loess_Layer_Usable, nullptr, false, false, true},
+    {"Cem Silt", PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, "cemented silt", true, false},
+    {"Elast SG", PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, nullptr, true, true, true},
+    {"User p-y", PY_User_Input, Look_Up_User_Input, nullptr, nullptr, true, false, true},
 };
 // clang-format on
 
@@ -141,6 +142,7 @@ void Begin_PY_Layer_Site(PY_Site& site, int layer, bool print) {
     site.cycles = S.CyclesOfLoading;
     site.units = run_options.IUNITS;
     site.want = print ? PY_Want::Block : PY_Want::Modulus;
+    site.soil_movement = option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll;
 }
 
 // The place of the curve at point i (a node, or an output point in print
@@ -182,7 +184,6 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     PY_Curve& curve = curve_at_site;
     PY_Site site;
     Begin_PY_Layer_Site(site, layer, print);
-    site.num_sides = sides;
     // Each lookup step sets the parameters its criterion reads at every point.
     PY_Parameters parameters;
     for (int i = first; i <= last; ++i) {
@@ -214,10 +215,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     }
 }
 
-void Run_PY_Criterion(const PY_Criterion_Row& row, int layer) {
-    if (row.curve != nullptr) Generate_PY_Curves(row, layer);
-    else if (row.generator != nullptr) row.generator(layer);
-}
+void Run_PY_Criterion(const PY_Criterion_Row& row, int layer) { Generate_PY_Curves(row, layer); }
 
 }  // namespace
 
@@ -253,6 +251,11 @@ void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(*PY_Criterion_Named("
 void Compute_PY_API_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("API Sand"), layer); }
 void Compute_PY_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Liq Sand"), layer); }
 void Compute_PY_Hybrid_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("HyLiqSnd"), layer); }
+void Compute_PY_Weak_Rock(int layer) { Generate_PY_Curves(*PY_Criterion_Named("WeakRock"), layer); }
+void Compute_PY_Vuggy_Limestone(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Vuggy LS"), layer); }
+void Compute_PY_Massive_Rock(int layer) { Generate_PY_Curves(*PY_Criterion_Named("MassRock"), layer); }
+void Compute_PY_Elastic_Subgrade(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Elast SG"), layer); }
+void Compute_PY_User_Input(int layer) { Generate_PY_Curves(*PY_Criterion_Named("User p-y"), layer); }
 
 namespace {
 
@@ -283,7 +286,7 @@ void Compute_PY_Each_Layer(int pass) {
         if (c == nullptr) continue;
         Run_PY_Criterion(*c, k);
         // A user p-y layer's error is noticed after the next layer.
-        if (c->generator != &Compute_PY_User_Input && run_state.i_ErrorNumber > 0) return;
+        if (std::string_view(c->name) != "User p-y" && run_state.i_ErrorNumber > 0) return;
         if (c->stop_layer) ++C.i_CorrectionStopCount;
     }
     if (pass == 1) {

@@ -68,5 +68,12 @@ bool Look_Up_Liquefied_Sand(PY_Site& site, PY_Parameters& parameters);
 bool Look_Up_Hybrid_Liquefied_Sand(PY_Site& site, PY_Parameters& parameters);
 // Layer checks (PY_Layer_Check), one a line.
 bool Liquefied_Sand_Loading_Cycles(int layer);  // at least one cycle of loading from the first liquefied-sand layer on
+bool Look_Up_Weak_Rock(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Vuggy_Limestone(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Massive_Rock(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_Elastic_Subgrade(PY_Site& site, PY_Parameters& parameters);
+bool Look_Up_User_Input(PY_Site& site, PY_Parameters& parameters);
+// The layer check of weak rock: a loading without cycles becomes one cycle.
+bool Weak_Rock_Cycles_Of_Loading(int layer);
 
 }  // namespace korva

@@ -95,6 +95,28 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
     case PY_Error::API_Sand_Slope:
         Name_Slope_Line();
         return Report_API_Sand_Slope_Too_Steep(layer, status.value);
+    case PY_Error::Y_Multiplier: return Report_Meaningless(row, site, "y-multiplier", status.value);
+    case PY_Error::Weak_Rock_Strength: return Report_Weak_Rock_Error(row, site, status);
+    case PY_Error::Weak_Rock_Strength_Below_Top: return Report_Weak_Rock_Error(row, site, status);
+    case PY_Error::Weak_Rock_Krm: return Report_Weak_Rock_Error(row, site, status);
+    case PY_Error::Weak_Rock_Modulus: return Report_Weak_Rock_Error(row, site, status);
+    case PY_Error::Weak_Rock_Yrm: return Report_Weak_Rock_Error(row, site, status);
+    case PY_Error::Vuggy_Limestone_Strength:
+        Name_Property_Line(layer, soil_property_profiles.SoilCu, Is_Positive);
+        return Report_Meaningless(row, site, "uniaxial compressive strength", status.value);
+    case PY_Error::Massive_Rock_Strength: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Poisson_Depth: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Poisson_Range: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Poisson_Low: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Poisson_High: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Modulus_Depth: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Modulus_Range: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Modulus_Negative: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_No_Modulus: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Massive_Rock_Intact_Modulus: return Report_Massive_Rock_Error(row, site, status);
+    case PY_Error::Elastic_Subgrade_Modulus:
+        Name_Property_Line(layer, soil_property_profiles.SoilEs, Is_Not_Negative);
+        return Report_Meaningless(row, site, "elastic subgrade modulus", status.value);
     }
 }
 

@@ -116,14 +116,30 @@ std::string Heading_Field(const PY_Heading_Line& line) {
         return line.value < 1e11 ? Format_I(static_cast<long long>(line.value), line.width)
                                  : std::string(static_cast<std::size_t>(line.width), '*');
     case PY_Form::Text:
+    case PY_Form::Real:
         return line.field;
     }
     return line.field;
 }
 
+// A value in the report's general real field, then its unit, if any, after
+// a blank: trimmed, or at its full width when the line asks for it.
+void Write_PY_Real_Line(const PY_Heading_Line& line) {
+    Write_Report_Text(line.label);
+    Tab_Report_To(56);
+    Write_Report_Text("= ");
+    Write_Real(line.value, line.width);
+    if (line.unit != PY_Unit::None) {
+        const std::string& unit = line.unit == PY_Unit::Text ? line.unit_text : Unit_Label(line.unit);
+        Write_Report_Text(" " + (line.unit_untrimmed ? unit : Trim_Right(unit)));
+    }
+    End_Report_Line();
+}
+
 void Write_Heading_Line(const PY_Site& site, const PY_Heading_Line& line) {
     switch (line.kind) {
     case PY_Line_Kind::Value:
+        if (line.form == PY_Form::Real) return Write_PY_Real_Line(line);
         Write_PY_Value_Line(line.label, Heading_Field(line),
                             line.unit == PY_Unit::Text ? line.unit_text : Unit_Label(line.unit));
         return;

@@ -22,7 +22,7 @@ constexpr double kPi = 3.141592653589793;
 bool Values_Usable(const PY_Site& s, const PY_Parameters& p, PY_Status& status) {
     const Reese_Sand_Check c = Check_Reese_Sand(p.phi, s.b, s.gamma, p.k, p.k_defaulted);
     if (c.fault == Reese_Sand_Fault::Zero_Friction_Angle)
-        return Fail_PY_Curve(status, PY_Error::Reese_Sand_Zero_Friction_Angle);
+        return Fail_PY_Check(status, PY_Error::Reese_Sand_Zero_Friction_Angle);
     if (c.warn_friction_angle) Add_PY_Warning(status, -302);
     if (c.warn_default_k) Add_PY_Warning(status, -3020);
     switch (c.fault) {
@@ -30,13 +30,13 @@ bool Values_Usable(const PY_Site& s, const PY_Parameters& p, PY_Status& status) 
         case Reese_Sand_Fault::Zero_Friction_Angle:
             return true;
         case Reese_Sand_Fault::Pile_Width:
-            return Fail_PY_Curve(status, PY_Error::Pile_Width, s.b);
+            return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
         case Reese_Sand_Fault::Unit_Weight:
-            return Fail_PY_Curve(status, PY_Error::Unit_Weight, s.gamma);
+            return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);
         case Reese_Sand_Fault::Friction_Angle:
-            return Fail_PY_Curve(status, PY_Error::Friction_Angle, p.phi);
+            return Fail_PY_Check(status, PY_Error::Friction_Angle, p.phi);
         case Reese_Sand_Fault::Negative_k:
-            return Fail_PY_Curve(status, PY_Error::Subgrade_Modulus, p.k);
+            return Fail_PY_Check(status, PY_Error::Subgrade_Modulus, p.k);
     }
     return true;
 }
@@ -117,7 +117,7 @@ void PY_Sand_Reese(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kept
     if (p.k_defaulted) {
         // No default exists in generic units.
         if (!PY_US_Units(s) && !PY_SI_Units(s)) {
-            Fail_PY_Curve(status, PY_Error::Sand_No_Default_k);
+            Fail_PY_Check(status, PY_Error::Sand_No_Default_k);
             return;
         }
         k = Default_k_Sand(kPi * p.phi / 180.0, s.gamma, PY_US_Units(s), PY_SI_Units(s));
@@ -134,7 +134,7 @@ void PY_Sand_Reese(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kept
     in.positive_move = Reese_Sand_Moves_Positive(in.slope, Sand_Direction(s));
     const Reese_Sand_Curve& c = Reese_Sand_Curve_Of(kept.sand_reese, in);
     if (c.slope_too_steep) {
-        Fail_PY_Curve(status, PY_Error::Reese_Sand_Slope, p.phi);
+        Fail_PY_Check(status, PY_Error::Reese_Sand_Slope, p.phi);
         return;
     }
     if (s.want == PY_Want::Modulus) {
@@ -145,7 +145,7 @@ void PY_Sand_Reese(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kept
         curve.Es = initial ? c.kz : s.pm * Reese_Sand_p(c, y, limited) / (y * s.ym);
         curve.has_modulus = true;
         if (std::isnan(curve.Es)) {
-            Fail_PY_Curve(status, PY_Error::Reese_Sand_Modulus_NaN, p.phi);
+            Fail_PY_Check(status, PY_Error::Reese_Sand_Modulus_NaN, p.phi);
             status.limiting = initial;
         }
         return;

@@ -67,10 +67,22 @@ struct PY_Site {
     // in print mode.
     double y = 0.0;
     double y_pile = 0.0;  // YAtNode alone, for the criteria that ignore soil movement
+    bool soil_movement = false;  // soil movement is in use (the weak rock curve then measures from it)
 };
 
 inline bool PY_US_Units(const PY_Site& s) { return s.units == 1; }
 inline bool PY_SI_Units(const PY_Site& s) { return s.units == 2; }
+
+// The points (y_j, p_j), j = 1 to count, of a curve given by the user,
+// stride values apart where they are kept.
+struct User_PY_Points {
+    const double* y = nullptr;
+    const double* p = nullptr;
+    int count = 0;
+    int stride = 1;
+    double Y(int j) const { return y[(j - 1) * stride]; }
+    double P(int j) const { return p[(j - 1) * stride]; }
+};
 
 // The layer's soil at the site, as the criterion's lookup step found it.
 // Each criterion reads the fields its lookup step fills; one field a line.
@@ -81,7 +93,7 @@ struct PY_Parameters {
     double J = 0.5;               // Matlock's J
     double c_average = 0.0;       // average strength down to xv (stiff clay with free water)
     double k = 0.0;               // subgrade modulus of the layer at xv: as input (clays, cemented silt); 0 until a default replaces it (sands)
-    double k_top = 0.0;           // the layer's k at its top, as input (0 or less: a default by strength)
+    double k_top = 0.0;           // the layer's k at its top, as input (clays: 0 or less, a default by strength; elastic subgrade: at its top point)
     double slope_factor_before = 1.0;  // sloping-ground factor of the previous curve of the pass (stiff clays)
     double phi = 0.0;             // friction angle at xv in degrees (cemented silt, sands)
     double qc = 0.0;              // cone resistance at xv (loess)
@@ -91,6 +103,28 @@ struct PY_Parameters {
     double residual_strength = 0.0;         // residual strength of liquefied sand at xv (psi or kPa)
     double blow_count = 0.0;                // corrected blow count (N1)60-cs at xv
     bool residual_from_blow_count = false;  // the residual strength comes from the blow count
+    double RQD = 0.0;                 // rock quality designation, percent (weak rock)
+    double Eir = 0.0;                 // initial modulus of the rock (weak rock)
+    double krm = 0.0;                 // strain factor k_rm (weak rock)
+    double rock_depth = 0.0;          // depth below the top of the rock (weak rock)
+    double EI = 0.0;                  // bending stiffness of the pile (massive rock)
+    double sigci = 0.0;               // uniaxial compressive strength of the intact rock (massive rock)
+    double top_point_depth = 0.0;     // depth of the layer's top property point
+    double bottom_point_depth = 0.0;  // depth of the layer's bottom property point
+    double nu_top = 0.0;              // Poisson's ratio at the top and bottom points (massive rock)
+    double nu_bottom = 0.0;
+    double mi = 0.0;                  // Hoek-Brown material index (massive rock)
+    double GSI = 0.0;                 // geological strength index (massive rock)
+    double Ei = 0.0;                  // intact rock modulus (massive rock)
+    double Em_top = 0.0;              // rock mass modulus given at the top and bottom points, 0: computed
+    double Em_bottom = 0.0;
+    double socket_stress = 0.0;       // confining stress at a third of the rock socket (massive rock)
+    double rock_top_stress = 0.0;     // effective overburden stress at the rock surface (massive rock)
+    double k_bottom = 0.0;
+    double curve_top_depth = 0.0;     // depths of the user's top and bottom curves
+    double curve_bottom_depth = 0.0;
+    User_PY_Points user_top;          // the user's curves at the layer's top and bottom
+    User_PY_Points user_bottom;
 };
 
 // What went wrong with a curve. The dispatch reports each through output/
@@ -125,6 +159,24 @@ enum class PY_Error {
     Reese_Sand_Modulus_NaN,         // Runtime Error 31, or 32 (limiting: the initial modulus)
     API_Sand_Zero_Friction_Angle,   // Input Data Error 1
     API_Sand_Slope,                 // the net slope reaches the friction angle (Input Data Error 2)
+    Y_Multiplier,                   // the y-multiplier is not positive (Input Data Error 45)
+    Weak_Rock_Strength,             // Input Data Error 62
+    Weak_Rock_Strength_Below_Top,   // Input Data Error 16
+    Weak_Rock_Krm,                  // Input Data Error 63
+    Weak_Rock_Modulus,              // Eir not positive (Input Data Error 45)
+    Weak_Rock_Yrm,                  // Runtime Error 22
+    Vuggy_Limestone_Strength,       // Input Data Error 45
+    Massive_Rock_Strength,          // Input Data Error 45
+    Massive_Rock_Poisson_Depth,     // Input Error 83
+    Massive_Rock_Poisson_Range,     // Input Error 84
+    Massive_Rock_Poisson_Low,       // Input Error 85
+    Massive_Rock_Poisson_High,      // Input Error 86
+    Massive_Rock_Modulus_Depth,     // Input Error 87
+    Massive_Rock_Modulus_Range,     // Input Error 88
+    Massive_Rock_Modulus_Negative,  // Input Error 89
+    Massive_Rock_No_Modulus,        // Input Data Error 82
+    Massive_Rock_Intact_Modulus,    // Input Data Error 45
+    Elastic_Subgrade_Modulus,       // Input Data Error 45
 };
 
 struct PY_Heading;
@@ -171,6 +223,7 @@ enum class PY_Form {
     I,      // Format_I(whole value, width)
     I_Or_Stars,  // the same, a field of asterisks from 1e11 on
     Text,   // the line's field text as it stands
+    Real,   // the report's general real field of the width; a unit follows with a blank even when empty
 };
 
 enum class PY_Line_Kind {
@@ -188,6 +241,7 @@ struct PY_Heading_Line {
     int width = 12;
     int decimals = 3;
     PY_Unit unit = PY_Unit::None;
+    bool unit_untrimmed = false;  // the unit label at its full width, trailing blanks too
     std::string unit_text;  // PY_Unit::Text
     std::string field;      // PY_Form::Text
 };
@@ -248,7 +302,6 @@ struct PY_Criterion_Row {
     const char* modulus_name;      // the criterion in Runtime Error 54, nullptr: no such test
     bool movement_load;            // sets the equivalent load under soil movement
     bool stop_layer;               // equivalent depths are not used below it
-    void (*generator)(int layer);  // a criterion not yet on the site: its old generator, the rest empty
     bool one_side = false;         // one curve per point, also where a print draws two sides on sloping ground
     bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
 };

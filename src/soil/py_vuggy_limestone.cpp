@@ -3,140 +3,90 @@
 // 100 su up to b su, then the brittle residual 0.5 gamma' b z. The shear
 // strength su is half the uniaxial compressive strength. The curve ignores
 // soil movement: the deflection is always the pile's own.
+#include "soil/py_vuggy_limestone.h"
+
 #include <cmath>
 
-#include "common/fortran_format.h"
-#include "records/pile_records.h"
-#include "output/report_writers.h"
-#include "records/run_records.h"
-#include "output/warnings.h"
-#include "records/input_records.h"
-#include "soil/py_curve_common.h"
-#include "soil/py_print_block.h"
-#include "soil/soil.h"
-#include "soil/soil_lookups.h"
-#include "soil/soil_messages.h"
-#include "records/soil_records.h"
+#include "soil/py_criteria.h"
+#include "soil/py_heading.h"
+#include "soil/py_rock_common.h"
 
 namespace korva {
 
-namespace {
+Vuggy_Limestone_Curve Vuggy_Limestone_Curve_For(double qu, double b, double gamma, double z) {
+    Vuggy_Limestone_Curve k;
+    k.su = qu / 2.0;
+    k.b = b;
+    k.gamma = gamma;
+    k.z = z;
+    k.yA = 0.0004 * b;
+    k.pA = 0.8 * b * k.su;
+    k.yB = (b * k.su - k.pA) / (100.0 * k.su) + k.yA;
+    return k;
+}
 
-struct Vuggy_Curve {
-    double su = 0.0;
-    double b = 0.0;
-    double gamma = 0.0;
-    double z = 0.0;
-    double yA = 0.0;
-    double pA = 0.0;
-    double yB = 0.0;
-};
-
-double Vuggy_p(const Vuggy_Curve& k, double y) {
+double Vuggy_Limestone_p(const Vuggy_Limestone_Curve& k, double y) {
     if (y < k.yA) return 2000.0 * k.su * y;
     if (y <= k.yB) return 100.0 * k.su * (y - k.yA) + k.pA;
     return 0.5 * k.gamma * k.b * k.z;
 }
 
-void Print_Vuggy_Curve(int layer, int point, double xv, const Vuggy_Curve& k, double pm, double ym) {
-    const Unit_Labels& u = unit_labels;
-    const bool us = Is_US_Units();
-    const double scale = us ? 1.0 / 12.0 : 1.0;
-    Write_PY_Title("p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
-    Write_PY_Value_Line("Soil Layer Number           ", Format_I(layer, 12), "");
-    Write_PY_Value_Line("Depth of top of Layer " + Format_I0(layer) + " below pile head  ",
-                        Report_F(soil_layers.XLayerTop(layer) * scale, 12, 3), u.UnitLongLength);
-    Write_PY_Value_Line("Depth of p-y curve below pile head      ", Report_F(xv * scale, 12, 3),
-                        us ? u.UnitLongLength : u.UnitLength);
-    Write_PY_Value_Line("Depth of p-y curve below ground surface ", Report_F(k.z * scale, 12, 3),
-                        us ? u.UnitLongLength : u.UnitLength);
-    if (us) Write_PY_Value_Line("Pile diameter                ", Report_F(k.b, 12, 3), u.UnitLength);
-    else Write_PY_Value_Line("Pile diameter                ", Report_F(k.b * 1000.0, 12, 3), u.UnitShortLength);
-    Write_PY_Value_Line("Uniaxial compressive strength", Report_F(2.0 * k.su, 12, 3), u.UnitStress);
-    Write_PY_Value_Line("p-multiplier                 ", Report_F(pm, 12, 5), "");
-    Write_PY_Value_Line("y-multiplier                 ", Report_F(ym, 12, 5), "");
-    Print_PY_Table_Heading(run_options.IUNITS);
-    const std::string label = us ? "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. "
-                                 : "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ";
-    Write_PY_Line7(py_output_depths.PYOutputPoint(point).XDepth, label, point, 1, 1);
-    const std::string tail =
-        us ? "y(in), p(lb/in), for vuggy limestone rock" : "y(m),  p(kN/m),  for vuggy limestone rock";
-    // The printed curve stops at yB: beyond it the rock has broken.
+double Vuggy_Limestone_Printed_Deflection(const Vuggy_Limestone_Curve& k, int j) {
+    if (j <= 1) return 0.0;
+    if (j >= 17) return k.yB;
     const double t = (k.yB - k.yA) / 15.0;
-    for (int j = 1; j <= 17; ++j) {
-        double y;
-        if (j == 1) y = 0.0;
-        else if (j == 17) y = k.yB;
-        else y = k.yA + (j - 2) * t;
-        const double p = Vuggy_p(k, y);
-        Write_PY_Table_Row(ym * y, pm * p);
-        Write_PY_Line8(ym * y, pm * p, j, tail);
+    return k.yA + (j - 2) * t;
+}
+
+double Vuggy_Limestone_Secant_Modulus(const Vuggy_Limestone_Curve& k, double y, double pm, double ym) {
+    if (y < 1e-14) return 2000.0 * k.su / ym;
+    return Vuggy_Limestone_p(k, y) / y * pm / ym;
+}
+
+PY_Error Check_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& p, PY_Status& status) {
+    const double qu = p.c;
+    const double su = qu / 2.0;
+    if (site.xv > site.layer_top) {
+        const bool outside = (PY_US_Units(site) && (su < 500.0 || su > 2500.0)) ||
+                             (PY_SI_Units(site) && (su < 3447.38 || su > 17236.89));
+        if (outside) Add_PY_Warning(status, -308);
     }
+    if (!(qu > 0.0)) return Fail_PY_Curve(status, PY_Error::Vuggy_Limestone_Strength, qu);
+    if (!(site.b > 0.0)) return Fail_PY_Curve(status, PY_Error::Pile_Width, site.b);
+    // Not-a-number passes, as it always has.
+    if (site.gamma < 0.0) return Fail_PY_Curve(status, PY_Error::Unit_Weight, site.gamma);
+    return PY_Error::None;
+}
+
+namespace {
+
+void Add_Vuggy_Limestone_Heading(PY_Heading& h, const PY_Site& site, const Vuggy_Limestone_Curve& k) {
+    const bool us = PY_US_Units(site);
+    h.title = "p-y Curve for Vuggy Limestone (Strong Rock) Criteria";
+    Add_PY_Depth_Lines(h, site, 12);
+    Add_PY_Pile_Diameter(h, site);
+    Add_PY_Value(h, "Uniaxial compressive strength", 2.0 * k.su, 3, PY_Unit::Stress);
+    Add_PY_Value(h, "p-multiplier", site.pm, 5);
+    Add_PY_Value(h, "y-multiplier", site.ym, 5);
+    h.line7 = us ? "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. "
+                 : "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ";
+    h.line8_tail = us ? "y(in), p(lb/in), for vuggy limestone rock" : "y(m),  p(kN/m),  for vuggy limestone rock";
 }
 
 }  // namespace
 
-void Compute_PY_Vuggy_Limestone(int layer) {
-    const Pile_Case_Scalars& S = pile_case_scalars;
-    Pile_Node_Arrays& N = pile_node_arrays;
-    PY_Curve_Work& W = py_curve_work;
-    const bool print = py_output_depths.i_PYPrintMode == 1;
-    const int first = S.i_PYFirstNode;
-    const int last = S.i_PYLastNode;
-    if (!PY_Node_Range_Usable(layer, first, last)) return;
-
-    for (int i = first; i <= last; ++i) {
-        const double x = N.XAtNode(i);
-        const double xv = print ? py_output_depths.XPYOutputDepth(i) : N.XVerticalAtNode(i);
-        Vuggy_Curve k;
-        k.z = xv - S.XGroundSurface;
-
-        const auto [pm, ym] = PY_Multipliers_at_Depth(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        k.b = PY_Pile_Width_at_Depth(x);
-        if (run_state.i_ErrorNumber > 0) return;
-        const double qu = fn_Cu_at_Depth_X(xv, layer);
-        if (run_state.i_ErrorNumber > 0) return;
-        k.su = qu / 2.0;
-        W.CuAtCurve = k.su;
-        k.gamma = fn_Gamma_Avg_at_Depth_X(xv);
-        if (run_state.i_ErrorNumber > 0) return;
-        W.GammaAvgAtCurve = k.gamma;
-
-        if (xv > soil_layers.XLayerTop(layer)) {
-            const bool outside = (Is_US_Units() && (k.su < 500.0 || k.su > 2500.0)) ||
-                                 (Is_SI_Units() && (k.su < 3447.38 || k.su > 17236.89));
-            if (outside) Register_Warning(-308, PY_Warning_Place(layer, i, xv));
-        }
-        // Without strength the curve's corner yB is 0/0; without width or
-        // with a negative weight it has no meaning either.
-        if (!(qu > 0.0)) {
-            Name_Property_Line(layer, soil_property_profiles.SoilCu, Is_Positive);
-            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "uniaxial compressive strength", qu, xv);
-            return;
-        }
-        if (!(k.b > 0.0)) {
-            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "pile width", k.b, xv);
-            return;
-        }
-        if (k.gamma < 0.0) {
-            Name_Unit_Weight_Line(layer);
-            Report_Meaningless_Soil_Property(layer, "Vuggy LS", "effective unit weight", k.gamma, xv);
-            return;
-        }
-
-        k.yA = 0.0004 * k.b;
-        k.pA = 0.8 * k.b * k.su;
-        k.yB = (k.b * k.su - k.pA) / (100.0 * k.su) + k.yA;
-
-        if (print) {
-            Print_Vuggy_Curve(layer, i, xv, k, pm, ym);
-            continue;
-        }
-        const double y = std::fabs(N.YAtNode(i)) / ym;
-        if (y < 1e-14) N.EsAtNode(i) = 2000.0 * k.su / ym;
-        else N.EsAtNode(i) = Vuggy_p(k, y) / y * pm / ym;
+void PY_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve& /*kept*/, PY_Curve& curve) {
+    Begin_PY_Curve(curve);
+    if (Check_Vuggy_Limestone(site, p, curve.status) != PY_Error::None) return;
+    const Vuggy_Limestone_Curve k = Vuggy_Limestone_Curve_For(p.c, site.b, site.gamma, site.z0);
+    if (site.want == PY_Want::Modulus) {
+        curve.Es = Vuggy_Limestone_Secant_Modulus(k, std::fabs(site.y_pile) / site.ym, site.pm, site.ym);
+        curve.has_modulus = true;
+        return;
     }
+    Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Vuggy_Limestone_Printed_Deflection(k, j); },
+                  [&k](double y) { return Vuggy_Limestone_p(k, y); });
+    if (site.want == PY_Want::Block) Add_Vuggy_Limestone_Heading(curve.heading, site, k);
 }
 
 }  // namespace korva

@@ -21,7 +21,7 @@ double Sand_Direction(const PY_Site& s);
 
 // Ends the curve with `error` (and the value at fault); false, for the
 // checks that return whether the curve can go on.
-bool Fail_PY_Curve(PY_Status& status, PY_Error error, double value = 0.0);
+bool Fail_PY_Check(PY_Status& status, PY_Error error, double value = 0.0);
 
 // The checks of the two liquefied sands: the width (not positive), then the
 // unit weight (negative).

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "soil/py_user_input.h"
+#include "soil/user_py_points.h"
 #include "soil/soil_layering_report.h"
 #include "special_soils_setup.h"
 

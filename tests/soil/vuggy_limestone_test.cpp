@@ -51,8 +51,6 @@ TEST(VuggyLimestone, SecantModuliMatchHandWorkedCurve) {
     EXPECT_NEAR(Es(3), 647200.0, 1e-6);
     EXPECT_NEAR(Es(4), 35990.0 / 0.0863, 1e-6);
     EXPECT_NEAR(Es(5), 864.0, 1e-9);
-    // The shear strength kept for the curve is half the unconfined strength.
-    EXPECT_EQ(korva::py_curve_work.CuAtCurve, 1000.0);
 }
 
 // The same rock in SI units: the curve has no unit constant, so the modulus

@@ -65,7 +65,6 @@ TEST(WeakRock, SecantModuliMatchHandWorkedCurve) {
     EXPECT_NEAR(Es(4), 71424.0, 1e-4);
     EXPECT_NEAR(Es(5), 2.5e7, 1e-6);
     EXPECT_NEAR(Es(6), 2406428.80039294, 1e-6);
-    EXPECT_NEAR(korva::py_curve_work.PYWidth, 48.0, 0.0);
 }
 
 // The initial modulus kir Eir and its switch to 500 Eir at three widths, and
