@@ -1,4 +1,5 @@
 #include "results/chart_scale.h"
+#include "common/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace {
 
 double Nice_Step(double span, int tick_count) {
     const double raw = span / std::max(tick_count, 1);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double magnitude = korva::pow(10.0, std::floor(korva::log10(raw)));
     const double f = raw / magnitude;
     return (f < 1.5 ? 1.0 : f < 3.0 ? 2.0 : f < 7.0 ? 5.0 : 10.0) * magnitude;
 }
@@ -79,8 +80,8 @@ Axis_Scale Scale_For(double low, double high, int tick_count, bool include_zero,
     double largest = 0.0;
     for (double t : s.ticks) largest = std::max(largest, std::fabs(t));
     if (largest >= 1e4 || (largest > 0.0 && largest < 1e-2))
-        s.exponent = 3 * static_cast<int>(std::floor(std::log10(largest) / 3.0));
-    const double unit = std::pow(10.0, s.exponent);
+        s.exponent = 3 * static_cast<int>(std::floor(korva::log10(largest) / 3.0));
+    const double unit = korva::pow(10.0, s.exponent);
     const int decimals = Decimals_For(step / unit);
     for (double t : s.ticks) s.labels.push_back(Label(t / unit, decimals));
     return s;

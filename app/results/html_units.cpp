@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/maths.h"
 #include "results/html_page.h"
 #include "results/html_text.h"
 
@@ -59,7 +60,7 @@ void Append_Shown(std::string& out, double v) {
         // point, written without printf: a large page shows some hundred
         // thousand numbers.
         static const double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-        int exponent = static_cast<int>(std::floor(std::log10(a)));
+        int exponent = static_cast<int>(std::floor(korva::log10(a)));
         exponent = std::clamp(exponent, -3, 5);
         int decimals = std::max(0, 3 - exponent);
         long long digits = exponent > 3 ? std::llround(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
@@ -92,8 +93,8 @@ void Append_Shown(std::string& out, double v) {
         return;
     }
     // "1.235e6", "2.5e-5": four digits and the power of ten.
-    int exponent = static_cast<int>(std::floor(std::log10(a)));
-    long long digits = std::llround(a / std::pow(10.0, exponent - 3));
+    int exponent = static_cast<int>(std::floor(korva::log10(a)));
+    long long digits = std::llround(a / korva::pow(10.0, exponent - 3));
     if (digits >= 10000) {
         digits = std::llround(static_cast<double>(digits) / 10.0);
         ++exponent;

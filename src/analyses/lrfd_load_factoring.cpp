@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analyses/analyses.h"
+#include "common/maths.h"
 #include "input_report/lrfd_report.h"
 #include "records/input_records.h"
 #include "records/report_records.h"
@@ -60,8 +61,8 @@ void Factor_Combinations(int combinations) {
 void Transform_For_Batter(int combinations) {
     const double batter = pile_geometry.PileBatter;
     if (!(std::fabs(batter) > 1.0e-6)) return;
-    const double s = std::sin(batter);
-    const double k = std::cos(batter);
+    const double s = korva::sin(batter);
+    const double k = korva::cos(batter);
     LRFD_Factored_Loads& f = lrfd_factored_loads;
     for (int c = 1; c <= combinations; ++c) {
         const double h = f.FactoredHorizontal(c);

@@ -8,6 +8,7 @@
 #include "analyses/analyses.h"
 #include "analyses/pile_head_stiffness.h"
 #include "analyses/special_case_solution.h"
+#include "common/maths.h"
 #include "records/stiffness_length_records.h"
 #include "common/fortran_format.h"
 #include "records/input_records.h"
@@ -59,7 +60,7 @@ void Replace_Zero_Loads(Series_Basis& basis) {
 double Series_Value(int j, int n, double X, bool logarithmic) {
     const double x1 = X / n;
     if (j == 1) return x1;
-    if (logarithmic) return x1 + (X - x1) * std::log10(static_cast<double>(j)) / std::log10(static_cast<double>(n));
+    if (logarithmic) return x1 + (X - x1) * korva::log10(static_cast<double>(j)) / korva::log10(static_cast<double>(n));
     double x = x1;
     for (int i = 2; i <= j; ++i) x += X / n;
     return x;

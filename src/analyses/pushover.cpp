@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
+#include "common/maths.h"
 #include "records/pushover_buckling_records.h"
 #include "analyses/pushover_report.h"
 #include "analyses/special_case_solution.h"
@@ -43,7 +44,7 @@ void Set_Deflections(Pushover_Steps& steps, int n) {
     switch (k.i_PushoverDistribution) {
         case 0:
             if (n >= 1) y(1) = D0;
-            for (int c = 2; c <= n; ++c) y(c) = D0 + (D1 - D0) * std::log10(c) / std::log10(n);
+            for (int c = 2; c <= n; ++c) y(c) = D0 + (D1 - D0) * korva::log10(c) / korva::log10(n);
             break;
         case 1:
             // A single step is the smallest deflection, not 0/0.

@@ -7,6 +7,7 @@
 
 #include "analyses/analyses.h"
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "input/field_reader.h"
 #include "records/input_records.h"
 #include "output/errors.h"
@@ -73,7 +74,7 @@ void Report_Depth_Above_Ground(int i, double d) {
 bool Place_Output_Depths() {
     PY_Output_Depths& d = py_output_depths;
     Pile_Node_Arrays& nodes = pile_node_arrays;
-    const double cos_batter = std::cos(pile_geometry.PileBatter);
+    const double cos_batter = korva::cos(pile_geometry.PileBatter);
     const int n = Output_Depth_Count();
     for (int i = 1; i <= n; ++i) {
         const double depth = d.PYOutputPoint(i).XDepth;
@@ -109,7 +110,7 @@ void Rebuild_Node_Grid() {
     const int increments = pile_geometry.i_NumPileIncrements;
     if (increments < 1 || increments + 1 > kMaxNodeSlots - 1) return;
     const double L = pile_geometry.PileLength;
-    const double cos_batter = std::cos(pile_geometry.PileBatter);
+    const double cos_batter = korva::cos(pile_geometry.PileBatter);
     pc.i_NumNodes = increments + 1;
     pc.IncrementLength = L / increments;
     for (int i = 1; i <= pc.i_NumNodes; ++i) {

@@ -5,6 +5,7 @@
 
 #include "analyses/analyses.h"
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "output/report_writers.h"
@@ -46,7 +47,7 @@ void Build_Node_Grid(const Special_Case_Problem& p) {
         nodes.EquivLoadAtNode.fill(0.0);
         nodes.YAtNode.fill(0.0);
     }
-    const double cos_batter = std::cos(pile_geometry.PileBatter);
+    const double cos_batter = korva::cos(pile_geometry.PileBatter);
     for (int i = 1; i <= N; ++i) {
         nodes.XAtNode(i) = (i - 1) * pc.IncrementLength;
         nodes.XVerticalAtNode(i) = nodes.XAtNode(i) * cos_batter;

@@ -1,4 +1,5 @@
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "common/number_conversion.h"
 
 #include <array>
@@ -288,7 +289,7 @@ std::string Format_F(double value, int w, int d, char decimal) {
     double magnitude = std::fabs(value);
     // The integer part alone would not fit: no need to generate its digits.
     // (10^w is exact in a double up to 10^22, as pow gives it.)
-    const double too_wide = w <= kLargestExactPower ? kExactPowersOfTen[w] : std::pow(10.0, w);
+    const double too_wide = w <= kLargestExactPower ? kExactPowersOfTen[w] : korva::pow(10.0, w);
     if (magnitude >= too_wide) return Asterisks(w);
 
     std::string& digits = digit_scratch();

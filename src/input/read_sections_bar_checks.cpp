@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "input/read_sections.h"
 #include "input/read_sections_checks.h"
 
@@ -30,7 +31,7 @@ Bar Bar_At(const Pile_Section& p, int k) {
 double Distance_To_Box(double x, double y, double half_width, double half_height, double centre_y) {
     const double dx = std::max(std::fabs(x) - half_width, 0.0);
     const double dy = std::max(std::fabs(y - centre_y) - half_height, 0.0);
-    return std::hypot(dx, dy);
+    return korva::hypot(dx, dy);
 }
 
 // Whether a bar cuts into the steel of an H core: its flanges and web, the
@@ -55,7 +56,7 @@ bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
     const double r = b.d / 2.0;
     const double slack = 1.0e-9 * std::max(D, p.Section_Width);
     const double ax = std::fabs(b.x), ay = std::fabs(b.y);
-    const double centre_distance = std::hypot(b.x, b.y);
+    const double centre_distance = korva::hypot(b.x, b.y);
     bool inside = true;
     switch (type) {
         case 0:
@@ -94,7 +95,7 @@ void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool autom
         c.Require(Bar_Inside_Section(p, b),
                   kind + " no. " + Format_I0(k) + " must lie inside the concrete of the section; its distance "
                                                   "from the centre",
-                  std::hypot(b.x, b.y));
+                  korva::hypot(b.x, b.y));
         if (c.failed) return;
     }
     // A count that the layout crowds onto too small a circle or rectangle
@@ -104,7 +105,7 @@ void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool autom
         const Bar a = Bar_At(p, i);
         for (int j = i + 1; j <= n; ++j) {
             const Bar b = Bar_At(p, j);
-            const double distance = std::hypot(a.x - b.x, a.y - b.y);
+            const double distance = korva::hypot(a.x - b.x, a.y - b.y);
             c.Require(distance >= (1.0 - kOverlapTolerance) * (a.d + b.d) / 2.0,
                       "the layout of " + Format_I0(n) + " " + kind +
                           "s does not fit: neighbouring bars overlap; their centre distance",

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
@@ -102,9 +103,9 @@ bool Check_Section_Geometry(int s) {
             } else if (type == 3) {
                 Check_Flanged_Shape(c, p.Section_Width, p.Section_Depth, p.Flange_Thickness, p.Web_Thickness);
                 // The corners of the flanges stand on the diagonal of the shape.
-                c.Require(std::hypot(p.Section_Width, p.Section_Depth) <= D - 2.0 * t,
+                c.Require(korva::hypot(p.Section_Width, p.Section_Depth) <= D - 2.0 * t,
                           "the diagonal of the steel core must fit inside the casing",
-                          std::hypot(p.Section_Width, p.Section_Depth));
+                          korva::hypot(p.Section_Width, p.Section_Depth));
             }
             if (type == 3)
                 c.Require(p.Core_Modulus > 0.0, "the core modulus must be above zero", p.Core_Modulus);

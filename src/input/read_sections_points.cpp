@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/maths.h"
 #include "records/pile_records.h"
 #include "records/input_records.h"
 #include "input/read_sections.h"
@@ -90,7 +91,7 @@ void Set_Section_Property_Points(int s) {
         case 4: {
             const double D = p.Section_Diameter;
             const double inner = D - 2.0 * p.Steel_Wall_Thickness;
-            v = {D, true, kPi / 64.0 * (std::pow(D, 4) - std::pow(inner, 4)), p.Steel_Modulus,
+            v = {D, true, kPi / 64.0 * (korva::pow(D, 4) - korva::pow(inner, 4)), p.Steel_Modulus,
                  kPi / 4.0 * (D * D - inner * inner)};
             break;
         }
@@ -99,8 +100,8 @@ void Set_Section_Property_Points(int s) {
             const double bf = p.Section_Width, d = p.Section_Depth;
             const double tf = p.Flange_Thickness, tw = p.Web_Thickness;
             const double inertia = type == 15
-                                       ? bf * std::pow(d, 3) / 12.0 - (bf - tw) * std::pow(d - 2.0 * tf, 3) / 12.0
-                                       : 2.0 * tf * std::pow(bf, 3) / 12.0 + (d - 2.0 * tf) * std::pow(tw, 3) / 12.0;
+                                       ? bf * korva::pow(d, 3) / 12.0 - (bf - tw) * korva::pow(d - 2.0 * tf, 3) / 12.0
+                                       : 2.0 * tf * korva::pow(bf, 3) / 12.0 + (d - 2.0 * tf) * korva::pow(tw, 3) / 12.0;
             v = {bf, true, inertia, p.Steel_Modulus, 2.0 * bf * tf + tw * (d - 2.0 * tf)};
             break;
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/maths.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 
@@ -123,11 +124,11 @@ void Compute_Circular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const
     for (int i = 1; i <= nb; ++i) {
         const double theta = (i - 1) * step;
         if (m == 1) {
-            Place(X, Y, k, R * std::cos(theta), R * std::sin(theta));
+            Place(X, Y, k, R * korva::cos(theta), R * korva::sin(theta));
         } else if (m == 2 || m == 3) {
-            Place(X, Y, k, R * std::cos(theta - phi / 2.0), R * std::sin(theta - phi / 2.0));
-            Place(X, Y, k, R * std::cos(theta + phi / 2.0), R * std::sin(theta + phi / 2.0));
-            if (m == 3) Place(X, Y, k, R3 * std::cos(theta), R3 * std::sin(theta));
+            Place(X, Y, k, R * korva::cos(theta - phi / 2.0), R * korva::sin(theta - phi / 2.0));
+            Place(X, Y, k, R * korva::cos(theta + phi / 2.0), R * korva::sin(theta + phi / 2.0));
+            if (m == 3) Place(X, Y, k, R3 * korva::cos(theta), R3 * korva::sin(theta));
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
 #include "input_report/lrfd_report.h"
@@ -102,8 +103,8 @@ void Write_LRFD_Factored_Loads() {
 void Write_LRFD_Batter_Transformation() {
     const double batter = pile_geometry.PileBatter;
     if (!(std::fabs(batter) > 1.0e-6)) return;
-    const double s = std::sin(batter);
-    const double k = std::cos(batter);
+    const double s = korva::sin(batter);
+    const double k = korva::cos(batter);
     Write_Report_Lines({"", "", "Factored Loads Transformed for Pile Batter by Load Combination:",
                         "---------------------------------------------------------------", "",
                         "Horizontal and vertical loads are transformed into transverse shear and axial loads",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/maths.h"
 #include "records/run_records.h"
 #include "common/record_text.h"
 
@@ -26,7 +27,7 @@ constexpr double kPowersOfTen[] = {
 constexpr int kPowerTableHigh = 40;
 
 double Power_Of_Ten(int exponent) {
-    if (exponent < kPowerTableLow || exponent > kPowerTableHigh) return std::pow(10.0, exponent);
+    if (exponent < kPowerTableLow || exponent > kPowerTableHigh) return korva::pow(10.0, exponent);
     return kPowersOfTen[exponent - kPowerTableLow];
 }
 

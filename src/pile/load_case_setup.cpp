@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "pile/load_case_internal.h"
 #include "pile/load_case_iteration.h"
 #include "pile/pile_model.h"
@@ -21,7 +22,7 @@ namespace {
 void Build_Node_Values(int N, bool input_profiles) {
     Pile_Node_Arrays& nodes = pile_node_arrays;
     Pile_Case_Scalars& pc = pile_case_scalars;
-    const double cos_batter = std::cos(pile_geometry.PileBatter);
+    const double cos_batter = korva::cos(pile_geometry.PileBatter);
     for (int i = 1; i <= N; ++i) {
         nodes.XAtNode(i) = (i - 1) * pc.IncrementLength;
         nodes.XVerticalAtNode(i) = cos_batter * nodes.XAtNode(i);

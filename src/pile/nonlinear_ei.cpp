@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/maths.h"
 #include "pile/node_results.h"
 #include "records/pile_records.h"
 #include "records/input_records.h"
@@ -264,7 +265,7 @@ void Update_Nonlinear_EI_From_Moments(double weight) {
         // with weight 1, none with 0.
         const double plain = nodes.EIAtNode(i);
         const double from_moment = f * moment / target;
-        nodes.EIAtNode(i) = weight == 1.0 ? from_moment : plain * std::pow(from_moment / plain, weight);
+        nodes.EIAtNode(i) = weight == 1.0 ? from_moment : plain * korva::pow(from_moment / plain, weight);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
+#include "common/maths.h"
 #include "input_report/report_pieces.h"
 #include "records/input_records.h"
 #include "records/pile_records.h"
@@ -70,7 +71,7 @@ void Keep_PY_Output_Depths() {
     check.b_RefusedBelowTip = false;
     if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly || d.i_PYPrintMode != 1) return;
     const double ground = pile_case_scalars.XGroundSurface;
-    const double tip = std::cos(pile_geometry.PileBatter) * pile_geometry.PileLength;
+    const double tip = korva::cos(pile_geometry.PileBatter) * pile_geometry.PileLength;
     const int n = Bounded_Count(d.i_NumPYOutputDepths, kMaxPYOutputDepths);
     d.i_NumPYOutputDepths = 0;
     d.i_PYPrintMode = 0;

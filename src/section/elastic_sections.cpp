@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
@@ -111,9 +112,9 @@ void Set_Elastic_Plastic_Node_Capacities(int section, bool report) {
             return Along_Section(ep.Width, x, ps) * h * h * h / 12.0 / c_at(x);
         }
         const double d = Along_Section(ep.Width, x, ps);
-        if (shape == 2 || shape == 6) return kPi / 64.0 * std::pow(d, 4) / c_at(x);
+        if (shape == 2 || shape == 6) return kPi / 64.0 * korva::pow(d, 4) / c_at(x);
         const double t = Along_Section(ep.Dimension1, x, ps);
-        return kPi / 64.0 * (std::pow(d, 4) - std::pow(d - 2 * t, 4)) / c_at(x);
+        return kPi / 64.0 * (korva::pow(d, 4) - korva::pow(d - 2 * t, 4)) / c_at(x);
     };
     const bool varies = (shape == 1 && (ep.Dimension1(1) != ep.Dimension1(2) || ep.Width(1) != ep.Width(2))) ||
                         ((shape == 2 || shape == 6) && ep.Width(1) != ep.Width(2)) ||

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/maths.h"
 #include "records/pile_section_records.h"
 #include "records/run_records.h"
 #include "section/section.h"
@@ -323,7 +324,7 @@ void Compute_Confined_Core_Stress() {
             s = Tension_Stress(k, e, cracked);
         } else if (e <= cp.ConfinedUltimateStrain) {
             const double x = e / cp.ConfinedPeakStrain;
-            s = cp.ConfinedStrength * x * rr / (rr - 1 + std::pow(x, rr));
+            s = cp.ConfinedStrength * x * rr / (rr - 1 + korva::pow(x, rr));
         } else {
             s = kCrushedResidual;
         }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <cmath>
 
+#include "common/maths.h"
 #include "common/straight_line.h"
 #include "records/pile_section_records.h"
 #include "records/pile_records.h"
@@ -110,8 +111,8 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                     pc.InertiaAtDepth = width * depth * depth * depth / 12.0;
                 } else if (width > 0.0) {
                     pc.AreaAtDepth = width * line.At(v.A[1] / width, v.A[2] / width);
-                    const double g = line.At(std::cbrt(12.0 * v.I[1] / width),
-                                             std::cbrt(12.0 * v.I[2] / width));
+                    const double g = line.At(korva::cbrt(12.0 * v.I[1] / width),
+                                             korva::cbrt(12.0 * v.I[2] / width));
                     pc.InertiaAtDepth = width * g * g * g / 12.0;
                 } else {
                     pc.AreaAtDepth = 0.0;
@@ -129,18 +130,18 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                 bool solid = true;
                 for (int k = 1; k <= 2; ++k)
                     solid = solid && Nearly(v.A[k], kPi / 4.0 * v.w[k] * v.w[k]) &&
-                            Nearly(v.I[k], kPi / 64.0 * std::pow(v.w[k], 4));
+                            Nearly(v.I[k], kPi / 64.0 * korva::pow(v.w[k], 4));
                 if (solid) {
                     const double D = pc.WidthAtDepth;
                     pc.AreaAtDepth = kPi / 4.0 * D * D;
-                    pc.InertiaAtDepth = kPi / 64.0 * std::pow(D, 4);
+                    pc.InertiaAtDepth = kPi / 64.0 * korva::pow(D, 4);
                 } else {
                     const double Da = line.At(std::sqrt(4.0 * v.A[1] / kPi),
                                               std::sqrt(4.0 * v.A[2] / kPi));
-                    const double Di = line.At(std::pow(64.0 * v.I[1] / kPi, 0.25),
-                                              std::pow(64.0 * v.I[2] / kPi, 0.25));
+                    const double Di = line.At(korva::pow(64.0 * v.I[1] / kPi, 0.25),
+                                              korva::pow(64.0 * v.I[2] / kPi, 0.25));
                     pc.AreaAtDepth = kPi / 4.0 * Da * Da;
-                    pc.InertiaAtDepth = kPi / 64.0 * std::pow(Di, 4);
+                    pc.InertiaAtDepth = kPi / 64.0 * korva::pow(Di, 4);
                 }
             }
             pc.EIAtDepth = E * pc.InertiaAtDepth;
@@ -156,13 +157,13 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                     const double inner = v.w[k] - 2.0 * v.d[k];
                     solid = solid &&
                             Nearly(v.A[k], kPi / 4.0 * (v.w[k] * v.w[k] - inner * inner)) &&
-                            Nearly(v.I[k], kPi / 64.0 * (std::pow(v.w[k], 4) - std::pow(inner, 4)));
+                            Nearly(v.I[k], kPi / 64.0 * (korva::pow(v.w[k], 4) - korva::pow(inner, 4)));
                 }
                 if (solid) {
                     const double D = pc.WidthAtDepth;
                     const double Dn = D - 2.0 * line.At(v.d[1], v.d[2]);
                     pc.AreaAtDepth = kPi / 4.0 * (D * D - Dn * Dn);
-                    pc.InertiaAtDepth = kPi / 64.0 * (std::pow(D, 4) - std::pow(Dn, 4));
+                    pc.InertiaAtDepth = kPi / 64.0 * (korva::pow(D, 4) - korva::pow(Dn, 4));
                 } else {
                     double r[3] = {0.0, 0.0, 0.0}, q[3] = {0.0, 0.0, 0.0};
                     for (int k = 1; k <= 2; ++k) {
@@ -174,12 +175,12 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                         line.At(std::sqrt(4.0 * v.A[1] / kPi / (1.0 - q[1] * q[1])),
                                 std::sqrt(4.0 * v.A[2] / kPi / (1.0 - q[2] * q[2])));
                     const double Di = line.At(
-                        std::pow(64.0 * v.I[1] / kPi / (1.0 - std::pow(q[1], 4)), 0.25),
-                        std::pow(64.0 * v.I[2] / kPi / (1.0 - std::pow(q[2], 4)), 0.25));
+                        korva::pow(64.0 * v.I[1] / kPi / (1.0 - korva::pow(q[1], 4)), 0.25),
+                        korva::pow(64.0 * v.I[2] / kPi / (1.0 - korva::pow(q[2], 4)), 0.25));
                     const double Dan = Da - 2.0 * rx * Da;
                     const double Din = Di - 2.0 * rx * Di;
                     pc.AreaAtDepth = kPi / 4.0 * (Da * Da - Dan * Dan);
-                    pc.InertiaAtDepth = kPi / 64.0 * (std::pow(Di, 4) - std::pow(Din, 4));
+                    pc.InertiaAtDepth = kPi / 64.0 * (korva::pow(Di, 4) - korva::pow(Din, 4));
                 }
             }
             pc.EIAtDepth = E * pc.InertiaAtDepth;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/pile_section_records.h"
@@ -216,7 +217,7 @@ void Compute_Min_Bar_Spacing(double& spacing, int& bar_a, int& bar_b) {
     for (int a = 1; a <= n; ++a)
         for (int c = 1; c <= n; ++c) {
             if (c == a) continue;
-            const double s = std::hypot(b.BarX(a) - b.BarX(c), b.BarY(a) - b.BarY(c)) -
+            const double s = korva::hypot(b.BarX(a) - b.BarX(c), b.BarY(a) - b.BarY(c)) -
                              (b.BarDiameter(a) + b.BarDiameter(c)) / 2;
             if (s > 0.0001 && (!found || s < spacing)) {
                 spacing = s;

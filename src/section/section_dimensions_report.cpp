@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/pile_section_records.h"
@@ -113,7 +114,7 @@ void Print_Cased_Shaft(const Pile_Section& ps, double spacing) {
     const double d = ps.Section_Diameter, t = ps.Casing_Thickness, di = d - 2 * t;
     const double ag = d * (pi * 0.25 * d);
     const double acas = (d * d - di * di) * pi * 0.25;
-    const double icas = pi * (std::pow(d, 4) - std::pow(di, 4)) * 0.015625;
+    const double icas = pi * (korva::pow(d, 4) - korva::pow(di, 4)) * 0.015625;
     const double as = Sum_Of_Bar_Areas();
     Dimensions_Title("Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:", 78);
     Dimensions_Length_Line(ps.Section_Length, 12);
@@ -163,7 +164,7 @@ void Print_Cased_Shaft_With_Core(const Pile_Section& ps, double spacing) {
     const double d = ps.Section_Diameter, t = ps.Casing_Thickness, di = d - 2 * t;
     const double ag = d * (pi * 0.25 * d);
     const double acas = sc.CasingArea;
-    const double icas = (std::pow(d, 4) - std::pow(di, 4)) * pi / 64.0;
+    const double icas = (korva::pow(d, 4) - korva::pow(di, 4)) * pi / 64.0;
     // The driver's configuration decides whether the core is a pipe.
     const bool pipe = Config_Is(kCfgShaftCasingCore);
     const double dout = ps.Core_Outside_Diameter, tc = ps.Core_Thickness, din = dout - 2 * tc;
@@ -173,15 +174,15 @@ void Print_Cased_Shaft_With_Core(const Pile_Section& ps, double spacing) {
     if (pipe) {
         acore = (dout * dout - din * din) * 0.25 * pi;
         agcore = dout * dout * 0.25 * pi;
-        icore = (std::pow(dout, 4) - std::pow(din, 4)) * pi / 64.0;
+        icore = (korva::pow(dout, 4) - korva::pow(din, 4)) * pi / 64.0;
     } else {
         acore = agcore = 2 * bf * tf + tw * (dh - 2 * tf);
         if (ps.i_Core_Type == 1)
-            icore = bf * std::pow(dh, 3) / 12.0 - (bf - tw) * std::pow(dh - 2 * tf, 3) / 12.0;
+            icore = bf * korva::pow(dh, 3) / 12.0 - (bf - tw) * korva::pow(dh - 2 * tf, 3) / 12.0;
         else if (ps.i_Core_Type == 3)
             icore = ps.Core_AISC_Inertia;
         else
-            icore = 2 * tf * std::pow(bf, 3) / 12.0 + (dh - 2 * tf) * std::pow(tw, 3) / 12.0;
+            icore = 2 * tf * korva::pow(bf, 3) / 12.0 + (dh - 2 * tf) * korva::pow(tw, 3) / 12.0;
     }
     const bool filled = current_section_properties.b_FillCoreWithConcrete;
     const double as = Sum_Of_Bar_Areas();
@@ -264,7 +265,7 @@ double fn_Circular_Bar_Spacing(const Pile_Section& ps) {
         case 3: other = 4; break;
         default: return 0.0;
     }
-    return std::hypot(x(other) - x(2), y(other) - y(2)) - ps.Uniform_Bar_Diameter;
+    return korva::hypot(x(other) - x(2), y(other) - y(2)) - ps.Uniform_Bar_Diameter;
 }
 
 void Print_Section_Dimensions(double bar_spacing) {

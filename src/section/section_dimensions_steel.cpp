@@ -4,6 +4,7 @@
 // prestress blocks follow it.
 #include <cmath>
 
+#include "common/maths.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/pile_section_records.h"
@@ -62,15 +63,15 @@ void Print_Steel_Section_Dimensions(const Pile_Section& ps) {
         z = ps.AISC_Plastic_Modulus;
     } else if (type == 4) {
         a = (d * d - di * di) * pi * 0.25;
-        inertia = (std::pow(d, 4) - std::pow(di, 4)) * pi / 64.0;
-        z = std::pow(d, 3) / 6.0 - std::pow(di, 3) / 6.0;
+        inertia = (korva::pow(d, 4) - korva::pow(di, 4)) * pi / 64.0;
+        z = korva::pow(d, 3) / 6.0 - korva::pow(di, 3) / 6.0;
     } else {
         a = 2 * bf * tf + tw * (dh - 2 * tf);
         if (type == 15) {
-            inertia = bf * std::pow(dh, 3) / 12.0 - (bf - tw) * std::pow(dh - 2 * tf, 3) / 12.0;
+            inertia = bf * korva::pow(dh, 3) / 12.0 - (bf - tw) * korva::pow(dh - 2 * tf, 3) / 12.0;
             z = (dh - tf) * 0.5 * (2 * bf * tf) + (dh - 2 * tf) * (dh - 2 * tf) * (2 * tw) * 0.125;
         } else {
-            inertia = 2 * tf * std::pow(bf, 3) / 12.0 + (dh - 2 * tf) * std::pow(tw, 3) / 12.0;
+            inertia = 2 * tf * korva::pow(bf, 3) / 12.0 + (dh - 2 * tf) * korva::pow(tw, 3) / 12.0;
             z = tf * bf * bf * 0.5 + (dh - 2 * tf) * tw * tw * 0.25;
         }
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/maths.h"
 #include "section/section.h"
 
 namespace korva {
@@ -111,8 +112,8 @@ double Circular_Segment_Area(double diameter, double height) {
     double c = 1.0 - 2.0 * height / diameter;
     if (c < -1.0) c = -1.0;
     if (c > 1.0) c = 1.0;
-    const double theta = std::acos(c);
-    return diameter * diameter / 8.0 * (2.0 * theta - std::sin(2.0 * theta));
+    const double theta = korva::acos(c);
+    return diameter * diameter / 8.0 * (2.0 * theta - korva::sin(2.0 * theta));
 }
 
 int fn_FindSliceY(double Yreal) {

@@ -3,6 +3,7 @@
 // parameters and, for prestressed sections, the prestressing strains.
 #include <cmath>
 
+#include "common/maths.h"
 #include "records/run_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
@@ -86,10 +87,10 @@ void Initialize_EI_Vars(double /*station*/, double loading_angle, bool /*b_Taper
                              Config_Is(kCfgRectConfined);
     p.rd_Width = rectangular ? w1 : d1;
 
-    p.RotationCoefficients(1) = std::cos(loading_angle);
-    p.RotationCoefficients(2) = std::sin(loading_angle);
-    p.RotationCoefficients(3) = -std::sin(loading_angle);
-    p.RotationCoefficients(4) = std::cos(loading_angle);
+    p.RotationCoefficients(1) = korva::cos(loading_angle);
+    p.RotationCoefficients(2) = korva::sin(loading_angle);
+    p.RotationCoefficients(3) = -korva::sin(loading_angle);
+    p.RotationCoefficients(4) = korva::cos(loading_angle);
 
     if (Config_Is(kCfgSquarePile) || Config_Is(kCfgSquareWithCore)) {
         Build_Rectangle_Outline();

@@ -2,6 +2,7 @@
 // resistances on level ground and the sloping-ground wedge of Reese et al.
 // otherwise, under a hyperbolic tangent.
 #include "soil/api_sand_curve.h"
+#include "common/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ API_Sand_Curve Build_API_Sand_Curve(const API_Sand_Input& q) {
         const bool positive_slope = q.slope > 1e-14;
         f = Sloping_Wedge_Factors(w, s.Ka, T, q.positive_move == positive_slope, false);
         c.C2 = w.Kp - s.Ka;
-        c.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * std::tan(w.phi)) - s.Ka;
+        c.C3 = w.Kp * w.Kp * (w.Kp + w.K0 * korva::tan(w.phi)) - s.Ka;
     }
     c.r = API_Sand_Resistance(w, f, sloping, q.gamma, q.b, q.H, q.z);
     c.z = q.z;
@@ -46,7 +47,7 @@ API_Sand_Curve Build_API_Sand_Curve(const API_Sand_Input& q) {
 double API_Sand_p(const API_Sand_Curve& c, double y) {
     const double Apu = c.A * c.r.governing;
     if (c.z < 1e-10 || !(Apu > 0.0)) return 0.0;
-    return Apu * std::tanh(c.kz * y / Apu);
+    return Apu * korva::tanh(c.kz * y / Apu);
 }
 
 void API_Sand_Point(const API_Sand_Curve& c, bool us, int j, double& y, double& p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "soil/soil_lookups.h"
 
 namespace korva {
@@ -51,10 +52,10 @@ Cemented_Silt_Resistance Cemented_Silt_Ultimate(const Sand_Wedge& w, double Ka_s
         const double ratio = t / F;
         const double h = 4.0 * ratio * ratio * ratio - 3.0 * ratio * ratio + 1.0;
         const double g = 1.0 / F;
-        const double tphi = std::tan(w.phi), tb = std::tan(w.beta), ta = std::tan(w.alpha);
-        const double sb = std::sin(w.beta), tbp = std::tan(w.beta - w.phi);
+        const double tphi = korva::tan(w.phi), tb = korva::tan(w.beta), ta = korva::tan(w.alpha);
+        const double sb = korva::sin(w.beta), tbp = korva::tan(w.beta - w.phi);
         r.Pst = gamma * z_front *
-                (h * w.K0 * H * tphi * sb / (tbp * std::cos(w.alpha)) + g * (tb / tbp) * (b + g * H * tb * ta) +
+                (h * w.K0 * H * tphi * sb / (tbp * korva::cos(w.alpha)) + g * (tb / tbp) * (b + g * H * tb * ta) +
                  h * w.K0 * H * tb * (tphi * sb - ta) - Ka_slope * b);
     } else {
         // The wedge has no value on this side of a steep slope.

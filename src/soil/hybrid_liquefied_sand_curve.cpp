@@ -1,6 +1,7 @@
 // Hybrid p-y curves of liquefied sand after Franke and Rollins (2013),
 // computed in metres, kN and kPa whatever the run's units.
 #include "soil/hybrid_liquefied_sand_curve.h"
+#include "common/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +16,15 @@ double Dilative_p(const Curve& c, double y) { return Liquefied_Sand_p_kN(c.law, 
 
 double Residual_p(const Curve& c, double y) {
     if (!(c.pu_r > 0.0) || !(y > 0.0)) return 0.0;
-    return y <= c.Yr ? 0.5 * c.pu_r * std::cbrt(y / c.y50) : c.pu_r;
+    return y <= c.Yr ? 0.5 * c.pu_r * korva::cbrt(y / c.y50) : c.pu_r;
 }
 
 void Classify(Curve& c) {
     const Liquefied_Sand_Law& L = c.law;
     const double APd = L.A * L.Pd;
-    c.yi = std::pow(c.pu_r * std::cbrt(1.0 / c.y50) / (2.0 * std::pow(1000.0, L.C) * APd * std::pow(L.B, L.C)),
+    c.yi = korva::pow(c.pu_r * korva::cbrt(1.0 / c.y50) / (2.0 * korva::pow(1000.0, L.C) * APd * korva::pow(L.B, L.C)),
                     1.0 / (L.C - 1.0 / 3.0));
-    c.pi = APd * std::pow(1000.0 * L.B * c.yi, L.C);
+    c.pi = APd * korva::pow(1000.0 * L.B * c.yi, L.C);
     const bool F1 = c.Yd < c.Yr, F2 = c.pu_r < c.Pcap, F3 = c.Yd < c.yi;
     c.shape_case = 0;
     if (F1 && !F2 && F3) c.shape_case = 1;
@@ -32,10 +33,10 @@ void Classify(Curve& c) {
     else if (F1 && !F2 && !F3) c.shape_case = 4;
     else if (!F1 && !F2 && F3) c.shape_case = 5;
     if (c.shape_case == 3) {
-        c.yx = std::pow(c.pu_r / (APd * std::pow(L.B, L.C)), 1.0 / L.C) / 1000.0;
+        c.yx = korva::pow(c.pu_r / (APd * korva::pow(L.B, L.C)), 1.0 / L.C) / 1000.0;
         c.px = c.pu_r;
     } else if (c.shape_case == 4) {
-        c.yx = c.y50 * std::pow(2.0 * c.Pcap / c.pu_r, 3.0);
+        c.yx = c.y50 * korva::pow(2.0 * c.Pcap / c.pu_r, 3.0);
         c.px = c.Pcap;
     }
 }
@@ -49,7 +50,7 @@ Curve Build_Hybrid_Liquefied_Sand_Curve(const Hybrid_Liquefied_Sand_Input& in) {
     // correlation; a residual curve needs a positive y50.
     c.eps50 = in.eps50;
     c.eps50_input = c.eps50 > 0.0;
-    if (!c.eps50_input) c.eps50 = std::clamp(0.1537 * std::exp(-0.229 * in.residual.N), 0.0005, 0.05);
+    if (!c.eps50_input) c.eps50 = std::clamp(0.1537 * korva::exp(-0.229 * in.residual.N), 0.0005, 0.05);
     // The residual curve is the soft-clay curve of the residual strength,
     // whose overburden is counted from the ground surface.
     c.pu_r = Hybrid_Residual_Ultimate_kN(in.residual.S, in.b, in.z, in.gamma, in.us);
@@ -69,8 +70,8 @@ double Hybrid_Liquefied_Sand_Ultimate_Deflection(const Curve& c) {
     const double pult = std::min(c.pu_r, c.Pcap);
     if (!(pult > 0.0)) return 0.0;
     const double on_dilative =
-        pult >= c.Pcap ? c.Yd : std::pow(pult / (c.law.A * c.law.Pd * std::pow(c.law.B, c.law.C)), 1.0 / c.law.C) / 1000.0;
-    const double on_residual = pult >= c.pu_r ? c.Yr : c.y50 * std::pow(2.0 * pult / c.pu_r, 3.0);
+        pult >= c.Pcap ? c.Yd : korva::pow(pult / (c.law.A * c.law.Pd * korva::pow(c.law.B, c.law.C)), 1.0 / c.law.C) / 1000.0;
+    const double on_residual = pult >= c.pu_r ? c.Yr : c.y50 * korva::pow(2.0 * pult / c.pu_r, 3.0);
     return std::max(on_dilative, on_residual);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -173,7 +174,7 @@ void Resistance_Integral(int layer, bool first) {
             // Static loading leaves the cycle count at 0: one load application,
             // not a logarithm of zero that would wipe out the resistance.
             const double cycles = Loess_Cycles(pile_case_scalars.CyclesOfLoading);
-            pu = 0.409 * q.b * qc / (1.0 + 0.24 * std::log(cycles));
+            pu = 0.409 * q.b * qc / (1.0 + 0.24 * korva::log(cycles));
         }
         if (i == 0 || i == kPanels) ends += pu;
         else if (i % 2 == 1) odd += pu;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "soil/sand_resistance.h"
 
 namespace korva {
@@ -17,26 +18,26 @@ constexpr double kKNm3PerPci = 271.4471312;
 
 double Liquefied_Diameter_Factor(double b_m) {
     if (!(b_m > 0.0)) return 0.0;
-    return b_m >= 0.3 ? 3.81 * std::log(b_m) + 5.6 : 1.0128636155181834 * b_m / 0.3;
+    return b_m >= 0.3 ? 3.81 * korva::log(b_m) + 5.6 : 1.0128636155181834 * b_m / 0.3;
 }
 
 Liquefied_Sand_Law Liquefied_Sand_Law_At(double zn_m, double b_m) {
     Liquefied_Sand_Law law;
     const double u = 1.0 + std::max(zn_m, 0.0);
-    law.A = 3e-07 * std::pow(u, 6.05);
-    law.B = 2.8 * std::pow(u, 0.11);
-    law.C = 2.85 * std::pow(u, -0.41);
-    law.pa = law.A * std::pow(150.0 * law.B, law.C);
+    law.A = 3e-07 * korva::pow(u, 6.05);
+    law.B = 2.8 * korva::pow(u, 0.11);
+    law.C = 2.85 * korva::pow(u, -0.41);
+    law.pa = law.A * korva::pow(150.0 * law.B, law.C);
     law.Plim = std::min(law.pa, 15.0);
     law.capped = !(law.pa < 15.0);
-    law.Yu_mm = law.capped ? std::exp(std::log(law.Plim / law.A) / law.C - std::log(law.B)) : 150.0;
+    law.Yu_mm = law.capped ? korva::exp(korva::log(law.Plim / law.A) / law.C - korva::log(law.B)) : 150.0;
     law.Pd = Liquefied_Diameter_Factor(b_m);
     return law;
 }
 
 double Liquefied_Sand_p_kN(const Liquefied_Sand_Law& law, double y_mm) {
     if (!(y_mm > 0.0)) return 0.0;
-    return std::min(law.Pd * law.Plim, law.Pd * law.A * std::pow(law.B * y_mm, law.C));
+    return std::min(law.Pd * law.Plim, law.Pd * law.A * korva::pow(law.B * y_mm, law.C));
 }
 
 double Liquefied_Sand_Ultimate_kN(const Liquefied_Sand_Law& law) { return law.Pd * law.Plim; }

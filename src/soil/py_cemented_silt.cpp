@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "soil/cemented_silt_curve.h"
 #include "soil/clay_silt_resistance.h"
 #include "soil/py_criteria.h"
@@ -45,8 +46,8 @@ Cemented_Silt_Curve Cemented_Silt_Shape(double kz, double Pu, double Pm, double 
     k.y_u = 3.0 * b / 80.0;
     k.m = (Pu - Pm) / (k.y_u - k.y_m);
     k.n = Pm / (std::fabs(k.m) * k.y_m);
-    k.S = k.n != 0.0 ? Pm / std::pow(k.y_m, 1.0 / k.n) : 0.0;
-    k.yk = kz != 0.0 ? std::pow(k.S / kz, k.n / (k.n - 1.0)) : 0.0;
+    k.S = k.n != 0.0 ? Pm / korva::pow(k.y_m, 1.0 / k.n) : 0.0;
+    k.yk = kz != 0.0 ? korva::pow(k.S / kz, k.n / (k.n - 1.0)) : 0.0;
     k.Ymu = (Pm - k.m * k.y_m) / (kz - k.m);
     k.Yur = Pu / kz;
     if (!(Pm > 0.0) && !(Pu > 0.0)) {
@@ -75,7 +76,7 @@ double Cemented_Silt_p(const Cemented_Silt_Curve& k, double y) {
     switch (k.type) {
         case 1:
             if (y < k.yk) return k.kz * y;
-            if (y <= k.y_m) return k.S * std::pow(y, 1.0 / k.n);
+            if (y <= k.y_m) return k.S * korva::pow(y, 1.0 / k.n);
             if (y <= k.y_u) return k.Pm + k.m * (y - k.y_m);
             return k.Pu;
         case 2:
@@ -118,9 +119,9 @@ Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, dou
         v.fault = Cemented_Silt_Fault::Slope_Above_Friction_Angle;
         return v;
     }
-    const double D = std::cos(T) * std::cos(T) - std::cos(w.phi) * std::cos(w.phi);
+    const double D = korva::cos(T) * korva::cos(T) - korva::cos(w.phi) * korva::cos(w.phi);
     const double root = std::sqrt(std::max(D, 0.0));
-    v.Ka_slope = T > 1e-10 ? std::cos(T) * (std::cos(T) - root) / (std::cos(T) + root) : w.Ka;
+    v.Ka_slope = T > 1e-10 ? korva::cos(T) * (korva::cos(T) - root) / (korva::cos(T) + root) : w.Ka;
     if (D < 1e-10 && c <= 0.0) {
         v.fault = Cemented_Silt_Fault::Slope_Equal_To_Friction_Angle;
         return v;
@@ -129,12 +130,12 @@ Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, dou
     // Wedge factor: larger when the pile moves towards rising ground.
     double t = 0.0, F = 1.0, Fc = 1.0;
     if (T > 1e-20) {
-        t = std::tan(T) * std::tan(w.beta);
+        t = korva::tan(T) * korva::tan(w.beta);
         const int dir = Sign_Against(d, 1e-14), sl = Sign_Against(slope, 1e-14);
         if (dir != 0 && sl != 0) F = dir == sl ? 1.0 + t : 1.0 - t;
         const int dir_c = Sign_Against(d, 1e-20), sl_c = Sign_Against(slope, 1e-20);
         if (dir_c != 0 && sl_c != 0)
-            Fc = dir_c == sl_c ? 1.0 / (1.0 + std::tan(T)) : std::cos(T) * 0.7071067811865476 / std::cos(T + kPi / 4.0);
+            Fc = dir_c == sl_c ? 1.0 / (1.0 + korva::tan(T)) : korva::cos(T) * 0.7071067811865476 / korva::cos(T + kPi / 4.0);
     }
     v.r = Cemented_Silt_Ultimate(w, v.Ka_slope, gamma, b, z, H, z, t, F, cyclic);
     // c b Np with Np = 3 + gamma z / c + J H / b, multiplied out.

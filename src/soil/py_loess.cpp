@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
 
@@ -68,7 +69,7 @@ Loess_Values Build_Loess_Curve(double qc, double x, double b, double stored_cycl
     v.near_top = 2.0 * b > x;
     v.qc = v.near_top ? qc * Loess_Near_Top_Factor(x, b) : qc;
     v.pu0 = kUltimateFactor * v.qc;
-    const double cycle_divisor = 1.0 + kCycleFactor * std::log(Loess_Cycles(stored_cycles));
+    const double cycle_divisor = 1.0 + kCycleFactor * korva::log(Loess_Cycles(stored_cycles));
     v.pu = v.pu0 * b / cycle_divisor;
     v.curve.C = units == 1 ? kReferenceUS : kReferenceSI;
     v.curve.Ei = v.pu / v.curve.C;
@@ -77,12 +78,12 @@ Loess_Values Build_Loess_Curve(double qc, double x, double b, double stored_cycl
 
 double Loess_p(const Loess_Curve& k, double y) {
     const double r = y / k.C;
-    return k.Ei * y / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+    return k.Ei * y / (1.0 + r * (1.0 + 0.1 * korva::exp(-r)));
 }
 
 double Loess_Secant(const Loess_Curve& k, double y) {
     const double r = y / k.C;
-    return k.Ei / (1.0 + r * (1.0 + 0.1 * std::exp(-r)));
+    return k.Ei / (1.0 + r * (1.0 + 0.1 * korva::exp(-r)));
 }
 
 double Loess_Deflection(const Loess_Curve& k, int j) { return kPrintedRatios[j - 1] * k.C; }

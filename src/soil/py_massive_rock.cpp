@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
 #include "soil/py_rock_common.h"
@@ -26,21 +27,21 @@ constexpr double kPi = 3.141592653589793;
 Mohr_Coulomb Equivalent_Mohr_Coulomb(double sigma3, double sigci, double mb, double s, double a) {
     Mohr_Coulomb mc;
     mc.sigma3 = sigma3;
-    mc.sigma1 = sigma3 + sigci * std::pow(mb * sigma3 / sigci + s, a);
+    mc.sigma1 = sigma3 + sigci * korva::pow(mb * sigma3 / sigci + s, a);
     const double delta = mc.sigma1 - sigma3;
     mc.sigman = sigma3 + delta * delta / (2.0 * delta + 0.5 * sigci * mb);
     mc.tau = (mc.sigman - sigma3) * std::sqrt(1.0 + sigci * mb / (2.0 * delta));
     // 2 tau / delta never exceeds 1 in exact arithmetic; round-off must not
     // push it past and give a friction angle that is not a number.
-    mc.phi = kPi / 2.0 - std::asin(std::min(1.0, 2.0 * mc.tau / delta));
-    mc.c = mc.tau - mc.sigman * std::tan(mc.phi);
+    mc.phi = kPi / 2.0 - korva::asin(std::min(1.0, 2.0 * mc.tau / delta));
+    mc.c = mc.tau - mc.sigman * korva::tan(mc.phi);
     return mc;
 }
 
 Massive_Rock_Curve Massive_Rock_Curve_For(const PY_Site& site, const PY_Parameters& p, const Massive_Rock_Rock& r) {
     Massive_Rock_Curve k;
-    k.mb = p.mi * std::exp((p.GSI - 100.0) / 28.0);
-    k.s = std::exp((p.GSI - 100.0) / 9.0);
+    k.mb = p.mi * korva::exp((p.GSI - 100.0) / 28.0);
+    k.s = korva::exp((p.GSI - 100.0) / 9.0);
     k.a = std::max(0.5, 0.65 - p.GSI / 200.0);
     k.option2 = r.Em_in > 0.0;
 
@@ -51,32 +52,32 @@ Massive_Rock_Curve Massive_Rock_Curve_For(const PY_Site& site, const PY_Paramete
     const double phi = k.shallow.phi, c = k.shallow.c;
     k.theta = phi / 2.0;
     k.beta = kPi / 4.0 + phi / 2.0;
-    const double tb = std::tan(k.beta), tt = std::tan(k.theta), tphi = std::tan(phi);
-    k.Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
-    k.K0 = 1.0 - std::sin(phi);
+    const double tb = korva::tan(k.beta), tt = korva::tan(k.theta), tphi = korva::tan(phi);
+    k.Ka = korva::pow(korva::tan(kPi / 4.0 - phi / 2.0), 2);
+    k.K0 = 1.0 - korva::sin(phi);
     const double T = sig_bar * k.K0 * tphi + c;
-    k.C1 = (H * tb / std::cos(k.theta)) * T;
-    k.C2 = (tb * (b * (sv + g * H) + H * tb * tt * (2.0 * sv + g * H)) + 2.0 * H * std::sin(k.beta) * T +
+    k.C1 = (H * tb / korva::cos(k.theta)) * T;
+    k.C2 = (tb * (b * (sv + g * H) + H * tb * tt * (2.0 * sv + g * H)) + 2.0 * H * korva::sin(k.beta) * T +
             c * (b + 2.0 * H * tb * tt)) /
-           (std::sin(k.beta) - tphi * std::cos(k.beta));
-    k.C3 = c * (b + 2.0 * H * tb * tt) / std::cos(k.beta) + tphi * k.C2;
-    k.C4 = H * tb * k.K0 * sig_bar / std::cos(k.theta);
+           (korva::sin(k.beta) - tphi * korva::cos(k.beta));
+    k.C3 = c * (b + 2.0 * H * tb * tt) / korva::cos(k.beta) + tphi * k.C2;
+    k.C4 = H * tb * k.K0 * sig_bar / korva::cos(k.theta);
     k.Zo = 2.0 * c / (std::sqrt(k.Ka) * g) - sv / g;
     k.C5 = std::max(0.0, (H - k.Zo) * k.K0 * b * g);
-    k.p_us = std::sin(k.beta) * (2.0 * H * tb * T + k.C3) + k.C2 * std::cos(k.beta) - 2.0 * k.C4 * std::sin(k.theta) -
+    k.p_us = korva::sin(k.beta) * (2.0 * H * tb * T + k.C3) + k.C2 * korva::cos(k.beta) - 2.0 * k.C4 * korva::sin(k.theta) -
              k.C5;
 
     // The deep flow.
     k.deep = Equivalent_Mohr_Coulomb(std::max(0.0, site.z0 * g), p.sigci, k.mb, k.s, k.a);
-    k.Kad = std::pow(std::tan(kPi / 4.0 - k.deep.phi / 2.0), 2);
+    k.Kad = korva::pow(korva::tan(kPi / 4.0 - k.deep.phi / 2.0), 2);
     k.P_active = std::max(0.0, k.deep.sigma3 * k.Kad - 2.0 * k.deep.c * std::sqrt(k.Kad));
     k.tau_max = (PY_US_Units(site) ? 5.4194 : 14.23025) * std::sqrt(p.sigci);
     k.p_ud = (kPi / 4.0 * k.deep.sigma1 - k.P_active + 2.0 * k.tau_max / 3.0) * b;
     k.pu = std::min(k.p_ud, k.p_us);
 
-    k.Em = k.option2 ? r.Em_in : (p.Ei / 100.0) * std::exp(p.GSI / 21.7);
+    k.Em = k.option2 ? r.Em_in : (p.Ei / 100.0) * korva::exp(p.GSI / 21.7);
     const double Lref = PY_SI_Units(site) ? 0.3048 : 12.0;
-    k.Ki = (b / Lref) * k.Em * std::exp(-2.0 * r.nu) * std::pow(p.EI / (k.Em * std::pow(b, 4)), 0.284);
+    k.Ki = (b / Lref) * k.Em * korva::exp(-2.0 * r.nu) * korva::pow(p.EI / (k.Em * korva::pow(b, 4)), 0.284);
     return k;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
 
@@ -84,7 +85,7 @@ Piedmont_Curve Build_Piedmont_Curve(double Ei, double b) {
 
 double Piedmont_p(const Piedmont_Curve& k, double y) {
     if (y < k.y1) return k.Ei * k.b * y;
-    if (y < k.y2) return k.Ei * k.b * y * (1.0 - kDecay * std::log(1000.0 * y / k.b));
+    if (y < k.y2) return k.Ei * k.b * y * (1.0 - kDecay * korva::log(1000.0 * y / k.b));
     return kPlateau * k.Ei * k.b * k.b;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
 #include "soil/stiff_clay_common.h"
@@ -30,13 +31,13 @@ double Stiff_Clay_Free_Water_p(const Stiff_Clay_Free_Water_Curve& k, double y) {
     if (!k.cyclic) {
         if (y <= As * y50) p = 0.5 * pc * std::sqrt(y / y50);
         else if (y <= 6.0 * As * y50)
-            p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow(y / (As * y50) - 1.0, 1.25);
+            p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * korva::pow(y / (As * y50) - 1.0, 1.25);
         else if (y <= 18.0 * As * y50)
             p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
         else p = k.r.pu_static;
     } else {
         const double yp = 4.1 * As * y50;
-        if (y <= 0.6 * yp) p = k.r.Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        if (y <= 0.6 * yp) p = k.r.Ac * pc * (1.0 - korva::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
         else if (y <= 1.8 * yp) p = 0.936 * k.r.Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
         else p = k.r.pu_cyclic;
     }

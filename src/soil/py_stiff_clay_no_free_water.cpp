@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
 #include "soil/stiff_clay_common.h"
@@ -22,7 +23,7 @@ Stiff_Clay_No_Free_Water_Curve Build_Stiff_Clay_No_Free_Water_Curve(double c, do
     curve.cyclic = cyclic;
     // At least one cycle: fewer (or a negative count) would turn the
     // logarithmic stretch of the deflections negative.
-    curve.stretch = 1.0 + 0.6 * std::log10(cycles >= 1.0 ? cycles : 1.0);
+    curve.stretch = 1.0 + 0.6 * korva::log10(cycles >= 1.0 ? cycles : 1.0);
     curve.pct = F * Matlock_Shallow_Resistance(c, gamma, 0.5, b, z);
     curve.pcd = 9.0 * c * b;
     curve.pu = Matlock_Ultimate_Resistance(c, gamma, 0.5, b, z, F);
@@ -34,10 +35,10 @@ Stiff_Clay_No_Free_Water_Curve Build_Stiff_Clay_No_Free_Water_Curve(double c, do
 double Stiff_Clay_No_Free_Water_p(const Stiff_Clay_No_Free_Water_Curve& k, double y) {
     if (!k.cyclic) {
         if (y > 16.0 * k.y50) return k.pu;
-        const double p = 0.5 * k.pu * std::pow(y / k.y50, 0.25);
+        const double p = 0.5 * k.pu * korva::pow(y / k.y50, 0.25);
         return k.with_k ? std::min(p, k.Es0 * y) : p;
     }
-    double p = std::min(k.pu, 0.5 * k.pu * std::pow(y / (k.stretch * k.y50), 0.25));
+    double p = std::min(k.pu, 0.5 * k.pu * korva::pow(y / (k.stretch * k.y50), 0.25));
     if (k.with_k) p = std::min(p, k.Es0 * y);
     return p;
 }
@@ -54,7 +55,7 @@ double Stiff_Clay_No_Free_Water_Modulus(const Stiff_Clay_No_Free_Water_Curve& k,
     if (k.with_k) return y >= 1e-14 ? (pm / ym) * Stiff_Clay_No_Free_Water_p(k, y) / y : k.Es0;
     if (y >= 2e-05 * b) return (pm / ym) * Stiff_Clay_No_Free_Water_p(k, y) / y;
     // Secant of the static curve at 2e-5 b.
-    return 0.5 * k.pu * std::pow(k.y50 / (2e-05 * b), 0.75) / k.y50 * pm / ym;
+    return 0.5 * k.pu * korva::pow(k.y50 / (2e-05 * b), 0.75) / k.y50 * pm / ym;
 }
 
 namespace {

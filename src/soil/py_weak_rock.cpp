@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
 #include "soil/py_rock_common.h"
@@ -25,13 +26,13 @@ Weak_Rock_Curve Weak_Rock_Curve_For(double qu, double RQD, double Eir, double kr
     }
     k.Kir = k.kir * Eir;
     k.yrm = krm * b;
-    if (k.yrm > 0.0) k.yA = std::pow(k.pur / (2.0 * std::pow(k.yrm, 0.25) * k.Kir), 1.333);
+    if (k.yrm > 0.0) k.yA = korva::pow(k.pur / (2.0 * korva::pow(k.yrm, 0.25) * k.Kir), 1.333);
     return k;
 }
 
 double Weak_Rock_p(const Weak_Rock_Curve& k, double y) {
     if (y < k.yA) return k.Kir * y;
-    return std::min(0.5 * k.pur * std::pow(y / k.yrm, 0.25), k.pur);
+    return std::min(0.5 * k.pur * korva::pow(y / k.yrm, 0.25), k.pur);
 }
 
 double Weak_Rock_Printed_Deflection(const Weak_Rock_Curve& k, int j) {

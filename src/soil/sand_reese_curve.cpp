@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "common/same_bits.h"
 #include "soil/sand_coefficients.h"
 
@@ -92,9 +93,9 @@ Reese_Sand_Curve Build_Reese_Sand_Curve(const Reese_Sand_Input& q) {
     // zero; the parabola needs a positive resistance.
     if (q.z > 0.0 && c.r.governing > 0.0 && c.m > 0.0) {
         c.n = c.Pm / (c.m * c.Ym);
-        c.C = c.Pm / std::pow(c.Ym, 1.0 / c.n);
-        c.Yk = std::pow(c.C / c.kz, c.n / (c.n - 1.0));
-        c.Pk = c.C * std::pow(c.Yk, 1.0 / c.n);
+        c.C = c.Pm / korva::pow(c.Ym, 1.0 / c.n);
+        c.Yk = korva::pow(c.C / c.kz, c.n / (c.n - 1.0));
+        c.Pk = c.C * korva::pow(c.Yk, 1.0 / c.n);
     }
     c.shape = Shape_Of(c);
     return c;
@@ -113,7 +114,7 @@ double Reese_Sand_p(const Reese_Sand_Curve& k, double y, bool& limited) {
     if (y <= k.Yk && y < k.Ym) p = k.kz * y;
     else if (y > k.Yu) p = k.Pu;
     else if (y > k.Ym) p = k.Pm + k.m * (y - k.Ym);
-    else p = k.n == 0.0 ? 0.0 : k.C * std::pow(y, 1.0 / k.n);
+    else p = k.n == 0.0 ? 0.0 : k.C * korva::pow(y, 1.0 / k.n);
     limited = p > k.kz * y;
     return std::min(p, k.kz * y);
 }

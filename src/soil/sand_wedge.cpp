@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "common/same_bits.h"
 #include "soil/sand_resistance.h"
 
@@ -27,12 +28,12 @@ const Wedge_Trig& Trig_Of(const Sand_Wedge& w) {
     t.phi = w.phi;
     t.alpha = w.alpha;
     t.beta = w.beta;
-    t.tphi = std::tan(w.phi);
-    t.tb = std::tan(w.beta);
-    t.ta = std::tan(w.alpha);
-    t.sb = std::sin(w.beta);
-    t.tbp = std::tan(w.beta - w.phi);
-    t.ca = std::cos(w.alpha);
+    t.tphi = korva::tan(w.phi);
+    t.tb = korva::tan(w.beta);
+    t.ta = korva::tan(w.alpha);
+    t.sb = korva::sin(w.beta);
+    t.tbp = korva::tan(w.beta - w.phi);
+    t.ca = korva::cos(w.alpha);
     t.set = true;
     return t;
 }
@@ -43,9 +44,9 @@ Sand_Wedge Wedge_Of(double phi_degrees) {
     w.alpha = w.phi / 2.0;
     w.beta = 45.0 * kDegrees + w.phi / 2.0;
     w.K0 = 0.4;
-    const double ta = std::tan(45.0 * kDegrees - w.phi / 2.0);
+    const double ta = korva::tan(45.0 * kDegrees - w.phi / 2.0);
     w.Ka = ta * ta;
-    const double tb = std::tan(w.beta);
+    const double tb = korva::tan(w.beta);
     w.Kp = tb * tb;
     return w;
 }
@@ -74,7 +75,7 @@ Sand_Wedge_Factors Level_Ground_Factors(const Sand_Wedge& w) {
 
 Sloping_Ground_Ka Sloping_Ground_Active_Coefficient(const Sand_Wedge& w, double T) {
     Sloping_Ground_Ka s;
-    const double cT = std::cos(T), cphi = std::cos(w.phi);
+    const double cT = korva::cos(T), cphi = korva::cos(w.phi);
     s.D = cT * cT - cphi * cphi;
     s.Ka = T > 1e-10 ? cT * (cT - std::sqrt(s.D)) / (cT + std::sqrt(s.D)) : w.Ka;
     return s;
@@ -84,7 +85,7 @@ Sand_Wedge_Factors Sloping_Wedge_Factors(const Sand_Wedge& w, double Ka_slope, d
                                          bool g2_follows_g1) {
     Sand_Wedge_Factors f;
     f.Ka = Ka_slope;
-    const double t = std::tan(T) * std::tan(w.beta);
+    const double t = korva::tan(T) * korva::tan(w.beta);
     const double F = with_slope ? 1.0 + t : 1.0 - t;
     if (F > 1e-20) {
         if (F > 1.0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/maths.h"
 #include "common/same_bits.h"
 #include "common/fortran_format.h"
 #include "soil/py_heading.h"
@@ -38,7 +39,7 @@ const Soft_Clay_Curve& Build_Soft_Clay_Curve(Kept_Soft_Clay_Curve& kept, const S
 
 double Soft_Clay_p(const Soft_Clay_Curve& k, double y) {
     if (y < 1e-5 * k.y50) return k.Eslim * y;
-    const double static_p = 0.5 * k.pu * std::cbrt(y / k.y50);
+    const double static_p = 0.5 * k.pu * korva::cbrt(y / k.y50);
     if (y <= 3.0 * k.y50) return static_p;
     if (!k.cyclic) return y <= 8.0 * k.y50 ? static_p : k.pu;
     if (k.z >= k.Xr) return k.pc;
@@ -69,8 +70,8 @@ void Keep_Soft_Clay_Slope_Factors(const PY_Site& s, Kept_Soft_Clay_Curve& kept) 
     constexpr double eps = 1e-20;
     const double alpha = s.net_slope;
     const double abs_alpha = std::fabs(alpha);
-    const double Fd = 1.0 / (1.0 + std::tan(abs_alpha));
-    const double Fu = std::cos(abs_alpha) * 0.70710678119 / std::cos(3.141592653589793 / 4.0 + abs_alpha);
+    const double Fd = 1.0 / (1.0 + korva::tan(abs_alpha));
+    const double Fu = korva::cos(abs_alpha) * 0.70710678119 / korva::cos(3.141592653589793 / 4.0 + abs_alpha);
     kept.slope_angle = alpha;
     kept.f_plus = alpha > eps ? Fd : Fu;
     kept.f_minus = alpha > eps ? Fu : Fd;

@@ -1,6 +1,7 @@
 // Defaults, k in the layer, slope factors and equivalent depth of the stiff
 // clays and cemented silt.
 #include "soil/stiff_clay_common.h"
+#include "common/maths.h"
 
 #include <cmath>
 
@@ -58,8 +59,8 @@ double Layer_k_at_Depth(double k_top, double k_bottom, double layer_top, double 
 Clay_Slope_Factors Clay_Slope_Factors_For(double alpha, double cos45) {
     const double a = std::fabs(alpha);
     Clay_Slope_Factors f;
-    f.Fd = 1.0 / (1.0 + std::tan(a));
-    f.Fu = std::cos(a) * cos45 / std::cos(a + 3.141592653589793 / 4.0);
+    f.Fd = 1.0 / (1.0 + korva::tan(a));
+    f.Fu = korva::cos(a) * cos45 / korva::cos(a + 3.141592653589793 / 4.0);
     return f;
 }
 
