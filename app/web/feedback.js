@@ -16,15 +16,12 @@ const KorvaFeedback = (function () {
     timer = setTimeout(() => start(request), now ? 0 : DELAY);
   }
 
-  // HOOK for the pure curve builders: when the module exports the host
-  // library's korva_py_curve_json (app/host_library.cpp), the worker can
-  // answer a curve request without a run; ask it here from the layer at the
-  // depth (results.soil_layers) and return its points as a py_curves entry.
-  // Until then the curve comes from a second run that prints it.
-  function builtCurves() {
-    return null;
-  }
-
+  // The curve at a depth is the engine's own: a run that prints it there. A
+  // curve needs the whole site the engine builds (the unit weight averaged
+  // from the ground down, the equivalent depth of the layering correction,
+  // the width of the section at that depth, the multipliers), so the page
+  // asks the engine rather than rebuild the site in the page.
+  //
   // The input with p-y curves printed at one depth alone: PrintPYCurves on,
   // and a section of depths before END (a section given twice is read
   // twice, the second replacing the first). Null when there is no END.
@@ -61,8 +58,7 @@ const KorvaFeedback = (function () {
       const results = run.results;
       if (results && results.analysis_type !== undefined && !(results.errors || []).length && request.pyDepth !== null) {
         depth = pileDepth(results, request.pyDepth);
-        curves = depth === null ? null : builtCurves(results, depth);
-        const variant = depth === null || curves ? null : withPrintedCurve(request.text, depth);
+        const variant = depth === null ? null : withPrintedCurve(request.text, depth);
         if (variant) {
           const py = await window.korva.run(variant, options);
           curves = py.results ? py.results.py_curves : null;

@@ -126,7 +126,6 @@ void Rebuild_Node_Grid() {
 }  // namespace
 
 void Compute_PY_Curves_at_Output_Depths() {
-    py_curve_work.i_PYSide = 0;
     py_curve_work.i_NumPYSides = std::fabs(pile_geometry.NetSlopeAngle) > 1e-14 ? 2 : 1;
     Write_Runtime_Line("");
     Write_Runtime_Line("Computing p-y curves for output at user-specified depths.");

@@ -122,7 +122,6 @@ void Set_Starting_Moduli() {
         if (soil_layers.i_TopNodeInLayer(j) == 0 || Layer_Criterion_Name(j) != "Vuggy LS") continue;
         pc.i_PYFirstNode = soil_layers.i_TopNodeInLayer(j);
         pc.i_PYLastNode = soil_layers.i_BottomNodeInLayer(j);
-        py_curve_work.i_PYSide = 0;
         py_curve_work.i_NumPYSides = 1;
         Compute_PY_Vuggy_Limestone(j);
         if (Error_Set()) return;

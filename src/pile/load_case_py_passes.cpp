@@ -33,7 +33,6 @@ void Run_Rock_Pre_Pass() {
             if (name != "Vuggy LS" && name != "MassRock") continue;
             pile_case_scalars.i_PYFirstNode = soil_layers.i_TopNodeInLayer(m);
             pile_case_scalars.i_PYLastNode = soil_layers.i_BottomNodeInLayer(m);
-            py_curve_work.i_PYSide = 0;
             py_curve_work.i_NumPYSides = 1;
             // Through the dispatch, so that an input error names the layer.
             Compute_PY_Soil_Layer(m);

@@ -12,23 +12,6 @@ inline constexpr int kNumPYTypeNames = 20;
 // layering correction read them back after a generator has set them.
 struct PY_Curve_Work {
     Array1<std::string, kNumPYTypeNames> py_Type_Name;  // 8-character criterion names by code
-    double PYWidth = 0.0;
-    double CuAtCurve = 0.0;
-    double CuAverage = 0.0;
-    double GammaAvgAtCurve = 0.0;
-    double PhiDegrees = 0.0;
-    double PhiRad = 0.0;
-    double AlphaRad = 0.0;
-    double BetaRad = 0.0;
-    double K0 = 0.0;
-    double KActive = 0.0;
-    double KPassive = 0.0;
-    double ZAtCurve = 0.0;
-    double FieldTestAtCurve = 0.0;
-    int i_FieldTopPoint = 0;
-    int i_FieldBottomPoint = 0;
-    int i_FieldTestAtCurve = 0;
-    int i_PYSide = 0;
     int i_NumPYSides = 1;
 };
 extern PY_Curve_Work py_curve_work;

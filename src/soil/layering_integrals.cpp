@@ -150,7 +150,6 @@ void Resistance_Integral(int layer, bool first) {
         q.x_eq_bph = ground + q.z_e;
         Look_Up_Pile_Properties_at_Depth_X(std::max(q.x_bph, 0.0));
         q.b = pile_case_scalars.WidthAtDepth;
-        py_curve_work.PYWidth = q.b;
         q.gamma = fn_Gamma_Avg_at_Depth_X(q.x_bph);
         double pu = 0.0;
         if (name == "SoftClay" || name == "SoftClyJ") {

@@ -336,17 +336,13 @@ double fn_Ei_at_Depth_X(int layer, double X) {
 }
 
 double fn_Field_Test_at_Depth_X(int layer, int /*unused*/, double X) {
-    PY_Curve_Work& W = py_curve_work;
     const Soil_Property_Profiles& P = soil_property_profiles;
     if (!Valid_Layer(layer)) return 0.0;
-    W.i_FieldTopPoint = 2 * layer - 1;
-    W.i_FieldBottomPoint = 2 * layer;
     const double span = P.XStrengthPoint(2 * layer) - P.XStrengthPoint(2 * layer - 1);
     // A layer without thickness has only its top value.
-    W.FieldTestAtCurve = span == 0.0 ? P.SoilQc(2 * layer - 1)
-                                     : P.SoilQc(2 * layer - 1) + (X - P.XStrengthPoint(2 * layer - 1)) / span *
-                                                                     (P.SoilQc(2 * layer) - P.SoilQc(2 * layer - 1));
-    return W.FieldTestAtCurve;
+    return span == 0.0 ? P.SoilQc(2 * layer - 1)
+                       : P.SoilQc(2 * layer - 1) + (X - P.XStrengthPoint(2 * layer - 1)) / span *
+                                                       (P.SoilQc(2 * layer) - P.SoilQc(2 * layer - 1));
 }
 
 double fn_Gamma_Avg_at_Depth_X(double X) {

@@ -18,7 +18,6 @@ bool PY_Node_Range_Usable(int layer, int first, int last) {
 double PY_Pile_Width_at_Depth(double x) {
     Look_Up_Pile_Properties_at_Depth_X(x);
     if (run_state.i_ErrorNumber > 0) return pile_case_scalars.WidthAtDepth;
-    py_curve_work.PYWidth = pile_case_scalars.WidthAtDepth;
     return pile_case_scalars.WidthAtDepth;
 }
 

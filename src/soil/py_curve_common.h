@@ -10,10 +10,8 @@ namespace korva {
 // outside the arrays: the generator then has nothing to do.
 bool PY_Node_Range_Usable(int layer, int first, int last);
 
-// The pile width at the depth x along the pile, also kept as the width of the
-// curve in the work record. Once the pile properties have raised an error
-// the work record is left as it was; the caller tests
-// run_state.i_ErrorNumber afterwards.
+// The pile width at the depth x along the pile. Once the pile properties
+// have raised an error the caller tests run_state.i_ErrorNumber afterwards.
 double PY_Pile_Width_at_Depth(double x);
 
 struct PY_Multipliers {

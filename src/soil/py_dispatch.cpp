@@ -280,7 +280,6 @@ void Compute_PY_Each_Layer(int pass) {
         }
         S.i_PYFirstNode = L.i_TopNodeInLayer(k);
         S.i_PYLastNode = L.i_BottomNodeInLayer(k);
-        py_curve_work.i_PYSide = 0;
         py_curve_work.i_NumPYSides = 1;
         const Criterion* c = Criterion_of_Layer(k);
         if (c == nullptr) continue;

@@ -519,7 +519,6 @@ TEST_P(PYProperty, ModulusFiniteNonNegativeBoundedAndRising) {
         korva::pile_case_scalars.i_NumNodes = static_cast<int>(depths.size());
         korva::pile_case_scalars.i_PYFirstNode = 1;
         korva::pile_case_scalars.i_PYLastNode = static_cast<int>(depths.size());
-        korva::py_curve_work.i_PYSide = 0;
         korva::py_curve_work.i_NumPYSides = 1;
         korva::py_output_depths.i_PYPrintMode = 0;
         Capture([&] { row.generate(1); });

@@ -60,6 +60,7 @@ struct Weak_Rock_Case {
     double kir, pur, yA;
     double p_0001, p_001, p_01;  // p at y = 0.0001 (initial line), 0.01 and 0.1 in
 };
+void PrintTo(const Weak_Rock_Case& c, std::ostream* os) { *os << c.name; }
 
 class WeakRockFormula : public ::testing::TestWithParam<Weak_Rock_Case> {};
 
@@ -157,6 +158,7 @@ struct Weak_Rock_Check_Case {
     korva::PY_Error error;
     int warning;  // 0: none
 };
+void PrintTo(const Weak_Rock_Check_Case& c, std::ostream* os) { *os << c.name; }
 
 class WeakRockStrengthCheck : public ::testing::TestWithParam<Weak_Rock_Check_Case> {};
 

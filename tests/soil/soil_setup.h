@@ -121,7 +121,6 @@ inline void Set_Nodes(std::initializer_list<double> depths, std::initializer_lis
     pile_case_scalars.i_PYLastNode = i;
     int j = 0;
     for (double y : deflections) pile_node_arrays.YAtNode(++j) = y;
-    py_curve_work.i_PYSide = 0;
     py_curve_work.i_NumPYSides = 1;
     py_output_depths.i_PYPrintMode = 0;
 }
