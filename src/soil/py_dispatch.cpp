@@ -184,15 +184,14 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     PY_Curve& curve = curve_at_site;
     PY_Site site;
     Begin_PY_Layer_Site(site, layer, print);
+    // A one-sided criterion reads no direction, so its one curve a point
+    // needs nothing of the second side.
+    site.num_sides = sides;
     // Each lookup step sets the parameters its criterion reads at every point.
     PY_Parameters parameters;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
-            // A one-sided criterion takes its direction as the first side of
-            // a two-sided print would, then prints one curve.
-            site.num_sides = py_curve_work.i_NumPYSides;
             Move_PY_Site(site, i, s, print, opposite);
-            if (row.one_side) site.num_sides = 1;
             if (!row.look_up(site, parameters)) return;
             row.curve(site, parameters, kept_curves(i, s), curve);
             const PY_Status& status = curve.status;
