@@ -113,31 +113,31 @@ const KorvaFieldTable = (function () {
   // returns the next line, or -1 when the text left the declared lines.
   function walk(lines, at, state, ctx, rows, outer) {
     for (let k = 0; k < lines.length; ++k) {
-      const spec = lines[k];
-      if (spec.repeat && !outer.includes(spec.repeat)) {
+      const decl = lines[k];
+      if (decl.repeat && !outer.includes(decl.repeat)) {
         // The records: the lines of this repeat and those nested in them.
-        const group = [spec];
+        const group = [decl];
         let j = k + 1;
-        while (j < lines.length && (lines[j].repeat === spec.repeat ||
+        while (j < lines.length && (lines[j].repeat === decl.repeat ||
                group.some((g) => g.counts && g.counts === lines[j].repeat))) group.push(lines[j++]);
-        const cond = holds(spec.when, state, ctx.options);
+        const cond = holds(decl.when, state, ctx.options);
         if (cond === null) return -1;
-        const n = cond ? state.counts[spec.repeat] || 0 : 0;
+        const n = cond ? state.counts[decl.repeat] || 0 : 0;
         for (let r = 1; r <= n; ++r) {
           // What a record chose of its texts is its own.
           if (!outer.length) state.texts = [];
-          const inner = Object.assign({}, ctx, { record: { key: spec.repeat, number: r } });
-          at = walk(group, at, state, inner, rows, outer.concat([spec.repeat]));
+          const inner = Object.assign({}, ctx, { record: { key: decl.repeat, number: r } });
+          at = walk(group, at, state, inner, rows, outer.concat([decl.repeat]));
           if (at < 0) return -1;
         }
         k = j - 1;
         continue;
       }
-      const cond = holds(spec.when, state, ctx.options);
+      const cond = holds(decl.when, state, ctx.options);
       if (cond === null) return -1;
       if (!cond) continue;
-      if (spec.lines_of) {
-        const entry = entryOf(spec.lines_of, state.choices[spec.lines_of]);
+      if (decl.lines_of) {
+        const entry = entryOf(decl.lines_of, state.choices[decl.lines_of]);
         if (!entry) return -1;
         at = walk(entry.lines || [], at, state, ctx, rows, outer);
         if (at < 0) return -1;
@@ -151,8 +151,8 @@ const KorvaFieldTable = (function () {
       }
       // Once per load case when the option says ALL: the line, and the
       // records it counts, for each case in turn.
-      const perCase = /once per load case/.test(spec.when || '') ? /with (\w+)/.exec(spec.when) : null;
-      if (perCase && spec.counts && !outer.includes('load_case') && ctx.options.has(perCase[1]) &&
+      const perCase = /once per load case/.test(decl.when || '') ? /with (\w+)/.exec(decl.when) : null;
+      if (perCase && decl.counts && !outer.includes('load_case') && ctx.options.has(perCase[1]) &&
           ctx.options.get(perCase[1]).word === 'ALL') {
         const copy = lines.slice(k).map((l, i) => (i === 0 ? Object.assign({}, l, { when: '' }) : l));
         for (let r = 1; r <= (state.counts.load_case || 0); ++r) {
@@ -164,19 +164,19 @@ const KorvaFieldTable = (function () {
       }
       if (at > ctx.last) return -1;
       const text = ctx.model.lines[at];
-      if (spec.kind === 'keyword') {
+      if (decl.kind === 'keyword') {
         const t = text.trim();
         const names = KorvaInput.tables().section_text_lines || {};
-        const texts = (spec.texts || []).map((n) => names[n] || n);
+        const texts = (decl.texts || []).map((n) => names[n] || n);
         // Some choices take any other line as their last text.
-        if (texts.length && !texts.includes(t) && !/any other line/.test(spec.meaning)) return -1;
+        if (texts.length && !texts.includes(t) && !/any other line/.test(decl.meaning)) return -1;
         state.texts.push(t);
-        rows.push({ line: at, spec, fields: [], texts, record: ctx.record || null, block: ctx.block || '' });
+        rows.push({ line: at, decl, fields: [], texts, record: ctx.record || null, block: ctx.block || '' });
         ++at;
         continue;
       }
       const words = KorvaInput.tokens(text);
-      (spec.fields || []).forEach((f, i) => {
+      (decl.fields || []).forEach((f, i) => {
         const w = words[i] ? words[i].text : '';
         if (f.choice && !f.slot) state.choices[f.choice] = number(w) !== null ? number(w) : w;
         state.values[f.name] = w;
@@ -185,16 +185,16 @@ const KorvaFieldTable = (function () {
         state.values[f.name.replace(/^AISC /, '')] = w;
       });
       // The values named after the choices of their own line are known now.
-      const fields = (spec.fields || []).map((f) => resolve(f, state));
-      if (spec.counts) {
+      const fields = (decl.fields || []).map((f) => resolve(f, state));
+      if (decl.counts) {
         let index = -1;
-        (spec.fields || []).forEach((f, i) => { if (f.unit === 'count') index = i; });
+        (decl.fields || []).forEach((f, i) => { if (f.unit === 'count') index = i; });
         const count = index >= 0 && words[index] ? number(words[index].text) : null;
         if (count === null || count < 0 || count > 1000) return -1;
-        state.counts[spec.counts] = count;
+        state.counts[decl.counts] = count;
         state.lastCount = count;
       }
-      rows.push({ line: at, spec, fields, record: ctx.record || null, block: ctx.block || '' });
+      rows.push({ line: at, decl, fields, record: ctx.record || null, block: ctx.block || '' });
       ++at;
     }
     return at;
@@ -203,7 +203,7 @@ const KorvaFieldTable = (function () {
   // Every data line of the section, unnamed: the fallback.
   function plainRows(section, from) {
     const rows = [];
-    for (let i = from; i <= section.last; ++i) rows.push({ line: i, spec: null, fields: [], record: null, block: '' });
+    for (let i = from; i <= section.last; ++i) rows.push({ line: i, decl: null, fields: [], record: null, block: '' });
     return rows;
   }
 
@@ -217,7 +217,7 @@ const KorvaFieldTable = (function () {
     return (tables.sections || []).find((s) => s.keyword === wanted) || null;
   }
 
-  // rows: [{line, spec, fields, record: {key, number} | null, block}] for the
+  // rows: [{line, decl, fields, record: {key, number} | null, block}] for the
   // data lines of `section`, in the order of the text.
   function rows(model, section) {
     const declared = sectionLines(section.keyword);

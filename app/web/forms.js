@@ -86,8 +86,8 @@ const KorvaForms = (function () {
     return { input, info };
   }
 
-  function field(model, line, word, spec, system) {
-    const { input, info } = wordInput(model, line, word, spec, system);
+  function field(model, line, word, decl, system) {
+    const { input, info } = wordInput(model, line, word, decl, system);
     return h('div', { class: 'field' }, h('label', { title: info.meaning }, info.label || 'value ' + (word + 1)), input,
       h('span', { class: 'hint' }, h('span', { class: 'unit' }, info.unit), info.hint.length ? ' ' + info.hint.join(', ') : ''));
   }
@@ -159,7 +159,7 @@ const KorvaForms = (function () {
   }
 
   function sameKind(a, b) {
-    return a.spec && b.spec && a.spec === b.spec && a.spec.kind === 'values' && a.fields.length > 1 &&
+    return a.decl && b.decl && a.decl === b.decl && a.decl.kind === 'values' && a.fields.length > 1 &&
       a.fields.length === b.fields.length;
   }
 
@@ -176,7 +176,7 @@ const KorvaForms = (function () {
     const system = unitSystem(model);
     const box = h('fieldset', {}, h('legend', {}, section.keyword));
     const rows = KorvaFieldTable.rows(model, section);
-    for (const r of rows) if (r.spec && r.spec.counts) r.records = recordSpans(rows, r);
+    for (const r of rows) if (r.decl && r.decl.counts) r.records = recordSpans(rows, r);
     let i = 0, heading = '';
     while (i < rows.length) {
       const r = rows[i];
@@ -193,7 +193,7 @@ const KorvaForms = (function () {
         box.append(head);
       }
       heading = title || heading;
-      if (r.spec && r.spec.kind === 'values' && r.fields.length > 1 && (j - i > 1 || r.spec.repeat)) {
+      if (r.decl && r.decl.kind === 'values' && r.fields.length > 1 && (j - i > 1 || r.decl.repeat)) {
         box.append(rowTable(model, rows.slice(i, j), system));
       } else {
         for (let k = i; k < j; ++k) box.append(lineFields(model, rows[k], system));
@@ -205,10 +205,10 @@ const KorvaForms = (function () {
   }
 
   function rowTable(model, rows, system) {
-    const spec = rows[0].spec;
+    const decl = rows[0].decl;
     const agree = rows.every((r) => r.fields.every((f, k) => f.name === rows[0].fields[k].name));
     const head = h('tr', {}, h('th', {}, 'line'));
-    (agree ? rows[0].fields : spec.fields).forEach((f) => {
+    (agree ? rows[0].fields : decl.fields).forEach((f) => {
       const info = describe(f, system);
       head.append(h('th', { title: [info.meaning, ...info.hint].join(' · ') }, info.label,
         h('span', { class: 'unit' }, agree ? info.unit : ''),
@@ -220,20 +220,20 @@ const KorvaForms = (function () {
       r.fields.forEach((f, k) => tr.append(h('td', {}, wordInput(model, r.line, k, f, system).input)));
       body.append(tr);
     }
-    return h('table', { class: 'rows', 'data-spec': spec.id || '' }, h('thead', {}, head), body);
+    return h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
   }
 
   function lineFields(model, r, system) {
     const words = KorvaInput.tokens(model.lines[r.line] || '');
     const group = h('div', { class: 'line', 'data-line': String(r.line) });
-    if (r.spec && r.spec.kind === 'text') {
+    if (r.decl && r.decl.kind === 'text') {
       const input = h('input', { type: 'text', value: model.lines[r.line], spellcheck: false });
       input.dataset.whole = String(r.line);
-      input.setAttribute('aria-label', r.spec.meaning + ' on line ' + (r.line + 1));
-      group.append(h('div', { class: 'field' }, h('label', {}, r.spec.meaning || 'text'), input, h('span')));
+      input.setAttribute('aria-label', r.decl.meaning + ' on line ' + (r.line + 1));
+      group.append(h('div', { class: 'field' }, h('label', {}, r.decl.meaning || 'text'), input, h('span')));
       return group;
     }
-    if (r.spec && r.spec.kind === 'keyword') {
+    if (r.decl && r.decl.kind === 'keyword') {
       const texts = r.texts || [];
       const select = h('select', {});
       const now = model.lines[r.line].trim();
@@ -241,8 +241,8 @@ const KorvaForms = (function () {
       select.value = now;
       select.dataset.whole = String(r.line);
       select.dataset.structural = '1';
-      select.setAttribute('aria-label', r.spec.meaning + ' on line ' + (r.line + 1));
-      group.append(h('div', { class: 'field' }, h('label', { title: r.spec.meaning }, r.spec.meaning || 'line'), select,
+      select.setAttribute('aria-label', r.decl.meaning + ' on line ' + (r.line + 1));
+      group.append(h('div', { class: 'field' }, h('label', { title: r.decl.meaning }, r.decl.meaning || 'line'), select,
         h('span')));
       return group;
     }
@@ -253,7 +253,7 @@ const KorvaForms = (function () {
       if (!f) row.firstChild.textContent = 'line ' + (r.line + 1) + (count > 1 ? ', value ' + (k + 1) : '');
       group.append(row);
     }
-    if (r.spec && r.spec.counts && r.fields.length === 1 && r.records) {
+    if (r.decl && r.decl.counts && r.fields.length === 1 && r.records) {
       const add = h('button', { type: 'button', class: 'add-record' }, '+ add');
       add.dataset.counts = String(r.line);
       const remove = h('button', { type: 'button', class: 'remove-record' }, '- remove last');
@@ -266,11 +266,11 @@ const KorvaForms = (function () {
 
   // The lines of each record a count line counts: [{first, last}], in order.
   function recordSpans(rows, countRow) {
-    const key = countRow.spec.counts, spans = [];
+    const key = countRow.decl.counts, spans = [];
     const at = rows.indexOf(countRow);
     for (let i = at + 1; i < rows.length; ++i) {
       const r = rows[i];
-      if (!r.record || !r.spec) break;
+      if (!r.record || !r.decl) break;
       if (r.record.key === key) {
         const span = spans[r.record.number - 1];
         if (span && spans.length > r.record.number) break;  // a second round of the same records
@@ -302,7 +302,7 @@ const KorvaForms = (function () {
       const copy = model.lines.slice(last.first, last.last + 1);
       const words = KorvaInput.tokens(copy[0]);
       if (words.length > 1 && Number(words[0].text) === n) copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
-      else if (words.length === 1 && Number(words[0].text) === n && rows.find((r) => r.line === last.first).spec.id === countRow.spec.counts) {
+      else if (words.length === 1 && Number(words[0].text) === n && rows.find((r) => r.line === last.first).decl.id === countRow.decl.counts) {
         copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
       }
       out = KorvaInput.insertLines(text, last.last + 1, copy);

@@ -13,12 +13,12 @@ const KorvaSectionForms = (function () {
       if (!r.record || r.record.key !== 'section') continue;
       if (!found.has(r.record.number)) found.set(r.record.number, { values: {}, texts: [], bars: [] });
       const rec = found.get(r.record.number);
-      if (r.spec && r.spec.kind === 'keyword') {
+      if (r.decl && r.decl.kind === 'keyword') {
         rec.texts.push(model.lines[r.line].trim());
         continue;
       }
       const words = KorvaInput.tokens(model.lines[r.line] || '');
-      if (r.spec && r.spec.id === 'bar') {
+      if (r.decl && r.decl.id === 'bar') {
         const names = r.fields.map((f) => f.name);
         const at = (n) => value(words[names.indexOf(n)] && words[names.indexOf(n)].text);
         rec.bars.push({ x: at('x'), y: at('y'), diameter: at('diameter') });

@@ -279,7 +279,7 @@ def check_drawings(page, shots):
                   ".then(function () { return true; })")
     page.evaluate("document.querySelector('#form-tabs button[data-tab=\"SOIL LAYERS\"]').click(); true")
     heads = json.loads(page.evaluate(
-        "JSON.stringify([...document.querySelectorAll('#forms table.rows[data-spec=properties]')].map(function (t) {"
+        "JSON.stringify([...document.querySelectorAll('#forms table.rows[data-decl=properties]')].map(function (t) {"
         " return [...t.tHead.rows[0].cells].slice(1).map(function (c) { return c.firstChild.textContent; }); }))"))
     # Soft clay, sand and stiff clay: each layer's property lines with its own columns.
     wanted = [["unit weight", "c", "E50"], ["unit weight", "friction angle", "k"], ["unit weight", "c", "E50", "k"]]

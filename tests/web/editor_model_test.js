@@ -51,7 +51,7 @@ function unnamed(text) {
   const found = [];
   for (const s of model.sections) {
     if (s.keyword === 'OPTIONS' || s.keyword === 'TITLE') continue;
-    for (const r of KorvaFieldTable.rows(model, s)) if (!r.spec) found.push(s.keyword + ' line ' + (r.line + 1));
+    for (const r of KorvaFieldTable.rows(model, s)) if (!r.decl) found.push(s.keyword + ' line ' + (r.line + 1));
   }
   return found;
 }
@@ -67,7 +67,7 @@ for (const file of inputs) {
     if (s.keyword === 'OPTIONS' || s.keyword === 'TITLE') continue;
     const rows = KorvaFieldTable.rows(model, s);
     for (const r of rows) {
-      if (r.spec && r.spec.id === 'case') {
+      if (r.decl && r.decl.id === 'case') {
         const head = Number(KorvaInput.tokens(model.lines[r.line])[1].text);
         const names = { 1: ['shear', 'moment'], 2: ['shear', 'slope'], 4: ['deflection', 'moment'],
                         5: ['deflection', 'slope'] }[head];
@@ -76,11 +76,11 @@ for (const file of inputs) {
             ', ' + r.fields[3].name);
         }
       }
-      if (r.spec && r.spec.id === 'properties' && r.fields[0].name !== 'unit weight') {
+      if (r.decl && r.decl.id === 'properties' && r.fields[0].name !== 'unit weight') {
         fail(name + ' line ' + (r.line + 1) + ': a property line begins with ' + r.fields[0].name);
       }
       // Each count line: one record more, then one fewer, is the same text.
-      if (r.spec && r.spec.counts && r.fields.length === 1 && !r.record) {
+      if (r.decl && r.decl.counts && r.fields.length === 1 && !r.record) {
         const added = KorvaForms.changeRecords(text, r.line, true);
         if (added === text) continue;
         ++records;
