@@ -12,7 +12,11 @@ namespace korva {
 // only, it only empties the thrust list.
 void Compute_LRFD_Factored_Loads();
 void Compute_PY_Curves_at_Output_Depths();
+// The distributed loads of the LRFD load groups, one intensity per node and
+// load type, for the nodes as they lie; then their report blocks, a block a
+// load type that carries any.
 void Compute_LRFD_Distributed_Loads();
+void Print_LRFD_Distributed_Loads();
 double fn_Factored_Dist_Load_at_Node(int node, int combination);
 // The factored distributed loads of LRFD combination c, computed for the
 // nodes as they lie and laid on them (the load-case hook of an LRFD run).

@@ -103,7 +103,10 @@ void Compute_LRFD_Distributed_Loads() {
             }
         }
     }
+}
 
+void Print_LRFD_Distributed_Loads() {
+    const int N = Node_Count();
     for (int t = 1; t <= kLRFDLoadTypes; ++t)
         if (Type_Has_Load(t, N)) Write_Type_Block(t, N);
 }
@@ -118,6 +121,7 @@ double fn_Factored_Dist_Load_at_Node(int node, int combination) {
 
 void Lay_LRFD_Distributed_Loads(int c) {
     Compute_LRFD_Distributed_Loads();
+    Print_LRFD_Distributed_Loads();
     if (run_state.i_ErrorNumber > 0) return;
     Pile_Node_Arrays& nodes = pile_node_arrays;
     nodes.EquivLoadAtNode.fill(0.0);

@@ -77,6 +77,7 @@ void Build_Node_Grid(const Special_Case_Problem& p) {
 // distributed loads carries them, as a combination case does.
 void Apply_LRFD_Distributed_Loads(const Special_Case_Problem& p) {
     Compute_LRFD_Distributed_Loads();
+    Print_LRFD_Distributed_Loads();
     if (Error_Set() || !Sets_Distributed_Loads(p.analysis)) return;
     Pile_Node_Arrays& nodes = pile_node_arrays;
     nodes.EquivLoadAtNode.fill(0.0);

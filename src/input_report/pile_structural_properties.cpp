@@ -217,12 +217,7 @@ void Print_Pile_Structural_Properties() {
 
     const Section_Echo_Units units = Current_Section_Echo_Units();
     const int sections = Bounded_Count(n, kMaxSections);
-    run_state.i_Current_Section = 1;
-    for (int s = 1; s <= sections; ++s) {
-        run_state.i_Current_Section = s;
-        Write_Section_Block(s, pile_section(s), units);
-        run_state.i_Current_Section = s + 1;
-    }
+    for (int s = 1; s <= sections; ++s) Write_Section_Block(s, pile_section(s), units);
 
     if (const int point = Nonpositive_Diameter_Point(m); point > 0) {
         const std::vector<std::string> block = {

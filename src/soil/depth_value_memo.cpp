@@ -42,6 +42,7 @@ const Depth_Answer* Find_Depth_Answer_Ahead(Depth_Lookup which, int layer, doubl
 }
 
 void Forget_Depth_Values() {
+    ++depth_value_memo.i_Solution;
     depth_value_memo.i_NumAnswers = 0;
     depth_value_memo.i_NextAnswer = 1;
 }

@@ -45,11 +45,22 @@ struct Depth_Value_Memo {
     int i_NextAnswer = 0;
     bool active = false;
     bool writing = false;  // the first pass of the solution
+    // Counts the solutions begun in this process, never reset, so that
+    // what was kept for one solution is never taken for another's.
+    long long i_Solution = 0;
 };
 extern Depth_Value_Memo depth_value_memo;
 
 // A new solution (or run): nothing written down so far may be read back.
 void Forget_Depth_Values();
+
+// Inside a p-y pass that writes its answers down (the first of a solution),
+// and inside one that reads them back.
+inline bool Depth_Values_Written() { return depth_value_memo.active && depth_value_memo.writing; }
+inline bool Depth_Values_Read() { return depth_value_memo.active && !depth_value_memo.writing; }
+// Skips the next `count` answers, which a caller that kept their outcome
+// itself does not ask for again.
+inline void Skip_Depth_Answers(int count) { depth_value_memo.i_NextAnswer += count; }
 // The memo answers between these two calls only.
 void Begin_Depth_Value_Pass();
 void End_Depth_Value_Pass();

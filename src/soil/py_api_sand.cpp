@@ -44,9 +44,7 @@ void API_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, dou
     const bool us = PY_US_Units(s);
     h.title = s.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                        : "p-y Curve Computed Using API Sand Criteria for Static Loading";
-    h.line7 = us ? "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for API sand" : "y(m),  p(kN/m),  for API sand";
+    Set_PY_Plot_Labels(h, s, "API sand", "API sand");
     Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
     // Feet as a twelfth of the inches (not as inches over 12, which can
     // differ in the last place).

@@ -218,9 +218,7 @@ void Cemented_Silt_Heading(const PY_Site& s, const Heading_Values& h, const Ceme
     }
     Add_PY_Value(out, "p-multiplier", s.pm, 5);
     Add_PY_Value(out, "y-multiplier", s.ym, 5);
-    out.line7 = us ? "Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. "
-                   : "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. ";
-    out.line8_tail = us ? "y(in), p(lb/in), for cemented c-phi" : "y(m),  p(kN/m),  for cemented c-phi";
+    Set_PY_Plot_Labels(out, s, "Cemented silt", "cemented c-phi");
 }
 
 }  // namespace
@@ -279,12 +277,8 @@ void PY_Cemented_Silt(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, 
         curve.has_modulus = true;
         return;
     }
-    curve.num_points = 17;
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Cemented_Silt_Deflection(v.curve, j);
-        curve.y(j) = s.ym * y;
-        curve.p(j) = s.pm * Cemented_Silt_p(v.curve, y);
-    }
+    Set_PY_Points(curve, s.pm, s.ym, [&v](int j) { return Cemented_Silt_Deflection(v.curve, j); },
+                  [&v](double y) { return Cemented_Silt_p(v.curve, y); });
     if (s.want == PY_Want::Block) Cemented_Silt_Heading(s, h, v, true, curve.heading);
 }
 

@@ -15,6 +15,7 @@
 #include "soil/py_modulus_check.h"
 #include "soil/py_print_block.h"
 #include "soil/py_site.h"
+#include "soil/py_site_memo.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -35,16 +36,18 @@ static_assert(kNoEquivalentDepth == kEquivalentDepthNotComputed);
 // the name its Runtime Error 54 gives (none: no such test), whether it sets
 // the equivalent load under soil movement, whether it stops equivalent
 // depths below it, whether it draws one curve a point on sloping ground too,
-// and whether its movement load is taken at the vertical depth.
+// whether its movement load is taken at the vertical depth, and whether its
+// lookup step depends on the layer and depths alone (the later passes of a
+// solution then take the step's outcome back).
 // clang-format off
 const PY_Criterion_Row kCriteria[] = {
-    {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false},
-    {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false},
+    {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false, false, false, true},
+    {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false, false, false, true},
     {"StfClyBW", PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, "stiff clay with free water", true, false},
     {"StfClyAW", PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, "stiff clay without free water", true, false},
     {"StfClyAK", PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, "stiff clay without free water with k", true, false},
-    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false},
-    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false},
+    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false, false, false, true},
+    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false, false, false, true},
     {"Liq Sand", PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, nullptr, true, false, true},
     {"HyLiqSnd", PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, nullptr, true, false, true, true},
     {"WeakRock", PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, nullptr, true, true, true},
@@ -53,7 +56,7 @@ const PY_Criterion_Row kCriteria[] = {
     {"MassRock", PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, nullptr, false, true, true},
     {"KS Loess", PY_Loess, Look_Up_Loess, Loess_Layer_Usable, nullptr, false, false, true},
     {"Cem Silt", PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, "cemented silt", true, false},
-    {"Elast SG", PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, nullptr, true, true, true},
+    {"Elast SG", PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, nullptr, true, true, true, false, true},
     {"User p-y", PY_User_Input, Look_Up_User_Input, nullptr, nullptr, true, false, true},
 };
 // clang-format on
@@ -165,6 +168,13 @@ void Move_PY_Site(PY_Site& site, int i, int s, bool print, bool opposite) {
 
 // What each criterion kept of the last curve at each node and side.
 constinit Array2<PY_Kept_Curve, kMaxNodeSlots, 2> kept_curves;
+
+}  // namespace
+
+constinit Array1<PY_Looked_Up_Site, kMaxNodeSlots> py_looked_up_sites;
+
+namespace {
+
 KORVA_CONSTINIT_WITH_STRINGS PY_Curve curve_at_site;
 
 // The generator frame: every point of the layer's range, every side; the
@@ -189,11 +199,20 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     site.num_sides = sides;
     // Each lookup step sets the parameters its criterion reads at every point.
     PY_Parameters parameters;
+    // Where the step depends on the depths alone, the later passes of a
+    // solution take its outcome back (py_site_memo.h).
+    const bool by_depth = row.looked_up_by_depth && !print;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
             Move_PY_Site(site, i, s, print, opposite);
-            if (!row.look_up(site, parameters)) return;
-            row.curve(site, parameters, kept_curves(i, s), curve);
+            const PY_Parameters* looked_up = by_depth ? Recall_Looked_Up_Site(&row, site) : nullptr;
+            if (looked_up == nullptr) {
+                const int answers_before = depth_value_memo.i_NumAnswers;
+                if (!row.look_up(site, parameters)) return;
+                if (by_depth) Keep_Looked_Up_Site(&row, site, parameters, answers_before);
+                looked_up = &parameters;
+            }
+            row.curve(site, *looked_up, kept_curves(i, s), curve);
             const PY_Status& status = curve.status;
             for (int w = 1; w <= status.num_warnings; ++w) {
                 Write_PY_Warning_Text(status.warnings(w));

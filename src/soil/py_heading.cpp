@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/fortran_format.h"
+
 namespace korva {
 
 namespace {
@@ -46,6 +48,29 @@ void Add_PY_Slope_Angles(PY_Heading& h, const PY_Site& s) {
     Add_PY_Value(h, "Ground slope angle", s.ground_slope * kRadiansToDegrees, 3, "degrees");
     Add_PY_Value(h, "Pile batter angle", s.pile_batter * kRadiansToDegrees, 3, "degrees");
     Add_PY_Value(h, "Effective slope angle", s.net_slope * kRadiansToDegrees, 3, "degrees");
+}
+
+void Add_PY_Padded_Site_Lines(PY_Heading& h, const PY_Site& s, double b) {
+    const bool us = PY_US_Units(s);
+    const double scale = us ? 1.0 / 12.0 : 1.0;
+    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
+    Add_PY_Field(h, "Soil Layer Number               ", s.layer, PY_Form::I, 10, 0);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head  ", s.layer_top * scale, 3,
+                 PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of p-y curve below pile head      ", s.xv * scale, 3, depth_unit);
+    Add_PY_Value(h, "Depth of p-y curve below ground surface ", s.z0 * scale, 3, depth_unit);
+    if (us) Add_PY_Value(h, "Pile diameter                  ", b, 3, PY_Unit::Length);
+    else Add_PY_Value(h, "Pile diameter                  ", b * 1000.0, 3, PY_Unit::Short_Length);
+}
+
+void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil) {
+    const bool us = PY_US_Units(s);
+    h.line7 = "Line 7:  ";
+    h.line7 += curve;
+    h.line7 += us ? " p-y curve depth (in)" : " p-y curve depth (m)";
+    h.line7 += ", no. p-y points on curve no. ";
+    h.line8_tail = us ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ";
+    h.line8_tail += soil;
 }
 
 }  // namespace korva

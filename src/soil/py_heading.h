@@ -3,6 +3,7 @@
 // data that the one p-y block writer (py_print_block.h) prints. They read
 // the site only, never an engine record.
 #include <string>
+#include <string_view>
 
 #include "soil/py_site.h"
 
@@ -28,5 +29,16 @@ double PY_Long_Length(const PY_Site& s, double x);
 
 // Ground slope, pile batter and effective slope angles in degrees.
 void Add_PY_Slope_Angles(PY_Heading& h, const PY_Site& s);
+
+// The opening lines of the loess and Piedmont blocks, their labels padded as
+// those criteria have always printed them: the layer number, the depths of
+// the layer top and of the curve (feet or metres), and the pile diameter b.
+void Add_PY_Padded_Site_Lines(PY_Heading& h, const PY_Site& s, double b);
+
+// The plot-data labels most criteria give their printed curves: Line 7
+// "Line 7:  <curve> p-y curve depth (in), no. p-y points on curve no. " ((m)
+// in SI) and the Line 8 tail "y(in), p(lb/in), for <soil>" ("y(m),  p(kN/m),
+// for <soil>" in SI, with two blanks after each comma).
+void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil);
 
 }  // namespace korva

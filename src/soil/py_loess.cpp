@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/fortran_format.h"
 #include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
@@ -25,17 +24,8 @@ constexpr double kReferenceSI = 0.0029718;
 constexpr double kPrintedRatios[17] = {0, 0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4, 6, 8, 12, 16, 23, 30, 40, 50};
 
 void Loess_Heading(const PY_Site& s, const Loess_Values& v, PY_Heading& h) {
-    const bool us = PY_US_Units(s);
-    const double scale = us ? 1.0 / 12.0 : 1.0;
-    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
     h.title = "p-y Curve for Loess";
-    Add_PY_Field(h, "Soil Layer Number               ", s.layer, PY_Form::I, 10, 0);
-    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head  ", s.layer_top * scale, 3,
-                 PY_Unit::Long_Length);
-    Add_PY_Value(h, "Depth of p-y curve below pile head      ", s.xv * scale, 3, depth_unit);
-    Add_PY_Value(h, "Depth of p-y curve below ground surface ", s.z0 * scale, 3, depth_unit);
-    if (us) Add_PY_Value(h, "Pile diameter                  ", s.b, 3, PY_Unit::Length);
-    else Add_PY_Value(h, "Pile diameter                  ", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    Add_PY_Padded_Site_Lines(h, s, s.b);
     Add_PY_Value(h, v.near_top ? "Depth Adj. Cone tip resistance  " : "Cone tip resistance             ", v.qc, 3,
                  PY_Unit::Stress);
     Add_PY_Value(h, "Initial Modulus, Ei             ", v.curve.Ei, 3, PY_Unit::Stress);
@@ -44,9 +34,7 @@ void Loess_Heading(const PY_Site& s, const Loess_Values& v, PY_Heading& h) {
     Add_PY_Value(h, "Number of Cycles of Loading     ", std::trunc(s.cycles), 0, "cycles");
     Add_PY_Value(h, "p-multiplier                    ", s.pm, 5);
     Add_PY_Value(h, "y-multiplier                    ", s.ym, 5);
-    h.line7 = us ? "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for Loess" : "y(m),  p(kN/m),  for Loess";
+    Set_PY_Plot_Labels(h, s, "Loess", "Loess");
 }
 
 }  // namespace
@@ -96,12 +84,8 @@ void PY_Loess(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve
         curve.has_modulus = true;
         return;
     }
-    curve.num_points = 17;
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Loess_Deflection(v.curve, j);
-        curve.y(j) = s.ym * y;
-        curve.p(j) = s.pm * Loess_p(v.curve, y);
-    }
+    Set_PY_Points(curve, s.pm, s.ym, [&v](int j) { return Loess_Deflection(v.curve, j); },
+                  [&v](double y) { return Loess_p(v.curve, y); });
     if (s.want == PY_Want::Block) Loess_Heading(s, v, curve.heading);
 }
 

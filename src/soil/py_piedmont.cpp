@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/fortran_format.h"
 #include "common/maths.h"
 #include "soil/py_criteria.h"
 #include "soil/py_heading.h"
@@ -38,24 +37,13 @@ void Add_Field_Test(PY_Heading& h, const PY_Site& s, int test, double V) {
 }
 
 void Piedmont_Heading(const PY_Site& s, const PY_Parameters& p, const Piedmont_Curve& k, PY_Heading& h) {
-    const bool us = PY_US_Units(s);
-    const double scale = us ? 1.0 / 12.0 : 1.0;
-    const PY_Unit depth_unit = us ? PY_Unit::Long_Length : PY_Unit::Length;
     h.title = "p-y Curve Computed Using the Piedmont Residual Soil Criteria";
-    Add_PY_Field(h, "Soil Layer Number               ", s.layer, PY_Form::I, 10, 0);
-    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head  ", s.layer_top * scale, 3,
-                 PY_Unit::Long_Length);
-    Add_PY_Value(h, "Depth of p-y curve below pile head      ", s.xv * scale, 3, depth_unit);
-    Add_PY_Value(h, "Depth of p-y curve below ground surface ", s.z0 * scale, 3, depth_unit);
-    if (us) Add_PY_Value(h, "Pile diameter                  ", k.b, 3, PY_Unit::Length);
-    else Add_PY_Value(h, "Pile diameter                  ", k.b * 1000.0, 3, PY_Unit::Short_Length);
+    Add_PY_Padded_Site_Lines(h, s, k.b);
     Add_Field_Test(h, s, p.field_test, p.field_value);
     Add_PY_Value(h, "Initial p-y Modulus from Field Tests", k.Ei, 3, PY_Unit::Stress_Per_Length);
     Add_PY_Value(h, "p-multiplier                        ", s.pm, 5);
     Add_PY_Value(h, "y-multiplier                        ", s.ym, 5);
-    h.line7 = us ? "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for Piedmont residual soil" : "y(m),  p(kN/m),  for Piedmont residual soil";
+    Set_PY_Plot_Labels(h, s, "Piedmont residual", "Piedmont residual soil");
 }
 
 }  // namespace
@@ -110,12 +98,8 @@ void PY_Piedmont_Residual(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curv
         curve.has_modulus = true;
         return;
     }
-    curve.num_points = 17;
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Piedmont_Deflection(k, j);
-        curve.y(j) = s.ym * y;
-        curve.p(j) = s.pm * Piedmont_p(k, y);
-    }
+    Set_PY_Points(curve, s.pm, s.ym, [&k](int j) { return Piedmont_Deflection(k, j); },
+                  [&k](double y) { return Piedmont_p(k, y); });
     if (s.want == PY_Want::Block) Piedmont_Heading(s, p, k, curve.heading);
 }
 

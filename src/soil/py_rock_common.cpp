@@ -5,12 +5,6 @@
 
 namespace korva {
 
-PY_Error Fail_PY_Curve(PY_Status& status, PY_Error error, double value) {
-    status.error = error;
-    status.value = value;
-    return error;
-}
-
 void Add_PY_Depth_Lines(PY_Heading& h, const PY_Site& site, int layer_width) {
     const bool us = PY_US_Units(site);
     // Multiplied by 1/12 where the massive rock heading divides by 12: the

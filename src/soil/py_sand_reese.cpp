@@ -46,9 +46,7 @@ void Reese_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, d
     const bool us = PY_US_Units(s);
     h.title = s.cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                        : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria";
-    h.line7 = us ? "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for sand" : "y(m),  p(kN/m),  for sand";
+    Set_PY_Plot_Labels(h, s, "Reese sand", "sand");
     Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
     Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top),
                  3, PY_Unit::Long_Length);

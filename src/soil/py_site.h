@@ -200,6 +200,24 @@ inline void Add_PY_Warning(PY_Status& s, int code) {
     if (s.num_warnings < kMaxPYWarnings) s.warnings(++s.num_warnings) = code;
 }
 
+// Ends the curve with `error` about the value at fault: false, for the
+// checks that return whether the curve can go on, or the error itself.
+inline bool Fail_PY_Check(PY_Status& status, PY_Error error, double value = 0.0) {
+    status.error = error;
+    status.value = value;
+    return false;
+}
+inline PY_Error Fail_PY_Curve(PY_Status& status, PY_Error error, double value) {
+    Fail_PY_Check(status, error, value);
+    return error;
+}
+
+// The curves divide by the pile width: a pile without width (zero, negative
+// or not a number) has no curve.
+inline bool PY_Width_Fits(const PY_Site& site, PY_Status& status) {
+    return site.b > 0.0 || Fail_PY_Check(status, PY_Error::Pile_Width, site.b);
+}
+
 // A unit of a heading value, resolved by the writer from the run's labels.
 enum class PY_Unit {
     None,
@@ -276,6 +294,18 @@ struct PY_Curve {
     PY_Heading heading;  // PY_Want::Block only
 };
 
+// The seventeen printed points (ym y_j, pm p(y_j)), j = 1 to 17, of the
+// deflections y_of(j) and resistances p_of(y).
+template <class Deflection, class Resistance>
+void Set_PY_Points(PY_Curve& curve, double pm, double ym, Deflection y_of, Resistance p_of) {
+    curve.num_points = 17;
+    for (int j = 1; j <= 17; ++j) {
+        const double y = y_of(j);
+        curve.y(j) = ym * y;
+        curve.p(j) = pm * p_of(y);
+    }
+}
+
 // What a criterion keeps of the last curve it built at one node and side
 // (py_kept_curve.h).
 struct PY_Kept_Curve;
@@ -304,6 +334,7 @@ struct PY_Criterion_Row {
     bool stop_layer;               // equivalent depths are not used below it
     bool one_side = false;         // one curve per point, also where a print draws two sides on sloping ground
     bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
+    bool looked_up_by_depth = false;      // the lookup step depends on the layer and the depths alone
 };
 
 // Reset what a criterion writes before it is called again (the status's value,

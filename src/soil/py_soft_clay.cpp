@@ -19,9 +19,7 @@ namespace {
     const double b = s.b, gamma = s.gamma, c = p.c, J = p.J;
     h.title = cyclic_count ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
                            : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading";
-    h.line7 = us ? "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for soft clay" : "y(m),  p(kN/m),  for soft clay";
+    Set_PY_Plot_Labels(h, s, "Soft clay", "soft clay");
     Add_Soft_Clay_Heading_Top(h, s, z);
     Add_PY_Value(h, "Average effective unit weight", gamma, 5, PY_Unit::Subgrade_Modulus);
     if (us) Add_PY_Value(h, "Average effective unit weight", gamma * 1728.0, 3, PY_Unit::Unit_Weight);
@@ -33,13 +31,9 @@ namespace {
     const double Np_flat = 3.0 + gamma * z / c + J * z / b;
     Add_PY_Value(h, "Static pu_s for flat ground", c * b * Np_flat, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Static pu_d for flat ground", 9.0 * c * b, 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "y_50", k.y50, 5, PY_Unit::Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 3);
-    Add_PY_Value(h, "y-multiplier", s.ym, 3);
+    Add_Soft_Clay_y50_And_Multipliers(h, s, k);
     if (cyclic_count) Add_PY_Value(h, "Number of cycles of loading", s.cycles, 0, "cycles");
-    Add_PY_Value(h, "Positive-y Sloping Ground Factor", f.f_plus, 3);
-    Add_PY_Value(h, "Negative-y Sloping Ground Factor", f.f_minus, 3);
-    Add_PY_Value(h, "Sloping Ground Factor", f.F, 3);
+    Add_Soft_Clay_Slope_Factors(h, f);
     Add_PY_Value(h, "Positive-y, static pu", k.pu, 3, PY_Unit::Force_Per_Length);
     if (cyclic_count) Add_PY_Value(h, "Positive-y, cyclic pu", k.pc, 3, PY_Unit::Force_Per_Length);
 }
@@ -50,12 +44,7 @@ void PY_Soft_Clay(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kept,
     Begin_PY_Curve(curve);
     PY_Status& status = curve.status;
     const double c = p.c;
-    // The curve divides by the width; a pile without width has no curve.
-    if (!(s.b > 0.0)) {
-        status.error = PY_Error::Pile_Width;
-        status.value = s.b;
-        return;
-    }
+    if (!PY_Width_Fits(s, status)) return;
     // Unlike the criterion with J, a unit weight that is not a number passes.
     if (s.gamma < 0.0) {
         status.error = PY_Error::Unit_Weight;

@@ -42,14 +42,10 @@ constexpr double kCyclicDeflections[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0
     Add_PY_Value(h, "J parameter", J, 3);
     Add_PY_Value(h, "pu_s", Matlock_Shallow_Resistance(c, gamma, J, b, z), 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "pu_d", 9.0 * c * b, 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "y_50", k.y50, 5, PY_Unit::Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 3);
-    Add_PY_Value(h, "y-multiplier", s.ym, 3);
+    Add_Soft_Clay_y50_And_Multipliers(h, s, k);
     // A whole number too wide for the field fills it with asterisks.
     if (cyclic_count) Add_PY_Field(h, "Number of cycles of loading", s.cycles, PY_Form::I_Or_Stars, 12, 0);
-    Add_PY_Value(h, "Positive-y Sloping Ground Factor", f.f_plus, 3);
-    Add_PY_Value(h, "Negative-y Sloping Ground Factor", f.f_minus, 3);
-    Add_PY_Value(h, "Sloping Ground Factor", f.F, 3);
+    Add_Soft_Clay_Slope_Factors(h, f);
     Add_PY_Value(h, "pu_static", k.pu, 3, PY_Unit::Force_Per_Length);
     if (cyclic_count) Add_PY_Value(h, "pu_cyclic", k.pc, 3, PY_Unit::Force_Per_Length);
 }
@@ -60,13 +56,8 @@ void PY_Soft_Clay_J(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve& kep
     Begin_PY_Curve(curve);
     PY_Status& status = curve.status;
     const double c = p.c;
-    // The curve divides by the width; a negative unit weight or J would turn
-    // the resistance negative.
-    if (!(s.b > 0.0)) {
-        status.error = PY_Error::Pile_Width;
-        status.value = s.b;
-        return;
-    }
+    // A negative unit weight or J would turn the resistance negative.
+    if (!PY_Width_Fits(s, status)) return;
     if (!(s.gamma >= 0.0)) {
         status.error = PY_Error::Unit_Weight;
         status.value = s.gamma;

@@ -99,10 +99,8 @@ void Stiff_Clay_Free_Water_Heading(const PY_Site& s, const Curve& k, double c, d
     Add_PY_Value(h, "y-multiplier", s.ym, 5);
     Add_PY_Value(h, "Sloping Ground Factor", F, 3);
     if (cyclic) Add_PY_Value(h, "Number of Cycles of Loading", s.cycles, 0, "cycles");
-    const std::string unit = us ? "(in)" : "(m)";
-    h.line7 = "Line 7:  Stiff clay with free water p-y curve depth " + unit + ", no. p-y points on curve no. ";
-    h.line8_tail = std::string(us ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ") +
-                   (cyclic ? "cyclic" : "static") + " stiff clay w/free water";
+    Set_PY_Plot_Labels(h, s, "Stiff clay with free water",
+                       cyclic ? "cyclic stiff clay w/free water" : "static stiff clay w/free water");
     // The cyclic table has always been written in the report's general real
     // field rather than the p-y table field.
     h.real_rows = cyclic;
@@ -150,12 +148,8 @@ void PY_Stiff_Clay_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Kept_
         curve.has_modulus = true;
         return;
     }
-    curve.num_points = 17;
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Stiff_Clay_Free_Water_Deflection(k_curve, j);
-        curve.y(j) = s.ym * y;
-        curve.p(j) = s.pm * Stiff_Clay_Free_Water_p(k_curve, y);
-    }
+    Set_PY_Points(curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_Free_Water_Deflection(k_curve, j); },
+                  [&k_curve](double y) { return Stiff_Clay_Free_Water_p(k_curve, y); });
     if (s.want == PY_Want::Block)
         Stiff_Clay_Free_Water_Heading(s, k_curve, c, p.c_average, k, eps50, z, F_used, curve.heading);
 }

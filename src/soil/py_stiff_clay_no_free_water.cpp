@@ -183,21 +183,14 @@ void Stiff_Clay_No_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Curve
         curve.has_modulus = true;
         return;
     }
-    curve.num_points = 17;
-    for (int j = 1; j <= 17; ++j) {
-        const double y = Stiff_Clay_No_Free_Water_Deflection(k_curve, j);
-        curve.y(j) = s.ym * y;
-        curve.p(j) = s.pm * Stiff_Clay_No_Free_Water_p(k_curve, y);
-    }
+    Set_PY_Points(curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_No_Free_Water_Deflection(k_curve, j); },
+                  [&k_curve](double y) { return Stiff_Clay_No_Free_Water_p(k_curve, y); });
     if (s.want != PY_Want::Block) return;
     PY_Heading& h = curve.heading;
     if (with_k) Heading_With_k(s, v, k_curve, h);
     else Heading_Without_k(s, v, k_curve, h);
-    const std::string unit = PY_US_Units(s) ? "(in)" : "(m)";
-    const std::string tail_k = with_k ? " with k" : "";
-    h.line7 = "Line 7:  Stiff clay w/o free water" + tail_k + " p-y curve depth " + unit + ", no. p-y points on curve no. ";
-    h.line8_tail = (PY_US_Units(s) ? "y(in), p(lb/in), for stiff clay w/o water" : "y(m),  p(kN/m),  for stiff clay w/o water") +
-                   tail_k;
+    if (with_k) Set_PY_Plot_Labels(h, s, "Stiff clay w/o free water with k", "stiff clay w/o water with k");
+    else Set_PY_Plot_Labels(h, s, "Stiff clay w/o free water", "stiff clay w/o water");
 }
 
 }  // namespace

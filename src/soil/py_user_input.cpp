@@ -76,16 +76,13 @@ void fn_Interpolate_In_Range(double x, double x_lo, double x_hi, double value_lo
 namespace {
 
 void Add_User_PY_Heading(PY_Heading& h, const PY_Site& site) {
-    const bool us = PY_US_Units(site);
     h.title = "p-y Curve Computed by Interpolation Between User-input Curves";
     Add_PY_Depth_Lines(h, site, 12);
     Add_PY_Pile_Diameter(h, site);
     // The multipliers with three decimals, where other criteria show five.
     Add_PY_Value(h, "p-multiplier", site.pm, 3);
     Add_PY_Value(h, "y-multiplier", site.ym, 3);
-    h.line7 = us ? "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for user-input p-y curve" : "y(m),  p(kN/m),  for user-input p-y curve";
+    Set_PY_Plot_Labels(h, site, "User-input", "user-input p-y curve");
 }
 
 }  // namespace

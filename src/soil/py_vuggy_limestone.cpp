@@ -61,16 +61,13 @@ PY_Error Check_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& p, PY_S
 namespace {
 
 void Add_Vuggy_Limestone_Heading(PY_Heading& h, const PY_Site& site, const Vuggy_Limestone_Curve& k) {
-    const bool us = PY_US_Units(site);
     h.title = "p-y Curve for Vuggy Limestone (Strong Rock) Criteria";
     Add_PY_Depth_Lines(h, site, 12);
     Add_PY_Pile_Diameter(h, site);
     Add_PY_Value(h, "Uniaxial compressive strength", 2.0 * k.su, 3, PY_Unit::Stress);
     Add_PY_Value(h, "p-multiplier", site.pm, 5);
     Add_PY_Value(h, "y-multiplier", site.ym, 5);
-    h.line7 = us ? "Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for vuggy limestone rock" : "y(m),  p(kN/m),  for vuggy limestone rock";
+    Set_PY_Plot_Labels(h, site, "Vuggy limestone", "vuggy limestone rock");
 }
 
 }  // namespace

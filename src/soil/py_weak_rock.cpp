@@ -112,9 +112,7 @@ void Add_Weak_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Paramete
     Add_PY_Value(h, "y-multiplier", site.ym, 5);
     Add_PY_Table(h);
     Add_PY_Text(h, "");
-    h.line7 = us ? "Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. "
-                 : "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for weak rock" : "y(m),  p(kN/m),  for weak rock";
+    Set_PY_Plot_Labels(h, site, "Weak rock", "weak rock");
 }
 
 }  // namespace

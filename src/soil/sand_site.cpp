@@ -18,12 +18,6 @@ double Sand_Direction(const PY_Site& s) {
     return s.want == PY_Want::Modulus || s.num_sides == 2 ? s.direction : 0.0;
 }
 
-bool Fail_PY_Check(PY_Status& status, PY_Error error, double value) {
-    status.error = error;
-    status.value = value;
-    return false;
-}
-
 bool Liquefied_Site_Usable(const PY_Site& s, PY_Status& status) {
     if (!(s.b > 0.0)) return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
     if (s.gamma < 0.0) return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);

@@ -19,10 +19,6 @@ double Sand_Equivalent_Depth(const PY_Site& s);
 // printed curve of one side has none (0).
 double Sand_Direction(const PY_Site& s);
 
-// Ends the curve with `error` (and the value at fault); false, for the
-// checks that return whether the curve can go on.
-bool Fail_PY_Check(PY_Status& status, PY_Error error, double value = 0.0);
-
 // The checks of the two liquefied sands: the width (not positive), then the
 // unit weight (negative).
 bool Liquefied_Site_Usable(const PY_Site& s, PY_Status& status);

@@ -109,4 +109,16 @@ void Add_Soft_Clay_Heading_Top(PY_Heading& h, const PY_Site& s, double z) {
     else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
 }
 
+void Add_Soft_Clay_y50_And_Multipliers(PY_Heading& h, const PY_Site& s, const Soft_Clay_Curve& k) {
+    Add_PY_Value(h, "y_50", k.y50, 5, PY_Unit::Length);
+    Add_PY_Value(h, "p-multiplier", s.pm, 3);
+    Add_PY_Value(h, "y-multiplier", s.ym, 3);
+}
+
+void Add_Soft_Clay_Slope_Factors(PY_Heading& h, const Soft_Clay_Slope& f) {
+    Add_PY_Value(h, "Positive-y Sloping Ground Factor", f.f_plus, 3);
+    Add_PY_Value(h, "Negative-y Sloping Ground Factor", f.f_minus, 3);
+    Add_PY_Value(h, "Sloping Ground Factor", f.F, 3);
+}
+
 }  // namespace korva

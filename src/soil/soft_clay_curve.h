@@ -137,5 +137,9 @@ inline void Finish_Soft_Clay_Curve(const PY_Site& s, const Soft_Clay_Curve& k, c
 // The heading lines both criteria begin with: layer, depths, angles,
 // direction of movement and pile diameter.
 void Add_Soft_Clay_Heading_Top(PY_Heading& h, const PY_Site& s, double z);
+// Their lines of y50 and the two multipliers (three decimals), and of the
+// sloping-ground factors of the two directions and the one taken.
+void Add_Soft_Clay_y50_And_Multipliers(PY_Heading& h, const PY_Site& s, const Soft_Clay_Curve& k);
+void Add_Soft_Clay_Slope_Factors(PY_Heading& h, const Soft_Clay_Slope& f);
 
 }  // namespace korva

@@ -73,6 +73,8 @@ double Clay_Slope_Factor(double d, double alpha, double F_previous, const Clay_S
 
 double Stiff_Clay_Slope_Factor(double d, double alpha, double F_previous, double cos45, bool level_on_threshold) {
     constexpr double eps = 1e-20;
+    // Level ground needs no trigonometry: every curve of the pass takes 1.
+    if (!(std::fabs(alpha) > eps)) return 1.0;
     if (level_on_threshold && (d == eps || alpha == eps)) return 1.0;
     return Clay_Slope_Factor(d, alpha, F_previous, Clay_Slope_Factors_For(alpha, cos45));
 }
@@ -93,11 +95,7 @@ Clay_Equivalent_Depth_Input Clay_Equivalent_Depth_At(const PY_Site& s) {
 }
 
 bool Clay_Width_And_Unit_Weight_Fit(const PY_Site& s, PY_Status& status) {
-    if (!(s.b > 0.0)) {
-        status.error = PY_Error::Pile_Width;
-        status.value = s.b;
-        return false;
-    }
+    if (!PY_Width_Fits(s, status)) return false;
     if (!(s.gamma >= 0.0)) {
         status.error = PY_Error::Unit_Weight;
         status.value = s.gamma;

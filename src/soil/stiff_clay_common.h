@@ -52,9 +52,10 @@ Clay_Slope_Factors Clay_Slope_Factors_For(double alpha, double cos45);
 double Clay_Slope_Factor(double d, double alpha, double F_previous, const Clay_Slope_Factors& f);
 
 // The factor of a stiff clay curve from the direction value d, the net slope
-// alpha and the factor of the previous curve; `level_on_threshold`: d or
-// alpha exactly on 1e-20 gives the level-ground 1 (the variant with k)
-// instead of keeping the previous factor.
+// alpha and the factor of the previous curve: 1 on level ground (|alpha| not
+// above 1e-20), where the curves use none; `level_on_threshold`: d or alpha
+// exactly on 1e-20 gives the level-ground 1 (the variant with k) instead of
+// keeping the previous factor.
 double Stiff_Clay_Slope_Factor(double d, double alpha, double F_previous, double cos45, bool level_on_threshold);
 
 // The equivalent depth of a curve at the vertical depth xv in the layer

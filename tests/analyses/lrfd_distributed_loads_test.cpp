@@ -93,7 +93,8 @@ TEST(LRFD_Distributed_Loads, GroupsOfOneTypeAddAndTheCombinationFactorsEachType)
     korva::lrfd_input.LRFDLoadFactor(1, 1) = 1.25;
     korva::lrfd_input.LRFDLoadFactor(5, 1) = 0.4;
     korva::lrfd_input.LRFDLoadFactor(2, 1) = 0.0;
-    Capture([] { korva::Compute_LRFD_Distributed_Loads(); });
+    EXPECT_TRUE(Capture([] { korva::Compute_LRFD_Distributed_Loads(); }).report.empty())
+        << "computing the loads writes nothing; the report blocks are printed apart";
     EXPECT_DOUBLE_EQ(korva::lrfd_factored_loads.LRFDDistLoadAtNode(4, 1), 5.0);
     // Node 4 at depth 30: 1.25 x 5 + 0.4 x 6 + 0 x 7 = 8.65; the head:
     // 1.25 x 5 + 0.4 x 0.5 = 6.45.
@@ -109,7 +110,10 @@ TEST(LRFD_Distributed_Loads, ReportHasOneBlockPerLoadedTypeWithTheLoadedNodes) {
     Add_Group(1, {{0.0, 4.0}, {12.0, 4.0}});
     Add_Group(2, {});  // no points: no block
     Add_Group(5, {{85.0, 2.0}, {100.0, 2.0}});
-    const auto out = Capture([] { korva::Compute_LRFD_Distributed_Loads(); });
+    const auto out = Capture([] {
+        korva::Compute_LRFD_Distributed_Loads();
+        korva::Print_LRFD_Distributed_Loads();
+    });
     const auto& r = out.report;
     int blocks = 0;
     for (const auto& line : r)
@@ -133,7 +137,10 @@ TEST(LRFD_Distributed_Loads, ReportHasOneBlockPerLoadedTypeWithTheLoadedNodes) {
 TEST(LRFD_Distributed_Loads, NoGroupWithPointsWritesNothing) {
     Build_Grid();
     Add_Group(1, {});
-    const auto out = Capture([] { korva::Compute_LRFD_Distributed_Loads(); });
+    const auto out = Capture([] {
+        korva::Compute_LRFD_Distributed_Loads();
+        korva::Print_LRFD_Distributed_Loads();
+    });
     EXPECT_TRUE(out.report.empty());
 }
 

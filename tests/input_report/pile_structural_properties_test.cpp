@@ -64,6 +64,7 @@ TEST(Pile_Structural_Properties, OpeningAndDiameterTableUS) {
     korva::pile_case_scalars.i_NumPropPoints = 4;
     korva::pile_geometry.PileLength = 50.0;
     korva::pile_case_scalars.XGroundSurface = 2.5;
+    korva::run_state.i_Current_Section = 7;
     const double x[4] = {0.0, 20.0, 20.0, 50.0};
     const double w[4] = {24.0, 24.0, 18.25, 18.25};
     for (int k = 1; k <= 4; ++k) {
@@ -112,7 +113,7 @@ TEST(Pile_Structural_Properties, OpeningAndDiameterTableUS) {
         ""};
     EXPECT_EQ(out.report, expected);
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
-    EXPECT_EQ(korva::run_state.i_Current_Section, 3);  // left at n + 1
+    EXPECT_EQ(korva::run_state.i_Current_Section, 7) << "the report writes no state a computation reads";
 }
 
 TEST(Pile_Structural_Properties, SIDiametersInMillimetresGenericWithoutColumn) {
@@ -149,7 +150,6 @@ TEST(Pile_Structural_Properties, NoSectionsAndNoPoints) {
     EXPECT_EQ(out.report[at + 3], "Input Structural Properties for Pile Sections:");
     EXPECT_EQ(static_cast<int>(out.report.size()), at + 8);  // dashes, then three empty lines
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
-    EXPECT_EQ(korva::run_state.i_Current_Section, 1);
 }
 
 std::string kShear0_Line() { return Label_Line("   Shear capacity of section", "      0.0000 lbs"); }
