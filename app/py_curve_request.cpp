@@ -1,16 +1,20 @@
-// A request is one flat JSON object of numbers, booleans and strings; the
-// answer names the criterion, says whether it is available, its error and
-// warnings, and gives the points. Flat objects need no JSON library: the
-// small reader below takes exactly that form and refuses the rest.
+// A request is one flat JSON object of numbers, booleans, strings and lists
+// of numbers (a user-input curve's y and p); the answer names the criterion,
+// says whether it is available, its error and warnings, and gives the
+// points. Flat objects need no JSON library: the small reader below takes
+// exactly that form and refuses the rest.
 #include "py_curve_request.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
+#include "records/input_records.h"
 #include "results/json_writer.h"
 #include "soil/py_curve.h"
+#include "soil/sand_resistance.h"
 
 namespace {
 
@@ -19,6 +23,7 @@ using korva_results::Json_Writer;
 struct Request {
     std::map<std::string, double, std::less<>> numbers;
     std::map<std::string, std::string, std::less<>> texts;
+    std::map<std::string, std::vector<double>, std::less<>> lists;
 };
 
 void Skip_Blanks(std::string_view s, std::size_t& i) {
@@ -36,6 +41,36 @@ bool Read_String(std::string_view s, std::size_t& i, std::string& out) {
             if (++i >= s.size()) return false;
         }
         out += s[i];
+    }
+    return false;
+}
+
+bool Read_Number(std::string_view s, std::size_t& i, double& v) {
+    const std::string rest(s.substr(i, 64));
+    char* end = nullptr;
+    v = std::strtod(rest.c_str(), &end);
+    if (end == rest.c_str()) return false;
+    i += static_cast<std::size_t>(end - rest.c_str());
+    return true;
+}
+
+// A list of numbers, "[" already at i.
+bool Read_List(std::string_view s, std::size_t& i, std::vector<double>& out) {
+    ++i;
+    Skip_Blanks(s, i);
+    if (i < s.size() && s[i] == ']') return ++i, true;
+    while (i < s.size()) {
+        double v = 0.0;
+        Skip_Blanks(s, i);
+        if (!Read_Number(s, i, v)) return false;
+        out.push_back(v);
+        Skip_Blanks(s, i);
+        if (i < s.size() && s[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < s.size() && s[i] == ']') return ++i, true;
+        return false;
     }
     return false;
 }
@@ -60,6 +95,10 @@ bool Read_Request(std::string_view s, Request& r, std::string& problem) {
             std::string text;
             if (!Read_String(s, i, text)) return problem = "the text of \"" + key + "\" does not end", false;
             r.texts[key] = text;
+        } else if (i < s.size() && s[i] == '[') {
+            std::vector<double> list;
+            if (!Read_List(s, i, list)) return problem = "the list of \"" + key + "\" is not a list of numbers", false;
+            r.lists[key] = std::move(list);
         } else if (s.substr(i, 4) == "true") {
             r.numbers[key] = 1.0;
             i += 4;
@@ -67,12 +106,9 @@ bool Read_Request(std::string_view s, Request& r, std::string& problem) {
             r.numbers[key] = 0.0;
             i += 5;
         } else {
-            const std::string rest(s.substr(i, 64));
-            char* end = nullptr;
-            const double v = std::strtod(rest.c_str(), &end);
-            if (end == rest.c_str()) return problem = "the value of \"" + key + "\" is not a number", false;
+            double v = 0.0;
+            if (!Read_Number(s, i, v)) return problem = "the value of \"" + key + "\" is not a number", false;
             r.numbers[key] = v;
-            i += static_cast<std::size_t>(end - rest.c_str());
         }
         Skip_Blanks(s, i);
         if (i < s.size() && s[i] == ',') {
@@ -235,6 +271,30 @@ std::string Answer_PY_Curve_Request(std::string_view text) {
     parameters.socket_stress = Number(r, "socket_stress", 0.0);
     parameters.rock_top_stress = Number(r, "rock_top_stress", 0.0);
     parameters.k_top = parameters.k_bottom = Number(r, "k", 0.0);
+    // Hybrid liquefied sand: a residual strength not given comes from the
+    // blow count, as in a layer that gives none.
+    if (!r.numbers.count("residual_strength") && r.numbers.count("N")) {
+        parameters.residual_from_blow_count = true;
+        parameters.residual_strength = korva::Residual_Strength_From_Blow_Count(parameters.blow_count, site.units == 1);
+    }
+    // User-input curves: one curve, y and p, stands at the layer's top and
+    // bottom alike.
+    const auto user_y = r.lists.find("y");
+    const auto user_p = r.lists.find("p");
+    if (user_y != r.lists.end() || user_p != r.lists.end()) {
+        if (user_y == r.lists.end() || user_p == r.lists.end() || user_y->second.size() != user_p->second.size())
+            return Answer(criterion, false, "a user curve needs y and p of the same length", nullptr);
+        // As many points as the input format gives a user-input curve.
+        if (user_y->second.size() > static_cast<std::size_t>(korva::kMaxUserPYPoints))
+            return Answer(criterion, false, "a user curve has at most 50 points", nullptr);
+        korva::User_PY_Points points;
+        points.y = user_y->second.data();
+        points.p = user_p->second.data();
+        points.count = static_cast<int>(user_y->second.size());
+        parameters.user_top = parameters.user_bottom = points;
+        parameters.curve_top_depth = parameters.top_point_depth;
+        parameters.curve_bottom_depth = parameters.bottom_point_depth;
+    }
     korva::PY_Curve curve;
     if (!korva::py_curve(Name8(criterion), parameters, site, curve))
         return Answer(criterion, false, "not available", nullptr);

@@ -7,6 +7,7 @@ from __future__ import annotations
 import ctypes
 import json
 import os
+from collections.abc import Sequence
 
 import pandas as pd
 
@@ -33,10 +34,12 @@ def _host(korva: str | os.PathLike | None) -> ctypes.CDLL:
 
 
 def py_curve_answer(criterion: str, *, units: str = "US", korva: str | os.PathLike | None = None,
-                    **values: float | bool) -> dict:
+                    **values: float | bool | Sequence[float]) -> dict:
     """The engine's whole answer for one curve: criterion, available, error,
     warnings, y and p (see docs/python.md for the values a criterion takes)."""
-    request = json.dumps({"criterion": criterion, "units": units, **values}).encode()
+    plain = {key: list(value) if isinstance(value, Sequence) and not isinstance(value, str) else value
+             for key, value in values.items()}
+    request = json.dumps({"criterion": criterion, "units": units, **plain}).encode()
     host = _host(korva)
     size = 4096
     while True:
@@ -48,7 +51,7 @@ def py_curve_answer(criterion: str, *, units: str = "US", korva: str | os.PathLi
 
 
 def py_curve(criterion: str, *, units: str = "US", korva: str | os.PathLike | None = None,
-             **values: float | bool) -> pd.DataFrame:
+             **values: float | bool | Sequence[float]) -> pd.DataFrame:
     """The printed points of a p-y curve as a DataFrame of columns y and p
     (inches and lb/in, or metres and kN/m), exactly the engine's.
 
@@ -56,8 +59,9 @@ def py_curve(criterion: str, *, units: str = "US", korva: str | os.PathLike | No
     ...); ``values`` are the site and the soil: depth (below the ground
     surface), b, gamma, pm, ym, ground_slope and pile_batter (degrees),
     direction, cyclic, cycles and the criterion's own (c, eps50, J for the
-    soft clays). Raises KorvaError when the criterion has no curve builder
-    yet or refuses the values."""
+    soft clays; y and p, lists of the points, for "User p-y"; N, the blow
+    count, or residual_strength for "HyLiqSnd"). Raises KorvaError when the
+    criterion has no curve builder yet or refuses the values."""
     answer = py_curve_answer(criterion, units=units, korva=korva, **values)
     if not answer["available"] or answer["error"] is not None:
         raise KorvaError(f"p-y curve of {criterion}: {answer['error']}")

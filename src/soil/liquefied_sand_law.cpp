@@ -51,6 +51,17 @@ double Liquefied_Normalised_Depth_m(double z, double gamma, bool below_first_lay
     return below_first_layer ? z_m * Unit_Weight_In_kN_m3(gamma, us) / 10.0 : z_m;
 }
 
+double Residual_Strength_From_Blow_Count(double N, bool us) {
+    // Above a blow count of 16 the correlation's plateau, 742.485337 psf.
+    if (N > 16.0) return us ? 5.15614817361111 : 35.55038871304321;
+    // The correlation starts at a blow count of 5; below it the sand is
+    // taken to keep no residual strength.
+    const double psf = N >= 5.0 ? ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977 : 0.0;
+    constexpr double kPsfPerPsi = 144.0;
+    constexpr double kPsfPerKPa = 20.8854351212083;
+    return us ? psf / kPsfPerPsi : psf / kPsfPerKPa;
+}
+
 double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma, bool us) {
     if (!(S > 0.0) || !(b > 0.0)) return 0.0;
     const double depth = std::max(z, 0.0);

@@ -10,9 +10,6 @@ namespace korva {
 
 namespace {
 
-constexpr double kPsfPerPsi = 144.0;
-constexpr double kPsfPerKPa = 20.8854351212083;
-
 double Interpolate_In_Layer(int layer, double x, double top, double bottom) {
     const double x0 = soil_layers.XLayerTop(layer), x1 = soil_layers.XLayerBottom(layer);
     if (x1 == x0) return top;
@@ -48,13 +45,7 @@ Residual_Strength Hybrid_Residual_Strength(int layer, double xv) {
     r.N = Hybrid_Blow_Count(layer, xv);
     if (P.SoilResidualStrength(t) <= 0.0 && P.SoilResidualStrength(b) <= 0.0) {
         r.from_blow_count = true;
-        // The correlation starts at a blow count of 5; below it the sand is
-        // taken to keep no residual strength.
-        double psf = 0.0;
-        if (r.N > 16.0) psf = 742.4853369999999;
-        else if (r.N >= 5.0) psf = ((0.083467 * r.N + 2.000777) * r.N - 12.642774) * r.N + 90.689977;
-        r.S = Is_US_Units() ? psf / kPsfPerPsi : psf / kPsfPerKPa;
-        if (r.N > 16.0) r.S = Is_US_Units() ? 5.15614817361111 : 35.55038871304321;
+        r.S = Residual_Strength_From_Blow_Count(r.N, Is_US_Units());
         return r;
     }
     // The stored value is in the run's stress unit already (psi or kPa).

@@ -119,6 +119,10 @@ struct Residual_Strength {
     double N = 0.0;
     bool from_blow_count = false;
 };
+// The residual strength (psi, or kPa when not `us`) that the corrected blow
+// count N gives where a layer has none of its own: the cubic correlation in
+// psf from a blow count of 5 (below it, none), constant above 16.
+double Residual_Strength_From_Blow_Count(double N, bool us);
 // Ultimate value of the residual-strength (soft-clay shaped) curve in kN/m:
 // S, b, the depth z below the ground and gamma in the run's units.
 double Hybrid_Residual_Ultimate_kN(double S, double b, double z, double gamma, bool us);
