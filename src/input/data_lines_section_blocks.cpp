@@ -2,6 +2,7 @@
 // elastic shape, user curves) and the shapes of the elastic sections. Most
 // lines hold one value; the keyword lines choose how a block goes on.
 #include "input/data_lines.h"
+#include "input/data_lines_section_fields.h"
 #include "records/pile_section_records.h"
 
 namespace korva {
@@ -10,13 +11,8 @@ namespace {
 
 using T = Value_Type;
 using K = Line_Kind;
+using namespace section_lines;
 
-template <std::size_t N>
-constexpr Data_Line One(std::string_view id, const Data_Field (&field)[N], std::string_view when = {},
-                        std::string_view repeat = {}, std::string_view counts = {}) {
-    return {.id = id, .meaning = field[0].meaning, .fields = field, .repeat = repeat, .counts = counts,
-            .when = when};
-}
 template <std::size_t N>
 constexpr Data_Line Choose(std::string_view id, std::string_view meaning, const std::string_view (&texts)[N],
                            std::string_view when = {}) {
@@ -157,38 +153,13 @@ constexpr Data_Line kConfinement[] = {
     One("ultimate_strain", kUltimate, kHardening),
 };
 
-// Steel shapes, shared by the core and the elastic AISC shapes.
-constexpr Data_Field kShapeCode[] = {kCode("AISC shape code", "AISC shape code: 12 a pipe, any other a flanged shape",
-                                           0, 0)};
-constexpr Data_Field kSecondShapeCode[] = {kCode("second code", "a second integer (kept, not used)", 0, 0)};
-constexpr Data_Field kShapeKind[] = {
-    {.name = "shape kind", .meaning = "the shape's kind (W, HP, Pipe, ...)", .type = T::Text, .unit = "text"}};
-constexpr Data_Field kShapeName[] = {
-    {.name = "shape name", .meaning = "the shape's name (W14X90)", .type = T::Text, .unit = "text"}};
+// Steel shapes: the pipe of a core (the rest in data_lines_section_fields.h).
 constexpr Data_Field kPipeDiameter[] = {
     {.name = "outside diameter", .meaning = "outside diameter of the pipe", .unit = "dimension",
      .range = "section_dimension"}};
 constexpr Data_Field kPipeWall[] = {
     {.name = "wall thickness", .meaning = "wall thickness of the pipe", .unit = "dimension",
      .range = "wall_thickness"}};
-constexpr Data_Field kFlangeWidth[] = {
-    {.name = "flange width", .meaning = "flange width", .unit = "dimension", .range = "section_dimension"}};
-constexpr Data_Field kSectionDepth[] = {
-    {.name = "section depth", .meaning = "section depth", .unit = "dimension", .range = "section_dimension"}};
-constexpr Data_Field kFlangeThickness[] = {
-    {.name = "flange thickness", .meaning = "flange thickness", .unit = "dimension", .range = "wall_thickness"}};
-constexpr Data_Field kWebThickness[] = {
-    {.name = "web thickness", .meaning = "web thickness", .unit = "dimension", .range = "wall_thickness"}};
-constexpr Data_Field kArea[] = {{.name = "area", .meaning = "cross-section area", .unit = "area"}};
-constexpr Data_Field kInertia[] = {{.name = "moment of inertia", .meaning = "moment of inertia", .unit = "inertia"}};
-constexpr Data_Field kSectionModulus[] = {
-    {.name = "section modulus", .meaning = "elastic section modulus", .unit = "section_modulus"}};
-constexpr Data_Field kSteelYield[] = {
-    {.name = "yield stress", .meaning = "yield stress of the steel", .unit = "stress",
-     .range = "steel_yield_stress"}};
-constexpr Data_Field kSteelModulus[] = {
-    {.name = "elastic modulus", .meaning = "elastic modulus of the steel", .unit = "stress",
-     .range = "steel_modulus"}};
 
 // Core.
 constexpr std::string_view kCoreTexts[] = {"core_pipe", "core_h_strong", "core_h_weak", "core_aisc_strong",

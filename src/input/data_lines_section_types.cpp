@@ -1,6 +1,7 @@
 // The lines of SECTIONS and of each pile section type, one value a line,
 // with the blocks that follow them.
 #include "input/data_lines.h"
+#include "input/data_lines_section_fields.h"
 #include "records/pile_section_records.h"
 
 namespace korva {
@@ -8,6 +9,7 @@ namespace korva {
 namespace {
 
 using T = Value_Type;
+using namespace section_lines;
 
 constexpr Data_Field kSectionCount[] = {
     {.name = "n", .meaning = "number of pile sections", .type = T::Integer, .unit = "count", .least = 1,
@@ -58,12 +60,6 @@ constexpr Data_Field kOutsideDiameter[] = {
      .range = "section_dimension"}};
 constexpr Data_Field kWall[] = {
     {.name = "wall thickness", .meaning = "wall thickness", .unit = "dimension", .range = "wall_thickness"}};
-constexpr Data_Field kYield[] = {
-    {.name = "yield stress", .meaning = "yield stress of the steel", .unit = "stress",
-     .range = "steel_yield_stress"}};
-constexpr Data_Field kModulus[] = {
-    {.name = "elastic modulus", .meaning = "elastic modulus of the steel", .unit = "stress",
-     .range = "steel_modulus"}};
 constexpr Data_Field kVoid[] = {
     {.name = "void diameter", .meaning = "diameter of the void", .unit = "dimension", .range = "void_diameter"}};
 constexpr Data_Field kChamfer[] = {
@@ -71,39 +67,13 @@ constexpr Data_Field kChamfer[] = {
 constexpr Data_Field kAcrossFlats[] = {
     {.name = "width across flats", .meaning = "width of the octagon across flats", .unit = "dimension",
      .range = "section_dimension"}};
-constexpr Data_Field kFlangeWidth[] = {
-    {.name = "flange width", .meaning = "flange width", .unit = "dimension", .range = "section_dimension"}};
-constexpr Data_Field kSectionDepth[] = {
-    {.name = "section depth", .meaning = "section depth", .unit = "dimension", .range = "section_dimension"}};
-constexpr Data_Field kFlangeThickness[] = {
-    {.name = "flange thickness", .meaning = "flange thickness", .unit = "dimension", .range = "wall_thickness"}};
-constexpr Data_Field kWebThickness[] = {
-    {.name = "web thickness", .meaning = "web thickness", .unit = "dimension", .range = "wall_thickness"}};
-constexpr Data_Field kShapeCode[] = {
-    {.name = "AISC shape code", .meaning = "AISC shape code: 12 a pipe, any other a flanged shape",
-     .type = T::Integer, .unit = "code"}};
-constexpr Data_Field kSecondCode[] = {
-    {.name = "second code", .meaning = "a second integer (kept, not used)", .type = T::Integer, .unit = "code"}};
-constexpr Data_Field kShapeKind[] = {
-    {.name = "shape kind", .meaning = "the shape's kind (W, HP, Pipe, ...)", .type = T::Text, .unit = "text"}};
-constexpr Data_Field kShapeName[] = {
-    {.name = "shape name", .meaning = "the shape's name (W14X90)", .type = T::Text, .unit = "text"}};
-constexpr Data_Field kArea[] = {{.name = "area", .meaning = "cross-section area", .unit = "area"}};
-constexpr Data_Field kInertia[] = {{.name = "moment of inertia", .meaning = "moment of inertia", .unit = "inertia"}};
-constexpr Data_Field kSectionModulus[] = {
-    {.name = "section modulus", .meaning = "elastic section modulus", .unit = "section_modulus"}};
-
-template <std::size_t N>
-constexpr Data_Line One(std::string_view id, const Data_Field (&field)[N], std::string_view when = {}) {
-    return {.id = id, .meaning = field[0].meaning, .fields = field, .when = when};
-}
 
 constexpr Data_Line kType0[] = {One("length", kLength), One("shear_capacity", kShear), One("depth", kDepth),
                                 One("width", kWidth)};
 constexpr Data_Line kRound[] = {One("length", kLength), One("shear_capacity", kShear), One("diameter", kDiameter)};
 constexpr Data_Line kTube[] = {One("length", kLength),          One("shear_capacity", kShear),
                                One("diameter", kOutsideDiameter), One("wall_thickness", kWall),
-                               One("yield_stress", kYield),       One("elastic_modulus", kModulus)};
+                               One("yield_stress", kSteelYield),       One("elastic_modulus", kSteelModulus)};
 constexpr Data_Line kType6[] = {One("length", kLength), One("shear_capacity", kShear), One("diameter", kDiameter),
                                 One("void_diameter", kVoid)};
 constexpr Data_Line kType7[] = {One("length", kLength), One("shear_capacity", kShear), One("width", kWidth),
@@ -120,14 +90,14 @@ constexpr Data_Line kType12[] = {One("length", kLength), One("shear_capacity_top
 constexpr Data_Line kHPile[] = {One("length", kLength),           One("shear_capacity", kShear),
                                 One("flange_width", kFlangeWidth), One("section_depth", kSectionDepth),
                                 One("flange_thickness", kFlangeThickness), One("web_thickness", kWebThickness),
-                                One("yield_stress", kYield),       One("elastic_modulus", kModulus)};
+                                One("yield_stress", kSteelYield),       One("elastic_modulus", kSteelModulus)};
 constexpr std::string_view kPipeOnly = "only for a pipe (shape code 12)";
 constexpr std::string_view kFlangedOnly = "only for a flanged shape (shape code other than 12)";
 constexpr Data_Line kAISC[] = {
     One("length", kLength),
     One("shear_capacity", kShear),
     One("shape_code", kShapeCode),
-    One("second_code", kSecondCode),
+    One("second_code", kSecondShapeCode),
     {.id = "shape_kind", .meaning = "the shape's kind", .kind = Line_Kind::Text, .fields = kShapeKind},
     {.id = "shape_name", .meaning = "the shape's name", .kind = Line_Kind::Text, .fields = kShapeName},
     One("diameter", kOutsideDiameter, kPipeOnly),
@@ -139,8 +109,8 @@ constexpr Data_Line kAISC[] = {
     One("area", kArea),
     One("moment_of_inertia", kInertia),
     One("section_modulus", kSectionModulus),
-    One("yield_stress", kYield),
-    One("elastic_modulus", kModulus),
+    One("yield_stress", kSteelYield),
+    One("elastic_modulus", kSteelModulus),
 };
 
 constexpr std::string_view kBlocks0[] = {"concrete", "bars", "confinement"};
