@@ -63,11 +63,11 @@ constexpr Data_Field kBarYield[] = {
 constexpr Data_Field kBarModulus[] = {
     {.name = "elastic modulus", .meaning = "elastic modulus of the bars", .unit = "stress",
      .range = "steel_modulus"}};
-constexpr Data_Field kBundles[] = {kCode("bundles", "number of bundles", 0, 0)};
+constexpr Data_Field kBundles[] = {kCode("bundles", "number of bundles")};
 constexpr Data_Field kPerBundle[] = {kCode("bars per bundle", "bars per bundle", 1, 3)};
-constexpr Data_Field kAlongWidth[] = {kCode("along width", "bundles along the width", 0, 0)};
-constexpr Data_Field kAlongDepth[] = {kCode("along depth", "bundles along the depth", 0, 0)};
-constexpr Data_Field kSizeCode[] = {kCode("size code", "bar size code (kept, not used)", 0, 0)};
+constexpr Data_Field kAlongWidth[] = {kCode("along width", "bundles along the width")};
+constexpr Data_Field kAlongDepth[] = {kCode("along depth", "bundles along the depth")};
+constexpr Data_Field kSizeCode[] = {kCode("size code", "bar size code (kept, not used)")};
 constexpr Data_Field kBarDiameter[] = {
     {.name = "bar diameter", .meaning = "bar diameter", .unit = "dimension", .range = "bar_diameter"}};
 constexpr Data_Field kBarArea[] = {
@@ -80,7 +80,7 @@ constexpr Data_Field kOffset[] = {
 constexpr Data_Field kBarCount[] = {kCount("number of bars", 0, kMaxBars)};
 constexpr Data_Field kBar[] = {
     {.name = "bar", .meaning = "bar number", .type = T::Integer, .unit = "count"},
-    kCode("size code", "bar size code (kept, not used)", 0, 0),
+    kCode("size code", "bar size code (kept, not used)"),
     {.name = "diameter", .meaning = "bar diameter", .unit = "dimension"},
     {.name = "area", .meaning = "bar area", .unit = "area"},
     {.name = "x", .meaning = "position across the load, from the pile centre", .unit = "dimension"},
@@ -111,12 +111,12 @@ constexpr std::string_view kConfinedTexts[] = {"unconfined", "confined"};
 constexpr std::string_view kHardeningTexts[] = {"strain_hardening", "no_strain_hardening"};
 constexpr std::string_view kConfined = "only after Confined Section";
 constexpr std::string_view kHardening = "only after Strain Hardening for Longitudinal Reinforcement";
-constexpr Data_Field kKind[] = {kCode("kind", "an odd integer (1) for a spiral, an even one (0) for hoops", 0, 0)};
-constexpr Data_Field kSecond[] = {kCode("second code", "an integer kept, not used (write 0)", 0, 0)};
+constexpr Data_Field kKind[] = {kCode("kind", "an odd integer (1) for a spiral, an even one (0) for hoops")};
+constexpr Data_Field kSecond[] = {kCode("second code", "an integer kept, not used (write 0)")};
 constexpr Data_Field kPerSet[] = {
-    kCode("bars per set", "number of bars in one set of hoops or one spiral turn", 0, 0)};
-constexpr Data_Field kLegsWidth[] = {kCode("legs across width", "hoop legs across the width", 0, 0)};
-constexpr Data_Field kLegsDepth[] = {kCode("legs across depth", "hoop legs across the depth", 0, 0)};
+    kCode("bars per set", "number of bars in one set of hoops or one spiral turn")};
+constexpr Data_Field kLegsWidth[] = {kCode("legs across width", "hoop legs across the width")};
+constexpr Data_Field kLegsDepth[] = {kCode("legs across depth", "hoop legs across the depth")};
 constexpr Data_Field kTieYield[] = {
     {.name = "yield stress", .meaning = "yield stress of the confining bars", .unit = "stress",
      .range = "steel_yield_stress"}};

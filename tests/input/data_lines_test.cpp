@@ -387,5 +387,21 @@ TEST(Data_Lines, SectionsAndChoicesNameWhatExists) {
     for (const Code_Entry& c : PY_Criteria_Lines()) EXPECT_EQ(c.code, ++code);
 }
 
+// A field with limits (least not above most) admits more than one value: a
+// code or count written with 0 and 0 for "no limits" would tell the format
+// tables' readers that only 0 is allowed.
+TEST(Data_Lines, LimitsSpanMoreThanOneValue) {
+    const auto check = [](std::string_view where, std::span<const Data_Line> lines) {
+        for (const Data_Line& line : lines)
+            for (const Data_Field& f : line.fields)
+                if (f.least <= f.most) {
+                    EXPECT_LT(f.least, f.most) << where << ": " << line.id << ": " << f.name;
+                }
+    };
+    for (const Section_Lines& s : Data_Line_Sections()) check(s.keyword, s.lines);
+    for (const Code_Table& t : Code_Tables())
+        for (const Code_Entry& e : t.entries) check(e.name, e.lines);
+}
+
 }  // namespace
 }  // namespace korva
