@@ -3,7 +3,6 @@
 // fails decides the error of the run.
 #include "records/input_records.h"
 #include "records/pile_records.h"
-#include "records/run_records.h"
 #include "records/soil_records.h"
 #include "output/warnings.h"
 #include "soil/py_curve_common.h"
@@ -15,8 +14,6 @@
 namespace korva {
 
 namespace {
-
-bool Lookup_Failed() { return run_state.i_ErrorNumber > 0; }
 
 bool First_Curve_Of_Call(const PY_Site& s) { return s.point == s.first_point && s.side == 1; }
 
@@ -66,11 +63,11 @@ bool Look_Up_Stiff_Clay_Free_Water(PY_Site& site, PY_Parameters& p) {
     p.c_average = first ? p.c : 0.5 * (p.c + previous.c);
     if (site.layer == 1) {
         p.c_average = fn_Cu_Avg_at_Depth_X(site.xv);
-        if (Lookup_Failed()) return Warn_And_Fail(site, warning);
+        if (PY_Lookup_Failed()) return Warn_And_Fail(site, warning);
     }
     previous.c = p.c;
     p.eps50 = fn_Epsilon50_at_Depth_X(site.xv);
-    if (Lookup_Failed()) return Warn_And_Fail(site, warning);
+    if (PY_Lookup_Failed()) return Warn_And_Fail(site, warning);
     Look_Up_Layer_k(site, p, true);
     p.slope_factor_before = previous.F;
     previous.F = Stiff_Clay_Slope_Factor(site.direction, site.net_slope, previous.F, 0.7071067811865476, false);
@@ -90,11 +87,11 @@ bool Look_Up_Stiff_Clay_Above_Water(PY_Site& site, PY_Parameters& p, bool with_k
     if (site.layer == 1) {
         // Only its input check matters: the average is not used.
         fn_Cu_Avg_at_Depth_X(site.xv);
-        if (Lookup_Failed()) return Warn_And_Fail(site, warning);
+        if (PY_Lookup_Failed()) return Warn_And_Fail(site, warning);
     }
     if (!Look_Up_PY_Unit_Weight(site)) return Warn_And_Fail(site, warning);
     p.eps50 = fn_Epsilon50_at_Depth_X(site.xv);
-    if (Lookup_Failed()) return Warn_And_Fail(site, warning);
+    if (PY_Lookup_Failed()) return Warn_And_Fail(site, warning);
     if (with_k) Look_Up_Layer_k(site, p, true);
     p.slope_factor_before = previous.F;
     previous.F = Stiff_Clay_Slope_Factor(site.direction, site.net_slope, previous.F, 0.70710678119, with_k);
@@ -142,7 +139,7 @@ bool Look_Up_Cemented_Silt(PY_Site& site, PY_Parameters& p) {
     if (!Look_Up_PY_Unit_Weight(site)) return false;
     if (!Look_Up_PY_Strength(site, p)) return false;
     p.phi = fn_Phi_at_Depth_X(site.xv);
-    if (Lookup_Failed()) return false;
+    if (PY_Lookup_Failed()) return false;
     p.J = soft_clay_constants.J_SoftClay;
     Look_Up_Layer_k(site, p, false);
     return true;

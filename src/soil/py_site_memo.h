@@ -17,8 +17,8 @@
 namespace korva {
 
 struct PY_Looked_Up_Site {
-    long long solution = 0;  // the depth memo's solution it was kept in (0: none)
-    const void* criterion = nullptr;
+    long long solution = 0;  // the depth memo's solution it was kept in
+    const PY_Criterion_Row* criterion = nullptr;
     int layer = 0;
     double x = 0.0, xv = 0.0;
     double b = 0.0, gamma = 0.0, pm = 1.0, ym = 1.0;
@@ -35,7 +35,7 @@ extern Array1<PY_Looked_Up_Site, kMaxNodeSlots> py_looked_up_sites;
 // the site's looked-up values and the records set back as the step left
 // them; nullptr when there are none, or outside a pass that reads the depth
 // memo back.
-inline const PY_Parameters* Recall_Looked_Up_Site(const void* criterion, PY_Site& site) {
+inline const PY_Parameters* Recall_Looked_Up_Site(const PY_Criterion_Row* criterion, PY_Site& site) {
     if (!Depth_Values_Read() || site.point < 1 || site.point > kMaxNodeSlots) return nullptr;
     const PY_Looked_Up_Site& k = py_looked_up_sites(site.point);
     if (k.solution != depth_value_memo.i_Solution || k.criterion != criterion || k.layer != site.layer ||
@@ -59,7 +59,7 @@ inline const PY_Parameters* Recall_Looked_Up_Site(const void* criterion, PY_Site
 // Keeps what the step just found at the site, in the pass that writes the
 // depth memo's answers down; `answers_before` is its count of answers before
 // the step.
-inline void Keep_Looked_Up_Site(const void* criterion, const PY_Site& site, const PY_Parameters& parameters,
+inline void Keep_Looked_Up_Site(const PY_Criterion_Row* criterion, const PY_Site& site, const PY_Parameters& parameters,
                                 int answers_before) {
     if (!Depth_Values_Written() || site.point < 1 || site.point > kMaxNodeSlots) return;
     PY_Looked_Up_Site& k = py_looked_up_sites(site.point);

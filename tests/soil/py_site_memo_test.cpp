@@ -62,8 +62,8 @@ struct PY_Site_Memo_Test : ::testing::Test {
         s.xv = site.xv;
         return s;
     }
-    int criterion = 0;
-    int other_criterion = 0;
+    PY_Criterion_Row criterion{"SoftClay", nullptr, nullptr, nullptr, nullptr, false, false};
+    PY_Criterion_Row other_criterion{"Sand    ", nullptr, nullptr, nullptr, nullptr, false, false};
     PY_Site site;
     PY_Parameters parameters;
 };
