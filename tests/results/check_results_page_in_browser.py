@@ -47,6 +47,19 @@ def fail(message):
     failures.append(message)
 
 
+# What stops a check short: a browser that does not answer, a file or a run
+# that fails. Each check script reports it as one failure.
+STOPPED_BY = (OSError, RuntimeError, TimeoutError, EOFError, ValueError, KeyError, subprocess.SubprocessError)
+
+
+def print_failures(found, most=40):
+    """The first `most` failures, and how many more there were."""
+    for f in found[:most]:
+        print(f)
+    if len(found) > most:
+        print("... and %d more" % (len(found) - most))
+
+
 class Browser:
     """Chromium with the DevTools protocol on file descriptors 3 (commands
     in) and 4 (replies and events out), messages ended by a zero byte."""
@@ -344,14 +357,13 @@ def main():
         tab = Tab(browser)
         for name, d, page in pages:
             check_run(tab, name, d, page)
-    except (OSError, RuntimeError, TimeoutError, EOFError, ValueError, KeyError, subprocess.SubprocessError) as e:
+    except STOPPED_BY as e:
         fail("check stopped: %r" % (e,))
     finally:
         if browser:
             browser.close()
         shutil.rmtree(scratch, ignore_errors=True)
-    for f in failures[:40]:
-        print(f)
+    print_failures(failures)
     return 1 if failures else 0
 
 

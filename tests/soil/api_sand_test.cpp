@@ -15,10 +15,10 @@ namespace {
 
 using namespace korva_test;
 
-// One API sand layer 0..1200 in (US), b = 24 in, gamma' = 0.03 pci,
-// phi = 35 deg, k = 100 pci, ground at the pile head.
-void Set_US_API_Sand() {
-    Reset_Soil_Records(1);
+// One API sand layer 0..1200 (inches in US runs), b = 24, gamma' = 0.03,
+// phi = 35 deg, no k given, ground at the pile head, in the run's units.
+void Set_API_Sand(int units) {
+    Reset_Soil_Records(units);
     Set_Plain_Pile(24.0, 1200.0);
     Layer_Values v;
     v.code = 7;
@@ -27,6 +27,11 @@ void Set_US_API_Sand() {
     v.gamma_top = v.gamma_bottom = 0.03;
     v.phi_top = v.phi_bottom = 35.0;
     Set_Layer(1, v);
+}
+
+// The same in US units with k = 100 pci.
+void Set_US_API_Sand() {
+    Set_API_Sand(1);
     korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 100.0;
 }
 
@@ -120,15 +125,7 @@ TEST(APISand, DefaultKFollowsTheTable) {
 TEST(APISand, DefaultKInGenericUnitsIsRuntimeError13) {
     for (int units : {0, 3}) {
         for (void (*criterion)(int) : {korva::Compute_PY_API_Sand, korva::Compute_PY_Sand_Reese}) {
-            Reset_Soil_Records(units);
-            Set_Plain_Pile(24.0, 1200.0);
-            Layer_Values v;
-            v.code = 7;
-            v.top = 0.0;
-            v.bottom = 1200.0;
-            v.gamma_top = v.gamma_bottom = 0.03;
-            v.phi_top = v.phi_bottom = 35.0;
-            Set_Layer(1, v);
+            Set_API_Sand(units);
             Set_Nodes({60.0}, {0.0});
             const Captured out = Capture([&] { criterion(1); });
             EXPECT_EQ(korva::run_state.i_ErrorNumber, 213) << units;

@@ -214,16 +214,13 @@ def main():
                 measured["bench_native_ms"]))
         for e in tab.errors():
             fail("page: %s" % e)
-    except (OSError, RuntimeError, TimeoutError, EOFError, ValueError, KeyError, subprocess.SubprocessError) as e:
+    except driver.STOPPED_BY as e:
         fail("check stopped: %r" % (e,))
     finally:
         if browser:
             browser.close()
         shutil.rmtree(scratch, ignore_errors=True)
-    for f in failures[:40]:
-        print(f)
-    if len(failures) > 40:
-        print("... and %d more" % (len(failures) - 40))
+    driver.print_failures(failures)
     return 1 if failures else 0
 
 

@@ -352,7 +352,7 @@ def main():
             check_examples(page, korva, source, scratch)
         for e in page.errors():
             fail(e)
-    except (OSError, RuntimeError, TimeoutError, EOFError, ValueError, KeyError, subprocess.SubprocessError) as e:
+    except driver.STOPPED_BY as e:
         fail("check stopped: %r" % (e,))
     finally:
         if browser:
