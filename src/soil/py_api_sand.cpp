@@ -75,8 +75,7 @@ void API_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, dou
     Add_PY_Value(h, "Pus", c.r.shallow, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Pud", c.r.deep, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Pu", c.r.governing, 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5);
     Add_PY_Text(h, "");
     // The same note as Reese sand's, broken into lines of its own.
     if (s.stop_layers_above > 0) {

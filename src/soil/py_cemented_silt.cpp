@@ -216,8 +216,7 @@ void Cemented_Silt_Heading(const PY_Site& s, const Heading_Values& h, const Ceme
         Add_PY_Value(out, "Yur", k.Yur, 5, PY_Unit::Length);
         Add_PY_Value(out, "Pur", k.Pu, 5, PY_Unit::Force_Per_Length);
     }
-    Add_PY_Value(out, "p-multiplier", s.pm, 5);
-    Add_PY_Value(out, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(out, s, 5);
     Set_PY_Plot_Labels(out, s, "Cemented silt", "cemented c-phi");
 }
 

@@ -27,17 +27,13 @@ PY_Error Check_Elastic_Subgrade(double k, double ym, PY_Status& status) {
 namespace {
 
 void Add_Elastic_Subgrade_Heading(PY_Heading& h, const PY_Site& site, double k) {
-    const bool us = PY_US_Units(site);
     h.title = "p-y Curve for Elastic Subgrade";
     Add_PY_Depth_Lines(h, site, 10);
     // The diameter in the length unit in every run, millimetres never.
     Add_PY_Value(h, "Pile diameter", site.b, 3, PY_Unit::Length);
     Add_PY_Value(h, "Elastic subgrade modulus", k, 3, PY_Unit::Subgrade_Modulus);
-    Add_PY_Value(h, "p-multiplier", site.pm, 5);
-    Add_PY_Value(h, "y-multiplier", site.ym, 5);
-    h.line7 = us ? "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. "
-                 : "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for elastic subgrade" : "y(m),  p(kN/m),  for elastic subgrade";
+    Add_PY_Multipliers(h, site, 5);
+    Set_PY_Plot_Labels(h, site, "elastic subgrade", "elastic subgrade", kPYPlotLabelsSpacedInches);
 }
 
 }  // namespace
@@ -49,11 +45,7 @@ void PY_Elastic_Subgrade(const PY_Site& site, const PY_Parameters& p, PY_Kept_Cu
     if (Check_Elastic_Subgrade(k, site.ym, curve.status) != PY_Error::None) return;
     // The slope of the line carries the p-multiplier.
     const double K = site.pm * k * site.b;
-    if (site.want == PY_Want::Modulus) {
-        curve.Es = K / site.ym;
-        curve.has_modulus = true;
-        return;
-    }
+    if (Give_PY_Modulus(site, curve, [&] { return K / site.ym; })) return;
     Set_PY_Points(curve, 1.0, site.ym, [&site](int j) { return Elastic_Subgrade_Printed_Deflection(site.b, j); },
                   [K](double y) { return K * y; });
     if (site.want == PY_Want::Block) Add_Elastic_Subgrade_Heading(curve.heading, site, k);

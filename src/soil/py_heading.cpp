@@ -42,6 +42,15 @@ void Add_PY_Direction(PY_Heading& h) { Add_PY_Heading_Line(h).kind = PY_Line_Kin
 
 void Add_PY_Table(PY_Heading& h) { Add_PY_Heading_Line(h).kind = PY_Line_Kind::Table; }
 
+void Add_PY_Multipliers(PY_Heading& h, const PY_Site& s, int decimals, int label_width) {
+    const auto padded = [label_width](std::string label) {
+        if (static_cast<int>(label.size()) < label_width) label.resize(static_cast<std::size_t>(label_width), ' ');
+        return label;
+    };
+    Add_PY_Value(h, padded("p-multiplier"), s.pm, decimals);
+    Add_PY_Value(h, padded("y-multiplier"), s.ym, decimals);
+}
+
 double PY_Long_Length(const PY_Site& s, double x) { return PY_US_Units(s) ? x / 12.0 : x; }
 
 void Add_PY_Slope_Angles(PY_Heading& h, const PY_Site& s) {
@@ -63,13 +72,14 @@ void Add_PY_Padded_Site_Lines(PY_Heading& h, const PY_Site& s, double b) {
     else Add_PY_Value(h, "Pile diameter                  ", b * 1000.0, 3, PY_Unit::Short_Length);
 }
 
-void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil) {
+void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil,
+                        const PY_Plot_Label_Form& form) {
     const bool us = PY_US_Units(s);
     h.line7 = "Line 7:  ";
     h.line7 += curve;
-    h.line7 += us ? " p-y curve depth (in)" : " p-y curve depth (m)";
+    h.line7 += us ? form.us_depth : form.si_depth;
     h.line7 += ", no. p-y points on curve no. ";
-    h.line8_tail = us ? "y(in), p(lb/in), for " : "y(m),  p(kN/m),  for ";
+    h.line8_tail = us ? form.us_tail : form.si_tail;
     h.line8_tail += soil;
 }
 

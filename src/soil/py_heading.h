@@ -24,6 +24,11 @@ void Add_PY_Direction(PY_Heading& h);
 // Where the table of points goes, when lines follow it.
 void Add_PY_Table(PY_Heading& h);
 
+// The p-multiplier and y-multiplier lines, with `decimals` (five in most
+// criteria, three in some), their labels padded with blanks to `label_width`
+// where a criterion has always aligned them.
+void Add_PY_Multipliers(PY_Heading& h, const PY_Site& s, int decimals, int label_width = 0);
+
 // A depth in the report's long-length unit: feet in US runs.
 double PY_Long_Length(const PY_Site& s, double x);
 
@@ -39,6 +44,23 @@ void Add_PY_Padded_Site_Lines(PY_Heading& h, const PY_Site& s, double b);
 // "Line 7:  <curve> p-y curve depth (in), no. p-y points on curve no. " ((m)
 // in SI) and the Line 8 tail "y(in), p(lb/in), for <soil>" ("y(m),  p(kN/m),
 // for <soil>" in SI, with two blanks after each comma).
-void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil);
+// A few criteria write the depth unit or the Line 8 tail their own way: the
+// pieces around the names are data.
+struct PY_Plot_Label_Form {
+    const char* us_depth;
+    const char* si_depth;
+    const char* us_tail;
+    const char* si_tail;
+};
+inline constexpr PY_Plot_Label_Form kPYPlotLabels{" p-y curve depth (in)", " p-y curve depth (m)",
+                                                  "y(in), p(lb/in), for ", "y(m),  p(kN/m),  for "};
+// A blank before the comma after "(in)".
+inline constexpr PY_Plot_Label_Form kPYPlotLabelsSpacedInches{" p-y curve depth (in) ", " p-y curve depth (m)",
+                                                              "y(in), p(lb/in), for ", "y(m),  p(kN/m),  for "};
+// That blank, and blanks between the symbols and their units in Line 8.
+inline constexpr PY_Plot_Label_Form kPYPlotLabelsSpaced{" p-y curve depth (in) ", " p-y curve depth (m)",
+                                                        "y (in), p (lb/in), for ", "y (m),  p (kN/m),  for "};
+void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil,
+                        const PY_Plot_Label_Form& form = kPYPlotLabels);
 
 }  // namespace korva

@@ -134,8 +134,7 @@ void Hybrid_Heading(const PY_Site& s, const PY_Parameters& p, const Hybrid_Lique
     }
     Add_PY_Value(h, "Upper limit for Pu", c.Pcap * (us ? kHybridLbPerInPerKNPerM : 1.0), 3,
                  PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5);
     Add_PY_Text(h, "");
     if (s.layer != 1) {
         Add_PY_Text(h, "The depth of the p-y curve was normalized to the initial vertical stress divided ");
@@ -171,11 +170,9 @@ void PY_Hybrid_Liquefied_Sand(const PY_Site& s, const PY_Parameters& p, PY_Kept_
     in.below_first_layer = s.layer != 1;
     in.us = us;
     const Hybrid_Liquefied_Sand_Curve c = Build_Hybrid_Liquefied_Sand_Curve(in);
-    if (s.want == PY_Want::Modulus) {
-        curve.Es = Hybrid_Liquefied_Sand_Modulus(c, std::fabs(s.y) / s.ym, s.pm, s.ym, us);
-        curve.has_modulus = true;
+    if (Give_PY_Modulus(s, curve,
+                        [&] { return Hybrid_Liquefied_Sand_Modulus(c, std::fabs(s.y) / s.ym, s.pm, s.ym, us); }))
         return;
-    }
     const double length = us ? 1.0 / 0.0254 : 1.0;  // metres to the run's unit
     const double force = us ? kHybridLbPerInPerKNPerM : 1.0;
     for (int j = 1; j <= 17; ++j) {

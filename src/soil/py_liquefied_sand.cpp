@@ -39,8 +39,7 @@ void Liquefied_Sand_Heading(const PY_Site& s, const Liquefied_Sand_Curve& c, PY_
     Add_PY_Value(h, "Pd", c.law.Pd, 5);
     Add_PY_Value(h, "Upper limit on P", c.Pcap, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Yu", c.Yu, 5, PY_Unit::Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5);
     Add_PY_Text(h, "");
     if (s.layer != 1) {
         Add_PY_Text(h, "The depth of the p-y curve was equated to the initial vertical stress divided ");
@@ -66,11 +65,7 @@ void PY_Liquefied_Sand(const PY_Site& s, const PY_Parameters&, PY_Kept_Curve&, P
     in.below_first_layer = s.layer != 1;
     in.us = PY_US_Units(s);
     const Liquefied_Sand_Curve c = Build_Liquefied_Sand_Curve(in);
-    if (s.want == PY_Want::Modulus) {
-        curve.Es = Liquefied_Sand_Modulus(c, std::fabs(s.y), s.pm, s.ym);
-        curve.has_modulus = true;
-        return;
-    }
+    if (Give_PY_Modulus(s, curve, [&] { return Liquefied_Sand_Modulus(c, std::fabs(s.y), s.pm, s.ym); })) return;
     for (int j = 1; j <= 17; ++j) {
         double y = 0.0, p = 0.0;
         Liquefied_Sand_Point(c, j, y, p);

@@ -32,8 +32,7 @@ void Loess_Heading(const PY_Site& s, const Loess_Values& v, PY_Heading& h) {
     Add_PY_Value(h, "p_u0                            ", v.pu0, 3, PY_Unit::Stress);
     Add_PY_Value(h, "p_u                             ", v.pu, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Number of Cycles of Loading     ", std::trunc(s.cycles), 0, "cycles");
-    Add_PY_Value(h, "p-multiplier                    ", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier                    ", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5, 32);
     Set_PY_Plot_Labels(h, s, "Loess", "Loess");
 }
 
@@ -79,11 +78,7 @@ double Loess_Deflection(const Loess_Curve& k, int j) { return kPrintedRatios[j -
 void PY_Loess(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
     Begin_PY_Curve(curve);
     const Loess_Values v = Build_Loess_Curve(p.qc, s.x, s.b, s.cycles, s.units);
-    if (s.want == PY_Want::Modulus) {
-        curve.Es = (s.pm / s.ym) * Loess_Secant(v.curve, std::fabs(s.y) / s.ym);
-        curve.has_modulus = true;
-        return;
-    }
+    if (Give_PY_Modulus(s, curve, [&] { return (s.pm / s.ym) * Loess_Secant(v.curve, std::fabs(s.y) / s.ym); })) return;
     Set_PY_Points(curve, s.pm, s.ym, [&v](int j) { return Loess_Deflection(v.curve, j); },
                   [&v](double y) { return Loess_p(v.curve, y); });
     if (s.want == PY_Want::Block) Loess_Heading(s, v, curve.heading);

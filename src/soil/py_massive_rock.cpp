@@ -205,14 +205,11 @@ void Add_Massive_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Param
     Add_PY_Value(h, k.p_ud <= k.p_us ? "p_u (deep conditions control)" : "p_u (shallow conditions control)", k.pu, 3,
                  fpl);
     Add_PY_Value(h, "K_i", k.Ki, 3, stress);
-    Add_PY_Value(h, "p-multiplier", site.pm, 5);
-    Add_PY_Value(h, "y-multiplier", site.ym, 5);
+    Add_PY_Multipliers(h, site, 5);
     Add_PY_Text(h, "");
     Add_PY_Text(h, k.option2 ? "Computation Option 2: Input value for rock mass modulus used in computations."
                              : "Computation Option 1: Rock mass modulus value computed internally.");
-    h.line7 = us ? "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. "
-                 : "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. ";
-    h.line8_tail = us ? "y (in), p (lb/in), for Massive Rock" : "y (m),  p (kN/m),  for Massive Rock";
+    Set_PY_Plot_Labels(h, site, "Massive rock", "Massive Rock", kPYPlotLabelsSpaced);
 }
 
 }  // namespace
@@ -223,11 +220,9 @@ void PY_Massive_Rock(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve&
     if (Check_Massive_Rock_Before_Modulus(site, p, r, curve.status) != PY_Error::None) return;
     if (Check_Massive_Rock_Moduli(site, p, r, curve.status) != PY_Error::None) return;
     const Massive_Rock_Curve k = Massive_Rock_Curve_For(site, p, r);
-    if (site.want == PY_Want::Modulus) {
-        curve.Es = Massive_Rock_Secant_Modulus(k, std::fabs(site.y) / site.ym, site.pm, site.ym);
-        curve.has_modulus = true;
+    if (Give_PY_Modulus(site, curve,
+                        [&] { return Massive_Rock_Secant_Modulus(k, std::fabs(site.y) / site.ym, site.pm, site.ym); }))
         return;
-    }
     Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Massive_Rock_Printed_Deflection(k, j); },
                   [&k](double y) { return Massive_Rock_p(k, y); });
     if (site.want == PY_Want::Block) Add_Massive_Rock_Heading(curve.heading, site, p, r, k);

@@ -10,113 +10,146 @@ namespace korva {
 
 namespace {
 
-void Report_Meaningless(const PY_Criterion_Row& row, const PY_Site& site, const char* property, double value) {
-    Report_Meaningless_Soil_Property(site.layer, row.name, property, value, site.xv);
+// Which line of the input an error names before its block.
+enum class Line_At_Fault {
+    Own,          // none here: the layer line, or the block names its own
+    Unit_Weight,  // the first property line with a negative unit weight
+    Strength,     // the property line of a strength the curve cannot use
+    Slope,        // the ground slope or pile batter line
+    Modulus,      // the property line of the layer's k that fails `usable`
+    Property,     // the property line whose `column` fails `usable`
+};
+
+using Soil_Column = Array1<double, kMaxSoilPoints> Soil_Property_Profiles::*;
+
+bool Is_krm(double krm) { return krm > 0.0 && krm <= 0.01; }
+bool Is_Below_Half(double nu) { return nu < 0.5; }
+
+// An error's line at fault, and, for a property that makes its criterion
+// meaningless (Input Data Error 45), the property's name.
+struct PY_Error_Row {
+    PY_Error error;
+    Line_At_Fault line;
+    Soil_Column column = nullptr;
+    bool (*usable)(double) = nullptr;
+    const char* meaningless = nullptr;
+};
+
+constexpr PY_Error_Row kErrorRows[] = {
+    {PY_Error::Pile_Width, Line_At_Fault::Own, nullptr, nullptr, "pile width"},
+    {PY_Error::Unit_Weight, Line_At_Fault::Unit_Weight, nullptr, nullptr, "effective unit weight"},
+    {PY_Error::J_Factor, Line_At_Fault::Property, &Soil_Property_Profiles::SoilJ, Is_Not_Negative, "J factor"},
+    {PY_Error::Y_Multiplier, Line_At_Fault::Own, nullptr, nullptr, "y-multiplier"},
+    {PY_Error::Soft_Clay_Cohesion, Line_At_Fault::Strength},
+    {PY_Error::Soft_Clay_J_Cohesion, Line_At_Fault::Strength},
+    {PY_Error::Stiff_Clay_Free_Water_Cohesion, Line_At_Fault::Strength},
+    {PY_Error::Stiff_Clay_No_Free_Water_Cohesion, Line_At_Fault::Strength},
+    {PY_Error::Stiff_Clay_k_Cohesion, Line_At_Fault::Strength},
+    {PY_Error::Clay_Subgrade_Modulus, Line_At_Fault::Modulus, nullptr, Is_Positive, "subgrade modulus k"},
+    {PY_Error::Clay_Epsilon50, Line_At_Fault::Property, &Soil_Property_Profiles::SoilEpsilon50, Is_Positive,
+     "strain at 50 % of strength"},
+    {PY_Error::Cemented_Silt_Cohesion, Line_At_Fault::Strength},
+    {PY_Error::Cemented_Silt_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi, Is_Positive},
+    {PY_Error::Cemented_Silt_Slope_At_Friction_Angle, Line_At_Fault::Slope},
+    {PY_Error::Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi, Is_Friction_Angle,
+     "friction angle"},
+    {PY_Error::Subgrade_Modulus, Line_At_Fault::Modulus, nullptr, Is_Not_Negative, "subgrade modulus k"},
+    {PY_Error::Reese_Sand_Zero_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi,
+     Is_Positive},
+    {PY_Error::Reese_Sand_Slope, Line_At_Fault::Slope},
+    {PY_Error::API_Sand_Zero_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi,
+     Is_Positive},
+    {PY_Error::API_Sand_Slope, Line_At_Fault::Slope},
+    {PY_Error::Weak_Rock_Strength, Line_At_Fault::Strength},
+    {PY_Error::Weak_Rock_Strength_Below_Top, Line_At_Fault::Strength},
+    {PY_Error::Weak_Rock_Krm, Line_At_Fault::Property, &Soil_Property_Profiles::RockKrm, Is_krm},
+    {PY_Error::Weak_Rock_Modulus, Line_At_Fault::Modulus, nullptr, Is_Positive, "initial modulus of rock Eir"},
+    {PY_Error::Vuggy_Limestone_Strength, Line_At_Fault::Property, &Soil_Property_Profiles::SoilCu, Is_Positive,
+     "uniaxial compressive strength"},
+    {PY_Error::Massive_Rock_Strength, Line_At_Fault::Property, &Soil_Property_Profiles::RockQu, Is_Positive,
+     "uniaxial compressive strength of intact rock"},
+    {PY_Error::Massive_Rock_Poisson_Low, Line_At_Fault::Property, &Soil_Property_Profiles::RockNu, Is_Positive},
+    {PY_Error::Massive_Rock_Poisson_High, Line_At_Fault::Property, &Soil_Property_Profiles::RockNu, Is_Below_Half},
+    {PY_Error::Massive_Rock_Modulus_Negative, Line_At_Fault::Property, &Soil_Property_Profiles::RockEm,
+     Is_Not_Negative},
+    {PY_Error::Massive_Rock_Intact_Modulus, Line_At_Fault::Property, &Soil_Property_Profiles::RockEi,
+     Is_Not_Negative, "intact rock modulus"},
+    {PY_Error::Elastic_Subgrade_Modulus, Line_At_Fault::Property, &Soil_Property_Profiles::SoilEs, Is_Not_Negative,
+     "elastic subgrade modulus"},
+};
+
+void Name_Line_At_Fault(const PY_Error_Row& row, int layer) {
+    switch (row.line) {
+    case Line_At_Fault::Own:
+        return;
+    case Line_At_Fault::Unit_Weight:
+        return Name_Unit_Weight_Line(layer);
+    case Line_At_Fault::Strength:
+        return Name_Strength_Line(layer);
+    case Line_At_Fault::Slope:
+        return Name_Slope_Line();
+    case Line_At_Fault::Modulus:
+        return Name_Modulus_Line(layer, row.usable);
+    case Line_At_Fault::Property:
+        return Name_Property_Line(layer, soil_property_profiles.*row.column, row.usable);
+    }
+}
+
+const PY_Error_Row* Error_Row(PY_Error error) {
+    for (const PY_Error_Row& row : kErrorRows) {
+        if (row.error == error) return &row;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_Status& status) {
     const int layer = site.layer;
+    if (const PY_Error_Row* fault = Error_Row(status.error)) {
+        Name_Line_At_Fault(*fault, layer);
+        if (fault->meaningless != nullptr) {
+            return Report_Meaningless_Soil_Property(layer, row.name, fault->meaningless, status.value, site.xv);
+        }
+    }
     switch (status.error) {
-    case PY_Error::None:
-        return;
-    case PY_Error::Pile_Width:
-        return Report_Meaningless(row, site, "pile width", status.value);
-    case PY_Error::Unit_Weight:
-        Name_Unit_Weight_Line(layer);
-        return Report_Meaningless(row, site, "effective unit weight", status.value);
-    case PY_Error::J_Factor:
-        Name_Property_Line(layer, soil_property_profiles.SoilJ, Is_Not_Negative);
-        return Report_Meaningless(row, site, "J factor", status.value);
-    case PY_Error::Soft_Clay_Cohesion:
-        Name_Strength_Line(layer);
-        return Report_Soft_Clay_Zero_Cohesion();
-    case PY_Error::Soft_Clay_J_Cohesion:
-        Name_Strength_Line(layer);
-        return Report_Soft_Clay_J_Zero_Cohesion();
-    case PY_Error::Soft_Clay_No_Epsilon50:
-        run_state.i_ErrorNumber = 237;
-        return;
-    case PY_Error::Soft_Clay_J_No_Epsilon50:
-        run_state.i_ErrorNumber = 238;
-        return;
-    case PY_Error::Soft_Clay_Modulus_NaN:
-        return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
+    case PY_Error::Soft_Clay_Cohesion: return Report_Soft_Clay_Zero_Cohesion();
+    case PY_Error::Soft_Clay_J_Cohesion: return Report_Soft_Clay_J_Zero_Cohesion();
+    case PY_Error::Soft_Clay_No_Epsilon50: run_state.i_ErrorNumber = 237; return;
+    case PY_Error::Soft_Clay_J_No_Epsilon50: run_state.i_ErrorNumber = 238; return;
+    case PY_Error::Soft_Clay_Modulus_NaN: return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
     case PY_Error::Soft_Clay_J_Modulus_NaN:
         return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
-    case PY_Error::Stiff_Clay_Free_Water_Cohesion:
-        Name_Strength_Line(layer);
-        return Report_Stiff_Clay_Free_Water_Zero_Cohesion();
-    case PY_Error::Stiff_Clay_No_Free_Water_Cohesion:
-        Name_Strength_Line(layer);
-        return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(false);
-    case PY_Error::Stiff_Clay_k_Cohesion:
-        Name_Strength_Line(layer);
-        return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(true);
-    case PY_Error::Clay_Subgrade_Modulus:
-        Name_Modulus_Line(layer, Is_Positive);
-        return Report_Meaningless(row, site, "subgrade modulus k", status.value);
-    case PY_Error::Clay_Epsilon50:
-        Name_Property_Line(layer, soil_property_profiles.SoilEpsilon50, Is_Positive);
-        return Report_Meaningless(row, site, "strain at 50 % of strength", status.value);
-    case PY_Error::Cemented_Silt_Cohesion:
-        Name_Strength_Line(layer);
-        return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
-    case PY_Error::Cemented_Silt_Friction_Angle:
-        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
-        return Report_Cemented_Silt_Zero_Friction_Angle();
+    case PY_Error::Stiff_Clay_Free_Water_Cohesion: return Report_Stiff_Clay_Free_Water_Zero_Cohesion();
+    case PY_Error::Stiff_Clay_No_Free_Water_Cohesion: return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(false);
+    case PY_Error::Stiff_Clay_k_Cohesion: return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(true);
+    case PY_Error::Cemented_Silt_Cohesion: return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
+    case PY_Error::Cemented_Silt_Friction_Angle: return Report_Cemented_Silt_Zero_Friction_Angle();
     case PY_Error::Cemented_Silt_Slope_Above_Friction_Angle:
         return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer);
     case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
-        Name_Slope_Line();
         return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
-    case PY_Error::Cemented_Silt_No_Shape:
-        return Report_Cemented_Silt_No_Shape(site, status.heading);
-    case PY_Error::Friction_Angle:
-        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Friction_Angle);
-        return Report_Meaningless(row, site, "friction angle", status.value);
-    case PY_Error::Subgrade_Modulus:
-        Name_Modulus_Line(layer, Is_Not_Negative);
-        return Report_Meaningless(row, site, "subgrade modulus k", status.value);
-    case PY_Error::Sand_No_Default_k:
-        return Report_Sand_No_Default_k();
-    case PY_Error::Reese_Sand_Zero_Friction_Angle:
-        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
-        return Report_Reese_Sand_Zero_Friction_Angle();
-    case PY_Error::Reese_Sand_Slope:
-        Name_Slope_Line();
-        return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
+    case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);
+    case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k();
+    case PY_Error::Reese_Sand_Zero_Friction_Angle: return Report_Reese_Sand_Zero_Friction_Angle();
+    case PY_Error::Reese_Sand_Slope: return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
     case PY_Error::Reese_Sand_Modulus_NaN:
         return Report_Reese_Sand_Modulus_Not_A_Number(status.limiting, layer, site.point, site.xv, status.value);
-    case PY_Error::API_Sand_Zero_Friction_Angle:
-        Name_Property_Line(layer, soil_property_profiles.SoilPhi, Is_Positive);
-        return Report_API_Sand_Zero_Friction_Angle(layer);
-    case PY_Error::API_Sand_Slope:
-        Name_Slope_Line();
-        return Report_API_Sand_Slope_Too_Steep(layer, status.value);
-    case PY_Error::Y_Multiplier: return Report_Meaningless(row, site, "y-multiplier", status.value);
-    case PY_Error::Weak_Rock_Strength: return Report_Weak_Rock_Error(row, site, status);
-    case PY_Error::Weak_Rock_Strength_Below_Top: return Report_Weak_Rock_Error(row, site, status);
-    case PY_Error::Weak_Rock_Krm: return Report_Weak_Rock_Error(row, site, status);
-    case PY_Error::Weak_Rock_Modulus: return Report_Weak_Rock_Error(row, site, status);
-    case PY_Error::Weak_Rock_Yrm: return Report_Weak_Rock_Error(row, site, status);
-    case PY_Error::Vuggy_Limestone_Strength:
-        Name_Property_Line(layer, soil_property_profiles.SoilCu, Is_Positive);
-        return Report_Meaningless(row, site, "uniaxial compressive strength", status.value);
-    case PY_Error::Massive_Rock_Strength: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Poisson_Depth: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Poisson_Range: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Poisson_Low: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Poisson_High: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Modulus_Depth: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Modulus_Range: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Modulus_Negative: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_No_Modulus: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Massive_Rock_Intact_Modulus: return Report_Massive_Rock_Error(row, site, status);
-    case PY_Error::Elastic_Subgrade_Modulus:
-        Name_Property_Line(layer, soil_property_profiles.SoilEs, Is_Not_Negative);
-        return Report_Meaningless(row, site, "elastic subgrade modulus", status.value);
+    case PY_Error::API_Sand_Zero_Friction_Angle: return Report_API_Sand_Zero_Friction_Angle(layer);
+    case PY_Error::API_Sand_Slope: return Report_API_Sand_Slope_Too_Steep(layer, status.value);
+    case PY_Error::Weak_Rock_Strength:
+    case PY_Error::Weak_Rock_Strength_Below_Top:
+    case PY_Error::Weak_Rock_Krm:
+    case PY_Error::Weak_Rock_Yrm: return Report_Weak_Rock_Error(site, status);
+    case PY_Error::Massive_Rock_Poisson_Depth:
+    case PY_Error::Massive_Rock_Poisson_Range:
+    case PY_Error::Massive_Rock_Poisson_Low:
+    case PY_Error::Massive_Rock_Poisson_High:
+    case PY_Error::Massive_Rock_Modulus_Depth:
+    case PY_Error::Massive_Rock_Modulus_Range:
+    case PY_Error::Massive_Rock_Modulus_Negative:
+    case PY_Error::Massive_Rock_No_Modulus: return Report_Massive_Rock_Error(site, status);
+    default: return;
     }
 }
 

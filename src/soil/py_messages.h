@@ -22,7 +22,8 @@ void Report_Soft_Clay_Modulus_Not_A_Number(bool limiting, int node);
 void Report_Soft_Clay_J_Modulus_Not_A_Number(bool limiting, int node);
 
 // The blocks of the rock criteria (py_rock_messages.cpp).
-void Report_Weak_Rock_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_Status& status);
-void Report_Massive_Rock_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_Status& status);
+// The line of the input at fault is named before (Report_PY_Error).
+void Report_Weak_Rock_Error(const PY_Site& site, const PY_Status& status);
+void Report_Massive_Rock_Error(const PY_Site& site, const PY_Status& status);
 
 }  // namespace korva

@@ -41,8 +41,7 @@ void Piedmont_Heading(const PY_Site& s, const PY_Parameters& p, const Piedmont_C
     Add_PY_Padded_Site_Lines(h, s, k.b);
     Add_Field_Test(h, s, p.field_test, p.field_value);
     Add_PY_Value(h, "Initial p-y Modulus from Field Tests", k.Ei, 3, PY_Unit::Stress_Per_Length);
-    Add_PY_Value(h, "p-multiplier                        ", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier                        ", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5, 36);
     Set_PY_Plot_Labels(h, s, "Piedmont residual", "Piedmont residual soil");
 }
 
@@ -93,11 +92,7 @@ double Piedmont_Modulus(const Piedmont_Curve& k, double y, double pm, double ym)
 void PY_Piedmont_Residual(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve& curve) {
     Begin_PY_Curve(curve);
     const Piedmont_Curve k = Build_Piedmont_Curve(Piedmont_Ei(p.field_test, p.field_value, s.units), s.b);
-    if (s.want == PY_Want::Modulus) {
-        curve.Es = Piedmont_Modulus(k, std::fabs(s.y) / s.ym, s.pm, s.ym);
-        curve.has_modulus = true;
-        return;
-    }
+    if (Give_PY_Modulus(s, curve, [&] { return Piedmont_Modulus(k, std::fabs(s.y) / s.ym, s.pm, s.ym); })) return;
     Set_PY_Points(curve, s.pm, s.ym, [&k](int j) { return Piedmont_Deflection(k, j); },
                   [&k](double y) { return Piedmont_p(k, y); });
     if (s.want == PY_Want::Block) Piedmont_Heading(s, p, k, curve.heading);

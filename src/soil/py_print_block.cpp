@@ -1,6 +1,8 @@
 #include "soil/py_print_block.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
@@ -67,6 +69,15 @@ void Write_PY_Line8(double y, double p, int j, const std::string& tail) {
 
 namespace {
 
+// The label of each plain unit, in the order of PY_Unit from Long_Length to
+// Subgrade_Modulus.
+constexpr std::string Unit_Labels::* kPlainUnits[] = {
+    &Unit_Labels::UnitLongLength, &Unit_Labels::UnitLength,     &Unit_Labels::UnitShortLength,
+    &Unit_Labels::UnitForcePerLength, &Unit_Labels::UnitStress, &Unit_Labels::UnitSoilStress,
+    &Unit_Labels::UnitUnitWeight, &Unit_Labels::UnitSubgradeModulus};
+static_assert(std::size(kPlainUnits) ==
+              static_cast<std::size_t>(static_cast<int>(PY_Unit::Subgrade_Modulus) - static_cast<int>(PY_Unit::Long_Length) + 1));
+
 const std::string& Unit_Label(PY_Unit unit) {
     static const std::string none;
     const Unit_Labels& u = unit_labels;
@@ -74,22 +85,6 @@ const std::string& Unit_Label(PY_Unit unit) {
     case PY_Unit::None:
     case PY_Unit::Text:
         return none;
-    case PY_Unit::Long_Length:
-        return u.UnitLongLength;
-    case PY_Unit::Length:
-        return u.UnitLength;
-    case PY_Unit::Short_Length:
-        return u.UnitShortLength;
-    case PY_Unit::Force_Per_Length:
-        return u.UnitForcePerLength;
-    case PY_Unit::Stress:
-        return u.UnitStress;
-    case PY_Unit::Soil_Stress:
-        return u.UnitSoilStress;
-    case PY_Unit::Unit_Weight:
-        return u.UnitUnitWeight;
-    case PY_Unit::Subgrade_Modulus:
-        return u.UnitSubgradeModulus;
     case PY_Unit::Stress_Per_Length: {
         static std::string composed;
         composed = Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength);
@@ -100,8 +95,9 @@ const std::string& Unit_Label(PY_Unit unit) {
         modulus = Trim_Right(u.UnitForcePerLength) + Trim_Right(u.UnitSlash) + Trim_Right(u.UnitLength);
         return modulus;
     }
+    default:
+        return u.*kPlainUnits[static_cast<int>(unit) - static_cast<int>(PY_Unit::Long_Length)];
     }
-    return none;
 }
 
 std::string Heading_Field(const PY_Heading_Line& line) {

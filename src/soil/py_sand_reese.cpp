@@ -80,8 +80,7 @@ void Reese_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, d
     Add_PY_Value(h, "Yu = 3b/80", k.Yu, 4, PY_Unit::Length);
     Add_PY_Value(h, "Pu = A Ps", k.Pu, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Maximum Es value", k.kz, 3, PY_Unit::Force_Per_Length_Per_Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5);
     Add_PY_Text(h, "");
     // The same note as API sand's, broken into lines of its own.
     if (s.stop_layers_above > 0) {

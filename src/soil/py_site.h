@@ -294,6 +294,17 @@ struct PY_Curve {
     PY_Heading heading;  // PY_Want::Block only
 };
 
+// Where only the secant modulus is wanted: sets it from `Es_of()` and
+// returns true, and the criterion is done; else false, and it goes on to
+// its points.
+template <class Modulus>
+bool Give_PY_Modulus(const PY_Site& s, PY_Curve& curve, Modulus Es_of) {
+    if (s.want != PY_Want::Modulus) return false;
+    curve.Es = Es_of();
+    curve.has_modulus = true;
+    return true;
+}
+
 // The seventeen printed points (ym y_j, pm p(y_j)), j = 1 to 17, of the
 // deflections y_of(j) and resistances p_of(y).
 template <class Deflection, class Resistance>

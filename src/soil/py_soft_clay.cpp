@@ -15,27 +15,17 @@ namespace {
 [[gnu::noinline]] void Soft_Clay_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
                        const Soft_Clay_Curve& k, PY_Heading& h) {
     const bool us = PY_US_Units(s);
-    const bool cyclic_count = s.cycles >= 2.0;
     const double b = s.b, gamma = s.gamma, c = p.c, J = p.J;
-    h.title = cyclic_count ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
-                           : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading";
+    h.title = s.cycles >= 2.0 ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"
+                              : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading";
     Set_PY_Plot_Labels(h, s, "Soft clay", "soft clay");
     Add_Soft_Clay_Heading_Top(h, s, z);
     Add_PY_Value(h, "Average effective unit weight", gamma, 5, PY_Unit::Subgrade_Modulus);
     if (us) Add_PY_Value(h, "Average effective unit weight", gamma * 1728.0, 3, PY_Unit::Unit_Weight);
     Add_PY_Value(h, "Undrained cohesion", c, 3, PY_Unit::Stress);
     if (us) Add_PY_Value(h, "Undrained cohesion", c * 144.0, 3, PY_Unit::Soil_Stress);
-    Add_PY_Value(h, "Epsilon_50", eps50, 4);
-    Add_PY_Value(h, "J (default value)", J, 4);
-    Add_PY_Value(h, "Transition depth Xr", PY_Long_Length(s, k.Xr), 3, PY_Unit::Long_Length);
     const double Np_flat = 3.0 + gamma * z / c + J * z / b;
-    Add_PY_Value(h, "Static pu_s for flat ground", c * b * Np_flat, 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "Static pu_d for flat ground", 9.0 * c * b, 3, PY_Unit::Force_Per_Length);
-    Add_Soft_Clay_y50_And_Multipliers(h, s, k);
-    if (cyclic_count) Add_PY_Value(h, "Number of cycles of loading", s.cycles, 0, "cycles");
-    Add_Soft_Clay_Slope_Factors(h, f);
-    Add_PY_Value(h, "Positive-y, static pu", k.pu, 3, PY_Unit::Force_Per_Length);
-    if (cyclic_count) Add_PY_Value(h, "Positive-y, cyclic pu", k.pc, 3, PY_Unit::Force_Per_Length);
+    Add_Soft_Clay_Heading_Body(h, s, kSoftClayHeading, k, f, eps50, J, c * b * Np_flat, 9.0 * c * b);
 }
 
 }  // namespace

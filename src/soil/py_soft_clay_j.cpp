@@ -22,10 +22,9 @@ constexpr double kCyclicDeflections[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0
 [[gnu::noinline]] void Soft_Clay_J_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
                          const Soft_Clay_Curve& k, PY_Heading& h) {
     const bool us = PY_US_Units(s);
-    const bool cyclic_count = s.cycles >= 2.0;
     const double b = s.b, gamma = s.gamma, c = p.c, J = p.J;
-    h.title = cyclic_count ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
-                           : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading";
+    h.title = s.cycles >= 2.0 ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"
+                              : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading";
     const std::string unit = us ? "(in)" : "(m)";
     h.line7 = s.num_sides == 2 ? "Line 7:  API soft clay p-y curve depth " + unit + ", no. p-y points on curve no. "
                                : "Line 7:  API soft clay p-y curve depth " + unit + ", no. points on p-y curve no. ";
@@ -38,16 +37,8 @@ constexpr double kCyclicDeflections[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0
         Add_PY_Value(h, "Average effective unit weight", gamma, 5, PY_Unit::Subgrade_Modulus);
         Add_PY_Value(h, "Undrained cohesion", c, 3, PY_Unit::Stress);
     }
-    Add_PY_Value(h, "Epsilon_50", eps50, 3);
-    Add_PY_Value(h, "J parameter", J, 3);
-    Add_PY_Value(h, "pu_s", Matlock_Shallow_Resistance(c, gamma, J, b, z), 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "pu_d", 9.0 * c * b, 3, PY_Unit::Force_Per_Length);
-    Add_Soft_Clay_y50_And_Multipliers(h, s, k);
-    // A whole number too wide for the field fills it with asterisks.
-    if (cyclic_count) Add_PY_Field(h, "Number of cycles of loading", s.cycles, PY_Form::I_Or_Stars, 12, 0);
-    Add_Soft_Clay_Slope_Factors(h, f);
-    Add_PY_Value(h, "pu_static", k.pu, 3, PY_Unit::Force_Per_Length);
-    if (cyclic_count) Add_PY_Value(h, "pu_cyclic", k.pc, 3, PY_Unit::Force_Per_Length);
+    Add_Soft_Clay_Heading_Body(h, s, kSoftClayJHeading, k, f, eps50, J, Matlock_Shallow_Resistance(c, gamma, J, b, z),
+                               9.0 * c * b);
 }
 
 }  // namespace

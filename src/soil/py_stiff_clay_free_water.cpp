@@ -95,8 +95,7 @@ void Stiff_Clay_Free_Water_Heading(const PY_Site& s, const Curve& k, double c, d
     Add_PY_Value(h, "pcd", k.r.pcd, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "pc", k.r.pc, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "pu", cyclic ? k.r.pu_cyclic : k.r.pu_static, 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5);
     Add_PY_Value(h, "Sloping Ground Factor", F, 3);
     if (cyclic) Add_PY_Value(h, "Number of Cycles of Loading", s.cycles, 0, "cycles");
     Set_PY_Plot_Labels(h, s, "Stiff clay with free water",
@@ -126,16 +125,8 @@ void PY_Stiff_Clay_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Kept_
     double eps50 = p.eps50;
     if (eps50 <= 0.0 && cls >= 0) eps50 = Stiff_Clay_Default_Epsilon50(cls);
     // Generic units have no defaults: the curve needs both values.
-    if (!(k > 0.0)) {
-        status.error = PY_Error::Clay_Subgrade_Modulus;
-        status.value = k;
-        return;
-    }
-    if (!(eps50 > 0.0)) {
-        status.error = PY_Error::Clay_Epsilon50;
-        status.value = eps50;
-        return;
-    }
+    if (!(k > 0.0)) return (void)Fail_PY_Check(status, PY_Error::Clay_Subgrade_Modulus, k);
+    if (!(eps50 > 0.0)) return (void)Fail_PY_Check(status, PY_Error::Clay_Epsilon50, eps50);
 
     const double z = Clay_Equivalent_Depth(Clay_Equivalent_Depth_At(s));
     const double F = Stiff_Clay_Slope_Factor(s.direction, s.net_slope, p.slope_factor_before, 0.7071067811865476,
@@ -143,11 +134,9 @@ void PY_Stiff_Clay_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Kept_
     const double F_used = std::fabs(s.net_slope) > 1e-20 ? F : 1.0;
     const Curve k_curve = Build_Stiff_Clay_Free_Water_Curve(c, p.c_average, s.gamma, s.b, z, s.z0, k, eps50, F_used,
                                                             s.cyclic);
-    if (s.want == PY_Want::Modulus) {
-        curve.Es = Stiff_Clay_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.pm, s.ym);
-        curve.has_modulus = true;
+    if (Give_PY_Modulus(s, curve,
+                        [&] { return Stiff_Clay_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.pm, s.ym); }))
         return;
-    }
     Set_PY_Points(curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_Free_Water_Deflection(k_curve, j); },
                   [&k_curve](double y) { return Stiff_Clay_Free_Water_p(k_curve, y); });
     if (s.want == PY_Want::Block)

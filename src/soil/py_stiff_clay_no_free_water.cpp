@@ -76,8 +76,7 @@ void Add_Resistances(PY_Heading& h, const PY_Site& s, const Heading_Values& v, c
     Add_PY_Value(h, "Pcd", k.pcd, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "Pu", k.pu, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "y50", k.y50, y50_decimals, PY_Unit::Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 5);
-    Add_PY_Value(h, "y-multiplier", s.ym, 5);
+    Add_PY_Multipliers(h, s, 5);
     Add_PY_Value(h, "Sloping Ground Factor", v.F, 3);
 }
 
@@ -152,21 +151,13 @@ void Stiff_Clay_No_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Curve
     double eps50 = p.eps50;
     if (eps50 <= 0.0 && cls >= 0) eps50 = Stiff_Clay_Default_Epsilon50(cls);
     // Generic units have no default: y50 must still be positive.
-    if (!(eps50 > 0.0)) {
-        status.error = PY_Error::Clay_Epsilon50;
-        status.value = eps50;
-        return;
-    }
+    if (!(eps50 > 0.0)) return (void)Fail_PY_Check(status, PY_Error::Clay_Epsilon50, eps50);
     double k = 0.0;
     if (with_k) {
         k = p.k;
         if (p.k_top == 0.0 && cls >= 0)
             k = Stiff_Clay_Default_k(cls, s.cyclic, s.units, Stiff_Clay_Table::No_Free_Water);
-        if (!(k > 0.0)) {
-            status.error = PY_Error::Clay_Subgrade_Modulus;
-            status.value = k;
-            return;
-        }
+        if (!(k > 0.0)) return (void)Fail_PY_Check(status, PY_Error::Clay_Subgrade_Modulus, k);
     }
 
     Heading_Values v;
@@ -178,11 +169,10 @@ void Stiff_Clay_No_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Curve
     v.F = std::fabs(s.net_slope) > 1e-20 ? F : 1.0;
     const Curve k_curve = Build_Stiff_Clay_No_Free_Water_Curve(c, s.gamma, s.b, v.z, s.z0, k, eps50, v.F, s.cycles,
                                                                with_k, s.cyclic);
-    if (s.want == PY_Want::Modulus) {
-        curve.Es = Stiff_Clay_No_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.b, s.pm, s.ym);
-        curve.has_modulus = true;
+    if (Give_PY_Modulus(s, curve, [&] {
+            return Stiff_Clay_No_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.b, s.pm, s.ym);
+        }))
         return;
-    }
     Set_PY_Points(curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_No_Free_Water_Deflection(k_curve, j); },
                   [&k_curve](double y) { return Stiff_Clay_No_Free_Water_p(k_curve, y); });
     if (s.want != PY_Want::Block) return;

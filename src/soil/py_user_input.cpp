@@ -80,8 +80,7 @@ void Add_User_PY_Heading(PY_Heading& h, const PY_Site& site) {
     Add_PY_Depth_Lines(h, site, 12);
     Add_PY_Pile_Diameter(h, site);
     // The multipliers with three decimals, where other criteria show five.
-    Add_PY_Value(h, "p-multiplier", site.pm, 3);
-    Add_PY_Value(h, "y-multiplier", site.ym, 3);
+    Add_PY_Multipliers(h, site, 3);
     Set_PY_Plot_Labels(h, site, "User-input", "user-input p-y curve");
 }
 
@@ -89,11 +88,10 @@ void Add_User_PY_Heading(PY_Heading& h, const PY_Site& site) {
 
 void PY_User_Input(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve& /*kept*/, PY_Curve& curve) {
     Begin_PY_Curve(curve);
-    if (site.want == PY_Want::Modulus) {
-        curve.Es = User_PY_Secant_Modulus(p, site.xv, std::fabs(site.y) / site.ym, site.pm, site.ym);
-        curve.has_modulus = true;
+    if (Give_PY_Modulus(site, curve, [&] {
+            return User_PY_Secant_Modulus(p, site.xv, std::fabs(site.y) / site.ym, site.pm, site.ym);
+        }))
         return;
-    }
     Set_PY_Points(curve, site.pm, site.ym, [&site](int j) { return User_PY_Printed_Deflection(site.b, j); },
                   [&p, &site](double y) { return User_PY_p(p, site.xv, y); });
     if (site.want == PY_Want::Block) Add_User_PY_Heading(curve.heading, site);

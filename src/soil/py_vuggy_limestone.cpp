@@ -65,8 +65,7 @@ void Add_Vuggy_Limestone_Heading(PY_Heading& h, const PY_Site& site, const Vuggy
     Add_PY_Depth_Lines(h, site, 12);
     Add_PY_Pile_Diameter(h, site);
     Add_PY_Value(h, "Uniaxial compressive strength", 2.0 * k.su, 3, PY_Unit::Stress);
-    Add_PY_Value(h, "p-multiplier", site.pm, 5);
-    Add_PY_Value(h, "y-multiplier", site.ym, 5);
+    Add_PY_Multipliers(h, site, 5);
     Set_PY_Plot_Labels(h, site, "Vuggy limestone", "vuggy limestone rock");
 }
 
@@ -76,11 +75,10 @@ void PY_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& p, PY_Kept_Cur
     Begin_PY_Curve(curve);
     if (Check_Vuggy_Limestone(site, p, curve.status) != PY_Error::None) return;
     const Vuggy_Limestone_Curve k = Vuggy_Limestone_Curve_For(p.c, site.b, site.gamma, site.z0);
-    if (site.want == PY_Want::Modulus) {
-        curve.Es = Vuggy_Limestone_Secant_Modulus(k, std::fabs(site.y_pile) / site.ym, site.pm, site.ym);
-        curve.has_modulus = true;
+    if (Give_PY_Modulus(site, curve, [&] {
+            return Vuggy_Limestone_Secant_Modulus(k, std::fabs(site.y_pile) / site.ym, site.pm, site.ym);
+        }))
         return;
-    }
     Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Vuggy_Limestone_Printed_Deflection(k, j); },
                   [&k](double y) { return Vuggy_Limestone_p(k, y); });
     if (site.want == PY_Want::Block) Add_Vuggy_Limestone_Heading(curve.heading, site, k);

@@ -108,8 +108,7 @@ void Add_Weak_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Paramete
     Add_PY_Value(h, "Yrm", k.yrm, 5, PY_Unit::Length);
     Add_PY_Field(h, "Y_A", k.yA, PY_Form::ES, 12, 5, PY_Unit::Length);
     Add_PY_Value(h, "Pu", k.pur, 3, PY_Unit::Force_Per_Length);
-    Add_PY_Value(h, "p-multiplier", site.pm, 5);
-    Add_PY_Value(h, "y-multiplier", site.ym, 5);
+    Add_PY_Multipliers(h, site, 5);
     Add_PY_Table(h);
     Add_PY_Text(h, "");
     Set_PY_Plot_Labels(h, site, "Weak rock", "weak rock");

@@ -109,16 +109,29 @@ void Add_Soft_Clay_Heading_Top(PY_Heading& h, const PY_Site& s, double z) {
     else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
 }
 
-void Add_Soft_Clay_y50_And_Multipliers(PY_Heading& h, const PY_Site& s, const Soft_Clay_Curve& k) {
+void Add_Soft_Clay_Heading_Body(PY_Heading& h, const PY_Site& s, const Soft_Clay_Heading_Form& form,
+                                const Soft_Clay_Curve& k, const Soft_Clay_Slope& f, double eps50, double J,
+                                double pu_s, double pu_d) {
+    const bool cyclic_count = s.cycles >= 2.0;
+    Add_PY_Value(h, "Epsilon_50", eps50, form.property_decimals);
+    Add_PY_Value(h, form.J_label, J, form.property_decimals);
+    if (form.transition_depth) {
+        Add_PY_Value(h, "Transition depth Xr", PY_Long_Length(s, k.Xr), 3, PY_Unit::Long_Length);
+    }
+    Add_PY_Value(h, form.pu_s_label, pu_s, 3, PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, form.pu_d_label, pu_d, 3, PY_Unit::Force_Per_Length);
     Add_PY_Value(h, "y_50", k.y50, 5, PY_Unit::Length);
-    Add_PY_Value(h, "p-multiplier", s.pm, 3);
-    Add_PY_Value(h, "y-multiplier", s.ym, 3);
-}
-
-void Add_Soft_Clay_Slope_Factors(PY_Heading& h, const Soft_Clay_Slope& f) {
+    Add_PY_Multipliers(h, s, 3);
+    if (cyclic_count && form.whole_cycles) {
+        Add_PY_Field(h, "Number of cycles of loading", s.cycles, PY_Form::I_Or_Stars, 12, 0);
+    } else if (cyclic_count) {
+        Add_PY_Value(h, "Number of cycles of loading", s.cycles, 0, "cycles");
+    }
     Add_PY_Value(h, "Positive-y Sloping Ground Factor", f.f_plus, 3);
     Add_PY_Value(h, "Negative-y Sloping Ground Factor", f.f_minus, 3);
     Add_PY_Value(h, "Sloping Ground Factor", f.F, 3);
+    Add_PY_Value(h, form.pu_static_label, k.pu, 3, PY_Unit::Force_Per_Length);
+    if (cyclic_count) Add_PY_Value(h, form.pu_cyclic_label, k.pc, 3, PY_Unit::Force_Per_Length);
 }
 
 }  // namespace korva

@@ -137,9 +137,28 @@ inline void Finish_Soft_Clay_Curve(const PY_Site& s, const Soft_Clay_Curve& k, c
 // The heading lines both criteria begin with: layer, depths, angles,
 // direction of movement and pile diameter.
 void Add_Soft_Clay_Heading_Top(PY_Heading& h, const PY_Site& s, double z);
-// Their lines of y50 and the two multipliers (three decimals), and of the
-// sloping-ground factors of the two directions and the one taken.
-void Add_Soft_Clay_y50_And_Multipliers(PY_Heading& h, const PY_Site& s, const Soft_Clay_Curve& k);
-void Add_Soft_Clay_Slope_Factors(PY_Heading& h, const Soft_Clay_Slope& f);
+// What the two criteria print differently below the soil's weight and
+// strength: labels, decimals and two lines only one of them has.
+struct Soft_Clay_Heading_Form {
+    int property_decimals;  // of epsilon_50 and J
+    const char* J_label;
+    bool transition_depth;  // the line of Xr
+    const char* pu_s_label;
+    const char* pu_d_label;
+    bool whole_cycles;  // the count as a whole number without unit, asterisks when too wide
+    const char* pu_static_label;
+    const char* pu_cyclic_label;
+};
+inline constexpr Soft_Clay_Heading_Form kSoftClayHeading{
+    4, "J (default value)", true, "Static pu_s for flat ground", "Static pu_d for flat ground", false,
+    "Positive-y, static pu", "Positive-y, cyclic pu"};
+inline constexpr Soft_Clay_Heading_Form kSoftClayJHeading{3, "J parameter", false, "pu_s", "pu_d", true,
+                                                          "pu_static", "pu_cyclic"};
+// Those lines: epsilon_50 and J, the ultimate resistances, y50 and the
+// multipliers (three decimals), the cycles when cyclic, the sloping-ground
+// factors of the two directions and the one taken, and pu.
+void Add_Soft_Clay_Heading_Body(PY_Heading& h, const PY_Site& s, const Soft_Clay_Heading_Form& form,
+                                const Soft_Clay_Curve& k, const Soft_Clay_Slope& f, double eps50, double J,
+                                double pu_s, double pu_d);
 
 }  // namespace korva
