@@ -9,8 +9,8 @@
 # Usage: tests/soil/byte_compare_with_base.sh BASE_KORVA NEW_KORVA
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-base="$(realpath "$1")"
-new="$(realpath "$2")"
+base_korva="$(realpath "$1")"
+new_korva="$(realpath "$2")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -65,7 +65,7 @@ run_pair() {  # name input
     mkdir -p "$d"
     cp "$input" "$d/in.txt"
     for which in base new; do
-        local exe="$base"; [ $which = new ] && exe="$new"
+        local exe="$base_korva"; [ $which = new ] && exe="$new_korva"
         (cd "$d" && timeout 120 "$exe" in.txt --quiet >"$which.stdout" 2>"$which.stderr"; echo $? >"$which.rc")
         for k in report plot messages; do
             if [ -f "$d/in.$k.txt" ]; then mv "$d/in.$k.txt" "$d/$which.$k"; else : >"$d/$which.$k"; fi
@@ -81,6 +81,44 @@ run_pair() {  # name input
     return $bad
 }
 
+# Fixtures with one property line changed, for the error blocks of the p-y
+# criteria that no fixture raises: "file|line as it is|line as it becomes".
+mutations=(
+    "valid_soil_weak_rock_us.txt|130 300 50000 30 0.0005|130 0 50000 30 0.0005"
+    "valid_soil_weak_rock_us.txt|130 400 80000 50 0.0003|130 0 80000 50 0.0003"
+    "valid_soil_weak_rock_us.txt|130 400 80000 50 0.0003|130 400 80000 50 0.05"
+    "valid_soil_weak_rock_us.txt|130 400 80000 50 0.0003|130 400 80000 50 0"
+    "valid_soil_weak_rock_us.txt|130 400 80000 50 0.0003|130 400 0 50 0.0003"
+    "valid_soil_massive_rock_us.txt|140 6000 10 0.25 50 1800000 0|140 6000 10 0.6 50 1800000 0"
+    "valid_soil_massive_rock_us.txt|140 6000 10 0.25 50 1800000 0|140 6000 10 -0.2 50 1800000 0"
+    "valid_soil_massive_rock_us.txt|140 6000 10 0.25 50 1800000 0|140 6000 10 0.25 50 0 0"
+    "valid_soil_massive_rock_us.txt|140 6000 10 0.25 50 1800000 0|140 6000 10 0.25 50 1800000 -900000"
+    "valid_soil_massive_rock_us.txt|140 6000 10 0.25 50 1800000 0|140 0 10 0.25 50 1800000 0"
+    "valid_soil_soft_clay_us.txt|55 1100 0.01|55 0 0.01"
+    "valid_soil_soft_clay_us.txt|55 1100 0.01|55 1100 0"
+    "valid_soil_soft_clay_j_us.txt|||"
+    "valid_soil_stiff_clay_free_water_us.txt|||"
+    "valid_soil_stiff_clay_no_free_water_us.txt|||"
+    "valid_soil_stiff_clay_no_free_water_k_us.txt|||"
+    "valid_soil_cemented_silt_us.txt|115 700 36 0 150|115 0 36 0 150"
+    "valid_soil_cemented_silt_us.txt|115 700 36 0 150|115 700 0 0 150"
+    "valid_soil_cemented_silt_us.txt|115 700 36 0 150|115 0 0 0 150"
+)
+
+# The bottom strength of the first layer set to zero, for the clay
+# fixtures, whose layers each have a top and a bottom property line.
+zero_bottom_strength() {
+    python3 - "$1" "$2" <<'PY'
+import sys
+lines = open(sys.argv[1], encoding="latin-1").read().split("\n")
+j = [l.strip().upper() for l in lines].index("SOIL LAYERS") + 4
+f = lines[j].split()
+f[1] = "0"
+lines[j] = " ".join(f)
+open(sys.argv[2], "w", encoding="latin-1").write("\n".join(lines))
+PY
+}
+
 total=0; failed=0; printed=0
 : >"$work/with_py_blocks"; : >"$work/with_errors"; : >"$work/titles"
 for f in "${inputs[@]}"; do
@@ -90,6 +128,18 @@ for f in "${inputs[@]}"; do
         total=$((total + 1)); printed=$((printed + 1))
         run_pair "$name.printed" "$work/printed.txt" || failed=$((failed + 1))
     fi
+done
+n=0
+for m in "${mutations[@]}"; do
+    IFS="|" read -r file from to <<<"$m"
+    n=$((n + 1)); total=$((total + 1))
+    if [ -z "$from" ]; then
+        zero_bottom_strength "$root/tests/data/$file" "$work/mutated.txt"
+    else
+        python3 -c 'import sys; s=open(sys.argv[1],encoding="latin-1").read(); assert sys.argv[2] in s, sys.argv[2]; open(sys.argv[4],"w",encoding="latin-1").write(s.replace(sys.argv[2],sys.argv[3],1))' \
+            "$root/tests/data/$file" "$from" "$to" "$work/mutated.txt" || { echo "MUTATION FAILED: $m"; failed=$((failed + 1)); continue; }
+    fi
+    run_pair "mutated_$n" "$work/mutated.txt" || failed=$((failed + 1))
 done
 echo "runs: $total ($printed of them copies with PrintPYCurves YES), differing: $failed"
 echo "runs with printed p-y blocks (Line 7 records): $(wc -l <"$work/with_py_blocks")"
