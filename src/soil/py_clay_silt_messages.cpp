@@ -16,6 +16,40 @@ namespace {
 constexpr PY_Message_Files kReportFirst = PY_Message_Files::Report_Then_Runtime;
 constexpr PY_Message_Files kRuntimeFirst = PY_Message_Files::Runtime_Then_Report;
 
+// The two blocks of a ground slope the cemented silt cannot stand: one
+// layout, each its own words.
+struct Slope_Block {
+    int word;
+    const char* title;
+    const char* cause;
+    const char* layer_lead;  // the layer number and a full stop follow
+    const char* problem[2];
+    const char* solution[2];
+};
+
+constexpr Slope_Block kSlopeAboveFriction{
+    223,
+    "**** Runtime Error No. 23 ****",
+    "A runtime error occurred due to the input ground slope angle being greater ",
+    "than the angle of friction for cemented silt for layer ",
+    {"Problem:  The angle of the ground slope can not be greater than the angle of ",
+     "          friction for cemented silt."},
+    {"Solution: Set the value for slope angle to be less than the angle of friction ",
+     "          or convert the layer into an equivalent strength clay layer."}};
+constexpr Slope_Block kSlopeAtFriction{
+    111,
+    "**** Input Data Error No. 11 ****",
+    "An error was detected in the input data when computing a p-y.",
+    "curve using the criteria for silt for layer ",
+    {"Problem:  The angle of the ground slope can not be greater ",
+     "than the internal friction angle of cohesionless silt."},
+    {"Solution:  Set the value for slope angle to be less than ", "the angle of friction."}};
+
+void Write_Cemented_Silt_Slope_Block(const Slope_Block& b, int layer) {
+    Write_PY_Message({kRuntimeFirst, b.word}, {b.title, "", b.cause, b.layer_lead + Format_I0(layer) + ".", "",
+                                               b.problem[0], b.problem[1], "", b.solution[0], b.solution[1], ""});
+}
+
 }  // namespace
 
 void Report_Stiff_Clay_Free_Water_Zero_Cohesion() {
@@ -60,24 +94,11 @@ void Report_Cemented_Silt_Zero_Friction_Angle() {
 }
 
 void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer) {
-    Write_PY_Message({kRuntimeFirst, 223},
-                     {"**** Runtime Error No. 23 ****", "",
-                      "A runtime error occurred due to the input ground slope angle being greater ",
-                      "than the angle of friction for cemented silt for layer " + Format_I0(layer) + ".", "",
-                      "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                      "          friction for cemented silt.", "",
-                      "Solution: Set the value for slope angle to be less than the angle of friction ",
-                      "          or convert the layer into an equivalent strength clay layer.", ""});
+    Write_Cemented_Silt_Slope_Block(kSlopeAboveFriction, layer);
 }
 
 void Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(int layer) {
-    Write_PY_Message({kRuntimeFirst, 111},
-                     {"**** Input Data Error No. 11 ****", "",
-                      "An error was detected in the input data when computing a p-y.",
-                      "curve using the criteria for silt for layer " + Format_I0(layer) + ".", "",
-                      "Problem:  The angle of the ground slope can not be greater ",
-                      "than the internal friction angle of cohesionless silt.", "",
-                      "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
+    Write_Cemented_Silt_Slope_Block(kSlopeAtFriction, layer);
 }
 
 void Report_Loess_Cycles_Out_Of_Range(int layer, double N) {

@@ -82,7 +82,8 @@ run_pair() {  # name input
 }
 
 # Fixtures with one property line changed, for the error blocks of the p-y
-# criteria that no fixture raises: "file|line as it is|line as it becomes".
+# criteria that no fixture raises: "file|text as it is|text as it becomes"
+# (\n for a line break).
 mutations=(
     "valid_soil_weak_rock_us.txt|130 300 50000 30 0.0005|130 0 50000 30 0.0005"
     "valid_soil_weak_rock_us.txt|130 400 80000 50 0.0003|130 0 80000 50 0.0003"
@@ -103,6 +104,8 @@ mutations=(
     "valid_soil_cemented_silt_us.txt|115 700 36 0 150|115 0 36 0 150"
     "valid_soil_cemented_silt_us.txt|115 700 36 0 150|115 700 0 0 150"
     "valid_soil_cemented_silt_us.txt|115 700 36 0 150|115 0 0 0 150"
+    "valid_soil_cemented_silt_us.txt|PILE BATTER AND SLOPE\\n0|PILE BATTER AND SLOPE\\n40"
+    "valid_soil_cemented_silt_us.txt|PILE BATTER AND SLOPE\\n0|PILE BATTER AND SLOPE\\n33"
 )
 
 # The bottom strength of the first layer set to zero, for the clay
@@ -136,7 +139,7 @@ for m in "${mutations[@]}"; do
     if [ -z "$from" ]; then
         zero_bottom_strength "$root/tests/data/$file" "$work/mutated.txt"
     else
-        python3 -c 'import sys; s=open(sys.argv[1],encoding="latin-1").read(); assert sys.argv[2] in s, sys.argv[2]; open(sys.argv[4],"w",encoding="latin-1").write(s.replace(sys.argv[2],sys.argv[3],1))' \
+        python3 -c 'import sys; a, b = (x.replace("\\n", "\n") for x in sys.argv[2:4]); s=open(sys.argv[1],encoding="latin-1").read(); assert a in s, a; open(sys.argv[4],"w",encoding="latin-1").write(s.replace(a,b,1))' \
             "$root/tests/data/$file" "$from" "$to" "$work/mutated.txt" || { echo "MUTATION FAILED: $m"; failed=$((failed + 1)); continue; }
     fi
     run_pair "mutated_$n" "$work/mutated.txt" || failed=$((failed + 1))
