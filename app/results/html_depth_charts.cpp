@@ -243,9 +243,12 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
     const std::vector<Layer> layers = Layers_Of(r);
     const Depth_Range range = Node_Depths(r);
     Append_Section_Start(out, "depth", "Results against depth");
-    Append_Paragraph(out, "lead",
-                     "Depth below the pile head. Point at a line to read its values; click a case in the legend to "
-                     "bring it forward, and again to show all.");
+    Append_Paragraph(out, "lead", "Depth below the pile head.");
+    Append_Paragraph(out, "screen-hint",
+                     "Point at a line to read its values; click a case in the legend to bring it forward, and again "
+                     "to show all.");
+    out += "<p class=\"screen-hint\"><label class=\"print-choice\"><input type=\"checkbox\" id=\"print-nodes\"> "
+           "Print the node tables with the page</label></p>";
     out += Case_Legend(r, false);
     out += "<div class=\"depth-scroll\"><div class=\"depth-row\"><figure class=\"depth-chart\">";
     Append_Soil_Column(out, r, layers, range);

@@ -1,11 +1,12 @@
 // The input on the results page, as the engine read it: the report's echo
 // of the options, the pile, the soil layers with every parameter, the loads
-// and each computed section's dimensions, materials and bars, with a drawing
-// of a round section and its bars. The page then stands alone as a record
+// and each computed section's dimensions, materials and bars, as tables in
+// the page's units, with a drawing of a round section and its bars. The page then stands alone as a record
 // of the calculation.
 #include <algorithm>
 #include <cmath>
 
+#include "results/html_input_tables.h"
 #include "results/html_page.h"
 #include "results/html_text.h"
 #include "results/text_fields.h"
@@ -77,7 +78,7 @@ Round_Section Section_Shape(const Input_Echo& block) {
 }
 
 // The section to scale in a square of 200 units, bars where the report puts them.
-void Append_Section_Drawing(std::string& out, const Round_Section& s, int number) {
+void Append_Section_Drawing(std::string& out, const Run_Results& r, const Round_Section& s, int number) {
     const double radius = s.diameter / 2;
     const double scale = 90.0 / radius;
     out += "<figure class=\"cross-section\"><svg viewBox=\"0 0 200 200\" role=\"img\" aria-label=\"Cross-section of "
@@ -98,21 +99,13 @@ void Append_Section_Drawing(std::string& out, const Round_Section& s, int number
         out += "/>";
     }
     out += "</svg><figcaption>";
-    std::string caption = "Diameter " + Shown_Text(s.diameter);
-    if (!s.unit.empty()) caption += " " + s.unit;
-    if (std::isfinite(s.wall)) caption += ", wall " + Shown_Text(s.wall) + (s.unit.empty() ? "" : " " + s.unit);
+    const Shown_Unit shown = Echo_Shown_Unit(r.units.code, "Diameter", s.unit, s.diameter);
+    const std::string unit = shown.unit.empty() ? "" : " " + shown.unit;
+    std::string caption = "Diameter " + Shown_Text(s.diameter * shown.factor) + unit;
+    if (std::isfinite(s.wall)) caption += ", wall " + Shown_Text(s.wall * shown.factor) + unit;
     if (!s.bars.empty()) caption += ", " + std::to_string(s.bars.size()) + (s.bars.size() == 1 ? " bar" : " bars");
     Append_Html_Escaped(out, caption);
     out += "</figcaption></figure>";
-}
-
-void Append_Lines(std::string& out, const std::vector<std::string>& lines) {
-    out += "<pre class=\"echo\">";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += '\n';
-        Append_Html_Escaped(out, lines[i]);
-    }
-    out += "</pre>";
 }
 
 }  // namespace
@@ -121,9 +114,9 @@ void Append_Input(std::string& out, const Run_Results& r) {
     if (r.input_echo.empty()) return;
     Append_Section_Start(out, "input", "Input as the engine read it");
     Append_Paragraph(out, "lead",
-                     "The report's own statement of what the run read, in the units of the input: options, pile, "
-                     "soil layers with every parameter, loads, and the dimensions, materials and bars of each "
-                     "computed section.");
+                     "What the run read, as the report states it, in the page's units: options, pile, soil "
+                     "layers with every parameter, loads, and the dimensions, materials and bars of each computed "
+                     "section.");
     for (const Input_Echo& block : r.input_echo) {
         out += "<div class=\"echo-block\"><h3>";
         Append_Html_Escaped(out, block.title);
@@ -132,13 +125,14 @@ void Append_Input(std::string& out, const Run_Results& r) {
             const Round_Section shape = Section_Shape(block);
             if (std::isfinite(shape.diameter) && shape.diameter > 0.0) {
                 out += "<div class=\"section-echo\">";
-                Append_Section_Drawing(out, shape, block.section);
-                Append_Lines(out, block.lines);
-                out += "</div></div>";
+                Append_Section_Drawing(out, r, shape, block.section);
+                out += "<div class=\"echo\">";
+                Append_Echo_As_Tables(out, r, block.lines);
+                out += "</div></div></div>";
                 continue;
             }
         }
-        Append_Lines(out, block.lines);
+        Append_Echo_As_Tables(out, r, block.lines);
         out += "</div>";
     }
     Append_Section_End(out);

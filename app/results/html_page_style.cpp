@@ -110,9 +110,16 @@ body.run-units .as-run{display:inline}
 body.run-units .eng{display:none}
 button.switch{font:inherit;font-size:12.5px;margin-left:8px;padding:1px 9px;border:1px solid var(--rule);border-radius:10px;background:var(--wash);color:var(--accent);cursor:pointer}
 .echo-block h3{margin:14px 0 4px;font-size:14px}
-pre.echo{font-size:11.5px;background:var(--wash);border:1px solid var(--rule);border-radius:4px;padding:6px 10px;overflow-x:auto;white-space:pre}
+table.echo-values,table.echo-table{border-collapse:collapse;font-size:12.5px;margin:4px 0 8px}
+table.echo-values th,table.echo-values td,table.echo-table th,table.echo-table td{padding:2px 8px;border-bottom:1px solid var(--rule);text-align:right;font-variant-numeric:tabular-nums}
+table.echo-values th.t,table.echo-values td.t{text-align:left;font-weight:400}
+table.echo-values thead th,table.echo-table thead th{font-weight:600;vertical-align:bottom}
+p.echo-head{margin:10px 0 2px;font-weight:600;font-size:13px}
+p.echo-text{margin:4px 0;font-size:13px}
+ul.echo-list{margin:2px 0 6px;padding-left:20px;font-size:13px}
 .section-echo{display:flex;gap:18px;align-items:flex-start}
-.section-echo pre.echo{flex:1;min-width:0}
+.section-echo div.echo{flex:1;min-width:0}
+label.print-choice{font-size:12.5px;color:var(--muted);margin-left:8px}
 figure.cross-section{width:190px;flex:none;margin:4px 0}
 figure.cross-section figcaption{font-weight:400;font-size:12px;color:var(--muted);text-align:center}
 figure.cross-section .outline{stroke:#52606d;stroke-width:1}
@@ -122,9 +129,14 @@ footer{margin-top:40px;padding-top:10px;border-top:1px solid var(--rule);color:v
 @page{size:landscape;margin:14mm 10mm 12mm}
 body{font-size:10.5pt;-webkit-print-color-adjust:exact;print-color-adjust:exact}
 main{max-width:none;padding:0}
-nav.contents,#readout,details.data,button.switch{display:none}
-pre.echo{white-space:pre-wrap;font-size:7pt;overflow:visible}
+nav.contents,#readout,details.data,button.switch,label.print-choice,.screen-hint{display:none}
+body.print-nodes details.data{display:block}
+body.print-nodes details.data summary{list-style:none;color:inherit;font-weight:600}
+body.print-nodes details.data .scroll{max-height:none;border:0}
+table.echo-values,table.echo-table{font-size:8pt}
 .echo-block{break-inside:auto}
+h2,h3,h4,p.echo-head,summary{break-after:avoid-page}
+h2+*,h3+*,h4+*,p.echo-head+*{break-before:avoid-page}
 .section-echo{break-inside:avoid}
 h2{break-after:avoid;margin-top:18px}
 h3{break-after:avoid}
@@ -271,6 +283,20 @@ const char* const kPageScript = R"JS(
         if (!isNaN(v)) td.textContent = run ? shown(v / f) : td._page;
       }
     }
+    // The input's tables convert row by row: each value and its unit.
+    var cells = document.querySelectorAll("td[data-f], span[data-f]");
+    for (var c = 0; c < cells.length; c++) {
+      var cf = +cells[c].getAttribute("data-f");
+      if (cells[c]._page === undefined) cells[c]._page = cells[c].textContent;
+      var cv = parseFloat(cells[c]._page);
+      if (!isNaN(cv)) cells[c].textContent = run ? shown(cv / cf) : cells[c]._page;
+    }
+    var units = document.querySelectorAll("[data-run-unit]");
+    for (var u = 0; u < units.length; u++) {
+      var other = units[u].getAttribute("data-run-unit");
+      units[u].setAttribute("data-run-unit", units[u].textContent);
+      units[u].textContent = other;
+    }
     var svgs = document.querySelectorAll("svg.chart");
     for (var k = 0; k < svgs.length; k++) {
       ["x", "y"].forEach(function (axis) {
@@ -287,6 +313,22 @@ const char* const kPageScript = R"JS(
       var run = !document.body.classList.contains("run-units");
       useUnits(run);
       unitSwitch.textContent = unitSwitch.getAttribute(run ? "data-back" : "data-to");
+    });
+  }
+  // Printing the node tables is a choice: they run to many pages.
+  var printNodes = document.getElementById("print-nodes");
+  if (printNodes) {
+    var opened = [];
+    printNodes.addEventListener("change", function () {
+      document.body.classList.toggle("print-nodes", printNodes.checked);
+    });
+    window.addEventListener("beforeprint", function () {
+      if (!printNodes.checked) return;
+      var all = document.querySelectorAll("details.data:not([open])");
+      for (var d = 0; d < all.length; d++) { all[d].open = true; opened.push(all[d]); }
+    });
+    window.addEventListener("afterprint", function () {
+      while (opened.length) opened.pop().open = false;
     });
   }
   var items = document.querySelectorAll("ul.legend li[data-case]");

@@ -60,8 +60,11 @@ void Append_Shown(std::string& out, double v) {
         // point, written without printf: a large page shows some hundred
         // thousand numbers.
         static const double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-        int exponent = static_cast<int>(std::floor(korva::log10(a)));
-        exponent = std::clamp(exponent, -3, 5);
+        // The decade by comparison, not by a logarithm: a value just below a
+        // power of ten rounds to the same four digits either way.
+        static const double kDecades[] = {1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5};
+        int exponent = -3;
+        while (exponent < 5 && a >= kDecades[exponent + 3]) ++exponent;
         int decimals = std::max(0, 3 - exponent);
         long long digits = exponent > 3 ? std::llround(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
                                         : std::llround(a * kPowers[decimals]);

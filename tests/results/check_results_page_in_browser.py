@@ -261,6 +261,23 @@ OVERFLOW = r"""
 """
 
 
+# In print: no hint on using the charts, and the node tables only when asked.
+PRINT_CHOICE = r"""
+(function () {
+  function shown(list) { return [...list].filter(function (e) { return getComputedStyle(e).display !== "none"; }).length; }
+  var hints = [...document.querySelectorAll(".screen-hint")].filter(function (e) { return e.getBoundingClientRect().height > 0; }).length;
+  var tables = document.querySelectorAll("details.data"), box = document.getElementById("print-nodes");
+  var before = shown(tables), after = before;
+  if (box) {
+    box.checked = true; box.dispatchEvent(new Event("change"));
+    after = shown(tables);
+    box.checked = false; box.dispatchEvent(new Event("change"));
+  }
+  return JSON.stringify({hints: hints, before: before, after: after, total: tables.length, box: !!box});
+})()
+"""
+
+
 def check_print(tab, name, d):
     """Printed to PDF on A4 and Letter: a PDF of landscape pages of that
     sheet, and nothing wider than the sheet's printable width."""
@@ -281,10 +298,16 @@ def check_print(tab, name, d):
         tab.send("Emulation.setDeviceMetricsOverride", {"width": int(printable), "height": 900,
                                                         "deviceScaleFactor": 1, "mobile": False})
         seen = json.loads(tab.evaluate(OVERFLOW))
+        choice = json.loads(tab.evaluate(PRINT_CHOICE))
         tab.send("Emulation.clearDeviceMetricsOverride")
         tab.send("Emulation.setEmulatedMedia", {"media": ""})
         if not seen["head"]:
             fail("%s: printed on %s, the title of the run does not show" % (name, paper))
+        if choice["hints"]:
+            fail("%s: printed on %s, %d hints on using the charts show" % (name, paper, choice["hints"]))
+        if choice["before"] or (choice["total"] and (not choice["box"] or choice["after"] != choice["total"])):
+            fail("%s: printed on %s, node tables shown %d of %d, and %d of them when asked" % (
+                name, paper, choice["before"], choice["total"], choice["after"]))
         if seen["right"] > printable + 1:
             fail("%s: printed on %s, %s reaches %.0f px past a printable width of %.0f px" % (
                 name, paper, seen["what"], seen["right"], printable))
