@@ -6,7 +6,4 @@ namespace korva {
 // Nodes must be evaluated 1, 2, ..., N in order within one pass.
 void Compute_Node_Results(int node);
 
-// All zero again, writing only the cases earlier runs used.
-void Clear_Case_Node_Results();
-
 }  // namespace korva

@@ -125,6 +125,9 @@ struct Case_Node_Results {
 };
 extern Case_Node_Results case_node_results;
 
+// All zero again, writing only the cases earlier runs used.
+void Clear_Case_Node_Results();
+
 // A case that reaches the iterations limit while its change per iteration
 // still creeps is continued from where it stopped. What the case held at the
 // limit is kept here, so that a continuation that does not converge either

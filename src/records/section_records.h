@@ -38,6 +38,9 @@ struct Section_Model_Codes {
 };
 extern Section_Model_Codes section_model_codes;
 
+// Stores the constant code sets; called by the run at every start.
+void Set_Section_Model_Codes();
+
 using Point_List = Array1<double, kMaxPointList>;
 using Slice_Values = Array1<double, kNumSlices>;
 

@@ -16,6 +16,9 @@ struct PY_Curve_Work {
 };
 extern PY_Curve_Work py_curve_work;
 
+// The criterion names by code, stored at the start of every run.
+void Set_PY_Type_Names();
+
 inline constexpr double kEquivalentDepthNotComputed = -10000.0;
 
 struct Layering_Correction_Data {
@@ -47,5 +50,8 @@ struct Rock_Type_Table {
     Array1<std::string, kNumRockTypes> RockTypeLine;
     Array1<int, kNumRockTypes> RockTypeMi;
 };
+
+// Built by the first run that reads a rock type, not at process start.
+const Rock_Type_Table& Rock_Type_Table_Of_Process();
 
 }  // namespace korva

@@ -1,8 +1,5 @@
 #include <cstdio>
 
-#include "section/section.h"
-#include "pile/node_results.h"
-#include "soil/soil.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "records/pile_records.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Pile section mechanics: the section driver and the routines it is built
-// from. All of them work on the records of section/section_records.h.
+// from. All of them work on the records of records/section_records.h.
 #include "records/section_records.h"
 
 namespace korva {
@@ -115,8 +115,5 @@ void Print_Confinement_Lines();
 
 // User moment-EI curves.
 void Convert_User_M_EI_Curves();
-
-// Stores the constant code sets; called by the run at every start.
-void Set_Section_Model_Codes();
 
 }  // namespace korva

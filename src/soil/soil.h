@@ -55,10 +55,4 @@ void Compute_PY_Massive_Rock(int layer);
 void Compute_PY_Elastic_Subgrade(int layer);
 void Compute_PY_User_Input(int layer);
 
-// Built by the first run that reads a rock type, not at process start.
-const Rock_Type_Table& Rock_Type_Table_Of_Process();
-
-// The criterion names by code, stored at the start of every run.
-void Set_PY_Type_Names();
-
 }  // namespace korva

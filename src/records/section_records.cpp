@@ -1,5 +1,4 @@
 #include "records/section_records.h"
-#include "section/section.h"
 #include "common/record_text.h"
 
 namespace korva {

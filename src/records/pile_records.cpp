@@ -1,5 +1,4 @@
 #include "records/pile_records.h"
-#include "pile/node_results.h"
 
 namespace korva {
 

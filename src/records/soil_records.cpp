@@ -1,5 +1,4 @@
 #include "records/soil_records.h"
-#include "soil/soil.h"
 
 #include "common/fortran_format.h"
 #include "common/record_text.h"
