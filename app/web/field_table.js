@@ -241,5 +241,5 @@ const KorvaFieldTable = (function () {
     return found.concat(plainRows(section, from));
   }
 
-  return { rows, dataLines, codeTable, entryOf, sectionLines };
+  return { rows, dataLines, codeTable, entryOf, sectionLines, holds };
 })();

@@ -77,13 +77,23 @@ const KorvaForms = (function () {
     input.dataset.line = String(line);
     input.dataset.word = String(word);
     input.dataset.structural = field && (field.choice || field.counts) ? '1' : '';
+    input.dataset.choice = field && field.choice && !field.slot ? field.choice : '';
     input.title = [info.label, info.meaning, info.unit && 'unit ' + info.unit, ...info.hint].filter(Boolean).join(' · ');
     input.setAttribute('aria-label', (info.label || 'value ' + (word + 1)) + ' on line ' + (line + 1));
-    if (marks.lines.has(line + 1)) {
-      const w = marks.words.find((m) => m.line === line + 1);
-      if (!w || w.word === word) input.classList.add('has-error');
-    }
+    const kind = markOf(line + 1, word);
+    if (kind) input.classList.add(kind === 'err' ? 'has-error' : 'has-warning');
     return { input, info };
+  }
+
+  // The mark of word `word` of line `line` (1-based): the word a message
+  // names, else the whole line when no word of it is named for that kind.
+  function markOf(line, word) {
+    const kind = marks.lines.get(line);
+    if (!kind) return '';
+    const named = marks.words.filter((m) => m.line === line);
+    const mine = named.find((m) => m.word === word);
+    if (mine) return mine.kind || kind;
+    return named.some((m) => (m.kind || kind) === kind) ? '' : kind;
   }
 
   function field(model, line, word, decl, system) {
@@ -118,7 +128,9 @@ const KorvaForms = (function () {
       } else {
         control = h('span', { class: 'hint' }, entry ? '' : '(not given)');
       }
-      if (entry && marks.lines.has(entry.line + 1)) control.classList.add('has-error');
+      if (entry && marks.lines.has(entry.line + 1)) {
+        control.classList.add(marks.lines.get(entry.line + 1) === 'err' ? 'has-error' : 'has-warning');
+      }
       const row = h('div', { class: 'field' }, h('label', { title: kind.keyword }, kind.keyword), control,
         h('span', { class: 'hint' }, ''));
       box.append(row);
@@ -214,10 +226,30 @@ const KorvaForms = (function () {
         h('span', { class: 'unit' }, agree ? info.unit : ''),
         agree && info.low !== null ? h('span', { class: 'range' }, 'typ. ' + info.low + ' to ' + info.high) : null));
     });
+    // Rows that name a column differently (load cases of mixed head
+    // conditions): the head gives each name with its unit, and each cell
+    // its own unit.
+    if (!agree) {
+      head.querySelectorAll('th').forEach((th, k) => {
+        if (k === 0) return;
+        const named = [];
+        for (const r of rows) {
+          const info = describe(r.fields[k - 1], system);
+          const said = info.label + (info.unit ? ' (' + info.unit + ')' : '');
+          if (!named.includes(said)) named.push(said);
+        }
+        th.replaceChildren(named.join(' or '));
+      });
+    }
     const body = h('tbody');
     for (const r of rows) {
       const tr = h('tr', {}, h('td', { class: 'line-no' }, String(r.line + 1)));
-      r.fields.forEach((f, k) => tr.append(h('td', {}, wordInput(model, r.line, k, f, system).input)));
+      r.fields.forEach((f, k) => {
+        const { input, info } = wordInput(model, r.line, k, f, system);
+        const differs = !agree && rows.some((o) => o.fields[k] && o.fields[k].name !== f.name);
+        tr.append(h('td', {}, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
+          (info.unit ? ', ' + info.unit : '')) : null));
+      });
       body.append(tr);
     }
     return h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
@@ -400,16 +432,97 @@ const KorvaForms = (function () {
     return lines ? KorvaInput.insertLines(text, KorvaInput.parse(text).end, lines) : text;
   }
 
+  // The rows of the record whose line is row `at`: its own lines and those
+  // nested in it; the unnamed lines after the last record too.
+  function recordRows(rows, at) {
+    const { key, number } = rows[at].record;
+    let end = at;
+    while (end + 1 < rows.length) {
+      const next = rows[end + 1];
+      if (next.record && (next.record.key !== key || next.record.number === number)) ++end;
+      else if (!next.decl && !rows.slice(end + 1).some((r) => r.record && r.record.key === key)) ++end;
+      else break;
+    }
+    return rows.slice(at + 1, end + 1);
+  }
+
+  // A code that decides the lines after it (a section's type, a layer's
+  // criterion) or the meaning of the values beside it (a head condition):
+  // the lines are written anew for the new code, with starting values and
+  // the values of the same name kept. Null when the record is not found.
+  function rebuilt(text, line, word, value, choice) {
+    const model = KorvaInput.parse(text);
+    const section = model.sections.find((s) => line >= s.first && line <= s.last);
+    if (!section) return null;
+    const rows = KorvaFieldTable.rows(model, section);
+    const at = rows.findIndex((r) => r.line === line);
+    if (at < 0 || !rows[at].record) return null;
+    const system = unitSystem(model);
+    let out = KorvaInput.setToken(text, line, word, value);
+    if (choice === 'head_condition') {
+      const entry = KorvaFieldTable.entryOf('head_condition', value);
+      if (!entry) return null;
+      entry.fields.forEach((f, k) => {
+        const old = rows[at].fields[word + 1 + k];
+        if (!old || old.name !== f.name) out = KorvaInput.setToken(out, line, word + 1 + k, KorvaBlocks.startingValue(f, system));
+      });
+      return out;
+    }
+    const after = recordRows(rows, at).filter((r) => !r.record || r.record.key === rows[at].record.key);
+    const own = recordRows(rows, at);
+    let added;
+    if (choice === 'section_type') {
+      added = KorvaBlocks.sectionLines(value, system, KorvaBlocks.keptValues(model, own));
+    } else {
+      const half = Math.ceil(after.length / 2);
+      added = KorvaBlocks.criterionLines(value, system, KorvaBlocks.keptValues(model, after.slice(0, half)),
+        KorvaBlocks.keptValues(model, after.slice(half)));
+    }
+    if (!added) return null;
+    const first = line + 1, count = own.length ? own[own.length - 1].line - line : 0;
+    return KorvaInput.insertLines(KorvaInput.removeLines(out, first, count), first, added);
+  }
+
+  // The text with every value that has a unit converted from one unit
+  // system to the other ('us', 'si').
+  function convertUnits(text, from, to) {
+    const model = KorvaInput.parse(text);
+    const lines = model.lines.slice();
+    const change = (line, k, field) => {
+      const words = KorvaInput.tokens(lines[line] || '');
+      const v = words[k] ? KorvaBlocks.converted(words[k].text, field, from, to) : null;
+      if (v !== null) lines[line] = lines[line].slice(0, words[k].start) + v + lines[line].slice(words[k].end);
+    };
+    for (const [keyword, entry] of KorvaInput.options(model)) {
+      if (entry.valueLine >= 0) change(entry.valueLine, 0, optionValueField(keyword, entry.word));
+    }
+    for (const section of model.sections) {
+      if (section.keyword === 'OPTIONS' || section.keyword === 'TITLE') continue;
+      for (const r of KorvaFieldTable.rows(model, section)) r.fields.forEach((f, k) => change(r.line, k, f));
+    }
+    return lines.join(model.eol);
+  }
+
+  const CONVERT = 'Convert the values of the input to the new units? (OK converts every value with a unit; ' +
+    'Cancel changes the word alone.)';
+
   // A form edit: the text changed at the bound word or line.
   function edited(target) {
     let text = current;
-    if (target.dataset.option) {
+    if (target.dataset.option === 'Units') {
+      const was = unitSystem(KorvaInput.parse(current)), becomes = target.value === 'SI' ? 'si' : 'us';
+      if (was !== becomes && window.confirm(CONVERT)) text = convertUnits(current, was, becomes);
+      text = KorvaInput.setOption(text, 'Units', target.value);
+    } else if (target.dataset.option) {
       text = KorvaInput.setOption(current, target.dataset.option, target.value);
     } else if (target.dataset.whole) {
       text = KorvaInput.setLine(current, +target.dataset.whole, target.value);
     } else if (target.dataset.line) {
       if (!/\S/.test(target.value) || /[\s,]/.test(target.value.trim())) return;
-      text = KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, target.value.trim());
+      const choice = target.dataset.choice;
+      text = (['section_type', 'criterion', 'head_condition'].includes(choice) &&
+              rebuilt(current, +target.dataset.line, +target.dataset.word, target.value.trim(), choice)) ||
+        KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, target.value.trim());
     } else {
       return;
     }
@@ -452,5 +565,5 @@ const KorvaForms = (function () {
     render(current);
   }
 
-  return { init, render, mark, show, describe, h, changeRecords, addSection };
+  return { init, render, mark, show, describe, h, changeRecords, addSection, rebuilt, convertUnits };
 })();
