@@ -2,8 +2,9 @@
 """Writes the one-file page: the WebAssembly module, the run function and the
 worker's code go into the page's worker script; the editor's style, its
 scripts, the input format's tables (python/korva/format_tables.json, written
-from the reader's own tables), the examples and the template go into the page
-itself, so that it fetches nothing.
+from the reader's own tables), the examples, the template and the figure of
+the signs (docs/images/sign-conventions.svg) go into the page itself, so that
+it fetches nothing.
     web_page.py APP_WEB_DIR KORVA_JS OUTPUT_HTML [VERSION]
 VERSION is the project's version, the one the command's --version prints."""
 import json
@@ -45,6 +46,10 @@ def main() -> int:
     data = "\n".join([json_in_page("korva-tables", tables), json_in_page("korva-examples", examples),
                       json_in_page("korva-template", (web / "template.txt").read_text(encoding="utf-8")),
                       json_in_page("korva-version", version)])
+    # The figure of the signs, shown beside the loads form (the same file the
+    # documents show).
+    signs = (root / "docs" / "images" / "sign-conventions.svg").read_text(encoding="utf-8")
+    data += '\n<template id="korva-signs">%s</template>' % signs
     style = "<style>\n%s</style>" % (web / "editor.css").read_text(encoding="utf-8")
     code = "\n".join("<script>\n%s</script>" % s for s in scripts)
     page = (web / "page.html").read_text(encoding="utf-8")

@@ -141,9 +141,11 @@
     const first = list.find((d) => d.kind === 'err' && d.line > 0);
     if (first && !document.getElementById('forms').contains(document.activeElement)) {
       const where = model.sections.find((s) => first.line - 1 >= s.line && first.line - 1 <= s.last);
-      if (where) KorvaForms.show(where.keyword);
+      if (where) KorvaForms.show(where.keyword, state.text);
+      else KorvaForms.render(state.text);
+    } else {
+      KorvaForms.render(state.text);
     }
-    KorvaForms.render(state.text);
     KorvaProfile.draw(document.getElementById('profile'), run.results, outcome.depth);
     const units = run.results ? run.results.units : null;
     document.getElementById('py-unit').textContent = units && units.depth ? '(' + units.depth + ')' : '';

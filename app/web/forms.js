@@ -3,6 +3,9 @@
 // forms are drawn again from the text whenever it changes elsewhere.
 const KorvaForms = (function () {
   let active = 'OPTIONS', onEdit = null, current = '', marks = { lines: new Map(), words: [] };
+  // Rows of a table shown at once; the page of each long table shown.
+  const PAGE = 50;
+  const pagesShown = new Map();
 
   function h(tag, attributes, ...children) {
     const e = document.createElement(tag);
@@ -213,7 +216,23 @@ const KorvaForms = (function () {
       i = j;
     }
     if (typeof KorvaSectionForms !== 'undefined') KorvaSectionForms.decorate(box, model, section, rows, system);
+    if (['LOADING', 'LRFD LOADS'].includes(section.keyword)) {
+      const figure = signsFigure();
+      if (figure) box.append(figure);
+    }
     return box;
+  }
+
+  // The signs of the head loads and of the results along the pile, beside
+  // the loads (docs/images/sign-conventions.svg, carried in the page).
+  function signsFigure() {
+    const held = document.getElementById('korva-signs');
+    if (!held) return null;
+    const figure = h('figure', { class: 'signs' });
+    figure.append(held.content.cloneNode(true));
+    figure.append(h('figcaption', {}, 'Signs: a positive shear, moment or deflection at the head acts towards +y; ' +
+      'results along the pile keep these signs.'));
+    return figure;
   }
 
   function rowTable(model, rows, system) {
@@ -241,18 +260,42 @@ const KorvaForms = (function () {
         th.replaceChildren(named.join(' or '));
       });
     }
+    // The columns whose rows name their values differently.
+    const mixed = (decl.fields || []).map((f, k) => !agree && rows.some((o) => o.fields[k] &&
+      o.fields[k].name !== rows[0].fields[k].name));
     const body = h('tbody');
-    for (const r of rows) {
+    const row = (r) => {
       const tr = h('tr', {}, h('td', { class: 'line-no' }, String(r.line + 1)));
       r.fields.forEach((f, k) => {
         const { input, info } = wordInput(model, r.line, k, f, system);
-        const differs = !agree && rows.some((o) => o.fields[k] && o.fields[k].name !== f.name);
+        const differs = mixed[k];
         tr.append(h('td', {}, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
           (info.unit ? ', ' + info.unit : '')) : null));
       });
-      body.append(tr);
-    }
-    return h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
+      return tr;
+    };
+    // A long table (a thousand load cases) shows a page of its rows at a
+    // time: a table of thousands of fields takes the browser longer to lay
+    // out than a page may wait.
+    const key = decl.id + ':' + rows[0].line;
+    const pages = Math.ceil(rows.length / PAGE);
+    const page = Math.min(pagesShown.get(key) || 0, pages - 1);
+    for (const r of rows.slice(page * PAGE, (page + 1) * PAGE)) body.append(row(r));
+    const table = h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
+    if (pages < 2) return table;
+    const turn = (to, words) => {
+      const b = h('button', { type: 'button', class: 'page-turn' }, words);
+      b.disabled = to < 0 || to >= pages;
+      b.addEventListener('click', () => {
+        pagesShown.set(key, to);
+        render(current);
+      });
+      return b;
+    };
+    const pager = h('div', { class: 'pager' }, turn(page - 1, '< previous'),
+      ' rows ' + (page * PAGE + 1) + ' to ' + Math.min(rows.length, (page + 1) * PAGE) + ' of ' + rows.length + ' ',
+      turn(page + 1, 'next >'));
+    return h('div', {}, pager, table);
   }
 
   function lineFields(model, r, system) {
@@ -560,9 +603,9 @@ const KorvaForms = (function () {
     marks = { lines, words };
   }
 
-  function show(keyword) {
+  function show(keyword, text) {
     active = keyword;
-    render(current);
+    render(text !== undefined ? text : current);
   }
 
   return { init, render, mark, show, describe, h, changeRecords, addSection, rebuilt, convertUnits };

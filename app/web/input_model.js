@@ -26,7 +26,17 @@ const KorvaInput = (function () {
 
   // Sections in the order of the text: {keyword, line, first, last} (0-based
   // line indices; first..last the data lines). Lines after END are notes.
+  // The last text parsed and its model: the forms, the messages and the
+  // drawings read one text many times; a large one is split once. A model
+  // is read, never changed, by those who ask for it.
+  let parsed = { text: null, model: null };
+
   function parse(text) {
+    if (parsed.text !== text) parsed = { text, model: parseAnew(text) };
+    return parsed.model;
+  }
+
+  function parseAnew(text) {
     const { lines, eol } = split(text);
     const keywords = new Set(tables().section_keywords);
     const sections = [];
@@ -158,6 +168,13 @@ const KorvaInput = (function () {
     return join(model, lines);
   }
 
-  return { tables, tokens, parse, section, setToken, setLine, insertLines, removeLines, optionKinds, options,
+  // The text up to its first END line, the END included: all the engine
+  // reads of it (the same text when there is no END).
+  function throughEnd(text) {
+    const model = parse(text);
+    return model.end < model.lines.length ? join(model, model.lines.slice(0, model.end + 1)) : text;
+  }
+
+  return { tables, tokens, parse, throughEnd, section, setToken, setLine, insertLines, removeLines, optionKinds, options,
            setOption };
 })();

@@ -13,6 +13,8 @@ its editor as an engineer would:
   (in the gutter, the list of messages and the form field);
 - the results page appears in the page, with HTML, JSON and CSV to take;
 - no work is lost, and every message stands at its line (editor_work_checks.py);
+- the page never freezes: a 10 MB paste, a key after it, 1,000 load cases
+  opened (editor_speed_checks.py);
 - no console error or uncaught exception anywhere.
 
 The browser is driven over the DevTools protocol on a pipe, with the
@@ -35,6 +37,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "results"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_results_page_in_browser as driver  # noqa: E402
+import editor_speed_checks as speed  # noqa: E402
 import editor_work_checks as work  # noqa: E402
 
 driver.TIMEOUT = 120.0
@@ -356,6 +359,8 @@ def main():
         work.check_messages_at_lines(page, fail)
         work.check_preview_units_version(page, fail, korva)
         work.check_pile_by_forms(page, fail, native_json, korva, scratch)
+        speed.check_never_frozen(page, fail, source)
+        work.check_signs(page, fail)
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
         check_drawings(page, shots)

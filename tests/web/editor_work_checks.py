@@ -237,3 +237,55 @@ def check_pile_by_forms(page, fail, native_json, korva, scratch):
         fail("the command ends the text built by the forms with %r, the page with %r" % (
             want["completion"], run["results"]["completion"]))
     print("ok a drilled shaft built by the forms alone runs (code %d)" % run["code"], flush=True)
+
+
+def check_signs(page, fail):
+    """The figure of the signs beside the loads form, and what it states
+    held against the engine's own results: a positive head shear and a
+    positive head moment push the head towards +y; under the shear the head
+    slope is negative, M grows positive below the head and p is negative
+    where y is positive; S = dy/dx, V = dM/dx, p = dV/dx along the pile."""
+    soft = read(page.source, "examples", "soft_clay_pile.txt")
+    lines = soft.split("\n")
+    at = lines.index("LOADING")
+    text = "\n".join(lines[:at + 1] + ["2", "1 1 10000 0 0 1", "2 1 0 1000000 0 1", "END"])
+    open_text(page, "signs.txt", text)
+    figure = page.evaluate("KorvaForms.show('LOADING'); var f = document.querySelector('#forms figure.signs svg title');"
+                           " f ? f.textContent : null")
+    if not figure or "Signs" not in figure:
+        fail("no figure of the signs beside the loads form (%r)" % figure)
+    cases = json.loads(page.evaluate("window.korva.run(%s).then(function (r) { return JSON.stringify("
+                                     "r.results.cases.map(function (c) { return c.nodes; })); })" % json.dumps(text)))
+    table = []
+    for nodes in cases:
+        names = [c["name"] for c in nodes["columns"]]
+        table.append([dict(zip(names, r)) for r in nodes["rows"]])
+    shear, moment = table
+    head = shear[0]
+    if not (head["deflection"] > 0 and head["slope"] < 0 and shear[1]["moment"] > 0 and head["soil_reaction"] < 0):
+        fail("under a positive head shear the head gives %r" % head)
+    if not moment[0]["deflection"] > 0:
+        fail("a positive head moment gives a head deflection of %r" % moment[0]["deflection"])
+    # Depth in ft, deflection in in: x in inches for the derivatives.
+    x = [12.0 * n["depth"] for n in shear]
+
+    def derivative(name, i):
+        return (shear[i + 1][name] - shear[i - 1][name]) / (x[i + 1] - x[i - 1])
+
+    worst = {}
+    for of, name in (("deflection", "slope"), ("moment", "shear"), ("shear", "soil_reaction")):
+        largest = max(abs(n[name]) for n in shear if n[name] is not None)
+        for i in range(1, len(shear) - 1):
+            given = shear[i][name]
+            if given is None or abs(given) < 0.05 * largest:
+                continue
+            off = abs(derivative(of, i) - given) / largest
+            worst[name] = max(worst.get(name, 0.0), off)
+    # Central differences of the printed values: close for S and V; p bends
+    # sharply at a layer boundary and where it changes sign, where the
+    # difference of V smooths it (up to 14 % of the largest p here).
+    limits = {"slope": 0.02, "shear": 0.02, "soil_reaction": 0.2}
+    if len(worst) != 3 or any(v > limits[k] for k, v in worst.items()):
+        fail("along the pile the relations of the signs do not hold: %r" % worst)
+    print("ok signs: the figure beside the loads; relations held to %r" % {k: round(v, 4) for k, v in worst.items()},
+          flush=True)

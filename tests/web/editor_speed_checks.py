@@ -1,0 +1,103 @@
+"""The editor never freezes: the longest task of the page's main thread, as
+the browser's PerformanceObserver reports its long tasks (those over 50 ms),
+stays under LIMIT_MS while a 10 MB text is pasted, while a key is typed in it
+after, and while an input of 1,000 load cases is opened (its loading form a
+page of 50 rows at a time) and the next page of them is shown. Used by
+editor_in_browser.py on its open page."""
+import json
+import os
+import time
+
+LIMIT_MS = 200
+
+OBSERVE = r"""
+(function () {
+  if (!window.__long) {
+    window.__long = [];
+    new PerformanceObserver(function (list) {
+      for (const e of list.getEntries()) __long.push(Math.round(e.duration));
+    }).observe({entryTypes: ['longtask']});
+  }
+  __long.length = 0;
+  return true;
+})()
+"""
+
+# 10 MB: the small example, then notes after its END.
+BIG = r"""
+(function (head) {
+  var notes = [];
+  for (var i = 0; i < 140000; ++i) notes.push('note ' + ('000000' + i).slice(-7) +
+    ': a line of notes after the end of the input, kept with it');
+  window.__big = head + '\n' + notes.join('\n') + '\n';
+  return __big.length;
+})(%s)
+"""
+
+PASTE = r"""
+(function () {
+  var area = document.getElementById('input');
+  area.focus();
+  area.select();
+  var data = new DataTransfer();
+  data.setData('text/plain', __big);
+  area.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+  return true;
+})()
+"""
+
+
+def settled(page, seconds=1.5):
+    """The live run of the present text done, and the slices after it."""
+    page.evaluate("__check.live().then(function () { return true; })")
+    time.sleep(seconds)
+    return json.loads(page.evaluate("JSON.stringify(__long)"))
+
+
+def check_never_frozen(page, fail, source):
+    with open(os.path.join(source, "examples", "soft_clay_pile.txt"), encoding="utf-8") as f:
+        soft = f.read().replace("\r\n", "\n")
+    page.evaluate("__check.answer = true; korvaEditor.open('soft_clay_pile.txt', %s); __check.live()"
+                  ".then(function () { return true; })" % json.dumps(soft))
+    size = page.evaluate(BIG % json.dumps(soft.rstrip("\n")))
+    time.sleep(0.3)
+    page.evaluate(OBSERVE)
+    began = time.monotonic()
+    page.evaluate(PASTE)
+    pasted = settled(page)
+    took = time.monotonic() - began
+    seen = json.loads(page.evaluate("JSON.stringify({same: korvaEditor.text() === __big, code: korvaEditor.feedback()"
+                                    ".run.code, notRead: [...document.querySelectorAll('#diagnostics li.warn')]"
+                                    ".some(function (l) { return /Not read/.test(l.textContent); })})"))
+    if not seen["same"] or seen["code"] != 0 or not seen["notRead"]:
+        fail("after a paste of %d characters the editor holds %r" % (size, seen))
+    page.evaluate(OBSERVE)
+    page.send("Input.insertText", {"text": "x"})
+    typed = settled(page)
+    if page.evaluate("korvaEditor.text().length") != size + 1:
+        fail("a key typed after the paste did not reach the text")
+    lines = soft.split("\n")
+    at = lines.index("LOADING")
+    many = "\n".join(lines[:at + 1] + ["1000"] + ["%d 1 %d 0 0 1" % (k, 1000 + k) for k in range(1, 1001)] + ["END"])
+    page.evaluate(OBSERVE)
+    page.evaluate("korvaEditor.open('many_cases.txt', %s); true" % json.dumps(many))
+    opened = settled(page, 3.0)
+    shown = json.loads(page.evaluate(
+        "JSON.stringify({rows: document.querySelectorAll('#forms table.rows tbody tr').length,"
+        " pager: (document.querySelector('#forms .pager') || {}).textContent})"))
+    page.evaluate(OBSERVE)
+    page.evaluate("document.querySelectorAll('#forms .pager button')[1].click(); true")
+    turned = json.loads(page.evaluate(
+        "JSON.stringify({first: +document.querySelector('#forms table.rows tbody td.line-no').textContent,"
+        " pager: document.querySelector('#forms .pager').textContent})"))
+    opened += json.loads(page.evaluate("JSON.stringify(__long)"))
+    for what, tasks in (("pasting %.1f MB" % (size / 1e6), pasted), ("a key typed after it", typed),
+                        ("opening 1,000 load cases", opened)):
+        if tasks and max(tasks) >= LIMIT_MS:
+            fail("%s: the main thread was held %d ms (its long tasks: %r)" % (what, max(tasks), tasks))
+    if shown["rows"] != 50 or "rows 1 to 50 of 1000" not in (shown["pager"] or "") or \
+            "rows 51 to 100 of 1000" not in turned["pager"] or turned["first"] != at + 3 + 50:
+        fail("the loading form of 1,000 load cases shows %r, and after the next page %r" % (shown, turned))
+    print("ok never frozen: longest tasks %d ms pasting %.1f MB (%.1f s to its verdict), %d ms typing after,"
+          " %d ms opening 1,000 load cases" % (max(pasted or [0]), size / 1e6, took, max(typed or [0]),
+                                               max(opened or [0])), flush=True)
