@@ -33,8 +33,15 @@
     state.feedback = null;
     nameBox.value = state.name;
     stale('Reading ' + state.name + '...');
-    showDiagnostics([]);
+    // The last text's messages go; the text view is laid out once, with the
+    // new text.
+    document.getElementById('diagnostics').textContent = '';
+    KorvaForms.mark(new Map(), []);
+    KorvaForms.opened();
+    KorvaTextView.mark(new Map(), [], true);
+    if (KorvaTextView.text() === text) KorvaTextView.layout();
     KorvaTextView.setText(text);
+    KorvaTextView.showLine(1);
     KorvaForms.render(text);
     KorvaFeedback.schedule(request(), true);
     keep(true);

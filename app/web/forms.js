@@ -553,8 +553,11 @@ const KorvaForms = (function () {
   function edited(target) {
     let text = current;
     if (target.dataset.option === 'Units') {
-      const was = unitSystem(KorvaInput.parse(current)), becomes = target.value === 'SI' ? 'si' : 'us';
-      if (was !== becomes && window.confirm(CONVERT)) text = convertUnits(current, was, becomes);
+      // From one system to the other only: generic units have no factors.
+      const given = KorvaInput.options(KorvaInput.parse(current)).get('Units');
+      const was = given && given.word === 'SI' ? 'si' : given && given.word === 'USCS' ? 'us' : '';
+      const becomes = target.value === 'SI' ? 'si' : target.value === 'USCS' ? 'us' : '';
+      if (was && becomes && was !== becomes && window.confirm(CONVERT)) text = convertUnits(current, was, becomes);
       text = KorvaInput.setOption(text, 'Units', target.value);
     } else if (target.dataset.option) {
       text = KorvaInput.setOption(current, target.dataset.option, target.value);
@@ -603,10 +606,15 @@ const KorvaForms = (function () {
     marks = { lines, words };
   }
 
+  // Another input opened: its long tables from their first page.
+  function opened() {
+    pagesShown.clear();
+  }
+
   function show(keyword, text) {
     active = keyword;
     render(text !== undefined ? text : current);
   }
 
-  return { init, render, mark, show, describe, h, changeRecords, addSection, rebuilt, convertUnits };
+  return { init, render, mark, show, opened, describe, h, changeRecords, addSection, rebuilt, convertUnits };
 })();

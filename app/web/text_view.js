@@ -8,7 +8,7 @@
 // text; an edit in the window is put back into the whole text. A paste that
 // makes the text large goes the same way instead of into the box.
 const KorvaTextView = (function () {
-  const LINE = 18, PAD = 4, LARGE_LINES = 2000, LARGE_CHARS = 400000, WINDOW = 400, MARGIN = 60;
+  const LINE = 18, PAD = 4, LARGE_LINES = 1000, LARGE_CHARS = 400000, WINDOW = 400, MARGIN = 60;
   let area, gutter, marks, stack, box, onChange, marked = { lines: new Map(), words: [] };
   // The whole text's lines while it is large (null otherwise), its line
   // ending, and the window: the lines first .. first + count - 1 in the box.
@@ -144,9 +144,10 @@ const KorvaTextView = (function () {
   }
 
   // lines: Map of line number (1-based) -> 'err' | 'warn'; words: [{line, start, end}].
-  function mark(lines, words) {
+  // later: the text is about to be replaced, and laid out then.
+  function mark(lines, words, later) {
     marked = { lines, words: words || [] };
-    layout();
+    if (!later) layout();
   }
 
   // Brings line n (1-based) into view and puts the caret at its start.
@@ -161,9 +162,12 @@ const KorvaTextView = (function () {
     box.scrollTop = Math.max(0, (n - 5) * LINE);
   }
 
-  // Scrolls line n (1-based) to the top of the view, the caret left alone.
+  // Scrolls line n (1-based) to the top of the view and its start into
+  // view, the caret left alone.
   function showLine(n) {
+    if (whole && (n - 1 < first || n - 1 >= first + count)) windowAt(Math.max(0, n - 1 - MARGIN));
     box.scrollTop = Math.max(0, (n - 2) * LINE);
+    box.scrollLeft = 0;
   }
 
   return { init, text, setText, mark, goToLine, showLine, layout };

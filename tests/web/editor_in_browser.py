@@ -354,6 +354,10 @@ def main():
         opened = open_page(page, html)
         if opened > 10.0:
             fail("the page took %.1f s to open" % opened)
+        check_form_edit(page, korva, scratch, shots)
+        check_input_error(page, shots)
+        check_drawings(page, shots)
+        check_special_analysis(page, korva, scratch)
         page.source, page.helpers = source, HELPERS
         work.check_work_kept(page, fail, html)
         work.check_messages_at_lines(page, fail)
@@ -361,10 +365,6 @@ def main():
         work.check_pile_by_forms(page, fail, native_json, korva, scratch)
         speed.check_never_frozen(page, fail, source)
         work.check_signs(page, fail)
-        check_form_edit(page, korva, scratch, shots)
-        check_input_error(page, shots)
-        check_drawings(page, shots)
-        check_special_analysis(page, korva, scratch)
         if not args.no_examples:
             check_examples(page, korva, source, scratch)
         for e in page.errors():
