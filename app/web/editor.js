@@ -84,15 +84,11 @@
 
   // Lines after the first END are not read: the page says so.
   function afterEnd(model) {
-    let first = -1, last = -1;
-    for (let i = model.end + 1; i < model.lines.length; ++i) {
-      if (!/\S/.test(model.lines[i])) continue;
-      if (first < 0) first = i;
-      last = i;
-    }
-    if (first < 0 || model.end >= model.lines.length) return null;
-    return { kind: 'warn', line: first + 1, value: null, details: [],
-             text: 'Not read: line' + (last > first ? 's ' + (first + 1) + ' to ' + (last + 1) : ' ' + (first + 1)) +
+    const span = KorvaInput.afterEnd(model);
+    if (!span) return null;
+    const [first, last] = span;
+    return { kind: 'warn', line: first, value: null, details: [],
+             text: 'Not read: line' + (last > first ? 's ' + first + ' to ' + last : ' ' + first) +
                ' follow the END on line ' + (model.end + 1) + ', where the input ends.' };
   }
 

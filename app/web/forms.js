@@ -205,11 +205,14 @@ const KorvaForms = (function () {
       if (title && title !== heading) {
         const head = h('h3', { class: 'record' }, title);
         head.dataset.record = r.record.key + ':' + r.record.number;
+        const counter = rows.find((c) => c.decl && c.decl.counts === r.record.key && c.records && !c.record);
+        if (counter && counter.records.length > 1) head.append(' ', removeButton(counter.line, r.record.number));
         box.append(head);
       }
       heading = title || heading;
       if (r.decl && r.decl.kind === 'values' && r.fields.length > 1 && (j - i > 1 || r.decl.repeat)) {
-        box.append(rowTable(model, rows.slice(i, j), system));
+        box.append(rowTable(model, rows.slice(i, j), system,
+          rows.filter((c) => c.decl && c.decl.counts && c.records && !c.record)));
       } else {
         for (let k = i; k < j; ++k) box.append(lineFields(model, rows[k], system));
       }
@@ -235,7 +238,16 @@ const KorvaForms = (function () {
     return figure;
   }
 
-  function rowTable(model, rows, system) {
+  // A button that removes record `number` of the count line `countLine`.
+  function removeButton(countLine, number) {
+    const b = h('button', { type: 'button', class: 'remove-this', title: 'Remove this record; the count follows' },
+      'remove');
+    b.dataset.countLine = String(countLine);
+    b.dataset.number = String(number);
+    return b;
+  }
+
+  function rowTable(model, rows, system, counters) {
     const decl = rows[0].decl;
     const agree = rows.every((r) => r.fields.every((f, k) => f.name === rows[0].fields[k].name));
     const head = h('tr', {}, h('th', {}, 'line'));
@@ -266,12 +278,17 @@ const KorvaForms = (function () {
     const body = h('tbody');
     const row = (r) => {
       const tr = h('tr', {}, h('td', { class: 'line-no' }, String(r.line + 1)));
+      // A row that is a whole record (a load case, a depth) can go alone.
+      const counter = r.record && counters ? counters.find((c) => c.decl.counts === r.record.key) : null;
+      const whole = counter && counter.records.length > 1 && counter.records[r.record.number - 1] &&
+        counter.records[r.record.number - 1].first === r.line && counter.records[r.record.number - 1].last === r.line;
       r.fields.forEach((f, k) => {
         const { input, info } = wordInput(model, r.line, k, f, system);
         const differs = mixed[k];
         tr.append(h('td', {}, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
           (info.unit ? ', ' + info.unit : '')) : null));
       });
+      if (whole) tr.append(h('td', {}, removeButton(counter.line, r.record.number)));
       return tr;
     };
     // A long table (a thousand load cases) shows a page of its rows at a
@@ -358,6 +375,35 @@ const KorvaForms = (function () {
       }
     }
     return spans.filter(Boolean);
+  }
+
+  // Record `number` (1-based) of the count line removed: its lines go, the
+  // records after it take the numbers one less where their first word is
+  // their number, and the count follows. The text as it was when the record
+  // is the only one or is not found.
+  function removeRecord(text, countLine, number) {
+    const model = KorvaInput.parse(text);
+    const section = model.sections.find((s) => countLine >= s.first && countLine <= s.last);
+    if (!section) return text;
+    const rows = KorvaFieldTable.rows(model, section);
+    const countRow = rows.find((r) => r.line === countLine);
+    if (!countRow || !countRow.decl || !countRow.decl.counts) return text;
+    const spans = recordSpans(rows, countRow);
+    const n = Number(KorvaInput.tokens(model.lines[countLine])[0].text);
+    if (spans.length !== n || n < 2 || number < 1 || number > n) return text;
+    const lines = model.lines.slice();
+    for (let k = number; k < n; ++k) {
+      const first = rows.find((r) => r.line === spans[k].first);
+      const words = KorvaInput.tokens(lines[spans[k].first]);
+      if (first && first.fields[0] && first.fields[0].unit === 'count' && words[0] && Number(words[0].text) === k + 1) {
+        lines[spans[k].first] = lines[spans[k].first].slice(0, words[0].start) + k + lines[spans[k].first].slice(words[0].end);
+      }
+    }
+    const gone = spans[number - 1];
+    lines.splice(gone.first, gone.last - gone.first + 1);
+    const count = KorvaInput.tokens(lines[countLine])[0];
+    lines[countLine] = lines[countLine].slice(0, count.start) + (n - 1) + lines[countLine].slice(count.end);
+    return KorvaInput.join(model, lines);
   }
 
   // A record added after the last (a copy of it, its number one more) or the
@@ -543,7 +589,7 @@ const KorvaForms = (function () {
       if (section.keyword === 'OPTIONS' || section.keyword === 'TITLE') continue;
       for (const r of KorvaFieldTable.rows(model, section)) r.fields.forEach((f, k) => change(r.line, k, f));
     }
-    return lines.join(model.eol);
+    return KorvaInput.join(model, lines);
   }
 
   const CONVERT = 'Convert the values of the input to the new units? (OK converts every value with a unit; ' +
@@ -587,6 +633,15 @@ const KorvaForms = (function () {
       onEdit(current, true);
     });
     forms.addEventListener('click', (e) => {
+      const one = e.target.closest('button.remove-this');
+      if (one) {
+        const text = removeRecord(current, +one.dataset.countLine, +one.dataset.number);
+        if (text !== current) {
+          current = text;
+          onEdit(text, true);
+        }
+        return;
+      }
       const button = e.target.closest('button[data-counts]');
       if (!button) return;
       const text = changeRecords(current, +button.dataset.counts, button.classList.contains('add-record'));
@@ -616,5 +671,5 @@ const KorvaForms = (function () {
     render(text !== undefined ? text : current);
   }
 
-  return { init, render, mark, show, opened, describe, h, changeRecords, addSection, rebuilt, convertUnits };
+  return { init, render, mark, show, opened, describe, h, changeRecords, removeRecord, addSection, rebuilt, convertUnits };
 })();

@@ -11,7 +11,9 @@
 // - a form edit of one word changes that word alone;
 // - a pile section's type, a layer's criterion changed in the forms writes
 //   lines the tables name in full, for every type and criterion;
-// - the values converted from US to SI units and back are the values.
+// - the values converted from US to SI units and back are the values;
+// - a record removed from the middle: its lines go, the records after it are
+//   numbered on, the count follows, and the tables still name every line.
 //   node editor_model_test.js SOURCE_DIR
 'use strict';
 const fs = require('fs');
@@ -144,6 +146,23 @@ for (const name of ['soft_clay_pile.txt', 'drilled_shaft_with_casing.txt']) {
     }
   });
 }
+// A record removed from the middle or the front.
+const removals = [
+  // [example, section, record, line (0-based) of the count, lines left from the record on]
+  ['soft_clay_pile.txt', 'LOADING', 2, ['2', '1 1 10000 0 0 1', '2 1 40000 0 0 1', 'END']],
+  ['drilled_shaft_with_casing.txt', 'SECTIONS', 1, ['1', '1', '1', '45.0']],
+  ['layered_clay_sand_profile.txt', 'SOIL LAYERS', 1, ['2', '6 10 35', '60 34 60']],
+];
+for (const [name, keyword, number, wanted] of removals) {
+  const m = KorvaInput.parse(examples[name]);
+  const countLine = KorvaInput.section(m, keyword).first;
+  const out = KorvaForms.removeRecord(examples[name], countLine, number);
+  const got = out.split('\n').slice(countLine, countLine + wanted.length);
+  if (JSON.stringify(got) !== JSON.stringify(wanted)) fail(name + ': record ' + number + ' removed gives ' + JSON.stringify(got));
+  const left = unnamed(out);
+  if (left.length) fail(name + ': after record ' + number + ' was removed: ' + left[0]);
+}
+
 const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('\n');
 if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long becomes ' + pipe[43] + ' mm, ' + pipe[41] + ' m');
 

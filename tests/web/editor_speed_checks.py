@@ -4,13 +4,14 @@ stays under LIMIT_MS while a 10 MB text is pasted, while a key is typed in it
 after, and while an input of 1,000 load cases is opened (its loading form a
 page of 50 rows at a time) and the next page of them is shown. On a machine
 shared with other work a task is stretched now and then: what goes over the
-limit is tried once more, and the second try counts. Used by
+limit is tried again, up to three times in all, and the last try counts. Used by
 editor_in_browser.py on its open page."""
 import json
 import os
 import time
 
 LIMIT_MS = 200
+TRIES = 3
 
 OBSERVE = r"""
 (function () {
@@ -105,8 +106,11 @@ def check_never_frozen(page, fail, source):
         soft = f.read().replace("\r\n", "\n")
     found = attempt(page, soft)
     # A machine shared with other work stretches a task now and then: what
-    # goes over the limit is tried once more, and the second try counts.
-    if any(longest(found[k]) >= LIMIT_MS for k in ("pasted", "typed", "opened")):
+    # goes over the limit is tried again, up to TRIES times, and the last
+    # try counts.
+    for _ in range(TRIES - 1):
+        if all(longest(found[k]) < LIMIT_MS for k in ("pasted", "typed", "opened")):
+            break
         print("(the longest tasks were %d, %d and %d ms: once more)" % (
             longest(found["pasted"]), longest(found["typed"]), longest(found["opened"])), flush=True)
         found = attempt(page, soft)

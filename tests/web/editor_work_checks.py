@@ -193,6 +193,10 @@ BY_FORMS = r"""
     .filter(function (t) { return /^line \d/.test(t); });
   show('SOIL LAYERS');
   document.querySelector('#forms button.add-record').click();
+  document.querySelector('#forms button.add-record').click();
+  // Three layers; the second removed by its own button: two are left.
+  document.querySelector('#forms h3[data-record="layer:2"] button.remove-this').click();
+  var layers = document.querySelectorAll('#forms h3[data-record^="layer:"]').length;
   set('[aria-label^="bottom on line"]', '6', 0);
   set('[aria-label^="c on line"]', '40', 0);
   set('[aria-label^="c on line"]', '60', 1);
@@ -205,13 +209,14 @@ BY_FORMS = r"""
   set('select[data-choice=head_condition]', '1');
   set('[aria-label^="shear on line"]', '300');
   set('[aria-label^="moment on line"]', '200');
-  return JSON.stringify({text: korvaEditor.text(), unnamed: unnamed, asked: __check.asked});
+  return JSON.stringify({text: korvaEditor.text(), unnamed: unnamed, asked: __check.asked, layers: layers});
 })()
 """
 
 
 def check_pile_by_forms(page, fail, native_json, korva, scratch):
-    """From New, by the forms alone: a 0.9 m reinforced-concrete drilled
+    """From New, by the forms alone (a layer added twice and one removed on
+    the way): a 0.9 m reinforced-concrete drilled
     shaft 20 m long, in SI units, in soft clay from 0 to 6 m over sand,
     free head, 300 kN and 200 kN-m; it runs to code 0, as the command runs
     the same text. The clay's strength is set to 40 and 60 kPa (the
@@ -225,6 +230,8 @@ def check_pile_by_forms(page, fail, native_json, korva, scratch):
         fail("after the section type changed, fields are unnamed: %r" % built["unnamed"])
     if "Units SI" not in lines or "Rebar in circle" not in lines or "6 6 20" not in [" ".join(l.split()) for l in lines]:
         fail("the text built by the forms lacks SI units, the bars or the sand layer:\n" + text)
+    if built["layers"] != 2:
+        fail("three layers, the second removed by its button, leave %r layers" % built["layers"])
     if built["asked"] < 1:
         fail("changing the units did not offer to convert the values")
     run = json.loads(page.evaluate("__check.live().then(function () { return __check.run(); }).then(function (l) {"
