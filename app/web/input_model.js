@@ -70,7 +70,10 @@ const KorvaInput = (function () {
     if (model.rest === null) return null;
     const first = model.rest.search(/\S/);
     if (first < 0) return null;
-    const last = model.rest.search(/\S\s*$/);
+    // From the end back to the last character that is not blank: a pattern
+    // anchored at the end would be tried at every place of megabytes.
+    let last = model.rest.length - 1;
+    while (last > first && /\s/.test(model.rest[last])) --last;
     const lineOf = (offset) => {
       let n = model.end + 2;
       for (let at = model.rest.indexOf('\n'); at >= 0 && at < offset; at = model.rest.indexOf('\n', at + 1)) ++n;

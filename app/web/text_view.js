@@ -64,7 +64,10 @@ const KorvaTextView = (function () {
     e.preventDefault();
     const before = offsetOfWindow();
     const all = text();
-    const value = all.slice(0, before + area.selectionStart) + added.replace(/\r?\n/g, eol) +
+    // The pasted lines end as the text's do (a scan of megabytes spared when
+    // they already do).
+    const same = eol === '\n' ? added.indexOf('\r') < 0 : added.replace(/\r\n/g, '').indexOf('\n') < 0;
+    const value = all.slice(0, before + area.selectionStart) + (same ? added : added.replace(/\r?\n/g, eol)) +
       all.slice(before + area.selectionEnd);
     setText(value);
     onChange(value);
@@ -88,7 +91,8 @@ const KorvaTextView = (function () {
     if (!whole && area.value === value) return;
     if (large(value)) {
       eol = value.indexOf('\r\n') >= 0 ? '\r\n' : '\n';
-      whole = value.split(/\r?\n/);
+      // Without a CR LF in it, the text splits at its LFs alone: faster.
+      whole = eol === '\n' ? value.split('\n') : value.split(/\r?\n/);
       windowAt(Math.min(first, Math.max(0, whole.length - WINDOW)));
       return;
     }

@@ -33,6 +33,10 @@ BIG = r"""
   for (var i = 0; i < 140000; ++i) notes.push('note ' + ('000000' + i).slice(-7) +
     ': a line of notes after the end of the input, kept with it');
   window.__big = head + '\n' + notes.join('\n') + '\n';
+  // The clipboard's data made before the paste: the copy into it is the
+  // check's own work, not the page's.
+  window.__data = new DataTransfer();
+  __data.setData('text/plain', __big);
   return __big.length;
 })(%s)
 """
@@ -42,9 +46,7 @@ PASTE = r"""
   var area = document.getElementById('input');
   area.focus();
   area.select();
-  var data = new DataTransfer();
-  data.setData('text/plain', __big);
-  area.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+  area.dispatchEvent(new ClipboardEvent('paste', {clipboardData: __data, bubbles: true, cancelable: true}));
   return true;
 })()
 """

@@ -167,6 +167,10 @@ def check_preview_units_version(page, fail, korva):
     version = page.evaluate("document.getElementById('version').textContent")
     if version != want or not re.match(r"^\d+\.\d+", version):
         fail("the page shows the version %r, the command %r" % (version, want))
+    # The results page written in the page names the same version.
+    html = page.evaluate("window.korva.run(%s, {html: true}).then(function (r) { return r.html; })" % json.dumps(soft))
+    if ("Korva " + want) not in html or "version not known" in html:
+        fail("the results page written in the page does not name Korva %s" % want)
     print("ok p-y preview kept, load units, version %s" % version, flush=True)
 
 
