@@ -41,8 +41,9 @@
     KorvaTextView.mark(new Map(), [], true);
     if (KorvaTextView.text() === text) KorvaTextView.layout();
     KorvaTextView.setText(text);
-    KorvaTextView.showLine(1);
     KorvaForms.render(text);
+    // After the forms are drawn: the page is laid out once for both.
+    KorvaTextView.showLine(1);
     KorvaFeedback.schedule(request(), true);
     keep(true);
   }
