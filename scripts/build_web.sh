@@ -29,9 +29,14 @@ mkdir -p "$out/include"
 ln -sfn /usr/include/fmt "$out/include/fmt"
 ln -sfn /usr/include/fast_float "$out/include/fast_float"
 
+# The version the command prints with --version: the project's, from the one
+# place CMake takes it.
+version=$(sed -n 's/^project(korva VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || { echo "build_web.sh: no version in CMakeLists.txt" >&2; exit 1; }
+
 # Never a multiply and an add fused into one rounding: the same arithmetic as
 # the native build, so the same digits.
-flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY
+flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY -DKORVA_VERSION="\"$version\""
        -I"$root/src" -I"$root/include" -I"$root/app" -isystem "$out/include")
 # musl's mathematical functions (src/common/maths.h), as the native build has
 # them, compiled as they are written.
@@ -83,5 +88,5 @@ em++ -O2 "${objects[@]}" -o "$out/korva.js" \
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString
 
 # The page: the module and the worker that runs it, all in one file.
-python3 "$root/scripts/web_page.py" "$root/app/web" "$out/korva.js" "$out/korva.html"
+python3 "$root/scripts/web_page.py" "$root/app/web" "$out/korva.js" "$out/korva.html" "$version"
 echo "Built $out/korva.js and $out/korva.html"

@@ -2,16 +2,18 @@
 """Writes the one-file page: the WebAssembly module, the run function and the
 worker's code go into the page's worker script; the editor's style, its
 scripts, the input format's tables (python/korva/format_tables.json, written
-from the reader's own tables), the examples and the template go into the page
-itself, so that it fetches nothing.
-    web_page.py APP_WEB_DIR KORVA_JS OUTPUT_HTML"""
+from the reader's own tables), the examples, the template and the figure of
+the signs (docs/images/sign-conventions.svg) go into the page itself, so that
+it fetches nothing.
+    web_page.py APP_WEB_DIR KORVA_JS OUTPUT_HTML [VERSION]
+VERSION is the project's version, the one the command's --version prints."""
 import json
 import pathlib
 import sys
 
 # The editor's scripts, each before those that use it.
-SCRIPTS = ["korva_api.js", "input_model.js", "field_table.js", "text_view.js", "svg_draw.js", "section_drawing.js",
-           "profile_drawing.js", "py_chart.js", "section_forms.js", "forms.js", "diagnostics.js", "feedback.js", "zip_store.js",
+SCRIPTS = ["korva_api.js", "kept_input.js", "input_model.js", "field_table.js", "text_view.js", "svg_draw.js", "section_drawing.js",
+           "profile_drawing.js", "py_chart.js", "section_forms.js", "form_blocks.js", "forms.js", "diagnostics.js", "feedback.js", "zip_store.js",
            "results_view.js", "files.js", "editor.js"]
 
 
@@ -24,6 +26,7 @@ def json_in_page(element_id, value):
 
 def main() -> int:
     web, module, output = (pathlib.Path(a) for a in sys.argv[1:4])
+    version = sys.argv[4] if len(sys.argv) > 4 else "(version not known)"
     root = web.resolve().parent.parent
     worker = "\n".join(
         [module.read_text(encoding="utf-8"), (web / "korva_run.js").read_text(encoding="utf-8"),
@@ -41,7 +44,12 @@ def main() -> int:
     tables = json.loads((root / "python" / "korva" / "format_tables.json").read_text(encoding="utf-8"))
     examples = {p.name: p.read_text(encoding="utf-8") for p in sorted((root / "examples").glob("*.txt"))}
     data = "\n".join([json_in_page("korva-tables", tables), json_in_page("korva-examples", examples),
-                      json_in_page("korva-template", (web / "template.txt").read_text(encoding="utf-8"))])
+                      json_in_page("korva-template", (web / "template.txt").read_text(encoding="utf-8")),
+                      json_in_page("korva-version", version)])
+    # The figure of the signs, shown beside the loads form (the same file the
+    # documents show).
+    signs = (root / "docs" / "images" / "sign-conventions.svg").read_text(encoding="utf-8")
+    data += '\n<template id="korva-signs">%s</template>' % signs
     style = "<style>\n%s</style>" % (web / "editor.css").read_text(encoding="utf-8")
     code = "\n".join("<script>\n%s</script>" % s for s in scripts)
     page = (web / "page.html").read_text(encoding="utf-8")

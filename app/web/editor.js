@@ -1,8 +1,10 @@
 // The editor: one input text, shown as forms and as text, run live in the
-// worker as it changes; Run shows the results page.
+// worker as it changes; Run shows the results page. The text and its name are
+// kept in the browser as they change (KorvaKept) and come back on a reload.
 (function () {
-  const state = { name: 'input.txt', text: '', feedback: null, runs: 0 };
+  const state = { name: 'input.txt', text: '', dirty: false, feedback: null, runs: 0, curves: null };
   const status = document.getElementById('status');
+  const nameBox = document.getElementById('file-name');
 
   function request() {
     const depth = Number(document.getElementById('py-depth').value);
@@ -10,20 +12,50 @@
              decimalComma: document.getElementById('decimal-comma').checked };
   }
 
-  function open(name, text) {
-    state.name = name || 'input.txt';
+  function keep(now) {
+    KorvaKept.keep({ name: state.name, text: state.text, dirty: state.dirty }, now);
+    document.getElementById('dirty').textContent = state.dirty ? 'changed' +
+      (KorvaKept.tooLarge() ? ' (too large to keep in this browser)' : '') : '';
+  }
+
+  // What the page shows of the last run is another text's from now on: the
+  // verdict, the messages and the marks go at once, until this text's run.
+  function stale(words) {
+    status.textContent = words;
+    status.dataset.state = 'stale';
+    document.getElementById('diagnostics').classList.add('stale');
+  }
+
+  function open(name, text, dirty) {
+    state.name = KorvaFiles.fileName(name);
     state.text = text;
-    document.getElementById('file-name').textContent = state.name;
+    state.dirty = !!dirty;
+    state.feedback = null;
+    nameBox.value = state.name;
+    stale('Reading ' + state.name + '...');
+    // The last text's messages go; the text view is laid out once, with the
+    // new text.
+    document.getElementById('diagnostics').textContent = '';
+    KorvaForms.mark(new Map(), []);
+    KorvaForms.opened();
+    KorvaTextView.mark(new Map(), [], true);
+    if (KorvaTextView.text() === text) KorvaTextView.layout();
     KorvaTextView.setText(text);
     KorvaForms.render(text);
+    // After the forms are drawn: the page is laid out once for both.
+    KorvaTextView.showLine(1);
     KorvaFeedback.schedule(request(), true);
+    keep(true);
   }
 
   // Typing in the text redraws the forms a moment after the last key, so
   // that no keystroke waits for them.
   let redraw = null;
   function changed(text, redrawForms) {
+    if (text === state.text) return;
     state.text = text;
+    state.dirty = true;
+    stale('Reading the edited text...');
     if (redrawForms === 'soon') {
       clearTimeout(redraw);
       redraw = setTimeout(() => KorvaForms.render(state.text), 120);
@@ -31,11 +63,40 @@
       KorvaForms.render(text);
     }
     KorvaFeedback.schedule(request());
+    keep(false);
+  }
+
+  // The line (1-based) of record `number` of `key` in the section `keyword`.
+  function recordLine(model, keyword, key, number) {
+    const section = KorvaInput.section(model, keyword);
+    if (!section) return 0;
+    const row = KorvaFieldTable.rows(model, section).find((r) => r.record && r.record.key === key &&
+      r.record.number === number);
+    return row ? row.line + 1 : 0;
+  }
+
+  function locator(model) {
+    return {
+      caseLine: (n) => recordLine(model, 'LOADING', 'load_case', n) || recordLine(model, 'LRFD LOADS', 'load_case', n),
+      layerLine: (n) => recordLine(model, 'SOIL LAYERS', 'layer', n),
+      sectionLine: (n) => recordLine(model, 'SECTIONS', 'section', n),
+    };
+  }
+
+  // Lines after the first END are not read: the page says so.
+  function afterEnd(model) {
+    const span = KorvaInput.afterEnd(model);
+    if (!span) return null;
+    const [first, last] = span;
+    return { kind: 'warn', line: first, value: null, details: [],
+             text: 'Not read: line' + (last > first ? 's ' + first + ' to ' + last : ' ' + first) +
+               ' follow the END on line ' + (model.end + 1) + ', where the input ends.' };
   }
 
   function showDiagnostics(list) {
     const box = document.getElementById('diagnostics');
     box.textContent = '';
+    box.classList.remove('stale');
     const lines = new Map(), words = [];
     const model = KorvaInput.parse(state.text);
     for (const d of list) {
@@ -44,16 +105,19 @@
         const word = KorvaDiagnostics.wordOf(model.lines[d.line - 1] || '', d.value);
         if (word >= 0) {
           const t = KorvaInput.tokens(model.lines[d.line - 1])[word];
-          words.push({ line: d.line, word, start: t.start, end: t.end });
+          words.push({ line: d.line, word, start: t.start, end: t.end, kind: d.kind });
         }
       }
       const li = KorvaForms.h('li', { class: d.kind, title: d.details.join('\n') },
-        (d.line > 0 ? 'line ' + d.line + ': ' : '') + d.text + (d.details.length ? ' ' + d.details[0] : ''));
+        (d.line > 0 ? 'line ' + d.line + ': ' : '') + d.text + (d.details.length && !d.solution ? ' ' + d.details[0] : ''),
+        d.solution ? KorvaForms.h('span', { class: 'solution' }, d.solution) : null);
       li.dataset.line = String(d.line);
       if (d.line > 0) li.addEventListener('click', () => KorvaTextView.goToLine(d.line));
       box.append(li);
     }
-    if (!list.length) box.append(KorvaForms.h('li', { class: 'ok' }, 'The input reads without error or warning.'));
+    if (!list.length && state.feedback) {
+      box.append(KorvaForms.h('li', { class: 'ok' }, 'The input reads without error or warning.'));
+    }
     KorvaTextView.mark(lines, words);
     KorvaForms.mark(lines, words);
   }
@@ -65,32 +129,45 @@
       return;
     }
     if (outcome.request.text !== state.text) return;
+    if (outcome.request.name !== state.name) return;
     state.feedback = outcome;
     ++state.runs;
     const { run } = outcome;
     status.textContent = run.words + ' (live, ' + Math.round(outcome.took) + ' ms)';
-    const list = KorvaDiagnostics.collect(run, state.name);
+    status.dataset.state = run.code === 0 ? 'ok' : run.code < 0 ? 'warn' : 'err';
+    const model = KorvaInput.parse(state.text);
+    const list = KorvaDiagnostics.collect(run, state.name, locator(model));
+    const notRead = afterEnd(model);
+    if (notRead) list.push(notRead);
     showDiagnostics(list);
     // An error elsewhere than the form in use: its section's form comes
     // forward, unless the user is typing in a form.
     const first = list.find((d) => d.kind === 'err' && d.line > 0);
     if (first && !document.getElementById('forms').contains(document.activeElement)) {
-      const model = KorvaInput.parse(state.text);
       const where = model.sections.find((s) => first.line - 1 >= s.line && first.line - 1 <= s.last);
-      if (where) KorvaForms.show(where.keyword);
+      if (where) KorvaForms.show(where.keyword, state.text);
+      else KorvaForms.render(state.text);
+    } else {
+      KorvaForms.render(state.text);
     }
-    KorvaForms.render(state.text);
     KorvaProfile.draw(document.getElementById('profile'), run.results, outcome.depth);
     const units = run.results ? run.results.units : null;
     document.getElementById('py-unit').textContent = units && units.depth ? '(' + units.depth + ')' : '';
-    if (outcome.curves) {
-      KorvaPYChart.draw(document.getElementById('py-chart'), outcome.curves, units);
-      const c = outcome.curves[0];
-      document.getElementById('py-note').textContent = c ? 'Layer ' + c.layer + ', ' + c.criterion + ', at ' +
+    // The curve stays when a run fails: drawn from the last text that read,
+    // and said to be so.
+    const chart = document.getElementById('py-chart');
+    if (outcome.curves) state.curves = { curves: outcome.curves, units };
+    const shown = state.curves;
+    if (shown) {
+      KorvaPYChart.draw(chart, shown.curves, shown.units);
+      const c = shown.curves[0];
+      chart.classList.toggle('stale', !outcome.curves);
+      document.getElementById('py-note').textContent = (c ? 'Layer ' + c.layer + ', ' + c.criterion + ', at ' +
         KorvaSvg.number(c.depth.value) + ' ' + c.depth.unit + ' below the pile head' +
-        (outcome.curves.length > 1 ? ' (both sides)' : '') + '.' : '';
+        (shown.curves.length > 1 ? ' (both sides)' : '') + '.' : '') +
+        (outcome.curves ? '' : ' From the last text that read without error: this one does not.');
     } else {
-      document.getElementById('py-chart').textContent = '';
+      chart.textContent = '';
       document.getElementById('py-note').textContent = 'p-y curves show when the input reads without error.';
     }
     document.body.dataset.liveRuns = String(state.runs);
@@ -104,7 +181,27 @@
   KorvaFeedback.init(fed);
   document.addEventListener('korva-section', (e) => KorvaTextView.showLine(e.detail.line));
   KorvaResults.init();
-  KorvaFiles.init(open, () => ({ name: state.name, text: state.text }));
+  KorvaFiles.init(open, () => ({ name: state.name, text: state.text, dirty: state.dirty }), () => {
+    state.dirty = false;
+    keep(true);
+  });
+  nameBox.addEventListener('change', () => {
+    state.name = KorvaFiles.fileName(nameBox.value);
+    nameBox.value = state.name;
+    stale('Reading ' + state.name + '...');
+    KorvaFeedback.schedule(request(), true);
+    keep(true);
+  });
+  // Leaving the page with changes not saved to a file asks first (the text
+  // is kept in this browser all the same).
+  window.addEventListener('beforeunload', (e) => {
+    KorvaKept.flush();
+    if (!state.dirty) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+  document.getElementById('version').textContent =
+    JSON.parse(document.getElementById('korva-version').textContent);
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));
   document.getElementById('decimal-comma').addEventListener('change', () => KorvaFeedback.schedule(request(), true));
   document.getElementById('run').addEventListener('click', async () => {
@@ -119,7 +216,9 @@
 
   // For scripts and tests: the text, a way to open one, the last live run.
   window.korvaEditor = { open, text: () => state.text, feedback: () => state.feedback, state };
+  const kept = KorvaKept.load();
   const examples = KorvaFiles.examples();
-  if (examples['soft_clay_pile.txt']) open('soft_clay_pile.txt', examples['soft_clay_pile.txt']);
+  if (kept) open(kept.name, kept.text, kept.dirty);
+  else if (examples['soft_clay_pile.txt']) open('soft_clay_pile.txt', examples['soft_clay_pile.txt']);
   else open('pile.txt', KorvaFiles.template());
 })();

@@ -52,13 +52,16 @@ const KorvaFeedback = (function () {
     try {
       const began = performance.now();
       const options = { name: request.name, decimalComma: !!request.decimalComma };
-      const run = await window.korva.run(request.text, options);
+      // The engine reads nothing after the first END: what follows it (a
+      // page of notes, a paste of megabytes) is not sent.
+      const text = KorvaInput.throughEnd(request.text);
+      const run = await window.korva.run(text, options);
       const took = performance.now() - began;
       let curves = null, depth = null;
       const results = run.results;
       if (results && results.analysis_type !== undefined && !(results.errors || []).length && request.pyDepth !== null) {
         depth = pileDepth(results, request.pyDepth);
-        const variant = depth === null ? null : withPrintedCurve(request.text, depth);
+        const variant = depth === null ? null : withPrintedCurve(text, depth);
         if (variant) {
           const py = await window.korva.run(variant, options);
           curves = py.results ? py.results.py_curves : null;

@@ -218,8 +218,19 @@ const KorvaFieldTable = (function () {
   }
 
   // rows: [{line, decl, fields, record: {key, number} | null, block}] for the
-  // data lines of `section`, in the order of the text.
+  // data lines of `section`, in the order of the text. Walked once for each
+  // model (KorvaInput.parse gives one model for one text): the forms, the
+  // messages and a page turn of a long table read the same rows.
+  const walked = new WeakMap();
+
   function rows(model, section) {
+    if (!walked.has(model)) walked.set(model, new Map());
+    const known = walked.get(model);
+    if (!known.has(section.line)) known.set(section.line, rowsAnew(model, section));
+    return known.get(section.line);
+  }
+
+  function rowsAnew(model, section) {
     const declared = sectionLines(section.keyword);
     if (!declared) return plainRows(section, section.first);
     const found = [];
@@ -241,5 +252,5 @@ const KorvaFieldTable = (function () {
     return found.concat(plainRows(section, from));
   }
 
-  return { rows, dataLines, codeTable, entryOf, sectionLines };
+  return { rows, dataLines, codeTable, entryOf, sectionLines, holds };
 })();

@@ -1,5 +1,7 @@
 // Where an input comes from and goes to: the examples carried in the page,
-// the template, a file chosen or dropped, and the download of the text.
+// the template, a file chosen or dropped, and the download of the text under
+// the name in the bar. Opening another input over changes not saved asks
+// first.
 const KorvaFiles = (function () {
   function examples() {
     return JSON.parse(document.getElementById('korva-examples').textContent);
@@ -15,8 +17,16 @@ const KorvaFiles = (function () {
     reader.readAsText(file);
   }
 
-  // open(name, text) is called with each input the user opens.
-  function init(open, current) {
+  const REPLACE = 'The input has changes that are not saved to a file. Replace it and lose them?';
+
+  // open(name, text) is called with each input the user opens; current()
+  // gives {name, text, dirty}; saved() is called when the text is downloaded.
+  function init(openNow, current, saved) {
+    const open = (name, text) => {
+      if (current().dirty && !window.confirm(REPLACE)) return false;
+      openNow(name, text);
+      return true;
+    };
     const select = document.getElementById('example');
     for (const name of Object.keys(examples())) {
       const o = document.createElement('option');
@@ -25,6 +35,7 @@ const KorvaFiles = (function () {
     }
     select.addEventListener('change', () => {
       if (select.value) open(select.value, examples()[select.value]);
+      select.value = '';
     });
     document.getElementById('template').addEventListener('click', () => open('pile.txt', template()));
     const picker = document.getElementById('file');
@@ -56,8 +67,15 @@ const KorvaFiles = (function () {
     document.getElementById('save').addEventListener('click', () => {
       const { name, text } = current();
       KorvaResults.download(name, text, 'text/plain');
+      saved();
     });
   }
 
-  return { init, examples, template };
+  // A name a file can take: no folder, something before the extension.
+  function fileName(typed) {
+    const name = String(typed || '').trim().replace(/^.*[\\/]/, '').replace(/[\x00-\x1f:*?"<>|]/g, '_');
+    return name && name !== '.' && name !== '..' ? name : 'input.txt';
+  }
+
+  return { init, examples, template, fileName, REPLACE };
 })();

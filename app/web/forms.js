@@ -3,6 +3,9 @@
 // forms are drawn again from the text whenever it changes elsewhere.
 const KorvaForms = (function () {
   let active = 'OPTIONS', onEdit = null, current = '', marks = { lines: new Map(), words: [] };
+  // Rows of a table shown at once; the page of each long table shown.
+  const PAGE = 50;
+  const pagesShown = new Map();
 
   function h(tag, attributes, ...children) {
     const e = document.createElement(tag);
@@ -77,13 +80,23 @@ const KorvaForms = (function () {
     input.dataset.line = String(line);
     input.dataset.word = String(word);
     input.dataset.structural = field && (field.choice || field.counts) ? '1' : '';
+    input.dataset.choice = field && field.choice && !field.slot ? field.choice : '';
     input.title = [info.label, info.meaning, info.unit && 'unit ' + info.unit, ...info.hint].filter(Boolean).join(' · ');
     input.setAttribute('aria-label', (info.label || 'value ' + (word + 1)) + ' on line ' + (line + 1));
-    if (marks.lines.has(line + 1)) {
-      const w = marks.words.find((m) => m.line === line + 1);
-      if (!w || w.word === word) input.classList.add('has-error');
-    }
+    const kind = markOf(line + 1, word);
+    if (kind) input.classList.add(kind === 'err' ? 'has-error' : 'has-warning');
     return { input, info };
+  }
+
+  // The mark of word `word` of line `line` (1-based): the word a message
+  // names, else the whole line when no word of it is named for that kind.
+  function markOf(line, word) {
+    const kind = marks.lines.get(line);
+    if (!kind) return '';
+    const named = marks.words.filter((m) => m.line === line);
+    const mine = named.find((m) => m.word === word);
+    if (mine) return mine.kind || kind;
+    return named.some((m) => (m.kind || kind) === kind) ? '' : kind;
   }
 
   function field(model, line, word, decl, system) {
@@ -118,7 +131,9 @@ const KorvaForms = (function () {
       } else {
         control = h('span', { class: 'hint' }, entry ? '' : '(not given)');
       }
-      if (entry && marks.lines.has(entry.line + 1)) control.classList.add('has-error');
+      if (entry && marks.lines.has(entry.line + 1)) {
+        control.classList.add(marks.lines.get(entry.line + 1) === 'err' ? 'has-error' : 'has-warning');
+      }
       const row = h('div', { class: 'field' }, h('label', { title: kind.keyword }, kind.keyword), control,
         h('span', { class: 'hint' }, ''));
       box.append(row);
@@ -190,21 +205,49 @@ const KorvaForms = (function () {
       if (title && title !== heading) {
         const head = h('h3', { class: 'record' }, title);
         head.dataset.record = r.record.key + ':' + r.record.number;
+        const counter = rows.find((c) => c.decl && c.decl.counts === r.record.key && c.records && !c.record);
+        if (counter && counter.records.length > 1) head.append(' ', removeButton(counter.line, r.record.number));
         box.append(head);
       }
       heading = title || heading;
       if (r.decl && r.decl.kind === 'values' && r.fields.length > 1 && (j - i > 1 || r.decl.repeat)) {
-        box.append(rowTable(model, rows.slice(i, j), system));
+        box.append(rowTable(model, rows.slice(i, j), system,
+          rows.filter((c) => c.decl && c.decl.counts && c.records && !c.record)));
       } else {
         for (let k = i; k < j; ++k) box.append(lineFields(model, rows[k], system));
       }
       i = j;
     }
     if (typeof KorvaSectionForms !== 'undefined') KorvaSectionForms.decorate(box, model, section, rows, system);
+    if (['LOADING', 'LRFD LOADS'].includes(section.keyword)) {
+      const figure = signsFigure();
+      if (figure) box.append(figure);
+    }
     return box;
   }
 
-  function rowTable(model, rows, system) {
+  // The signs of the head loads and of the results along the pile, beside
+  // the loads (docs/images/sign-conventions.svg, carried in the page).
+  function signsFigure() {
+    const held = document.getElementById('korva-signs');
+    if (!held) return null;
+    const figure = h('figure', { class: 'signs' });
+    figure.append(held.content.cloneNode(true));
+    figure.append(h('figcaption', {}, 'Signs: a positive shear, moment or deflection at the head acts towards +y; ' +
+      'results along the pile keep these signs.'));
+    return figure;
+  }
+
+  // A button that removes record `number` of the count line `countLine`.
+  function removeButton(countLine, number) {
+    const b = h('button', { type: 'button', class: 'remove-this', title: 'Remove this record; the count follows' },
+      'remove');
+    b.dataset.countLine = String(countLine);
+    b.dataset.number = String(number);
+    return b;
+  }
+
+  function rowTable(model, rows, system, counters) {
     const decl = rows[0].decl;
     const agree = rows.every((r) => r.fields.every((f, k) => f.name === rows[0].fields[k].name));
     const head = h('tr', {}, h('th', {}, 'line'));
@@ -214,13 +257,62 @@ const KorvaForms = (function () {
         h('span', { class: 'unit' }, agree ? info.unit : ''),
         agree && info.low !== null ? h('span', { class: 'range' }, 'typ. ' + info.low + ' to ' + info.high) : null));
     });
-    const body = h('tbody');
-    for (const r of rows) {
-      const tr = h('tr', {}, h('td', { class: 'line-no' }, String(r.line + 1)));
-      r.fields.forEach((f, k) => tr.append(h('td', {}, wordInput(model, r.line, k, f, system).input)));
-      body.append(tr);
+    // Rows that name a column differently (load cases of mixed head
+    // conditions): the head gives each name with its unit, and each cell
+    // its own unit.
+    if (!agree) {
+      head.querySelectorAll('th').forEach((th, k) => {
+        if (k === 0) return;
+        const named = [];
+        for (const r of rows) {
+          const info = describe(r.fields[k - 1], system);
+          const said = info.label + (info.unit ? ' (' + info.unit + ')' : '');
+          if (!named.includes(said)) named.push(said);
+        }
+        th.replaceChildren(named.join(' or '));
+      });
     }
-    return h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
+    // The columns whose rows name their values differently.
+    const mixed = (decl.fields || []).map((f, k) => !agree && rows.some((o) => o.fields[k] &&
+      o.fields[k].name !== rows[0].fields[k].name));
+    const body = h('tbody');
+    const row = (r) => {
+      const tr = h('tr', {}, h('td', { class: 'line-no' }, String(r.line + 1)));
+      // A row that is a whole record (a load case, a depth) can go alone.
+      const counter = r.record && counters ? counters.find((c) => c.decl.counts === r.record.key) : null;
+      const whole = counter && counter.records.length > 1 && counter.records[r.record.number - 1] &&
+        counter.records[r.record.number - 1].first === r.line && counter.records[r.record.number - 1].last === r.line;
+      r.fields.forEach((f, k) => {
+        const { input, info } = wordInput(model, r.line, k, f, system);
+        const differs = mixed[k];
+        tr.append(h('td', {}, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
+          (info.unit ? ', ' + info.unit : '')) : null));
+      });
+      if (whole) tr.append(h('td', {}, removeButton(counter.line, r.record.number)));
+      return tr;
+    };
+    // A long table (a thousand load cases) shows a page of its rows at a
+    // time: a table of thousands of fields takes the browser longer to lay
+    // out than a page may wait.
+    const key = decl.id + ':' + rows[0].line;
+    const pages = Math.ceil(rows.length / PAGE);
+    const page = Math.min(pagesShown.get(key) || 0, pages - 1);
+    for (const r of rows.slice(page * PAGE, (page + 1) * PAGE)) body.append(row(r));
+    const table = h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
+    if (pages < 2) return table;
+    const turn = (to, words) => {
+      const b = h('button', { type: 'button', class: 'page-turn' }, words);
+      b.disabled = to < 0 || to >= pages;
+      b.addEventListener('click', () => {
+        pagesShown.set(key, to);
+        render(current);
+      });
+      return b;
+    };
+    const pager = h('div', { class: 'pager' }, turn(page - 1, '< previous'),
+      ' rows ' + (page * PAGE + 1) + ' to ' + Math.min(rows.length, (page + 1) * PAGE) + ' of ' + rows.length + ' ',
+      turn(page + 1, 'next >'));
+    return h('div', {}, pager, table);
   }
 
   function lineFields(model, r, system) {
@@ -283,6 +375,35 @@ const KorvaForms = (function () {
       }
     }
     return spans.filter(Boolean);
+  }
+
+  // Record `number` (1-based) of the count line removed: its lines go, the
+  // records after it take the numbers one less where their first word is
+  // their number, and the count follows. The text as it was when the record
+  // is the only one or is not found.
+  function removeRecord(text, countLine, number) {
+    const model = KorvaInput.parse(text);
+    const section = model.sections.find((s) => countLine >= s.first && countLine <= s.last);
+    if (!section) return text;
+    const rows = KorvaFieldTable.rows(model, section);
+    const countRow = rows.find((r) => r.line === countLine);
+    if (!countRow || !countRow.decl || !countRow.decl.counts) return text;
+    const spans = recordSpans(rows, countRow);
+    const n = Number(KorvaInput.tokens(model.lines[countLine])[0].text);
+    if (spans.length !== n || n < 2 || number < 1 || number > n) return text;
+    const lines = model.lines.slice();
+    for (let k = number; k < n; ++k) {
+      const first = rows.find((r) => r.line === spans[k].first);
+      const words = KorvaInput.tokens(lines[spans[k].first]);
+      if (first && first.fields[0] && first.fields[0].unit === 'count' && words[0] && Number(words[0].text) === k + 1) {
+        lines[spans[k].first] = lines[spans[k].first].slice(0, words[0].start) + k + lines[spans[k].first].slice(words[0].end);
+      }
+    }
+    const gone = spans[number - 1];
+    lines.splice(gone.first, gone.last - gone.first + 1);
+    const count = KorvaInput.tokens(lines[countLine])[0];
+    lines[countLine] = lines[countLine].slice(0, count.start) + (n - 1) + lines[countLine].slice(count.end);
+    return KorvaInput.join(model, lines);
   }
 
   // A record added after the last (a copy of it, its number one more) or the
@@ -400,16 +521,100 @@ const KorvaForms = (function () {
     return lines ? KorvaInput.insertLines(text, KorvaInput.parse(text).end, lines) : text;
   }
 
+  // The rows of the record whose line is row `at`: its own lines and those
+  // nested in it; the unnamed lines after the last record too.
+  function recordRows(rows, at) {
+    const { key, number } = rows[at].record;
+    let end = at;
+    while (end + 1 < rows.length) {
+      const next = rows[end + 1];
+      if (next.record && (next.record.key !== key || next.record.number === number)) ++end;
+      else if (!next.decl && !rows.slice(end + 1).some((r) => r.record && r.record.key === key)) ++end;
+      else break;
+    }
+    return rows.slice(at + 1, end + 1);
+  }
+
+  // A code that decides the lines after it (a section's type, a layer's
+  // criterion) or the meaning of the values beside it (a head condition):
+  // the lines are written anew for the new code, with starting values and
+  // the values of the same name kept. Null when the record is not found.
+  function rebuilt(text, line, word, value, choice) {
+    const model = KorvaInput.parse(text);
+    const section = model.sections.find((s) => line >= s.first && line <= s.last);
+    if (!section) return null;
+    const rows = KorvaFieldTable.rows(model, section);
+    const at = rows.findIndex((r) => r.line === line);
+    if (at < 0 || !rows[at].record) return null;
+    const system = unitSystem(model);
+    let out = KorvaInput.setToken(text, line, word, value);
+    if (choice === 'head_condition') {
+      const entry = KorvaFieldTable.entryOf('head_condition', value);
+      if (!entry) return null;
+      entry.fields.forEach((f, k) => {
+        const old = rows[at].fields[word + 1 + k];
+        if (!old || old.name !== f.name) out = KorvaInput.setToken(out, line, word + 1 + k, KorvaBlocks.startingValue(f, system));
+      });
+      return out;
+    }
+    const after = recordRows(rows, at).filter((r) => !r.record || r.record.key === rows[at].record.key);
+    const own = recordRows(rows, at);
+    let added;
+    if (choice === 'section_type') {
+      added = KorvaBlocks.sectionLines(value, system, KorvaBlocks.keptValues(model, own));
+    } else {
+      const half = Math.ceil(after.length / 2);
+      added = KorvaBlocks.criterionLines(value, system, KorvaBlocks.keptValues(model, after.slice(0, half)),
+        KorvaBlocks.keptValues(model, after.slice(half)));
+    }
+    if (!added) return null;
+    const first = line + 1, count = own.length ? own[own.length - 1].line - line : 0;
+    return KorvaInput.insertLines(KorvaInput.removeLines(out, first, count), first, added);
+  }
+
+  // The text with every value that has a unit converted from one unit
+  // system to the other ('us', 'si').
+  function convertUnits(text, from, to) {
+    const model = KorvaInput.parse(text);
+    const lines = model.lines.slice();
+    const change = (line, k, field) => {
+      const words = KorvaInput.tokens(lines[line] || '');
+      const v = words[k] ? KorvaBlocks.converted(words[k].text, field, from, to) : null;
+      if (v !== null) lines[line] = lines[line].slice(0, words[k].start) + v + lines[line].slice(words[k].end);
+    };
+    for (const [keyword, entry] of KorvaInput.options(model)) {
+      if (entry.valueLine >= 0) change(entry.valueLine, 0, optionValueField(keyword, entry.word));
+    }
+    for (const section of model.sections) {
+      if (section.keyword === 'OPTIONS' || section.keyword === 'TITLE') continue;
+      for (const r of KorvaFieldTable.rows(model, section)) r.fields.forEach((f, k) => change(r.line, k, f));
+    }
+    return KorvaInput.join(model, lines);
+  }
+
+  const CONVERT = 'Convert the values of the input to the new units? (OK converts every value with a unit; ' +
+    'Cancel changes the word alone.)';
+
   // A form edit: the text changed at the bound word or line.
   function edited(target) {
     let text = current;
-    if (target.dataset.option) {
+    if (target.dataset.option === 'Units') {
+      // From one system to the other only: generic units have no factors.
+      const given = KorvaInput.options(KorvaInput.parse(current)).get('Units');
+      const was = given && given.word === 'SI' ? 'si' : given && given.word === 'USCS' ? 'us' : '';
+      const becomes = target.value === 'SI' ? 'si' : target.value === 'USCS' ? 'us' : '';
+      if (was && becomes && was !== becomes && window.confirm(CONVERT)) text = convertUnits(current, was, becomes);
+      text = KorvaInput.setOption(text, 'Units', target.value);
+    } else if (target.dataset.option) {
       text = KorvaInput.setOption(current, target.dataset.option, target.value);
     } else if (target.dataset.whole) {
       text = KorvaInput.setLine(current, +target.dataset.whole, target.value);
     } else if (target.dataset.line) {
       if (!/\S/.test(target.value) || /[\s,]/.test(target.value.trim())) return;
-      text = KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, target.value.trim());
+      const choice = target.dataset.choice;
+      text = (['section_type', 'criterion', 'head_condition'].includes(choice) &&
+              rebuilt(current, +target.dataset.line, +target.dataset.word, target.value.trim(), choice)) ||
+        KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, target.value.trim());
     } else {
       return;
     }
@@ -428,6 +633,15 @@ const KorvaForms = (function () {
       onEdit(current, true);
     });
     forms.addEventListener('click', (e) => {
+      const one = e.target.closest('button.remove-this');
+      if (one) {
+        const text = removeRecord(current, +one.dataset.countLine, +one.dataset.number);
+        if (text !== current) {
+          current = text;
+          onEdit(text, true);
+        }
+        return;
+      }
       const button = e.target.closest('button[data-counts]');
       if (!button) return;
       const text = changeRecords(current, +button.dataset.counts, button.classList.contains('add-record'));
@@ -447,10 +661,15 @@ const KorvaForms = (function () {
     marks = { lines, words };
   }
 
-  function show(keyword) {
-    active = keyword;
-    render(current);
+  // Another input opened: its long tables from their first page.
+  function opened() {
+    pagesShown.clear();
   }
 
-  return { init, render, mark, show, describe, h, changeRecords, addSection };
+  function show(keyword, text) {
+    active = keyword;
+    render(text !== undefined ? text : current);
+  }
+
+  return { init, render, mark, show, opened, describe, h, changeRecords, removeRecord, addSection, rebuilt, convertUnits };
 })();

@@ -19,32 +19,67 @@ const KorvaInput = (function () {
     return found;
   }
 
-  function split(text) {
-    const eol = text.indexOf('\r\n') >= 0 ? '\r\n' : '\n';
-    return { lines: text.split(/\r?\n/), eol };
-  }
-
   // Sections in the order of the text: {keyword, line, first, last} (0-based
   // line indices; first..last the data lines). Lines after END are notes.
+  // The last text parsed and its model: the forms, the messages and the
+  // drawings read one text many times; a large one is split once. A model
+  // is read, never changed, by those who ask for it.
+  let parsed = { text: null, model: null };
+
   function parse(text) {
-    const { lines, eol } = split(text);
+    if (parsed.text !== text) parsed = { text, model: parseAnew(text) };
+    return parsed.model;
+  }
+
+  // The lines are split up to the first END alone: what follows it (notes,
+  // or megabytes pasted after the input) is kept whole in `rest`, read by
+  // nobody but the text itself.
+  function parseAnew(text) {
+    const eol = text.indexOf('\r\n') >= 0 ? '\r\n' : '\n';
     const keywords = new Set(tables().section_keywords);
-    const sections = [];
-    let end = lines.length;
-    for (let i = 1; i < lines.length; ++i) {
-      const word = lines[i].trim();
-      if (!keywords.has(word)) continue;
-      // The title's five lines are text, whatever they say.
+    const lines = [], sections = [];
+    let end = -1, rest = null;
+    for (let at = 0; ;) {
+      const next = text.indexOf('\n', at);
+      let line = next < 0 ? text.slice(at) : text.slice(at, next);
+      if (line.endsWith('\r') && next >= 0) line = line.slice(0, -1);
+      const i = lines.push(line) - 1;
+      const word = i > 0 ? line.trim() : '';
       const open = sections[sections.length - 1];
-      if (open && open.keyword === 'TITLE' && i - open.line <= 5) continue;
-      if (open) open.last = i - 1;
-      if (word === 'END') {
-        end = i;
-        break;
+      // The title's five lines are text, whatever they say.
+      if (keywords.has(word) && !(open && open.keyword === 'TITLE' && i - open.line <= 5)) {
+        if (open) open.last = i - 1;
+        if (word === 'END') {
+          end = i;
+          if (next >= 0) rest = text.slice(next + 1);
+          break;
+        }
+        sections.push({ keyword: word, line: i, first: i + 1, last: -1 });
       }
-      sections.push({ keyword: word, line: i, first: i + 1, last: lines.length - 1 });
+      if (next < 0) break;
+      at = next + 1;
     }
-    return { lines, eol, sections, end, signature: lines.length > 0 ? (tokens(lines[0])[0] || {}).text : '' };
+    if (end < 0) end = lines.length;
+    for (const s of sections) if (s.last < 0) s.last = lines.length - 1;
+    return { lines, eol, sections, end, rest, signature: lines.length > 0 ? (tokens(lines[0])[0] || {}).text : '' };
+  }
+
+  // Lines after the first END, as [first, last] line numbers (1-based) of
+  // those that are not blank, or null when there are none.
+  function afterEnd(model) {
+    if (model.rest === null) return null;
+    const first = model.rest.search(/\S/);
+    if (first < 0) return null;
+    // From the end back to the last character that is not blank: a pattern
+    // anchored at the end would be tried at every place of megabytes.
+    let last = model.rest.length - 1;
+    while (last > first && /\s/.test(model.rest[last])) --last;
+    const lineOf = (offset) => {
+      let n = model.end + 2;
+      for (let at = model.rest.indexOf('\n'); at >= 0 && at < offset; at = model.rest.indexOf('\n', at + 1)) ++n;
+      return n;
+    };
+    return [lineOf(first), lineOf(last)];
   }
 
   function section(model, keyword) {
@@ -52,8 +87,9 @@ const KorvaInput = (function () {
     return all.length ? all[all.length - 1] : null;
   }
 
+  // The text of `lines` in place of the model's lines, what follows END kept.
   function join(model, lines) {
-    return lines.join(model.eol);
+    return lines.join(model.eol) + (model.rest !== null ? model.eol + model.rest : '');
   }
 
   // The text with the word `index` of line `line` made `value`; a word past
@@ -158,6 +194,13 @@ const KorvaInput = (function () {
     return join(model, lines);
   }
 
-  return { tables, tokens, parse, section, setToken, setLine, insertLines, removeLines, optionKinds, options,
+  // The text up to its first END line, the END included: all the engine
+  // reads of it (the same text when there is no END).
+  function throughEnd(text) {
+    const model = parse(text);
+    return model.end < model.lines.length ? model.lines.slice(0, model.end + 1).join(model.eol) : text;
+  }
+
+  return { tables, tokens, parse, throughEnd, afterEnd, join, section, setToken, setLine, insertLines, removeLines, optionKinds, options,
            setOption };
 })();

@@ -1,7 +1,18 @@
 // The text view: the input with its line numbers, and the lines and words the
 // last run's messages name marked behind the text.
+//
+// A large text (more than LARGE_LINES lines or LARGE_CHARS characters) is
+// never given to the text box whole: a browser lays out a text box of
+// megabytes for seconds. The box then holds a window of WINDOW lines at the
+// place scrolled to, standing at its place in a box as tall as the whole
+// text; an edit in the window is put back into the whole text. A paste that
+// makes the text large goes the same way instead of into the box.
 const KorvaTextView = (function () {
-  let area, gutter, marks, marked = { lines: new Map(), words: [] };
+  const LINE = 18, PAD = 4, LARGE_LINES = 1000, LARGE_CHARS = 400000, WINDOW = 400, MARGIN = 60;
+  let area, gutter, marks, stack, box, onChange, marked = { lines: new Map(), words: [] };
+  // The whole text's lines while it is large (null otherwise), its line
+  // ending, and the window: the lines first .. first + count - 1 in the box.
+  let whole = null, eol = '\n', first = 0, count = 0;
 
   function escape(s) {
     return s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -11,10 +22,18 @@ const KorvaTextView = (function () {
     area = document.getElementById('input');
     gutter = document.getElementById('gutter');
     marks = document.getElementById('marks');
+    stack = area.parentElement;
+    box = area.closest('.text-view');
+    onChange = onEdit;
     area.addEventListener('input', () => {
+      if (whole) {
+        whole.splice(first, count, ...area.value.split(/\r?\n/));
+        count = area.value.split(/\r?\n/).length;
+      }
       layout();
-      onEdit(area.value);
+      onEdit(text());
     });
+    area.addEventListener('paste', pasted);
     area.addEventListener('keydown', (e) => {
       // A tab is a blank to the reader; keep focus in the text.
       if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
@@ -22,36 +41,101 @@ const KorvaTextView = (function () {
         document.execCommand('insertText', false, '  ');
       }
     });
+    box.addEventListener('scroll', () => {
+      if (!whole) return;
+      const top = Math.floor(box.scrollTop / LINE), shown = Math.ceil(box.clientHeight / LINE);
+      if (top < first + (first > 0 ? MARGIN / 2 : 0) || top + shown > first + count - MARGIN / 2) {
+        windowAt(Math.max(0, top - MARGIN));
+      }
+    });
+  }
+
+  function large(value) {
+    if (value.length > LARGE_CHARS) return true;
+    let lines = 0;
+    for (let at = value.indexOf('\n'); at >= 0 && lines <= LARGE_LINES; at = value.indexOf('\n', at + 1)) ++lines;
+    return lines > LARGE_LINES;
+  }
+
+  // A large paste: put into the whole text here, not into the box.
+  function pasted(e) {
+    const added = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+    if (!whole && !large(added) && area.value.length + added.length <= LARGE_CHARS) return;
+    e.preventDefault();
+    const before = offsetOfWindow();
+    const all = text();
+    // The pasted lines end as the text's do (a scan of megabytes spared when
+    // they already do).
+    const same = eol === '\n' ? added.indexOf('\r') < 0 : added.replace(/\r\n/g, '').indexOf('\n') < 0;
+    const value = all.slice(0, before + area.selectionStart) + (same ? added : added.replace(/\r?\n/g, eol)) +
+      all.slice(before + area.selectionEnd);
+    setText(value);
+    onChange(value);
+  }
+
+  // Characters of the whole text before the window.
+  function offsetOfWindow() {
+    if (!whole) return 0;
+    let at = 0;
+    for (let i = 0; i < first; ++i) at += whole[i].length + eol.length;
+    return at;
   }
 
   function text() {
-    return area.value;
+    return whole ? whole.join(eol) : area.value;
   }
 
   // The text replaced (from a form or a file); the caret stays where it was
   // when the text keeps that many characters.
   function setText(value) {
-    if (area.value === value) return;
+    if (!whole && area.value === value) return;
+    if (large(value)) {
+      eol = value.indexOf('\r\n') >= 0 ? '\r\n' : '\n';
+      // Without a CR LF in it, the text splits at its LFs alone: faster.
+      whole = eol === '\n' ? value.split('\n') : value.split(/\r?\n/);
+      windowAt(Math.min(first, Math.max(0, whole.length - WINDOW)));
+      return;
+    }
+    whole = null;
+    first = 0;
     const start = area.selectionStart;
     area.value = value;
     if (document.activeElement === area) area.setSelectionRange(Math.min(start, value.length), Math.min(start, value.length));
     layout();
   }
 
-  // The area grows with its text, so that the gutter, the marks and the text
+  // The window made to begin at line `at` (0-based).
+  function windowAt(at) {
+    first = Math.max(0, Math.min(at, whole.length - 1));
+    count = Math.min(WINDOW, whole.length - first);
+    area.value = whole.slice(first, first + count).join('\n');
+    layout();
+  }
+
+  // The box grows with its text, so that the gutter, the marks and the text
   // scroll together in their one box.
   function layout() {
-    const lines = area.value.split(/\r?\n/);
+    const lines = whole ? whole.slice(first, first + count) : area.value.split(/\r?\n/);
+    const total = whole ? whole.length : lines.length;
     const widest = lines.reduce((w, l) => Math.max(w, l.length), 0);
-    area.style.height = (lines.length * 18 + 12) + 'px';
+    const offset = whole ? first * LINE : 0;
+    stack.style.height = (total * LINE + 2 * PAD + 8) + 'px';
+    for (const e of [area, marks]) {
+      e.style.position = whole ? 'absolute' : '';
+      e.style.top = whole ? offset + 'px' : '';
+    }
+    area.style.height = (lines.length * LINE + 12) + 'px';
     area.style.width = 'max(100%, ' + (widest + 4) + 'ch)';
+    gutter.style.paddingTop = (PAD + offset) + 'px';
+    gutter.style.minHeight = 'max(100%, ' + (total * LINE + 2 * PAD + 8) + 'px)';
     const numbers = [];
-    for (let i = 1; i <= lines.length; ++i) {
+    for (let i = first + 1; i <= first + lines.length; ++i) {
       const kind = marked.lines.get(i);
       numbers.push(kind ? '<span class="' + kind + '">' + i + '</span>' : String(i));
     }
     gutter.innerHTML = numbers.join('\n');
-    marks.innerHTML = lines.map((line, i) => {
+    marks.innerHTML = lines.map((line, k) => {
+      const i = whole ? first + k : k;
       const kind = marked.lines.get(i + 1);
       const word = marked.words.find((w) => w.line === i + 1);
       let html = escape(line || ' ');
@@ -64,25 +148,30 @@ const KorvaTextView = (function () {
   }
 
   // lines: Map of line number (1-based) -> 'err' | 'warn'; words: [{line, start, end}].
-  function mark(lines, words) {
+  // later: the text is about to be replaced, and laid out then.
+  function mark(lines, words, later) {
     marked = { lines, words: words || [] };
-    layout();
+    if (!later) layout();
   }
 
   // Brings line n (1-based) into view and puts the caret at its start.
   function goToLine(n) {
+    if (whole && (n - 1 < first || n - 1 >= first + count)) windowAt(Math.max(0, n - 1 - MARGIN));
     const lines = area.value.split(/\r?\n/);
+    const k = n - 1 - first;
     let at = 0;
-    for (let i = 0; i < n - 1 && i < lines.length; ++i) at += lines[i].length + 1;
+    for (let i = 0; i < k && i < lines.length; ++i) at += lines[i].length + 1;
     area.focus();
-    area.setSelectionRange(at, at + (lines[n - 1] || '').length);
-    const box = area.closest('.text-view');
-    box.scrollTop = Math.max(0, (n - 5) * 18);
+    area.setSelectionRange(at, at + (lines[k] || '').length);
+    box.scrollTop = Math.max(0, (n - 5) * LINE);
   }
 
-  // Scrolls line n (1-based) to the top of the view, the caret left alone.
+  // Scrolls line n (1-based) to the top of the view and its start into
+  // view, the caret left alone.
   function showLine(n) {
-    area.closest('.text-view').scrollTop = Math.max(0, (n - 2) * 18);
+    if (whole && (n - 1 < first || n - 1 >= first + count)) windowAt(Math.max(0, n - 1 - MARGIN));
+    box.scrollTop = Math.max(0, (n - 2) * LINE);
+    box.scrollLeft = 0;
   }
 
   return { init, text, setText, mark, goToLine, showLine, layout };

@@ -12,6 +12,9 @@ its editor as an engineer would:
 - a text edit follows into the forms, and an input error shows at its line
   (in the gutter, the list of messages and the form field);
 - the results page appears in the page, with HTML, JSON and CSV to take;
+- no work is lost, and every message stands at its line (editor_work_checks.py);
+- the page never freezes: a 10 MB paste, a key after it, 1,000 load cases
+  opened (editor_speed_checks.py);
 - no console error or uncaught exception anywhere.
 
 The browser is driven over the DevTools protocol on a pipe, with the
@@ -32,7 +35,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "results"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_results_page_in_browser as driver  # noqa: E402
+import editor_speed_checks as speed  # noqa: E402
+import editor_work_checks as work  # noqa: E402
 
 driver.TIMEOUT = 120.0
 failures = []
@@ -82,11 +88,15 @@ window.__check = {
       return last && last !== before && !document.getElementById('results').hidden && last;
     });
   },
+  // The user answers yes to "replace the input?" unless a check asks otherwise.
+  answer: true,
+  asked: 0,
   type: function (element, value) {
     element.value = value;
     element.dispatchEvent(new Event(element.tagName === 'SELECT' ? 'change' : 'input', {bubbles: true}));
   }
 };
+window.confirm = function () { __check.asked++; return __check.answer; };
 true
 """
 
@@ -158,7 +168,7 @@ def check_examples(page, korva, source, scratch):
         page.evaluate("__check.type(document.getElementById('example'), %s); __check.live()"
                       ".then(function () { return true; })" % json.dumps(name))
         shown = page.evaluate("JSON.stringify({text: korvaEditor.text(), name: document.getElementById('file-name')"
-                              ".textContent, tabs: document.querySelectorAll('#form-tabs button').length,"
+                              ".value, tabs: document.querySelectorAll('#form-tabs button').length,"
                               " fields: document.querySelectorAll('#forms input, #forms select').length})")
         shown = json.loads(shown)
         if shown["text"] != text.replace("\r\n", "\n"):
@@ -348,6 +358,13 @@ def main():
         check_input_error(page, shots)
         check_drawings(page, shots)
         check_special_analysis(page, korva, scratch)
+        page.source, page.helpers = source, HELPERS
+        work.check_work_kept(page, fail, html)
+        work.check_messages_at_lines(page, fail)
+        work.check_preview_units_version(page, fail, korva)
+        work.check_pile_by_forms(page, fail, native_json, korva, scratch)
+        speed.check_never_frozen(page, fail, source)
+        work.check_signs(page, fail)
         if not args.no_examples:
             check_examples(page, korva, source, scratch)
         for e in page.errors():

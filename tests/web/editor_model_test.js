@@ -8,7 +8,12 @@
 //   criterion;
 // - adding a record after the last of each count line and removing it again
 //   gives back the text, and the added record is read by the tables too;
-// - a form edit of one word changes that word alone.
+// - a form edit of one word changes that word alone;
+// - a pile section's type, a layer's criterion changed in the forms writes
+//   lines the tables name in full, for every type and criterion;
+// - the values converted from US to SI units and back are the values;
+// - a record removed from the middle: its lines go, the records after it are
+//   numbered on, the count follows, and the tables still name every line.
 //   node editor_model_test.js SOURCE_DIR
 'use strict';
 const fs = require('fs');
@@ -24,7 +29,7 @@ global.document = {
   getElementById: (id) => ({ textContent: id === 'korva-tables' ? tables : JSON.stringify(examples) }),
 };
 global.KorvaFiles = { examples: () => examples };
-const code = ['input_model.js', 'field_table.js', 'forms.js']
+const code = ['input_model.js', 'field_table.js', 'form_blocks.js', 'forms.js']
   .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
   '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms };';
 const loaded = new module.constructor();
@@ -106,6 +111,61 @@ if (cyclic[10] !== 'Loading CYCLIC' || cyclic[11] !== '100' || cyclic.length !==
   fail('cyclic loading set in the options form gives ' + JSON.stringify(cyclic.slice(10, 12)));
 }
 
-console.log('editor model: ' + inputs.length + ' inputs, ' + records + ' records added and removed, ' + failures +
+// Every section type and every criterion, written anew by the forms.
+const template = fs.readFileSync(path.join(source, 'app', 'web', 'template.txt'), 'utf8');
+const codes = (key) => JSON.parse(tables).data_lines.code_tables[key].entries.map((e) => String(e.code));
+const templateModel = KorvaInput.parse(template);
+const typeLine = KorvaInput.section(templateModel, 'SECTIONS').first + 2;
+const layerLine = KorvaInput.section(templateModel, 'SOIL LAYERS').first + 1;
+let written = 0;
+for (const [key, line, word] of [['section_type', typeLine, 0], ['criterion', layerLine, 0]]) {
+  for (const code of codes(key)) {
+    for (const system of ['USCS', 'SI']) {
+      const start = KorvaInput.setOption(template, 'Units', system);
+      const out = KorvaForms.rebuilt(start, line, word, code, key);
+      if (!out) {
+        fail(key + ' ' + code + ': no lines written');
+        continue;
+      }
+      ++written;
+      const left = unnamed(out);
+      if (left.length) fail(key + ' ' + code + ' (' + system + '): lines the tables do not name: ' + left[0]);
+    }
+  }
+}
+// Units: there and back gives the values (to six digits).
+for (const name of ['soft_clay_pile.txt', 'drilled_shaft_with_casing.txt']) {
+  const there = KorvaForms.convertUnits(examples[name], 'us', 'si');
+  const back = KorvaForms.convertUnits(there, 'si', 'us').split('\n');
+  const was = examples[name].replace(/\r\n/g, '\n').split('\n');
+  if (there === examples[name]) fail(name + ': nothing converted to SI');
+  was.forEach((l, i) => {
+    const a = KorvaInput.tokens(l).map((t) => Number(t.text)), b = KorvaInput.tokens(back[i]).map((t) => Number(t.text));
+    if (a.some((v, k) => Number.isFinite(v) && Math.abs(v - b[k]) > 1e-5 * Math.abs(v))) {
+      fail(name + ' line ' + (i + 1) + ': ' + l + ' becomes ' + back[i] + ' after SI and back');
+    }
+  });
+}
+// A record removed from the middle or the front.
+const removals = [
+  // [example, section, record, line (0-based) of the count, lines left from the record on]
+  ['soft_clay_pile.txt', 'LOADING', 2, ['2', '1 1 10000 0 0 1', '2 1 40000 0 0 1', 'END']],
+  ['drilled_shaft_with_casing.txt', 'SECTIONS', 1, ['1', '1', '1', '45.0']],
+  ['layered_clay_sand_profile.txt', 'SOIL LAYERS', 1, ['2', '6 10 35', '60 34 60']],
+];
+for (const [name, keyword, number, wanted] of removals) {
+  const m = KorvaInput.parse(examples[name]);
+  const countLine = KorvaInput.section(m, keyword).first;
+  const out = KorvaForms.removeRecord(examples[name], countLine, number);
+  const got = out.split('\n').slice(countLine, countLine + wanted.length);
+  if (JSON.stringify(got) !== JSON.stringify(wanted)) fail(name + ': record ' + number + ' removed gives ' + JSON.stringify(got));
+  const left = unnamed(out);
+  if (left.length) fail(name + ': after record ' + number + ' was removed: ' + left[0]);
+}
+
+const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('\n');
+if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long becomes ' + pipe[43] + ' mm, ' + pipe[41] + ' m');
+
+console.log('editor model: ' + written + ' blocks written, ' + inputs.length + ' inputs, ' + records + ' records added and removed, ' + failures +
   ' failures');
 process.exit(failures ? 1 : 0);

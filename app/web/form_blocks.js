@@ -1,0 +1,178 @@
+// New lines for the forms: the block a section type, a p-y criterion or a
+// head condition asks for, written from the declared data lines of the
+// format tables with starting values; and the values of a text converted
+// from one unit system to the other.
+//
+// A starting value is the documented default where the tables give one (a
+// field whose 0 stands for a default is written 0); else a common value of
+// practice for the quantity (below); else the middle of its typical range;
+// else 0 (a code or count its least value). A value the record held under
+// the same name is kept.
+const KorvaBlocks = (function () {
+  // Common values of practice, [US, SI], by the typical-range key or, for a
+  // quantity without one, by the field's name.
+  const COMMON = {
+    section_length: [60, 20], section_dimension: [36, 900], wall_thickness: [0.5, 12.5],
+    concrete_strength: [4000, 28000], aggregate_size: [0.75, 19], concrete_tensile_strength: [474, 3270],
+    steel_yield_stress: [60000, 414000], steel_modulus: [29000000, 200000000],
+    elastic_modulus: [29000000, 200000000], bar_diameter: [1, 25], bar_area: [0.79, 500], clear_cover: [3, 75],
+    confinement_spacing: [6, 150], undrained_shear_strength: [500, 25], friction_angle: [32, 32],
+    spt_blow_count: [15, 15], layer_depth: [0, 0], void_diameter: [0, 0], corner_chamfer: [0, 0],
+    ultimate_to_yield_ratio: [1.5, 1.5], prestress_loss_fraction: [0.2, 0.2], hardening_onset_strain: [0.01, 0.01], ultimate_bar_strain: [0.09, 0.09],
+    'unit weight': [60, 9.5], bundles: [12, 12], 'bars per bundle': [1, 1], 'along width': [4, 4],
+    'along depth': [4, 4], 'bars per set': [1, 1],
+  };
+
+  // Factors of the input's units to SI base units (as python/korva/units.py
+  // has them), by unit name.
+  const LBF = 4.4482216152605, IN = 0.0254, FT = 0.3048;
+  const FACTORS = {
+    m: 1, mm: 1e-3, in: IN, ft: FT, kPa: 1e3, psi: LBF / IN / IN, psf: LBF / FT / FT, 'kN/m3': 1e3,
+    pcf: LBF / FT ** 3, pci: LBF / IN ** 3, kN: 1e3, lbs: LBF, 'kN-m': 1e3, 'in-lb': LBF * IN, 'kN/m': 1e3,
+    'lb/in': LBF / IN, mm2: 1e-6, in2: IN * IN, mm4: 1e-12, in4: IN ** 4, mm3: 1e-9, in3: IN ** 3, 'kN-m2': 1e3,
+    'lb-in2': LBF * IN * IN, 'rad/m': 1, 'rad/in': 1 / IN, 'kN-m/rad': 1e3, 'in-lb/rad': LBF * IN,
+  };
+
+  function short(v) {
+    return String(Number(v.toPrecision(6)));
+  }
+
+  function rangeOf(key) {
+    return (KorvaInput.tables().plausible_ranges || []).find((r) => r.key === key) || null;
+  }
+
+  // The starting value of a field in the unit system ('us' or 'si').
+  function startingValue(field, system) {
+    const at = system === 'si' ? 1 : 0;
+    if (field.zero_means) return '0';
+    if (field.choice && !field.slot) {
+      const table = KorvaFieldTable.codeTable(field.choice);
+      return table && table.entries.length ? String(table.entries[0].code) : '0';
+    }
+    const common = COMMON[field.range] || COMMON[field.name];
+    if (common) return String(common[at]);
+    const range = field.range ? rangeOf(field.range) : null;
+    if (range && range[system]) {
+      const [low, high] = range[system];
+      return short(low > 0 ? Math.sqrt(low * high) : high / 2);
+    }
+    if (typeof field.least === 'number' && field.least > 0) return String(field.least);
+    return field.unit === 'count' && field.name === 'n' ? '1' : '0';
+  }
+
+  // Of a keyword line's texts, the one that gives the block in full (bars,
+  // not "No rebar"; the arrangement given, not "same as above").
+  function chosenText(decl, kept) {
+    const texts = textsOf(decl);
+    if (kept !== undefined && texts.includes(kept)) return kept;
+    const full = (decl.texts || []).findIndex((n) => n !== 'no_rebar' && n !== 'rebar_same_as_above');
+    return texts[Math.max(full, 0)] || '';
+  }
+
+  // The lines of declared `lines`, with `kept` (field name -> text, and
+  // keyword texts in order) taken where they fit.
+  function write(lines, system, state, kept, out, outer) {
+    for (let k = 0; k < lines.length; ++k) {
+      const decl = lines[k];
+      if (decl.repeat && !outer.includes(decl.repeat)) {
+        const group = [decl];
+        let j = k + 1;
+        while (j < lines.length && (lines[j].repeat === decl.repeat ||
+               group.some((g) => g.counts && g.counts === lines[j].repeat))) group.push(lines[j++]);
+        const n = KorvaFieldTable.holds(decl.when, state, new Map()) ? state.counts[decl.repeat] || 0 : 0;
+        for (let r = 1; r <= n; ++r) {
+          state.record = r;
+          write(group, system, state, {}, out, outer.concat([decl.repeat]));
+        }
+        k = j - 1;
+        continue;
+      }
+      if (KorvaFieldTable.holds(decl.when, state, new Map()) !== true) continue;
+      if (decl.lines_of) {
+        const entry = KorvaFieldTable.entryOf(decl.lines_of, state.choices[decl.lines_of]);
+        if (!entry) continue;
+        write(entry.lines || [], system, state, kept, out, outer);
+        for (const block of entry.blocks || []) {
+          const b = KorvaFieldTable.entryOf('section_block', block);
+          if (b) write(b.lines || [], system, state, kept, out, outer);
+        }
+        continue;
+      }
+      if (decl.kind === 'keyword') {
+        const text = chosenText(decl, (kept.texts || []).find((t) => textsOf(decl).includes(t)));
+        state.texts.push(text);
+        out.push(text);
+        continue;
+      }
+      if (decl.kind === 'text') {
+        out.push('');
+        continue;
+      }
+      const words = (decl.fields || []).map((f, i) => {
+        let v = kept[f.name] !== undefined && !f.choice ? kept[f.name] : startingValue(f, system);
+        if (i === 0 && f.unit === 'count' && outer.length && /^(point|bar|strand|curve|section)$/.test(f.name)) {
+          v = String(state.record || 1);
+        }
+        if (f.choice && !f.slot) state.choices[f.choice] = Number(v);
+        state.values[f.name] = v;
+        if (f.unit === 'count' && decl.counts) state.counts[decl.counts] = Number(v);
+        return v;
+      });
+      out.push(words.join(' '));
+    }
+    return out;
+  }
+
+  function textsOf(decl) {
+    const names = KorvaInput.tables().section_text_lines || {};
+    return (decl.texts || []).map((n) => names[n] || n);
+  }
+
+  function newState() {
+    return { choices: {}, counts: {}, values: {}, texts: [], lastCount: 0, record: 0 };
+  }
+
+  // The lines after a section's type line for type `code`.
+  function sectionLines(code, system, kept) {
+    const state = newState();
+    state.choices.section_type = Number(code);
+    const entry = KorvaFieldTable.entryOf('section_type', code);
+    return entry ? write([{ lines_of: 'section_type', when: '', fields: [] }], system, state, kept || {}, [], []) : null;
+  }
+
+  // The property lines of a layer of criterion `code` at its top and bottom.
+  function criterionLines(code, system, keptTop, keptBottom) {
+    const entry = KorvaFieldTable.entryOf('criterion', code);
+    if (!entry) return null;
+    return write(entry.lines || [], system, newState(), keptTop || {}, [], [])
+      .concat(write(entry.lines || [], system, newState(), keptBottom || {}, [], []));
+  }
+
+  // Field name -> word of the rows given, and their keyword texts in order.
+  function keptValues(model, rows) {
+    const kept = { texts: [] };
+    for (const r of rows) {
+      if (r.decl && r.decl.kind === 'keyword') {
+        kept.texts.push(model.lines[r.line].trim());
+        continue;
+      }
+      const words = KorvaInput.tokens(model.lines[r.line] || '');
+      r.fields.forEach((f, i) => {
+        if (words[i] && kept[f.name] === undefined && !f.choice && f.unit !== 'count') kept[f.name] = words[i].text;
+      });
+    }
+    return kept;
+  }
+
+  // A value converted from unit system `from` to `to` ('us', 'si'): null
+  // when the field has no unit to convert.
+  function converted(text, field, from, to) {
+    const v = Number(String(text).replace(/[dD]/, 'e'));
+    if (!field || !Number.isFinite(v) || v === 0) return null;
+    const a = FACTORS[field[from]], b = FACTORS[field[to]];
+    if (!a || !b || a === b) return null;
+    return short(v * a / b);
+  }
+
+  return { startingValue, sectionLines, criterionLines, keptValues, converted };
+})();
