@@ -249,6 +249,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
                      "to show all.");
     out += "<p class=\"screen-hint\"><label class=\"print-choice\"><input type=\"checkbox\" id=\"print-nodes\"> "
            "Print the node tables with the page</label></p>";
+    Append_Sign_Conventions(out);
     out += Case_Legend(r, false);
     out += "<div class=\"depth-scroll\"><div class=\"depth-row\"><figure class=\"depth-chart\">";
     Append_Soil_Column(out, r, layers, range);

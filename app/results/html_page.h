@@ -104,6 +104,10 @@ void Append_Messages(std::string& out, const Run_Results& r);
 void Append_Input(std::string& out, const Run_Results& r);
 void Append_Summary(std::string& out, const Run_Results& r);
 void Append_Depth_Results(std::string& out, const Run_Results& r);
+
+// The figure of the signs of the loads and results (docs/images/sign-conventions.svg).
+extern const char* const kSignConventionsSvg;
+void Append_Sign_Conventions(std::string& out);
 void Append_Head_Load_Charts(std::string& out, const Run_Results& r);
 void Append_PY_Curves(std::string& out, const Run_Results& r);
 void Append_Section_Curves(std::string& out, const Run_Results& r);

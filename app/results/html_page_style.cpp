@@ -120,6 +120,9 @@ ul.echo-list{margin:2px 0 6px;padding-left:20px;font-size:13px}
 .section-echo{display:flex;gap:18px;align-items:flex-start}
 .section-echo div.echo{flex:1;min-width:0}
 label.print-choice{font-size:12.5px;color:var(--muted);margin-left:8px}
+figure.signs{float:right;width:300px;margin:0 0 8px 16px}
+figure.signs svg{width:100%;height:auto}
+figure.signs figcaption{font-size:12px;color:var(--muted);text-align:center}
 figure.cross-section{width:190px;flex:none;margin:4px 0}
 figure.cross-section figcaption{font-weight:400;font-size:12px;color:var(--muted);text-align:center}
 figure.cross-section .outline{stroke:#52606d;stroke-width:1}
@@ -135,6 +138,7 @@ body.print-nodes details.data summary{list-style:none;color:inherit;font-weight:
 body.print-nodes details.data .scroll{max-height:none;border:0}
 table.echo-values,table.echo-table{font-size:8pt}
 .echo-block{break-inside:auto}
+figure.signs{width:230px}
 h2,h3,h4,p.echo-head,summary{break-after:avoid-page}
 h2+*,h3+*,h4+*,p.echo-head+*{break-before:avoid-page}
 .section-echo{break-inside:avoid}
