@@ -3,21 +3,18 @@ per process and `LGO` is called directly, without starting a process per
 run.
 
 The engine keeps what an input leaves out from the previous call in the
-same process (options, profiles, section data), so a run after another one
-could differ from the same run in a fresh ``korva`` process. An instance of
-the engine is a private copy of libkorva loaded with ``dlopen``; unloading
-it discards every record it held, and loading it again gives the state a
-fresh process starts from. A call runs on a fresh instance unless its input
-has the shape of the input of the call before it on the same instance: the
-same lines, words and integers, only other real numbers in them. Such an
-input writes every record the one before it wrote (and leaves alone what
-that one left alone), so what it inherits is what a fresh process gives it.
-The variants of a study differ in this way, and run one after the other on
-one instance; any other input (another shape of pile, soil or options,
-another count or code) gets a fresh one. Each call therefore gives the
-outputs the ``korva`` command gives, byte for byte, whatever ran before it.
-A fresh instance costs about what a process start does (its records are
-mapped and touched afresh), which is why it is not made for every call.
+same process (options, profiles, section data), and what a run settles in
+its records (a default put in place of a value left out, a value converted
+to the engine's units) is what the next call inherits, through a line left
+out as through a null value (``1*``) that keeps the value before it. So a
+run after another one could differ from the same run in a fresh ``korva``
+process. An instance of the engine is a private copy of libkorva loaded
+with ``dlopen``; unloading it discards every record it held, and loading it
+again gives the state a fresh process starts from. Every call runs on a
+fresh instance: whatever ran before it in the process, it gives the outputs
+the ``korva`` command gives, byte for byte. A fresh instance costs about a
+millisecond (loading and unloading, and the pages of the records touched
+afresh), far less than a process start.
 
 The engine reads NAMES.DAT from the working directory and keeps its state
 in process-wide records: the calls of one process are serialised by a lock,
@@ -37,7 +34,6 @@ import ctypes
 import json
 import multiprocessing.util
 import os
-import re
 import shutil
 import signal
 import tempfile
@@ -58,17 +54,6 @@ _RTLD_LOCAL = os.RTLD_LOCAL
 _RTLD_NOLOAD = os.RTLD_NOLOAD
 
 _LGO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_int, ctypes.c_int)
-
-# A real number of an input line: digits with a decimal point or an exponent
-# (the package writes every real so); integers (counts, codes) stay.
-_REAL = re.compile(rb"(?<![\w.+-])[+-]?(?:\d+\.\d*|\.\d+|\d+)(?:[eEdD][+-]?\d+)?(?![\w.+-])")
-
-
-def input_shape(data: bytes) -> bytes:
-    """The input with its real numbers blanked out: two inputs of one shape
-    write the same records of the engine."""
-    return _REAL.sub(lambda m: b"#" if re.search(rb"[.eEdD]", m.group()) else m.group(), data)
-
 
 @dataclass(frozen=True)
 class Libraries:
@@ -201,7 +186,6 @@ class Engine:
         self._host.korva_exit_status.argtypes = [ctypes.c_int]
         self._handle: int | None = None
         self._lgo = None
-        self._shape: bytes | None = None  # of the input the instance ran last; None: fresh
         self.fresh_instances = 0
         self._watchdog = _Watchdog()
 
@@ -210,7 +194,7 @@ class Engine:
         """Unload the instance that has run (if any) and load a fresh one."""
         if self._handle is not None:
             self._libc.dlclose(self._handle)
-            self._handle, self._lgo, self._shape = None, None, None
+            self._handle, self._lgo = None, None
             if self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
                 raise KorvaRunError("libkorva stayed loaded after dlclose, so a call cannot start from a fresh "
                                     "state in this process")
@@ -221,19 +205,19 @@ class Engine:
         if not address:
             self._libc.dlclose(handle)
             raise KorvaRunError(f"{self.libraries.engine} has no LGO: {self._dlerror()}")
-        self._handle, self._lgo, self._shape = handle, _LGO(address), None
+        self._handle, self._lgo = handle, _LGO(address)
         self.fresh_instances += 1
 
     def _dlerror(self) -> str:
         text = self._libc.dlerror()
         return text.decode(errors="replace") if text else "unknown reason"
 
-    def _instance_for(self, shape: bytes):
-        """LGO of an instance whose records are those of a fresh process as
-        far as an input of this shape reads them."""
-        if self._handle is None or (self._shape is not None and self._shape != shape):
-            self._load()
-        self._shape = shape
+    def _fresh_instance(self):
+        """LGO of an instance that has run nothing: its records are those of
+        a fresh process. An instance that has run is never called again, so
+        no run can inherit anything from another, whatever its input leaves
+        out or keeps with a null value."""
+        self._load()
         return self._lgo
 
     # -------------------------------------------------------- runs
@@ -243,10 +227,13 @@ class Engine:
         ``korva NAME --json NAME.results.json`` gives it in a directory of
         its own."""
         with _CALLS:
-            return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts)
+            try:
+                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts)
+            except OSError as e:  # a name too long, a folder that cannot be written, a full disk
+                raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
 
     def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts) -> Results:
-        lgo = self._instance_for(input_shape(data))
+        lgo = self._fresh_instance()
         # The directory is kept from call to call and its files overwritten
         # (the engine begins every output afresh): deleting files costs more
         # than a run on some file systems. Only the results JSON goes first,

@@ -215,6 +215,14 @@ def run_bytes(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike 
               decimal_comma: bool = False) -> Results:
     """Run the input file content ``data`` under the file name ``name``."""
     command = find_korva(korva)
+    try:
+        return _run_in_fresh_directory(command, data, name, keep, timeout, decimal_comma)
+    except OSError as e:  # a name too long, a folder that cannot be written, a full disk
+        raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
+
+
+def _run_in_fresh_directory(command: str, data: bytes, name: str, keep, timeout: float | None,
+                            decimal_comma: bool) -> Results:
     work = Path(tempfile.mkdtemp(prefix="korva-run-"))
     try:
         (work / name).write_bytes(data)

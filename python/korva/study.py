@@ -41,7 +41,7 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
                 files = {p.name: p.read_bytes() for p in Path(kept).iterdir() if p.name != name}
         else:
             results = run_variant(data, name, korva=korva, timeout=timeout, in_process=in_process)
-    except KorvaError as e:
+    except (KorvaError, OSError) as e:  # OSError: the folder of the collected files
         return {"variant": index, "code": None, "ok": False, "words": "the run did not take place",
                 "message": str(e), "seconds": time.perf_counter() - started}
     row = result_row(index, results)

@@ -5,6 +5,7 @@ on every run."""
 from __future__ import annotations
 
 import random
+import re
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -87,3 +88,76 @@ def mutations(path: Path, per_file: int, seed: int = 33) -> list[Mutation]:
     rng.shuffle(others)
     kept = kept[:per_file // 2]
     return kept + others[:per_file - len(kept)]
+
+
+# ------------------------------------------------------------ number values
+# The slips of a number: a null where a value is needed (``1*``, or the whole
+# line as nulls), a value repeated with ``r*c``, an exponent where an
+# integer is meant, a number too small to be held as a normal double, an
+# integer beyond 32 bits, and two neighbouring points swapped (a curve's
+# points out of order).
+_NUMBER = re.compile(r"^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$")
+_WHOLE = re.compile(r"^[+-]?\d+$")
+
+
+def _number_tokens(line: str) -> list[tuple[int, str]]:
+    """(position, text) of the blank-separated number tokens of a line."""
+    return [(m.start(), m.group()) for m in re.finditer(r"\S+", line) if _NUMBER.match(m.group())]
+
+
+def _with_token(line: str, at: int, old: str, new: str) -> str:
+    return line[:at] + new + line[at + len(old):]
+
+
+def _number_mutations(lines: list[str], n: int, rng: random.Random) -> list[tuple[str, list[str]]]:
+    """(kind, new lines) pairs for the data line ``n``."""
+    line = lines[n]
+    tokens = _number_tokens(line)
+    if not tokens or len(tokens) != len(line.split()):
+        return []
+    out: list[tuple[str, list[str]]] = []
+
+    def changed(new_line: str) -> list[str]:
+        return lines[:n] + [new_line] + lines[n + 1:]
+
+    at, first = rng.choice(tokens)
+    out.append(("a null value", changed(_with_token(line, at, first, "1*"))))
+    out.append(("all values null", changed(f"{len(tokens)}*")))
+    if len(tokens) >= 2 and tokens[0][1] == tokens[1][1]:
+        out.append(("two values as a repeat", changed(
+            line[:tokens[0][0]] + f"2*{tokens[0][1]}" + line[tokens[1][0] + len(tokens[1][1]):])))
+    else:
+        out.append(("a value as a repeat of one", changed(_with_token(line, at, first, f"1*{first}"))))
+    out.append(("a value repeated over the next", changed(_with_token(line, at, first, f"2*{first}"))))
+    wholes = [(a, t) for a, t in tokens if _WHOLE.match(t)]
+    reals = [(a, t) for a, t in tokens if not _WHOLE.match(t)]
+    if wholes:
+        a, t = rng.choice(wholes)
+        out.append(("an exponent for a whole number", changed(_with_token(line, a, t, "1e1"))))
+        out.append(("a whole number beyond 32 bits", changed(_with_token(line, a, t, "2147483648"))))
+        out.append(("a negative whole number beyond 32 bits", changed(_with_token(line, a, t, "-2147483649"))))
+    a, t = rng.choice(reals or tokens)
+    out.append(("a denormal number", changed(_with_token(line, a, t, "1e-310"))))
+    out.append(("a number below the smallest double", changed(_with_token(line, a, t, "1e-330"))))
+    following = lines[n + 1] if n + 1 < len(lines) else ""
+    if len(_number_tokens(following)) == len(tokens) >= 2 and following.split() != line.split():
+        out.append(("two neighbouring lines swapped", lines[:n] + [following, line] + lines[n + 2:]))
+    return out
+
+
+def number_mutations(path: Path, per_file: int, seed: int = 43, kinds: set[str] | None = None) -> list[Mutation]:
+    """Up to ``per_file`` number mutations of the data lines of the file
+    (the lines of numbers after OPTIONS), drawn the same way on every run;
+    only those of ``kinds`` when given."""
+    rng = random.Random(f"{seed}:{path.name}")
+    lines = path.read_text(encoding="utf-8").split("\n")
+    end = next((n for n, line in enumerate(lines) if line.rstrip(" ") == "END"), len(lines))
+    start = next((n for n, line in enumerate(lines) if line.rstrip(" ") == "OPTIONS"), 0)
+    found: list[Mutation] = []
+    for n in range(start + 1, end):
+        for kind, changed in _number_mutations(lines, n, rng):
+            if kinds is not None and kind not in kinds:
+                continue
+            found.append(Mutation(path.name, n + 1, kind, "\n".join(changed)))
+    rng.shuffle(found)
+    return found[:per_file]

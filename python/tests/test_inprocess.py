@@ -18,7 +18,7 @@ import pytest
 
 import korva
 from korva import _inprocess
-from conftest import EXAMPLES, example_files, valid_fixtures
+from conftest import EXAMPLES, REPO, example_files, valid_fixtures
 
 # The lines that hold the clock: the report's date and time, the run times
 # of the runtime-message file.
@@ -68,18 +68,14 @@ def libraries(korva_command):
     return found
 
 
-def test_every_example_and_fixture_in_one_worker_gives_what_fresh_processes_give(korva_command, libraries,
-                                                                                   tmp_path):
-    # Shuffled, so that inputs that leave options out (LRFD, layering
-    # correction, printing increment, pushover limits) follow inputs that set
-    # them: each must still give what it gives in a process of its own. Each
-    # runs twice, a few of them twice in a row (on the same instance).
-    sources = example_files() + valid_fixtures()
-    order = sources + sources[5:]
-    random.Random(20261213).shuffle(order)
-    for source in sources[:5]:
-        at = order.index(source) if source in order else 0
-        order[at:at] = [source, source]
+def _seeds() -> list[Path]:
+    return sorted((REPO / "fuzz" / "seeds").glob("*.txt"))
+
+
+def _same_as_fresh_processes(korva_command, libraries, tmp_path, sources: list[Path], order: list[Path]) -> int:
+    """Run ``order`` in one worker and each of ``sources`` in a korva process
+    of its own; every run in the worker must give the process's files. The
+    number of fresh instances the worker took."""
     with ProcessPoolExecutor(max_workers=1) as worker:
         ran, instances = worker.submit(_all_in_this_process, [os.fspath(p) for p in order], libraries,
                                        os.fspath(tmp_path / "inproc")).result()
@@ -89,10 +85,72 @@ def test_every_example_and_fixture_in_one_worker_gives_what_fresh_processes_give
         cli_status, cli_outputs = fresh[source]
         assert status == cli_status, source.name
         outputs = _outputs(Path(kept), source.stem)
-        assert set(outputs) == set(_SUFFIXES), source.name
-        for suffix in _SUFFIXES:
+        assert set(outputs) == set(cli_outputs), source.name
+        for suffix in outputs:
             assert outputs[suffix] == cli_outputs[suffix], f"{source.name}: {suffix} differs"
-    assert instances < len(order), "an input of the same shape as the one before runs on the same instance"
+    return instances
+
+
+def test_every_example_fixture_and_seed_in_one_worker_gives_what_fresh_processes_give(korva_command, libraries,
+                                                                                        tmp_path):
+    # In two shuffled orders, so that inputs that leave options out (LRFD,
+    # layering correction, printing increment, pushover limits) follow
+    # inputs that set them, and a few twice in a row: each must still give
+    # what it gives in a process of its own.
+    sources = example_files() + valid_fixtures() + _seeds()
+    order = sources + sources
+    random.Random(20261213).shuffle(order)
+    for source in sources[:5]:
+        at = order.index(source)
+        order[at:at] = [source, source]
+    instances = _same_as_fresh_processes(korva_command, libraries, tmp_path, sources, order)
+    assert instances == len(order), "every run takes a fresh instance"
+
+
+# Variants of one input that have one shape (the same lines, words and
+# integers) but differ in null values (a count and a star: that many values
+# kept from before, or a count, a star and a value: that value repeated),
+# in lines left out and in real numbers. A run that inherits what the run
+# before it settled (a depth converted to inches and kept by a null, a
+# default tolerance put in place of the one left out) differs from a fresh
+# process.
+_VARIANT_EDITS = {
+    "null_top_depth": [("1 15 80\n", "1 1* 80\n")],
+    "null_top_depth_b": [("1 15 80\n", "1 1* 75.5\n")],
+    "repeated_zeros": [("1 1 10000 0 0 1\n", "1 1 10000 2*0 1\n")],
+    "null_loads": [("2 1 20000 0 0 1\n", "2 1 20000 2* 1\n")],
+    "no_tolerance": [("ConvergenceTolerance\n1.0E-5\n", "")],
+    "no_tolerance_b": [("ConvergenceTolerance\n1.0E-5\n", ""), ("3 1 40000 0 0 1", "3 1 45000.5 0 0 1")],
+    "no_tolerance_no_limit": [("ConvergenceTolerance\n1.0E-5\n", ""), ("MaxDeflectionLimit\n100\n", "")],
+    "null_strengths": [("50 500 0.02\n", "50 1* 0.02\n"), ("55 1100 0.01\n", "2* 0.01\n")],
+}
+
+
+def _variant_corpus(directory: Path) -> list[Path]:
+    base = (EXAMPLES / "soft_clay_pile.txt").read_text()
+    out = []
+    for name, edits in _VARIANT_EDITS.items():
+        text = base
+        for old, new in edits:
+            assert old in text, (name, old)
+            text = text.replace(old, new, 1)
+        path = directory / f"variant_{name}.txt"
+        path.write_text(text)
+        out.append(path)
+    return out
+
+
+def test_same_shape_variants_with_nulls_and_left_out_lines_give_what_fresh_processes_give(korva_command,
+                                                                                          libraries, tmp_path):
+    corpus = tmp_path / "corpus"
+    corpus.mkdir()
+    sources = _variant_corpus(corpus) + [EXAMPLES / "soft_clay_pile.txt"]
+    # Each twice in a row, then all in two more orders, one the reverse.
+    order = [p for p in sources for _ in range(2)]
+    shuffled = list(sources)
+    random.Random(43).shuffle(shuffled)
+    order += shuffled + shuffled[::-1]
+    _same_as_fresh_processes(korva_command, libraries, tmp_path, sources, order)
 
 
 def _after_a_foreign_run(sources: list[str], libraries, scratch: str) -> list[dict]:
@@ -218,3 +276,33 @@ def _exported(library: str) -> set[str]:
 def test_the_engine_library_exports_lgo_alone_and_the_host_library_its_writer(libraries):
     assert _exported(libraries.engine) == {"LGO"}
     assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status", "korva_py_curve_json"}
+
+
+_LONG_NAME = "n" * 245 + ".txt"  # its outputs' names pass the file system's 255 bytes
+
+
+@pytest.mark.parametrize("how", ["process", "worker", "helper"])
+@pytest.mark.parametrize("fault", ["long name", "keep folder not writable"])
+def test_a_run_that_fails_on_a_file_raises_korva_run_error(korva_command, tmp_path, how, fault):
+    from korva import runner
+
+    data = (EXAMPLES / "soft_clay_pile.txt").read_bytes()
+    name, keep = (_LONG_NAME, None) if fault == "long name" else ("soft.txt", "/proc/korva-not-a-folder")
+    if how == "helper":
+        source = tmp_path / name
+        source.write_bytes(data)
+        call = lambda: korva.run(source, korva=korva_command, in_process=True, keep=keep)  # noqa: E731
+    elif how == "worker":
+        call = lambda: runner.run_variant(data, name, korva=korva_command, keep=keep, in_process=True)  # noqa: E731
+    else:
+        call = lambda: runner.run_bytes(data, name, korva=korva_command, keep=keep)  # noqa: E731
+    with pytest.raises(korva.KorvaRunError):
+        call()
+
+
+def test_a_study_reports_a_run_that_failed_on_a_file_as_its_row(korva_command):
+    from korva.study import run_task
+
+    row = run_task(0, (EXAMPLES / "soft_clay_pile.txt").read_bytes(), _LONG_NAME, korva_command, None,
+                   in_process=True)
+    assert row["ok"] is False and row["words"] == "the run did not take place"

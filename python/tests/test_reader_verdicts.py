@@ -19,8 +19,8 @@ from pathlib import Path
 import pytest
 
 import korva
-from conftest import example_files
-from mutations import Mutation, mutations
+from conftest import example_files, valid_fixtures
+from mutations import Mutation, mutations, number_mutations
 
 PER_FILE = 40
 
@@ -95,3 +95,69 @@ def test_the_package_reads_every_section_and_option_of_the_tables():
         "Units", "ComputeEIOnly", "Loading", "UseDistributedLoading", "UseSoilMovement", "PrintSummaryOnly",
         "ComputeInteraction"}
     assert keywords == handled
+
+
+# ------------------------------------------------------------ number values
+# Mutations of the numbers of every data line (mutations.number_mutations):
+# nulls, repeats, an exponent where an integer is meant, denormals, integers
+# beyond 32 bits, neighbouring points swapped. The package's verdict on a
+# value is that of its reader and of validate() together.
+# The kinds on which the package gives the engine's verdict on every file;
+# the others (a null or a number too small for a double where the engine's
+# later checks refuse the zero it reads, integers beyond 32 bits in real
+# fields) are not yet held to it.
+_AGREEING_KINDS = {"a value as a repeat of one", "two values as a repeat", "an exponent for a whole number",
+                   "two neighbouring lines swapped"}
+NUMBER_PER_FILE = 6
+# Told apart on purpose for now: the engine takes a soil layer whose bottom
+# lies above its top (and solves), where validate() refuses it.
+_KNOWN_DISAGREEMENTS = {"valid_soil_weak_rock_si.txt:44:an exponent for a whole number"}
+
+
+def value_verdict(m: Mutation) -> tuple[bool, str]:
+    try:
+        korva.KorvaInput.from_text(m.text, name=m.file).validate()
+    except (korva.KorvaFormatError, korva.KorvaInputError) as e:
+        return True, str(e)
+    return False, ""
+
+
+def _number_files() -> list[Path]:
+    return example_files() + valid_fixtures()
+
+
+@pytest.fixture(scope="module")
+def number_corpus(korva_command):
+    cases = [m for path in _number_files() for m in number_mutations(path, NUMBER_PER_FILE, kinds=_AGREEING_KINDS)]
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        verdicts = list(pool.map(lambda m: engine_verdict(korva_command, m), cases))
+    return list(zip(cases, verdicts))
+
+
+def test_the_package_gives_the_engines_verdict_on_numbers(number_corpus):
+    assert len(number_corpus) >= 250
+    assert {m.kind for m, _v in number_corpus} == _AGREEING_KINDS
+    disagreements = []
+    for m, (engine_refuses, _line) in number_corpus:
+        package_refuses, message = value_verdict(m)
+        if package_refuses != engine_refuses and m.name not in _KNOWN_DISAGREEMENTS:
+            disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
+                                 f"{'refuses: ' + message if package_refuses else 'reads'}")
+    assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:\n" + "\n".join(disagreements)
+
+
+def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():
+    """No mutant of a number makes the reader fail on a Python error (a null
+    section code was once compared with an integer)."""
+    import warnings
+
+    crashed = []
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        for path in _number_files():
+            for m in number_mutations(path, 60):
+                try:
+                    value_verdict(m)
+                except Exception as e:  # noqa: BLE001 - any other error is the fault looked for
+                    crashed.append(f"{m.name}: {e!r}")
+    assert not crashed, "\n".join(crashed)

@@ -42,7 +42,9 @@ void Attach(Text_File& file, int fd, const char* mode, const std::string& name) 
     if (!file.handle) close(fd);
 }
 
-// Before the first write; a stream that refuses keeps its own buffer.
+// Before the first write; a stream that refuses keeps its own buffer. The
+// file is closed here (Open_For_Writing closes it first), so no buffer is
+// held yet.
 void Give_Write_Buffer(Text_File& file) {
     if (!file.handle) return;
     if (!file.write_buffer) file.write_buffer = new char[kWriteBufferSize];
@@ -145,6 +147,8 @@ bool Close(Text_File& file) {
         if (std::fclose(file.handle) != 0) file.write_failed = true;
     }
     file.handle = nullptr;
+    delete[] file.write_buffer;
+    file.write_buffer = nullptr;
     return !file.write_failed;
 }
 

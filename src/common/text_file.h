@@ -17,10 +17,12 @@ struct Text_File {
     // file it stands.
     long long lines_read = 0;
     // Stream buffer of a written file, large enough that a run's megabytes
-    // of tables leave in a few system calls. Made on the first opening and
-    // kept for the life of the process: it is reused by every later opening,
-    // and the C library may still flush a stream left open after the
-    // program's own objects are gone.
+    // of tables leave in a few system calls. Made when the file is opened for
+    // writing and released when it is closed, after the stream that used it:
+    // a host that loads and unloads the engine once per run (the Python
+    // study worker) would otherwise lose one buffer per file and per load,
+    // as unloading the library frees nothing on the heap. Every run closes
+    // its files before it returns, so no stream outlives its buffer.
     char* write_buffer = nullptr;
 };
 

@@ -297,9 +297,7 @@ void Print_Load_Case_Results(int load_case, int iterations, bool completed) {
 
     it.MaxMomentImbalance = 0.0;
     it.MaxForceImbalance = 0.0;
-    r.MaxMoment = 0.0;
-    r.MaxStress = 0.0;
-    r.MaxShear = 0.0;
+    Clear_Pass_Maxima();
 
     Set_Results_Table_Layout();
     const bool table_on = !opt.PrintSummaryOnly && run_options.i_Analysis_Type >= run_options.i_CodeConventional;

@@ -8,6 +8,7 @@
 #include "common/fortran_format.h"
 #include "pile/case_results_report.h"
 #include "pile/load_case_internal.h"
+#include "pile/node_results.h"
 #include "pile/nonlinear_ei.h"
 #include "records/pile_records.h"
 #include "pile/pile_solver.h"
@@ -66,10 +67,7 @@ enum class Pass_End { Run_Ended, Not_A_Number, Converged, Beyond_Deflection_Limi
 // Solution pass k and its tests; the caller reports what ends the case.
 Pass_End Solve_Pass(int k) {
     Iteration_State& it = iteration_state;
-    Node_Result_Scalars& r = node_result_scalars;
-    r.MaxMoment = 0.0;
-    r.MaxStress = 0.0;
-    r.MaxShear = 0.0;
+    Clear_Pass_Maxima();
     Solve_Pile_Deflections(k);
     if (run_state.i_ErrorNumber > 0) return Pass_End::Run_Ended;
 
@@ -252,7 +250,7 @@ bool Finish_Converged_Case(int c, int k, const Load_Case_Hooks& hooks) {
     ++run_state.i_NumConvergedCases;
     Write_Runtime_Line("");
     Write_Runtime_Line_Of({"The convergence criteria have been met for load case ", Format_I0(c)});
-    for (int s = 1; s <= kMaxPileSections; ++s) case_node_results.SectionMaxMoment(s, c) = 0.0;
+    Clear_Case_Section_Maxima(c);
     Print_Load_Case_Results(c, k, true);
 
     if (hooks.after_converged_case != nullptr && !hooks.after_converged_case(c)) return false;

@@ -106,4 +106,24 @@ void Compute_Node_Results(int node) {
     Compute_Stress(node, P);
 }
 
+void Clear_Pass_Maxima() {
+    Node_Result_Scalars& r = node_result_scalars;
+    r.MaxMoment = 0.0;
+    r.MaxStress = 0.0;
+    r.MaxShear = 0.0;
+    r.DepthOfMaxMoment = 0.0;
+    r.DepthOfMaxShear = 0.0;
+}
+
+void Clear_Case_Section_Maxima(int c) {
+    if (c < 1 || c > kMaxCases) return;
+    Case_Node_Results& r = case_node_results;
+    for (int s = 1; s <= kMaxPileSections; ++s) {
+        r.SectionMaxMoment(s, c) = 0.0;
+        r.SectionMaxShear(s, c) = 0.0;
+        r.i_NodeOfSectionMaxMoment(s, c) = 0;
+        r.i_NodeOfSectionMaxShear(s, c) = 0;
+    }
+}
+
 }  // namespace korva

@@ -485,7 +485,7 @@ def _read_section(r: LineReader, s: int) -> Section:
     number = r.integer()
     if number != s:
         raise KorvaFormatError(f"{r.name}, line {r.line_number}: expecting section number {s}, found {number}")
-    code = r.integer()
+    code = _z(r.integer(), integer=True)  # a null leaves the fresh run's 0
     if code in (0, 1):
         cls = RectangularConcrete if code == 0 else DrilledShaft
         args = dict(length=_z(r.real()), shear_capacity=_z(r.real()))
