@@ -251,6 +251,7 @@ class KorvaInput(Record):
                 break
             reader = _SECTION_READERS.get(keyword)
             if reader is None:
+                r.refuse_non_ascii(keyword, "where a section keyword is read")
                 raise KorvaFormatError(f"{name}, line {r.line_number}: the line {keyword!r} is not a section "
                                        "keyword, or is out of order")
             reader(inp, r)
