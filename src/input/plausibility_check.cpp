@@ -207,6 +207,13 @@ void Warn_Outside_Range(const Checked_Value& v) {
     const bool below = v.value < low;
     std::string_view slip = us ? (below ? r.slip_low_us : r.slip_high_us) : (below ? r.slip_low_si : r.slip_high_si);
     const std::string unit = Unit_Text(r);
+    // The line as read: the reader's current line while it reads the
+    // section, else read again from the file.
+    std::string line_text;
+    if (v.line == Current_Input_Line() && input_line_positions.b_Reading)
+        line_text = input_line_positions.CurrentLine;
+    else if (!Input_File_Line_Text(v.line, line_text))
+        line_text.clear();
     for (const bool report : {false, true}) {
         std::string slip_text(slip);
         if (!slip_text.empty())
@@ -220,6 +227,9 @@ void Warn_Outside_Range(const Checked_Value& v) {
                 (below ? "below" : "above") + " its typical range, " + Number_Text(us ? r.us_low : r.si_low, report) +
                 " to " + Number_Text(us ? r.us_high : r.si_high, report) + unit + ".",
             slip_text.empty() ? "Check the value and its unit." : slip_text + ".",
+            "",
+            "Line " + Format_I0(v.line) + " of the input data file:",
+            line_text,
             ""};
         for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
     }

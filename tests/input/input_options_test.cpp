@@ -292,3 +292,23 @@ TEST(Input_Options, InteractionCodeTable) {
 
 }  // namespace
 }  // namespace korva
+
+namespace korva {
+namespace {
+
+// An em space is three bytes but one character: the near miss is measured in
+// characters, so the refusal names the option meant (by bytes it was three
+// edits away, no option, and the line was skipped without a word).
+TEST(Input_Options, ACharacterOutsideASCIIIsRefusedWithItsColumnAndTheOptionMeant) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text(Options("Units USCS\nComputeKmatrix\xE2\x80\x83YES\n"));
+    EXPECT_EQ(r.error, 199) << r.report;
+    EXPECT_NE(r.report.find("holds the character U+2003 (a space of typesetting) at column 15"), std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("Solution: Write the option as \"ComputeKmatrix YES\""), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("Line 4 of the input data file:\nComputeKmatrix\xE2\x80\x83YES\n"), std::string::npos)
+        << r.report;
+}
+
+}  // namespace
+}  // namespace korva

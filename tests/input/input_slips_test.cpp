@@ -49,12 +49,11 @@ std::string Edited(std::string text, const Edits& edits) {
     return text;
 }
 
-// The line as a block names it: the two-line form of the messages, or the
-// one line "Input line n (...)" of the range warnings.
+// The line as every block names it: "Line n of the input data file:" and
+// the line as read.
 bool Names_Line(const std::string& report, int line, const std::string& shown) {
-    const std::string n = std::to_string(line);
-    return report.find("Line " + n + " of the input data file:\n" + shown + "\n") != std::string::npos ||
-           report.find("Input line " + n + " (") != std::string::npos;
+    return report.find("Line " + std::to_string(line) + " of the input data file:\n" + shown + "\n") !=
+           std::string::npos;
 }
 
 class Input_Slips : public ::testing::TestWithParam<Slip_Case> {};
