@@ -35,8 +35,11 @@ def engine_verdict(korva_command: str, m: Mutation) -> tuple[bool, int | None]:
         Path(d, "in.txt").write_text(m.text, encoding="utf-8")
         status = subprocess.run([korva_command, "in.txt"], cwd=d, capture_output=True, timeout=300).returncode
         report = Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")
-    named = _NAMED_LINE.search(report)
-    return status == 3, int(named.group(1)) if named and "Input Error No. 99" in report else None
+    # The line the error names, after the error's block: warnings before it
+    # (a line skipped, values ignored) name lines of their own.
+    at = report.find("Input Error No. 99")
+    named = _NAMED_LINE.search(report, at) if at >= 0 else None
+    return status == 3, int(named.group(1)) if named else None
 
 
 def package_verdict(m: Mutation) -> tuple[bool, str]:
