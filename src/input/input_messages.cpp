@@ -56,7 +56,10 @@ std::u32string Line_Characters(std::string_view line) {
             follow = 1;
             code = lead & 0x1Fu;
         }
-        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) follow = 0;
+        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) {
+            follow = 0;  // starts no character: the byte alone
+            code = lead;
+        }
         std::size_t j = i + 1;
         for (int k = 0; k < follow; ++k, ++j) {
             if (j >= line.size() || (static_cast<unsigned char>(line[j]) & 0xC0u) != 0x80u) {
