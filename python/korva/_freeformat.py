@@ -5,7 +5,8 @@ values are separated by blanks (a tab counts as one) or by a comma with
 optional blanks around it (a comma between two digits is refused: it would
 pass for a decimal comma); blank lines before the line are skipped, a line
 that holds fewer values than the statement needs is refused, and values
-left on the line after the last target are ignored (but after a count). ``r*c`` stands for r copies of
+left on the line after the last target are ignored and warned of (after a count they are refused). A
+character outside ASCII in a value read for a number is refused, naming its column. ``r*c`` stands for r copies of
 c, ``r*`` and an empty place between two commas for null values that leave
 their targets unset; a slash ends the statement. Keyword and option lines
 are read whole and compared without their trailing blanks.
@@ -14,9 +15,10 @@ from __future__ import annotations
 
 import math
 import re
+import warnings
 
 from . import format_tables
-from .errors import KorvaFormatError
+from .errors import KorvaFormatError, KorvaInputWarning
 
 LINE_LENGTH = 256
 # The engine refuses reals beyond this magnitude.
@@ -153,6 +155,34 @@ def parse_real(text: str) -> float | None:
     return value
 
 
+def first_non_ascii(text: str) -> tuple[int, str]:
+    """The column (1-based, in characters) and the character of the first
+    character outside ASCII in ``text``; (0, "") when there is none."""
+    for i, c in enumerate(text):
+        if ord(c) > 0x7F:
+            return i + 1, c
+    return 0, ""
+
+
+def character_name(c: str) -> str:
+    """As the engine names a character outside ASCII: "U+2003 (a space of typesetting)"."""
+    code = ord(c)
+    if 0xDC80 <= code <= 0xDCFF:  # a byte that is no UTF-8, kept by surrogateescape
+        code -= 0xDC00
+    name = f"U+{code:04X}"
+    if code in (0x00A0, 0x202F):
+        return name + " (a no-break space)"
+    if code == 0x3000 or 0x2000 <= code <= 0x200B:
+        return name + " (a space of typesetting)"
+    if code == 0xFEFF:
+        return name + " (a byte-order mark)"
+    if code == 0x2212 or 0x2010 <= code <= 0x2015:
+        return name + " (a dash, not the ASCII minus)"
+    if any(lo <= code <= hi for lo, hi in ((0x0660, 0x0669), (0x06F0, 0x06F9), (0x0966, 0x096F), (0xFF10, 0xFF19))):
+        return name + " (a digit of another script)"
+    return name
+
+
 class LineReader:
     """The lines of one input file, read in order as the engine reads them."""
 
@@ -181,6 +211,22 @@ class LineReader:
     def fail(self, problem: str) -> KorvaFormatError:
         """The error for the line read last."""
         return self._fail(problem)
+
+    def warn(self, problem: str, line: int | None = None) -> None:
+        """A Python warning of what the engine warns of on a line (by default
+        the line read last); the warning carries the line as ``.line``."""
+        n = self.pos if line is None else line
+        warning = KorvaInputWarning(f"{self.name}, line {n}", f"in {self.section}: {problem}")
+        warning.line = n
+        warnings.warn(warning, stacklevel=2)
+
+    def refuse_non_ascii(self, line: str, what: str) -> None:
+        """The engine's refusal of a character outside ASCII where only ASCII
+        can be meant (an option line, a keyword), with its column."""
+        column, c = first_non_ascii(line[:LINE_LENGTH].rstrip(" "))
+        if column:
+            raise self._fail(f"the line {line.strip()!r} is {what} and holds the character {character_name(c)} at "
+                             f"column {column}, outside ASCII: it would be taken for another line or value")
 
     def line(self) -> str:
         """The next line as it stands."""
@@ -239,6 +285,11 @@ class LineReader:
                     if alone and more:
                         raise self._fail(f"the count line {line.strip()!r} holds more values than its count "
                                          "(values after a count mean that the count line is missing)")
+                    if more:
+                        ignored = " ".join(("'" + x[0] + "'") if x[1] else x[0] for x in more)
+                        self.warn(f"the line {line.strip()!r} holds values after the last value it is read for: "
+                                  f"{ignored!r} was ignored (a value of another criterion or type left on the "
+                                  "line, or a value on the wrong line?)")
                     return out
             if items:
                 raise self._fail(f"the line {line.strip()!r} holds fewer values than the {len(kinds)} it must")
@@ -249,6 +300,11 @@ class LineReader:
             return text
         value = None if quoted else (parse_integer(text) if kind == "i" else parse_real(text))
         if value is None:
+            column, c = first_non_ascii(text)
+            if column:
+                column, c = first_non_ascii(line)
+                raise self._fail(f"the line {line.strip()!r} holds the character {character_name(c)} at column "
+                                 f"{column}, outside ASCII, where a number is read")
             what = "an integer" if kind == "i" else "a number"
             raise self._fail(f"{text!r} on the line {line.strip()!r} cannot be read as {what}")
         if kind == "r" and abs(value) > LARGEST_MAGNITUDE:

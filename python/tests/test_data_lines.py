@@ -59,5 +59,7 @@ def test_every_range_key_and_choice_is_known():
             assert f["range"] in ranges, f["name"]
             seen_ranges.add(f["range"])
         assert f["choice"] in ("", *data["code_tables"]), f["name"]
-    # Every typical range the engine checks is a range of some field.
-    assert seen_ranges == set(ranges)
+    # Every typical range the engine checks is a range of some field, but
+    # the effective prestress, which is worked out from the force, the loss
+    # and the section's area.
+    assert seen_ranges == set(ranges) - {"effective_prestress"}

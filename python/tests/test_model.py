@@ -363,9 +363,10 @@ def test_field_paths_read_and_change_copies():
 def test_free_format_statements_read_as_the_engine_reads(korva_command):
     text = pipe_in_clay().to_text()
     # Commas, a D exponent, a repeat count, a blank line before a statement,
-    # values left over, and a slash that leaves the rest unset.
+    # and a slash that leaves the rest unset. (Values left over are warned
+    # of: test_values_left_on_a_line_are_warned_of_on_their_line.)
     text = text.replace("1 0.0 15.0\n50.0 300.0 0.02\n", "1, 0.0, 15.0\n50.0, 300.0 ,0.02\n")
-    text = text.replace("1 1 10000.0 0.0 0.0 1", "\n1 1 1.0D4 2*0.0 1 extra values")
+    text = text.replace("1 1 10000.0 0.0 0.0 1", "\n1 1 1.0D4 2*0.0 1")
     text = text.replace("2 1 20000.0 0.0 0.0 1", "2 1 20000.0 / 5.0")
     model = korva.KorvaInput.from_text(text)
     layer = model.soil_layers[0]
@@ -376,6 +377,22 @@ def test_free_format_statements_read_as_the_engine_reads(korva_command):
     assert (second.shear, second.moment, second.axial_load, second.length_study) == (20000.0, 0.0, 0.0, False)
     # The engine reads the altered file to the same results as the model's text.
     assert engine_outputs(korva_command, text) == engine_outputs(korva_command, model.to_text())
+
+
+def test_values_left_on_a_line_are_warned_of_on_their_line(korva_command):
+    """Values after a line's last value are ignored, but not without a word:
+    the engine warns (-382) naming the line, and so does the package."""
+    text = pipe_in_clay().to_text().replace("1 1 10000.0 0.0 0.0 1", "1 1 10000.0 0.0 0.0 1 extra 2")
+    number = text.split("\n").index("1 1 10000.0 0.0 0.0 1 extra 2") + 1
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        korva.KorvaInput.from_text(text)
+    told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
+    assert [w.line for w in told] == [number], told
+    assert "'extra 2' was ignored" in str(told[0])
+    status, report, _plot = engine_outputs(korva_command, text)
+    assert status == 1
+    assert f"Line {number} of the input data file:\n1 1 10000.0 0.0 0.0 1 extra 2" in "\n".join(report)
 
 
 # A statement's values stand on one line, and a comma between two digits is

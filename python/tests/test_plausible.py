@@ -60,8 +60,41 @@ def _depth_in_millimetres(m):
     m.soil_layers[0].bottom = 20000.0
 
 
+def _sand_k_in_kn_per_m3(m):
+    m.soil_layers[1] = korva.Sand(top=15.0, bottom=80.0, unit_weight_top=55.0, unit_weight_bottom=55.0,
+                                  friction_angle_top=35.0, friction_angle_bottom=35.0, subgrade_k_top=24400.0,
+                                  subgrade_k_bottom=60.0)
+
+
+def _clay_k_in_pci(m):
+    m.soil_layers[0] = korva.StiffClayNoFreeWaterK(top=0.0, bottom=20.0, unit_weight_top=9.0, unit_weight_bottom=9.0,
+                                                   undrained_strength_top=60.0, undrained_strength_bottom=80.0,
+                                                   e50_top=0.007, e50_bottom=0.005, subgrade_k_top=500.0,
+                                                   subgrade_k_bottom=135000.0)
+
+
+def _rqd_as_a_fraction(m):
+    m.soil_layers[1] = korva.WeakRock(top=15.0, bottom=80.0, unit_weight_top=70.0, unit_weight_bottom=70.0,
+                                      compressive_strength_top=1000.0, compressive_strength_bottom=1000.0,
+                                      rock_modulus_top=50000.0, rock_modulus_bottom=50000.0, rqd_top=0.5,
+                                      rqd_bottom=50.0, krm_top=0.0005, krm_bottom=0.0005)
+
+
+def _p_multiplier_ten(m):
+    m.py_multipliers = [(0.0, 10.0, 1.0)]
+
+
+def _y_multiplier_half(m):
+    m.py_multipliers = [(0.0, 1.0, 0.5)]
+
+
 # The slip, the model it is made in, and the path of the field the warning names.
 SLIPS = [
+    ("k of sand in kN/m3 in a US file", pipe_in_clay, _sand_k_in_kn_per_m3, "soil_layers[1].subgrade_k_top"),
+    ("k of clay in pci in an SI file", pipe_in_clay_si, _clay_k_in_pci, "soil_layers[0].subgrade_k_top"),
+    ("RQD as a fraction", pipe_in_clay, _rqd_as_a_fraction, "soil_layers[1].rqd_top"),
+    ("a p-multiplier of 10", pipe_in_clay, _p_multiplier_ten, "py_multipliers[0][1]"),
+    ("a y-multiplier below 1", pipe_in_clay, _y_multiplier_half, "py_multipliers[0][2]"),
     ("eps50 as a percent", pipe_in_clay, _eps50_percent, "soil_layers[0].e50_top"),
     ("Su in psi instead of psf", pipe_in_clay, _su_in_psi, "soil_layers[1].undrained_strength_top"),
     ("E in ksi instead of psi", pipe_in_clay, _modulus_in_ksi, "sections[0].modulus"),
@@ -116,3 +149,39 @@ def test_overlapping_layers_are_a_warning_as_in_the_engine(korva_command):
     assert "(code -381)" in out, out
     assert ("The top of soil layer 2, at 12.000 ft, lies above the bottom of soil layer 1, at 15.000 ft."
             in report)
+
+
+def test_a_free_head_under_condition_3_and_a_repeated_case_are_warned_of(korva_command):
+    """Condition 3 with a rotational stiffness of 0 is a free head (-384); a
+    case that repeats another value for value gives the same results twice
+    (-385). The model warns of both, on their fields, as the engine does."""
+    model = pipe_in_clay()
+    model.load_cases = [korva.ShearMoment(shear=10000.0), korva.ShearRotationalStiffness(shear=20000.0,
+                                                                                        rotational_stiffness=0.0),
+                        korva.ShearMoment(shear=10000.0)]
+    text, caught = model_warnings(model)
+    assert [w.path for w in caught] == ["load_cases[1].rotational_stiffness", "load_cases[2]"], caught
+    assert "leaves the head free" in caught[0].problem
+    assert "load case 3 repeats load case 1" in caught[1].problem
+    out, report = engine_run(korva_command, text)
+    assert "Load case 2 has pile-head condition 3" in report, report[:3000]
+    assert "Load case 3 repeats load case 1" in report
+
+
+def test_the_force_of_one_strand_is_warned_of_as_a_low_prestress(korva_command):
+    """The prestressing force is that of all strands together: the force of
+    one strand (28 900 lb of twelve) gives an effective prestress of some
+    50 psi, below its range; the model warns on the force as the engine does."""
+    model = pipe_in_clay()
+    model.sections = [korva.PrestressedPile(
+        shape="square", length=60.0, diameter=18.0, chamfer=0.75,
+        concrete=korva.Concrete(strength=6000.0, aggregate_size=0.75),
+        strands=korva.StrandsAuto(strand_type=1, size=3, count=12, prestress_force=28900.0, loss_fraction=0.2,
+                                  cover=3.0, pattern=1))]
+    text, caught = model_warnings(model)
+    assert [w.path for w in caught] == ["sections[0].strands.prestress_force"], caught
+    assert "The force of one strand, or in kips?" in caught[0].problem
+    out, report = engine_run(korva_command, text)
+    assert caught[0].problem.split(" lies")[0] in report, report[:4000]
+    model.sections[0].strands.prestress_force = 12 * 28900.0
+    assert model_warnings(model)[1] == []

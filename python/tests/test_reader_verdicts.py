@@ -19,7 +19,7 @@ from pathlib import Path
 import pytest
 
 import korva
-from conftest import example_files, valid_fixtures
+from conftest import REPO, example_files, valid_fixtures
 from mutations import Mutation, mutations, number_mutations
 
 PER_FILE = 40
@@ -35,8 +35,11 @@ def engine_verdict(korva_command: str, m: Mutation) -> tuple[bool, int | None]:
         Path(d, "in.txt").write_text(m.text, encoding="utf-8")
         status = subprocess.run([korva_command, "in.txt"], cwd=d, capture_output=True, timeout=300).returncode
         report = Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")
-    named = _NAMED_LINE.search(report)
-    return status == 3, int(named.group(1)) if named and "Input Error No. 99" in report else None
+    # The line the error names, after the error's block: warnings before it
+    # (a line skipped, values ignored) name lines of their own.
+    at = report.find("Input Error No. 99")
+    named = _NAMED_LINE.search(report, at) if at >= 0 else None
+    return status == 3, int(named.group(1)) if named else None
 
 
 def package_verdict(m: Mutation) -> tuple[bool, str]:
@@ -161,3 +164,50 @@ def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():
                 except Exception as e:  # noqa: BLE001 - any other error is the fault looked for
                     crashed.append(f"{m.name}: {e!r}")
     assert not crashed, "\n".join(crashed)
+
+
+# Slips that read well, each in one place of a small complete input: the
+# engine refuses some (a character outside ASCII where only ASCII can be
+# meant, bar counts the layout cannot place) and warns of the others
+# (values left on a line, a line of OPTIONS that is no option); the package
+# gives the same verdict, names the same line and, for a warning, raises a
+# KorvaInputWarning that carries the line.
+_FRONT_DOOR = REPO / "tests" / "data" / "front_door_soft_clay_us.txt"
+_SHAFT = REPO / "examples" / "drilled_shaft_with_casing.txt"
+
+SLIPS = [
+    ("value left on a soil line", _FRONT_DOOR, "50 300 0.02\n", "50 300 0.02 500\n", False, 56, "'500' was ignored"),
+    ("cycles after Loading STATIC", _FRONT_DOOR, "Loading STATIC\n", "Loading STATIC\n10\n", False, 12,
+     "'Loading STATIC', takes none?"),
+    ("em space in an option", _FRONT_DOOR, "ComputeKmatrix NO\n", "ComputeKmatrix\u2003NO\n", True, 29,
+     "U+2003 (a space of typesetting) at column 15"),
+    ("no-break space after a keyword", _FRONT_DOOR, "LOADING\n", "LOADING\u00a0\n", True, 64,
+     "U+00A0 (a no-break space) at column 8"),
+    ("digit of another script", _FRONT_DOOR, "1 15 80\n", "1 15 \u0668\u0660\n", True, 58,
+     "U+0668 (a digit of another script) at column 6"),
+    ("no bar bundles", _SHAFT, "29000000.0\n16\n1\n11\n", "29000000.0\n0\n1\n11\n", True, 56,
+     "number of bar bundles is 0"),
+    ("four bars per bundle", _SHAFT, "29000000.0\n16\n1\n11\n", "29000000.0\n16\n4\n11\n", True, 57,
+     "number of bars per bundle is 4"),
+]
+
+
+@pytest.mark.parametrize("name, path, old, new, refused, line, words", SLIPS, ids=[s[0] for s in SLIPS])
+def test_a_slip_gets_the_engines_verdict_on_its_line(korva_command, name, path, old, new, refused, line, words):
+    text = path.read_text(encoding="utf-8")
+    assert old in text
+    text = text.replace(old, new, 1)
+    m = Mutation(path.name, line, name, text)
+    engine_refuses, _named = engine_verdict(korva_command, m)
+    assert engine_refuses == refused
+    import warnings
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        package_refuses, message = package_verdict(m)
+    assert package_refuses == refused, message
+    if refused:
+        assert f"line {line}" in message and words in message, message
+    else:
+        told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
+        assert [w.line for w in told] == [line], told
+        assert words in str(told[0]), told[0]

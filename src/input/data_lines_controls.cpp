@@ -78,8 +78,8 @@ constexpr Data_Field kGroupCount[] = {Count("number of points of the multipliers
 constexpr Data_Field kGroupPoint[] = {
     kPointNumber,
     {.name = "depth", .meaning = "depth below the pile head", .unit = "depth"},
-    {.name = "pm", .meaning = "p-multiplier", .unit = "ratio"},
-    {.name = "ym", .meaning = "y-multiplier (above 0)", .unit = "ratio"}};
+    {.name = "pm", .meaning = "p-multiplier", .unit = "ratio", .range = "p_multiplier"},
+    {.name = "ym", .meaning = "y-multiplier (above 0)", .unit = "ratio", .range = "y_multiplier"}};
 constexpr Data_Line kGroupEffect[] = {
     {.id = "point_count", .meaning = "number of points", .fields = kGroupCount, .counts = "point"},
     {.id = "point", .meaning = "depth and multipliers", .fields = kGroupPoint, .repeat = "point",

@@ -63,7 +63,7 @@ constexpr Data_Field kBarYield[] = {
 constexpr Data_Field kBarModulus[] = {
     {.name = "elastic modulus", .meaning = "elastic modulus of the bars", .unit = "stress",
      .range = "steel_modulus"}};
-constexpr Data_Field kBundles[] = {kCode("bundles", "number of bundles")};
+constexpr Data_Field kBundles[] = {kCode("bundles", "number of bundles", 1, kMaxBars)};
 constexpr Data_Field kPerBundle[] = {kCode("bars per bundle", "bars per bundle", 1, 3)};
 constexpr Data_Field kAlongWidth[] = {kCode("along width", "bundles along the width")};
 constexpr Data_Field kAlongDepth[] = {kCode("along depth", "bundles along the depth")};

@@ -9,6 +9,7 @@
 #include "common/number_conversion.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
+#include "output/warnings.h"
 #include "records/run_records.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
@@ -285,8 +286,24 @@ Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Targe
     return Read_Free_Format(file, std::span<const Field_Target>(targets.begin(), targets.size()), line, rule);
 }
 
+std::string Left_Over_Values(const std::vector<Field_Item>& items, std::size_t from, long long repeat_left) {
+    std::string text;
+    const auto add = [&text](const Field_Item& item, long long repeat) {
+        if (!text.empty()) text += ' ';
+        if (repeat > 1) text += std::to_string(repeat) + "*";
+        text += item.quoted ? "'" + item.text + "'" : item.text;
+    };
+    if (repeat_left > 0 && from > 0 && items[from - 1].kind == Item_Kind::Value) add(items[from - 1], repeat_left);
+    for (std::size_t i = from; i < items.size(); ++i) {
+        if (items[i].kind == Item_Kind::Slash) break;
+        if (items[i].kind == Item_Kind::Value) add(items[i], items[i].repeat);
+    }
+    return text;
+}
+
 Field_Status Read_Free_Format(Text_File& file, std::span<const Field_Target> targets, std::string& line,
-                              Statement_Rule rule) {
+                              Statement_Rule rule, std::string* left_over) {
+    if (left_over != nullptr) left_over->clear();
     auto next = targets.begin();
     bool after_value = false;
     bool numbers = false;
@@ -305,11 +322,16 @@ Field_Status Read_Free_Format(Text_File& file, std::span<const Field_Target> tar
             for (; r > 0 && next != targets.end(); --r, ++next) {
                 if (item.kind == Item_Kind::Null) continue;
                 const Field_Status stored = Store_Item(item, *next);
+                if (stored == Field_Status::Bad_Value && next->kind != Target_Kind::Text &&
+                    First_Non_ASCII(item.text).column > 0)
+                    return Field_Status::Non_ASCII;
                 if (stored != Field_Status::Ok) return stored;
             }
             if (next != targets.end()) continue;
             const bool more = (r > 0 && item.kind == Item_Kind::Value) || Has_Values(items, i + 1);
-            return rule == Statement_Rule::Alone && more ? Field_Status::Extra_Values : Field_Status::Ok;
+            if (rule == Statement_Rule::Alone && more) return Field_Status::Extra_Values;
+            if (more && left_over != nullptr) *left_over = Left_Over_Values(items, i + 1, r);
+            return Field_Status::Ok;
         }
         // A line that gave values but not all of them is short under the
         // one-line rules; a blank line gives none and is passed over.
@@ -364,6 +386,14 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
             Write_Input_Block(Block_Files::Report_Then_Runtime, block);
             Report_Error(Error_Code("INP", 99), 199);
             return;
+        case Field_Status::Non_ASCII: {
+            const Non_ASCII_Character at = First_Non_ASCII(Positions().CurrentLine);
+            block.push_back("Problem:  The line shown below holds the character " + Character_Name(at.code) +
+                            " at column " + Format_I0(at.column) + ", outside ASCII, where a number is read:");
+            block.push_back("          numbers are written with the ASCII digits, signs and point, and values are "
+                            "separated by ASCII blanks, tabs or commas.");
+            break;
+        }
         default:
             block.push_back("Problem:  A value on the line shown below cannot be read as the number or text expected.");
             break;
@@ -400,9 +430,25 @@ Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets, S
     return Read_Input_Statement(std::span<const Field_Target>(targets.begin(), targets.size()), rule);
 }
 
+namespace {
+
+void Warn_Of_Ignored_Values(const std::string& values) {
+    Warn_Of_Input_Lines(kIgnoredValuesWarning, "**** Warning - Input Values Ignored ****",
+                        {"The line below holds values after the last value it is read for: \"" + values +
+                             "\" was ignored.",
+                         "A value of another criterion or type left on the line, or a value on the wrong line?",
+                         "Delete what the line does not need, or check the line's values against its section."},
+                        {{Current_Input_Line(), Positions().CurrentLine}});
+}
+
+}  // namespace
+
 Field_Status Read_Input_Statement(std::span<const Field_Target> targets, Statement_Rule rule) {
     const int first = Current_Input_Line() + 1;
-    const Field_Status status = Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule);
+    std::string left_over;
+    const Field_Status status =
+        Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule, &left_over);
+    if (status == Field_Status::Ok && !left_over.empty()) Warn_Of_Ignored_Values(left_over);
     // A statement held to one line reads a line before its own only when
     // that line was blank.
     if (status != Field_Status::End_Of_File && Current_Input_Line() > first)

@@ -55,6 +55,7 @@ enum class Field_Status {
     Short_Line,    // a statement held to one line found fewer values on it
     Extra_Values,  // a statement that must stand alone found values after it
     Decimal_Comma, // a line read for numbers holds a comma between two digits
+    Non_ASCII,     // a value read for a number holds a character outside ASCII
 };
 
 // How a read statement may use its lines. Free is the format's own rule: a
@@ -111,12 +112,19 @@ std::string Comma_Between_Digits(const std::string& line);
 // One read statement from `file` into the targets. Targets before a failure
 // keep what they were given. `line` is the buffer the lines are read into:
 // afterwards it holds the line where the statement ended or reading stopped
-// (empty at end of file).
+// (empty at end of file). `left_over`, when given, receives the values that
+// the statement's last line holds after its last target (as written, one
+// blank between them; empty when none), which the statement ignores.
 Field_Status Read_Free_Format(Text_File& file, std::initializer_list<Field_Target> targets, std::string& line,
                               Statement_Rule rule = Statement_Rule::Free);
 // The same for targets chosen at run time (from the data-line tables).
 Field_Status Read_Free_Format(Text_File& file, std::span<const Field_Target> targets, std::string& line,
-                              Statement_Rule rule = Statement_Rule::Free);
+                              Statement_Rule rule = Statement_Rule::Free, std::string* left_over = nullptr);
+
+// The values of `items` from item `from` on, up to a slash, as written (the
+// values ignored after a statement's last target); `repeat_left` copies of
+// item `from - 1` come first.
+std::string Left_Over_Values(const std::vector<Field_Item>& items, std::size_t from, long long repeat_left);
 
 // The input data file is read from here on: from now until End_Input_
 // Reading, an input error names the line the reader read last (Input_Line_
@@ -129,6 +137,10 @@ bool Read_Input_File_Line(std::string& line);
 
 // One read statement from the input data file, without a report: the caller
 // reports a failure (Report_Unreadable_Input) with what it expected there.
+// Values that the line holds after the statement's last target are ignored,
+// and warned of (warning -382) with the line. A value of a number target
+// that holds a character outside ASCII (an em space for a blank, a digit of
+// another script) fails as Non_ASCII, which the error names by its column.
 // Every data line of the input holds the values of one read: the values of a
 // statement are held to one line (blank lines before it are passed over), so
 // that a value left out is refused on its own line instead of being taken

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -34,5 +35,41 @@ void Report_Count_Beyond_Capacity(const std::string& what, int count, int capaci
 // Input Error 99 for a value that no reading can accept, with the reader's
 // own Problem and Solution lines.
 void Report_Unacceptable_Input(const std::string& problem, const std::string& solution);
+
+// The characters of a line as UTF-8 text: a byte that starts no character
+// (or a sequence cut short) counts as one character of its own, so that a
+// column counted here is the column an editor shows.
+std::u32string Line_Characters(std::string_view line);
+
+// The first character outside ASCII on a line, by its column (characters,
+// not bytes, counted from 1) and its code point; column 0 when there is none.
+struct Non_ASCII_Character {
+    int column = 0;
+    char32_t code = 0;
+};
+Non_ASCII_Character First_Non_ASCII(std::string_view line);
+// "U+2003" and, for the characters that pass for a blank or a digit, what
+// they look like ("an em space").
+std::string Character_Name(char32_t code);
+
+// Input Error 99 for a character outside ASCII where only ASCII can be
+// meant (an option line, a keyword, a number): an em space or a no-break
+// space looks like a blank, a digit of another script like a digit, and
+// the line would be taken for another one. `what` names the line ("an
+// option line"); `solution` is the Solution line.
+void Report_Non_ASCII_Character(const Non_ASCII_Character& at, std::string_view what, const std::string& solution);
+
+// An input line that a warning names, and its text as read.
+struct Warned_Line {
+    int number = 0;
+    std::string text;
+};
+
+// A warning of the reader printed where it arises (the report and the
+// runtime-message file): its title line, its text, then each line it names
+// as "Line n of the input data file:" and the line as read. Registers
+// `code` with the first line as its place.
+void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<std::string>& text,
+                         const std::vector<Warned_Line>& lines);
 
 }  // namespace korva

@@ -11,16 +11,17 @@ namespace korva {
 
 namespace {
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Is_Blank(char32_t c) { return c == U' ' || c == U'\t'; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char32_t Lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
 // Letter case folded, blanks and tabs at either end dropped and each run of
-// them inside made one blank.
-std::string Folded(std::string_view text) {
-    std::string folded;
+// them inside made one blank; as characters, so that an edit is one
+// character whatever its bytes.
+std::u32string Folded(std::string_view text) {
+    std::u32string folded;
     bool blank = false;
-    for (char c : text) {
+    for (char32_t c : Line_Characters(text)) {
         if (Is_Blank(c)) {
             blank = !folded.empty();
             continue;
@@ -32,9 +33,11 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
+std::u32string Folded(const std::string& text) { return Folded(std::string_view(text)); }
+
 // Edits (a letter put in, left out, changed, or two neighbours swapped) that
 // turn one text into the other, counted up to `limit` + 1.
-int Edit_Distance(const std::string& a, const std::string& b, int limit) {
+int Edit_Distance(const std::u32string& a, const std::u32string& b, int limit) {
     const int n = static_cast<int>(a.size());
     const int m = static_cast<int>(b.size());
     if (std::abs(n - m) > limit) return limit + 1;
@@ -68,7 +71,7 @@ std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::string word;
     for (char c : line) {
-        if (Is_Blank(c)) {
+        if (c == ' ' || c == '\t') {
             if (!word.empty()) words.push_back(word);
             word.clear();
         } else {
@@ -95,7 +98,7 @@ void Report(const std::string& problem, const std::vector<const Option_Line*>& a
 }
 
 // The option line nearest to the whole line, when it is near enough.
-const Option_Line* Nearest_Option(const std::string& folded) {
+const Option_Line* Nearest_Option(const std::u32string& folded) {
     const Option_Line* best = nullptr;
     int best_edits = kMostEdits + 1;
     for (const Option_Line& o : Option_Lines()) {
@@ -111,7 +114,7 @@ const Option_Line* Nearest_Option(const std::string& folded) {
 
 // The keyword nearest to the first word of the line, when near enough; the
 // line "END OPTIONS" has no keyword of one word and takes no part.
-std::string_view Nearest_Keyword(const std::string& word) {
+std::string_view Nearest_Keyword(const std::u32string& word) {
     std::string_view best;
     int best_edits = kMostEdits + 1;
     for (const Option_Line& o : Option_Lines()) {
@@ -127,8 +130,13 @@ std::string_view Nearest_Keyword(const std::string& word) {
 
 }  // namespace
 
+const Option_Line* Nearest_Option_Line(std::string_view line) {
+    const std::u32string folded = Folded(line);
+    return folded.empty() ? nullptr : Nearest_Option(folded);
+}
+
 bool Report_Misspelt_Option(std::string_view line) {
-    const std::string folded = Folded(line);
+    const std::u32string folded = Folded(line);
     if (folded.empty()) return false;
 
     if (const Option_Line* nearest = Nearest_Option(folded)) {

@@ -18,6 +18,13 @@ inline constexpr int kOptionLengthForTwoEdits = 8;
 // keyword with a value word it does not take (or text where none may
 // stand), raises an input error that gives the accepted spelling and
 // returns true. A line that resembles no option is left alone (false).
+// Texts are compared by characters (UTF-8), not bytes: an em space in place
+// of a blank is one edit, as it is one character on the screen.
 bool Report_Misspelt_Option(std::string_view line);
+
+struct Option_Line;
+// The option line nearest to `line`, when within the edits allowed; null
+// when none is.
+const Option_Line* Nearest_Option_Line(std::string_view line);
 
 }  // namespace korva

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "input/control_section_limits.h"
 #include "input/data_lines.h"
 #include "input/field_reader.h"
 #include "input/soil_value_slots.h"
@@ -117,6 +118,39 @@ void Collect_Layer_Values(std::vector<Checked_Value>& out, int k) {
     }
 }
 
+// The multipliers of the group effect factors, when the run applies them.
+void Collect_Multipliers(std::vector<Checked_Value>& out) {
+    if (!option_flags.UsePYModifiers) return;
+    const PY_Modification_Factors& m = py_modification_factors;
+    const int n = std::min(m.i_NumPYModifierPoints, kMaxPYModifierPoints);
+    for (int i = 1; i <= n; ++i) {
+        const int line = input_line_positions.i_PYModifierLine(i);
+        Add(out, m.PMultiplier(i), line, "p_multiplier", 0, 0, "group effect factors");
+        Add(out, m.YMultiplier(i), line, "y_multiplier", 0, 0, "group effect factors");
+    }
+}
+
+// The gross concrete area of a prestressed pile (types 5 to 10), in the
+// input's units of length squared as the reader holds them (in2, m2); 0 for
+// any other type. The corner chamfers of a square pile take off a
+// right triangle each.
+double Prestressed_Concrete_Area(const Pile_Section& p) {
+    constexpr double kQuarterPi = 0.7853981633974483;
+    constexpr double kOctagonOfWidth = 0.8284271247461901;  // 2 (sqrt 2 - 1): area over width squared
+    const double d = p.Section_Diameter;
+    const double void_area = kQuarterPi * p.Void_Diameter * p.Void_Diameter;
+    const double chamfers = 2.0 * p.Corner_Chamfer * p.Corner_Chamfer;
+    switch (p.i_Section_Type) {
+        case 5: return kQuarterPi * d * d;
+        case 6: return kQuarterPi * d * d - void_area;
+        case 7: return d * d - chamfers;
+        case 8: return d * d - chamfers - void_area;
+        case 9: return kOctagonOfWidth * d * d;
+        case 10: return kOctagonOfWidth * d * d - void_area;
+        default: return 0.0;
+    }
+}
+
 // A number as short as it reads: fixed point without trailing zeros where
 // that holds its digits, else with an exponent.
 std::string Number_Text(double value, bool report) {
@@ -140,6 +174,7 @@ std::string Unit_Text(const Plausible_Range& r) {
 
 std::string Where_Text(const Checked_Value& v) {
     if (v.section > 0) return "pile section " + Format_I0(v.section);
+    if (v.layer == 0) return std::string(v.part);
     return "soil layer " + Format_I0(v.layer) + ", " + std::string(v.part);
 }
 
@@ -172,6 +207,13 @@ void Warn_Outside_Range(const Checked_Value& v) {
     const bool below = v.value < low;
     std::string_view slip = us ? (below ? r.slip_low_us : r.slip_high_us) : (below ? r.slip_low_si : r.slip_high_si);
     const std::string unit = Unit_Text(r);
+    // The line as read: the reader's current line while it reads the
+    // section, else read again from the file.
+    std::string line_text;
+    if (v.line == Current_Input_Line() && input_line_positions.b_Reading)
+        line_text = input_line_positions.CurrentLine;
+    else if (!Input_File_Line_Text(v.line, line_text))
+        line_text.clear();
     for (const bool report : {false, true}) {
         std::string slip_text(slip);
         if (!slip_text.empty())
@@ -185,6 +227,9 @@ void Warn_Outside_Range(const Checked_Value& v) {
                 (below ? "below" : "above") + " its typical range, " + Number_Text(us ? r.us_low : r.si_low, report) +
                 " to " + Number_Text(us ? r.us_high : r.si_high, report) + unit + ".",
             slip_text.empty() ? "Check the value and its unit." : slip_text + ".",
+            "",
+            "Line " + Format_I0(v.line) + " of the input data file:",
+            line_text,
             ""};
         for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
     }
@@ -234,10 +279,21 @@ bool Check_Section_Value(const double& value) {
     return Check_Values(checked);
 }
 
+void Check_Effective_Prestress(int force_line) {
+    const Pile_Section& p = Current_Section();
+    const double area = Prestressed_Concrete_Area(p);
+    if (!(area > 0.0)) return;
+    std::vector<Checked_Value> checked;
+    Add(checked, p.Initial_Prestress_Force * (1.0 - p.Prestress_Loss_Fraction) / area, force_line,
+        "effective_prestress", run_state.i_Current_Section, 0, {});
+    Check_Values(checked);
+}
+
 void Check_Input_Plausibility() {
     std::vector<Checked_Value> values;
     const int n = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
     for (int k = 1; k <= n; ++k) Collect_Layer_Values(values, k);
+    Collect_Multipliers(values);
     Check_Values(values);
 }
 

@@ -14,7 +14,14 @@ namespace korva {
 // value's line; false then.
 bool Check_Section_Value(const double& value);
 
-// The values of the soil layers, once the whole input is read: warns of each
+// The effective prestress of the prestressed section being read (its force
+// after the losses over its gross concrete area), once its force and loss
+// are read: a force of one strand, or in kips, gives a stress far below the
+// range. Warned of on the force's line, `force_line`.
+void Check_Effective_Prestress(int force_line);
+
+// The values of the soil layers and the group effect factors, once the
+// whole input is read: warns of each
 // value outside its typical range (US and SI runs only), on the report and
 // the runtime-message file, naming its line.
 void Check_Input_Plausibility();

@@ -57,6 +57,17 @@ constexpr Plausible_Range kRanges[] = {
     {"confinement_spacing", "spacing of ties or spiral", 1.0, 24.0, "in", 25.0, 600.0, "mm", false,
      F::Not_Negative, "in feet? spacings are in inches", "in metres? spacings are in millimetres",
      "in millimetres? US spacings are in inches", ""},
+    // The effective prestress over the gross concrete area. Precast piles
+    // are made with about 700 to 1200 psi (the precast institute's practice
+    // for prestressed piling asks for 700 psi at least, so that the pile is
+    // not cracked by driving); the range leaves room on both sides. The force
+    // of a single strand (some 30 000 lb), or the force in kips, gives a
+    // stress far below it.
+    {"effective_prestress", "effective prestress (force after losses over the concrete area)", 300.0, 3000.0,
+     "psi", 2000.0, 21000.0, "kPa", true, F::None,
+     "the force of one strand, or in kips? the prestressing force is that of all strands together, in lb",
+     "the force of one strand, or in MN? the prestressing force is that of all strands together, in kN",
+     "", "in N? SI forces are in kN"},
     {"prestress_loss_fraction", "prestress loss", 0.0, 0.5, "", 0.0, 0.5, "", true, F::Not_Negative, "", "",
      kAPercent, kAPercent},
     {"ultimate_to_yield_ratio", "ratio of ultimate to yield stress of the bars", 1.0, 2.0, "", 1.0, 2.0, "", false,
@@ -80,6 +91,21 @@ constexpr Plausible_Range kRanges[] = {
      "in radians? friction angles are in degrees", "in radians? friction angles are in degrees", "", ""},
     {"subgrade_modulus", "subgrade modulus k", 1.0, 10000.0, "pci", 270.0, 2.7e6, "kN/m3", true, F::None,
      "", "in MN/m3? k is in kN/m3", "in pcf? k is in pci (lb/in3)", "in N/m3? k is in kN/m3"},
+    // k of sand by its density (Reese, Cox and Koop, 1974, as the offshore
+    // design practice of the API tabulates it): loose, medium and dense sand
+    // take about 20, 60 and 125 pci below the water table and 25, 90 and
+    // 225 pci above it (5400 to 61 000 kN/m3). One pci is 271.4 kN/m3, so a
+    // value of one system read in the other lies far outside the range.
+    {"subgrade_modulus_sand", "subgrade modulus k of sand", 5.0, 400.0, "pci", 1400.0, 110000.0, "kN/m3", true,
+     F::None, "", "in pci or MN/m3? SI k is in kN/m3", "in kN/m3 or pcf? US k is in pci (lb/in3)",
+     "in N/m3? k is in kN/m3"},
+    // k of stiff clay by its strength (Reese, Cox and Koop, 1975; Reese and
+    // Welch, 1975): about 500, 1000 and 2000 pci for static loading and 200,
+    // 400 and 800 pci for cyclic loading at c of 1-2, 2-4 and 4-8 ksf;
+    // softer clays take less, down to about 30 pci.
+    {"subgrade_modulus_clay", "subgrade modulus k of clay", 30.0, 4000.0, "pci", 8000.0, 1.1e6, "kN/m3", true,
+     F::None, "", "in pci or MN/m3? SI k is in kN/m3", "in kN/m3 or pcf? US k is in pci (lb/in3)",
+     "in N/m3? k is in kN/m3"},
     {"j_factor", "J factor", 0.1, 1.0, "", 0.1, 1.0, "", true, F::None, "", "", "", ""},
     {"spt_blow_count", "SPT blow count N", 1.0, 150.0, "blows/ft", 1.0, 150.0, "blows/0.3 m", true,
      F::None, "", "", "", ""},
@@ -89,7 +115,10 @@ constexpr Plausible_Range kRanges[] = {
     {"rock_modulus", "rock modulus", 1000.0, 1.5e7, "psi", 7000.0, 1.0e8, "kPa", true, F::None,
      "in ksi? rock moduli are in psi", "in MPa or GPa? rock moduli are in kPa",
      "in psf or kPa? US rock moduli are in psi", "in Pa? SI rock moduli are in kPa"},
-    {"rqd", "RQD", 0.0, 100.0, "%", 0.0, 100.0, "%", true, F::None, "", "", "", ""},
+    // RQD is a percent: a value below 1 is a fraction of 1 more often than a
+    // rock of no core pieces 10 cm long (which is 0, and passes).
+    {"rqd", "RQD", 1.0, 100.0, "%", 1.0, 100.0, "%", true, F::None, "a fraction? RQD is a percent (50 for 50 %)",
+     "a fraction? RQD is a percent (50 for 50 %)", "", ""},
     {"krm", "strain factor krm", 1.0e-5, 0.01, "", 1.0e-5, 0.01, "", true, F::None, "", "", kAPercent,
      kAPercent},
     {"cone_resistance", "cone tip resistance qc", 10.0, 15000.0, "psi", 70.0, 100000.0, "kPa", true,
@@ -98,6 +127,23 @@ constexpr Plausible_Range kRanges[] = {
     {"field_test_modulus", "dilatometer or pressuremeter modulus", 50.0, 150000.0, "psi", 350.0, 1.0e6, "kPa", true,
      F::None, "in ksi? moduli are in psi", "in MPa? moduli are in kPa", "in psf or kPa? US moduli are in psi",
      "in Pa? SI moduli are in kPa"},
+    // The intact modulus of rock: from weak mudstones and chalk (about
+    // 0.15 GPa) to strong basalt and quartzite (about 100 GPa), as the rock
+    // mechanics handbooks tabulate it (Hoek and Diederichs, 2006).
+    {"intact_rock_modulus", "modulus of the intact rock Ei", 20000.0, 1.5e7, "psi", 140000.0, 1.0e8, "kPa", true,
+     F::None, "in ksi? rock moduli are in psi", "in MPa or GPa? rock moduli are in kPa",
+     "in psf or kPa? US rock moduli are in psi", "in Pa? SI rock moduli are in kPa"},
+    // GROUP EFFECT FACTORS. A pile in a group resists less than a single
+    // pile: the p-multipliers of the row-by-row practice (Brown, Reese and
+    // O'Neill, 1987; the bridge design specifications tabulate 0.25 to 1.0
+    // by row and spacing) are 1 or less, and a y-multiplier, which stretches
+    // the deflection axis, softens the curve only when it is 1 or more.
+    {"p_multiplier", "p-multiplier", 0.05, 1.0, "", 0.05, 1.0, "", false, F::None, "",
+     "", "above 1? group effects reduce the resistance: a p-multiplier is 1 or less (10 for 1.0?)",
+     "above 1? group effects reduce the resistance: a p-multiplier is 1 or less (10 for 1.0?)"},
+    {"y_multiplier", "y-multiplier", 1.0, 10.0, "", 1.0, 10.0, "", false, F::None,
+     "below 1? group effects soften the curves: a y-multiplier is 1 or more",
+     "below 1? group effects soften the curves: a y-multiplier is 1 or more", "", ""},
     {"poisson_ratio", "Poisson's ratio", 0.05, 0.49, "", 0.05, 0.49, "", false, F::None, "", "", "", ""},
     {"gsi", "geological strength index GSI", 5.0, 100.0, "", 5.0, 100.0, "", false, F::None, "", "", "",
      ""},

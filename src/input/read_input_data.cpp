@@ -150,6 +150,12 @@ bool Read_Sections_Until_End() {
         // Whole-line, case-sensitive comparison.
         const Section_Keyword* section = Section_Of(Keyword_Line_Text(line));
         if (section == nullptr) {
+            if (const Non_ASCII_Character at = First_Non_ASCII(Keyword_Line_Text(line)); at.column > 0) {
+                Report_Non_ASCII_Character(at, "where a section keyword is read",
+                                           "Solution: Write the section keywords with ASCII characters only, "
+                                           "blanks as ordinary spaces.");
+                return false;
+            }
             Report_Unexpected_Line(line, last);
             return false;
         }

@@ -4,6 +4,7 @@
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
+#include "output/warnings.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
@@ -85,6 +86,46 @@ bool Read_Soil_Movement_Profile(int profile) {
     return true;
 }
 
+constexpr int kShearAndRotationalStiffness = 3;
+
+// A rotational stiffness of zero restrains nothing: the head is free, as
+// under condition 1 with no moment. A fixed head (condition 2, slope 0) is
+// the likelier intent, or a stiffness left out.
+void Warn_Of_Free_Head(int i, const std::string& line) {
+    Warn_Of_Input_Lines(kHeadConditionWarning, "**** Warning - Possible Input Data Error ****",
+                        {"Load case " + Format_I0(i) +
+                             " has pile-head condition 3 (shear and rotational stiffness) with a rotational",
+                         "stiffness of 0, which leaves the head free, as condition 1 with a moment of 0 does.",
+                         "A fixed head meant (condition 2 with a slope of 0), or the stiffness left out?"},
+                        {{Current_Input_Line(), line}});
+}
+
+// The texts of the case lines read so far, for a case that repeats one.
+std::string& Case_Line_Text(int i) {
+    static std::string texts[kMaxLoadCases + 1];
+    return texts[i];
+}
+
+// A case that repeats an earlier one value for value (its number aside)
+// gives the same results twice: most often a line copied for a new case and
+// not changed. Cases with profiles of their own (distributed loads or soil
+// movements for each case) differ by their profiles.
+void Warn_Of_Repeated_Case(const Load_Cases& c, int i) {
+    if (option_flags.b_DistLoadAll || option_flags.b_SoilMovementAll) return;
+    for (int k = 1; k < i; ++k) {
+        if (c.i_LoadType(k) != c.i_LoadType(i) || c.Load1(k) != c.Load1(i) || c.Load2(k) != c.Load2(i) ||
+            c.AxialLoad(k) != c.AxialLoad(i) || c.b_LengthStudy(k) != c.b_LengthStudy(i))
+            continue;
+        Warn_Of_Input_Lines(kRepeatedLoadCaseWarning, "**** Warning - Possible Input Data Error ****",
+                            {"Load case " + Format_I0(i) + " repeats load case " + Format_I0(k) +
+                                 ": the same head condition, head values, axial thrust and length study.",
+                             "A line copied for a new case and not changed?"},
+                            {{input_line_positions.i_LoadCaseLine(i), Case_Line_Text(i)},
+                             {input_line_positions.i_LoadCaseLine(k), Case_Line_Text(k)}});
+        return;
+    }
+}
+
 }  // namespace
 
 void Read_Loading() {
@@ -128,6 +169,9 @@ void Read_Loading() {
         c.AxialLoad(i) = axial;
         // The value 1 asks for no study; every other value asks for one.
         c.b_LengthStudy(i) = length_study != 1;
+        Case_Line_Text(i) = input_line_positions.CurrentLine;
+        if (type == kShearAndRotationalStiffness && load2 == 0.0) Warn_Of_Free_Head(i, Case_Line_Text(i));
+        Warn_Of_Repeated_Case(c, i);
     }
     if (option_flags.b_DistLoadOne && !Read_Dist_Load_Profile(0)) return;
     if (option_flags.b_DistLoadAll)

@@ -5,6 +5,7 @@
 #include "output/errors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
+#include "output/warnings.h"
 #include "records/run_records.h"
 #include "input/option_limits.h"
 #include "input/field_reader.h"
@@ -279,18 +280,51 @@ bool Is_Line_Of(std::string_view line, const Option_Line& option) {
            line.substr(k.size() + 1) == v;
 }
 
+bool Is_Blank_Line(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// What a skipped line most likely is, for its warning.
+std::string Skipped_Line_Cause(std::string_view line, const Option_Line* before) {
+    int number = 0;
+    double value = 0.0;
+    const std::string word(Keyword_Line_Text(line).substr(line.find_first_not_of(" \t")));
+    const bool is_number = Parse_Integer_Item(word, number) || Parse_Real_Item(word, value);
+    if (!is_number) return "A note, or an option of another program? Delete the line if it is neither.";
+    if (before != nullptr && before->value_line.empty())
+        return "A value line where the option before it, \"" + Option_Line_Text(*before) +
+               "\", takes none? (The number of cycles follows \"Loading CYCLIC\" only.)";
+    return "A value line of an option that is not there, or one value line too many?";
+}
+
 // One line of the section; returns false on "END OPTIONS" and after an
-// input error. Blank lines and lines that resemble no option are skipped
-// without a message; a line that is an option misspelt is an input error.
-bool Apply_Option_Line(std::string_view line) {
+// input error. Blank lines are skipped; a line that is an option misspelt,
+// or that holds a character outside ASCII, is an input error; any other
+// line is skipped with a warning (-383).
+bool Apply_Option_Line(std::string_view line, const Option_Line*& last) {
     const std::string_view option = Keyword_Line_Text(line);
     for (const Option_Line& o : kOptionLines) {
         if (!Is_Line_Of(option, o)) continue;
         if (o.apply == nullptr) return false;
         o.apply(o);
+        last = &o;
         return !Error_Set();
     }
-    return !Report_Misspelt_Option(line);
+    if (const Non_ASCII_Character at = First_Non_ASCII(option); at.column > 0) {
+        const Option_Line* meant = Nearest_Option_Line(line);
+        Report_Non_ASCII_Character(at, "an option line",
+                                   meant == nullptr
+                                       ? "Solution: Write option lines with ASCII characters only, blanks as "
+                                         "ordinary spaces."
+                                       : "Solution: Write the option as \"" + Option_Line_Text(*meant) +
+                                             "\", with ASCII characters only, blanks as ordinary spaces.");
+        return false;
+    }
+    if (Report_Misspelt_Option(line)) return false;
+    if (Is_Blank_Line(line)) return true;
+    Warn_Of_Input_Lines(kUnrecognisedOptionWarning, "**** Warning - Input Line Ignored ****",
+                        {"The line below in OPTIONS is no option and was skipped.", Skipped_Line_Cause(line, last)},
+                        {{Current_Input_Line(), std::string(line)}});
+    last = nullptr;
+    return true;
 }
 
 }  // namespace
@@ -312,12 +346,13 @@ void Read_Options() {
     Write_Runtime_Line("Reading analysis options");
     input_line_positions.i_OptionsLine = Current_Input_Line();
     std::string line;
+    const Option_Line* last = nullptr;
     while (true) {
         if (!Read_Input_File_Line(line)) {
             Report_Unreadable_Input(Field_Status::End_Of_File, "the line \"END OPTIONS\" that ends the options");
             return;
         }
-        if (!Apply_Option_Line(line)) return;
+        if (!Apply_Option_Line(line, last)) return;
     }
 }
 

@@ -77,6 +77,30 @@ bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) 
     return true;
 }
 
+// A count of a uniform bar layout, with the limits the layout can place.
+struct Bar_Count_Limits {
+    const char* what;
+    int most;
+    const char* solution;
+};
+constexpr Bar_Count_Limits kBundleCount = {
+    "number of bar bundles", kMaxBars,
+    "Give from 1 to 300 bundles; a section without bars takes the line \"No rebar\" instead of a layout."};
+constexpr Bar_Count_Limits kBarsPerBundle = {"number of bars per bundle", 3,
+                                             "Give 1, 2 or 3 bars per bundle (1 for single bars)."};
+
+// Checked on its own line as soon as it is read: the layout would refuse
+// it only once the section is worked out, as a runtime error that names no
+// line (and took a count of 0 for one "less than zero").
+bool Check_Bar_Count(int count, const Bar_Count_Limits& limits) {
+    if (count >= 1 && count <= limits.most) return true;
+    Raise_Section_Input_Error(kSectionCapacityError,
+                              "The " + std::string(limits.what) + " of section " + Section_Number_Text() + " is " +
+                                  Format_I0(count) + ", outside the range of 1 to " + Format_I0(limits.most) + ".",
+                              limits.solution);
+    return false;
+}
+
 // The bar lines of a manual layout, one line of six values per bar.
 bool Read_Manual_Bars(Pile_Section& section) {
     const int n = section.i_Num_Bars;
@@ -222,7 +246,9 @@ void Read_Rebar_Properties() {
         section.b_Rebar_Circle = circle;
         section.b_Rebar_Rectangular = !circle;
         if (!Read_Real_Value(section.Rebar_Yield_Stress) || !Read_Real_Value(section.Rebar_Modulus) ||
-            !Read_Integer_Value(section.i_Num_Bundles) || !Read_Integer_Value(section.i_Bars_Per_Bundle))
+            !Read_Integer_Value(section.i_Num_Bundles) || !Check_Bar_Count(section.i_Num_Bundles, kBundleCount) ||
+            !Read_Integer_Value(section.i_Bars_Per_Bundle) ||
+            !Check_Bar_Count(section.i_Bars_Per_Bundle, kBarsPerBundle))
             return;
         if (!circle && (!Read_Integer_Value(section.i_Bundles_Along_Width) ||
                         !Read_Integer_Value(section.i_Bundles_Along_Depth)))

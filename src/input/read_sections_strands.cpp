@@ -5,6 +5,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
+#include "input/plausibility_check.h"
 #include "input/read_sections.h"
 #include "input/section_text_lines.h"
 #include "input/rebar_layout.h"
@@ -37,12 +38,21 @@ bool Check_Strand_Codes(int k, int strand_type, int size_code) {
     return false;
 }
 
+// The force of all strands and the fraction lost, then the effective
+// prestress they give against its typical range (on the force's line).
+bool Read_Prestress(Pile_Section& section) {
+    if (!Read_Real_Value(section.Initial_Prestress_Force)) return false;
+    const int force_line = Current_Input_Line();
+    if (!Read_Real_Value(section.Prestress_Loss_Fraction)) return false;
+    if (section.i_Num_Strands > 0) Check_Effective_Prestress(force_line);
+    return true;
+}
+
 void Read_Autopositioned_Strands(Pile_Section& section) {
     section.b_Strands_Autopositioned = true;
     if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Integer_Value(section.i_Strand_Size) ||
-        !Read_Input_Count(section.i_Num_Strands, "strands") || !Read_Real_Value(section.Initial_Prestress_Force) ||
-        !Read_Real_Value(section.Prestress_Loss_Fraction) || !Read_Real_Value(section.Strand_Cover) ||
-        !Read_Integer_Value(section.i_Strand_Pattern))
+        !Read_Input_Count(section.i_Num_Strands, "strands") || !Read_Prestress(section) ||
+        !Read_Real_Value(section.Strand_Cover) || !Read_Integer_Value(section.i_Strand_Pattern))
         return;
     if (SI_Units()) section.Strand_Cover /= 1000.0;
     const int n = section.i_Num_Strands;
@@ -101,7 +111,7 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
 
 void Read_Manually_Positioned_Strands(Pile_Section& section) {
     if (!Read_Integer_Value(section.i_Strand_Type) || !Read_Input_Count(section.i_Num_Strands, "strands") ||
-        !Read_Real_Value(section.Initial_Prestress_Force) || !Read_Real_Value(section.Prestress_Loss_Fraction))
+        !Read_Prestress(section))
         return;
     const int n = section.i_Num_Strands;
     if (!Check_Strand_Count(n)) return;

@@ -3,6 +3,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
+#include "input/input_messages.h"
 #include "records/input_records.h"
 #include "input/plausibility_check.h"
 #include "input/read_sections.h"
@@ -22,6 +23,12 @@ bool Read_Integer_Value(int& value) { return Read_Input_Values({Int_Target(value
 bool Read_Option_Line(std::string& raw, std::string& text) {
     if (!Read_Input_Line(raw)) return false;
     text = Trim_Right(raw);
+    if (const Non_ASCII_Character at = First_Non_ASCII(text); at.column > 0) {
+        Report_Non_ASCII_Character(at, "an option line of a pile section",
+                                   "Solution: Write the option lines of the sections with ASCII characters only, "
+                                   "blanks as ordinary spaces.");
+        return false;
+    }
     return true;
 }
 

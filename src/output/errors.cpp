@@ -107,4 +107,6 @@ void Report_Error(const std::string& code, int number) {
     run_state.i_ErrorNumber = number;
 }
 
+bool Input_File_Line_Text(long long n, std::string& text) { return Input_Line_Text(n, text); }
+
 }  // namespace korva

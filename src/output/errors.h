@@ -18,6 +18,11 @@ void Report_Error(const std::string& code, int number);
 // few errors that set the error word without Report_Error.
 void Write_Input_Error_Location();
 
+// Line n of the input data file as read (false when there is none), read
+// again from the file's start without moving the reader: for a message
+// that names a line read earlier.
+bool Input_File_Line_Text(long long n, std::string& text);
+
 // "INP" or "RUN" and the error's number in five digits.
 std::string Error_Code(const char* kind, int n);
 

@@ -55,6 +55,41 @@ const char* const kSoilLayerOverlap[] = {
     "bottom of the layer above it. Check the depths of the soil layers.",
     "",
     nullptr};
+const char* const kIgnoredValues[] = {
+    "",
+    "**** Warning - Input Values Ignored ****",
+    "",
+    "A data line holds values after the last value it is read for. They were",
+    "ignored: most often a value of another criterion or type left on the line, or",
+    "a value put on the wrong line. The block at the line names the values.",
+    "",
+    nullptr};
+const char* const kUnrecognisedOption[] = {
+    "",
+    "**** Warning - Input Line Ignored ****",
+    "",
+    "A line of the OPTIONS section is no option and was skipped: most often a",
+    "value line where the option before it takes none (a number of cycles after",
+    "\"Loading STATIC\"). The block at the line names it.",
+    "",
+    nullptr};
+const char* const kHeadCondition[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "A load case has a pile-head condition whose values make it another one (a",
+    "rotational stiffness of zero leaves the head free). The block at the load case",
+    "names its line.",
+    "",
+    nullptr};
+const char* const kRepeatedLoadCase[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "A load case repeats an earlier one value for value, most often a line copied and",
+    "not changed. The block at the load case names both lines.",
+    "",
+    nullptr};
 const char* const kHybridCurveTooDeep[] = {
     "",
     "**** Warning - Possible Modelling Error ****",
@@ -100,6 +135,10 @@ const char* const* Run_Check_Warning_Text(int code) {
     switch (code < 0 ? -code : code) {
         case 380: return kImplausibleValue;
         case 381: return kSoilLayerOverlap;
+        case 382: return kIgnoredValues;
+        case 383: return kUnrecognisedOption;
+        case 384: return kHeadCondition;
+        case 385: return kRepeatedLoadCase;
         case 3101: return kSoilUnitWeights;
         case 3102: return kRockUnitWeights;
         case 3103: return kUnitWeightsUnchecked;

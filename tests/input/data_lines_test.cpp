@@ -300,17 +300,17 @@ TEST(Data_Lines, CriteriaFieldsHaveTheRangesTheReferenceLists) {
     const std::map<int, std::vector<std::string>> expected = {
         {1, {"undrained_shear_strength", "eps50"}},
         {2, {"undrained_shear_strength", "eps50", "j_factor"}},
-        {3, {"undrained_shear_strength", "eps50", "subgrade_modulus"}},
+        {3, {"undrained_shear_strength", "eps50", "subgrade_modulus_clay"}},
         {4, {"undrained_shear_strength", "eps50"}},
-        {5, {"undrained_shear_strength", "eps50", "subgrade_modulus"}},
-        {6, {"friction_angle", "subgrade_modulus"}},
-        {7, {"friction_angle", "subgrade_modulus"}},
+        {5, {"undrained_shear_strength", "eps50", "subgrade_modulus_clay"}},
+        {6, {"friction_angle", "subgrade_modulus_sand"}},
+        {7, {"friction_angle", "subgrade_modulus_sand"}},
         {8, {}},
         {9, {"spt_blow_count", "residual_strength", "eps50"}},
         {10, {"rock_strength", "rock_modulus", "rqd", "krm"}},
         {11, {"rock_strength"}},
         {12, {"spt_blow_count", "cone_resistance", "field_test_modulus", "field_test_modulus"}},
-        {13, {"rock_strength", "poisson_ratio", "gsi", "rock_modulus", "rock_modulus"}},
+        {13, {"rock_strength", "poisson_ratio", "gsi", "intact_rock_modulus", "rock_modulus"}},
         {14, {"cone_resistance"}},
         {15, {"undrained_shear_strength", "friction_angle", "eps50", "subgrade_modulus"}},
         {16, {"subgrade_modulus"}},
@@ -340,7 +340,9 @@ TEST(Data_Lines, SectionFieldsHaveTheSectionRanges) {
     std::set<std::string> section_keys;
     for (const Plausible_Range& r : Plausible_Ranges()) {
         if (r.key == "layer_depth") break;  // the soil ranges follow
-        section_keys.emplace(r.key);
+        // The effective prestress is worked out from the force and the
+        // section's area: no one field has its range.
+        if (r.key != "effective_prestress") section_keys.emplace(r.key);
     }
     EXPECT_EQ(keys, section_keys);
 }

@@ -72,7 +72,10 @@ std::vector<Read_Case> Cases() {
         {"exponent_without_digits", "1e\n", "R", S::Bad_Value, {"~"}, ""},
         {"quoted_number_refused", "'5'\n", "I", S::Bad_Value, {"~"}, ""},
         {"zero_repeat_is_not_a_count", "0*5\n", "I", S::Bad_Value, {"~"}, ""},
-        {"binary_bytes", std::string("1 \x01\xff\n", 5), "II", S::Bad_Value, {"1", "~"}, ""},
+        // A byte outside ASCII in a number is refused as such, so that the
+        // error can name its column.
+        {"binary_bytes", std::string("1 \x01\xff\n", 5), "II", S::Non_ASCII, {"1", "~"}, ""},
+        {"control_byte", std::string("1 \x01\n", 4), "II", S::Bad_Value, {"1", "~"}, ""},
         {"slash_right_after_value", "4/ 9\n", "II", S::Ok, {"4", "~"}, ""},
         {"repeat_of_quoted_text", "2*'a b'\n", "TT", S::Ok, {"a b   ", "a b   "}, ""},
         {"trailing_comma_continues", "1,\n2\n", "II", S::Ok, {"1", "2"}, ""},

@@ -4,6 +4,7 @@
 #include "records/pile_records.h"
 #include "input/input_keywords.h"
 #include "records/input_records.h"
+#include "records/run_records.h"
 #include "reader_harness.h"
 
 namespace korva {
@@ -63,17 +64,37 @@ TEST(Input_Options, KeywordPairsSetAndClearFlags) {
     EXPECT_TRUE(f.UseLayeringCorrection && f.ComputeKmatrix);
 }
 
-// Blank lines and lines that resemble no option are skipped, as they always
-// were. (Lines that are an option misspelt, which were skipped alike, are now
-// refused: Misspelt_Options below.)
-TEST(Input_Options, LinesResemblingNoOptionAreSkippedSilently) {
+// Blank lines are skipped; a line that resembles no option is skipped too,
+// but no longer without a word: each draws warning -383 naming its line (a
+// stray value line after an option that takes none changes the run as
+// little as a note does, and both are told). Lines that are an option
+// misspelt are refused: Misspelt_Options below.
+TEST(Input_Options, LinesResemblingNoOptionAreSkippedWithAWarning) {
     Reset_Input_Records();
     option_flags.UseLRFD = true;
     const auto r = Read_Input_Text(
         Options("\n   \nsome comment\n* steel pipe, 24 in\n1.0E-5\nUse the options below\nLoad cases follow\n"));
     EXPECT_EQ(r.error, 0) << r.report;
     EXPECT_TRUE(option_flags.UseLRFD);
-    EXPECT_EQ(r.report, "");
+    EXPECT_EQ(warning_registry.i_WarningCount(383), 5);
+    // The file's signature line comes first: "OPTIONS" is line 2.
+    for (const char* named : {"Line 5 of the input data file:\nsome comment\n",
+                              "Line 7 of the input data file:\n1.0E-5\n",
+                              "Line 9 of the input data file:\nLoad cases follow\n"})
+        EXPECT_NE(r.report.find(named), std::string::npos) << named << r.report;
+    EXPECT_EQ(r.report.find("Line 3 of"), std::string::npos) << r.report;
+}
+
+// A value line where the option before it takes none: the cycles meant for
+// "Loading CYCLIC" after "Loading STATIC".
+TEST(Input_Options, AValueLineAfterAnOptionWithoutOneIsWarnedOf) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text(Options("Loading STATIC\n10\n"));
+    EXPECT_EQ(r.error, 0) << r.report;
+    EXPECT_NE(r.report.find("A value line where the option before it, \"Loading STATIC\", takes none?"),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("Line 4 of the input data file:\n10\n"), std::string::npos) << r.report;
 }
 
 struct Misspelt_Case {
@@ -267,6 +288,26 @@ TEST(Input_Options, InteractionCodeTable) {
         EXPECT_EQ(r.error, 0);
         EXPECT_EQ(run_options.i_InteractionCode, code) << text;
     }
+}
+
+}  // namespace
+}  // namespace korva
+
+namespace korva {
+namespace {
+
+// An em space is three bytes but one character: the near miss is measured in
+// characters, so the refusal names the option meant (by bytes it was three
+// edits away, no option, and the line was skipped without a word).
+TEST(Input_Options, ACharacterOutsideASCIIIsRefusedWithItsColumnAndTheOptionMeant) {
+    Reset_Input_Records();
+    const auto r = Read_Input_Text(Options("Units USCS\nComputeKmatrix\xE2\x80\x83YES\n"));
+    EXPECT_EQ(r.error, 199) << r.report;
+    EXPECT_NE(r.report.find("holds the character U+2003 (a space of typesetting) at column 15"), std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("Solution: Write the option as \"ComputeKmatrix YES\""), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("Line 4 of the input data file:\nComputeKmatrix\xE2\x80\x83YES\n"), std::string::npos)
+        << r.report;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
+#include "output/warnings.h"
 #include "run/run.h"
 #include "records/run_records.h"
 #include "input/input.h"
@@ -90,6 +91,7 @@ Reader_Result Read_Input_Text(const std::string& body) {
     Open_For_Writing(run_files.Runtime_File, (dir / "runtime.txt").string());
     names_file_data.DecimalMode = "POINT";
     run_state.i_ErrorNumber = 0;
+    Reset_Warning_Registry();
     Set_PY_Type_Names();
 
     Read_Input_Data();

@@ -241,9 +241,12 @@ TEST_P(Errors_After_Reading, NameTheChangedLineInEveryBlock) {
         Count(r.report, "Input Data Error No. " + number + " *") + Count(r.report, "Input Error No. " + number + " *");
     const std::string location = "\nLine " + std::to_string(c.line) + " of the input data file:\n" + c.text + "\n";
     EXPECT_GE(blocks, 1u) << r.report;
-    EXPECT_EQ(Count(r.report, location), blocks) << r.report;
+    // A value outside its typical range is warned of before the error, and
+    // the warning names its line in the same form.
+    const std::size_t warned = Count(r.report, "\nInput line ");
+    EXPECT_EQ(Count(r.report, location), blocks + warned) << r.report;
     // No other line is named.
-    EXPECT_EQ(Location_Count(r.report), blocks) << r.report;
+    EXPECT_EQ(Location_Count(r.report), blocks + warned) << r.report;
     EXPECT_NE(r.runtime.find(location), std::string::npos) << r.runtime;
 }
 

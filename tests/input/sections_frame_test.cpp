@@ -261,8 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "**** Input Data Error No. 33 ****"},
         Bad_Section{"zero_cover", Shaft(Concrete() + Circle("8", "1", "1.0", "0")), 241,
                     "Problem:  Clear cover over rebar is less than zero."},
-        Bad_Section{"four_bars_per_bundle", Shaft(Concrete() + Circle("8", "4", "1.0", "3")), 243,
-                    "Problem:  Number of bars per bundle is less than zero or greater than 3."},
+        // Counts of a uniform layout are refused on their own line, not by
+        // the layout once the section is worked out.
+        Bad_Section{"four_bars_per_bundle", Shaft(Concrete() + Circle("8", "4", "1.0", "3")), 132,
+                    "The number of bars per bundle of section 1 is 4, outside the range of 1 to 3."},
+        Bad_Section{"no_bars_per_bundle", Shaft(Concrete() + Circle("8", "0", "1.0", "3")), 132,
+                    "The number of bars per bundle of section 1 is 0, outside the range of 1 to 3."},
+        Bad_Section{"no_bundles", Shaft(Concrete() + Circle("0", "1", "1.0", "3")), 132,
+                    "The number of bar bundles of section 1 is 0, outside the range of 1 to 300."},
         // ---- impossible geometry without an error of its own
         Bad_Section{"bars_overlap", Shaft(Concrete() + Circle("60", "1", "1.41", "3") + "Unconfined Section\n", "24"), 133,
                     "the layout of 60 bars does not fit: neighbouring bars overlap"},

@@ -41,8 +41,12 @@ def read_tip_shear(r: LineReader) -> list:
 def write_py_multipliers(w: Writer, points, path: str) -> None:
     rows = w.points(points, path, ("depth", "ratio", "ratio"), minimum=1, maximum=MAX_PY_MULTIPLIER_POINTS)
     for i, point in enumerate(points):
-        w.number(point[1], "ratio", join(join(path, i), 1), ge=0)
-        w.number(point[2], "ratio", join(join(path, i), 2), gt=0)
+        pm = w.number(point[1], "ratio", join(join(path, i), 1), ge=0)
+        ym = w.number(point[2], "ratio", join(join(path, i), 2), gt=0)
+        # Group effects reduce the resistance: the engine warns of a
+        # p-multiplier above 1 and a y-multiplier below 1.
+        w.check_plausible(pm, "p_multiplier", join(join(path, i), 1))
+        w.check_plausible(ym, "y_multiplier", join(join(path, i), 2))
     w.line("GROUP EFFECT FACTORS")
     w.line(str(len(rows)))
     for i, row in enumerate(rows, start=1):

@@ -95,7 +95,8 @@ class KorvaInput(Record):
         distributed = options.distributed_loading or derived["distributed_loading"]
         movement = options.soil_movement or derived["soil_movement"]
         if self.load_cases or (solves and not uses_lrfd and self.axial_thrusts is None):
-            write_loading(w, self.load_cases, "load_cases", self.distributed_load, distributed == "ALL")
+            write_loading(w, self.load_cases, "load_cases", self.distributed_load, distributed == "ALL",
+                          profiles_per_case=distributed == "ALL" or movement == "ALL")
         if movement != "NO":
             write_soil_movements(w, self.load_cases, "load_cases", self.soil_movement, movement == "ALL")
         if self.axial_thrusts is not None:
@@ -251,6 +252,7 @@ class KorvaInput(Record):
                 break
             reader = _SECTION_READERS.get(keyword)
             if reader is None:
+                r.refuse_non_ascii(keyword, "where a section keyword is read")
                 raise KorvaFormatError(f"{name}, line {r.line_number}: the line {keyword!r} is not a section "
                                        "keyword, or is out of order")
             reader(inp, r)

@@ -139,14 +139,31 @@ def read_profile(r: LineReader, minimum: int, maximum: int, what: str) -> list:
     return points
 
 
-def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool) -> None:
+def _case_values(w: Writer, case: LoadCase) -> tuple:
+    """What makes a case: its head condition, values, thrust and study."""
+    first, second = case.head_values()
+    return (case.head, getattr(case, first), getattr(case, second), case.axial_load, bool(case.length_study))
+
+
+def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool, profiles_per_case: bool = False) -> None:
     cases = check_list(w, cases, path, minimum=1, maximum=MAX_LOAD_CASES, what="load cases")
     w.line("LOADING")
     w.line(str(len(cases)))
+    seen: dict[tuple, int] = {}
     for i, case in enumerate(cases):
         where = join(path, i)
         w.require(isinstance(case, LoadCase), where, f"expected a load case, got {type(case).__name__}")
         case._write(w, where, i + 1)
+        # The engine's warnings of a case that reads as another (-384, -385).
+        if case.head == 3 and getattr(case, "rotational_stiffness") == 0:
+            w.warn(join(where, "rotational_stiffness"),
+                   "pile-head condition 3 with a rotational stiffness of 0 leaves the head free; a fixed head "
+                   "meant (condition 2 with a slope of 0), or the stiffness left out?")
+        values = _case_values(w, case)
+        if not profiles_per_case and values in seen:
+            w.warn(where, f"load case {i + 1} repeats load case {seen[values] + 1}: the same head condition, head "
+                          "values, axial thrust and length study (a line copied and not changed?)")
+        seen.setdefault(values, i)
     if one_profile is not None:
         write_profile(w, one_profile, "distributed_load", DIST_LOAD_KINDS, 0, MAX_DIST_LOAD_POINTS)
     if per_case:

@@ -6,7 +6,7 @@ import dataclasses
 from dataclasses import dataclass
 
 from .. import format_tables
-from .._freeformat import LINE_LENGTH, LineReader
+from .._freeformat import LINE_LENGTH, LineReader, parse_integer, parse_real
 from ..errors import KorvaFormatError
 from ..units import SYSTEMS as UNIT_SYSTEMS
 from ._base import Record, Writer, flag, join, value
@@ -178,13 +178,22 @@ class Options(Record):
         o = cls.unset()
         switches = {keyword: name for name, keyword in _SWITCHES.items()}
         accepted = {_line_text(line): line for line in format_tables.option_lines()}
+        previous = None  # the option line before, while nothing else came between
         while True:
             raw = r.line()
             line = raw[:LINE_LENGTH].rstrip(" ")
             option = accepted.get(line)
             if option is None:
+                r.refuse_non_ascii(raw, "an option line")
                 _refuse_misspelt_option(r, raw)
-                continue  # a line that resembles no option is passed over, as the engine passes it
+                # A line that resembles no option is passed over, as the
+                # engine passes it, and warned of as the engine warns of it.
+                if raw.strip(" \t"):
+                    r.warn(f"the line {raw.strip()!r} in OPTIONS is no option and was skipped"
+                           + _skipped_line_cause(raw, previous))
+                previous = None
+                continue
+            previous = option
             keyword, word = option["keyword"], option["value_word"]
             if keyword == "END OPTIONS":
                 return o
@@ -287,6 +296,17 @@ def _edits(a: str, b: str, limit: int) -> int:
 def _edits_allowed(text: str) -> int:
     spelling = format_tables.option_spelling()
     return spelling["most_edits"] if len(text) >= spelling["one_edit_below_length"] else 1
+
+
+def _skipped_line_cause(line: str, previous: dict[str, str] | None) -> str:
+    """What a skipped line of OPTIONS most likely is, as the engine says it."""
+    word = line[:LINE_LENGTH].strip(" \t")
+    if parse_integer(word) is None and parse_real(word) is None:
+        return " (a note, or an option of another program?)"
+    if previous is not None and not previous["value_line"]:
+        return (f" (a value line where the option before it, {_line_text(previous)!r}, takes none? The number of "
+                "cycles follows 'Loading CYCLIC' only.)")
+    return " (a value line of an option that is not there, or one value line too many?)"
 
 
 def _refuse_misspelt_option(r: LineReader, line: str) -> None:

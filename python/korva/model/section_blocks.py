@@ -172,6 +172,15 @@ def write_rebar(w: Writer, rebar, path: str) -> None:
     rebar._write(w, path)
 
 
+def _bar_count(r: LineReader, what: str, most: int) -> int:
+    """A count of a uniform layout, refused on its own line outside 1 to
+    ``most``, as the engine refuses it (input error 32)."""
+    n = _z(r.integer(), True)
+    if not 1 <= n <= most:
+        raise r.fail(f"the {what} is {n}, outside the range of 1 to {most}")
+    return n
+
+
 def read_rebar(r: LineReader):
     option = r.keyword()
     if option == _text("no_rebar"):
@@ -181,8 +190,9 @@ def read_rebar(r: LineReader):
     same = option == _text("rebar_same_as_above")
     layout = r.keyword()
     if layout in (_text("rebar_circle"), _text("rebar_rectangular")):
-        args = dict(same_as_above=same, yield_stress=_z(r.real()), modulus=_z(r.real()),
-                    bundles=_z(r.integer(), True), bars_per_bundle=_z(r.integer(), True))
+        args = dict(same_as_above=same, yield_stress=_z(r.real()), modulus=_z(r.real()))
+        args.update(bundles=_bar_count(r, "number of bar bundles", MAX_BARS))
+        args.update(bars_per_bundle=_bar_count(r, "number of bars per bundle", 3))
         cls = RebarCircle
         if layout == _text("rebar_rectangular"):
             cls = RebarRectangle

@@ -10,9 +10,9 @@ from typing import ClassVar
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, join, text, value
-from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarRectangle, _check_axis, _check_flanged,
-                             _read_aisc_shape, _write_aisc_shape, read_confinement, read_core, read_rebar,
-                             read_strands, write_confinement, write_rebar, write_strands)
+from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarRectangle, StrandsAuto, _check_axis,
+                             _check_flanged, _read_aisc_shape, _write_aisc_shape, read_confinement, read_core,
+                             read_rebar, read_strands, write_confinement, write_rebar, write_strands)
 
 MAX_SECTIONS = 20
 MAX_USER_CURVES = 100
@@ -178,6 +178,28 @@ class PrestressedPile(Section):
         w.values(self, path, *names)
         _write_concrete(w, self.concrete, join(path, "concrete"))
         write_strands(w, self.strands, join(path, "strands"))
+        self._check_effective_prestress(w, path, d)
+
+    def _check_effective_prestress(self, w: Writer, path: str, d: float) -> None:
+        """The engine's warning of an effective prestress (the force after the
+        losses over the gross concrete area) outside its typical range: the
+        force of one strand, or in kips, gives far less."""
+        strands = self.strands
+        n = strands.count if isinstance(strands, StrandsAuto) else len(strands.strands)
+        if not n:
+            return
+        area = {"round": math.pi / 4 * d * d, "square": d * d, "octagonal": 2 * (math.sqrt(2) - 1) * d * d}[self.shape]
+        if self.shape == "square":
+            area -= 2 * w.get(self, "chamfer", path) ** 2
+        if self.void_diameter is not None:
+            area -= math.pi / 4 * w.get(self, "void_diameter", path) ** 2
+        if w.system == "SI":
+            area /= 1.0e6  # mm2 to m2: kN over m2 is kPa
+        if area > 0:
+            where = join(join(path, "strands"), "prestress_force")
+            force = w.get(strands, "prestress_force", join(path, "strands"))
+            loss = w.get(strands, "loss_fraction", join(path, "strands"))
+            w.check_plausible(force * (1 - loss) / area, "effective_prestress", where)
 
 
 # ---------------------------------------------------------------- elastic sections

@@ -44,6 +44,9 @@ E50 = Item("e50", "ratio", "strain at half the strength, epsilon-50 (0: a defaul
            default=0.0, bounds=(("ge", 0),), plausible="eps50")
 K = Item("subgrade_k", "subgrade_modulus", "modulus of subgrade reaction k (0: a default)", default=0.0,
          bounds=(("ge", 0),), plausible="subgrade_modulus")
+# k has typical values of its own in clay and in sand (the engine's table).
+K_CLAY = dataclasses.replace(K, plausible="subgrade_modulus_clay")
+K_SAND = dataclasses.replace(K, plausible="subgrade_modulus_sand")
 PHI = Item("friction_angle", "angle", "friction angle", bounds=(("gt", 0), ("lt", 90)),
            plausible="friction_angle")
 
@@ -53,11 +56,12 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (1, "SoftClay", "SoftClay", "soft clay (Matlock, 1970)", (C, E50)),
     (2, "SoftClayJ", "SoftClyJ", "soft clay with a given J (Matlock, 1970)",
      (C, E50, Item("j", "ratio", "J factor", bounds=(("ge", 0),), plausible="j_factor"))),
-    (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K)),
+    (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K_CLAY)),
     (4, "StiffClayNoFreeWater", "StfClyAW", "stiff clay without free water", (C_STIFF, E50)),
-    (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k", (C_STIFF, E50, K)),
-    (6, "Sand", "Sand    ", "sand (Reese et al., 1974)", (PHI, K)),
-    (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K)),
+    (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k",
+     (C_STIFF, E50, K_CLAY)),
+    (6, "Sand", "Sand    ", "sand (Reese et al., 1974)", (PHI, K_SAND)),
+    (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K_SAND)),
     (8, "LiquefiedSand", "Liq Sand", "liquefied sand (Rollins et al., 2004)", ()),
     (9, "HybridLiquefiedSand", "HyLiqSnd", "hybrid liquefied sand (Franke and Rollins, 2013)",
      (Item("spt_n", "blow_count", "SPT (N1)60-cs", bounds=(("ge", 0),), plausible="spt_blow_count"),
@@ -93,7 +97,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
       Item("gsi", "ratio", "geological strength index", single=True, bounds=(("ge", 0), ("le", 100)),
            plausible="gsi"),
       Item("intact_modulus", "stress", "intact rock modulus Ei (option 1; 0 to use Em)", default=0.0,
-           bounds=(("ge", 0),), plausible="rock_modulus"),
+           bounds=(("ge", 0),), plausible="intact_rock_modulus"),
       Item("mass_modulus", "stress", "rock mass modulus Em (option 2; 0 to use Ei)", default=0.0,
            bounds=(("ge", 0),), plausible="rock_modulus"))),
     (14, "Loess", "KS Loess", "loess",
