@@ -28,11 +28,14 @@ const KorvaDiagnostics = (function () {
     const results = run.results;
     for (const w of (results && results.warnings) || []) {
       const where = (w.lines || []).join(' ');
-      const m = /on line (\d+) of the input data file/.exec(where);
+      const m = /line (\d+) of the input data file/.exec(where);
+      const line = Number.isInteger(w.line) ? w.line : m ? +m[1] : 0;
       const title = w.title.replace(/^\**\s*Warning -\s*/, '').replace(/\s*\**$/, '');
-      // Values out of range are already listed one by one.
+      // Values out of range are already listed one by one, and a warning
+      // that names its line was told at that line.
       if (w.code === -380 && found.some((f) => f.kind === 'warn')) continue;
-      found.push({ kind: 'warn', line: m ? +m[1] : 0, text: title + (w.count > 1 ? ' (' + w.count + ' times)' : ''),
+      if (line && found.some((f) => f.kind === 'warn' && f.line === line && f.text.endsWith(title))) continue;
+      found.push({ kind: 'warn', line, text: title + (w.count > 1 ? ' (' + w.count + ' times)' : ''),
                    details: w.lines || [], value: null });
     }
     return found;
