@@ -210,9 +210,9 @@ void Name_Warning_Lines(Warning_Block& w, int line, const std::vector<Raised_War
     for (const Raised_Warning& b : raised) {
         if (b.title != w.title || !Names_Line(b.named, line)) continue;
         for (const Input_Line& l : b.named)
-            if (l.number == line) w.input_lines.push_back(l);
+            if (l.number == line && w.input_lines.empty()) w.input_lines.push_back(l);
         for (const Input_Line& l : b.named)
-            if (l.number != line && !Names_Line(w.input_lines, l.number)) w.input_lines.push_back(l);
+            if (!Names_Line(w.input_lines, l.number)) w.input_lines.push_back(l);
         w.raised_text = b.text;
         return;
     }
