@@ -44,16 +44,6 @@ void Fact(std::string& out, const std::string& name, const std::string& value_ht
     out += "<div><dt>" + name + "</dt><dd>" + value_html + "</dd></div>";
 }
 
-void Append_Lines(std::string& out, const std::vector<std::string>& lines) {
-    if (lines.empty()) return;
-    out += "<pre>";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += '\n';
-        Append_Html_Escaped(out, lines[i]);
-    }
-    out += "</pre>";
-}
-
 }  // namespace
 
 void Append_Run_Header(std::string& out, const Run_Results& r) {
@@ -97,16 +87,7 @@ void Append_Run_Header(std::string& out, const Run_Results& r) {
 void Append_Messages(std::string& out, const Run_Results& r) {
     Append_Section_Start(out, "messages", "Messages");
     Append_Error_Blocks(out, r);
-    for (const Warning_Block& w : r.warnings) {
-        out += "<div class=\"message warning\"><h3>";
-        Append_Html_Escaped(out, w.title.empty() ? "Warning" : w.title);
-        if (w.count != kNoCount)
-            out += " <span class=\"count\">raised " + std::to_string(w.count) + (w.count == 1 ? " time" : " times") +
-                   "</span>";
-        out += "</h3>";
-        Append_Lines(out, w.lines);
-        out += "</div>";
-    }
+    Append_Warning_Blocks(out, r);
     if (!r.missing.empty()) {
         out += "<div class=\"message missing\"><h3>Missing from the outputs of this run</h3><ul>";
         for (const std::string& m : r.missing) {

@@ -13,6 +13,8 @@ namespace korva_results {
 namespace {
 
 constexpr std::string_view kWarningCount = "The following warning was reported ";
+constexpr std::string_view kOfTheInput = " of the input data file";
+constexpr std::string_view kEndsAfter = "The input data file ends after line ";
 
 bool Ends_Run_Text(std::string_view line) {
     return Starts_With(line, "The analysis ended") || Starts_With(line, "Korva ended prematurely");
@@ -35,6 +37,67 @@ bool Error_Title(std::string_view line, Error_Block& block) {
     return true;
 }
 
+bool Is_Error_Title(std::string_view line) {
+    Error_Block ignored;
+    return Error_Title(line, ignored);
+}
+
+// "**** Warning - Possible Input Data Error ****" as a warning printed in
+// the report's body, where it arose.
+bool Warning_Title(std::string_view line) {
+    line = Trim(line);
+    return Starts_With(line, "*") && (Contains(line, "Warning") || Contains(line, "WARNING"));
+}
+
+int Leading_Number(std::string_view text, std::size_t& digits) {
+    int n = 0;
+    digits = 0;
+    for (; digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])); ++digits) {
+        if (n > 100'000'000) return 0;
+        n = 10 * n + (text[digits] - '0');
+    }
+    return n;
+}
+
+// How a message names a line of the input: "Line n of the input data
+// file:" with the line as read on the next line, "... is blank.", "..." with
+// the number alone, or "The input data file ends after line n.".
+enum class Location { none, echoed, blank, number_only };
+
+Location Location_Of(std::string_view line, int& number) {
+    line = Trim(line);
+    std::size_t digits = 0;
+    if (Starts_With(line, kEndsAfter)) {
+        number = Leading_Number(line.substr(kEndsAfter.size()), digits);
+        return digits > 0 && number > 0 ? Location::number_only : Location::none;
+    }
+    if (!Starts_With(line, "Line ")) return Location::none;
+    number = Leading_Number(line.substr(5), digits);
+    if (digits == 0 || number <= 0) return Location::none;
+    const std::string_view rest = line.substr(5 + digits);
+    if (!Starts_With(rest, kOfTheInput)) return Location::none;
+    const std::string_view end = rest.substr(kOfTheInput.size());
+    if (end == ":") return Location::echoed;
+    if (end == " is blank.") return Location::blank;
+    if (end == ".") return Location::number_only;
+    return Location::none;
+}
+
+// "First raised in soil layer 2, line 61 of the input data file." or
+// "First raised at line 61 of the input data file." (and the earlier ",
+// on line 61 of ..."): 61; 0 for a place without a line.
+int Place_Line(std::string_view line) {
+    line = Trim(line);
+    if (!Starts_With(line, "First raised")) return 0;
+    const std::size_t of = line.rfind(kOfTheInput);
+    if (of == std::string_view::npos) return 0;
+    std::size_t start = of;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
+    if (start == of || start < 5 || line.substr(start - 5, 5) != "line ") return 0;
+    std::size_t digits = 0;
+    return Leading_Number(line.substr(start, of - start), digits);
+}
+
 void Append_Words(std::string& text, std::string_view line) {
     line = Trim(line);
     if (line.empty()) return;
@@ -44,12 +107,18 @@ void Append_Words(std::string& text, std::string_view line) {
 
 void Split_Problem_And_Solution(Error_Block& b) {
     enum { None, Problem, Solution } part = None;
+    bool echo = false;
     for (const std::string& line : b.lines) {
         std::string_view text = line;
-        // The input line the block names, and that line as read, follow
+        // The input lines the block names, and each line as read, follow
         // the fix but are no part of it.
-        if ((Starts_With(text, "Line ") && text.ends_with(" of the input data file:")) ||
-            Starts_With(text, "The input data file ends after line ")) {
+        if (echo) {
+            echo = false;
+            continue;
+        }
+        int number = 0;
+        if (const Location form = Location_Of(text, number); form != Location::none) {
+            echo = form == Location::echoed;
             part = None;
             continue;
         }
@@ -65,7 +134,104 @@ void Split_Problem_And_Solution(Error_Block& b) {
     }
 }
 
+// The lines of a message block after its title, up to two blank lines (past
+// them when the input lines it names follow), a further title, a rule or
+// the end of the run; each input line named goes into `named`. Returns the
+// index of the first line after the block.
+std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::size_t k, std::vector<std::string>& body,
+                            std::vector<Input_Line>& named) {
+    const std::size_t lines_before = body.size();
+    int blanks = 0;
+    for (; k < lines.size(); ++k) {
+        const std::string_view next = Trim_Right(lines[k]);
+        if (Ends_Run_Text(next) || Is_Error_Title(next) || Warning_Title(next)) break;
+        if (next.size() >= 20 && next.find_first_not_of('-') == std::string_view::npos) break;
+        if (next.empty()) {
+            ++blanks;
+            continue;
+        }
+        Input_Line at;
+        const Location form = Location_Of(next, at.number);
+        if (blanks >= 2 && body.size() > lines_before && form == Location::none) break;
+        blanks = 0;
+        body.emplace_back(next);
+        if (form == Location::none) continue;
+        if (form == Location::echoed && k + 1 < lines.size()) {
+            // The line as read, whatever it holds.
+            at.text = std::string(lines[++k]);
+            at.text_known = true;
+            body.emplace_back(Trim_Right(lines[k]));
+        }
+        at.text_known = at.text_known || form == Location::blank;
+        at.file_ends = Starts_With(next, kEndsAfter);
+        named.push_back(std::move(at));
+    }
+    return k;
+}
+
+// A warning printed in the report's body that names the input lines at
+// fault (the summary names the first place only).
+struct Raised_Warning {
+    std::string title;
+    std::vector<std::string> text;
+    std::vector<Input_Line> named;
+};
+
+std::vector<Raised_Warning> Raised_Warnings_Naming_Lines(const std::vector<std::string_view>& lines) {
+    std::vector<Raised_Warning> found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!Warning_Title(lines[i])) continue;
+        Raised_Warning w;
+        w.title = std::string(Trim(lines[i]));
+        std::vector<std::string> body;
+        const std::size_t end = Read_Block_Body(lines, i + 1, body, w.named);
+        i = end - 1;
+        if (w.named.empty()) continue;
+        for (const std::string& line : body) {
+            int number = 0;
+            if (Location_Of(line, number) != Location::none) break;
+            w.text.push_back(line);
+        }
+        found.push_back(std::move(w));
+    }
+    return found;
+}
+
+bool Names_Line(const std::vector<Input_Line>& named, int number) {
+    for (const Input_Line& l : named)
+        if (l.number == number) return true;
+    return false;
+}
+
+// The input lines of a summary entry first raised at `line`: those of the
+// block of the same title in the body that names it, the first place first;
+// else that line alone, as read when the report echoes it elsewhere.
+void Name_Warning_Lines(Warning_Block& w, int line, const std::vector<Raised_Warning>& raised) {
+    for (const Raised_Warning& b : raised) {
+        if (b.title != w.title || !Names_Line(b.named, line)) continue;
+        for (const Input_Line& l : b.named)
+            if (l.number == line && w.input_lines.empty()) w.input_lines.push_back(l);
+        for (const Input_Line& l : b.named)
+            if (!Names_Line(w.input_lines, l.number)) w.input_lines.push_back(l);
+        w.raised_text = b.text;
+        return;
+    }
+    Input_Line at;
+    at.number = line;
+    for (const Raised_Warning& b : raised)
+        for (const Input_Line& l : b.named)
+            if (l.number == line && l.text_known && !at.text_known) at = l;
+    w.input_lines.push_back(std::move(at));
+}
+
 }  // namespace
+
+bool Names_Input_Line(std::string_view line, bool& echoed) {
+    int number = 0;
+    const Location form = Location_Of(line, number);
+    echoed = form == Location::echoed;
+    return form != Location::none;
+}
 
 std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
     std::vector<Error_Block> blocks;
@@ -88,19 +254,7 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
         // Dashes that box the title belong to it.
         while (k < lines.size() && !Trim(lines[k]).empty() && Trim(lines[k]).find_first_not_of('-') == std::string_view::npos)
             ++k;
-        int blanks = 0;
-        for (; k < lines.size(); ++k) {
-            const std::string_view next = Trim_Right(lines[k]);
-            Error_Block other;
-            if (Ends_Run_Text(next) || Error_Title(next, other)) break;
-            if (next.size() >= 20 && next.find_first_not_of('-') == std::string_view::npos) break;
-            if (next.empty()) {
-                if (++blanks == 2 && b.lines.size() > 1) break;
-                continue;
-            }
-            blanks = 0;
-            b.lines.emplace_back(next);
-        }
+        k = Read_Block_Body(lines, k, b.lines, b.input_lines);
         Split_Problem_And_Solution(b);
         blocks.push_back(std::move(b));
         i = k - 1;
@@ -139,6 +293,15 @@ void Read_Warnings(const Report_Text& report, Run_Results& r) {
         if (title == w.lines.end()) continue;
         w.title = std::string(Trim(*title));
         w.lines.erase(title);
+    }
+    const std::vector<Raised_Warning> raised = Raised_Warnings_Naming_Lines(report.text.lines);
+    for (Warning_Block& w : r.warnings) {
+        for (const std::string& line : w.lines) {
+            if (const int n = Place_Line(line); n > 0) {
+                Name_Warning_Lines(w, n, raised);
+                break;
+            }
+        }
     }
     // The completion code names the warning when the run raised one kind.
     const int code = r.completion.code;

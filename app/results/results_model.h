@@ -52,12 +52,32 @@ struct Completion {
     int exit_status = 0;
 };
 
+// A line of the input data file that a message names: its number and the
+// line as the report echoes it. `text_known` is false where the report gives
+// the number alone (the file ends there, the line could not be read again,
+// or a warning summary names only its number).
+struct Input_Line {
+    int number = 0;
+    std::string text;
+    bool text_known = false;
+    bool file_ends = false;  // named as the line after which the file ends
+};
+
+// The number of the first line named, where the fix is likeliest; 0 for none.
+int First_Input_Line(const std::vector<Input_Line>& lines);
+
 // A block of the warning summary: how often it was raised and its text.
 struct Warning_Block {
     int count = kNoCount;
     int code = 0;  // known only when the run raised one kind of warning; 0 otherwise
     std::string title;
     std::vector<std::string> lines;
+    // The input lines the warning names: the line where it was first
+    // raised, and the others its block in the report's body names there.
+    std::vector<Input_Line> input_lines;
+    // The text of that block in the body, which tells the values at fault
+    // (the summary's text is the same for every place); empty when none.
+    std::vector<std::string> raised_text;
 };
 
 // An input or runtime error block of the report: the problem and the fix.
@@ -68,6 +88,7 @@ struct Error_Block {
     std::string problem;
     std::string solution;
     std::vector<std::string> lines;
+    std::vector<Input_Line> input_lines;  // in the order the block names them
 };
 
 struct Case_Summary {

@@ -6,33 +6,12 @@
 #include <cstdio>
 #include <string_view>
 
+#include "results/results_reading.h"
 #include "results/text_fields.h"
 
 namespace korva_results {
 
 namespace {
-
-constexpr std::string_view kLineOf = " of the input data file:";
-constexpr std::string_view kEndsAfter = "The input data file ends after line ";
-
-int Leading_Number(std::string_view text) {
-    int n = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && n < 100000000; ++i)
-        n = 10 * n + (text[i] - '0');
-    return i == 0 ? 0 : n;
-}
-
-// "Line 17 of the input data file:" gives 17; "The input data file ends
-// after line 30." gives 30; any other line 0.
-int Named_Input_Line(std::string_view line) {
-    line = Trim(line);
-    if (Starts_With(line, "Line ") && line.size() > kLineOf.size() &&
-        line.substr(line.size() - kLineOf.size()) == kLineOf)
-        return Leading_Number(line.substr(5));
-    if (Starts_With(line, kEndsAfter)) return Leading_Number(line.substr(kEndsAfter.size()));
-    return 0;
-}
 
 // "***** Input Error No. 99 *****" gives "Input Error No. 99".
 std::string Heading_Of_Title(std::string_view title) {
@@ -46,19 +25,18 @@ Error_Message Take_Apart(const Error_Block& b) {
     m.block = &b;
     m.heading = Heading_Of_Title(b.title);
     if (m.heading.empty()) m.heading = b.kind + " error";
-    enum { Other, Problem, Solution, Echo } part = Other;
+    m.line_number = First_Input_Line(b.input_lines);
+    enum { Other, Problem, Solution, Named } part = Other;
+    bool echo = false;
     for (std::size_t i = 1; i < b.lines.size(); ++i) {
         std::string_view line = b.lines[i];
-        if (part == Echo) {
-            // The line as read, which may look like anything; one only.
-            m.input_line = std::string(line);
-            part = Other;
+        // The line as read, which may look like anything.
+        if (echo) {
+            echo = false;
             continue;
         }
-        if (const int n = Named_Input_Line(line); n > 0 && m.line_number == 0) {
-            m.line_number = n;
-            m.location = std::string(Trim(line));
-            part = Starts_With(Trim(line), "Line ") ? Echo : Other;
+        if (Names_Input_Line(line, echo)) {
+            part = Named;
             continue;
         }
         if (Starts_With(line, "Problem:")) {
@@ -71,6 +49,8 @@ Error_Message Take_Apart(const Error_Block& b) {
             m.problem.emplace_back(line);
         } else if (part == Solution) {
             m.solution.emplace_back(line);
+        } else if (part == Named) {
+            m.notes.emplace_back(line);
         } else {
             m.other.emplace_back(line);
         }
@@ -88,7 +68,26 @@ void Append_Indented(std::string& out, const std::string& label, const std::vect
     }
 }
 
+void Append_Input_Lines(std::string& out, const std::vector<Input_Line>& lines) {
+    for (const Input_Line& l : lines) out += "  " + Input_Line_Text(l) + '\n';
+}
+
+bool Is_Range_Warning(const Warning_Block& w) { return Contains(w.title, "Input Value Outside Its Typical Range"); }
+
 }  // namespace
+
+std::string Input_Line_Text(const Input_Line& line) {
+    const std::string n = std::to_string(line.number);
+    if (line.file_ends) return "The input data file ends after line " + n + ".";
+    if (!line.text_known) return "Line " + n + ".";
+    if (line.text.find_first_not_of(" \t") == std::string::npos) return "Line " + n + " is blank.";
+    return "Line " + n + ": " + line.text;
+}
+
+std::string Warning_Heading(const Warning_Block& w) {
+    const std::string heading = Heading_Of_Title(w.title);
+    return heading.empty() ? "Warning" : heading;
+}
 
 std::vector<Error_Message> Error_Messages(const Run_Results& r) {
     std::vector<Error_Message> messages;
@@ -120,7 +119,6 @@ std::string Warning_Count_Line(const Run_Results& r) {
         if (w.code != 0) kinds += std::to_string(w.code) + " ";
         kinds += "\"" + name + "\"";
         if (w.count != kNoCount) kinds += " " + std::to_string(w.count) + (w.count == 1 ? " time" : " times");
-        std::string lines;
         for (const std::string& line : w.lines) {
             std::string_view text = Trim(line);
             if (Starts_With(text, "First raised")) {
@@ -128,9 +126,7 @@ std::string Warning_Count_Line(const Run_Results& r) {
                 if (!text.empty() && text.back() == '.') text.remove_suffix(1);
                 kinds += ", first" + std::string(text);
             }
-            if (const int n = Named_Input_Line(text); n > 0) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
         }
-        if (!lines.empty()) kinds += ", input line " + lines;
     }
     const std::size_t n = r.warnings.size();
     std::string line = "Warnings: ";
@@ -150,10 +146,20 @@ std::string Terminal_Messages(const Run_Results& r, const std::string& input_nam
         Append_Indented(out, "", m.other);
         Append_Indented(out, "Problem:  ", m.problem);
         Append_Indented(out, "Solution: ", m.solution);
-        if (!m.location.empty()) {
-            out += "  " + m.location + '\n';
-            if (!m.input_line.empty()) out += "  " + m.input_line + '\n';
-        }
+        Append_Input_Lines(out, m.block->input_lines);
+        Append_Indented(out, "", m.notes);
+    }
+    for (const Warning_Block& w : r.warnings) {
+        if (w.input_lines.empty() || Is_Range_Warning(w)) continue;
+        out += input_name + ":" + std::to_string(First_Input_Line(w.input_lines)) + ": " + Warning_Heading(w) + '\n';
+        // The text of the block where it arose names the values; the
+        // summary's text, without its place, says the same of any place.
+        std::vector<std::string> text = w.raised_text;
+        if (text.empty())
+            for (const std::string& line : w.lines)
+                if (!Starts_With(Trim(line), "First raised")) text.push_back(line);
+        Append_Indented(out, "", text);
+        Append_Input_Lines(out, w.input_lines);
     }
     const std::string warnings = Warning_Count_Line(r);
     if (!warnings.empty()) out += input_name + ": " + warnings + '\n';

@@ -125,6 +125,30 @@ void Write_Units(Json_Writer& w, const Unit_Names& u) {
     Json_End_Object(w);
 }
 
+// "line": the first line named, or null; "input_lines": every line named,
+// each with the line as read (null where the report gives its number alone).
+void Input_Lines(Json_Writer& w, const std::vector<Input_Line>& lines) {
+    Json_Key(w, "line");
+    if (lines.empty())
+        Json_Null(w);
+    else
+        Json_Integer(w, First_Input_Line(lines));
+    Json_Key(w, "input_lines");
+    Json_Begin_Array(w);
+    for (const Input_Line& l : lines) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "line");
+        Json_Integer(w, l.number);
+        Json_Key(w, "text");
+        if (l.text_known)
+            Json_String(w, l.text);
+        else
+            Json_Null(w);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 void Write_Messages(Json_Writer& w, const Run_Results& r) {
     Json_Key(w, "warnings");
     Json_Begin_Array(w);
@@ -140,6 +164,7 @@ void Write_Messages(Json_Writer& w, const Run_Results& r) {
         Json_Key(w, "title");
         Json_String(w, b.title);
         Strings(w, "lines", b.lines);
+        Input_Lines(w, b.input_lines);
         Json_End_Object(w);
     }
     Json_End_Array(w);
@@ -158,6 +183,7 @@ void Write_Messages(Json_Writer& w, const Run_Results& r) {
         Json_Key(w, "solution");
         Text_Or_Null(w, b.solution);
         Strings(w, "lines", b.lines);
+        Input_Lines(w, b.input_lines);
         Json_End_Object(w);
     }
     Json_End_Array(w);

@@ -7,8 +7,8 @@ cluster.
     results = korva.run(model)
     results.summary
 """
-from .errors import (KorvaError, KorvaFormatError, KorvaInputError, KorvaInputWarning, KorvaNotFoundError,
-                     KorvaRunError)
+from .errors import (KorvaAnalysisError, KorvaError, KorvaFormatError, KorvaInputError, KorvaInputWarning,
+                     KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
 from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
 from .model import __all__ as _model_names
 from .py_curve import py_curve
@@ -20,6 +20,6 @@ from .units import Q, Quantity, unit_of
 
 __version__ = "1.0.0"
 
-__all__ = ["KorvaError", "KorvaFormatError", "KorvaInputError", "KorvaInputWarning", "KorvaNotFoundError",
-           "KorvaRunError", "Q",
+__all__ = ["KorvaAnalysisError", "KorvaError", "KorvaFormatError", "KorvaInputError", "KorvaInputWarning",
+           "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
            "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of", *_model_names]

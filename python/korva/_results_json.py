@@ -55,18 +55,39 @@ def _records(rows: list[dict], units: dict) -> pd.DataFrame:
     return df
 
 
-def warnings(data: dict) -> pd.DataFrame:
+def input_lines(message: dict) -> list[tuple[int, str | None]]:
+    """The input lines an error or warning names, as (line, text as read or
+    None), the line where the fix is likeliest first."""
+    return [(n["line"], n.get("text")) for n in message.get("input_lines") or []]
+
+
+def _field(line: int | None, line_fields: dict | None) -> str | None:
+    return None if line is None or not line_fields else line_fields.get(line)
+
+
+_WARNING_COLUMNS = ["count", "code", "title", "text", "line", "field", "input_lines"]
+_ERROR_COLUMNS = ["kind", "number", "title", "problem", "solution", "text", "line", "field", "input_lines"]
+
+
+def warnings(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
     rows = [{"count": w.get("count"), "code": w.get("code"), "title": w.get("title"),
-             "text": "\n".join(w.get("lines") or [])} for w in data.get("warnings") or []]
-    return _records(rows, {}) if rows else pd.DataFrame(columns=["count", "code", "title", "text"])
+             "text": "\n".join(w.get("lines") or []), "line": w.get("line"),
+             "field": _field(w.get("line"), line_fields), "input_lines": input_lines(w)}
+            for w in data.get("warnings") or []]
+    return _records(rows, {}) if rows else pd.DataFrame(columns=_WARNING_COLUMNS)
 
 
-def errors(data: dict) -> pd.DataFrame:
+def errors(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
     rows = [{"kind": e.get("kind"), "number": e.get("number"), "title": e.get("title"),
-             "problem": e.get("problem"), "solution": e.get("solution"), "text": "\n".join(e.get("lines") or [])}
+             "problem": e.get("problem"), "solution": e.get("solution"), "text": "\n".join(e.get("lines") or []),
+             "line": e.get("line"), "field": _field(e.get("line"), line_fields), "input_lines": input_lines(e)}
             for e in data.get("errors") or []]
-    return _records(rows, {}) if rows else pd.DataFrame(columns=["kind", "number", "title", "problem", "solution",
-                                                                 "text"])
+    return _records(rows, {}) if rows else pd.DataFrame(columns=_ERROR_COLUMNS)
+
+
+def warning_text(w: dict) -> str:
+    """A warning's text without its place line ("First raised ...")."""
+    return " ".join(line.strip() for line in w.get("lines") or [] if not line.strip().startswith("First raised"))
 
 
 def error_text(data: dict) -> str:
@@ -154,8 +175,9 @@ def length_study(data: dict) -> pd.DataFrame | None:
     return concat([table(s["rows"], case=(s["case"], None)) for s in data.get("length_study") or []])
 
 
-def tables(data: dict) -> dict:
-    """Every table of a run by name."""
+def tables(data: dict, line_fields: dict | None = None) -> dict:
+    """Every table of a run by name; ``line_fields`` names the model's field
+    of each input line the messages name."""
     return {
         "soil_layers": table(data.get("soil_layers")),
         "sections": sections(data),
@@ -170,8 +192,8 @@ def tables(data: dict) -> dict:
         "buckling": buckling(data),
         "length_study": length_study(data),
         "lrfd_check": table(data.get("lrfd_check")),
-        "warnings": warnings(data),
-        "errors": errors(data),
+        "warnings": warnings(data, line_fields),
+        "errors": errors(data, line_fields),
     }
 
 

@@ -10,6 +10,7 @@ from pathlib import Path
 import pandas as pd
 
 from . import _results_json as rj
+from .errors import KorvaAnalysisError, KorvaInputError, KorvaRunError, KorvaRunWarning
 
 # Words for the completion code, as the command line host gives them.
 def explain_code(code: int | None) -> str:
@@ -45,8 +46,13 @@ class Results:
     ``code`` and ``words``: the completion code and what it means; ``ok`` is
     true when the analysis completed (with or without warnings, or with a
     load case without solution); ``exit_status`` is korva's.
-    ``warnings`` and ``errors``: DataFrames of the warning and error blocks;
-    ``error`` the error blocks as text.
+    ``warnings`` and ``errors``: DataFrames of the warning and error blocks,
+    each with the input ``line`` it names first, the model's ``field`` that
+    wrote that line (for a run of a KorvaInput) and every ``input_lines``;
+    ``error`` the error blocks as text; ``raise_for_error()`` raises the error
+    the run stopped on, and ``run_warnings`` are the warnings as
+    KorvaRunWarning objects. ``line_fields`` maps each line of the input
+    (from 1) to the model's field that wrote it, when a KorvaInput was run.
     Tables (DataFrames whose ``attrs["units"]`` names each column's unit):
     ``nodes(n)`` the nodes of load case n, ``all_nodes`` every case's,
     ``cases`` the load cases with their pile-head results, ``summary``,
@@ -59,8 +65,10 @@ class Results:
 
     def __init__(self, *, code: int | None, exit_status: int | None, data: dict | None, report: str = "",
                  plot_data: str = "", messages: str = "", stdout: str = "", stderr: str = "",
-                 directory: Path | None = None, elapsed: float | None = None, source: str = ""):
+                 directory: Path | None = None, elapsed: float | None = None, source: str = "",
+                 line_fields: dict[int, str] | None = None):
         self.code = code
+        self.line_fields = line_fields
         self.exit_status = exit_status
         self.data = data
         self.report = report
@@ -125,9 +133,46 @@ class Results:
         """The unit system and the unit of every kind of quantity of the results."""
         return dict((self.data or {}).get("units") or {})
 
-    warnings = _table_property("warnings", "The warning blocks of the warning summary: count, code, title, text.")
+    warnings = _table_property("warnings", "The warning blocks of the warning summary: count, code, title, text, "
+                                           "line, field, input_lines.")
     errors = _table_property("errors", "The error blocks of a run that stopped on an error: kind, number, title, "
-                                       "problem, solution, text.")
+                                       "problem, solution, text, line, field, input_lines.")
+
+    def field_of_line(self, line: int | None) -> str | None:
+        """The field path of the model that wrote input line ``line``; None
+        when the input was a file, or the line holds no value of the model."""
+        return rj._field(line, self.line_fields)
+
+    def raise_for_error(self) -> "Results":
+        """Raises the error the run stopped on: KorvaInputError for an input
+        error, KorvaAnalysisError for a runtime error, each with its
+        ``number``, ``problem``, ``solution``, ``line``, ``field`` and
+        ``input_lines``; KorvaRunError when the run left no results at all.
+        Returns the results when the analysis completed."""
+        if self.ok:
+            return self
+        if self.data is None:
+            raise KorvaRunError(self.error or self.words)
+        blocks = self.data.get("errors") or []
+        if not blocks:
+            raise KorvaAnalysisError(self.words, number=self.code)
+        e = blocks[0]
+        line = e.get("line")
+        details = dict(line=line, number=e.get("number"), solution=e.get("solution"), title=e.get("title"),
+                       input_lines=rj.input_lines(e))
+        problem = e.get("problem") or "\n".join(e.get("lines") or [])
+        if e.get("kind") == "input":
+            raise KorvaInputError(self.field_of_line(line), problem, **details)
+        raise KorvaAnalysisError(problem, field=self.field_of_line(line), **details)
+
+    @property
+    def run_warnings(self) -> list[KorvaRunWarning]:
+        """The warnings of the report's warning summary, each a KorvaRunWarning
+        with its ``line`` and ``field``; issue them with ``warnings.warn``."""
+        return [KorvaRunWarning(rj.warning_text(w), title=w.get("title"), code=w.get("code"), count=w.get("count"),
+                                field=self.field_of_line(w.get("line")), line=w.get("line"),
+                                input_lines=rj.input_lines(w))
+                for w in (self.data or {}).get("warnings") or []]
 
     @property
     def error(self) -> str:
@@ -148,7 +193,7 @@ class Results:
             raise LookupError("these results have no tables: the korva command wrote no results JSON (a korva "
                               f"built without --json, or a run that ended abnormally){detail}")
         if self._tables is None:
-            self._tables = rj.tables(self.data)
+            self._tables = rj.tables(self.data, self.line_fields)
         return self._tables
 
     def _table(self, name: str):

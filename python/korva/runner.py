@@ -147,17 +147,19 @@ def writes_json(korva: str, timeout: float | None = None) -> bool:
     return _JSON_SUPPORT[korva]
 
 
-def _input_bytes_and_name(source) -> tuple[bytes, str]:
+def _input_bytes_and_name(source) -> tuple[bytes, str, dict | None]:
+    """The input's bytes, its file name and, for a model, the field of each line."""
     if isinstance(source, KorvaInput):
         # Bytes of a file read into the model come back as they were.
-        return source.to_text().encode("utf-8", errors="surrogateescape"), "input.txt"
+        text, line_fields = source.text_and_line_fields()
+        return text.encode("utf-8", errors="surrogateescape"), "input.txt", line_fields
     if isinstance(source, (str, os.PathLike)):
         path = Path(source)
         if not path.is_file():
             raise FileNotFoundError(f"no input file {path}")
         # The engine takes the names of its files from NAMES.DAT, one line each.
         name = re.sub(r"[^A-Za-z0-9._+-]", "_", path.name)
-        return path.read_bytes(), name if Path(name).suffix else name + ".txt"
+        return path.read_bytes(), name if Path(name).suffix else name + ".txt", None
     raise TypeError(f"korva.run takes a file path or a korva.KorvaInput, not {type(source).__name__}")
 
 
@@ -174,14 +176,18 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
     in a helper process that stays for the next run, instead of a korva
     process per run: the same outputs, without the cost of a process start.
     """
-    data, name = _input_bytes_and_name(source)
+    data, name, line_fields = _input_bytes_and_name(source)
     if in_process:
         from . import _inprocess
 
         libraries = _inprocess.require_libraries(find_korva(korva))
-        return _inprocess.run_in_helper(data, name, libraries, timeout=timeout, decimal_comma=decimal_comma,
-                                        keep=keep)
-    return run_bytes(data, name, korva=korva, keep=keep, timeout=timeout, decimal_comma=decimal_comma)
+        results = _inprocess.run_in_helper(data, name, libraries, timeout=timeout, decimal_comma=decimal_comma,
+                                           keep=keep)
+    else:
+        results = run_bytes(data, name, korva=korva, keep=keep, timeout=timeout, decimal_comma=decimal_comma)
+    # The messages name lines of the file; the model's fields wrote them.
+    results.line_fields = line_fields
+    return results
 
 
 @functools.lru_cache(maxsize=8)

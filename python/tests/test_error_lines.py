@@ -1,19 +1,24 @@
 """Every error names the line where its fix is made: the last value of each
 data line of every example is taken out, one line at a time, and the
 engine's error must name that line, or name a later line and say that this
-one, blank, was passed over."""
+one, blank, was passed over. The package carries that line, and the field of
+the input model that wrote it, into its exceptions and warnings."""
 from __future__ import annotations
 
+import pickle
 import re
 import subprocess
 import tempfile
+import warnings
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import pytest
 
-from conftest import example_files
+import korva
+from conftest import EXAMPLES, example_files
 from korva._freeformat import parse_real, split_items
+from korva.model._base import common_path, format_real
 
 _NAMED_LINE = re.compile(r"^Line (\d+) of the input data file", re.MULTILINE)
 _BLANK_ABOVE = re.compile(r"Line (\d+) of this section is blank and was passed over")
@@ -89,3 +94,107 @@ def test_a_value_left_out_is_an_error_naming_its_line(reports):
         elif int(named.group(1)) != line and not (blank and int(blank.group(1)) == line):
             wrong.append(f"{name} line {line}: the error names line {named.group(1)}")
     assert not wrong, f"{len(wrong)} of {len(reports)}:\n" + "\n".join(wrong)
+
+
+# ---------------------------------------------------------------- lines and fields in Python
+
+def test_each_value_line_of_a_model_names_the_field_holding_its_value():
+    """The field a line names holds the value the line gives, in every
+    example: a line of one value is that field's, a line of several is the
+    record's that holds them all."""
+    checked = 0
+    for path in example_files():
+        model = korva.KorvaInput.from_file(path)
+        text, fields = model.text_and_line_fields()
+        assert text == model.to_text()
+        lines = text.split("\n")
+        for number, field in fields.items():
+            value = model.get(field)
+            items = lines[number - 1].split()
+            if isinstance(value, float) and len(items) == 1:
+                assert format_real(value) == items[0], (path.name, number, field)
+                checked += 1
+            elif isinstance(value, (float, int)) and not isinstance(value, bool):
+                assert str(value) in items or format_real(value) in items, (path.name, number, field)
+    assert checked > 100
+
+
+def test_the_pipe_diameter_line_names_its_field():
+    _, fields = korva.KorvaInput.from_file(EXAMPLES / "steel_pipe_pile.txt").text_and_line_fields()
+    assert fields[44] == "sections[0].diameter"
+    assert fields[58] == "soil_layers[0]" and fields[61] == "soil_layers[1]"
+    assert fields[69] == "load_cases[0]"
+    assert 40 not in fields  # the section's number is no field of the model
+
+
+@pytest.mark.parametrize("paths, shared", [
+    (["sections[0].diameter"], "sections[0].diameter"),
+    (["soil_layers[1].top", "soil_layers[1].bottom"], "soil_layers[1]"),
+    (["tip_shear[3][0]", "tip_shear[3][1]"], "tip_shear[3]"),
+    (["load_cases[10].shear", "load_cases[1].moment"], "load_cases"),
+    (["ground_slope", "pile_batter"], ""),
+])
+def test_a_line_of_several_values_names_the_record_they_share(paths, shared):
+    assert common_path(paths) == shared
+
+
+def _run_with_line(korva_command, tmp_path, number: int, replacement: str) -> korva.Results:
+    lines = (EXAMPLES / "steel_pipe_pile.txt").read_text(encoding="utf-8").split("\n")
+    lines[number - 1] = replacement
+    changed = tmp_path / "changed.txt"
+    changed.write_text("\n".join(lines), encoding="utf-8")
+    return korva.run(changed, korva=korva_command)
+
+
+def test_an_input_error_names_its_line_and_the_field_that_wrote_it(korva_command, tmp_path):
+    results = _run_with_line(korva_command, tmp_path, 44, "-24.0")
+    assert results.code == 133
+    row = results.errors.iloc[0]
+    assert row["line"] == 44 and row["input_lines"] == [(44, "-24.0")]
+    assert row["field"] is None  # a file: no model wrote it
+    with pytest.raises(korva.KorvaInputError) as caught:
+        results.raise_for_error()
+    e = caught.value
+    assert (e.line, e.field, e.number) == (44, None, 33)
+    assert e.solution.startswith("Correct this line")
+    assert str(e).startswith("line 44: Input Data Error No. 33: The cross-section dimension of pile section 1")
+
+    # The same file written by the model: the line is the diameter's.
+    _, results.line_fields = korva.KorvaInput.from_file(EXAMPLES / "steel_pipe_pile.txt").text_and_line_fields()
+    results._tables = None
+    assert results.errors.loc[0, "field"] == "sections[0].diameter"
+    with pytest.raises(korva.KorvaInputError) as caught:
+        results.raise_for_error()
+    assert caught.value.field == caught.value.path == "sections[0].diameter"
+    assert str(caught.value).startswith("sections[0].diameter, line 44: Input Data Error No. 33")
+    copy = pickle.loads(pickle.dumps(caught.value))
+    assert (copy.line, copy.field, copy.number, str(copy)) == (44, "sections[0].diameter", 33, str(caught.value))
+
+
+def test_a_warning_of_a_model_run_names_its_line_and_field(korva_command):
+    model = korva.KorvaInput.from_file(EXAMPLES / "steel_pipe_pile.txt")
+    model.soil_layers[0].e50_top = 2.0  # a percent for a fraction
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        results = korva.run(model, korva=korva_command)
+    told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
+    assert [(w.field, w.line) for w in told] == [("soil_layers[0].e50_top", 59)]
+    assert str(told[0]).startswith("soil_layers[0].e50_top, line 59: E50 = 2 lies above its typical range")
+
+    assert results.ok and results.code == -380
+    assert results.raise_for_error() is results
+    (warning,) = results.run_warnings
+    assert isinstance(warning, korva.KorvaRunWarning)
+    assert (warning.line, warning.field, warning.code, warning.count) == (59, "soil_layers[0]", -380, 1)
+    assert str(warning).startswith("soil_layers[0], line 59: Warning - Input Value Outside Its Typical Range: ")
+    assert "First raised" not in str(warning)
+    assert results.warnings.loc[0, "line"] == 59 and results.warnings.loc[0, "field"] == "soil_layers[0]"
+
+
+def test_a_model_error_names_its_field_before_any_line_is_written():
+    model = korva.KorvaInput.from_file(EXAMPLES / "steel_pipe_pile.txt")
+    model.sections[0].diameter = -24.0
+    with pytest.raises(korva.KorvaInputError) as caught:
+        model.validate()
+    assert (caught.value.field, caught.value.line) == ("sections[0].diameter", None)
+    assert str(caught.value) == "sections[0].diameter: must be above 0 (is -24 in)"

@@ -313,11 +313,65 @@ def check_report(d, report_path, decimal):
         got = len(d["lrfd_check"]["rows"])
         if got != rows and 2 * got != rows:
             fail("%d LRFD check rows in the JSON, %d in the report" % (got, rows))
+    check_named_lines(d, lines)
     # Every error block of the report is in the JSON, with its number.
     titles = [re.search(r"Error No\. (\d+)", l).group(1) for l in lines
               if re.search(r"\*.*(Input|Runtime).*Error No\. \d+", l)]
     if [str(e["number"]) for e in d["errors"] if e["title"] and "Error No." in e["title"]] != titles:
         fail("error blocks differ: report %r, JSON %r" % (titles, [e["number"] for e in d["errors"]]))
+
+
+LOCATION = re.compile(r"(?:Line (\d+) of the input data file(?::| is blank\.|\.)|The input data file ends after line (\d+)\.)$")
+PLACE_LINE = re.compile(r"First raised.*\bline (\d+) of the input data file\.$")
+
+
+def check_named_lines(d, lines):
+    """The input lines of each message: `line` is the first of `input_lines`;
+    each error names first the line its block in the report names first; each
+    warning the line of its summary entry's place; every line as read is the
+    line the report echoes after "Line n of the input data file:"."""
+    echoed = {}
+    for i, line in enumerate(lines[:-1]):
+        m = re.match(r"Line (\d+) of the input data file:$", line.rstrip(" "))
+        if m:
+            echoed.setdefault(int(m.group(1)), set()).add(lines[i + 1])
+    for kind in ("errors", "warnings"):
+        for m in d[kind]:
+            named = m["input_lines"]
+            if m["line"] != (named[0]["line"] if named else None):
+                fail("%s %r: line %r, first of input_lines %r" % (kind, m["title"], m["line"], named[:1]))
+            for n in named:
+                text = n["text"]
+                if text and text.isascii() and text not in echoed.get(n["line"], ()):
+                    fail("%s %r: line %d as read %r, not as the report echoes it" % (kind, m["title"], n["line"], text))
+    first = []
+    for i, line in enumerate(lines):
+        if not re.search(r"\*.*(Input|Runtime).*Error No\. \d+", line):
+            continue
+        at = None
+        for text in lines[i + 1:]:
+            if re.search(r"Error No\. \d+", text) or text.startswith(("Korva ended prematurely", "The analysis ended")):
+                break
+            m = LOCATION.match(text.rstrip(" "))
+            if m:
+                at = int(m.group(1) or m.group(2))
+                break
+        first.append(at)
+    got = [e["line"] for e in d["errors"] if e["title"] and "Error No." in e["title"]]
+    if first and got != first:
+        fail("errors name lines %r, the report's blocks %r" % (got, first))
+    places, entry = [], None
+    if any("Summary of Warning Messages" in l for l in lines):
+        summary = lines[max(i for i, l in enumerate(lines) if "Summary of Warning Messages" in l):]
+        for text in summary:
+            if text.startswith("The following warning was reported "):
+                places.append(None)
+                entry = len(places) - 1
+            m = PLACE_LINE.match(text.rstrip(" "))
+            if m and entry is not None and places[entry] is None:
+                places[entry] = int(m.group(1))
+        if [w["line"] for w in d["warnings"]] != places:
+            fail("warnings name lines %r, the summary's places %r" % ([w["line"] for w in d["warnings"]], places))
 
 
 def check_csv_file(path, table):

@@ -467,6 +467,13 @@ def check_page(d, html_path, fail):
         wanted += [x for x in (e["problem"], e["solution"]) if x]
     for w in d["warnings"]:
         wanted += [w["title"].strip()] if w["title"] else []
+    # Each input line a message names, and the line as read.
+    for m in d["errors"] + d["warnings"]:
+        for n in m["input_lines"]:
+            if not re.search(r"Line %d of the input data file|ends after line %d\." % (n["line"], n["line"]), words):
+                fail("page: does not name input line %d of %r" % (n["line"], m["title"]))
+            if n["text"] and n["text"].strip():
+                wanted.append(n["text"])
     # The input as the engine read it: the soil layers and, for each section
     # whose moment-curvature the run computed, its dimensions.
     if d["soil_layers"] and d["soil_layers"]["rows"] and d["completion"]["code"] < 99:

@@ -178,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "  Problem:  Soil layer 1 has the p-y criterion code 18, which names no p-y criterion that can "
                       "be computed.\n"
                       "  Solution: Give every soil layer a p-y criterion code from 1 to 17.\n"
-                      "  Line 55 of the input data file:\n"
-                      "  18 0 15\n"},
+                      "  Line 55: 18 0 15\n"},
         Terminal_Case{"ANegativeUnitWeight", "soft_clay_pile.txt", "50 500 0.02", "-50 500 0.02", 1,
                       "pile.txt: Warnings: 1 in 1 kind: -3101 \"Possible Input Data Error\" 1 time, first raised in "
                       "soil layer 1, on line 57 of the input data file; see the warning summary of the report.\n"},

@@ -6,6 +6,7 @@ from __future__ import annotations
 import dataclasses
 import functools
 import math
+import re
 from dataclasses import MISSING, field
 from typing import Any, Iterator
 
@@ -79,6 +80,11 @@ class Writer:
         # text is written.
         self.warnings: list[KorvaInputWarning] = []
         self._warned: set[str] = set()
+        # The field paths of the values written, each with its text, until the
+        # line that holds it is written (a list of points is formatted whole
+        # before its lines); a text of None goes on the next line.
+        self._unplaced: list[tuple[str, str | None]] = []
+        self._fields_of_line: dict[int, list[str]] = {}
 
     # ---- checks
     def fail(self, path: str, problem: str) -> KorvaInputError:
@@ -173,7 +179,7 @@ class Writer:
 
     def fmt(self, raw: Any, kind: str, where: str, *, integer: bool = False, **bounds) -> str:
         number = self.number(raw, kind, where, integer=integer, **bounds)
-        return str(number) if isinstance(number, int) else format_real(number)
+        return self.written(where, str(number) if isinstance(number, int) else format_real(number))
 
     def points(self, values: Any, path: str, kinds: tuple[str, ...], *, minimum: int = 0,
                maximum: int | None = None, what: str = "points") -> list[list[str]]:
@@ -189,10 +195,43 @@ class Writer:
     # ---- writing
     def num(self, obj: Record, name: str, path: str, **limits) -> str:
         number = self.get(obj, name, path, **limits)
-        return str(number) if isinstance(number, int) else format_real(number)
+        return self.written(join(path, name), str(number) if isinstance(number, int) else format_real(number))
+
+    def written(self, where: str, text: str | None) -> str | None:
+        """``text``, the value of field ``where`` as it goes on a line of the
+        file (None: the field is the whole of the next line's meaning)."""
+        self._unplaced.append((where, text))
+        return text
 
     def line(self, *parts: str) -> None:
         self.lines.append(" ".join(parts))
+        # The fields whose values this line holds, each taken once, in order.
+        remaining = list(parts)
+        fields, left = [], []
+        for where, text in self._unplaced:
+            if text is None:
+                fields.append(where)
+            elif text in remaining:
+                remaining.remove(text)
+                fields.append(where)
+            else:
+                left.append((where, text))
+        self._unplaced = left
+        if fields:
+            self._fields_of_line[len(self.lines)] = fields
+
+    def line_fields(self) -> dict[int, str]:
+        """For each line (from 1) that holds values of the model, the field
+        path that wrote it: the field itself, or the record that the fields of
+        a line of several values share (``soil_layers[1]``)."""
+        return {n: common_path(fields) for n, fields in self._fields_of_line.items()}
+
+    def line_of(self, path: str) -> int | None:
+        """The first line that holds field ``path``, or a field within it."""
+        for n, fields in sorted(self._fields_of_line.items()):
+            if any(f == path or f.startswith(path + ".") or f.startswith(path + "[") for f in fields):
+                return n
+        return None
 
     def values(self, obj: Record, path: str, *names: str) -> None:
         """Each named field on a line of its own."""
@@ -209,10 +248,22 @@ class Writer:
             raise self.fail(where, "a text line cannot hold a line break")
         if len(value_) > 256:
             raise self.fail(where, "a text line holds at most 256 characters")
-        self.lines.append(value_)
+        self.written(where, None)
+        self.line(value_)
 
     def text(self) -> str:
         return "\n".join(self.lines) + "\n"
+
+
+def common_path(paths: list[str]) -> str:
+    """The longest field path that each of ``paths`` lies within."""
+    steps = [re.findall(r"\[\d+\]|[^.\[]+", p) for p in paths]
+    shared = []
+    for step in zip(*steps):
+        if any(s != step[0] for s in step):
+            break
+        shared.append(step[0])
+    return "".join(s if s.startswith("[") or i == 0 else "." + s for i, s in enumerate(shared))
 
 
 def _is_numpy_number(raw: Any) -> bool:

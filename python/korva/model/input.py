@@ -63,6 +63,14 @@ class KorvaInput(Record):
     def to_text(self) -> str:
         """The keyword-format input file. Checks every value first and raises
         KorvaInputError naming the field at fault."""
+        return self.text_and_line_fields()[0]
+
+    def text_and_line_fields(self) -> tuple[str, dict[int, str]]:
+        """The input file as ``to_text`` writes it, and for each of its lines
+        (from 1) that holds values of the model the field path that wrote it:
+        ``{44: "sections[0].diameter", 58: "soil_layers[0]", ...}`` (a line of
+        several values gives the record they belong to). ``korva.run`` names
+        with it the field of each line the engine's messages name."""
         options = self.options
         if not isinstance(options, Options):
             raise KorvaInputError("options", f"expected korva.Options, got {type(options).__name__}")
@@ -114,8 +122,9 @@ class KorvaInput(Record):
                 record._write(w, name)
         w.line("END")
         for warning in w.warnings:
+            warning.name_line(w.line_of(warning.field) if warning.field else None)
             warnings.warn(warning, stacklevel=_callers_level())
-        return w.text()
+        return w.text(), w.line_fields()
 
     def validate(self) -> "KorvaInput":
         """Check every value; raise KorvaInputError naming the field at fault."""

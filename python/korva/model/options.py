@@ -103,6 +103,7 @@ class Options(Record):
         if self.units is not None:
             w.require(self.units in UNIT_SYSTEMS, join(path, "units"),
                       f"must be 'USCS', 'SI' or None, not {self.units!r}")
+            w.written(join(path, "units"), None)
             w.line(f"Units {self.units}")
         if self.compute_ei_only is not None:
             w.line("ComputeEIOnly " + _yes_no(self.compute_ei_only, join(path, "compute_ei_only"), w))
@@ -232,6 +233,7 @@ class Options(Record):
 
 def _yes_no(setting, path: str, w: Writer) -> str:
     w.require(isinstance(setting, bool), path, f"must be True, False or None, not {setting!r}")
+    w.written(path, None)
     return "YES" if setting else "NO"
 
 
