@@ -25,7 +25,7 @@
 // their lines through the same paths as the rows of their kind: the p-y
 // criteria through the layer's or property line, the reader through the line
 // it read): input errors 1 to 5, 9 to 11, 13 to 16, 21, 23, 27, 29, 31, 43,
-// 48, 53, 56, 60, 62, 70, 71, 75, 81, 94 to 98; warnings -305, -355 (the
+// 48, 53, 60, 62, 67, 68, 70, 71, 95 to 97; warnings -305, -355 (the
 // section's line), -356, -400, -5502, -5503, -308, -330, -331, -3020,
 // -3030, -3042 and the other criteria's range warnings.
 #include <gtest/gtest.h>
@@ -172,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         Message_Case{"99 print increment 0", 199, kDoor, Edit::Replace, 36, "0", {36}},
         Message_Case{"33 section width below zero", 133, kDoor, Edit::Replace, 45, "-24", {45}},
         Message_Case{"55 pile increments 39", 155, kDoor, Edit::Replace, 19, "39", {19}},
+        Message_Case{"56 pile increments 501", 156, kDoor, Edit::Replace, 19, "501", {19}},
+        Message_Case{"81 iterations 29", 181, kDoor, Edit::Replace, 21, "29", {21}},
+        Message_Case{"75 deflection limit 0", 175, kDoor, Edit::Replace, 23, "0.0", {23}},
+        Message_Case{"65 tolerance too small", 165, kDoor, Edit::Replace, 25, "1.0E-21", {25}},
+        Message_Case{"66 tolerance too large", 166, kDoor, Edit::Replace, 25, "0.11", {25}},
+        Message_Case{"98 no LRFD load", 198, "data/valid_us_lrfd.txt", Edit::Replace, 38, "0", {38}},
+        Message_Case{"94 no LRFD combination", 194, "data/valid_us_lrfd.txt", Edit::Replace, 44, "0", {44}},
         // ---- input errors found after reading, on the lines of the values
         Message_Case{"17 no pile section", 117, "data/report_no_sections.txt", Edit::None, 0, "", {34}},
         Message_Case{"18 profile ends above the tip", 118, kDoor, Edit::Replace, 58, "1 15 50", {58, 42}},
