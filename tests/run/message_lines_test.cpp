@@ -245,3 +245,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Message_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
 }  // namespace
+
+namespace {
+
+// A load case beyond the deflection limit says by how much, and names a
+// slip of units only where the numbers point to one: a head load a thousand
+// times too large (lbs for kips) moves the head several pile widths even at
+// the soil's initial stiffness; the fixture's own overload (200 kips on a
+// 24 in pipe) does not.
+TEST(Message_Lines, DeflectionLimitNamesALikelySlipOfUnitsOnlyWhenTheLoadIsFarBeyond) {
+    const std::string base = Base_Text("data/solver_deflection_limit_us.txt");
+    const korva_test::Run_Texts overload = Run_Input_Text(base);
+    EXPECT_NE(overload.report.find("          In load case 1, line 47 of the input data file,\n"
+                                   "          the pile-head deflection of "),
+              std::string::npos)
+        << overload.report;
+    EXPECT_NE(overload.report.find(" times the deflection limit of 1.0000E+00 in.\n"), std::string::npos);
+    EXPECT_EQ(overload.report.find("Likely slip"), std::string::npos);
+
+    const std::string slip = korva_test::With_Line(base, "1 1 200000.0 0.0 0.0 0", "1 1 200000000.0 0.0 0.0 0");
+    const korva_test::Run_Texts r = Run_Input_Text(slip);
+    EXPECT_EQ(r.code, -500);
+    EXPECT_NE(r.report.find("          Likely slip: the load is "), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("          in the wrong units (N for kN, lbs for kips).\n"), std::string::npos);
+    // The runtime-message file carries the same lines.
+    EXPECT_NE(r.messages.find("          Likely slip: the load is "), std::string::npos) << r.messages;
+}
+
+}  // namespace
