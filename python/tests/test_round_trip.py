@@ -2,6 +2,8 @@
 again runs to the same report and plot-data file as the original."""
 from __future__ import annotations
 
+import re
+
 import pytest
 
 import korva
@@ -10,6 +12,26 @@ from helpers import engine_outputs
 
 FILES = example_files() + valid_fixtures()
 
+_NAMED_LINE = re.compile(r"^Line \d+ of the input data file:$")
+_PLACE_LINE = re.compile(r"line \d+ of the input data file")
+
+
+def without_input_lines(report: list[str]) -> list[str]:
+    """The report with the input lines its messages name masked: the written
+    text puts the same values on lines of other numbers and spellings."""
+    masked: list[str] = []
+    named = False
+    for line in report:
+        if named:
+            masked.append("(the line as read)")
+            named = False
+        elif _NAMED_LINE.match(line):
+            masked.append("Line n of the input data file:")
+            named = True
+        else:
+            masked.append(_PLACE_LINE.sub("line n of the input data file", line))
+    return masked
+
 
 @pytest.mark.parametrize("path", FILES, ids=lambda p: p.name)
 def test_written_model_runs_to_the_same_results(path, korva_command):
@@ -17,7 +39,7 @@ def test_written_model_runs_to_the_same_results(path, korva_command):
     original = engine_outputs(korva_command, path.read_bytes())
     rewritten = engine_outputs(korva_command, model.to_text())
     assert original[0] == rewritten[0]
-    assert original[1] == rewritten[1], "report differs"
+    assert without_input_lines(original[1]) == without_input_lines(rewritten[1]), "report differs"
     assert original[2] == rewritten[2], "plot-data file differs"
 
 

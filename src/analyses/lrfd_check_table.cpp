@@ -135,6 +135,8 @@ void Count_Verdict(LRFD_Verdict v, int c, int s, Table_Counts& counts) {
         Warning_Place place;
         place.i_Case = c;
         place.i_Section = s;
+        // The section whose capacity was overloaded.
+        if (s >= 1 && s <= kMaxSections) place.i_Line = input_line_positions.i_SectionLine(s);
         Register_Warning(-400, place);
         ++lrfd_check_results.i_NumLRFDFailures;
         if (!counts.failed[static_cast<std::size_t>(c)]) ++counts.failed_combinations;

@@ -7,6 +7,7 @@
 #include "analyses/pile_buckling.h"
 #include "records/pushover_buckling_records.h"
 #include "common/fortran_format.h"
+#include "output/errors.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "input_report/report_pieces.h"
@@ -167,8 +168,11 @@ void Print_Buckling_Failure() {
                              "         This may be due to either no pile-head loading being specified or ",
                              "         by specification of pile-head loading that is too high to obtain ",
                              "         a solution.",
-                             "Solution: Please revise the input data for control of pile buckling analyses.", ""})
+                             "Solution: Please revise the input data for control of pile buckling analyses."})
         Write_Text_Line(line);
+    // The trials are made from load case 1.
+    Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false);
+    Write_Text_Line("");
     run_state.i_ErrorNumber = 247;
     Write_Plot_Record(Plot_I5(0) + Plot_ES(0.0) + Plot_ES(0.0), "Line 18: Number of buckling points computed, Vtop, Mtop");
 }

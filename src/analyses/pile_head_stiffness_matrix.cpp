@@ -120,12 +120,20 @@ void Record_Point(int c) {
     Write_Runtime_Line("   Pile-head rotation    = " + Runtime_ES(r.HeadSlope, 12, 3));
 }
 
+// The method line of FOUNDATION STIFFNESS, else load case 1, whose loads
+// the series is made from.
+void Write_Stiffness_Control_Line() {
+    const Input_Line_Positions& at = input_line_positions;
+    Write_Input_Lines({at.i_KMatrixMethodLine > 0 ? at.i_KMatrixMethodLine : at.i_LoadCaseLine(1)}, true, false);
+}
+
 void Report_Not_A_Number(int k) {
     Write_Text_Line("**** Runtime Error No. 28 ****");
     Write_Text_Line("");
     Write_Text_Line("An error has occured in computing pile-head stiffness matrix.");
     Write_Text_Line("Either top deflection or the maximum change in deflection is not-a-number ");
     Write_Text_Line("after iteration " + Format_I0(k) + " in the pile-head stiffness computations.");
+    Write_Stiffness_Control_Line();
     run_state.i_ErrorNumber = 228;
 }
 
@@ -141,6 +149,7 @@ bool Report_Point_Failure(const Stiffness_Series& series, int c, int k) {
         Write_Text_Line(
             "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
             "repeat the analysis.");
+        Write_Stiffness_Control_Line();
         Report_Error("RUN00045", 245);
         return true;
     }
@@ -149,7 +158,9 @@ bool Report_Point_Failure(const Stiffness_Series& series, int c, int k) {
     Write_Text_Line("");
     // The run goes on without the rest of the matrix; it must not end as a
     // normal run.
-    Register_Warning(kWarningStiffnessUnsolved);
+    Warning_Place place;
+    place.i_Line = input_line_positions.i_KMatrixMethodLine;
+    Register_Warning(kWarningStiffnessUnsolved, place);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "analyses/pushover_report.h"
 #include "analyses/special_case_solution.h"
 #include "common/fortran_format.h"
+#include "output/errors.h"
 #include "records/input_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -92,6 +93,8 @@ void Report_Not_A_Number(int k, int c) {
     Write_Text_Line("after iteration " + Format_I0(k) + " for pushover analysis.");
     Write_Text_Line("");
     Write_Text_Line("The pushover analysis step is " + Format_I0(c));
+    // The steps are made from load case 1.
+    Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false);
     run_state.i_ErrorNumber = 228;
 }
 
@@ -105,6 +108,7 @@ void Report_No_Solution(int k) {
         Write_Text_Line("The limit of 1000 iterations has been reached. Please increase the convergence");
         Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
     }
+    Write_Input_Lines({input_line_positions.i_IterationsLine, input_line_positions.i_LoadCaseLine(1)}, true, false);
     Write_Text_Line("");
     run_state.i_ErrorNumber = 248;
 }

@@ -22,7 +22,9 @@ namespace {
 void Write_Step_Count_Message(const std::string& problem) {
     Write_Input_Block(Block_Files::Report_Only, {"**** INPUT ERROR ****", "", problem});
     // The run goes on with the table's worth, but not as a normal run.
-    Register_Warning(kWarningCountBeyondTable);
+    Warning_Place place;
+    place.i_Line = Current_Input_Line();
+    Register_Warning(kWarningCountBeyondTable, place);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "output/errors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -99,6 +100,11 @@ std::string Property_Line_Text(Layer_Lines lines, int k, bool top) {
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
 // bottom line), its values as the criterion's line in the data-line table
 // names them; the modulus k goes to the layer's top or bottom slot.
+std::string Depth_Text(double depth, bool report) {
+    const std::string unit = run_options.IUNITS == 1 ? " ft" : run_options.IUNITS == 2 ? " m" : "";
+    return Trim(report ? Report_F(depth, 40, 3) : Runtime_F(depth, 40, 3)) + unit;
+}
+
 bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
     const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
     if (criterion == nullptr || criterion->lines.empty()) return true;
@@ -191,6 +197,17 @@ bool Read_Layer(int k) {
                                   "Solution: Give every soil layer a p-y criterion code from 1 to 17.");
         return false;
     }
+    // A top below the bottom is a slip on this line (the two depths
+    // swapped, or a sign): told here, before the layers are chained, as
+    // that would turn it into a gap or overlap elsewhere or a profile that
+    // ends above the pile tip.
+    if (layers.XLayerTop(k) > layers.XLayerBottom(k)) {
+        Report_Unacceptable_Input("Problem:  The top of soil layer " + Format_I0(k) + " is at " +
+                                      Depth_Text(layers.XLayerTop(k), true) + ", below its bottom at " +
+                                      Depth_Text(layers.XLayerBottom(k), true) + ".",
+                                  "Solution: Give the top depth of the layer first and its bottom depth second.");
+        return false;
+    }
     const int top = 2 * k - 1;
     const int bottom = 2 * k;
     Clear_Layer_Properties(k, top, bottom);
@@ -244,15 +261,6 @@ void Read_Soil_Layers() {
     pile_case_scalars.XGroundSurface = soil_layers.XLayerTop(1);
 }
 
-namespace {
-
-std::string Depth_Text(double depth, bool report) {
-    const std::string unit = run_options.IUNITS == 1 ? " ft" : run_options.IUNITS == 2 ? " m" : "";
-    return Trim(report ? Report_F(depth, 40, 3) : Runtime_F(depth, 40, 3)) + unit;
-}
-
-}  // namespace
-
 // The layers are made to follow one another before the report (each top
 // moved to the bottom of the layer above); a gap that this closes is told,
 // as the layer below then reaches up into it, and so is an overlap, as the
@@ -275,13 +283,16 @@ void Check_Soil_Layer_Gaps() {
                     (gap ? ", lies below the bottom of " : ", lies above the bottom of ") + above + ".",
                 std::string(gap ? "Soil layers follow one another without gaps: soil layer "
                                 : "Soil layers follow one another without overlapping: soil layer ") +
-                    Format_I0(k + 1) + " is taken to begin at " + Depth_Text(bottom, report) + ".",
-                ""};
+                    Format_I0(k + 1) + " is taken to begin at " + Depth_Text(bottom, report) + "."};
             for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
+            // The layer below first: its top is what the run moved.
+            const Input_Line_Positions& at = input_line_positions;
+            Write_Input_Lines({at.i_LayerLine(k + 1), at.i_LayerLine(k)}, report, !report);
+            report ? Write_Text_Line("") : Write_Runtime_Line("");
         }
         Warning_Place place;
         place.i_Layer = k + 1;
-        if (!gap) place.i_Line = input_line_positions.i_LayerLine(k + 1);
+        place.i_Line = input_line_positions.i_LayerLine(k + 1);
         Register_Warning(gap ? kSoilLayerGapWarning : kSoilLayerOverlapWarning, place);
     }
 }

@@ -50,6 +50,10 @@ bool Check_Soil_Profile_Reaches_Tip() {
     const double bottom = layers >= 1 ? soil_layers.XLayerBottom(Bounded_Count(layers, kMaxLayerSlots)) : 0.0;
     const double length = pile_geometry.PileLength;
     if (layers >= 1 && !(length > bottom)) return true;
+    // The profile's bottom first, then the pile's length, the value it
+    // clashes with: the length line of the last pile section.
+    const int sections = section_node_map.i_Number_of_Sections;
+    if (sections >= 1 && sections <= kMaxSections) Name_Further_Input_Line(Lines().i_SectionLengthLine(sections));
     Fail_Check({"**** Input Data Error No. 18 ****", "",
                 "Problem: The depth at the bottom of the lowermost soil layer is " + Report_ES(bottom, 12, 4),
                 "         This depth is higher than the tip of the pile at " + Report_ES(length, 12, 4) + ".",
@@ -89,6 +93,8 @@ bool Check_First_Modifier_Depth() {
     const double first = py_modification_factors.XPYModifier(1);
     const double ground = pile_case_scalars.XGroundSurface;
     if (!(first < ground)) return true;
+    // The ground surface it clashes with: the top of the first layer.
+    Name_Further_Input_Line(Lines().i_LayerLine(1));
     Fail_Check({"**** Input Data Error No. 21 ****", "", "Problem:  The depth for the first data for p-multipliers is ",
                 "          located at " + Report_ES(first, 12, 4) + " below the top of the pile.",
                 "          The ground surface is located at " + Report_ES(ground, 12, 4) + ".",
@@ -101,6 +107,9 @@ bool Check_First_Modifier_Depth() {
 
 bool Check_Cycles_Of_Loading() {
     if (!option_flags.b_Cyclic) return true;
+    // The echo of the cyclic loading refused the same count already (Input
+    // Data Error 28, on the same line): one slip, one error.
+    if (run_state.i_ErrorNumber == 128) return true;
     const double cycles = pile_case_scalars.CyclesOfLoading;
     if (!(cycles < 2.0)) return true;
     Fail_Check({"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",

@@ -134,7 +134,9 @@ void Print_Program_Options() {
         Write_Report_Line(" - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),");
         Write_Report_Line("   so every value is used as given, with no conversion of units");
         End_Report_Line();
-        Register_Warning(kGenericUnitsWarning);
+        Warning_Place place;
+        place.i_Line = input_line_positions.i_OptionsLine;
+        Register_Warning(kGenericUnitsWarning, place);
     }
 
     if (!ei_only) Write_Analysis_Control_Options();

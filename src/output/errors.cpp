@@ -1,6 +1,7 @@
 #include "output/errors.h"
 #include "output/warnings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/fortran_format.h"
@@ -37,6 +38,31 @@ bool Is_Blank_Text(const std::string& text) {
     return true;
 }
 
+// The blank lines that end what the file holds so far are taken back, so
+// that the line an error names follows its block after exactly one blank
+// line, whatever blank lines the block closed with: a reader of the block
+// finds the line inside it. What is written next overwrites them (a line
+// form is longer than the few bytes taken back).
+void Take_Back_Blank_Lines(Text_File& file) {
+    if (!Is_Open(file) || Is_Null_Device(file) || !Flush(file)) return;
+    std::FILE* f = file.handle;
+    const long end = std::ftell(f);
+    constexpr long kMostTakenBack = 8;
+    long ends = 0;  // line ends at the end of the file
+    while (ends <= kMostTakenBack && end - ends - 1 >= 0) {
+        if (std::fseek(f, end - ends - 1, SEEK_SET) != 0 || std::fgetc(f) != '\n') break;
+        ++ends;
+    }
+    const long blanks = ends >= 1 && end - ends >= 1 ? ends - 1 : 0;
+    std::fseek(f, end - (blanks <= kMostTakenBack - 1 ? blanks : 0), SEEK_SET);
+}
+
+void Take_Back_Blank_Lines() {
+    Flush_Report_Line();
+    Take_Back_Blank_Lines(run_files.Report_File);
+    Take_Back_Blank_Lines(run_files.Runtime_File);
+}
+
 void Write_Both(const std::string& text) {
     Write_Text_Line(text);
     Write_Runtime_Line(text);
@@ -48,6 +74,74 @@ std::string Error_Code(const char* kind, int n) {
     std::string digits = Format_I0(n);
     if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
     return std::string(kind) + digits;
+}
+
+namespace {
+
+// "Line n of the input data file:" and the line as read, or that the line
+// is blank, or only its number when it cannot be read again.
+// Written from pieces, so that a failed load case, which names its line
+// too, takes nothing from the heap once the writers' texts have grown.
+void Write_Line_Form(long long number, bool have_text, const std::string& text, bool report, bool runtime) {
+    const std::string n = Format_I0(static_cast<int>(number));
+    const std::string_view end = !have_text ? " of the input data file."
+                                 : Is_Blank_Text(text) ? " of the input data file is blank."
+                                                       : " of the input data file:";
+    if (report) Write_Report_Line_Of({"Line ", n, end});
+    if (runtime) Write_Runtime_Line_Of({"Line ", n, end});
+    if (!have_text || Is_Blank_Text(text)) return;
+    if (report) Write_Report_Line_Of({text});
+    if (runtime) Write_Runtime_Line_Of({text});
+}
+
+// The further lines named for the error, each once and not the first again.
+void Write_Further_Lines(long long first) {
+    Run_State& s = run_state;
+    const int n = s.i_NumFurtherInputLines;
+    s.i_NumFurtherInputLines = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int line = s.i_FurtherInputLine(i);
+        bool named = line < 1 || line == first;
+        for (int j = 1; j < i && !named; ++j) named = s.i_FurtherInputLine(j) == line;
+        if (named) continue;
+        std::string text;
+        const bool have_text = Input_Line_Text(line, text);
+        Write_Line_Form(line, have_text, text, true, true);
+    }
+}
+
+}  // namespace
+
+void Name_Further_Input_Line(int line) {
+    Run_State& s = run_state;
+    if (line < 1 || s.i_NumFurtherInputLines >= 3) return;
+    s.i_FurtherInputLine(++s.i_NumFurtherInputLines) = line;
+}
+
+void Write_Input_Lines(std::initializer_list<int> lines, bool report, bool runtime, bool blank_first) {
+    bool first = blank_first;
+    for (const int line : lines) {
+        if (line < 1) continue;
+        if (first) {
+            if (report) End_Report_Line();
+            if (runtime) Write_Runtime_Lines({""});
+            first = false;
+        }
+        std::string text;
+        const bool have_text = Input_Line_Text(line, text);
+        Write_Line_Form(line, have_text, text, report, runtime);
+    }
+}
+
+void Write_Block_Naming_Line(const std::vector<std::string>& block, int line, bool report) {
+    std::size_t end = block.size();
+    if (line > 0)
+        while (end > 0 && block[end - 1].empty()) --end;
+    const auto write = [report](const std::string& text) { report ? Write_Text_Line(text) : Write_Runtime_Line(text); };
+    for (std::size_t i = 0; i < end; ++i) write(block[i]);
+    if (line <= 0) return;
+    Write_Input_Lines({line}, report, !report);
+    for (std::size_t i = end; i < std::max(block.size(), end + 1); ++i) write("");
 }
 
 void Write_Input_Error_Location() {
@@ -62,6 +156,8 @@ void Write_Input_Error_Location() {
     } else if (at.b_Reading) {
         number = run_files.Input_File.lines_read;
         if (at.b_AtEndOfFile) {
+            run_state.i_NumFurtherInputLines = 0;
+            Take_Back_Blank_Lines();
             Write_Both("");
             Write_Both("The input data file ends after line " + Format_I0(static_cast<int>(number)) + ".");
             return;
@@ -69,17 +165,14 @@ void Write_Input_Error_Location() {
         text = at.CurrentLine;
         have_text = number > 0;
     }
-    if (number < 1) return;
-    const std::string where = "Line " + Format_I0(static_cast<int>(number)) + " of the input data file";
-    Write_Both("");
-    if (!have_text) {
-        Write_Both(where + ".");
-    } else if (Is_Blank_Text(text)) {
-        Write_Both(where + " is blank.");
-    } else {
-        Write_Both(where + ":");
-        Write_Both(text);
+    if (number < 1) {
+        run_state.i_NumFurtherInputLines = 0;
+        return;
     }
+    Take_Back_Blank_Lines();
+    Write_Both("");
+    Write_Line_Form(number, have_text, text, true, true);
+    Write_Further_Lines(number);
     // A blank line of the section being read that a read passed over: a
     // value left out there, which the reader cannot tell, makes every read
     // after it take its values one line early, up to the line it stopped on.

@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace korva {
 
@@ -22,6 +24,25 @@ void Write_Input_Error_Location();
 // again from the file's start without moving the reader: for a message
 // that names a line read earlier.
 bool Input_File_Line_Text(long long n, std::string& text);
+
+// A further line that the next input error names, after its first, when
+// values on several lines clash (such as a layer's top against the bottom
+// of the layer above): the raiser names the line where the fix is likeliest
+// as the record line, then these. Lines of 0 are left out.
+void Name_Further_Input_Line(int line);
+
+// The lines of the input data file that a message names, in the form an
+// input error names its line: a blank line, then for each line "Line n of
+// the input data file:" and the line as read (or that it is blank). On the
+// report, the runtime-message file or both; lines of 0 are left out and
+// nothing is written when none is left. Without `blank_first` the blank line
+// is left to the caller (a block that ends with one).
+void Write_Input_Lines(std::initializer_list<int> lines, bool report, bool runtime, bool blank_first = true);
+
+// A warning block, on the report or the runtime-message file, with the line
+// of the input data file it concerns after its text: the block's closing
+// blank lines come after the line (one blank line when the block had none).
+void Write_Block_Naming_Line(const std::vector<std::string>& block, int line, bool report);
 
 // "INP" or "RUN" and the error's number in five digits.
 std::string Error_Code(const char* kind, int n);

@@ -28,8 +28,10 @@ std::string Depth_Text(double depth) {
     return text;
 }
 
-// "First raised in soil layer 2 at node 15 (depth 12.500 ft)."; empty when
-// the raiser gave no place.
+// "First raised in soil layer 2 at node 15 (depth 12.500 ft).", with ", line
+// 61 of the input data file" before the stop when the line is known, or
+// "First raised at line 61 of the input data file." when only the line is;
+// empty when the raiser gave no place.
 std::string Place_Text(const Warning_Place& p) {
     std::string text;
     if (p.i_Case > 0) text += (option_flags.UseLRFD ? " in load combination " : " in load case ") + Format_I0(p.i_Case);
@@ -38,8 +40,9 @@ std::string Place_Text(const Warning_Place& p) {
     if (p.i_Node > 0) text += " at node " + Format_I0(p.i_Node);
     if (p.b_HasDepth && p.i_Node > 0) text += " (depth " + Depth_Text(p.Depth) + ")";
     if (p.b_HasDepth && p.i_Node <= 0) text += " at depth " + Depth_Text(p.Depth);
-    if (p.i_Line > 0) text += ", on line " + Format_I0(p.i_Line) + " of the input data file";
-    return text.empty() ? text : "First raised" + text + ".";
+    const std::string line = p.i_Line > 0 ? "line " + Format_I0(p.i_Line) + " of the input data file" : "";
+    if (text.empty()) return line.empty() ? line : "First raised at " + line + ".";
+    return "First raised" + text + (line.empty() ? "" : ", " + line) + ".";
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void Write_Verdict(int report_flag) {
     Warning_Place place;
     place.i_Case = run_state.i_CurrentCase;
     place.i_Node = run_state.i_NodeOfMaxMomentImbalance;
+    const int c = place.i_Case;
+    if (!option_flags.UseLRFD && c >= 1 && c <= kMaxLoadCases) place.i_Line = input_line_positions.i_LoadCaseLine(c);
     Register_Warning(kWarningOutOfBalance, place);
 }
 

@@ -122,6 +122,8 @@ void Report_Not_A_Number(int c, int k) {
         Write_Report_Lines({"An error has occured when computing maximum change in deflections."});
         Write_Report_Line_Of({"Maximum change in deflection is Not-A-Number after iteration ", iteration});
     }
+    Write_Failed_Case_Line(c);
+    Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
     for (int i = 1; i <= pile_case_scalars.i_NumNodes; ++i) {
         if (std::isnan(nodes.YAtNode(i)))
             Write_Runtime_Line_Of(
@@ -146,9 +148,12 @@ void Report_Deflection_Limit(int c) {
                         ""});
     Write_Report_Line_Of({"          The computed deflection of the pile head is ", head, " ", unit});
     Write_Report_Line_Of({"          The specified deflection iteration limit is    ", limit, " ", unit});
-    Write_Report_Lines({"          This error may be due to overloading the pile or bad input data.", "",
-                        "Solution: Please check input values for pile loading and soil properties for accuracy ",
-                        "          and/or increase the diameter and/or length of the pile if necessary.", ""});
+    Write_Report_Lines({"          This error may be due to overloading the pile or bad input data."});
+    Write_Deflection_Limit_Causes(c, true);
+    Write_Report_Lines({"", "Solution: Please check input values for pile loading and soil properties for accuracy ",
+                        "          and/or increase the diameter and/or length of the pile if necessary."});
+    Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
+    End_Report_Line();
 
     Write_Runtime_Lines({"", "", "**** Runtime Error No. 9 ****", "",
                          "An error in the analysis was detected by the program. ", "",
@@ -158,9 +163,12 @@ void Report_Deflection_Limit(int c) {
                            Runtime_ES(pile_node_arrays.YAtNode(1), 12, 4), " ", unit});
     Write_Runtime_Line_Of({"          The specified deflection iteration limit is    ",
                            Runtime_ES(run_options.MaxDeflectionLimit, 12, 4), " ", unit});
-    Write_Runtime_Lines({"          This error may be due to overloading the pile or bad input data.", "",
-                         "Solution: Please check input values for pile loading and soil properties for accuracy ", "",
-                         "          and/or increase the diameter and/or length of the pile if necessary.", ""});
+    Write_Runtime_Lines({"          This error may be due to overloading the pile or bad input data."});
+    Write_Deflection_Limit_Causes(c, false);
+    Write_Runtime_Lines({"", "Solution: Please check input values for pile loading and soil properties for accuracy ", "",
+                         "          and/or increase the diameter and/or length of the pile if necessary."});
+    Write_Input_Lines({Load_Case_Input_Line(c)}, false, true);
+    Write_Runtime_Lines({""});
     Report_Error(Error_Code("RUN", 9), 209);
 }
 
@@ -175,6 +183,9 @@ void Report_No_Convergence(int c) {
     End_Report_Line();
     Write_Report_Line_Of({"The analysis failed to converge within the limit of ",
                           Format_I0(run_options.IterationsLimit), " iterations."});
+    End_Report_Line();
+    Write_No_Convergence_Causes(c);
+    Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
     End_Report_Line();
     Write_Value_Line("Maximum change in nodal deflections                      = ", it.dYmax);
     Write_Value_Line("Maximum change in nodal deflections from prior iteration = ", it.DeltadYmax);

@@ -21,4 +21,16 @@ void Report_Not_A_Number(int load_case, int iteration);
 void Report_Deflection_Limit(int load_case);
 void Report_No_Convergence(int load_case);
 
+// The line of the input data file where a case was given (0: none, as for
+// an LRFD combination).
+int Load_Case_Input_Line(int load_case);
+// Lines added to a failure block: the case, with its line, and how far the
+// failed quantity missed, as a ratio too; then a likely slip where one fits.
+// The deflection limit's lines continue its Problem, on the report or, with
+// `report` false, on the runtime-message file.
+void Write_Deflection_Limit_Causes(int load_case, bool report);
+void Write_No_Convergence_Causes(int load_case);
+// "In load case 2, line 48 of the input data file."
+void Write_Failed_Case_Line(int load_case);
+
 }  // namespace korva

@@ -210,7 +210,9 @@ Case_Outcome Iterate_Case(int c, int& k) {
     Recent_Changes recent;
     k = 1;
     while (true) {
-        switch (Solve_Pass(k)) {
+        const Pass_End end = Solve_Pass(k);
+        if (k == 1) iteration_state.YHeadFirstPass = pile_node_arrays.YAtNode(1);
+        switch (end) {
             case Pass_End::Run_Ended:
                 return Case_Outcome::Run_Ended;
             case Pass_End::Not_A_Number:

@@ -67,6 +67,9 @@ struct Iteration_State {
     double DeltadYmax = 0.0;
     double dYmaxPrevious = 0.0;
     double dYmaxMin = 0.0;
+    // The head deflection of a case's first solution, with the soil at its
+    // initial stiffness: a failed case compares it with the pile's width.
+    double YHeadFirstPass = 0.0;
     double PileTipShear = 0.0;
     double YAboveHead1 = 0.0;
     double YAboveHead2 = 0.0;

@@ -23,6 +23,11 @@ struct Run_State {
     bool b_PrestressLossReported = false;
     // Cases of the run that converged; decides the normal or -500 ending.
     int i_NumConvergedCases = 0;
+    // Lines of the input data file that the next input error names after its
+    // first, when values on several lines clash (the line where the fix is
+    // likeliest comes first, through the record line); taken by that error.
+    Array1<int, 3> i_FurtherInputLine;
+    int i_NumFurtherInputLines = 0;
     // Clock readings of the run (seconds).
     double StartTime = 0.0;
     double SectionEndTime = 0.0;

@@ -28,6 +28,7 @@ void Set_Up_Run() {
     Reset_Warning_Registry();
     run_state.i_ErrorNumber = 0;
     run_state.i_NumConvergedCases = 0;
+    run_state.i_NumFurtherInputLines = 0;
 
     option_flags.PrintSummaryOnly = false;
     option_flags.b_PrintFullReport = true;

@@ -25,6 +25,8 @@ constexpr double kNominalStrain = 0.003;
 Warning_Place Section_Warning_Place() {
     Warning_Place place;
     place.i_Section = run_state.i_Current_Section;
+    if (place.i_Section >= 1 && place.i_Section <= kMaxSections)
+        place.i_Line = input_line_positions.i_SectionLine(place.i_Section);
     return place;
 }
 

@@ -55,6 +55,13 @@ Warning_Place PY_Warning_Place(int layer, int i, double xv) {
     if (py_output_depths.i_PYPrintMode == 0) place.i_Node = i;
     place.b_HasDepth = true;
     place.Depth = xv;
+    // The property line of the layer's end nearer the depth: the values
+    // there weigh most in the curve that warned.
+    if (layer >= 1 && layer <= kMaxLayers && 2 * layer <= kMaxSoilPoints) {
+        const bool bottom = xv - soil_layers.XLayerTop(layer) > soil_layers.XLayerBottom(layer) - xv;
+        place.i_Line = input_line_positions.i_SoilPointLine(bottom ? 2 * layer : 2 * layer - 1);
+        if (place.i_Line <= 0) place.i_Line = input_line_positions.i_LayerLine(layer);
+    }
     return place;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/fortran_format.h"
 #include "records/pile_records.h"
+#include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/input_records.h"
@@ -104,22 +105,25 @@ void Warn_Gamma_Range(bool rock, const Gamma_Range& r) {
         report = {"", H, "", what, limits, "The input data may be erroneous. Please check your data.", ""};
         report.insert(report.end(), extremes.begin(), extremes.end());
     }
-    for (const std::string& line : runtime) Write_Runtime_Line(line);
-    for (const std::string& line : report) Write_Text_Line(line);
     Warning_Place place;
     place.i_Layer = low ? r.min_layer : r.max_layer;
     // The line that holds the value, so that a unit slip (pci for pcf) is
     // found where it is made.
     place.i_Line = input_line_positions.i_SoilPointLine(low ? r.min_point : r.max_point);
+    Write_Block_Naming_Line(runtime, place.i_Line, false);
+    Write_Block_Naming_Line(report, place.i_Line, true);
     Register_Warning(rock ? kWarningRockUnitWeights : kWarningSoilUnitWeights, place);
 }
 
 void Warn_Generic_Units() {
-    const std::string lines[] = {"", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",
+    const std::vector<std::string> lines = {"", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",
                                  "generic units have been selected.", ""};
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Register_Warning(kWarningUnitWeightsUnchecked);
+    // The options, where the unit system is named.
+    Warning_Place place;
+    place.i_Line = input_line_positions.i_OptionsLine;
+    Write_Block_Naming_Line(lines, place.i_Line, false);
+    Write_Block_Naming_Line(lines, place.i_Line, true);
+    Register_Warning(kWarningUnitWeightsUnchecked, place);
 }
 
 }  // namespace
@@ -178,6 +182,9 @@ void Check_Liquefied_Sand_Depth(int layer, bool hybrid) {
     }
     Warning_Place place;
     place.i_Layer = layer;
+    place.i_Line = input_line_positions.i_LayerLine(layer);
+    Write_Input_Lines({place.i_Line}, true, false, false);
+    if (place.i_Line > 0) End_Report_Line();
     Register_Warning(-354, place);
 }
 

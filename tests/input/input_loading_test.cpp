@@ -226,19 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LRFD_Error_Case{"group_count_zero", "LRFD LOADS\n0\n", 198,
                         "\n\n***** Input Data Error No. 98 *****\n\nNumber of LRFD loads specified is 0\nThis is "
-                        "outside of the valid range to 1 to 100\n\n\n"},
+                        "outside of the valid range to 1 to 100\n\nLine "},
         LRFD_Error_Case{"group_count_101", "LRFD LOADS\n101\n", 198, "Number of LRFD loads specified is 101\n"},
         LRFD_Error_Case{"group_out_of_order", "LRFD LOADS\n2\n1 1 0 0 0 0\n3 1 0 0 0 0\n", 197,
                         "\n\n***** Input Data Error No. 97 *****\n\nInput appears to be out-of-order for LRFD "
-                        "loading\n\nInput load number is 3 and the expected load number is 2\n\n\n"},
+                        "loading\n\nInput load number is 3 and the expected load number is 2\n\nLine "},
         LRFD_Error_Case{"point_out_of_order", "LRFD LOADS\n1\n1 1 0 0 0 2\n1 0 1\n3 1 1\n", 196,
                         "\n\n***** Input Data Error No. 96 *****\n\nInput appears to be out-of-order for LRFD "
                         "distributed load 1\n\nInput distributed load point is 3 and the expected point number is "
-                        "2\n\n\n"},
+                        "2\n\nLine "},
         LRFD_Error_Case{"one_point", "LRFD LOADS\n1\n1 1 0 0 0 1\n", 195,
                         "\n\n***** Input Data Error No. 95 *****\n\nNumber of distributed load points for LRFD load "
                         "number 1 is outside of the valid range of 0 or 2 to 100.\n\nThe input number of distributed "
-                        "load points is 1\n\n\n"},
+                        "load points is 1\n\nLine "},
         LRFD_Error_Case{"hundred_one_points", "LRFD LOADS\n1\n1 1 0 0 0 101\n", 195,
                         "The input number of distributed load points is 101\n"},
         LRFD_Error_Case{"load_type_zero", "LRFD LOADS\n1\n1 0 0 0 0 0\n", 199,
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Input load number is 2 and the expected load number is 1\n"},
         LRFD_Error_Case{"combination_count_zero", "LRFD FACTORS AND CASES\n0\n", 194,
                         "\n\n***** Input Data Error No. 94 *****\n\nNumber of LRFD load combinations outside of the "
-                        "valid range of 1 to 100.\n\nNumber of LRFD load combinations input is 0\n\n\n"},
+                        "valid range of 1 to 100.\n\nNumber of LRFD load combinations input is 0\n\nLine "},
         LRFD_Error_Case{"combination_count_101", "LRFD FACTORS AND CASES\n101\n", 194,
                         "Number of LRFD load combinations input is 101\n"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -296,9 +296,9 @@ TEST(Input_LRFD, EveryCombinationWithoutFactorsReportsError72) {
     EXPECT_EQ(r.error, 172);
     const std::string block = "\n\n***** Input Data Error No. 72 *****\n\nAll input load factors for LRFD analysis "
                               "are zero.\n\nThe number of the LRFD load combination in error is ";
-    EXPECT_NE(r.report.find(block + "1\n\n\n"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find(block + "1\n\nLine 4 of the input data file:\n"), std::string::npos) << r.report;
     EXPECT_EQ(r.report.find(block + "2\n"), std::string::npos);
-    EXPECT_NE(r.report.find(block + "3\n\n\n"), std::string::npos);
+    EXPECT_NE(r.report.find(block + "3\n\nLine "), std::string::npos);
     EXPECT_EQ(lrfd_input.LRFDCombinationName(3).Text(), Fixed_Text("C", 256));
 }
 

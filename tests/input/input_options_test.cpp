@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         Limit_Case{"iterations_29", "IterationsLimit\n29\n", 181,
                    "***** Input Data Error No. 81 *****\n\nProblem: Input value for iterations limit = 29 and is "
                    "less than 30 iteractions\nSolution:  Correct input value to be between 30 and 1000 "
-                   "iterations.\n\n\n"},
+                   "iterations.\n\nLine "},
         Limit_Case{"iterations_1001", "IterationsLimit\n1001\n", 181,
                    "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions\n"},
         Limit_Case{"deflection_zero", "MaxDeflectionLimit\n0.0\n", 175,

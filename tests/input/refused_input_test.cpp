@@ -61,7 +61,15 @@ TEST_P(Refused_Input, NamesTheLineAndTheFix) {
     const std::string where = c.shown.empty()
                                   ? "\nThe input data file ends after line " + std::to_string(c.line) + ".\n"
                                   : "\nLine " + std::to_string(c.line) + " of the input data file:\n" + c.shown + "\n";
-    EXPECT_NE(r.report.find(where + "\n\n" + closing), std::string::npos) << r.report;
+    // The line named first; lines whose values clash with it may follow
+    // before the closing line.
+    const std::size_t named = r.report.find(where);
+    EXPECT_NE(named, std::string::npos) << r.report;
+    const std::size_t closed = r.report.find("\n\n" + closing, named);
+    EXPECT_NE(closed, std::string::npos) << r.report;
+    if (named != std::string::npos && closed != std::string::npos) {
+        EXPECT_EQ(r.report.find("Problem:", named), r.report.find("Problem:", closed)) << r.report;
+    }
     EXPECT_NE(r.runtime.find(where), std::string::npos) << r.runtime;
     EXPECT_NE(r.report.find(c.fix), std::string::npos) << r.report;
     EXPECT_EQ(r.runtime.find("The analysis ended normally."), std::string::npos);
@@ -83,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused_Case{"cycles_missing", "Loading STATIC\n", "Loading CYCLIC\n", 199, 12, "UseLayeringCorrection YES",
                      "Solution: This line must hold the number of cycles of loading (2 to 5000), on the line "
                      "after \"Loading CYCLIC\"."},
-        Refused_Case{"one_cycle", "Loading STATIC\n", "Loading CYCLIC\n1\n", 122, 12, "1",
-                     "loading was specified as            1 (must range from 2 to 5000)."},
+        Refused_Case{"one_cycle", "Loading STATIC\n", "Loading CYCLIC\n1\n", 128, 12, "1",
+                     "Number of cycles of loading = 1"},
         Refused_Case{"pile_increments_39", "NumberPileIncrements\n120\n", "NumberPileIncrements\n39\n", 155, 19, "39",
                      "Solution: Increase the number of pile increments to more than 40"},
         Refused_Case{"print_increment_zero", "PrintSummaryOnly NO\n10\n", "PrintSummaryOnly NO\n0\n", 199, 36, "0",
@@ -241,12 +249,10 @@ TEST_P(Errors_After_Reading, NameTheChangedLineInEveryBlock) {
         Count(r.report, "Input Data Error No. " + number + " *") + Count(r.report, "Input Error No. " + number + " *");
     const std::string location = "\nLine " + std::to_string(c.line) + " of the input data file:\n" + c.text + "\n";
     EXPECT_GE(blocks, 1u) << r.report;
-    // A value outside its typical range is warned of before the error, and
-    // the warning names its line in the same form.
-    const std::size_t warned = Count(r.report, "\nInput line ");
-    EXPECT_EQ(Count(r.report, location), blocks + warned) << r.report;
+    // Every block names it (and a warning of the same value may too).
+    EXPECT_GE(Count(r.report, location), blocks) << r.report;
     // No other line is named.
-    EXPECT_EQ(Location_Count(r.report), blocks + warned) << r.report;
+    EXPECT_EQ(Location_Count(r.report), Count(r.report, location)) << r.report;
     EXPECT_NE(r.runtime.find(location), std::string::npos) << r.runtime;
 }
 
@@ -261,9 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
         Changed_Line_Case{"slope_beyond_clay_criteria", kExamples + "/steel_pipe_pile.txt", 66, "1e9", 145},
         // The layering correction integrates the layer from its top far below
         // the strength data; it goes on past the error at every depth.
-        Changed_Line_Case{"layer_top_below_strength_data", kExamples + "/steel_pipe_pile.txt", 58, "1 1e9 25.0", 105},
+        // A top below the layer's own bottom is refused as that, on its line,
+        // before any lookup meets a depth beyond the data.
+        Changed_Line_Case{"layer_top_below_strength_data", kExamples + "/steel_pipe_pile.txt", 58, "1 1e9 25.0", 199},
         Changed_Line_Case{"layer_top_below_friction_angles", kData + "/valid_soil_api_sand_us.txt", 45, "7 1e9 20",
-                          104},
+                          199},
         // Massive rock: the property line that holds the value.
         Changed_Line_Case{"rock_without_modulus", kData + "/valid_soil_massive_rock_us.txt", 49,
                           "140 6000 10 0.25 50 0 0", 182},

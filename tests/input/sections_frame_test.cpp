@@ -24,7 +24,7 @@ TEST(Sections_Frame, CountZeroReadsNothingMore) {
 TEST(Sections_Frame, OutOfOrderSectionNumberStopsWithInputError99) {
     const auto r = Read_Sections_Input("2\n1\n" + kPipe + "3\n" + kPipe);
     EXPECT_EQ(r.error, 199);
-    const std::string block = "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\n\n";
+    const std::string block = "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 16 of the input data file:\n";
     EXPECT_NE(r.report.find("SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 was found\n" +
                             block),
               std::string::npos)

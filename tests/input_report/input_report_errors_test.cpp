@@ -22,19 +22,18 @@ int Count_Lines(const std::vector<std::string>& lines, const std::string& text) 
     return n;
 }
 
-TEST(Input_Report_Errors, OneCycleReportsError28ThenError22AndEndsOn122) {
+// One slip, one error: the echo refuses the count (28, on the line of the
+// count), and the check after the echo does not refuse it again as 22.
+TEST(Input_Report_Errors, OneCycleReportsError28OnceAndEndsOn128) {
     const Input_Report r = Run_Input_Report(Fixture("report_cycles_one.txt"));
-    EXPECT_EQ(r.error, 122);
+    EXPECT_EQ(r.error, 128);
+    EXPECT_EQ(Count_Lines(r.report, "**** Input Data Error No. 28 ****"), 1);
+    EXPECT_EQ(Find_Line(r.report, "**** Input Data Error No. 22 ****"), -1);
     const int e28 = Find_Line(r.report, "**** Input Data Error No. 28 ****");
-    const int e22 = Find_Line(r.report, "**** Input Data Error No. 22 ****");
-    ASSERT_GE(e28, 0);
-    ASSERT_GE(e22, 0);
-    EXPECT_LT(e28, e22);
+    EXPECT_NE(Find_Line(r.report, "Line 13 of the input data file:"), -1);
     // The sections after the cyclic one are still written.
     const int loads = Find_Line_Starting(r.report, "Number of loads specified = 1");
     EXPECT_GT(loads, e28);
-    EXPECT_LT(loads, e22);
-    EXPECT_EQ(Find_Line(r.runtime, "Output of input data completed"), -1);
 }
 
 TEST(Input_Report_Errors, SixThousandCyclesReportsOnlyError28AndCompletesTheEcho) {

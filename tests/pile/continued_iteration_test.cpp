@@ -129,7 +129,12 @@ TEST(Continued_Iteration, CaseWithoutSolutionStillFails) {
     const std::string dY = at_limit.substr(at_limit.find("dYmax =") + 7, 12);
     const int block = Index_Of(report, "The analysis failed to converge within the limit of 200 iterations.");
     ASSERT_GE(block, 0);
-    EXPECT_EQ(report[block + 2], "Maximum change in nodal deflections                      = " + dY + " m  ");
+    // The case, its line, and the change against the tolerance come first.
+    EXPECT_EQ(report[block + 2], "In load case 2, line 79 of the input data file,");
+    EXPECT_EQ(report[block + 3].rfind("the last change in deflection was " + dY.substr(dY.find_first_not_of(' ')) + " m, ", 0), 0u)
+        << report[block + 3];
+    EXPECT_EQ(report[block + 5], "Line 79 of the input data file:");
+    EXPECT_EQ(report[block + 8], "Maximum change in nodal deflections                      = " + dY + " m  ");
 }
 
 // A study grid over pile length and friction angle of the sand, with variants

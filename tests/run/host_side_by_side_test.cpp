@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "  Line 55: 18 0 15\n"},
         Terminal_Case{"ANegativeUnitWeight", "soft_clay_pile.txt", "50 500 0.02", "-50 500 0.02", 1,
                       "pile.txt: Warnings: 1 in 1 kind: -3101 \"Possible Input Data Error\" 1 time, first raised in "
-                      "soil layer 1, on line 57 of the input data file; see the warning summary of the report.\n"},
+                      "soil layer 1, line 57 of the input data file; see the warning summary of the report.\n"},
         Terminal_Case{"AStrainGivenAsAPercent", "soft_clay_pile.txt", "50 300 0.02", "50 300 2", 1,
                       "pile.txt:56: E50 = 2 lies above its typical range, 0.001 to 0.05. A percent? E50 is a "
                       "fraction.\n"
                       "pile.txt: Warnings: 1 in 1 kind: -380 \"Input Value Outside Its Typical Range\" 1 time, "
-                      "first raised in soil layer 1, on line 56 of the input data file; see the warning summary of "
+                      "first raised in soil layer 1, line 56 of the input data file; see the warning summary of "
                       "the report.\n"}),
     [](const auto& info) { return korva_test::Test_Name(info.param.name); });

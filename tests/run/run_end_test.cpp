@@ -252,3 +252,27 @@ TEST_F(End_Path, SummaryNamesWhereAWarningWasFirstRaised) {
               std::string::npos)
         << report;
 }
+
+// The line of the input a warning concerns ends its place line; alone, it is
+// the place.
+TEST_F(End_Path, SummaryNamesTheInputLineOfAWarning) {
+    korva::run_options.IUNITS = 1;
+    korva::Set_Unit_Labels(1);
+    korva::Warning_Place layer;
+    layer.i_Layer = 2;
+    layer.i_Line = 61;
+    korva::Register_Warning(korva::kSoilLayerGapWarning, layer);
+    korva::Warning_Place line_only;
+    line_only.i_Line = 9;
+    korva::Register_Warning(korva::kWarningCountBeyondTable, line_only);
+    EXPECT_EQ(korva::End_Run(true), -300);
+    const std::string report = Report();
+    EXPECT_NE(report.find("The following warning was reported 1 times\n"
+                          "First raised in soil layer 2, line 61 of the input data file.\n\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("The following warning was reported 1 times\n"
+                          "First raised at line 9 of the input data file.\n\n"),
+              std::string::npos)
+        << report;
+}

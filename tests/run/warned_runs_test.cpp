@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Edit_Case{"soil unit weight of -50 pcf", "soft_clay_pile.txt", "50 500 0.02", "-50 500 0.02", -3101,
                   {"**** Warning - Possible Input Data Error ****",
                    "The minimum input value, in layer   1, for effective unit weight = -50.00 pcf",
-                   "The following warning was reported 1 times\nFirst raised in soil layer 1, on line 57 of the input data "
+                   "The following warning was reported 1 times\nFirst raised in soil layer 1, line 57 of the input data "
                    "file.\n"},
                   {"**** Warning - Possible Input Data Error ****",
                    "Values entered for effective unit weights of soil were outside the limits of "}},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "7.5 400.0 150000.0 40.0 0.0002", -3102,
                   {"Values entered for effective unit weight of rock were outside the limits of ",
                    "The minimum input value, in layer   2, for effective unit weight = 7.50 pcf",
-                   "First raised in soil layer 2, on line 67 of the input data file."},
+                   "First raised in soil layer 2, line 67 of the input data file."},
                   {"Values entered for effective unit weight of rock were outside the limits of "}},
         // The strength of layer 2 (15 to 80 ft) rises from 600 to 2000 psf, so
         // it passes 1250 psf at 15 + 65 (1250 - 600) / 1400 = 45.18 ft; with
@@ -115,14 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         // at 45.5 ft, where the warning is first raised.
         Edit_Case{"soft-clay strength beyond its range", "soft_clay_pile.txt", "55 1100 0.01", "55 2000 0.01",
                   -3041,
-                  {"First raised in soil layer 2 at node 92 (depth 45.500 ft).\n",
+                  {"First raised in soil layer 2 at node 92 (depth 45.500 ft), line 59 of the input data file.\n",
                    "defined using the soft clay criteria. The input value is greater than 1250 psf. "},
                   {"The analysis ended with one or more warning messages."}},
         // Both load cases of the cased shaft, with a casing of 480 in, are out
         // of balance: two blocks, counted under one number.
         Edit_Case{"equilibrium warning in two cases", "drilled_shaft_with_casing.txt", "48.0", "480.0", -5501,
                   {"**** Warning - POSSIBLE Solution ERROR 5501 ****",
-                   "The following warning was reported 2 times\nFirst raised in load case 1 at node 3.\n"},
+                   "The following warning was reported 2 times\nFirst raised in load case 1 at node 3, line 108 of the "
+                   "input data file.\n"},
                   {"**** Warning - POSSIBLE Solution ERROR 5501 ****"}}),
     [](const testing::TestParamInfo<Edit_Case>& info) {
         return korva_test::Test_Name(info.param.what);

@@ -1,0 +1,101 @@
+// Why a load case failed, in numbers: the failed quantity against what it
+// had to meet, and a likely slip where the numbers point to one. The blocks
+// of the failures keep their own texts; these lines are added to them.
+#include <cmath>
+#include <string>
+#include <initializer_list>
+#include <string_view>
+
+#include "common/fortran_format.h"
+#include "output/report_writers.h"
+#include "pile/load_case_internal.h"
+#include "records/input_records.h"
+#include "records/pile_records.h"
+#include "records/pile_section_records.h"
+
+namespace korva {
+
+namespace {
+
+// A head deflection this many times the limit, reached by a load that moved
+// the head more than a pile width while the soil was still at its stiffest,
+// is rarely a pile too weak: most often the load is in other units.
+constexpr double kFarBeyondLimit = 10.0;
+
+// Numbers and labels short enough to stay inside their texts: a failed case
+// takes nothing from the heap once the writers' texts have grown.
+std::string Number(double value, bool report) {
+    return Trim(report ? Report_ES(value, 12, 4) : Runtime_ES(value, 12, 4));
+}
+
+void Line_Of(bool report, std::initializer_list<std::string_view> pieces) {
+    report ? Write_Report_Line_Of(pieces) : Write_Runtime_Line_Of(pieces);
+}
+
+std::string_view Case_Word() { return option_flags.UseLRFD ? "load combination " : "load case "; }
+
+// "In load case 2, line 48 of the input data file" and the text after it.
+void Write_Case_Name(int c, std::string_view after, bool report) {
+    const int line = Load_Case_Input_Line(c);
+    if (line > 0)
+        Line_Of(report, {"In ", Case_Word(), Format_I0(c), ", line ", Format_I0(line), " of the input data file", after});
+    else
+        Line_Of(report, {"In ", Case_Word(), Format_I0(c), after});
+}
+
+double Head_Width() { return pile_property_points.WidthPropPoint(1); }
+
+}  // namespace
+
+int Load_Case_Input_Line(int c) {
+    if (option_flags.UseLRFD || c < 1 || c > kMaxLoadCases) return 0;
+    return input_line_positions.i_LoadCaseLine(c);
+}
+
+void Write_Deflection_Limit_Causes(int c, bool report) {
+    const double head = std::fabs(pile_node_arrays.YAtNode(1));
+    const double limit = run_options.MaxDeflectionLimit;
+    const double ratio = limit > 0.0 ? head / limit : 0.0;
+    const std::string unit = Trim(unit_labels.UnitLength);
+    const int line = Load_Case_Input_Line(c);
+    if (line > 0)
+        Line_Of(report, {"          In ", Case_Word(), Format_I0(c), ", line ", Format_I0(line),
+                         " of the input data file,"});
+    else
+        Line_Of(report, {"          In ", Case_Word(), Format_I0(c), ","});
+    Line_Of(report, {"          the pile-head deflection of ", Number(head, report), " ", unit, " is ",
+                     Number(ratio, report), " times the deflection limit of ", Number(limit, report), " ", unit,
+                     "."});
+    const int type = pile_case_scalars.i_Type_BC;
+    if ((type == 4 || type == 5) && std::fabs(pile_case_scalars.BCDeflection) >= limit) {
+        Line_Of(report, {"          Likely slip: the pile-head deflection given for the case, ",
+                         Number(pile_case_scalars.BCDeflection, report), " ", unit, ","});
+        Line_Of(report, {"          is itself beyond the deflection limit."});
+        return;
+    }
+    const double width = Head_Width();
+    const double first = std::fabs(iteration_state.YHeadFirstPass);
+    if (ratio > kFarBeyondLimit && width > 0.0 && first > width) {
+        Line_Of(report, {"          Likely slip: the load is ", Number(first / width, report),
+                         " times the load that moves the pile head one pile width"});
+        Line_Of(report, {"          with the soil at its initial stiffness (the first solution); the load may be"});
+        Line_Of(report, {"          in the wrong units (N for kN, lbs for kips)."});
+    }
+}
+
+void Write_No_Convergence_Causes(int c) {
+    const double change = std::fabs(iteration_state.dYmax);
+    const double tolerance = run_options.ConvergenceTolerance;
+    const std::string unit = Trim(unit_labels.UnitLength);
+    Write_Case_Name(c, ",", true);
+    if (tolerance > 0.0)
+        Write_Report_Line_Of({"the last change in deflection was ", Number(change, true), " ", unit, ", ",
+                              Number(change / tolerance, true), " times the tolerance of ", Number(tolerance, true),
+                              " ", unit, "."});
+    else
+        Write_Report_Line_Of({"the last change in deflection was ", Number(change, true), " ", unit, "."});
+}
+
+void Write_Failed_Case_Line(int c) { Write_Case_Name(c, ".", true); }
+
+}  // namespace korva

@@ -1,0 +1,275 @@
+// Every message an input can raise points at its line: each row edits one
+// line of a small valid input so that it raises one input error, warning or
+// failed load case, and names the lines, any of which the message may name
+// (the edited line first, or the lines whose values clash with it).
+//
+// An input error names the line in its block: after the block's text, one
+// blank line, then "Line n of the input data file:" and the line as read, so
+// that a reader of the block finds it there. A warning names it in the
+// summary ("First raised ..., line n of the input data file." or "First
+// raised at line n ..."). A failed load case names its case's line in the
+// same form as an input error.
+//
+// Codes that no input raises, and so have no row:
+//   22  cycles of cyclic loading below 2: the echo of the cyclic loading
+//       refuses the same count first (28), and the check after the echo
+//       then leaves it alone: one slip, one error.
+//   19, 20  the first unit-weight point off the ground surface: the reader
+//       sets both from the top of the first layer, so they cannot differ.
+//   25  a file of no bytes has no line to name.
+//   -371, -3103  generic units: only a run in a fresh process has no unit
+//       system, as a file inherits the last run's (these name the OPTIONS
+//       line; tests/input covers generic runs).
+//
+// Codes that inputs raise but that have no row here yet (their blocks name
+// their lines through the same paths as the rows of their kind: the p-y
+// criteria through the layer's or property line, the reader through the line
+// it read): input errors 1 to 5, 9 to 11, 13 to 16, 21, 23, 27, 29, 31, 43,
+// 48, 53, 60, 62, 67, 68, 70, 71, 95 to 97; warnings -305, -355 (the
+// section's line), -356, -400, -5502, -5503, -308, -330, -331, -3020,
+// -3030, -3042 and the other criteria's range warnings.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+#include "test_name.h"
+
+namespace {
+
+using korva_test::Read_File;
+using korva_test::Run_Input_Text;
+using korva_test::Split_Lines;
+
+const char* const kClay = "examples/soft_clay_pile.txt";
+const char* const kDoor = "data/front_door_soft_clay_us.txt";
+
+enum class Edit { Replace, Insert_After, Delete, None };
+
+struct Message_Case {
+    const char* what;
+    int code;             // the completion code of the run
+    const char* base;     // "data/..." (tests/data) or "examples/..."
+    Edit edit;
+    int line;             // the line edited
+    const char* text;     // its new text, or the line put in after it
+    std::vector<int> named;  // lines the message may name
+    // For warnings: a line of the warning's text in the summary, which
+    // finds its entry there; empty for errors and failed cases.
+    const char* warning_text = "";
+};
+
+std::string Base_Text(const std::string& base) {
+    const std::string data = "data/", examples = "examples/";
+    if (base.rfind(data, 0) == 0) return Read_File(std::string(KORVA_TEST_DATA) + "/" + base.substr(data.size()));
+    return Read_File(std::string(KORVA_EXAMPLES) + "/" + base.substr(examples.size()));
+}
+
+std::string Edited(const Message_Case& c) {
+    std::vector<std::string> lines = Split_Lines(Base_Text(c.base));
+    const std::size_t at = static_cast<std::size_t>(c.line);
+    if (c.edit != Edit::None && (at < 1 || at > lines.size())) return "";
+    switch (c.edit) {
+        case Edit::Replace: lines[at - 1] = c.text; break;
+        case Edit::Insert_After: lines.insert(lines.begin() + static_cast<long>(at), c.text); break;
+        case Edit::Delete: lines.erase(lines.begin() + static_cast<long>(at) - 1); break;
+        case Edit::None: break;
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The number of "Line n of the input data file:" at report line i, else 0.
+int Named_Line(const std::string& line) {
+    const std::string head = "Line ", tail = " of the input data file:";
+    if (line.rfind(head, 0) != 0 || line.size() <= head.size() + tail.size()) return 0;
+    if (line.compare(line.size() - tail.size(), tail.size(), tail) != 0) return 0;
+    const std::string digits = line.substr(head.size(), line.size() - head.size() - tail.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+bool Is_Named(int n, const std::vector<int>& named) {
+    for (int m : named)
+        if (m == n) return true;
+    return false;
+}
+
+// An input error or a failed case: one of the lines, in the block's form.
+void Expect_Block_Names_A_Line(const std::vector<std::string>& report, const Message_Case& c,
+                               const std::string& input) {
+    const std::vector<std::string> in = Split_Lines(input);
+    std::string found;
+    for (std::size_t i = 2; i + 1 < report.size(); ++i) {
+        const int n = Named_Line(report[i]);
+        if (n == 0) continue;
+        found += " " + std::to_string(n);
+        if (!Is_Named(n, c.named)) continue;
+        // One blank line after the block's text, and the line as read.
+        EXPECT_TRUE(report[i - 1].empty() && !report[i - 2].empty())
+            << "line " << n << " is not set off from its block by one blank line";
+        ASSERT_GE(n, 1);
+        ASSERT_LE(static_cast<std::size_t>(n), in.size());
+        EXPECT_EQ(report[i + 1], in[static_cast<std::size_t>(n) - 1]);
+        return;
+    }
+    ADD_FAILURE() << "no expected line named; the report names:" << found;
+}
+
+// A warning: its summary entry names one of the lines.
+void Expect_Summary_Names_A_Line(const std::vector<std::string>& report, const Message_Case& c) {
+    std::size_t summary = 0;
+    for (std::size_t i = 0; i < report.size(); ++i)
+        if (report[i].find("Summary of Warning Messages") != std::string::npos) summary = i;
+    ASSERT_GT(summary, 0u) << "no warning summary";
+    std::size_t text = 0;
+    for (std::size_t i = summary; i < report.size() && text == 0; ++i)
+        if (report[i].find(c.warning_text) != std::string::npos) text = i;
+    ASSERT_GT(text, 0u) << "the summary holds no \"" << c.warning_text << "\"";
+    std::size_t count = text;
+    while (count > summary && report[count].rfind("The following warning was reported", 0) != 0) --count;
+    ASSERT_GT(count, summary);
+    const std::string& place = report[count + 1];
+    for (int n : c.named) {
+        const std::string line = "line " + std::to_string(n) + " of the input data file.";
+        if (place.size() >= line.size() && place.compare(place.size() - line.size(), line.size(), line) == 0)
+            return;
+    }
+    ADD_FAILURE() << "the summary's place line names none of the lines: " << place;
+}
+
+void PrintTo(const Message_Case& c, std::ostream* os) { *os << c.what; }
+
+class Message_Lines : public testing::TestWithParam<Message_Case> {};
+
+TEST_P(Message_Lines, NameTheLineOfTheValuesInvolved) {
+    const Message_Case& c = GetParam();
+    const std::string input = Edited(c);
+    ASSERT_FALSE(input.empty()) << "the base has no line " << c.line;
+    // A file inherits what it leaves out from the run before it: a run that
+    // states every option first.
+    Run_Input_Text(Base_Text(kDoor));
+    const korva_test::Run_Texts r = Run_Input_Text(input);
+    EXPECT_EQ(r.code, c.code) << r.report;
+    const std::vector<std::string> report = Split_Lines(r.report);
+    if (std::string(c.warning_text).empty())
+        Expect_Block_Names_A_Line(report, c, input);
+    else
+        Expect_Summary_Names_A_Line(report, c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, Message_Lines,
+    testing::Values(
+        // ---- input errors found as the line is read
+        Message_Case{"99 criterion code unknown", 199, kDoor, Edit::Replace, 58, "55 15 80", {58}},
+        Message_Case{"99 layer top below its bottom", 199, kDoor, Edit::Replace, 58, "1 80 15", {58}},
+        Message_Case{"99 first layer top below its bottom", 199, kDoor, Edit::Replace, 55, "1 15 0", {55}},
+        Message_Case{"99 head condition 7", 199, kDoor, Edit::Replace, 68, "3 7 40000 0 0 1", {68}},
+        Message_Case{"99 print increment 0", 199, kDoor, Edit::Replace, 36, "0", {36}},
+        Message_Case{"33 section width below zero", 133, kDoor, Edit::Replace, 45, "-24", {45}},
+        Message_Case{"55 pile increments 39", 155, kDoor, Edit::Replace, 19, "39", {19}},
+        Message_Case{"56 pile increments 501", 156, kDoor, Edit::Replace, 19, "501", {19}},
+        Message_Case{"81 iterations 29", 181, kDoor, Edit::Replace, 21, "29", {21}},
+        Message_Case{"75 deflection limit 0", 175, kDoor, Edit::Replace, 23, "0.0", {23}},
+        Message_Case{"65 tolerance too small", 165, kDoor, Edit::Replace, 25, "1.0E-21", {25}},
+        Message_Case{"66 tolerance too large", 166, kDoor, Edit::Replace, 25, "0.11", {25}},
+        Message_Case{"98 no LRFD load", 198, "data/valid_us_lrfd.txt", Edit::Replace, 38, "0", {38}},
+        Message_Case{"94 no LRFD combination", 194, "data/valid_us_lrfd.txt", Edit::Replace, 44, "0", {44}},
+        // ---- input errors found after reading, on the lines of the values
+        Message_Case{"17 no pile section", 117, "data/report_no_sections.txt", Edit::None, 0, "", {34}},
+        Message_Case{"18 profile ends above the tip", 118, kDoor, Edit::Replace, 58, "1 15 50", {58, 42}},
+        Message_Case{"28 cyclic loading of 0 cycles", 128, kDoor, Edit::Replace, 11, "Loading CYCLIC\n0", {12}},
+        Message_Case{"30 printed curve below the tip", 130, "data/valid_us_py_curves_at_depths.txt", Edit::Replace,
+                     69, "2 90", {69}},
+        Message_Case{"50 tip shear point", 150, "data/valid_si_auxiliary_sections.txt", Edit::Replace, 50,
+                     "2 0.0 50.0", {50}},
+        Message_Case{"72 LRFD factors all zero", 172, "data/valid_us_lrfd.txt", Edit::Replace, 47,
+                     "2 0 0 0 0 0 0 0 0 0 0 0 0 0 -1 0", {47}},
+        Message_Case{"8 sand friction angle zero", 108, "data/valid_soil_sand_us.txt", Edit::Replace, 45, "60 0 90",
+                     {45}},
+        Message_Case{"45 soil unit weight below zero at the ground", 145, kClay, Edit::Replace, 56, "-50 300 0.02",
+                     {56}},
+        // The larger of the two angles that make the effective slope.
+        Message_Case{"45 slope beyond the clay criteria", 145, "examples/steel_pipe_pile.txt", Edit::Replace, 66,
+                     "1e9", {66}},
+        Message_Case{"45 user curve deflection falls", 145, "data/valid_soil_user_input_us.txt", Edit::Replace, 55,
+                     "0.05 4000", {55}},
+        Message_Case{"45 y multiplier zero", 145, "data/valid_si_auxiliary_sections.txt", Edit::Replace, 56,
+                     "1 0.0 0.8 0", {56}},
+        Message_Case{"12 clay strength below zero at the bottom", 112, "data/valid_soil_soft_clay_us.txt",
+                     Edit::Replace, 49, "55 -1100 0.01", {49}},
+        Message_Case{"49 rock RQD beyond 100", 149, "data/valid_soil_weak_rock_us.txt", Edit::Replace, 49,
+                     "130 400 80000 150 0.0003", {49}},
+        Message_Case{"63 rock krm beyond its range", 163, "data/valid_soil_weak_rock_us.txt", Edit::Replace, 48,
+                     "130 300 50000 30 0.5", {48}},
+        Message_Case{"82 rock without modulus", 182, "data/valid_soil_massive_rock_us.txt", Edit::Replace, 49,
+                     "140 6000 10 0.25 50 0 0", {49}},
+        Message_Case{"85 rock Poisson ratio zero", 185, "data/valid_soil_massive_rock_us.txt", Edit::Replace, 48,
+                     "140 5000 10 0 50 1500000 0", {48}},
+        Message_Case{"86 rock Poisson ratio beyond a half", 186, "data/valid_soil_massive_rock_us.txt",
+                     Edit::Replace, 48, "140 5000 10 1e9 50 1500000 0", {48}},
+        Message_Case{"89 rock mass modulus below zero", 189, "data/valid_soil_massive_rock_us.txt", Edit::Replace,
+                     48, "140 5000 10 0.25 50 1500000 -1", {48}},
+        // ---- failed load cases: the case's line
+        Message_Case{"runtime 9 deflection limit", -500, "data/solver_deflection_limit_us.txt", Edit::None, 0, "",
+                     {47}},
+        Message_Case{"runtime 10 no convergence", 210, "data/solver_no_convergence_us.txt", Edit::None, 0, "", {47}},
+        // ---- warnings: the summary names the line
+        Message_Case{"-370 gap between layers", -370, kDoor, Edit::Replace, 58, "1 20 80", {58, 55}, "gaps"},
+        Message_Case{"-381 overlapping layers", -381, kDoor, Edit::Replace, 58, "1 10 80", {58, 55}, "overlap"},
+        Message_Case{"-3101 soil unit weight below zero", -3101, kClay, Edit::Replace, 57, "-50 500 0.02", {57},
+                     "unit weights of soil"},
+        Message_Case{"-3102 rock unit weight below its range", -3102, "examples/rock_socketed_shaft.txt",
+                     Edit::Replace, 67, "7.5 400.0 150000.0 40.0 0.0002", {67}, "unit weight of rock"},
+        Message_Case{"-380 strain given as a percent", -380, kClay, Edit::Replace, 56, "50 300 2", {56},
+                     "Input Value Outside Its Typical Range"},
+        Message_Case{"-5501 out of balance", -5501, "examples/drilled_shaft_with_casing.txt", Edit::Replace, 44,
+                     "480.0", {108}, "Solution Error 5501"},
+        Message_Case{"-354 liquefied sand below 6 m", -354, "data/valid_soil_liquefied_sand_us.txt", Edit::None, 0, "",
+                     {44}, "recommended depth"},
+        // The warnings of the p-y criteria: the property line nearer the depth.
+        Message_Case{"-302 sand friction angle beyond 48 degrees", -302, "data/valid_soil_sand_us.txt",
+                     Edit::Replace, 45, "60 50 90", {45}, "either smaller than 20 degrees or higher than 48 degrees"},
+        Message_Case{"-303 API sand friction angle beyond 48 degrees", -303, "data/valid_soil_api_sand_us.txt",
+                     Edit::Replace, 46, "58 50 60", {46}, "defined using the API sand criteria. The input value"},
+        Message_Case{"-316 weak rock krm below its range", -316, "data/valid_soil_weak_rock_us.txt", Edit::Replace,
+                     48, "130 300 50000 30 0.00001", {48}, "k_rm used by the weak rock criteria is smaller than"},
+        Message_Case{"-317 weak rock krm above its range", -317, "data/valid_soil_weak_rock_us.txt", Edit::Replace,
+                     48, "130 300 50000 30 0.001", {48}, "k_rm used by the weak rock criteria is greater than"},
+        Message_Case{"-3041 soft clay strength beyond its range", -3041, kClay, Edit::Replace, 60, "55 2000 0.01",
+                     {59, 60, 58}, "greater than 1250 psf"}),
+    [](const testing::TestParamInfo<Message_Case>& info) { return korva_test::Test_Name(info.param.what); });
+
+}  // namespace
+
+namespace {
+
+// A load case beyond the deflection limit says by how much, and names a
+// slip of units only where the numbers point to one: a head load a thousand
+// times too large (lbs for kips) moves the head several pile widths even at
+// the soil's initial stiffness; the fixture's own overload (200 kips on a
+// 24 in pipe) does not.
+TEST(Message_Lines, DeflectionLimitNamesALikelySlipOfUnitsOnlyWhenTheLoadIsFarBeyond) {
+    const std::string base = Base_Text("data/solver_deflection_limit_us.txt");
+    const korva_test::Run_Texts overload = Run_Input_Text(base);
+    EXPECT_NE(overload.report.find("          In load case 1, line 47 of the input data file,\n"
+                                   "          the pile-head deflection of "),
+              std::string::npos)
+        << overload.report;
+    EXPECT_NE(overload.report.find(" times the deflection limit of 1.0000E+00 in.\n"), std::string::npos);
+    EXPECT_EQ(overload.report.find("Likely slip"), std::string::npos);
+
+    const std::string slip = korva_test::With_Line(base, "1 1 200000.0 0.0 0.0 0", "1 1 200000000.0 0.0 0.0 0");
+    const korva_test::Run_Texts r = Run_Input_Text(slip);
+    EXPECT_EQ(r.code, -500);
+    EXPECT_NE(r.report.find("          Likely slip: the load is "), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("          in the wrong units (N for kN, lbs for kips).\n"), std::string::npos);
+    // The runtime-message file carries the same lines.
+    EXPECT_NE(r.messages.find("          Likely slip: the load is "), std::string::npos) << r.messages;
+}
+
+}  // namespace
