@@ -4,7 +4,7 @@
 //
 // The line of a message is the results' own "line" where it gives one; else
 // what the command or the report says ("INPUT:LINE:", "Line n of the input
-// data file:", "on line n of the input data file"); else the line of the
+// data file:", "line n of the input data file"); else the line of the
 // load case, layer or pile section the message names.
 const KorvaDiagnostics = (function () {
   // where: {caseLine(n), layerLine(n), sectionLine(n)} -> line (1-based) or 0.
@@ -107,7 +107,7 @@ const KorvaDiagnostics = (function () {
     let line = given(w.line);
     const first = lines.find((l) => /^First raised/.test(l)) || '';
     if (!line) {
-      const on = /on line (\d+) of the input data file/.exec(first);
+      const on = /line (\d+) of the input data file/.exec(first);
       const layer = /soil layer (\d+)/.exec(first), load = /load case (\d+)/.exec(first),
         section = /pile section (\d+)/.exec(first);
       if (on) line = +on[1];
