@@ -183,7 +183,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korva: cannot read the input from the standard input\n");
         return kHostFailure;
     }
-    if (from_stdin) names.input = stdin_name + ".txt";
     Remove_Earlier_Results(json, csv, html);
 
     // Past a file-size limit (ulimit -f) the default action of SIGXFSZ kills
@@ -197,7 +196,10 @@ int main(int argc, char** argv) {
     request.identity = Make_Run_Identity();
     if (from_stdin) {
         request.input_text = &input_text;
-        request.input_text_name = names.input;
+        request.input_text_name = stdin_name + ".txt";
+        // Its copy is gone after the run; a file of that name in the working
+        // folder is another, which the reader must not take for the input.
+        names.input = "-";
     }
     if (!Run_Staged(names, request, code, problem)) {
         std::fprintf(stderr, "korva: %s\n", problem.c_str());
