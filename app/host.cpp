@@ -17,6 +17,11 @@ bool Write_Names_File(const Run_Names& names, std::string& problem) {
 }
 
 bool Write_Names_File_In(const std::string& directory, const Run_Names& names, std::string& problem) {
+    return Write_Names_File_In(directory, names, "", problem);
+}
+
+bool Write_Names_File_In(const std::string& directory, const Run_Names& names, const std::string& identity,
+                         std::string& problem) {
     for (const std::string* name : {&names.input, &names.report, &names.plot, &names.messages}) {
         // The engine reads each name as one line of at most 256 characters.
         if (name->find('\n') != std::string::npos) {
@@ -32,7 +37,8 @@ bool Write_Names_File_In(const std::string& directory, const Run_Names& names, s
     // Through stdio: a file stream would set up the C++ locale machinery,
     // a sizeable part of what a one-run process pays besides the run.
     const std::string path = directory.empty() ? kNamesFile : directory + "/" + kNamesFile;
-    const std::string text = names.input + '\n' + names.report + '\n' + names.plot + '\n' + names.messages + '\n';
+    std::string text = names.input + '\n' + names.report + '\n' + names.plot + '\n' + names.messages + '\n';
+    if (!identity.empty()) text += identity + '\n';
     std::FILE* out = std::fopen(path.c_str(), "w");
     const bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
     const bool closed = out != nullptr && std::fclose(out) == 0;

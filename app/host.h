@@ -19,6 +19,10 @@ std::string Explain_Completion_Code(int code);
 // The host's exit status: 0 only for a normal end.
 int Exit_Status(int code);
 
+// Writes NAMES.DAT, with the run identity as a fifth line when it is given.
+bool Write_Names_File_In(const std::string& directory, const Run_Names& names, const std::string& identity,
+                         std::string& problem);
+
 // The file the engine reads its file names from, in its working directory.
 inline constexpr const char* kNamesFile = "NAMES.DAT";
 
@@ -39,4 +43,31 @@ bool Write_Names_File_In(const std::string& directory, const Run_Names& names, s
 // each other's names. The names are made absolute first; the working
 // directory is the caller's again on return. False, with the reason, when the
 // run could not be started; else `code` holds the completion code of LGO.
-bool Run_In_Private_Directory(const Run_Names& names, int decimal_mode, int& code, std::string& problem);
+//
+// What the command asks of that run beyond the names.
+struct Run_Request {
+    int decimal_mode = 1;
+    // Given to the engine as the fifth line of NAMES.DAT; each output of the
+    // run closes with it, so the results are read only from this run's files.
+    std::string identity;
+    // The input read from the standard input (korva -): written to a file of
+    // this name in the private directory for the run.
+    const std::string* input_text = nullptr;
+    std::string input_text_name;
+};
+
+// Runs the engine so. The report, plot-data and runtime-message files are
+// written under their own names in a folder made for the run beside each (so the
+// report names them as they will be), and moved to their names only when the
+// engine has returned; an interruption removes them, leaving no output half
+// written. An output that exists and cannot be written is handed to the
+// engine as it is, which refuses it.
+bool Run_Staged(const Run_Names& names, const Run_Request& request, int& code, std::string& problem);
+
+// A value no other run shares: the wall clock, the process and a count.
+std::string Make_Run_Identity();
+
+// Interruptions wait while the results files are written, so that each is
+// whole or absent.
+void Hold_Interruptions();
+void Release_Interruptions();

@@ -1,11 +1,15 @@
 // korva: runs one analysis of the engine from the command line.
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host.h"
 #include "korva/lgo.h"
+#include "output_paths.h"
 #include "results/range_warning_lines.h"
 #include "results/results.h"
 #include "results/run_messages.h"
@@ -14,8 +18,10 @@ namespace {
 
 const char* const kUsage =
     "Usage: korva INPUT [options]\n"
+    "       korva - [--name NAME] [options]\n"
     "\n"
-    "Runs the lateral pile analysis of the input file INPUT and writes the report,\n"
+    "Runs the lateral pile analysis of the input file INPUT (with -, of the input\n"
+    "read from the standard input) and writes the report,\n"
     "plot-data and runtime-message files. Prints how the run ended; when it did not\n"
     "end normally, also each error with its problem, its fix and the input line\n"
     "it names, and a line counting the warnings (on the standard error stream).\n"
@@ -25,6 +31,8 @@ const char* const kUsage =
     "  --report FILE     report file (default: INPUT without extension + .report.txt)\n"
     "  --plot FILE       plot-data file (default: ... + .plot.txt)\n"
     "  --messages FILE   runtime-message file (default: ... + .messages.txt)\n"
+    "  --name NAME       with input -: the outputs' names begin with NAME (default\n"
+    "                    stdin), in the working folder: NAME.report.txt, ...\n"
     "  --decimal-comma   write reals with a decimal comma in the report and\n"
     "                    runtime-message files (the plot-data file keeps points)\n"
     "  --json FILE       write the results as JSON, every quantity with its unit\n"
@@ -34,11 +42,19 @@ const char* const kUsage =
     "  --version         print the version of korva and stop\n"
     "  --help            show this text\n"
     "\n"
+    "Outputs are written only to regular files (or /dev/null), never onto the input\n"
+    "or onto each other; each is written whole under a name of its own and put in\n"
+    "place when complete, so an interrupted run leaves none half written. Results\n"
+    "files of an earlier run under the --json, --csv and --html names are removed\n"
+    "first, and none is written from files this run did not write.\n"
+    "\n"
     "Exit status: 0 normal end, 1 warnings, 2 a load case without solution,\n"
     "3 input error, 4 runtime error, 5 other engine failure or a run that could not\n"
-    "be started, 6 a --json, --csv or --html output could not be written, 64 bad\n"
-    "arguments (also a file name longer than the engine reads: 256 characters\n"
-    "from the root).\n";
+    "be started or its outputs not put in place, 6 a --json, --csv or --html output\n"
+    "could not be written after a run that ended with 0, 1 or 2 (after an error the\n"
+    "error's status stands), 64 bad arguments (also an output that is the input,\n"
+    "another output or no regular file, and a file name longer than the engine\n"
+    "reads: 256 characters from the root).\n";
 
 constexpr int kUsageError = 64;
 constexpr int kResultsNotWritten = 6;
@@ -49,10 +65,31 @@ int Usage_Error(const std::string& message) {
     return kUsageError;
 }
 
-korva_results::Run_Results Read_Results(const Run_Names& names, int code, int decimal_mode) {
+korva_results::Run_Results Read_Results(const Run_Names& names, int code, int decimal_mode,
+                                        const std::string& identity) {
     return korva_results::Read_Run_Results({names.input, names.report, names.plot, names.messages},
                                            {code, Explain_Completion_Code(code), Exit_Status(code)},
-                                           decimal_mode == 2 ? ',' : '.');
+                                           decimal_mode == 2 ? ',' : '.', identity);
+}
+
+// The most serious of the run's status and a results file not written: an
+// error that stopped the run outranks it.
+int Status_With_Results_Unwritten(int run_status) { return run_status >= 3 ? run_status : kResultsNotWritten; }
+
+// What `missing` says of the files of another run.
+std::string Other_Run_Files(const korva_results::Run_Results& results) {
+    std::string text;
+    for (const std::string& m : results.missing)
+        if (m.find("not written by this run") != std::string::npos) text += (text.empty() ? "" : "; ") + m;
+    return text;
+}
+
+// The input read whole from the standard input.
+bool Read_Standard_Input(std::string& text) {
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) text.append(buffer, got);
+    return std::ferror(stdin) == 0;
 }
 
 // Writes the files the options ask for; false, having said why, when one is
@@ -79,7 +116,7 @@ bool Write_Results(const korva_results::Run_Results& results, const std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string input, report, plot, messages, json, csv, html;
+    std::string input, report, plot, messages, json, csv, html, stdin_name;
     int decimal_mode = 1;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -105,6 +142,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--json" || arg == "--csv" || arg == "--html") {
             if (!value(arg == "--json" ? json : arg == "--csv" ? csv : html))
                 return Usage_Error("option " + arg + (arg == "--csv" ? " needs a directory" : " needs a file name"));
+        } else if (arg == "--name") {
+            if (!value(stdin_name)) return Usage_Error("option --name needs a name");
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Usage_Error("unknown option " + arg);
         } else if (input.empty()) {
@@ -114,14 +153,37 @@ int main(int argc, char** argv) {
         }
     }
     if (input.empty()) return Usage_Error("no input file given");
+    const bool from_stdin = input == "-";
+    if (!stdin_name.empty() && !from_stdin) return Usage_Error("option --name is for an input read with -");
+    if (from_stdin && stdin_name.empty()) stdin_name = "stdin";
+    if (from_stdin && (stdin_name.find('/') != std::string::npos || stdin_name == "." || stdin_name == ".."))
+        return Usage_Error("--name " + stdin_name + " is not a file name; the outputs go to the working folder");
 
-    Run_Names names = Derive_Run_Names(input);
+    Run_Names names = Derive_Run_Names(from_stdin ? stdin_name + ".txt" : input);
     if (!report.empty()) names.report = report;
     if (!plot.empty()) names.plot = plot;
     if (!messages.empty()) names.messages = messages;
     std::string problem;
     Run_Names absolute;
     if (!Absolute_Run_Names(names, absolute, problem)) return Usage_Error(problem);
+    struct stat input_status {};
+    if (!from_stdin && stat(input.c_str(), &input_status) == 0 && !S_ISREG(input_status.st_mode))
+        return Usage_Error("the input " + input + " is not a regular file; to read the standard input, give -");
+    std::vector<Output_Path> outputs = {
+        {report.empty() ? "the report" : "--report", names.report},
+        {plot.empty() ? "the plot-data file" : "--plot", names.plot},
+        {messages.empty() ? "the runtime-message file" : "--messages", names.messages}};
+    if (!json.empty()) outputs.push_back({"--json", json});
+    if (!html.empty()) outputs.push_back({"--html", html});
+    if (!csv.empty()) outputs.push_back({"--csv", csv, true});
+    if (!Check_Output_Paths(from_stdin ? "" : input, outputs, problem))
+        return Usage_Error(problem + "; nothing was run or written");
+    std::string input_text;
+    if (from_stdin && !Read_Standard_Input(input_text)) {
+        std::fprintf(stderr, "korva: cannot read the input from the standard input\n");
+        return kHostFailure;
+    }
+    Remove_Earlier_Results(json, csv, html);
 
     // Past a file-size limit (ulimit -f) the default action of SIGXFSZ kills
     // the process with its files cut and no word. Ignored, the write fails
@@ -129,7 +191,17 @@ int main(int argc, char** argv) {
     // says which file was not written in full.
     std::signal(SIGXFSZ, SIG_IGN);
     int code = 0;
-    if (!Run_In_Private_Directory(names, decimal_mode, code, problem)) {
+    Run_Request request;
+    request.decimal_mode = decimal_mode;
+    request.identity = Make_Run_Identity();
+    if (from_stdin) {
+        request.input_text = &input_text;
+        request.input_text_name = stdin_name + ".txt";
+        // Its copy is gone after the run; a file of that name in the working
+        // folder is another, which the reader must not take for the input.
+        names.input = "-";
+    }
+    if (!Run_Staged(names, request, code, problem)) {
         std::fprintf(stderr, "korva: %s\n", problem.c_str());
         return kHostFailure;
     }
@@ -137,13 +209,22 @@ int main(int argc, char** argv) {
     const bool tell = !quiet && code != 0;
     const bool write = !json.empty() || !csv.empty() || !html.empty();
     if (!tell && !write) return Exit_Status(code);
-    const korva_results::Run_Results results = Read_Results(names, code, decimal_mode);
+    const korva_results::Run_Results results = Read_Results(names, code, decimal_mode, request.identity);
     if (tell) {
         // The line above goes out first, whichever stream is buffered.
         std::fflush(stdout);
         std::fputs(korva_results::Range_Warning_Lines(names.report, names.input).c_str(), stderr);
         std::fputs(korva_results::Terminal_Messages(results, names.input).c_str(), stderr);
     }
-    if (write && !Write_Results(results, json, csv, html)) return kResultsNotWritten;
-    return Exit_Status(code);
+    if (!write) return Exit_Status(code);
+    // Numbers of an earlier run's file must not pass for this run's: then no
+    // results file is written at all.
+    if (results.other_run_files) {
+        std::fprintf(stderr, "korva: no --json, --csv or --html written: %s\n", Other_Run_Files(results).c_str());
+        return Status_With_Results_Unwritten(Exit_Status(code));
+    }
+    Hold_Interruptions();
+    const bool written = Write_Results(results, json, csv, html);
+    Release_Interruptions();
+    return written ? Exit_Status(code) : Status_With_Results_Unwritten(Exit_Status(code));
 }

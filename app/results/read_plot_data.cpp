@@ -110,6 +110,31 @@ void Note_What_Is_Missing(Plot_State& s) {
                             ": not read, as the plot-data file lacks the record that opens their block");
 }
 
+// Every item before a record's label is a number the engine wrote. One that
+// does not read as a finite number ("****" of a field too narrow, "NaN", a
+// damaged digit) becomes no value in the model, and is named here with its
+// line, so that an empty cell is never taken for a clean run's.
+constexpr int kUnreadableNamed = 20;
+
+void Note_Unreadable_Items(Plot_State& s, const Plot_Record& rec, std::size_t line_number, int& unreadable) {
+    const std::string_view fields = rec.fields;
+    std::size_t at = 0;
+    while (at < fields.size()) {
+        at = fields.find_first_not_of(' ', at);
+        if (at == std::string_view::npos) break;
+        std::size_t end = fields.find(' ', at);
+        if (end == std::string_view::npos) end = fields.size();
+        const std::string_view item = fields.substr(at, end - at);
+        double v = kNone;
+        if (!Parse_Real(item, '.', v) || !std::isfinite(v)) {
+            if (++unreadable <= kUnreadableNamed)
+                s.r.missing.push_back("plot-data file, line " + std::to_string(line_number) + " (record Line " +
+                                      std::string(rec.tag) + "): \"" + std::string(item) + "\" is not a number");
+        }
+        at = end;
+    }
+}
+
 }  // namespace
 
 Table Empty_Node_Table(const Unit_Names& u) {
@@ -153,9 +178,11 @@ void Read_Plot_Data(std::string_view plot_text, Run_Results& r) {
     s.depth_scale = r.units.code == 1 ? 1.0 / 12.0 : 1.0;
     const Text_Lines text = Split_Lines(plot_text);
     const std::size_t complete = text.lines.size() - (text.last_line_complete ? 0 : 1);
+    int unreadable = 0;
     for (std::size_t i = 0; i < complete; ++i) {
         Plot_Record rec;
         if (!Split_Plot_Record(text.lines[i], rec)) continue;
+        Note_Unreadable_Items(s, rec, i + 1, unreadable);
         const std::string_view tag = rec.tag;
         if (tag == "10") {
             Case_Record(s, rec);  // by far the most records
@@ -187,6 +214,9 @@ void Read_Plot_Data(std::string_view plot_text, Run_Results& r) {
             Special_Record(s, rec);
         }
     }
+    if (unreadable > kUnreadableNamed)
+        r.missing.push_back("plot-data file: " + std::to_string(unreadable - kUnreadableNamed) +
+                            " more items that are not numbers");
     if (!text.last_line_complete) r.missing.push_back("plot-data file: its last line is cut short");
     if (r.analysis_type == kNoCount && complete > 0)
         r.missing.push_back("analysis type (record Line 1): not in the plot-data file");

@@ -12,6 +12,8 @@ namespace korva_results {
 
 namespace {
 
+constexpr int kUnreadableNamed = 20;
+
 const char* const kConditionWords[5] = {"shear and moment", "shear and slope", "shear and rotational stiffness",
                                         "deflection and moment", "deflection and slope"};
 
@@ -65,16 +67,31 @@ void Merge_Report_Rows(Load_Case& c, const Text_Table& t, char decimal, Run_Resu
         return;
     }
     const double half_increment = 0.5 * std::fabs(depths[n - 1] - depths[0]) / static_cast<double>(n - 1);
+    // A cell that holds something other than a finite number becomes no value
+    // and is named, with the row's depth and the column's heading.
+    int unreadable = 0;
+    auto read_cell = [&](std::string_view row, std::size_t span, std::string_view where) {
+        const std::string_view text = Trim(Cell(row, t.spans, span));
+        const double v = Real_Or_None(text, decimal);
+        if (!text.empty() && !std::isfinite(v) && ++unreadable <= kUnreadableNamed)
+            r.missing.push_back("report, results of load case " + std::to_string(c.number) + ", " + std::string(where) +
+                                ", column " + Heading_Text(t.heading, t.spans, span) + ": \"" + std::string(text) +
+                                "\" is not a number");
+        return v;
+    };
     for (std::string_view row : t.rows) {
-        const double depth = Real_Or_None(Cell(row, t.spans, depth_cell), decimal);
+        const double depth = read_cell(row, depth_cell, "row \"" + std::string(Trim(row)) + "\"");
         if (!std::isfinite(depth)) continue;
         const auto at = std::lower_bound(depths.begin(), depths.end(), depth);
         std::size_t node = static_cast<std::size_t>(at - depths.begin());
         if (node == n || (node > 0 && depth - depths[node - 1] < depths[node] - depth)) --node;
         if (!(std::fabs(depths[node] - depth) <= half_increment)) continue;
-        for (const auto& [span, column] : cells)
-            c.nodes.columns[column].numbers[node] = Real_Or_None(Cell(row, t.spans, span), decimal);
+        const std::string where = "depth " + std::string(Trim(Cell(row, t.spans, depth_cell)));
+        for (const auto& [span, column] : cells) c.nodes.columns[column].numbers[node] = read_cell(row, span, where);
     }
+    if (unreadable > kUnreadableNamed)
+        r.missing.push_back("report, results of load case " + std::to_string(c.number) + ": " +
+                            std::to_string(unreadable - kUnreadableNamed) + " more cells that are not numbers");
 }
 
 // A count the report prints after "=", or kNoCount, noted in `missing`,
@@ -128,9 +145,11 @@ void Read_Head_Loads(const Report_Text& report, Run_Results& r) {
 }
 
 void Read_Case_Blocks(const Report_Text& report, Run_Results& r) {
+    std::vector<int> blocks;
     for (const Report_Section* s : Sections_Titled(report, "Computed Values of Pile Loading and Deflection")) {
         const int number = Last_Integer(s->title);
         if (number <= 0) continue;
+        blocks.push_back(number);
         Load_Case& c = Case_Numbered(r, number);
         std::size_t summary = s->end;
         for (std::size_t i = s->begin; i < s->end; ++i) {
@@ -148,6 +167,21 @@ void Read_Case_Blocks(const Report_Text& report, Run_Results& r) {
         if (Find_Table(report, s->begin, summary, t)) Merge_Report_Rows(c, t, report.decimal, r);
         Read_Output_Summary(c, report, summary, s->end, r);
     }
+    // A case whose output summary the report prints has its results heading
+    // above it; without the heading, what only the report holds of the case
+    // is lost, which must not pass for a table printed without those columns.
+    std::vector<int> summaries;
+    for (std::string_view line : report.text.lines)
+        if (Starts_With(line, "Output Summary for Load Case No. "))
+            summaries.push_back(Last_Integer(line.substr(0, line.find(':'))));
+    for (const Load_Case& c : r.cases)
+        if (std::find(summaries.begin(), summaries.end(), c.number) != summaries.end() &&
+            std::find(blocks.begin(), blocks.end(), c.number) == blocks.end())
+            r.missing.push_back("report: the heading of the results of load case " + std::to_string(c.number) +
+                                " (\"Computed Values of Pile Loading and Deflection ... Load Case Number " +
+                                std::to_string(c.number) +
+                                "\") is not there; its slope, soil spring, stress, distributed load, iterations and "
+                                "zero deflection points are not read");
 }
 
 void Read_LRFD_Summary(const Report_Text& report, Run_Results& r) {

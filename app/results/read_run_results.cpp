@@ -71,9 +71,45 @@ void Complete_Cases(Run_Results& r, bool have_report) {
     if (!unreached.empty() && !told) r.missing.push_back("results of load cases " + unreached + ": not written by the run");
 }
 
+// A file of another run is not read: its numbers would pass for this run's.
+// A file that closes with no identity was cut short (or written by a Korva
+// before the identity): it is read for what it holds and said to be so,
+// unless the caller knows the run's identity, which every file it wrote ends
+// with.
+bool Of_Another_Run(const char* what, const std::string& name, const std::string& text, bool identity_known,
+                    Run_Results& r) {
+    if (text.empty() || r.run_identity.empty()) return false;
+    const std::string identity = Run_Identity_Of(text);
+    if (identity == r.run_identity) return false;
+    if (identity.empty() && !identity_known) {
+        r.missing.push_back(std::string(what) + " " + name +
+                            ": it does not close with the run identity, so it may be cut short or of another run");
+        return false;
+    }
+    r.missing.push_back(std::string(what) + " " + name + ": not written by this run (" +
+                        (identity.empty() ? std::string("it closes with no run identity")
+                                          : "its run identity is " + identity) +
+                        ", this run's is " + r.run_identity + "); nothing of it is read");
+    r.other_run_files = true;
+    return true;
+}
+
 }  // namespace
 
-Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& completion, char decimal) {
+std::string Run_Identity_Of(std::string_view text) {
+    static constexpr std::string_view kMark = "Run identity: ";
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
+    const std::size_t line_start = text.find_last_of('\n', end == 0 ? 0 : end - 1);
+    std::string_view line = text.substr(line_start == std::string_view::npos ? 0 : line_start + 1,
+                                        end - (line_start == std::string_view::npos ? 0 : line_start + 1));
+    line = Trim(line);
+    if (!Starts_With(line, kMark)) return "";
+    return std::string(Trim(line.substr(kMark.size())));
+}
+
+Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& completion, char decimal,
+                             const std::string& identity) {
     Run_Results r;
     r.input_file = files.input;
     r.report_file = files.report;
@@ -82,10 +118,16 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     r.completion = completion;
 
     std::string report, plot;
-    const bool have_report = Read_Whole_File(files.report, report);
-    const bool have_plot = Read_Whole_File(files.plot, plot);
+    bool have_report = Read_Whole_File(files.report, report);
+    bool have_plot = Read_Whole_File(files.plot, plot);
     if (!have_report) r.missing.push_back("report: no file " + files.report);
     if (!have_plot) r.missing.push_back("plot-data file: no file " + files.plot);
+    r.run_identity = identity;
+    if (r.run_identity.empty() && have_report) r.run_identity = Run_Identity_Of(report);
+    if (r.run_identity.empty() && have_plot) r.run_identity = Run_Identity_Of(plot);
+    const bool known = !identity.empty();
+    if (have_report && Of_Another_Run("report", files.report, report, known, r)) have_report = false;
+    if (have_plot && Of_Another_Run("plot-data file", files.plot, plot, known, r)) have_plot = false;
 
     int code = have_plot ? Plot_Unit_Code(plot) : -1;
     if (code < 0 && have_report) code = Report_Unit_Code(report);
@@ -101,7 +143,9 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     // the report was open) may be in the runtime-message file.
     if (r.errors.empty() && completion.code >= 100) {
         std::string messages;
-        if (Read_Whole_File(files.messages, messages)) r.errors = Read_Error_Blocks(messages);
+        if (Read_Whole_File(files.messages, messages) &&
+            !Of_Another_Run("runtime-message file", files.messages, messages, !identity.empty(), r))
+            r.errors = Read_Error_Blocks(messages);
     }
     for (Error_Block& e : r.errors)
         if (e.number == kNoCount && completion.code >= 100 && completion.code <= 199) e.number = completion.code - 100;

@@ -207,6 +207,10 @@ struct Run_Results {
     std::vector<Input_Echo> input_echo;
     std::string run_date, engine_version;  // as the report states them
     std::vector<std::string> missing;
+    // The run identity the files were checked against, and whether a report,
+    // plot-data or runtime-message file of another run was left unread.
+    std::string run_identity;
+    bool other_run_files = false;
 };
 
 Unit_Names Units_For_Code(int code);

@@ -130,9 +130,9 @@ Table Messages_Table(const Run_Results& r) {
     return t;
 }
 
-// The names this writer gives its files: those of every table, and
-// "nodes_case_" with a case number.
-bool Is_Results_File_Name(const std::string& name) {
+}  // namespace
+
+bool Is_Csv_File_Name(const std::string& name) {
     static const char* const kTables[] = {"run.csv",          "messages.csv",     "soil_layers.csv", "sections.csv",
                                           "moment_curvature.csv", "cases.csv",    "summary.csv",     "py_curves.csv",
                                           "length_study.csv", "stiffness.csv",    "pushover.csv",    "buckling.csv",
@@ -148,6 +148,8 @@ bool Is_Results_File_Name(const std::string& name) {
     return true;
 }
 
+namespace {
+
 // Removes the files of an earlier run that this one did not write (the
 // nodes of case 50 after a run of three cases), so that none is taken for
 // this run's. Only regular files of this writer's own names go: anything
@@ -157,7 +159,7 @@ void Remove_Earlier_Files(const Csv_Files& files) {
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator it(files.directory, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!Is_Results_File_Name(name) ||
+        if (!Is_Csv_File_Name(name) ||
             std::find(files.names.begin(), files.names.end(), name) != files.names.end())
             continue;
         std::error_code status_error;

@@ -6,11 +6,12 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-_CLOCK_LINE = re.compile(r"Date:|Time:")
+_CLOCK_LINE = re.compile(r"Date:|Time:|^ *Run identity: ")
 
 
 def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple[int, list[str], list[str]]:
-    """Exit status, report lines without the date and time, and plot-data lines."""
+    """Exit status, report lines without the date and time, and plot-data
+    lines; neither with the run identity that closes them."""
     with tempfile.TemporaryDirectory(prefix="korva-test-") as d:
         path = Path(d) / name
         path.write_bytes(text.encode("utf-8") if isinstance(text, str) else text)
@@ -20,4 +21,5 @@ def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple
         plot = (Path(d) / f"{stem}.plot.txt").read_text(errors="replace").splitlines()
         # korva names the files from the root: the folder differs run to run.
         folder = f"{Path(d).resolve()}/"
-    return proc.returncode, [line for line in report if not _CLOCK_LINE.search(line) and line != folder], plot
+    return (proc.returncode, [line for line in report if not _CLOCK_LINE.search(line) and line != folder],
+            [line for line in plot if not _CLOCK_LINE.search(line)])

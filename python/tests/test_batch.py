@@ -45,7 +45,9 @@ def test_batch_runs_every_file_and_writes_a_summary(korva_command, tmp_path):
     alone.mkdir()
     shutil.copy(EXAMPLES / "soft_clay_pile.txt", alone)
     subprocess.run([korva_command, "soft_clay_pile.txt"], cwd=alone, capture_output=True)
-    assert (alone / "soft_clay_pile.plot.txt").read_text() == (tmp_path / "soft_clay_pile.plot.txt").read_text()
+    # Alike but for the run identity that closes each file.
+    assert (alone / "soft_clay_pile.plot.txt").read_text().split("Run identity: ")[0] == \
+        (tmp_path / "soft_clay_pile.plot.txt").read_text().split("Run identity: ")[0]
 
 
 def test_batch_puts_outputs_in_a_directory_and_refuses_clashing_names(korva_command, tmp_path):

@@ -21,8 +21,8 @@ from korva import _inprocess
 from conftest import EXAMPLES, REPO, example_files, valid_fixtures
 
 # The lines that hold the clock: the report's date and time, the run times
-# of the runtime-message file.
-_CLOCK_LINE = re.compile(r"Date:|Time:|^Runtime in |^Total runtime ")
+# of the runtime-message file; and the run identity that closes each output.
+_CLOCK_LINE = re.compile(r"Date:|Time:|^Runtime in |^Total runtime |^ *Run identity: ")
 _SUFFIXES = ("report.txt", "plot.txt", "messages.txt", "results.json")
 
 
@@ -182,7 +182,7 @@ def test_run_in_process_gives_the_results_of_the_command(korva_command):
         outside = korva.run(source, korva=korva_command)
         assert (inside.code, inside.exit_status) == (outside.code, outside.exit_status)
         assert inside.data == outside.data
-        assert inside.plot_data == outside.plot_data
+        assert _without_clock(inside.plot_data.encode()) == _without_clock(outside.plot_data.encode())
         assert _without_clock(inside.report.encode()) == _without_clock(outside.report.encode())
 
 

@@ -22,16 +22,22 @@ def test_runs_a_file_and_a_model_alike(korva_command):
     assert "Korva" in by_file.report and "Line 1" in by_file.plot_data and by_file.messages
 
 
+def _without_identity(plot_data: str) -> str:
+    """The plot-data text without the run identity that closes it, which
+    differs from run to run."""
+    return "\n".join(line for line in plot_data.split("\n") if not line.lstrip().startswith("Run identity: "))
+
+
 def test_runs_side_by_side_do_not_disturb_each_other(korva_command):
     # Each run in its own process and directory: sixteen runs of four
     # different inputs at once give what each gives alone.
     inputs = [EXAMPLES / name for name in ("soft_clay_pile.txt", "nonlinear_shaft_us.txt", "lrfd_pile.txt",
                                            "section_properties_only.txt")] * 4
-    alone = {path: korva.run(path).plot_data for path in inputs[:4]}
+    alone = {path: _without_identity(korva.run(path).plot_data) for path in inputs[:4]}
     with ThreadPoolExecutor(max_workers=8) as pool:
         together = list(pool.map(korva.run, inputs))
     for path, results in zip(inputs, together):
-        assert results.plot_data == alone[path]
+        assert _without_identity(results.plot_data) == alone[path]
 
 
 def test_an_input_error_is_returned_with_its_code(korva_command):

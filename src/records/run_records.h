@@ -41,6 +41,9 @@ struct Names_File_Data {
     std::string ReportFileName;
     std::string PlotFileName;
     std::string RuntimeFileName;
+    // The run's identity, which closes each of its three outputs: the fifth
+    // line of the names file when the host gives one, else made at opening.
+    std::string RunIdentity;
 };
 extern Names_File_Data names_file_data;
 

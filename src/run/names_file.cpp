@@ -1,5 +1,6 @@
 #include "run/names_file.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -36,6 +37,13 @@ bool Parse_Name(const std::string& line, std::string& name) {
 
 }  // namespace
 
+bool Is_Run_Identity(const std::string& text) {
+    if (text.empty() || text.size() > kLongestRunIdentity) return false;
+    for (unsigned char c : text)
+        if (!std::isalnum(c) && c != '-') return false;
+    return true;
+}
+
 bool Read_Names_File() {
     // Each call starts with no file names: a short names file is its own
     // error, not a quiet reuse of the names of an earlier call, whose outputs
@@ -43,6 +51,7 @@ bool Read_Names_File() {
     for (std::string* name : {&names_file_data.InputFileName, &names_file_data.ReportFileName,
                               &names_file_data.PlotFileName, &names_file_data.RuntimeFileName})
         name->clear();
+    names_file_data.RunIdentity.clear();
     Text_File names;
     if (!Open_For_Reading(names, kNamesFileName)) {
         Raise(2, "Contents of file NAMES.DAT is corrupted.");
@@ -75,6 +84,11 @@ bool Read_Names_File() {
         }
         *targets[k] = name;
     }
+    // A fifth line, when the host gives one, is the identity the run's outputs
+    // close with, so that the host can tell its own run's files from an
+    // earlier run's. One that is not a plain word is not taken.
+    std::string identity;
+    if (Read_Line(names, identity) && Is_Run_Identity(Trim(identity))) names_file_data.RunIdentity = Trim(identity);
     Close(names);
 
     static const char* const kBlankTexts[4] = {

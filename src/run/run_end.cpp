@@ -51,6 +51,7 @@ void Report_Output_Failure(const std::string& name) {
 // any output was not written in full.
 int Close_Run_Files(int code) {
     Flush_Report_Line();
+    Write_Run_Identity();
     Close(run_files.Input_File);
     Text_File* const outputs[3] = {&run_files.Report_File, &run_files.Plot_File, &run_files.Runtime_File};
     bool failed = false;

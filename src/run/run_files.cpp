@@ -2,6 +2,10 @@
 // output that can be opened safely is still begun afresh and told why: an
 // output left from an earlier run must not pass for this run's.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
 
 #include <cstdio>
 #include <string>
@@ -96,10 +100,38 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
                             " cannot be opened for writing. No analysis was performed.");
 }
 
+// A value that no other run shares: the wall clock in nanoseconds, the
+// process and a count of the runs in it, mixed so that runs a moment apart
+// differ in every digit.
+std::string Made_Run_Identity() {
+    static std::uint64_t runs_in_process = 0;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::uint64_t x = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    x ^= static_cast<std::uint64_t>(getpid()) << 40;
+    x += ++runs_in_process * 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    static const char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int k = 15; k >= 0; --k, x >>= 4) text[static_cast<std::size_t>(k)] = digits[x & 15];
+    return text;
+}
+
 }  // namespace
+
+void Write_Run_Identity() {
+    const std::string line = "Run identity: " + names_file_data.RunIdentity;
+    Write_Line(run_files.Report_File, line);
+    // In the plot-data file it stands where a record's label stands, so that a
+    // script that reads columns 105 on as the label sees it as one.
+    Write_Line(run_files.Plot_File, std::string(104, ' ') + line);
+    Write_Line(run_files.Runtime_File, line);
+}
 
 bool Open_Run_Files() {
     const Names_File_Data& n = names_file_data;
+    if (n.RunIdentity.empty()) names_file_data.RunIdentity = Made_Run_Identity();
     Refusal refusal;
     if (!Open_For_Reading(run_files.Input_File, n.InputFileName))
         refusal.Note(7, "The input data file " + n.InputFileName + " cannot be opened. No analysis was performed.");

@@ -10,6 +10,10 @@ namespace korva {
 void Set_Up_Run();
 // Opens the input, report, plot-data and runtime-message files.
 bool Open_Run_Files();
+// The last line of each output that is open: "Run identity: " and the run's
+// identity (in the plot-data file where a record's label stands). A report,
+// plot-data and runtime-message file of one run end with the same one.
+void Write_Run_Identity();
 // The report is begun afresh after reading; what reading wrote to it is
 // handed back so messages that did not stop the run are not lost.
 std::string Take_Report_Written_So_Far();

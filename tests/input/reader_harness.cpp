@@ -111,7 +111,8 @@ Reader_Result Read_Input_Text(const std::string& body) {
 Engine_Result Run_Engine_On(const std::string& input) {
     const fs::path dir = Fresh_Directory();
     Write_File(dir / "input.txt", input);
-    Write_File(dir / "NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nruntime.txt\n");
+    // A fixed run identity, so that the outputs of two runs compare byte for byte.
+    Write_File(dir / "NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nruntime.txt\nharness-run\n");
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     Engine_Result result;

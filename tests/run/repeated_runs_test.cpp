@@ -38,6 +38,13 @@ std::vector<std::string> Without_Clock(std::vector<std::string> lines) {
     return lines;
 }
 
+// The run identity that closes each output differs from run to run too.
+std::vector<std::string> Without_Run_Identity(std::vector<std::string> lines) {
+    for (auto& line : lines)
+        if (line.find("Run identity: ") != std::string::npos) line = "<identity>";
+    return lines;
+}
+
 // The run times are the only lines of the runtime-message file that may.
 std::vector<std::string> Without_Run_Times(std::vector<std::string> lines) {
     for (auto& line : lines)
@@ -280,8 +287,10 @@ TEST(Repeated_Runs_After, PrintedCurvesBelowAStopLayerAsInAFreshProcess) {
     ASSERT_EQ(Run_Text(input).code, 0);
     const Run_Output again = Run_Text(input);
     EXPECT_EQ(again.code, 0);
-    EXPECT_EQ(First_Difference(again.report, fresh.report), "") << "report after the same run";
-    EXPECT_EQ(First_Difference(again.plot, fresh.plot), "") << "plot after the same run";
+    EXPECT_EQ(First_Difference(Without_Run_Identity(again.report), Without_Run_Identity(fresh.report)), "")
+        << "report after the same run";
+    EXPECT_EQ(First_Difference(Without_Run_Identity(again.plot), Without_Run_Identity(fresh.plot)), "")
+        << "plot after the same run";
 }
 
 // Each unusual ending followed at once by a clean run: the clean run's files

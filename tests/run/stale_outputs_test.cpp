@@ -67,7 +67,12 @@ TEST_P(Refused_File, LeavesNoOutputOfTheRunBefore) {
     const fs::path plot = run.dir / plot_name;
     if (fs::is_regular_file(plot) && plot_name != "input.txt" && plot_name != report_name &&
         plot_name != messages_name && !fs::equivalent(plot, run.dir / report_name)) {
-        EXPECT_EQ(Read_File(plot), "") << "the plot-data file of the run before survived";
+        // Begun afresh: nothing but the line that closes it with the run
+        // identity.
+        const std::string text = Read_File(plot);
+        const std::string start = std::string(104, ' ') + "Run identity: ";
+        EXPECT_TRUE(text.rfind(start, 0) == 0 && text.find('\n') == text.size() - 1)
+            << "the plot-data file of the run before survived:\n" << text;
     }
     // The input is never written.
     if (fs::is_regular_file(run.dir / "input.txt")) {

@@ -56,11 +56,16 @@ struct Scratch_Run {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
+    static constexpr const char* kFixtureRunIdentity = "fixture-run";
     Scratch_Run(const Scratch_Run&) = delete;
     Scratch_Run& operator=(const Scratch_Run&) = delete;
 
-    // The usual names file: input.txt, report.txt, plot.txt, messages.txt.
-    void Write_Names() { Write_File(dir / "NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n"); }
+    // The usual names file: input.txt, report.txt, plot.txt, messages.txt,
+    // and a fixed run identity, so that the outputs of two runs compare
+    // byte for byte (an identity the engine makes differs from run to run).
+    void Write_Names() {
+        Write_File(dir / "NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n" + std::string(kFixtureRunIdentity) + "\n");
+    }
     void Write_Input(const std::string& text) { Write_File(dir / "input.txt", text); }
     void Copy_Input(const std::filesystem::path& from) { Write_Input(Read_File(from)); }
 

@@ -53,9 +53,11 @@ def inputs(source):
 
 def masked(text, report, folder):
     """The date of the run (from its report's "Date:" line), the folder it
-    ran in and the times it took become marks, wherever they stand."""
+    ran in, the times it took and the run identity that closes each output
+    become marks, wherever they stand."""
     date = re.search(r"^ {15}Date: {2}(.*)$", report, re.M)
     out = re.sub(r"(untime.*= *)[0-9.]+( seconds)", r"\1<time>\2", text.replace(folder, "<folder>"))
+    out = re.sub(r"(Run identity: )\S+", r"\1<identity>", out)
     if date and date.group(1).strip():
         out = out.replace(date.group(1), "<date>")
     return out

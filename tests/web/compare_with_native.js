@@ -22,11 +22,13 @@ function inputs() {
   return [...examples, ...fixtures].sort();
 }
 
-// The date of a run, from its report's "Date:" line, the folder it ran in and
-// the times it took become marks, wherever they stand.
+// The date of a run, from its report's "Date:" line, the folder it ran in,
+// the times it took and the run identity that closes each output become
+// marks, wherever they stand.
 function masked(text, report, folder) {
   const date = /^ {15}Date: {2}(.*)$/m.exec(report);
-  let out = text.split(folder).join('<folder>').replace(/(untime.*= *)[0-9.]+( seconds)/g, '$1<time>$2');
+  let out = text.split(folder).join('<folder>').replace(/(untime.*= *)[0-9.]+( seconds)/g, '$1<time>$2')
+    .replace(/(Run identity: )\S+/g, '$1<identity>');
   if (date && date[1].trim()) out = out.split(date[1]).join('<date>');
   return out;
 }
