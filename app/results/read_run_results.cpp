@@ -96,16 +96,34 @@ bool Of_Another_Run(const char* what, const std::string& name, const std::string
 
 }  // namespace
 
-std::string Run_Identity_Of(std::string_view text) {
-    static constexpr std::string_view kMark = "Run identity: ";
-    std::size_t end = text.size();
+namespace {
+
+constexpr std::string_view kIdentityMark = "Run identity: ";
+
+// Where the closing line of a file begins, blank lines after it aside.
+std::size_t Last_Line_Start(std::string_view text, std::size_t& end) {
+    end = text.size();
     while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
     const std::size_t line_start = text.find_last_of('\n', end == 0 ? 0 : end - 1);
-    std::string_view line = text.substr(line_start == std::string_view::npos ? 0 : line_start + 1,
-                                        end - (line_start == std::string_view::npos ? 0 : line_start + 1));
-    line = Trim(line);
-    if (!Starts_With(line, kMark)) return "";
-    return std::string(Trim(line.substr(kMark.size())));
+    return line_start == std::string_view::npos ? 0 : line_start + 1;
+}
+
+// A file's text without the run identity that closes it: the identity is
+// no part of the last block it follows (a warning's text, say).
+std::string_view Without_Run_Identity(std::string_view text) {
+    std::size_t end = 0;
+    const std::size_t start = Last_Line_Start(text, end);
+    return Starts_With(Trim(text.substr(start, end - start)), kIdentityMark) ? text.substr(0, start) : text;
+}
+
+}  // namespace
+
+std::string Run_Identity_Of(std::string_view text) {
+    std::size_t end = 0;
+    const std::size_t start = Last_Line_Start(text, end);
+    const std::string_view line = Trim(text.substr(start, end - start));
+    if (!Starts_With(line, kIdentityMark)) return "";
+    return std::string(Trim(line.substr(kIdentityMark.size())));
 }
 
 Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& completion, char decimal,
@@ -134,8 +152,8 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     r.units = Units_For_Code(code);
 
     if (have_plot) Read_Plot_Data(plot, r);
-    if (have_report) Read_Report(report, decimal, r);
-    if (have_report) Read_Input_Echo(report, r);
+    if (have_report) Read_Report(Without_Run_Identity(report), decimal, r);
+    if (have_report) Read_Input_Echo(Without_Run_Identity(report), r);
     Complete_Cases(r, have_report);
     r.demands = Moment_Demands(r);
 
@@ -145,7 +163,7 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
         std::string messages;
         if (Read_Whole_File(files.messages, messages) &&
             !Of_Another_Run("runtime-message file", files.messages, messages, !identity.empty(), r))
-            r.errors = Read_Error_Blocks(messages);
+            r.errors = Read_Error_Blocks(Without_Run_Identity(messages));
     }
     for (Error_Block& e : r.errors)
         if (e.number == kNoCount && completion.code >= 100 && completion.code <= 199) e.number = completion.code - 100;

@@ -151,3 +151,23 @@ TEST(ResultsIdentity, DeletedCaseHeadingIsNamedInMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The identity closes the file; it is no line of the block before it, which
+// in a run that ends on a warning is the warning summary's last entry.
+TEST(ResultsIdentity, IsNoPartOfTheLastBlockOfTheReport) {
+    korva_test::Scratch_Run scratch;
+    const fs::path seed = fs::path(KORVA_SOURCE_DIR) / "fuzz" / "seeds" / "13_massive_rock_type_5.txt";
+    korva_test::Write_File(scratch.dir / "source.txt", korva_test::Read_File(seed));
+    korva_results_test::Run_Korva(scratch, scratch.dir / "source.txt", "");
+    const Run_Results r = Read_Run_Results({(scratch.dir / "pile.txt").string(), (scratch.dir / "pile.report.txt").string(),
+                                            (scratch.dir / "pile.plot.txt").string(),
+                                            (scratch.dir / "pile.messages.txt").string()},
+                                           {182, "words", 3}, '.', "");
+    ASSERT_FALSE(r.warnings.empty());
+    for (const auto& w : r.warnings)
+        for (const std::string& line : w.lines) EXPECT_EQ(line.find("Run identity"), std::string::npos) << line;
+}
+
+}  // namespace
