@@ -98,9 +98,15 @@ Chart_Axis Unit_Axis(const Run_Results& r, const std::string& title, std::string
 extern const char* const kPageStyle;
 extern const char* const kPageScript;
 
+// `r`, or, when it holds no title, a copy in `titled` with the input's own.
+const Run_Results& With_Input_Title(const Run_Results& r, Run_Results& titled);
+
 // The parts of the page, in order.
 void Append_Run_Header(std::string& out, const Run_Results& r);
 void Append_Messages(std::string& out, const Run_Results& r);
+// The error and warning parts of the page, within its messages.
+void Append_Error_Blocks(std::string& out, const Run_Results& r);
+void Append_Warning_Blocks(std::string& out, const Run_Results& r);
 void Append_Input(std::string& out, const Run_Results& r);
 void Append_Summary(std::string& out, const Run_Results& r);
 void Append_Depth_Results(std::string& out, const Run_Results& r);

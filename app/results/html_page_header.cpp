@@ -3,7 +3,6 @@
 // the outputs lack.
 #include "results/html_page.h"
 #include "results/html_text.h"
-#include "results/run_messages.h"
 
 namespace korva_results {
 

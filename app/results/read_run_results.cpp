@@ -6,7 +6,7 @@
 
 #include "results/input_echo.h"
 #include "results/moment_demand.h"
-#include "results/results.h"
+#include "results/read_run_results.h"
 #include "results/results_reading.h"
 #include "results/text_fields.h"
 

@@ -1,44 +1,9 @@
 #pragma once
 // The results of one run for those who use them outside Korva: the model of
-// the run read from its output files, and the writers that take it.
-#include <string>
-#include <string_view>
-
+// the run read from its output files, and the writers that take it. The one
+// header a host includes; nothing of app/results includes it.
+#include "results/read_run_results.h"
 #include "results/results_model.h"
-
-namespace korva_results {
-
-struct Run_Output_Files {
-    std::string input, report, plot, messages;
-};
-
-// Reads the report and the plot-data file (and, for an error the report does
-// not hold, the runtime-message file) into one model. Missing or cut-short
-// files do not stop it; the model then lists in `missing` what it lacks.
-// `decimal` is the decimal character of the report: ',' in decimal-comma runs.
-// `identity` is that of the run whose files these should be (the host that
-// gave it to the engine knows it); empty to take the report's. A file that
-// closes with another run identity (or, when `identity` is given, with none)
-// is not read: it is named in `missing` and `other_run_files` is set. A file
-// that closes with none is otherwise read and named in `missing`.
-Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& completion, char decimal,
-                             const std::string& identity = "");
-
-// Each writer returns false and says why in `problem` when it cannot write.
-bool Write_Results_Json(const Run_Results& r, const std::string& path, std::string& problem);
-bool Write_Results_Csv(const Run_Results& r, const std::string& directory, std::string& problem);
-bool Write_Results_Html(const Run_Results& r, const std::string& path, std::string& problem);
-
-// The names the CSV writer gives its files: one per table, and
-// "nodes_case_" with a case number.
-bool Is_Csv_File_Name(const std::string& name);
-
-// The identity a run's output closes with ("Run identity: ..." on its last
-// line), or empty when it holds none.
-std::string Run_Identity_Of(std::string_view text);
-
-// The JSON text and the page itself, for the writers and for tests.
-std::string Results_Json(const Run_Results& r);
-std::string Results_Html(const Run_Results& r);
-
-}  // namespace korva_results
+#include "results/write_results_csv.h"
+#include "results/write_results_html.h"
+#include "results/write_results_json.h"

@@ -6,14 +6,12 @@
 // held as NaN and written as "no value" (JSON null, an empty CSV cell): no
 // writer invents a number. Units are named per quantity; an empty unit is a
 // count, a ratio, a code, or a run in generic units whose unit is not named.
-#include <limits>
 #include <string>
 #include <vector>
 
-namespace korva_results {
+#include "results/no_value.h"
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-constexpr int kNoCount = -1;
+namespace korva_results {
 
 struct Quantity {
     double value = kNone;

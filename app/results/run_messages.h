@@ -48,10 +48,4 @@ std::string Warning_Count_Line(const Run_Results& r);
 // title section), for a run that stopped before the report echoed them.
 std::vector<std::string> Input_Title(const std::string& input_path);
 
-// The error and warning parts of the results page.
-void Append_Error_Blocks(std::string& out, const Run_Results& r);
-void Append_Warning_Blocks(std::string& out, const Run_Results& r);
-// `r`, or, when it holds no title, a copy in `titled` with the input's own.
-const Run_Results& With_Input_Title(const Run_Results& r, Run_Results& titled);
-
 }  // namespace korva_results

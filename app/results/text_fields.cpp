@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/number_conversion.h"
+#include "results/no_value.h"
 #include "results/number_text.h"
-#include "results/results_model.h"
 
 namespace korva_results {
 

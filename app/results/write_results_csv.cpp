@@ -11,7 +11,7 @@
 
 #include "results/number_text.h"
 #include "results/output_file.h"
-#include "results/results.h"
+#include "results/write_results_csv.h"
 #include "results/utf8_text.h"
 
 namespace korva_results {

@@ -6,8 +6,7 @@
 #include "results/html_page.h"
 #include "results/html_text.h"
 #include "results/output_file.h"
-#include "results/results.h"
-#include "results/run_messages.h"
+#include "results/write_results_html.h"
 
 #ifndef KORVA_VERSION
 #define KORVA_VERSION "(version not known)"

@@ -4,7 +4,7 @@
 #include "results/json_writer.h"
 #include "results/number_text.h"
 #include "results/output_file.h"
-#include "results/results.h"
+#include "results/write_results_json.h"
 
 namespace korva_results {
 
