@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "results/results.h"
+#include "results/html_page.h"
 #include "results/results_reading.h"
 #include "results/run_messages.h"
 #include "results_test_support.h"
