@@ -10,9 +10,9 @@
 #include "host.h"
 #include "korva/lgo.h"
 #include "output_paths.h"
-#include "results/range_warning_lines.h"
+#include "results/model/run_messages.h"
+#include "results/reading/range_warning_lines.h"
 #include "results/results.h"
-#include "results/run_messages.h"
 
 namespace {
 

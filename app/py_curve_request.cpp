@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "records/input_records.h"
-#include "results/json_writer.h"
+#include "results/writers/json_writer.h"
 #include "soil/py_curve.h"
 #include "soil/sand_resistance.h"
 

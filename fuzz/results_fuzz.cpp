@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "results/results.h"
-#include "results/text_fields.h"
+#include "results/text/text_fields.h"
 #include "scratch_directory.h"
 
 namespace {

@@ -69,7 +69,7 @@ build_engine_objects "$build/obj" "$cxx" "${flags[@]}"
 "$cxx" "${flags[@]}" "$root/fuzz/results_seeds.cpp" "${objects[@]}" -o "$build/results_seeds"
 mkdir -p "$build/results_obj"
 results_objects=()
-for src in "$root"/app/results/*.cpp; do
+for src in "$root"/app/results/*/*.cpp; do
   obj="$build/results_obj/$(basename "$src" .cpp).o"
   results_objects+=("$obj")
   if [ ! -f "$obj" ] || [ -n "$(find "$root/app/results" -newer "$obj" -print -quit)" ]; then

@@ -41,7 +41,7 @@ flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY -DKORVA_VERSION="\"$ve
 # musl's mathematical functions (src/common/maths.h), as the native build has
 # them, compiled as they are written.
 cflags=(-std=gnu99 -O2 -ffp-contract=off -w)
-sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/app/results/*.cpp
+sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/app/results/*/*.cpp
          "$root/app/host.cpp" "$root/app/web/web_entry.cpp" "$root"/third_party/musl_maths/*.c)
 
 # One object per source, rebuilt when the source or a header is newer; all of

@@ -56,7 +56,7 @@ def routed(text, stem):
 
 def main():
     files = sorted([*ROOT.glob('src/**/*.h'), *ROOT.glob('src/**/*.cpp'), *ROOT.glob('src/**/*.cc'),
-                    *ROOT.glob('app/results/*.h'), *ROOT.glob('app/results/*.cpp')])
+                    *ROOT.glob('app/results/**/*.h'), *ROOT.glob('app/results/**/*.cpp')])
     for path in files:
         if path == ROOT / 'src' / 'common' / 'maths.h':
             continue

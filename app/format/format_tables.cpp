@@ -10,7 +10,7 @@
 #include "input/option_spelling.h"
 #include "input/section_text_lines.h"
 #include "run/signature.h"
-#include "results/json_writer.h"
+#include "results/writers/json_writer.h"
 
 namespace korva_format {
 

@@ -9,9 +9,9 @@
 
 #include "host.h"
 #include "korva/lgo.h"
-#include "results/range_warning_lines.h"
+#include "results/model/run_messages.h"
+#include "results/reading/range_warning_lines.h"
 #include "results/results.h"
-#include "results/run_messages.h"
 
 namespace {
 

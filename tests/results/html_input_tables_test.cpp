@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "results/html_input_tables.h"
+#include "results/page/html_input_tables.h"
 
 namespace {
 

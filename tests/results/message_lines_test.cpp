@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "results/results.h"
-#include "results/html_page.h"
-#include "results/results_reading.h"
-#include "results/run_messages.h"
+#include "results/page/html_page.h"
+#include "results/reading/results_reading.h"
+#include "results/model/run_messages.h"
 #include "results_test_support.h"
 
 namespace {

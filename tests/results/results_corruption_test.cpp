@@ -10,9 +10,9 @@
 #include <random>
 #include <sstream>
 
+#include "results/reading/results_reading.h"
 #include "results/results.h"
-#include "results/results_reading.h"
-#include "results/text_fields.h"
+#include "results/text/text_fields.h"
 #include "results_test_support.h"
 #include "test_name.h"
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "results/html_page.h"
-#include "results/moment_demand.h"
+#include "results/model/moment_demand.h"
+#include "results/page/html_page.h"
 #include "results/results.h"
 #include "results_test_support.h"
 

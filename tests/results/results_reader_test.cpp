@@ -11,9 +11,9 @@
 #include <random>
 
 #include "results/results.h"
-#include "results/number_text.h"
-#include "results/results_reading.h"
-#include "results/text_fields.h"
+#include "results/text/number_text.h"
+#include "results/reading/results_reading.h"
+#include "results/text/text_fields.h"
 #include "results_test_support.h"
 
 namespace {

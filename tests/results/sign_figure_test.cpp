@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "results/html_page.h"
+#include "results/page/html_page.h"
 
 namespace {
 

@@ -1,0 +1,329 @@
+// Warnings of the warning summary and the error blocks. Blocks are read up
+// to their end, whatever lines they hold, so that a block that later gains a
+// line (a location, a line number of the input) still reads whole.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "results/reading/read_report_parts.h"
+#include "results/reading/results_reading.h"
+
+namespace korva_results {
+
+namespace {
+
+constexpr std::string_view kWarningCount = "The following warning was reported ";
+constexpr std::string_view kOfTheInput = " of the input data file";
+constexpr std::string_view kEndsAfter = "The input data file ends after line ";
+
+bool Ends_Run_Text(std::string_view line) {
+    return Starts_With(line, "The analysis ended") || Starts_With(line, "Korva ended prematurely");
+}
+
+// "**** Input Data Error No. 29 ****", "***** Input Error No. 99 *****",
+// "  ****  Runtime Error No. 10  ****  ".
+bool Error_Title(std::string_view line, Error_Block& block) {
+    const std::size_t no = line.find("Error No.");
+    if (no == std::string_view::npos || line.find('*') == std::string_view::npos) return false;
+    const std::string_view before = line.substr(0, no);
+    if (!Contains(before, "Input") && !Contains(before, "Runtime")) return false;
+    block = {};
+    block.kind = Contains(before, "Runtime") ? "runtime" : "input";
+    std::string_view rest = Trim(line.substr(no + 9));
+    std::size_t digits = 0;
+    while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
+    block.number = Parse_Integer(rest.substr(0, digits), kNoCount);
+    block.title = std::string(Trim(line));
+    return true;
+}
+
+bool Is_Error_Title(std::string_view line) {
+    Error_Block ignored;
+    return Error_Title(line, ignored);
+}
+
+// "**** Warning - Possible Input Data Error ****" as a warning printed in
+// the report's body, where it arose.
+bool Warning_Title(std::string_view line) {
+    line = Trim(line);
+    return Starts_With(line, "*") && (Contains(line, "Warning") || Contains(line, "WARNING"));
+}
+
+int Leading_Number(std::string_view text, std::size_t& digits) {
+    int n = 0;
+    digits = 0;
+    for (; digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])); ++digits) {
+        if (n > 100'000'000) return 0;
+        n = 10 * n + (text[digits] - '0');
+    }
+    return n;
+}
+
+// How a message names a line of the input: "Line n of the input data
+// file:" with the line as read on the next line, "... is blank.", "..." with
+// the number alone, or "The input data file ends after line n.".
+enum class Location { none, echoed, blank, number_only };
+
+Location Location_Of(std::string_view line, int& number) {
+    line = Trim(line);
+    std::size_t digits = 0;
+    if (Starts_With(line, kEndsAfter)) {
+        number = Leading_Number(line.substr(kEndsAfter.size()), digits);
+        return digits > 0 && number > 0 ? Location::number_only : Location::none;
+    }
+    if (!Starts_With(line, "Line ")) return Location::none;
+    number = Leading_Number(line.substr(5), digits);
+    if (digits == 0 || number <= 0) return Location::none;
+    const std::string_view rest = line.substr(5 + digits);
+    if (!Starts_With(rest, kOfTheInput)) return Location::none;
+    const std::string_view end = rest.substr(kOfTheInput.size());
+    if (end == ":") return Location::echoed;
+    if (end == " is blank.") return Location::blank;
+    if (end == ".") return Location::number_only;
+    return Location::none;
+}
+
+// "First raised in soil layer 2, line 61 of the input data file." or
+// "First raised at line 61 of the input data file." (and the earlier ",
+// on line 61 of ..."): 61; 0 for a place without a line.
+int Place_Line(std::string_view line) {
+    line = Trim(line);
+    if (!Starts_With(line, "First raised")) return 0;
+    const std::size_t of = line.rfind(kOfTheInput);
+    if (of == std::string_view::npos) return 0;
+    std::size_t start = of;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
+    if (start == of || start < 5 || line.substr(start - 5, 5) != "line ") return 0;
+    std::size_t digits = 0;
+    return Leading_Number(line.substr(start, of - start), digits);
+}
+
+void Append_Words(std::string& text, std::string_view line) {
+    line = Trim(line);
+    if (line.empty()) return;
+    if (!text.empty()) text += ' ';
+    text.append(line);
+}
+
+void Split_Problem_And_Solution(Error_Block& b) {
+    enum { None, Problem, Solution } part = None;
+    bool echo = false;
+    for (const std::string& line : b.lines) {
+        std::string_view text = line;
+        // The input lines the block names, and each line as read, follow
+        // the fix but are no part of it.
+        if (echo) {
+            echo = false;
+            continue;
+        }
+        int number = 0;
+        if (const Location form = Location_Of(text, number); form != Location::none) {
+            echo = form == Location::echoed;
+            part = None;
+            continue;
+        }
+        if (Starts_With(text, "Problem:")) {
+            part = Problem;
+            text.remove_prefix(8);
+        } else if (Starts_With(text, "Solution:")) {
+            part = Solution;
+            text.remove_prefix(9);
+        }
+        if (part == Problem) Append_Words(b.problem, text);
+        if (part == Solution) Append_Words(b.solution, text);
+    }
+}
+
+// The lines of a message block after its title, up to two blank lines (past
+// them when the input lines it names follow), a further title, a rule or
+// the end of the run; each input line named goes into `named`. Returns the
+// index of the first line after the block.
+std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::size_t k, std::vector<std::string>& body,
+                            std::vector<Input_Line>& named) {
+    const std::size_t lines_before = body.size();
+    int blanks = 0;
+    for (; k < lines.size(); ++k) {
+        const std::string_view next = Trim_Right(lines[k]);
+        if (Ends_Run_Text(next) || Is_Error_Title(next) || Warning_Title(next)) break;
+        if (next.size() >= 20 && next.find_first_not_of('-') == std::string_view::npos) break;
+        if (next.empty()) {
+            ++blanks;
+            continue;
+        }
+        Input_Line at;
+        const Location form = Location_Of(next, at.number);
+        if (blanks >= 2 && body.size() > lines_before && form == Location::none) break;
+        blanks = 0;
+        body.emplace_back(next);
+        if (form == Location::none) continue;
+        if (form == Location::echoed && k + 1 < lines.size()) {
+            // The line as read, whatever it holds.
+            at.text = std::string(lines[++k]);
+            at.text_known = true;
+            body.emplace_back(Trim_Right(lines[k]));
+        }
+        at.text_known = at.text_known || form == Location::blank;
+        at.file_ends = Starts_With(next, kEndsAfter);
+        named.push_back(std::move(at));
+    }
+    return k;
+}
+
+// A warning printed in the report's body that names the input lines at
+// fault (the summary names the first place only).
+struct Raised_Warning {
+    std::string title;
+    std::vector<std::string> text;
+    std::vector<Input_Line> named;
+};
+
+std::vector<Raised_Warning> Raised_Warnings_Naming_Lines(const std::vector<std::string_view>& lines) {
+    std::vector<Raised_Warning> found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!Warning_Title(lines[i])) continue;
+        Raised_Warning w;
+        w.title = std::string(Trim(lines[i]));
+        std::vector<std::string> body;
+        const std::size_t end = Read_Block_Body(lines, i + 1, body, w.named);
+        i = end - 1;
+        if (w.named.empty()) continue;
+        for (const std::string& line : body) {
+            int number = 0;
+            if (Location_Of(line, number) != Location::none) break;
+            w.text.push_back(line);
+        }
+        found.push_back(std::move(w));
+    }
+    return found;
+}
+
+bool Names_Line(const std::vector<Input_Line>& named, int number) {
+    for (const Input_Line& l : named)
+        if (l.number == number) return true;
+    return false;
+}
+
+// The input lines of a summary entry first raised at `line`: those of the
+// block of the same title in the body that names it, the first place first;
+// else that line alone, as read when the report echoes it elsewhere.
+void Name_Warning_Lines(Warning_Block& w, int line, const std::vector<Raised_Warning>& raised) {
+    for (const Raised_Warning& b : raised) {
+        if (b.title != w.title || !Names_Line(b.named, line)) continue;
+        for (const Input_Line& l : b.named)
+            if (l.number == line && w.input_lines.empty()) w.input_lines.push_back(l);
+        for (const Input_Line& l : b.named)
+            if (!Names_Line(w.input_lines, l.number)) w.input_lines.push_back(l);
+        w.raised_text = b.text;
+        return;
+    }
+    Input_Line at;
+    at.number = line;
+    for (const Raised_Warning& b : raised)
+        for (const Input_Line& l : b.named)
+            if (l.number == line && l.text_known && !at.text_known) at = l;
+    w.input_lines.push_back(std::move(at));
+}
+
+}  // namespace
+
+bool Names_Input_Line(std::string_view line, bool& echoed) {
+    int number = 0;
+    const Location form = Location_Of(line, number);
+    echoed = form == Location::echoed;
+    return form != Location::none;
+}
+
+std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
+    std::vector<Error_Block> blocks;
+    const Text_Lines text = Split_Lines(source);
+    const std::vector<std::string_view>& lines = text.lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Error_Block b;
+        const std::string_view line = lines[i];
+        if (Starts_With(line, "INPUT ERROR - ")) {
+            b.kind = "input";
+            b.title = std::string(Trim(line));
+            b.problem = std::string(Trim(line.substr(14)));
+            b.lines.push_back(b.title);
+            blocks.push_back(std::move(b));
+            continue;
+        }
+        if (!Error_Title(line, b)) continue;
+        b.lines.push_back(b.title);
+        std::size_t k = i + 1;
+        // Dashes that box the title belong to it.
+        while (k < lines.size() && !Trim(lines[k]).empty() && Trim(lines[k]).find_first_not_of('-') == std::string_view::npos)
+            ++k;
+        k = Read_Block_Body(lines, k, b.lines, b.input_lines);
+        Split_Problem_And_Solution(b);
+        blocks.push_back(std::move(b));
+        i = k - 1;
+    }
+    return blocks;
+}
+
+bool Names_A_Warning(std::string_view line) {
+    for (std::string_view word : {"Warning", "WARNING", "warning"})
+        if (Contains(line, word)) return true;
+    return false;
+}
+
+void Read_Warnings(const Report_Text& report, Run_Results& r) {
+    for (const Report_Section* s : Sections_Titled(report, "Summary of Warning Messages")) {
+        Warning_Block* block = nullptr;
+        for (std::size_t i = s->begin; i < s->end; ++i) {
+            const std::string_view line = Trim_Right(report.text.lines[i]);
+            if (Ends_Run_Text(line)) break;
+            if (Starts_With(line, kWarningCount)) {
+                r.warnings.emplace_back();
+                block = &r.warnings.back();
+                block->count = Parse_Integer(line.substr(kWarningCount.size(),
+                                                         line.find(" time") - kWarningCount.size()),
+                                             kNoCount);
+                continue;
+            }
+            if (block && !Trim(line).empty()) block->lines.emplace_back(line);
+        }
+    }
+    // The title is the block's first line that names a warning, else its
+    // first line; lines added before it (where it arose) stay in the text.
+    for (Warning_Block& w : r.warnings) {
+        auto title = std::find_if(w.lines.begin(), w.lines.end(), [](const std::string& l) { return Names_A_Warning(l); });
+        if (title == w.lines.end()) title = w.lines.begin();
+        if (title == w.lines.end()) continue;
+        w.title = std::string(Trim(*title));
+        w.lines.erase(title);
+    }
+    const std::vector<Raised_Warning> raised = Raised_Warnings_Naming_Lines(report.text.lines);
+    for (Warning_Block& w : r.warnings) {
+        for (const std::string& line : w.lines) {
+            if (const int n = Place_Line(line); n > 0) {
+                Name_Warning_Lines(w, n, raised);
+                break;
+            }
+        }
+    }
+    // The completion code names the warning when the run raised one kind.
+    const int code = r.completion.code;
+    if (r.warnings.size() == 1 && code < 0 && code != -300 && code != -500) r.warnings[0].code = code;
+}
+
+void Read_PY_Curve_Layers(const Report_Text& report, Run_Results& r) {
+    std::vector<int> layers;
+    for (const Report_Section* s : Sections_Titled(report, "p-y Curves Reported for Specified Depths")) {
+        for (std::size_t i = s->begin; i < s->end; ++i) {
+            const std::string_view line = report.text.lines[i];
+            double v = kNone;
+            if (!Starts_With(line, "Soil Layer Number")) continue;
+            const int layer = Value_After_Equals(line, report.decimal, v) ? As_Count(v) : kNoCount;
+            if (layer == kNoCount) r.missing.push_back("soil layer of a p-y curve: not a count in the report");
+            layers.push_back(layer == kNoCount ? 0 : layer);
+        }
+    }
+    // One block per curve; with two curves per depth (sloping ground) the
+    // blocks cannot be told apart from here, and the layer stays unknown.
+    if (layers.size() != r.py_curves.size()) return;
+    for (std::size_t i = 0; i < layers.size(); ++i) r.py_curves[i].layer = layers[i];
+}
+
+}  // namespace korva_results
