@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "results/reading/results_reading.h"
+#include "results/text/input_line_forms.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {

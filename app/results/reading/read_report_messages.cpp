@@ -7,14 +7,13 @@
 
 #include "results/reading/read_report_parts.h"
 #include "results/reading/results_reading.h"
+#include "results/text/input_line_forms.h"
 
 namespace korva_results {
 
 namespace {
 
 constexpr std::string_view kWarningCount = "The following warning was reported ";
-constexpr std::string_view kOfTheInput = " of the input data file";
-constexpr std::string_view kEndsAfter = "The input data file ends after line ";
 
 bool Ends_Run_Text(std::string_view line) {
     return Starts_With(line, "The analysis ended") || Starts_With(line, "Korva ended prematurely");
@@ -47,40 +46,6 @@ bool Is_Error_Title(std::string_view line) {
 bool Warning_Title(std::string_view line) {
     line = Trim(line);
     return Starts_With(line, "*") && (Contains(line, "Warning") || Contains(line, "WARNING"));
-}
-
-int Leading_Number(std::string_view text, std::size_t& digits) {
-    int n = 0;
-    digits = 0;
-    for (; digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])); ++digits) {
-        if (n > 100'000'000) return 0;
-        n = 10 * n + (text[digits] - '0');
-    }
-    return n;
-}
-
-// How a message names a line of the input: "Line n of the input data
-// file:" with the line as read on the next line, "... is blank.", "..." with
-// the number alone, or "The input data file ends after line n.".
-enum class Location { none, echoed, blank, number_only };
-
-Location Location_Of(std::string_view line, int& number) {
-    line = Trim(line);
-    std::size_t digits = 0;
-    if (Starts_With(line, kEndsAfter)) {
-        number = Leading_Number(line.substr(kEndsAfter.size()), digits);
-        return digits > 0 && number > 0 ? Location::number_only : Location::none;
-    }
-    if (!Starts_With(line, "Line ")) return Location::none;
-    number = Leading_Number(line.substr(5), digits);
-    if (digits == 0 || number <= 0) return Location::none;
-    const std::string_view rest = line.substr(5 + digits);
-    if (!Starts_With(rest, kOfTheInput)) return Location::none;
-    const std::string_view end = rest.substr(kOfTheInput.size());
-    if (end == ":") return Location::echoed;
-    if (end == " is blank.") return Location::blank;
-    if (end == ".") return Location::number_only;
-    return Location::none;
 }
 
 // "First raised in soil layer 2, line 61 of the input data file." or
@@ -225,13 +190,6 @@ void Name_Warning_Lines(Warning_Block& w, int line, const std::vector<Raised_War
 }
 
 }  // namespace
-
-bool Names_Input_Line(std::string_view line, bool& echoed) {
-    int number = 0;
-    const Location form = Location_Of(line, number);
-    echoed = form == Location::echoed;
-    return form != Location::none;
-}
 
 std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
     std::vector<Error_Block> blocks;

@@ -17,9 +17,6 @@ void Read_Plot_Data(std::string_view plot_text, Run_Results& r);
 void Read_Report(std::string_view report_text, char decimal, Run_Results& r);
 // Error blocks of a report or runtime-message text, in order.
 std::vector<Error_Block> Read_Error_Blocks(std::string_view text);
-// Whether a line of a message block names an input line ("Line n of the
-// input data file:" and its kin); `echoed` when the line as read follows.
-bool Names_Input_Line(std::string_view line, bool& echoed);
 
 // The empty node table of a load case, with every column the model knows.
 Table Empty_Node_Table(const Unit_Names& u);
