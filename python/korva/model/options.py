@@ -257,7 +257,8 @@ def _check_value(r: LineReader, o: "Options", name: str) -> None:
     elif name == "max_deflection_limit":
         if (v or 0.0) <= 0.0:
             raise r.fail(f"the deflection limit is {v or 0.0:g}; it must be above zero")
-    elif name == "convergence_tolerance" and v is not None:
+    elif name == "convergence_tolerance":
+        v = v or 0.0  # a value left out of its line reads as zero
         limits = {"USCS": (1.0e-20, 0.1, "in"), "SI": (2.54e-22, 0.00254, "m")}.get(o.units)
         if limits and not limits[0] <= v <= limits[1]:
             raise r.fail(f"the convergence tolerance is {v:g}; it must be {limits[0]:g} to {limits[1]:g} "

@@ -104,7 +104,7 @@ class RebarCircle(_RebarCommon):
     bar_size: int = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
     bar_diameter: float = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of one bar")
     bar_area: float = value("area", plausible="bar_area", gt=0, doc="area of one bar")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, doc="clear cover over the bars")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True, doc="clear cover over the bars")
     cage_offset: float = value("dimension", default=0.0, doc="offset of the cage centre from the pile centre")
 
     _layout_line = _text("rebar_circle")
@@ -307,11 +307,11 @@ class StrandsAuto(Record):
     strand_type: int = value("code", integer=True, ge=0, le=5,
                              doc="0 PCI 250, 1 PCI 270, 2 PCI 300, 3 smooth 145 ksi, 4 smooth 160 ksi, 5 deformed bars")
     size: int = value("code", integer=True, ge=0, doc="size code of the strand type")
-    count: int = value("count", integer=True, ge=1, le=MAX_STRANDS, doc="number of strands")
+    count: int = value("count", integer=True, ge=1, le=MAX_STRANDS, zero_read=True, doc="number of strands")
     prestress_force: float = value("force", ge=0, doc="initial prestressing force")
     loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
                                  doc="fraction of the prestress lost")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, doc="concrete cover over the strands")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True, doc="concrete cover over the strands")
     pattern: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 ring, 1 or 2 square patterns")
 
     def _write(self, w: Writer, path: str) -> None:
@@ -405,10 +405,10 @@ class HCore(Record):
     """A steel H-section core, bent about its strong or weak axis."""
 
     axis: str = text("'strong' or 'weak'", default="strong")
-    flange_width: float = value("dimension", gt=0, doc="flange width")
+    flange_width: float = value("dimension", gt=0, zero_read=True, doc="flange width")
     depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
-    web_thickness: float = value("dimension", gt=0, doc="web thickness")
+    flange_thickness: float = value("dimension", gt=0, zero_read=True, doc="flange thickness")
+    web_thickness: float = value("dimension", gt=0, zero_read=True, doc="web thickness")
     yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
     modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
 
@@ -433,10 +433,10 @@ class AISCCore(Record):
     section_name: str = text("AISC section name, such as HP14X73", default="")
     outside_diameter: float | None = value("dimension", default=None, gt=0, doc="pipe: outside diameter")
     wall_thickness: float | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", default=None, gt=0, doc="flanged: flange width")
-    depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
+    flange_width: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: flange width")
+    depth: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: section depth")
+    flange_thickness: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: flange thickness")
+    web_thickness: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: web thickness")
     area: float = value("area", gt=0, doc="section area")
     inertia: float = value("inertia", gt=0, doc="moment of inertia")
     section_modulus: float = value("section_modulus", gt=0, doc="section modulus")

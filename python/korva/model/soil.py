@@ -166,14 +166,16 @@ class SoilLayer(Record):
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
-    fields = [("unit_weight_top", float, value("unit_weight", gt=0, doc="effective unit weight at the top")),
-              ("unit_weight_bottom", float, value("unit_weight", gt=0, doc="effective unit weight at the bottom"))]
+    fields = [("unit_weight_top", float, value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")),
+              ("unit_weight_bottom", float, value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the bottom"))]
     for item in criterion_items:
         bounds = dict(item.bounds)
         ends = [""] if item.single else ["_top", "_bottom"]
         for end in ends:
             default = dataclasses.MISSING if item.default is None else item.default
-            f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible,
+            # The engine reads a zero in any property of a layer's lines and
+            # solves (its layering correction refuses a layer that resists nothing).
+            f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible, zero_read=True,
                       doc=item.doc + {"": "", "_top": " at the top", "_bottom": " at the bottom"}[end], **bounds)
             fields.append((item.name + end, int if item.integer else float, f))
     lines = "\n".join(f"    {item.name}{'' if item.single else '_top / _bottom'}: {item.doc} [{item.kind}]"
@@ -202,8 +204,8 @@ class UserPY(SoilLayer):
     code: ClassVar[int] = 17
     engine_name: ClassVar[str] = "User p-y"
 
-    unit_weight_top: float = value("unit_weight", gt=0, doc="effective unit weight at the top")
-    unit_weight_bottom: float = value("unit_weight", gt=0, doc="effective unit weight at the bottom")
+    unit_weight_top: float = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")
+    unit_weight_bottom: float = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the bottom")
     curve_top: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the top"})
     curve_bottom: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the bottom"})
 
