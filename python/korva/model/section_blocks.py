@@ -405,10 +405,10 @@ class HCore(Record):
     """A steel H-section core, bent about its strong or weak axis."""
 
     axis: str = text("'strong' or 'weak'", default="strong")
-    flange_width: float = value("dimension", gt=0, zero_read=True, doc="flange width")
+    flange_width: float = value("dimension", gt=0, doc="flange width")
     depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", gt=0, zero_read=True, doc="flange thickness")
-    web_thickness: float = value("dimension", gt=0, zero_read=True, doc="web thickness")
+    flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
+    web_thickness: float = value("dimension", gt=0, doc="web thickness")
     yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
     modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
 
@@ -433,10 +433,10 @@ class AISCCore(Record):
     section_name: str = text("AISC section name, such as HP14X73", default="")
     outside_diameter: float | None = value("dimension", default=None, gt=0, doc="pipe: outside diameter")
     wall_thickness: float | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: flange width")
-    depth: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", default=None, gt=0, zero_read=True, doc="flanged: web thickness")
+    flange_width: float | None = value("dimension", default=None, gt=0, doc="flanged: flange width")
+    depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
+    flange_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
+    web_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
     area: float = value("area", gt=0, doc="section area")
     inertia: float = value("inertia", gt=0, doc="moment of inertia")
     section_modulus: float = value("section_modulus", gt=0, doc="section modulus")

@@ -94,7 +94,7 @@ class CasedShaft(Section):
 
     shear_capacity: float = _shear()
     diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter of the casing")
-    casing_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="wall thickness of the casing")
+    casing_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the casing")
     casing_yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the casing")
     casing_modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the casing")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
@@ -125,7 +125,7 @@ class SteelPipe(Section):
 
     shear_capacity: float = _shear()
     diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter")
-    wall_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="wall thickness")
+    wall_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness")
     yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the steel")
     modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the steel")
 
@@ -395,8 +395,8 @@ class HPile(Section):
     shear_capacity: float = _shear()
     flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
     depth: float = value("dimension", plausible="section_dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="flange thickness")
-    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="web thickness")
+    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="flange thickness")
+    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="web thickness")
     yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
     modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
 
@@ -423,15 +423,15 @@ class AISCSection(Section):
     section_name: str = text("AISC section name line", default="")
     diameter: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                    doc="pipe: outside diameter")
-    wall_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
+    wall_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
                                          doc="pipe: wall thickness")
     flange_width: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                        doc="flanged: flange width")
     depth: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                 doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
+    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
                                            doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
+    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
                                         doc="flanged: web thickness")
     area: float = value("area", gt=0, doc="section area")
     inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")

@@ -33,6 +33,7 @@ class Item:
     default: object = None  # None: the value is required
     bounds: tuple = ()  # pairs such as ("ge", 0)
     plausible: str | None = None  # key of the typical range (korva.format_tables)
+    zero_read: bool = False  # the engine reads a zero here and solves: warned of, not refused
 
 
 C = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("ge", 0),),
@@ -59,7 +60,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K_CLAY)),
     (4, "StiffClayNoFreeWater", "StfClyAW", "stiff clay without free water", (C_STIFF, E50)),
     (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k",
-     (C_STIFF, E50, K_CLAY)),
+     (dataclasses.replace(C_STIFF, zero_read=True), E50, K_CLAY)),
     (6, "Sand", "Sand    ", "sand (Reese et al., 1974)", (PHI, K_SAND)),
     (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K_SAND)),
     (8, "LiquefiedSand", "Liq Sand", "liquefied sand (Rollins et al., 2004)", ()),
@@ -80,7 +81,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
            plausible="rock_strength"),)),
     (12, "Piedmont", "Piedmont", "Piedmont residual soil",
      (Item("field_test", "code", "field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT", integer=True,
-           bounds=(("ge", 1), ("le", 4))),
+           bounds=(("ge", 1), ("le", 4)), zero_read=True),
       Item("spt_n", "blow_count", "SPT N60", default=0.0, bounds=(("ge", 0),), plausible="spt_blow_count"),
       Item("cone_resistance", "stress", "cone tip resistance qc", default=0.0, bounds=(("ge", 0),),
            plausible="cone_resistance"),
@@ -105,7 +106,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (15, "CementedSilt", "Cem Silt", "cemented silt with cohesion and friction",
      (Item("undrained_strength", "soil_stress", "cohesion c", bounds=(("gt", 0),),
            plausible="undrained_shear_strength"),
-      PHI, E50, K)),
+      dataclasses.replace(PHI, zero_read=True), E50, K)),
     (16, "ElasticSubgrade", "Elast SG", "elastic subgrade",
      (Item("subgrade_modulus", "subgrade_modulus", "elastic subgrade modulus Es", bounds=(("ge", 0),),
            plausible="subgrade_modulus"),)),
@@ -173,9 +174,8 @@ def _make_criterion(code: int, class_name: str, engine_name: str, description: s
         ends = [""] if item.single else ["_top", "_bottom"]
         for end in ends:
             default = dataclasses.MISSING if item.default is None else item.default
-            # The engine reads a zero in any property of a layer's lines and
-            # solves (its layering correction refuses a layer that resists nothing).
-            f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible, zero_read=True,
+            f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible,
+                      zero_read=item.zero_read,
                       doc=item.doc + {"": "", "_top": " at the top", "_bottom": " at the bottom"}[end], **bounds)
             fields.append((item.name + end, int if item.integer else float, f))
     lines = "\n".join(f"    {item.name}{'' if item.single else '_top / _bottom'}: {item.doc} [{item.kind}]"
