@@ -216,8 +216,8 @@ class Options(Record):
                 o.print_summary_only = word == "YES"
                 if word == "NO":
                     o.print_increment = r.integer()
-                    if o.print_increment is not None and o.print_increment < 1:
-                        raise r.fail(f"the printing increment of the node results is {o.print_increment}; "
+                    if (o.print_increment or 0) < 1:  # a value left out of its line reads as zero
+                        raise r.fail(f"the printing increment of the node results is {o.print_increment or 0}; "
                                      "it must be 1 or more")
             elif keyword == "ComputeInteraction":
                 o.compute_interaction = word == "YES"

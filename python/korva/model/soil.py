@@ -133,8 +133,12 @@ class SoilLayer(Record):
     def _layer_line(self, w: Writer, path: str) -> None:
         top = w.get(self, "top", path)
         bottom = w.get(self, "bottom", path)
-        w.require(bottom > top, join(path, "bottom"), f"must be below the top of the layer ({bottom:g} is not "
+        w.require(bottom >= top, join(path, "bottom"), f"must be below the top of the layer ({bottom:g} is not "
                   f"below {top:g} {w.unit('depth')})")
+        if bottom == top:
+            # The engine takes a layer of no thickness and solves.
+            w.warn(join(path, "bottom"), f"the layer has no thickness (its top and bottom are at {top:g} "
+                   f"{w.unit('depth')})")
         w.line(str(self.code), w.num(self, "top", path), w.num(self, "bottom", path))
 
     def _write(self, w: Writer, path: str) -> None:
@@ -255,6 +259,8 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: soil layer {k + 1} has the p-y criterion "
                                    f"code {code}, which names no criterion (1 to 17)")
+        if _z(bottom) < _z(top):
+            raise r.fail(f"soil layer {k + 1} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
         layers.append(cls._read_lines(r, _z(top), _z(bottom)))
     return layers
 
