@@ -495,11 +495,34 @@ class UserCurveSection(Section):
                 for i, p in enumerate(curve.points):
                     w.require(float(w.number(p[1], second, "")) != 0.0, join(join(join(where, "points"), i), 1),
                               "a bending stiffness of zero")
+            _check_curve_points(w, [(float(m), float(v)) for m, v in points], self.form, join(where, "points"))
             w.line(w.num(curve, "thrust", where))
             w.line(str(len(points)))
             for moment, v in points:
                 w.line(moment)
                 w.line(v)
+
+
+def _check_curve_points(w: Writer, points: list[tuple[float, float]], form: str, path: str) -> None:
+    """The engine looks a node's stiffness up between the two points whose
+    curvatures bracket its curvature, and takes the largest moment of a curve
+    as the section's capacity: it refuses a curve whose curvatures do not
+    rise, whose moment falls back, or, given as moment-curvature, a moment at
+    zero curvature or a curve that never bends."""
+    if form == "moment-ei":
+        curvatures = [m / v for m, v in points]
+    else:
+        curvatures = [v for _m, v in points]
+    for i, ((m, _v), c) in enumerate(zip(points, curvatures)):
+        where = join(path, i)
+        w.require(math.isfinite(c), where, "a curvature too large to be held (the moment over the bending stiffness)")
+        if form != "moment-ei" and c == 0.0:
+            w.require(m == 0.0, where, "a moment at zero curvature")
+            w.require(any(later != 0.0 for later in curvatures[i + 1:]), where,
+                      "zero curvature and no later point that bends")
+        if i > 0:
+            w.require(c > curvatures[i - 1], where, "a curvature that is not above that of the point before it")
+            w.require(m >= points[i - 1][0], where, "a moment below that of the point before it")
 
 
 # ---------------------------------------------------------------- reading
