@@ -203,7 +203,9 @@ class Options(Record):
             elif keyword == "ComputeEIOnly":
                 o.compute_ei_only = word == "YES"
             elif keyword == "Loading":
-                o.cycles_of_loading = r.real() if word == "CYCLIC" else None
+                # A number of cycles left out of its line reads as zero,
+                # which the engine refuses as it does any outside 2 to 5000.
+                o.cycles_of_loading = (r.real() or 0.0) if word == "CYCLIC" else None
             elif keyword in _VALUE_KEYWORDS:
                 name, kind = _VALUE_KEYWORDS[keyword]
                 setattr(o, name, r.values(kind)[0])

@@ -235,12 +235,12 @@ class UserPY(SoilLayer):
     def _read_lines(cls, r: LineReader, top: float, bottom: float) -> "UserPY":
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
-            gamma, n = r.values("ri")
+            gamma, n = r.values("ri", alone=True)  # the count of points ends its line
             args[f"unit_weight_{end}"] = _z(gamma)
             n = n or 0
-            if n > MAX_USER_PY_POINTS:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user p-y curve of {n} points "
-                                       f"(at most {MAX_USER_PY_POINTS})")
+            if not 2 <= n <= MAX_USER_PY_POINTS:
+                raise KorvaFormatError(f"{r.name}, line {r.line_number}: the user p-y curve at the {end} of the "
+                                       f"layer has {n} points (2 to {MAX_USER_PY_POINTS})")
             args[f"curve_{end}"] = [tuple(_z(v) for v in r.values("rr")) for _ in range(n)]
         return cls(**args)
 
