@@ -65,6 +65,11 @@ class RectangularConcrete(Section):
         _write_concrete(w, self.concrete, join(path, "concrete"))
         write_rebar(w, self.rebar, join(path, "rebar"))
         write_confinement(w, self.confinement, join(path, "confinement"), isinstance(self.rebar, RebarRectangle))
+        if isinstance(self.rebar, RebarRectangle) and self.confinement is not None:
+            # The confinement of a rectangle comes from its legs across the
+            # width and across the depth: the engine refuses one without them.
+            for name in ("legs_1", "legs_2"):
+                w.get(self.confinement, name, join(path, "confinement"), ge=1)
 
 
 @dataclass(kw_only=True)
