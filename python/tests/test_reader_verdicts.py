@@ -104,17 +104,24 @@ def test_the_package_reads_every_section_and_option_of_the_tables():
 # Mutations of the numbers of every data line (mutations.number_mutations):
 # nulls, repeats, an exponent where an integer is meant, denormals, integers
 # beyond 32 bits, neighbouring points swapped. The package's verdict on a
-# value is that of its reader and of validate() together.
-# The kinds on which the package gives the engine's verdict on every file;
-# the others (a null or a number too small for a double where the engine's
-# later checks refuse the zero it reads, integers beyond 32 bits in real
-# fields) are not yet held to it.
-_AGREEING_KINDS = {"a value as a repeat of one", "two values as a repeat", "an exponent for a whole number",
-                   "two neighbouring lines swapped"}
-NUMBER_PER_FILE = 6
-# Told apart on purpose for now: the engine takes a soil layer whose bottom
-# lies above its top (and solves), where validate() refuses it.
-_KNOWN_DISAGREEMENTS = {"valid_soil_weak_rock_si.txt:44:an exponent for a whole number"}
+# value is that of its reader and of validate() together, on every kind; a
+# sample of each file keeps the engine's runs few.
+NUMBER_PER_FILE = 10
+NUMBER_KINDS = {"a null value", "all values null", "a value as a repeat of one", "two values as a repeat",
+                "a value repeated over the next", "an exponent for a whole number", "a whole number beyond 32 bits",
+                "a negative whole number beyond 32 bits", "a denormal number", "a number below the smallest double",
+                "two neighbouring lines swapped"}
+# Told apart on purpose. The engine refuses the first three only once it
+# computes (its layering correction, input error 45, finds no equivalent
+# depth under a layer of unit weight 2^31; a soft clay of no strength at a
+# depth where a curve is made, input error 12), which the package does not
+# redo; it reads a ground slope of 2^31 degrees, which the package refuses.
+_KNOWN_DISAGREEMENTS = {
+    "layered_clay_sand_profile.txt:59:a whole number beyond 32 bits": "layering correction",
+    "soft_clay_pile.txt:57:a whole number beyond 32 bits": "layering correction",
+    "valid_us_special_analyses.txt:38:a null value": "soft clay strength at a curve's depth",
+    "valid_soil_liquefied_sand_us.txt:51:a whole number beyond 32 bits": "a slope the engine reads",
+}
 
 
 def value_verdict(m: Mutation) -> tuple[bool, str]:
@@ -131,22 +138,34 @@ def _number_files() -> list[Path]:
 
 @pytest.fixture(scope="module")
 def number_corpus(korva_command):
-    cases = [m for path in _number_files() for m in number_mutations(path, NUMBER_PER_FILE, kinds=_AGREEING_KINDS)]
+    cases = [m for path in _number_files() for m in number_mutations(path, NUMBER_PER_FILE)]
     with ThreadPoolExecutor(max_workers=3) as pool:
         verdicts = list(pool.map(lambda m: engine_verdict(korva_command, m), cases))
     return list(zip(cases, verdicts))
 
 
 def test_the_package_gives_the_engines_verdict_on_numbers(number_corpus):
-    assert len(number_corpus) >= 250
-    assert {m.kind for m, _v in number_corpus} == _AGREEING_KINDS
-    disagreements = []
-    for m, (engine_refuses, _line) in number_corpus:
-        package_refuses, message = value_verdict(m)
-        if package_refuses != engine_refuses and m.name not in _KNOWN_DISAGREEMENTS:
-            disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
-                                 f"{'refuses: ' + message if package_refuses else 'reads'}")
+    import warnings
+
+    assert len(number_corpus) >= 400
+    assert {m.kind for m, _v in number_corpus} == NUMBER_KINDS
+    refused = sum(1 for _m, (r, _line) in number_corpus if r)
+    assert 0.05 * len(number_corpus) < refused < 0.9 * len(number_corpus)
+    disagreements, wrong_line = [], []
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", korva.KorvaInputWarning)
+        for m, (engine_refuses, line) in number_corpus:
+            package_refuses, message = value_verdict(m)
+            if package_refuses != engine_refuses and m.name not in _KNOWN_DISAGREEMENTS:
+                disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
+                                     f"{'refuses: ' + message if package_refuses else 'reads'}")
+            elif package_refuses and engine_refuses and line is not None and f"line {line}" not in message:
+                wrong_line.append(f"{m.name}: engine names line {line}; package: {message}")
     assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:\n" + "\n".join(disagreements)
+    assert not wrong_line, "\n".join(wrong_line)
+    # The list names mutants of the sample: a change of the corpus redraws it.
+    names = {m.name for m, _v in number_corpus}
+    assert set(_KNOWN_DISAGREEMENTS) <= names
 
 
 def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():
