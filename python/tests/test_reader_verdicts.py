@@ -230,3 +230,48 @@ def test_a_slip_gets_the_engines_verdict_on_its_line(korva_command, name, path, 
         told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
         assert [w.line for w in told] == [line], told
         assert words in str(told[0]), told[0]
+
+
+# Values the engine reads or refuses, each in one place of a small input:
+# the package's reader and validate() give the same verdict, warn where the
+# engine takes a value it would not expect (the field warned of stands where
+# a refusal's line does), and name the line of a refusal of the format.
+_DATA = REPO / "tests" / "data"
+VALUE_SLIPS = [
+    ("bar reaching out of the shaft", _DATA / "valid_section_si_drilled_shaft.txt", "1 8 25.0 491.0 350.0 0.0\n",
+     "1 8 25.0 491.0 440.0 0.0\n", True, None, "bar 1 must lie inside the concrete"),
+    ("bar touching the shaft's surface", _DATA / "valid_section_si_drilled_shaft.txt",
+     "1 8 25.0 491.0 350.0 0.0\n", "1 8 25.0 491.0 437.5 0.0\n", False, None, None),
+    ("moment falling back on a user curve", _DATA / "valid_section_user_curves.txt", "2500000.0\n0.0004\n",
+     "900000.0\n0.0004\n", True, None, "a moment below that of the point before it"),
+    ("layer bottom above its top", _DATA / "valid_soil_soft_clay_us.txt", "1 15 80\n", "1 15 12\n", True, 47,
+     "bottom at 12, above its top at 15"),
+    ("layer of no thickness", _DATA / "valid_soil_soft_clay_us.txt", "1 0 15\n", "1 0 0\n", False,
+     "soil_layers[0].bottom", "no thickness"),
+    ("unit weight left out", _DATA / "valid_soil_soft_clay_us.txt", "55 600 0.01\n", "1* 600 0.01\n", False,
+     "soil_layers[1].unit_weight_top", "must be above 0"),
+]
+
+
+@pytest.mark.parametrize("name, path, old, new, refused, line, words", VALUE_SLIPS, ids=[s[0] for s in VALUE_SLIPS])
+def test_a_value_gets_the_engines_verdict(korva_command, name, path, old, new, refused, line, words):
+    import warnings
+
+    text = path.read_text(encoding="utf-8")
+    assert old in text
+    m = Mutation(path.name, 0, name, text.replace(old, new, 1))
+    engine_refuses, named = engine_verdict(korva_command, m)
+    assert engine_refuses == refused
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        package_refuses, message = value_verdict(m)
+    assert package_refuses == refused, message
+    if refused:
+        assert words in message, message
+        if named is not None:
+            assert named == line and f"line {line}" in message, (named, message)
+    elif words is not None:
+        told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
+        # A warning of validate() names the field and its line in the text
+        # validate() writes, which is not the line of the file read.
+        assert any(words in str(t) and t.field == line for t in told), told

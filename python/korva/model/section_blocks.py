@@ -311,7 +311,8 @@ class StrandsAuto(Record):
     prestress_force: float = value("force", ge=0, doc="initial prestressing force")
     loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
                                  doc="fraction of the prestress lost")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True, doc="concrete cover over the strands")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True,
+                         doc="concrete cover over the strands")
     pattern: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 ring, 1 or 2 square patterns")
 
     def _write(self, w: Writer, path: str) -> None:

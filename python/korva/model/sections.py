@@ -10,7 +10,8 @@ from typing import ClassVar
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, join, text, value
-from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarRectangle, StrandsAuto, _check_axis,
+from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
+                             _check_axis,
                              _check_flanged, _read_aisc_shape, _write_aisc_shape, read_confinement, read_core,
                              read_rebar, read_strands, write_confinement, write_rebar, write_strands)
 
@@ -64,6 +65,9 @@ class RectangularConcrete(Section):
         w.values(self, path, "depth", "width")
         _write_concrete(w, self.concrete, join(path, "concrete"))
         write_rebar(w, self.rebar, join(path, "rebar"))
+        half_width, half_depth = w.get(self, "width", path) / 2.0, w.get(self, "depth", path) / 2.0
+        _check_bars_inside(w, self.rebar, join(path, "rebar"), 2.0 * half_width,
+                           lambda x, y, r: abs(x) + r <= half_width and abs(y) + r <= half_depth)
         write_confinement(w, self.confinement, join(path, "confinement"), isinstance(self.rebar, RebarRectangle))
         if isinstance(self.rebar, RebarRectangle) and self.confinement is not None:
             # The confinement of a rectangle comes from its legs across the
@@ -90,7 +94,25 @@ class DrilledShaft(Section):
         w.values(self, path, "diameter")
         _write_concrete(w, self.concrete, join(path, "concrete"))
         write_rebar(w, self.rebar, join(path, "rebar"))
+        radius = w.get(self, "diameter", path) / 2.0
+        _check_bars_inside(w, self.rebar, join(path, "rebar"), 2.0 * radius,
+                           lambda x, y, r: math.hypot(x, y) + r <= radius)
         write_confinement(w, self.confinement, join(path, "confinement"), isinstance(self.rebar, RebarRectangle))
+
+
+def _check_bars_inside(w: Writer, rebar, path: str, size: float, inside) -> None:
+    """The engine refuses a bar placed by hand that reaches out of the
+    concrete: ``inside(x, y, bar radius)`` tells whether one lies within the
+    outline, which is held to a slack of a billionth of the section's size."""
+    if not isinstance(rebar, RebarManual):
+        return
+    offset = w.get(rebar, "cage_offset", path, required=False) or 0.0
+    slack = 1.0e-9 * size
+    for i, bar in enumerate(rebar.bars):
+        where = join(join(path, "bars"), i)
+        x, y, d = (w.get(bar, name, where) for name in ("x", "y", "diameter"))
+        w.require(inside(x, y + offset, d / 2.0 - slack), where,
+                  f"bar {i + 1} must lie inside the concrete of the section (at {x:g}, {y + offset:g})")
 
 
 @dataclass(kw_only=True)
@@ -341,7 +363,8 @@ class ElasticHPile(_AxisElastic):
     strong_axis_shape: ClassVar[int] = 4
     flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
     depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="flange thickness")
+    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True,
+                                    doc="flange thickness")
     web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:

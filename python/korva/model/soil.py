@@ -171,8 +171,10 @@ class SoilLayer(Record):
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
-    fields = [("unit_weight_top", float, value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")),
-              ("unit_weight_bottom", float, value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the bottom"))]
+    fields = [("unit_weight_top", float, value("unit_weight", gt=0, zero_read=True,
+                                               doc="effective unit weight at the top")),
+              ("unit_weight_bottom", float, value("unit_weight", gt=0, zero_read=True,
+                                                  doc="effective unit weight at the bottom"))]
     for item in criterion_items:
         bounds = dict(item.bounds)
         ends = [""] if item.single else ["_top", "_bottom"]
