@@ -104,17 +104,24 @@ def test_the_package_reads_every_section_and_option_of_the_tables():
 # Mutations of the numbers of every data line (mutations.number_mutations):
 # nulls, repeats, an exponent where an integer is meant, denormals, integers
 # beyond 32 bits, neighbouring points swapped. The package's verdict on a
-# value is that of its reader and of validate() together.
-# The kinds on which the package gives the engine's verdict on every file;
-# the others (a null or a number too small for a double where the engine's
-# later checks refuse the zero it reads, integers beyond 32 bits in real
-# fields) are not yet held to it.
-_AGREEING_KINDS = {"a value as a repeat of one", "two values as a repeat", "an exponent for a whole number",
-                   "two neighbouring lines swapped"}
-NUMBER_PER_FILE = 6
-# Told apart on purpose for now: the engine takes a soil layer whose bottom
-# lies above its top (and solves), where validate() refuses it.
-_KNOWN_DISAGREEMENTS = {"valid_soil_weak_rock_si.txt:44:an exponent for a whole number"}
+# value is that of its reader and of validate() together, on every kind; a
+# sample of each file keeps the engine's runs few.
+NUMBER_PER_FILE = 10
+NUMBER_KINDS = {"a null value", "all values null", "a value as a repeat of one", "two values as a repeat",
+                "a value repeated over the next", "an exponent for a whole number", "a whole number beyond 32 bits",
+                "a negative whole number beyond 32 bits", "a denormal number", "a number below the smallest double",
+                "two neighbouring lines swapped"}
+# Told apart on purpose. The engine refuses the first three only once it
+# computes (its layering correction, input error 45, finds no equivalent
+# depth under a layer of unit weight 2^31; a soft clay of no strength at a
+# depth where a curve is made, input error 12), which the package does not
+# redo; it reads a ground slope of 2^31 degrees, which the package refuses.
+_KNOWN_DISAGREEMENTS = {
+    "layered_clay_sand_profile.txt:59:a whole number beyond 32 bits": "layering correction",
+    "soft_clay_pile.txt:57:a whole number beyond 32 bits": "layering correction",
+    "valid_us_special_analyses.txt:38:a null value": "soft clay strength at a curve's depth",
+    "valid_soil_liquefied_sand_us.txt:51:a whole number beyond 32 bits": "a slope the engine reads",
+}
 
 
 def value_verdict(m: Mutation) -> tuple[bool, str]:
@@ -131,22 +138,34 @@ def _number_files() -> list[Path]:
 
 @pytest.fixture(scope="module")
 def number_corpus(korva_command):
-    cases = [m for path in _number_files() for m in number_mutations(path, NUMBER_PER_FILE, kinds=_AGREEING_KINDS)]
+    cases = [m for path in _number_files() for m in number_mutations(path, NUMBER_PER_FILE)]
     with ThreadPoolExecutor(max_workers=3) as pool:
         verdicts = list(pool.map(lambda m: engine_verdict(korva_command, m), cases))
     return list(zip(cases, verdicts))
 
 
 def test_the_package_gives_the_engines_verdict_on_numbers(number_corpus):
-    assert len(number_corpus) >= 250
-    assert {m.kind for m, _v in number_corpus} == _AGREEING_KINDS
-    disagreements = []
-    for m, (engine_refuses, _line) in number_corpus:
-        package_refuses, message = value_verdict(m)
-        if package_refuses != engine_refuses and m.name not in _KNOWN_DISAGREEMENTS:
-            disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
-                                 f"{'refuses: ' + message if package_refuses else 'reads'}")
+    import warnings
+
+    assert len(number_corpus) >= 400
+    assert {m.kind for m, _v in number_corpus} == NUMBER_KINDS
+    refused = sum(1 for _m, (r, _line) in number_corpus if r)
+    assert 0.05 * len(number_corpus) < refused < 0.9 * len(number_corpus)
+    disagreements, wrong_line = [], []
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", korva.KorvaInputWarning)
+        for m, (engine_refuses, line) in number_corpus:
+            package_refuses, message = value_verdict(m)
+            if package_refuses != engine_refuses and m.name not in _KNOWN_DISAGREEMENTS:
+                disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
+                                     f"{'refuses: ' + message if package_refuses else 'reads'}")
+            elif package_refuses and engine_refuses and line is not None and f"line {line}" not in message:
+                wrong_line.append(f"{m.name}: engine names line {line}; package: {message}")
     assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:\n" + "\n".join(disagreements)
+    assert not wrong_line, "\n".join(wrong_line)
+    # The list names mutants of the sample: a change of the corpus redraws it.
+    names = {m.name for m, _v in number_corpus}
+    assert set(_KNOWN_DISAGREEMENTS) <= names
 
 
 def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():
@@ -211,3 +230,48 @@ def test_a_slip_gets_the_engines_verdict_on_its_line(korva_command, name, path, 
         told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
         assert [w.line for w in told] == [line], told
         assert words in str(told[0]), told[0]
+
+
+# Values the engine reads or refuses, each in one place of a small input:
+# the package's reader and validate() give the same verdict, warn where the
+# engine takes a value it would not expect (the field warned of stands where
+# a refusal's line does), and name the line of a refusal of the format.
+_DATA = REPO / "tests" / "data"
+VALUE_SLIPS = [
+    ("bar reaching out of the shaft", _DATA / "valid_section_si_drilled_shaft.txt", "1 8 25.0 491.0 350.0 0.0\n",
+     "1 8 25.0 491.0 440.0 0.0\n", True, None, "bar 1 must lie inside the concrete"),
+    ("bar touching the shaft's surface", _DATA / "valid_section_si_drilled_shaft.txt",
+     "1 8 25.0 491.0 350.0 0.0\n", "1 8 25.0 491.0 437.5 0.0\n", False, None, None),
+    ("moment falling back on a user curve", _DATA / "valid_section_user_curves.txt", "2500000.0\n0.0004\n",
+     "900000.0\n0.0004\n", True, None, "a moment below that of the point before it"),
+    ("layer bottom above its top", _DATA / "valid_soil_soft_clay_us.txt", "1 15 80\n", "1 15 12\n", True, 47,
+     "bottom at 12, above its top at 15"),
+    ("layer of no thickness", _DATA / "valid_soil_soft_clay_us.txt", "1 0 15\n", "1 0 0\n", False,
+     "soil_layers[0].bottom", "no thickness"),
+    ("unit weight left out", _DATA / "valid_soil_soft_clay_us.txt", "55 600 0.01\n", "1* 600 0.01\n", False,
+     "soil_layers[1].unit_weight_top", "must be above 0"),
+]
+
+
+@pytest.mark.parametrize("name, path, old, new, refused, line, words", VALUE_SLIPS, ids=[s[0] for s in VALUE_SLIPS])
+def test_a_value_gets_the_engines_verdict(korva_command, name, path, old, new, refused, line, words):
+    import warnings
+
+    text = path.read_text(encoding="utf-8")
+    assert old in text
+    m = Mutation(path.name, 0, name, text.replace(old, new, 1))
+    engine_refuses, named = engine_verdict(korva_command, m)
+    assert engine_refuses == refused
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        package_refuses, message = value_verdict(m)
+    assert package_refuses == refused, message
+    if refused:
+        assert words in message, message
+        if named is not None:
+            assert named == line and f"line {line}" in message, (named, message)
+    elif words is not None:
+        told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
+        # A warning of validate() names the field and its line in the text
+        # validate() writes, which is not the line of the file read.
+        assert any(words in str(t) and t.field == line for t in told), told

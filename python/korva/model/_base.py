@@ -18,14 +18,17 @@ from ..units import KINDS, UnitError, as_quantity, convert, unit_of
 
 def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,
           lt: float | None = None, le: float | None = None, integer: bool = False, doc: str = "",
-          plausible: str | None = None):
+          plausible: str | None = None, zero_read: bool = False):
     """A numeric field: its kind of unit (see korva.units.KINDS), its limits,
     whether it is an integer, a short description, and the key of its typical
-    range (korva.format_tables.plausible_ranges), warned of when left."""
+    range (korva.format_tables.plausible_ranges), warned of when left.
+    ``zero_read``: the engine reads a zero there and solves (a value left
+    out of its line reads as zero), so a zero outside the limits is warned
+    of, not refused."""
     assert kind in KINDS, kind
     assert plausible is None or plausible in plausible_range_keys(), plausible
     metadata = {"kind": kind, "gt": gt, "ge": ge, "lt": lt, "le": le, "integer": integer, "doc": doc,
-                "plausible": plausible}
+                "plausible": plausible, "zero_read": zero_read}
     if default is MISSING:
         return field(metadata=metadata)
     return field(default=default, metadata=metadata)
@@ -123,7 +126,10 @@ class Writer:
         number = self._number(raw, kind, where, meta.get("integer", False))
         bounds = {k: meta.get(k) for k in ("gt", "ge", "lt", "le")}
         bounds.update(limits)
-        self._check_bounds(number, bounds, where, kind)
+        if number == 0 and meta.get("zero_read"):
+            self._warn_of_zero(number, bounds, where, kind)
+        else:
+            self._check_bounds(number, bounds, where, kind)
         self.check_plausible(number, meta.get("plausible"), where)
         return number
 
@@ -156,6 +162,12 @@ class Writer:
         if abs(number) > LARGEST_MAGNITUDE:
             raise self.fail(where, f"{number!r} is larger in magnitude than any quantity of a pile analysis")
         return number
+
+    def _warn_of_zero(self, number: float, bounds: dict, where: str, kind: str) -> None:
+        try:
+            self._check_bounds(number, bounds, where, kind)
+        except KorvaInputError as e:
+            self.warn(where, f"{e.problem}; the engine takes it, but check the value")
 
     def _check_bounds(self, number: float, bounds: dict, where: str, kind: str) -> None:
         unit = self.unit(kind)

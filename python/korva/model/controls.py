@@ -86,11 +86,13 @@ class StiffnessMatrix(Record):
 
     method: int = value("code", default=0, integer=True, ge=0, le=2,
                         doc="0 the loads of load case 1, 1 its largest displacements, 2 the given ones")
-    points: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, doc="number of points")
+    points: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
+                        doc="number of points")
     distribution: int = value("code", default=0, integer=True, ge=0, le=1, doc="0 logarithmic, 1 arithmetic")
     max_deflection: float | None = value("deflection", default=None, gt=0,
                                          doc="method 2: largest pile-head deflection")
-    max_rotation: float | None = value("rotation", default=None, gt=0, doc="method 2: largest pile-head rotation")
+    max_rotation: float | None = value("rotation", default=None, gt=0, zero_read=True,
+                                       doc="method 2: largest pile-head rotation")
 
     def _write(self, w: Writer, path: str) -> None:
         w.line("FOUNDATION STIFFNESS")
@@ -115,7 +117,7 @@ class Pushover(Record):
     fixity: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 free head, 1 fixed head, 2 both")
     distribution: int = value("code", default=1, integer=True, ge=0, le=2,
                               doc="0 logarithmic, 1 arithmetic, 2 the listed deflections")
-    points: int | None = value("count", default=None, integer=True, ge=1, le=MAX_SPECIAL_STEPS,
+    points: int | None = value("count", default=None, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
                                doc="distributions 0 and 1: number of deflections")
     max_deflection: float | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: largest")
     min_deflection: float | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: smallest")
@@ -163,7 +165,8 @@ class Buckling(Record):
 
     fixity: int = value("code", default=0, integer=True, ge=0, le=2,
                         doc="0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness")
-    loads: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, doc="number of axial loads")
+    loads: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
+                       doc="number of axial loads")
     shear: float = value("force", default=0.0, doc="pile-head shear")
     moment: float = value("moment", default=0.0, doc="pile-head moment")
     slope: float = value("rotation", default=0.0, doc="pile-head slope")

@@ -203,7 +203,9 @@ class Options(Record):
             elif keyword == "ComputeEIOnly":
                 o.compute_ei_only = word == "YES"
             elif keyword == "Loading":
-                o.cycles_of_loading = r.real() if word == "CYCLIC" else None
+                # A number of cycles left out of its line reads as zero,
+                # which the engine refuses as it does any outside 2 to 5000.
+                o.cycles_of_loading = (r.real() or 0.0) if word == "CYCLIC" else None
             elif keyword in _VALUE_KEYWORDS:
                 name, kind = _VALUE_KEYWORDS[keyword]
                 setattr(o, name, r.values(kind)[0])
@@ -216,8 +218,8 @@ class Options(Record):
                 o.print_summary_only = word == "YES"
                 if word == "NO":
                     o.print_increment = r.integer()
-                    if o.print_increment is not None and o.print_increment < 1:
-                        raise r.fail(f"the printing increment of the node results is {o.print_increment}; "
+                    if (o.print_increment or 0) < 1:  # a value left out of its line reads as zero
+                        raise r.fail(f"the printing increment of the node results is {o.print_increment or 0}; "
                                      "it must be 1 or more")
             elif keyword == "ComputeInteraction":
                 o.compute_interaction = word == "YES"
@@ -257,7 +259,8 @@ def _check_value(r: LineReader, o: "Options", name: str) -> None:
     elif name == "max_deflection_limit":
         if (v or 0.0) <= 0.0:
             raise r.fail(f"the deflection limit is {v or 0.0:g}; it must be above zero")
-    elif name == "convergence_tolerance" and v is not None:
+    elif name == "convergence_tolerance":
+        v = v or 0.0  # a value left out of its line reads as zero
         limits = {"USCS": (1.0e-20, 0.1, "in"), "SI": (2.54e-22, 0.00254, "m")}.get(o.units)
         if limits and not limits[0] <= v <= limits[1]:
             raise r.fail(f"the convergence tolerance is {v:g}; it must be {limits[0]:g} to {limits[1]:g} "

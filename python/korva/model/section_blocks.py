@@ -104,7 +104,7 @@ class RebarCircle(_RebarCommon):
     bar_size: int = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
     bar_diameter: float = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of one bar")
     bar_area: float = value("area", plausible="bar_area", gt=0, doc="area of one bar")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, doc="clear cover over the bars")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True, doc="clear cover over the bars")
     cage_offset: float = value("dimension", default=0.0, doc="offset of the cage centre from the pile centre")
 
     _layout_line = _text("rebar_circle")
@@ -307,11 +307,12 @@ class StrandsAuto(Record):
     strand_type: int = value("code", integer=True, ge=0, le=5,
                              doc="0 PCI 250, 1 PCI 270, 2 PCI 300, 3 smooth 145 ksi, 4 smooth 160 ksi, 5 deformed bars")
     size: int = value("code", integer=True, ge=0, doc="size code of the strand type")
-    count: int = value("count", integer=True, ge=1, le=MAX_STRANDS, doc="number of strands")
+    count: int = value("count", integer=True, ge=1, le=MAX_STRANDS, zero_read=True, doc="number of strands")
     prestress_force: float = value("force", ge=0, doc="initial prestressing force")
     loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
                                  doc="fraction of the prestress lost")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, doc="concrete cover over the strands")
+    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True,
+                         doc="concrete cover over the strands")
     pattern: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 ring, 1 or 2 square patterns")
 
     def _write(self, w: Writer, path: str) -> None:

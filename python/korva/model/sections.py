@@ -10,7 +10,8 @@ from typing import ClassVar
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ._base import Record, Writer, check_list, join, text, value
-from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarRectangle, StrandsAuto, _check_axis,
+from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
+                             _check_axis,
                              _check_flanged, _read_aisc_shape, _write_aisc_shape, read_confinement, read_core,
                              read_rebar, read_strands, write_confinement, write_rebar, write_strands)
 
@@ -64,7 +65,15 @@ class RectangularConcrete(Section):
         w.values(self, path, "depth", "width")
         _write_concrete(w, self.concrete, join(path, "concrete"))
         write_rebar(w, self.rebar, join(path, "rebar"))
+        half_width, half_depth = w.get(self, "width", path) / 2.0, w.get(self, "depth", path) / 2.0
+        _check_bars_inside(w, self.rebar, join(path, "rebar"), 2.0 * half_width,
+                           lambda x, y, r: abs(x) + r <= half_width and abs(y) + r <= half_depth)
         write_confinement(w, self.confinement, join(path, "confinement"), isinstance(self.rebar, RebarRectangle))
+        if isinstance(self.rebar, RebarRectangle) and self.confinement is not None:
+            # The confinement of a rectangle comes from its legs across the
+            # width and across the depth: the engine refuses one without them.
+            for name in ("legs_1", "legs_2"):
+                w.get(self.confinement, name, join(path, "confinement"), ge=1)
 
 
 @dataclass(kw_only=True)
@@ -85,7 +94,25 @@ class DrilledShaft(Section):
         w.values(self, path, "diameter")
         _write_concrete(w, self.concrete, join(path, "concrete"))
         write_rebar(w, self.rebar, join(path, "rebar"))
+        radius = w.get(self, "diameter", path) / 2.0
+        _check_bars_inside(w, self.rebar, join(path, "rebar"), 2.0 * radius,
+                           lambda x, y, r: math.hypot(x, y) + r <= radius)
         write_confinement(w, self.confinement, join(path, "confinement"), isinstance(self.rebar, RebarRectangle))
+
+
+def _check_bars_inside(w: Writer, rebar, path: str, size: float, inside) -> None:
+    """The engine refuses a bar placed by hand that reaches out of the
+    concrete: ``inside(x, y, bar radius)`` tells whether one lies within the
+    outline, which is held to a slack of a billionth of the section's size."""
+    if not isinstance(rebar, RebarManual):
+        return
+    offset = w.get(rebar, "cage_offset", path, required=False) or 0.0
+    slack = 1.0e-9 * size
+    for i, bar in enumerate(rebar.bars):
+        where = join(join(path, "bars"), i)
+        x, y, d = (w.get(bar, name, where) for name in ("x", "y", "diameter"))
+        w.require(inside(x, y + offset, d / 2.0 - slack), where,
+                  f"bar {i + 1} must lie inside the concrete of the section (at {x:g}, {y + offset:g})")
 
 
 @dataclass(kw_only=True)
@@ -336,8 +363,9 @@ class ElasticHPile(_AxisElastic):
     strong_axis_shape: ClassVar[int] = 4
     flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
     depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="flange thickness")
-    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="web thickness")
+    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True,
+                                    doc="flange thickness")
+    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
@@ -375,9 +403,9 @@ class ElasticAISC(_AxisElastic):
     flange_width: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                        doc="flanged: flange width")
     depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
                                            doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
                                         doc="flanged: web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
@@ -495,11 +523,34 @@ class UserCurveSection(Section):
                 for i, p in enumerate(curve.points):
                     w.require(float(w.number(p[1], second, "")) != 0.0, join(join(join(where, "points"), i), 1),
                               "a bending stiffness of zero")
+            _check_curve_points(w, [(float(m), float(v)) for m, v in points], self.form, join(where, "points"))
             w.line(w.num(curve, "thrust", where))
             w.line(str(len(points)))
             for moment, v in points:
                 w.line(moment)
                 w.line(v)
+
+
+def _check_curve_points(w: Writer, points: list[tuple[float, float]], form: str, path: str) -> None:
+    """The engine looks a node's stiffness up between the two points whose
+    curvatures bracket its curvature, and takes the largest moment of a curve
+    as the section's capacity: it refuses a curve whose curvatures do not
+    rise, whose moment falls back, or, given as moment-curvature, a moment at
+    zero curvature or a curve that never bends."""
+    if form == "moment-ei":
+        curvatures = [m / v for m, v in points]
+    else:
+        curvatures = [v for _m, v in points]
+    for i, ((m, _v), c) in enumerate(zip(points, curvatures)):
+        where = join(path, i)
+        w.require(math.isfinite(c), where, "a curvature too large to be held (the moment over the bending stiffness)")
+        if form != "moment-ei" and c == 0.0:
+            w.require(m == 0.0, where, "a moment at zero curvature")
+            w.require(any(later != 0.0 for later in curvatures[i + 1:]), where,
+                      "zero curvature and no later point that bends")
+        if i > 0:
+            w.require(c > curvatures[i - 1], where, "a curvature that is not above that of the point before it")
+            w.require(m >= points[i - 1][0], where, "a moment below that of the point before it")
 
 
 # ---------------------------------------------------------------- reading

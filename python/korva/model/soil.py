@@ -33,6 +33,7 @@ class Item:
     default: object = None  # None: the value is required
     bounds: tuple = ()  # pairs such as ("ge", 0)
     plausible: str | None = None  # key of the typical range (korva.format_tables)
+    zero_read: bool = False  # the engine reads a zero here and solves: warned of, not refused
 
 
 C = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("ge", 0),),
@@ -59,7 +60,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K_CLAY)),
     (4, "StiffClayNoFreeWater", "StfClyAW", "stiff clay without free water", (C_STIFF, E50)),
     (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k",
-     (C_STIFF, E50, K_CLAY)),
+     (dataclasses.replace(C_STIFF, zero_read=True), E50, K_CLAY)),
     (6, "Sand", "Sand    ", "sand (Reese et al., 1974)", (PHI, K_SAND)),
     (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K_SAND)),
     (8, "LiquefiedSand", "Liq Sand", "liquefied sand (Rollins et al., 2004)", ()),
@@ -80,7 +81,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
            plausible="rock_strength"),)),
     (12, "Piedmont", "Piedmont", "Piedmont residual soil",
      (Item("field_test", "code", "field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT", integer=True,
-           bounds=(("ge", 1), ("le", 4))),
+           bounds=(("ge", 1), ("le", 4)), zero_read=True),
       Item("spt_n", "blow_count", "SPT N60", default=0.0, bounds=(("ge", 0),), plausible="spt_blow_count"),
       Item("cone_resistance", "stress", "cone tip resistance qc", default=0.0, bounds=(("ge", 0),),
            plausible="cone_resistance"),
@@ -105,7 +106,7 @@ CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
     (15, "CementedSilt", "Cem Silt", "cemented silt with cohesion and friction",
      (Item("undrained_strength", "soil_stress", "cohesion c", bounds=(("gt", 0),),
            plausible="undrained_shear_strength"),
-      PHI, E50, K)),
+      dataclasses.replace(PHI, zero_read=True), E50, K)),
     (16, "ElasticSubgrade", "Elast SG", "elastic subgrade",
      (Item("subgrade_modulus", "subgrade_modulus", "elastic subgrade modulus Es", bounds=(("ge", 0),),
            plausible="subgrade_modulus"),)),
@@ -132,8 +133,12 @@ class SoilLayer(Record):
     def _layer_line(self, w: Writer, path: str) -> None:
         top = w.get(self, "top", path)
         bottom = w.get(self, "bottom", path)
-        w.require(bottom > top, join(path, "bottom"), f"must be below the top of the layer ({bottom:g} is not "
+        w.require(bottom >= top, join(path, "bottom"), f"must be below the top of the layer ({bottom:g} is not "
                   f"below {top:g} {w.unit('depth')})")
+        if bottom == top:
+            # The engine takes a layer of no thickness and solves.
+            w.warn(join(path, "bottom"), f"the layer has no thickness (its top and bottom are at {top:g} "
+                   f"{w.unit('depth')})")
         w.line(str(self.code), w.num(self, "top", path), w.num(self, "bottom", path))
 
     def _write(self, w: Writer, path: str) -> None:
@@ -166,14 +171,17 @@ class SoilLayer(Record):
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
-    fields = [("unit_weight_top", float, value("unit_weight", gt=0, doc="effective unit weight at the top")),
-              ("unit_weight_bottom", float, value("unit_weight", gt=0, doc="effective unit weight at the bottom"))]
+    fields = [("unit_weight_top", float, value("unit_weight", gt=0, zero_read=True,
+                                               doc="effective unit weight at the top")),
+              ("unit_weight_bottom", float, value("unit_weight", gt=0, zero_read=True,
+                                                  doc="effective unit weight at the bottom"))]
     for item in criterion_items:
         bounds = dict(item.bounds)
         ends = [""] if item.single else ["_top", "_bottom"]
         for end in ends:
             default = dataclasses.MISSING if item.default is None else item.default
             f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible,
+                      zero_read=item.zero_read,
                       doc=item.doc + {"": "", "_top": " at the top", "_bottom": " at the bottom"}[end], **bounds)
             fields.append((item.name + end, int if item.integer else float, f))
     lines = "\n".join(f"    {item.name}{'' if item.single else '_top / _bottom'}: {item.doc} [{item.kind}]"
@@ -202,8 +210,8 @@ class UserPY(SoilLayer):
     code: ClassVar[int] = 17
     engine_name: ClassVar[str] = "User p-y"
 
-    unit_weight_top: float = value("unit_weight", gt=0, doc="effective unit weight at the top")
-    unit_weight_bottom: float = value("unit_weight", gt=0, doc="effective unit weight at the bottom")
+    unit_weight_top: float = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")
+    unit_weight_bottom: float = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the bottom")
     curve_top: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the top"})
     curve_bottom: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the bottom"})
 
@@ -229,12 +237,12 @@ class UserPY(SoilLayer):
     def _read_lines(cls, r: LineReader, top: float, bottom: float) -> "UserPY":
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
-            gamma, n = r.values("ri")
+            gamma, n = r.values("ri", alone=True)  # the count of points ends its line
             args[f"unit_weight_{end}"] = _z(gamma)
             n = n or 0
-            if n > MAX_USER_PY_POINTS:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: a user p-y curve of {n} points "
-                                       f"(at most {MAX_USER_PY_POINTS})")
+            if not 2 <= n <= MAX_USER_PY_POINTS:
+                raise KorvaFormatError(f"{r.name}, line {r.line_number}: the user p-y curve at the {end} of the "
+                                       f"layer has {n} points (2 to {MAX_USER_PY_POINTS})")
             args[f"curve_{end}"] = [tuple(_z(v) for v in r.values("rr")) for _ in range(n)]
         return cls(**args)
 
@@ -253,6 +261,8 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: soil layer {k + 1} has the p-y criterion "
                                    f"code {code}, which names no criterion (1 to 17)")
+        if _z(bottom) < _z(top):
+            raise r.fail(f"soil layer {k + 1} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
         layers.append(cls._read_lines(r, _z(top), _z(bottom)))
     return layers
 
