@@ -116,6 +116,37 @@ void Note_What_Is_Missing(Plot_State& s) {
 // line, so that an empty cell is never taken for a clean run's.
 constexpr int kUnreadableNamed = 20;
 
+// A plain decimal with at most a two-digit exponent ("-9.6865604E-05",
+// "10000.", "1.0000000+10"): a finite number to the reader for certain, found
+// without converting it. The records hold some hundred thousand items, each
+// converted again where its record is read; anything else takes the reader's
+// own test.
+bool Surely_A_Finite_Number(std::string_view item) {
+    std::size_t i = 0;
+    const std::size_t n = item.size();
+    if (n > 60) return false;
+    if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < n && item[i] >= '0' && item[i] <= '9') ++i, ++digits;
+    if (i < n && item[i] == '.') {
+        ++i;
+        while (i < n && item[i] >= '0' && item[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i == n) return true;
+    if (item[i] == 'E' || item[i] == 'e') {
+        ++i;
+        if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
+    } else if (item[i] == '+' || item[i] == '-') {
+        ++i;
+    } else {
+        return false;
+    }
+    const std::size_t exponent = i;
+    while (i < n && item[i] >= '0' && item[i] <= '9') ++i;
+    return i == n && i > exponent && i - exponent <= 2;
+}
+
 void Note_Unreadable_Items(Plot_State& s, const Plot_Record& rec, std::size_t line_number, int& unreadable) {
     const std::string_view fields = rec.fields;
     std::size_t at = 0;
@@ -126,7 +157,7 @@ void Note_Unreadable_Items(Plot_State& s, const Plot_Record& rec, std::size_t li
         if (end == std::string_view::npos) end = fields.size();
         const std::string_view item = fields.substr(at, end - at);
         double v = kNone;
-        if (!Parse_Real(item, '.', v) || !std::isfinite(v)) {
+        if (!Surely_A_Finite_Number(item) && (!Parse_Real(item, '.', v) || !std::isfinite(v))) {
             if (++unreadable <= kUnreadableNamed)
                 s.r.missing.push_back("plot-data file, line " + std::to_string(line_number) + " (record Line " +
                                       std::string(rec.tag) + "): \"" + std::string(item) + "\" is not a number");
