@@ -179,6 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
         Message_Case{"66 tolerance too large", 166, kDoor, Edit::Replace, 25, "0.11", {25}},
         Message_Case{"98 no LRFD load", 198, "data/valid_us_lrfd.txt", Edit::Replace, 38, "0", {38}},
         Message_Case{"94 no LRFD combination", 194, "data/valid_us_lrfd.txt", Edit::Replace, 44, "0", {44}},
+        Message_Case{"97 LRFD load out of order", 197, "data/valid_us_lrfd.txt", Edit::Replace, 40,
+                     "3 2 10000.0 20000.0 40000.0 2", {40}},
+        Message_Case{"95 LRFD load of one distributed point", 195, "data/valid_us_lrfd.txt", Edit::Replace, 40,
+                     "2 2 10000.0 20000.0 40000.0 1", {40}},
+        Message_Case{"96 LRFD distributed point out of order", 196, "data/valid_us_lrfd.txt", Edit::Replace, 42,
+                     "3 120.0 10.0", {42}},
+        Message_Case{"53 soil movement of one point", 153, "data/valid_si_auxiliary_sections.txt", Edit::Replace, 67,
+                     "1", {67}},
+        Message_Case{"32 no bar bundles", 132, "examples/drilled_shaft_with_casing.txt", Edit::Replace, 56, "0", {56}},
+        Message_Case{"99 digits of another script", 199, kDoor, Edit::Replace, 58, "1 15 \u0668\u0660", {58}},
         // ---- input errors found after reading, on the lines of the values
         Message_Case{"17 no pile section", 117, "data/report_no_sections.txt", Edit::None, 0, "", {34}},
         Message_Case{"18 profile ends above the tip", 118, kDoor, Edit::Replace, 58, "1 15 50", {58, 42}},
@@ -214,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Edit::Replace, 48, "140 5000 10 1e9 50 1500000 0", {48}},
         Message_Case{"89 rock mass modulus below zero", 189, "data/valid_soil_massive_rock_us.txt", Edit::Replace,
                      48, "140 5000 10 0.25 50 1500000 -1", {48}},
+        // The first depth of the p-multipliers against the ground surface.
+        Message_Case{"21 p-multipliers begin above the ground", 121, "data/valid_si_auxiliary_sections.txt",
+                     Edit::Replace, 41, "1 0.5 6.0", {56, 41}},
+        Message_Case{"29 printed curve above the ground", 129, "data/report_depth_above_ground.txt", Edit::None, 0,
+                     "", {54}},
         // ---- input errors of the p-y criteria: the property or slope line
         Message_Case{"1 API sand friction angle falls to zero", 101, "data/valid_soil_api_sand_us.txt",
                      Edit::Replace, 47, "58 -30 60", {47}},
