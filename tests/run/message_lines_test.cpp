@@ -32,6 +32,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_fixture.h"
@@ -59,6 +60,8 @@ struct Message_Case {
     // For warnings: a line of the warning's text in the summary, which
     // finds its entry there; empty for errors and failed cases.
     const char* warning_text = "";
+    // Further lines replaced, for a fault that needs values on several.
+    std::vector<std::pair<int, const char*>> also = {};
 };
 
 std::string Base_Text(const std::string& base) {
@@ -69,6 +72,10 @@ std::string Base_Text(const std::string& base) {
 
 std::string Edited(const Message_Case& c) {
     std::vector<std::string> lines = Split_Lines(Base_Text(c.base));
+    for (const auto& [line, text] : c.also) {
+        if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return "";
+        lines[static_cast<std::size_t>(line) - 1] = text;
+    }
     const std::size_t at = static_cast<std::size_t>(c.line);
     if (c.edit != Edit::None && (at < 1 || at > lines.size())) return "";
     switch (c.edit) {
@@ -248,6 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Loading CYCLIC\n20", {12}},
         Message_Case{"71 soft clay with J strength below zero", 171, "data/valid_soil_soft_clay_j_us.txt",
                      Edit::Replace, 46, "50 -500 0.02 0.25", {46}},
+        Message_Case{"11 cemented silt of no strength under a slope at its friction angle", 111,
+                     "data/valid_soil_cemented_silt_us.txt", Edit::Replace, 51, "33", {51, 45, 46}, "",
+                     {{45, "110 0 33 0 0"}, {46, "110 0 33 0 0"}}},
+        Message_Case{"14 stiff clay in free water of no strength", 114, "data/valid_soil_stiff_clay_free_water_us.txt",
+                     Edit::Replace, 47, "60 0 0.007 500", {47, 46}, "", {{46, "60 0 0.007 500"}}},
+        // The method against the head condition of load case 1.
+        Message_Case{"43 stiffness matrix of a fixed head by method 0", 143, "examples/special_analyses.txt",
+                     Edit::Replace, 66, "1 2 20000.0 0.0 0.0 0", {74, 66}},
         // ---- input errors of the SI options
         Message_Case{"67 SI tolerance too small", 167, "data/valid_soil_soft_clay_si.txt", Edit::Replace, 25,
                      "1e-30", {25}},
