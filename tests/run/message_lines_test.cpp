@@ -352,6 +352,31 @@ INSTANTIATE_TEST_SUITE_P(
                      Edit::Replace, 48, "20.4 500 344737 30 0.0005", {48}, "****"},
         Message_Case{"-3074 SI weak rock strength above its range", -3074, "data/valid_soil_weak_rock_si.txt",
                      Edit::Replace, 48, "20.4 4000 344737 30 0.0005", {48}, "****"},
+        // ---- warnings of the reader
+        Message_Case{"-382 values left on a data line", -382, kDoor, Edit::Replace, 56, "50 300 0.02 500", {56},
+                     "****"},
+        Message_Case{"-383 a line of the options that is none", -383, kDoor, Edit::Insert_After, 26,
+                     "soft clay, see report 12", {27}, "****"},
+        Message_Case{"-384 rotational stiffness of zero", -384, kDoor, Edit::Replace, 66, "1 3 10000 0 0 1", {66},
+                     "****"},
+        Message_Case{"-385 load case repeated", -385, kDoor, Edit::Replace, 67, "2 1 10000 0 0 1", {67, 66}, "****"},
+        // ---- warnings of the special analyses: their control lines
+        Message_Case{"-5502 stiffness point beyond the deflection limit", -5502,
+                     "data/valid_us_stiffness_matrix_elastic_subgrade.txt", Edit::Replace, 17, "0.4", {62, 17}, "****"},
+        Message_Case{"-5503 stiffness points beyond the tables", -5503,
+                     "data/valid_us_stiffness_matrix_elastic_subgrade.txt", Edit::Replace, 63, "150", {63}, "****"},
+        // The largest thrust, cut to the axial capacity of the shaft.
+        Message_Case{"-356 buckling thrust beyond the capacity", -356, "examples/pushover_and_buckling.txt",
+                     Edit::Replace, 90, "20000000.0", {90}, "WARNING:"},
+        // A plastic moment that Strength I exceeds: the combination's line.
+        Message_Case{"-400 LRFD combination fails", -400, "examples/lrfd_pile.txt", Edit::Replace, 46, "1900000.0",
+                     {39, 46, 47}, "****", {{47, "1900000.0"}}},
+        // A printed curve of the hybrid liquefied sand below 6 m: the line
+        // that asked for it (the layers raise -354 too).
+        Message_Case{"-3090 hybrid liquefied sand printed too deep", -300,
+                     "data/valid_soil_hybrid_liquefied_sand_us.txt", Edit::Replace, 56,
+                     "DEPTHS OF PRINTED P-Y CURVES\n1\n1 30\nEND", {58}, "normalized depth of a printed p-y curve",
+                     {{17, "PrintPYCurves YES"}}},
         Message_Case{"-3041 soft clay strength beyond its range", -3041, kClay, Edit::Replace, 60, "55 2000 0.01",
                      {59, 60, 58}, "greater than 1250 psf"}),
     [](const testing::TestParamInfo<Message_Case>& info) { return korva_test::Test_Name(info.param.what); });
