@@ -194,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "3 120.0 10.0", {42}},
         Message_Case{"53 soil movement of one point", 153, "data/valid_si_auxiliary_sections.txt", Edit::Replace, 67,
                      "1", {67}},
+        // The type's line, not the last line read for the type.
+        Message_Case{"34 section type of a micropile", 134, kDoor, Edit::Replace, 41, "14", {41}},
+        Message_Case{"36 interaction without a list of thrusts", 136, "data/error_interaction_without_thrust_list.txt",
+                     Edit::None, 0, "", {36}},
         Message_Case{"32 no bar bundles", 132, "examples/drilled_shaft_with_casing.txt", Edit::Replace, 56, "0", {56}},
         Message_Case{"99 digits of another script", 199, kDoor, Edit::Replace, 58, "1 15 \u0668\u0660", {58}},
         // ---- input errors found after reading, on the lines of the values
