@@ -17,17 +17,26 @@
 //   19, 20  the first unit-weight point off the ground surface: the reader
 //       sets both from the top of the first layer, so they cannot differ.
 //   25  a file of no bytes has no line to name.
-//   -371, -3103  generic units: only a run in a fresh process has no unit
-//       system, as a file inherits the last run's (these name the OPTIONS
-//       line; tests/input covers generic runs).
+//   3, 4, 5, 15, 31  a depth below the deepest strength, friction angle,
+//       unit weight or RQD: the echo stops a profile that ends above the tip
+//       (18), and no depth looked up lies below the tip.
+//   60  two strength points at one depth met off a node: a layer of no
+//       thickness puts both at a depth that is taken as a node, and layers
+//       that overlap are made to follow one another (-381).
+//   16  a weak rock strength of zero below the layer's top: a zero off the
+//       layer's interfaces is refused first as a strength below its floor
+//       (62), and no zero met at an interface was found to reach it.
+//   23  a printed p-y curve above the ground: the echo refuses the same
+//       depth first (29).
+//   27  a pile width of zero: every section reader refuses a width of zero
+//       or below as it reads it (33).
+//   -371, -3103, 35  generic units, or no analysis named: only a run in a
+//       fresh process has them, as a file inherits the last run's (-371 and
+//       -3103 name the OPTIONS line, 35 the section's line; tests/input
+//       covers them).
 //
-// Codes that inputs raise but that have no row here yet (their blocks name
-// their lines through the same paths as the rows of their kind: the p-y
-// criteria through the layer's or property line, the reader through the line
-// it read): input errors 1 to 5, 9 to 11, 13 to 16, 21, 23, 27, 29, 31, 43,
-// 48, 53, 60, 62, 67, 68, 70, 71, 95 to 97; warnings -305, -355 (the
-// section's line), -356, -400, -5502, -5503, -308, -330, -331, -3020,
-// -3030, -3042 and the other criteria's range warnings.
+// A warning that no row raises yet: -355 (a capacity reached at a strain
+// below 0.003 under thrust) names the section's line by the path of -305.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -356,6 +365,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Edit::Replace, 48, "20.4 500 344737 30 0.0005", {48}, "****"},
         Message_Case{"-3074 SI weak rock strength above its range", -3074, "data/valid_soil_weak_rock_si.txt",
                      Edit::Replace, 48, "20.4 4000 344737 30 0.0005", {48}, "****"},
+        // A shaft of four thin bars of low yield: the curve runs to its last
+        // point. The moment-curvature names the section's line (its cases fail).
+        Message_Case{"-305 moment-curvature of too many points", -500, "examples/nonlinear_shaft_us.txt",
+                     Edit::Replace, 51, "5000.0", {40}, "Too many values were calculated",
+                     {{53, "4"}, {56, "0.3"}}},
         // ---- warnings of the reader
         Message_Case{"-382 values left on a data line", -382, kDoor, Edit::Replace, 56, "50 300 0.02 500", {56},
                      "****"},
