@@ -12,6 +12,7 @@
 #include "common/fortran_format.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
+#include "output/errors.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -28,13 +29,16 @@ void Cap_Largest_Thrust() {
     Special_Analysis_Controls& k = special_analysis_controls;
     const double capacity = pile_section(1).Section_Axial_Capacity;
     if (!Section_1_Has_Capacity() || !(capacity < k.BucklingMaxLoad)) return;
-    for (const char* line : {"", "", "", "WARNING:  The maximum compression loading specified for the pile buckling ",
+    // The line of the largest thrust, the value cut to the capacity.
+    Warning_Place place;
+    place.i_Line = input_line_positions.i_BucklingMaxLoadLine;
+    Write_Block_Naming_Line({"", "", "", "WARNING:  The maximum compression loading specified for the pile buckling ",
                              "          analysis exceeds the structural capacity of the pile. The maximum ",
                              "          compression loading has been reduced to the axial compression ",
-                             "          capacity of the pile.", ""})
-        Write_Text_Line(line);
+                             "          capacity of the pile.", ""},
+                            place.i_Line, true);
     k.BucklingMaxLoad = capacity;
-    Register_Warning(-356);
+    Register_Warning(-356, place);
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ void Read_Buckling_Controls() {
     for (double* value : {&s.BucklingShear, &s.BucklingMoment, &s.BucklingSlope, &s.BucklingRotStiffness,
                           &s.BucklingMaxLoad})
         if (!Read_Input_Values({Real_Target(*value)})) return;
+    input_line_positions.i_BucklingMaxLoadLine = Current_Input_Line();
 }
 
 }  // namespace korva

@@ -124,7 +124,8 @@ void Clear_Section_Record(int s) {
 bool Known_Section_Type(int type) { return type >= 0 && type <= 18 && type != 14; }
 
 // The type's own lines and its blocks. False when reading stopped on an error.
-bool Read_Section_Lines(int s, Pile_Section& section) {
+// `type_line` is the line of the section type code.
+bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
     const int type = section.i_Section_Type;
     auto ok = [] { return run_state.i_ErrorNumber <= 0; };
     switch (type) {
@@ -187,7 +188,9 @@ bool Read_Section_Lines(int s, Pile_Section& section) {
     if (!Known_Section_Type(type)) {
         // A micropile or an unknown code has no lines that describe a cross-
         // section: going on would leave the section without length or
-        // property points and shift every later section.
+        // property points and shift every later section. The fix is made
+        // on the type's line, not on the last line read for the type.
+        Name_Input_Record_Line(type_line);
         Raise_Section_Input_Error(
             kSectionTypeError,
             "Section type " + Format_I0(type) + " of pile section " + Format_I0(s) +
@@ -271,6 +274,7 @@ void Read_Sections() {
         Pile_Section& section = pile_section(s);
         int type = 0;
         if (!Read_Integer_Value(type)) return;
+        const int type_line = Current_Input_Line();
         if (type == 13 || type == -13) {
             section.b_User_Curves_Input = true;
             section.b_Moment_vs_EI = type == 13;
@@ -280,7 +284,7 @@ void Read_Sections() {
             type = 13;
         }
         section.i_Section_Type = type;
-        if (!Read_Section_Lines(s, section)) return;
+        if (!Read_Section_Lines(s, section, type_line)) return;
         // Checks of the whole section name the line where it began.
         Name_Input_Record_Line(input_line_positions.i_SectionLine(s));
         bool sound = Check_Section_Geometry(s);

@@ -4,6 +4,7 @@
 
 #include "common/fortran_format.h"
 #include "input/field_reader.h"
+#include "output/errors.h"
 #include "records/input_records.h"
 #include "input/read_sections.h"
 
@@ -43,6 +44,8 @@ void Check_Stiffness_Matrix_Basis() {
         return;
     }
     Name_Input_Record_Line(input_line_positions.i_KMatrixMethodLine);
+    // The method clashes with the head condition of load case 1.
+    Name_Further_Input_Line(input_line_positions.i_LoadCaseLine(1));
     Raise_Section_Input_Error(kStiffnessMatrixBasisError, problem,
                               "Use method 2 on this line and give the largest head deflection and rotation, "
                               "or make load case 1 one of shear and moment (method 0) or with a head free to "

@@ -289,6 +289,7 @@ struct Input_Line_Positions {
     int i_CyclesLine = 0;
     int i_InteractionLine = 0;  // the "ComputeInteraction YES" line
     int i_KMatrixMethodLine = 0;  // the method line of FOUNDATION STIFFNESS
+    int i_BucklingMaxLoadLine = 0;  // the largest thrust of the buckling study
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;
     Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths

@@ -7,6 +7,7 @@
 #include "common/fortran_format.h"
 #include "common/record_text.h"
 #include "output/warnings.h"
+#include "soil/hybrid_liquefied_sand_curve.h"
 #include "soil/py_criteria.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_kept_curve.h"
@@ -216,7 +217,13 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
             const PY_Status& status = curve.status;
             for (int w = 1; w <= status.num_warnings; ++w) {
                 Write_PY_Warning_Text(status.warnings(w));
-                Register_Warning(status.warnings(w), PY_Warning_Place(layer, i, site.xv));
+                Warning_Place place = PY_Warning_Place(layer, i, site.xv);
+                // A printed curve too deep for its law: the line that asked
+                // for the curve at that depth.
+                if (print && status.warnings(w) == kHybridCurveTooDeepWarning && i >= 1 && i <= kMaxPYOutputDepths &&
+                    input_line_positions.i_PYOutputDepthLine(i) > 0)
+                    place.i_Line = input_line_positions.i_PYOutputDepthLine(i);
+                Register_Warning(status.warnings(w), place);
             }
             if (!print && curve.has_modulus) pile_node_arrays.EsAtNode(i) = curve.Es;
             if (status.error != PY_Error::None) {
