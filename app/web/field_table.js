@@ -109,17 +109,25 @@ const KorvaFieldTable = (function () {
     return state.texts.filter((t) => pattern.test(t)).pop() || '';
   }
 
+  // The lines of one record of the repeat that opens at `lines[k]`: those
+  // of the repeat and those nested in them.
+  function repeatGroup(lines, k) {
+    const decl = lines[k];
+    const group = [decl];
+    let j = k + 1;
+    while (j < lines.length && (lines[j].repeat === decl.repeat ||
+           group.some((g) => g.counts && g.counts === lines[j].repeat))) group.push(lines[j++]);
+    return group;
+  }
+
   // Walks the declared lines against the text from line `at`; fills `rows`;
   // returns the next line, or -1 when the text left the declared lines.
   function walk(lines, at, state, ctx, rows, outer) {
     for (let k = 0; k < lines.length; ++k) {
       const decl = lines[k];
       if (decl.repeat && !outer.includes(decl.repeat)) {
-        // The records: the lines of this repeat and those nested in them.
-        const group = [decl];
-        let j = k + 1;
-        while (j < lines.length && (lines[j].repeat === decl.repeat ||
-               group.some((g) => g.counts && g.counts === lines[j].repeat))) group.push(lines[j++]);
+        const group = repeatGroup(lines, k);
+        const j = k + group.length;
         const cond = holds(decl.when, state, ctx.options);
         if (cond === null) return -1;
         const n = cond ? state.counts[decl.repeat] || 0 : 0;
@@ -252,5 +260,5 @@ const KorvaFieldTable = (function () {
     return found.concat(plainRows(section, from));
   }
 
-  return { rows, dataLines, codeTable, entryOf, sectionLines, holds };
+  return { rows, dataLines, codeTable, entryOf, sectionLines, holds, repeatGroup };
 })();

@@ -75,10 +75,8 @@ const KorvaBlocks = (function () {
     for (let k = 0; k < lines.length; ++k) {
       const decl = lines[k];
       if (decl.repeat && !outer.includes(decl.repeat)) {
-        const group = [decl];
-        let j = k + 1;
-        while (j < lines.length && (lines[j].repeat === decl.repeat ||
-               group.some((g) => g.counts && g.counts === lines[j].repeat))) group.push(lines[j++]);
+        const group = KorvaFieldTable.repeatGroup(lines, k);
+        const j = k + group.length;
         const n = KorvaFieldTable.holds(decl.when, state, new Map()) ? state.counts[decl.repeat] || 0 : 0;
         for (let r = 1; r <= n; ++r) {
           state.record = r;
