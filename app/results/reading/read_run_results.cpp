@@ -152,8 +152,11 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     r.units = Units_For_Code(code);
 
     if (have_plot) Read_Plot_Data(plot, r);
-    if (have_report) Read_Report(Without_Run_Identity(report), decimal, r);
-    if (have_report) Read_Input_Echo(Without_Run_Identity(report), r);
+    if (have_report) {
+        const std::string_view body = Without_Run_Identity(report);
+        Read_Report(body, decimal, r);
+        Read_Input_Echo(body, r);
+    }
     Complete_Cases(r, have_report);
     r.demands = Moment_Demands(r);
 
