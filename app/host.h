@@ -56,12 +56,8 @@ struct Run_Request {
     std::string input_text_name;
 };
 
-// Runs the engine so. The report, plot-data and runtime-message files are
-// written under their own names in a folder made for the run beside each (so the
-// report names them as they will be), and moved to their names only when the
-// engine has returned; an interruption removes them, leaving no output half
-// written. An output that exists and cannot be written is handed to the
-// engine as it is, which refuses it.
+// Runs the engine so, with the names it is given (the command gives the
+// staged names of its outputs, app/output_set.h).
 bool Run_Staged(const Run_Names& names, const Run_Request& request, int& code, std::string& problem);
 
 // A value no other run shares: the wall clock, the process and a count.

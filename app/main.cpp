@@ -3,13 +3,16 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host.h"
 #include "korva/lgo.h"
 #include "output_paths.h"
+#include "output_set.h"
 #include "results/model/run_messages.h"
 #include "results/reading/range_warning_lines.h"
 #include "results/results.h"
@@ -92,25 +95,133 @@ bool Read_Standard_Input(std::string& text) {
     return std::ferror(stdin) == 0;
 }
 
-// Writes the files the options ask for; false, having said why, when one is
-// not written.
-bool Write_Results(const korva_results::Run_Results& results, const std::string& json, const std::string& csv,
-                   const std::string& html) {
+std::string Absolute_Path(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path made = std::filesystem::absolute(path, error);
+    return error ? path : made.lexically_normal().string();
+}
+
+void Replace_All(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The run and its outputs as one set: staged, read and written there, and
+// put in place together, or not at all. The earlier files under the names
+// stay whole when any staged file is not, whatever the reason.
+int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_text, const std::string& stdin_name,
+                   const std::vector<Output_Path>& outputs, int decimal_mode, bool quiet, double wait_seconds) {
     std::string problem;
-    bool written = true;
-    if (!json.empty() && !korva_results::Write_Results_Json(results, json, problem)) {
+    const bool from_stdin = input_text != nullptr;
+    if (!Lock_Output_Names(set, from_stdin ? "- (standard input)" : Absolute_Path(names.input), wait_seconds, quiet,
+                           problem)) {
         std::fprintf(stderr, "korva: %s\n", problem.c_str());
-        written = false;
+        return kHostFailure;
     }
-    if (!csv.empty() && !korva_results::Write_Results_Csv(results, csv, problem)) {
+    bool usage = false;
+    if (!Stage_Output_Set(set, usage, problem)) {
+        if (usage) return Usage_Error(problem);
         std::fprintf(stderr, "korva: %s\n", problem.c_str());
-        written = false;
+        return kHostFailure;
     }
-    if (!html.empty() && !korva_results::Write_Results_Html(results, html, problem)) {
+    // What the engine writes and the reader reads: the staged names.
+    Run_Names staged = names;
+    std::string* const staged_names[3] = {&staged.report, &staged.plot, &staged.messages};
+    for (int k = 0; k < 3; ++k)
+        if (!set.members[static_cast<std::size_t>(k)].staged.empty())
+            *staged_names[k] = set.members[static_cast<std::size_t>(k)].staged;
+    auto as_named = [&](std::string text) {
+        const std::string* const given[3] = {&names.report, &names.plot, &names.messages};
+        for (int k = 0; k < 3; ++k) Replace_All(text, *staged_names[k], *given[k]);
+        for (std::size_t k = 3; k < set.members.size(); ++k)
+            if (!set.members[k].staged.empty()) Replace_All(text, set.members[k].staged, outputs[k].path);
+        return text;
+    };
+
+    int code = 0;
+    Run_Request request;
+    request.decimal_mode = decimal_mode;
+    request.identity = Make_Run_Identity();
+    if (from_stdin) {
+        request.input_text = input_text;
+        request.input_text_name = stdin_name + ".txt";
+        // Its copy is gone after the run; a file of that name in the working
+        // folder is another, which the reader must not take for the input.
+        names.input = staged.input = "-";
+    }
+    if (!Run_Staged(staged, request, code, problem)) {
         std::fprintf(stderr, "korva: %s\n", problem.c_str());
-        written = false;
+        return kHostFailure;
     }
-    return written;
+    std::printf("%s (code %d)\n", Explain_Completion_Code(code).c_str(), code);
+    // Cut by a full disk or a file-size limit (the engine's output error), or
+    // not written at all: the earlier files stay.
+    std::string unwhole = code == 255 ? "the engine could not write its outputs in full" : "";
+    for (int k = 0; k < 3 && unwhole.empty(); ++k) {
+        const Set_Member& m = set.members[static_cast<std::size_t>(k)];
+        if (!m.staged.empty() && !std::filesystem::exists(m.staged)) unwhole = "the engine wrote no " + m.target;
+    }
+    const bool tell = !quiet && code != 0;
+    const bool write = outputs.size() > 3;
+    korva_results::Run_Results results;
+    if (tell || write) {
+        results = Read_Results(staged, code, decimal_mode, request.identity);
+        results.report_file = names.report;
+        results.plot_file = names.plot;
+        results.messages_file = names.messages;
+        for (std::string& m : results.missing) m = as_named(m);
+    }
+    if (tell) {
+        // The line above goes out first, whichever stream is buffered.
+        std::fflush(stdout);
+        std::fputs(as_named(korva_results::Range_Warning_Lines(staged.report, names.input)).c_str(), stderr);
+        std::fputs(korva_results::Terminal_Messages(results, names.input).c_str(), stderr);
+    }
+    const int run_status = Exit_Status(code);
+    if (!unwhole.empty()) {
+        std::fprintf(stderr, "korva: nothing was put in place: %s; the earlier files under these names are as they were\n",
+                     unwhole.c_str());
+        return run_status >= 3 ? run_status : kHostFailure;
+    }
+    // The results files are written, placed and their staging removed with
+    // the interruptions held: each is whole or absent.
+    Hold_Interruptions();
+    int status = run_status;
+    // Numbers of an earlier run's file must not pass for this run's: then no
+    // results file is written at all (and the earlier run's go).
+    if (write && results.other_run_files) {
+        std::fprintf(stderr, "korva: no --json, --csv or --html written: %s\n", Other_Run_Files(results).c_str());
+        status = Status_With_Results_Unwritten(run_status);
+    } else if (write) {
+        bool staged_cut = false;
+        for (std::size_t k = 3; k < set.members.size(); ++k) {
+            Set_Member& m = set.members[k];
+            const std::string path = m.staged.empty() ? outputs[k].path : m.staged;
+            std::string cause;
+            m.written = outputs[k].what == "--json"   ? korva_results::Write_Results_Json(results, path, cause)
+                        : outputs[k].what == "--html" ? korva_results::Write_Results_Html(results, path, cause)
+                                                      : korva_results::Write_Results_Csv(results, path, cause);
+            if (m.written) continue;
+            std::fprintf(stderr, "korva: %s\n", as_named(cause).c_str());
+            status = Status_With_Results_Unwritten(run_status);
+            staged_cut = staged_cut || !m.staged.empty();
+        }
+        if (staged_cut) {
+            std::fprintf(stderr, "korva: nothing was put in place: a results file could not be written in full; "
+                                 "the earlier files under these names are as they were\n");
+            Release_Interruptions();
+            return status;
+        }
+    }
+    if (!Place_Output_Set(set, problem)) {
+        std::fprintf(stderr, "korva: %s; the files under the other names may be of the earlier run\n",
+                     problem.c_str());
+        status = kHostFailure;
+    }
+    Finish_Output_Set(set);
+    Release_Interruptions();
+    return status;
 }
 
 }  // namespace
@@ -119,6 +230,7 @@ int main(int argc, char** argv) {
     std::string input, report, plot, messages, json, csv, html, stdin_name;
     int decimal_mode = 1;
     bool quiet = false;
+    double wait_seconds = 60;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& target) {
@@ -142,6 +254,12 @@ int main(int argc, char** argv) {
         } else if (arg == "--json" || arg == "--csv" || arg == "--html") {
             if (!value(arg == "--json" ? json : arg == "--csv" ? csv : html))
                 return Usage_Error("option " + arg + (arg == "--csv" ? " needs a directory" : " needs a file name"));
+        } else if (arg == "--wait") {
+            std::string seconds;
+            char* end = nullptr;
+            if (value(seconds)) wait_seconds = std::strtod(seconds.c_str(), &end);
+            if (end == nullptr || *end != '\0' || !(wait_seconds >= 0 && wait_seconds <= 1e6))
+                return Usage_Error("option --wait needs a number of seconds");
         } else if (arg == "--name") {
             if (!value(stdin_name)) return Usage_Error("option --name needs a name");
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -183,48 +301,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korva: cannot read the input from the standard input\n");
         return kHostFailure;
     }
-    Remove_Earlier_Results(json, csv, html);
-
     // Past a file-size limit (ulimit -f) the default action of SIGXFSZ kills
     // the process with its files cut and no word. Ignored, the write fails
     // instead, and the engine ends the run with its output error (255) and
     // says which file was not written in full.
     std::signal(SIGXFSZ, SIG_IGN);
-    int code = 0;
-    Run_Request request;
-    request.decimal_mode = decimal_mode;
-    request.identity = Make_Run_Identity();
-    if (from_stdin) {
-        request.input_text = &input_text;
-        request.input_text_name = stdin_name + ".txt";
-        // Its copy is gone after the run; a file of that name in the working
-        // folder is another, which the reader must not take for the input.
-        names.input = "-";
-    }
-    if (!Run_Staged(names, request, code, problem)) {
-        std::fprintf(stderr, "korva: %s\n", problem.c_str());
-        return kHostFailure;
-    }
-    std::printf("%s (code %d)\n", Explain_Completion_Code(code).c_str(), code);
-    const bool tell = !quiet && code != 0;
-    const bool write = !json.empty() || !csv.empty() || !html.empty();
-    if (!tell && !write) return Exit_Status(code);
-    const korva_results::Run_Results results = Read_Results(names, code, decimal_mode, request.identity);
-    if (tell) {
-        // The line above goes out first, whichever stream is buffered.
-        std::fflush(stdout);
-        std::fputs(korva_results::Range_Warning_Lines(names.report, names.input).c_str(), stderr);
-        std::fputs(korva_results::Terminal_Messages(results, names.input).c_str(), stderr);
-    }
-    if (!write) return Exit_Status(code);
-    // Numbers of an earlier run's file must not pass for this run's: then no
-    // results file is written at all.
-    if (results.other_run_files) {
-        std::fprintf(stderr, "korva: no --json, --csv or --html written: %s\n", Other_Run_Files(results).c_str());
-        return Status_With_Results_Unwritten(Exit_Status(code));
-    }
-    Hold_Interruptions();
-    const bool written = Write_Results(results, json, csv, html);
-    Release_Interruptions();
-    return written ? Exit_Status(code) : Status_With_Results_Unwritten(Exit_Status(code));
+    Output_Set set;
+    const std::string* const engine_names[3] = {&absolute.report, &absolute.plot, &absolute.messages};
+    for (int k = 0; k < 3; ++k) set.members.push_back({outputs[k].what, *engine_names[k], "", false, true});
+    for (std::size_t k = 3; k < outputs.size(); ++k)
+        set.members.push_back({outputs[k].what, Absolute_Path(outputs[k].path), "", outputs[k].csv_directory});
+    Arm_Interruption_Cleanup();
+    const int status = Run_As_One_Set(set, names, from_stdin ? &input_text : nullptr, stdin_name, outputs,
+                                      decimal_mode, quiet, wait_seconds);
+    Finish_Output_Set(set);
+    Disarm_Interruption_Cleanup();
+    return status;
 }

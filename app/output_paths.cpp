@@ -108,19 +108,29 @@ bool Check_Output_Paths(const std::string& input, const std::vector<Output_Path>
             }
         }
     }
+    // The files already in a --csv directory under the CSV writer's names,
+    // links followed: a link there to the input or another output would be
+    // written through by a writer that opened it.
+    for (std::size_t a = 0; a < outputs.size(); ++a) {
+        const Output_Path& o = outputs[a];
+        if (!o.csv_directory || !keys[a].exists || !S_ISDIR(keys[a].mode)) continue;
+        std::error_code error;
+        for (fs::directory_iterator it(o.path, error), end; !error && it != end; it.increment(error)) {
+            if (!korva_results::Is_Csv_File_Name(it->path().filename().string())) continue;
+            const File_Key key = Key_Of(it->path().string());
+            if (!key.exists) continue;
+            if (!input.empty() && Same(key, input_key)) {
+                problem = Named(o) + " holds " + it->path().string() + ", which is the input file " + input +
+                          " (links followed); the CSV files would be written over it";
+                return false;
+            }
+            for (std::size_t b = 0; b < outputs.size(); ++b) {
+                if (b == a || outputs[b].csv_directory || keys[b].path == "/dev/null" || !Same(key, keys[b])) continue;
+                problem = Named(o) + " holds " + it->path().string() + ", which is " + Named(outputs[b]) +
+                          " (links followed); each output needs a file of its own";
+                return false;
+            }
+        }
+    }
     return true;
-}
-
-void Remove_Earlier_Results(const std::string& json, const std::string& csv, const std::string& html) {
-    std::error_code error;
-    for (const std::string* path : {&json, &html})
-        if (!path->empty() && fs::symlink_status(*path, error).type() == fs::file_type::regular)
-            fs::remove(*path, error);
-    if (csv.empty() || !fs::is_directory(csv, error)) return;
-    std::vector<fs::path> earlier;
-    for (fs::directory_iterator it(csv, error), end; !error && it != end; it.increment(error))
-        if (korva_results::Is_Csv_File_Name(it->path().filename().string()) &&
-            fs::symlink_status(it->path(), error).type() == fs::file_type::regular)
-            earlier.push_back(it->path());
-    for (const fs::path& path : earlier) fs::remove(path, error);
 }

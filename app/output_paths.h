@@ -14,16 +14,11 @@ struct Output_Path {
 // False, with a problem that names both paths (or the path and what it is),
 // when an output is the input or another output (the same file when it
 // exists, links followed; the same path from the root when it does not
-// yet), or is not a place a regular file can be written (a directory, a
+// yet; a file already in a --csv directory under a CSV writer's name too),
+// or is not a place a regular file can be written (a directory, a
 // FIFO, a device, anything under /dev but /dev/null). `input` is empty when
 // the input comes from the standard input.
 bool Check_Output_Paths(const std::string& input, const std::vector<Output_Path>& outputs, std::string& problem);
 
 // Whether the path names the null device, whose output is thrown away.
 bool Is_Null_Device_Path(const std::string& path);
-
-// Removes the --json and --html files and the CSV writer's files in the
-// --csv directory that an earlier run left, so that no results of an earlier
-// run stand beside this run's outputs, whatever becomes of this run. Only
-// regular files go.
-void Remove_Earlier_Results(const std::string& json, const std::string& csv, const std::string& html);

@@ -8,6 +8,7 @@
 #include "results/reading/input_echo.h"
 #include "results/reading/read_run_results.h"
 #include "results/reading/results_reading.h"
+#include "results/reading/run_set_identity.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {
@@ -144,6 +145,14 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     if (r.run_identity.empty() && have_report) r.run_identity = Run_Identity_Of(report);
     if (r.run_identity.empty() && have_plot) r.run_identity = Run_Identity_Of(plot);
     const bool known = !identity.empty();
+    if (!known) {
+        const std::string mixed = Mixed_Run_Set(files, have_report ? report : "", have_plot ? plot : "");
+        // Then each file of another run than the report's is left unread below.
+        if (!mixed.empty()) {
+            r.missing.push_back(mixed);
+            r.other_run_files = true;
+        }
+    }
     if (have_report && Of_Another_Run("report", files.report, report, known, r)) have_report = false;
     if (have_plot && Of_Another_Run("plot-data file", files.plot, plot, known, r)) have_plot = false;
 
