@@ -1,19 +1,42 @@
 #include "results/files/output_file.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace korva_results {
 
-bool Write_Whole_File(const std::string& path, std::string_view text) {
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular)
-        std::filesystem::remove(path, error);
+namespace {
+
+bool Write_In_Place(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool Write_Whole_File(const std::string& path, std::string_view text) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type != fs::file_type::regular && type != fs::file_type::not_found) return Write_In_Place(path, text);
+    // Written whole under a name of its own beside it and renamed over it:
+    // a full disk or a kill never leaves a cut file under the name.
+    const fs::path target(path);
+    const std::string part = (target.parent_path() / ("." + target.filename().string() + ".korva-part-" +
+                                                      std::to_string(getpid())))
+                                 .string();
+    if (Write_In_Place(part, text) && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    fs::remove(part, error);
+    // No results of an earlier run stay under the name of a file not written.
+    if (type == fs::file_type::regular) fs::remove(path, error);
+    return false;
 }
 
 }  // namespace korva_results

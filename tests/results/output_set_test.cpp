@@ -1,0 +1,381 @@
+// The outputs of a run of the command as one set: a kill at each step of
+// their placement, a file-size limit at which the engine's files or a
+// results file are cut, another run that writes the same names, what killed
+// runs left behind, and outputs that cannot be staged. After each, every
+// file is the earlier run's or the new run's, whole; a set of both is
+// refused by the results reader, which names each file's run.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "results/results.h"
+#include "results_test_support.h"
+#include "run_fixture.h"
+#include "test_name.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using korva_test::Read_File;
+using korva_test::Write_File;
+
+const fs::path kExample = fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt";
+
+// The same pile under two loads instead of three: another run's numbers,
+// and a CSV set without nodes_case_003.csv.
+std::string Other_Input() {
+    std::string text = Read_File(kExample);
+    const std::string cases = "3\n1 1 10000 0 0 1\n2 1 20000 0 0 1\n3 1 40000 0 0 1\n";
+    const std::size_t at = text.find(cases);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) text.replace(at, cases.size(), "2\n1 1 15000 0 0 1\n2 1 25000 0 0 1\n");
+    return text;
+}
+
+struct Ran {
+    int status = -1;  // the exit status, or -signal
+    std::string err;
+};
+
+struct Launch {
+    const char* kill_at_step = nullptr;
+    rlim_t file_size_limit = RLIM_INFINITY;
+    const char* tmpdir = nullptr;
+};
+
+// korva p.txt ARGS in `dir`, its standard error kept beside the folder.
+Ran Run_In(const fs::path& dir, const std::vector<std::string>& args, const Launch& launch = {}) {
+    const fs::path err = dir.parent_path() / "stderr.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        if (launch.kill_at_step) setenv("KORVA_TEST_KILL_AT_PLACEMENT_STEP", launch.kill_at_step, 1);
+        if (launch.tmpdir) setenv("TMPDIR", launch.tmpdir, 1);
+        if (launch.file_size_limit != RLIM_INFINITY) {
+            const rlimit limit{launch.file_size_limit, launch.file_size_limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (!freopen("/dev/null", "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
+        std::vector<char*> argv{const_cast<char*>(KORVA_CLI), const_cast<char*>("p.txt")};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(KORVA_CLI, argv.data());
+        _exit(127);
+    }
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? -WTERMSIG(raw) : -1, Read_File(err)};
+}
+
+using Files = std::map<std::string, std::string>;
+
+// Every file under `dir` but the input, by its path in it; hidden entries
+// (staging, locks) apart.
+Files Snapshot(const fs::path& dir, std::vector<std::string>* hidden = nullptr) {
+    Files files;
+    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (name[0] == '.') {
+            if (hidden) hidden->push_back(fs::relative(it->path(), dir).string());
+            if (it->is_directory()) it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file() && name != "p.txt") files[fs::relative(it->path(), dir).string()] = Read_File(it->path());
+    }
+    return files;
+}
+
+void Restore(const fs::path& dir, const Files& files) {
+    for (const auto& [name, text] : Snapshot(dir))
+        if (!files.count(name)) fs::remove(dir / name);
+    for (const auto& [name, text] : files) Write_File(dir / name, text);
+}
+
+std::string Closing_Identity(const std::string& text) {
+    return korva_results::Run_Identity_Of(text);
+}
+
+const std::vector<std::string> kAll = {"--json", "p.json", "--csv", "csv", "--html", "p.html"};
+const char* const kEngineFiles[] = {"p.report.txt", "p.plot.txt", "p.messages.txt"};
+
+struct Two_Runs {
+    korva_test::Scratch_Run scratch;
+    fs::path dir = scratch.dir / "run";
+    Files old_set, new_set;
+    Two_Runs(const std::vector<std::string>& args) {
+        fs::create_directory(dir);
+        // The new run's set, for what its files hold.
+        fs::copy_file(kExample, dir / "p.txt");
+        Write_File(dir / "p.txt", Other_Input());
+        EXPECT_EQ(Run_In(dir, args).status, 0);
+        new_set = Snapshot(dir);
+        Restore(dir, {});
+        Write_File(dir / "p.txt", Read_File(kExample));
+        EXPECT_EQ(Run_In(dir, args).status, 0);
+        old_set = Snapshot(dir);
+        Write_File(dir / "p.txt", Other_Input());
+    }
+};
+
+// A kill (SIGKILL, as a power loss) before each step of the placement in
+// turn: each file is the earlier run's or whole of the new run; a set of the
+// two is refused by the reader, which names each file's run; the next run
+// removes what the killed one left.
+TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
+    const std::vector<std::string> args = {"--json", "p.json", "--csv", "csv"};
+    Two_Runs runs(args);
+    const std::string old_identity = Closing_Identity(runs.old_set.at("p.report.txt"));
+    int steps = 0;
+    bool mixed_seen = false;
+    for (int step = 1; step <= 40; ++step) {
+        Restore(runs.dir, runs.old_set);
+        const Ran ran = Run_In(runs.dir, args, {std::to_string(step).c_str()});
+        if (ran.status == 0) break;
+        ASSERT_EQ(ran.status, -SIGKILL) << "step " << step << ": " << ran.err;
+        steps = step;
+        const Files now = Snapshot(runs.dir);
+        std::string new_identity;
+        for (const auto& [name, text] : now) {
+            if (runs.old_set.count(name) && text == runs.old_set.at(name)) continue;
+            // Not the earlier run's: whole of the new run.
+            if (name.rfind("p.", 0) == 0 && name != "p.json") {
+                const std::string identity = Closing_Identity(text);
+                EXPECT_FALSE(identity.empty()) << "step " << step << ": " << name << " is cut";
+                EXPECT_NE(identity, old_identity) << name;
+                if (new_identity.empty()) new_identity = identity;
+                EXPECT_EQ(identity, new_identity) << "step " << step << ": " << name;
+            } else if (name == "p.json") {
+                EXPECT_EQ(text.substr(text.size() - 2), "}\n") << "step " << step << ": the JSON is cut";
+            } else {
+                ASSERT_TRUE(runs.new_set.count(name)) << "step " << step << ": " << name;
+                EXPECT_EQ(text, runs.new_set.at(name)) << "step " << step << ": " << name;
+            }
+        }
+        // Files of the new set that are not yet there are the earlier set's
+        // (or were of neither: nodes of a case the earlier run had not).
+        for (const auto& [name, text] : runs.old_set)
+            if (!now.count(name)) {
+                EXPECT_FALSE(runs.new_set.count(name)) << "step " << step << ": " << name << " lost";
+            }
+        const std::string report = now.at("p.report.txt"), plot = now.at("p.plot.txt");
+        if (Closing_Identity(report) != Closing_Identity(plot) ||
+            Closing_Identity(report) != Closing_Identity(now.at("p.messages.txt"))) {
+            mixed_seen = true;
+            const korva_results::Run_Results r = korva_results::Read_Run_Results(
+                {(runs.dir / "p.txt").string(), (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
+                 (runs.dir / "p.messages.txt").string()},
+                {0, "words", 0}, '.');
+            EXPECT_TRUE(r.other_run_files) << "step " << step;
+            std::string said;
+            for (const std::string& m : r.missing) said += m + "\n";
+            EXPECT_NE(said.find("output files of more than one run"), std::string::npos) << said;
+            EXPECT_NE(said.find("is of run " + old_identity), std::string::npos) << said;
+            EXPECT_NE(said.find("is of run " + new_identity), std::string::npos) << said;
+        }
+    }
+    // Three engine files, the JSON, ten CSV files, the earlier run's nodes of
+    // case 3 removed: a step before each.
+    EXPECT_GE(steps, 14);
+    EXPECT_TRUE(mixed_seen);
+    // The run that went through removed the staging and locks of the killed.
+    std::vector<std::string> hidden;
+    const Files last = Snapshot(runs.dir, &hidden);
+    EXPECT_TRUE(hidden.empty()) << hidden.front();
+    for (const auto& [name, text] : runs.new_set)
+        if (name != "p.json" && name.rfind("p.", 0) != 0) {
+            EXPECT_EQ(last.at(name), text) << name;
+        }
+    EXPECT_FALSE(last.count("csv/nodes_case_003.csv"));
+}
+
+// A file-size limit (ulimit -f) at which the engine's files are cut
+// (runtime error 55, exit 4) and one at which only the page is (exit 6):
+// nothing is put in place, the earlier files stay byte for byte, and no
+// staging is left.
+TEST(OutputSet, FileSizeLimitLeavesTheEarlierSetWhole) {
+    Two_Runs runs(kAll);
+    // The largest file of the engine's, and of all but the page.
+    std::size_t engine = 0, all_but_page = 0;
+    for (const char* name : kEngineFiles) engine = std::max(engine, runs.new_set.at(name).size());
+    for (const auto& [name, text] : runs.new_set)
+        if (name != "p.html") all_but_page = std::max(all_but_page, text.size());
+    const std::size_t page = runs.new_set.at("p.html").size();
+    ASSERT_LT(all_but_page + 1024, page) << "the page is the largest file";
+    const struct {
+        rlim_t limit;
+        int status;
+    } cases[] = {{2048, 4}, {engine / 2, 4}, {all_but_page + 1024, 6}};
+    for (const auto& c : cases) {
+        if (c.limit >= page) continue;
+        Restore(runs.dir, runs.old_set);
+        Launch launch;
+        launch.file_size_limit = c.limit;
+        const Ran ran = Run_In(runs.dir, kAll, launch);
+        EXPECT_EQ(ran.status, c.status) << c.limit << " bytes: " << ran.err;
+        EXPECT_NE(ran.err.find("nothing was put in place"), std::string::npos) << ran.err;
+        std::vector<std::string> hidden;
+        EXPECT_EQ(Snapshot(runs.dir, &hidden), runs.old_set) << c.limit << " bytes";
+        EXPECT_TRUE(hidden.empty()) << c.limit << " bytes: " << hidden.front();
+    }
+}
+
+// Another run holds the names: this one waits, says so, and goes on when it
+// has ended; or, its wait over, is refused naming the other, writing nothing.
+TEST(OutputSet, SecondRunToTheSameNamesWaitsOrIsRefusedNamingTheFirst) {
+    korva_test::Scratch_Run scratch;
+    const fs::path dir = scratch.dir / "run";
+    fs::create_directory(dir);
+    Write_File(dir / "p.txt", Read_File(kExample));
+    Write_File(dir / "p.report.txt", "an earlier report\n");
+    const fs::path lock = dir / ".p.report.txt.korva-lock";
+    int held = open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const std::string holder = "process 12345, input /somewhere/first.txt\n";
+    ASSERT_EQ(write(held, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+
+    const Ran refused = Run_In(dir, {"--wait", "0.3"});
+    EXPECT_EQ(refused.status, 5) << refused.err;
+    EXPECT_NE(refused.err.find("is being written by another korva run (process 12345, input /somewhere/first.txt)"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("nothing was run or written"), std::string::npos) << refused.err;
+    EXPECT_EQ(Read_File(dir / "p.report.txt"), "an earlier report\n");
+    EXPECT_FALSE(fs::exists(dir / "p.plot.txt"));
+
+    // The first run ends (it removes its lock file and lets it go).
+    std::thread first([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        unlink(lock.c_str());
+        close(held);
+    });
+    const Ran waited = Run_In(dir, {"--wait", "30"});
+    first.join();
+    EXPECT_EQ(waited.status, 0) << waited.err;
+    EXPECT_NE(waited.err.find("korva: waiting for another korva run (process 12345"), std::string::npos) << waited.err;
+    EXPECT_NE(Closing_Identity(Read_File(dir / "p.report.txt")), "");
+    EXPECT_FALSE(fs::exists(lock));
+}
+
+// Staging folders and private directories of runs whose process is gone are
+// removed; those of a living process, or held by one, stay.
+TEST(OutputSet, LaterRunRemovesWhatKilledRunsLeft) {
+    korva_test::Scratch_Run scratch;
+    const fs::path dir = scratch.dir / "run", tmp = scratch.dir / "tmp";
+    fs::create_directory(dir);
+    fs::create_directory(tmp);
+    Write_File(dir / "p.txt", Read_File(kExample));
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(getpid());
+    const fs::path left[] = {dir / (".korva-" + dead + "-abcdef"), tmp / ("korva-" + dead + "-abcdef")};
+    const fs::path kept[] = {dir / (".korva-" + alive + "-abcdef"), dir / (".korva-" + dead + "-held00"),
+                             tmp / ("korva-" + alive + "-abcdef"), tmp / "korva-run-abcdef"};
+    for (const fs::path& d : left) {
+        fs::create_directory(d);
+        Write_File(d / "p.report.txt", "");
+    }
+    for (const fs::path& d : kept) {
+        fs::create_directory(d);
+        Write_File(d / "NAMES.DAT", "");
+    }
+    // A process of another namespace holds its folder's lock.
+    const int held = open(kept[1].c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    Launch launch;
+    const std::string tmpdir = tmp.string();
+    launch.tmpdir = tmpdir.c_str();
+    EXPECT_EQ(Run_In(dir, {}, launch).status, 0);
+    close(held);
+    for (const fs::path& d : left) EXPECT_FALSE(fs::exists(d)) << d;
+    for (const fs::path& d : kept) EXPECT_TRUE(fs::exists(d / "NAMES.DAT")) << d;
+}
+
+// Refused before anything is written, with the reason: the earlier report
+// stays, no output is made.
+struct Unstageable_Case {
+    const char* what;
+    void (*prepare)(const fs::path& dir);
+    const char* subfolder;  // where the run is made, in the deep folder when long
+    std::vector<std::string> args;
+    int status;
+    const char* told;
+};
+void PrintTo(const Unstageable_Case& c, std::ostream* os) { *os << c.what; }
+
+class Unstageable : public testing::TestWithParam<Unstageable_Case> {};
+
+TEST_P(Unstageable, RunIsRefusedBeforeAnythingIsWritten) {
+    const Unstageable_Case& c = GetParam();
+    korva_test::Scratch_Run scratch;
+    fs::path dir = scratch.dir / "run";
+    // Deep enough that the report's name from the root is within the
+    // engine's 256 characters, and staged beside it is not.
+    if (std::string(c.subfolder) == "deep") {
+        const std::size_t room = 250 - (dir.string().size() + std::string("/p.report.txt").size());
+        dir /= std::string(room, 'd');
+    }
+    fs::create_directories(dir);
+    Write_File(dir / "p.txt", Read_File(kExample));
+    Write_File(dir / "p.report.txt", "an earlier report\n");
+    c.prepare(dir);
+    const Ran ran = Run_In(dir, c.args);
+    EXPECT_EQ(ran.status, c.status) << ran.err;
+    EXPECT_NE(ran.err.find(c.told), std::string::npos) << ran.err;
+    EXPECT_EQ(Read_File(dir / "p.txt"), Read_File(kExample));
+    EXPECT_EQ(Read_File(dir / "p.report.txt"), "an earlier report\n");
+    EXPECT_FALSE(fs::exists(dir / "p.plot.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Unstageable,
+    testing::Values(
+        Unstageable_Case{"a link in the CSV folder to the input",
+                         [](const fs::path& d) {
+                             fs::create_directory(d / "csv");
+                             fs::create_symlink("../p.txt", d / "csv/summary.csv");
+                         },
+                         "", {"--csv", "csv"}, 64, "csv/summary.csv, which is the input file p.txt"},
+        Unstageable_Case{"a link in the CSV folder to the report",
+                         [](const fs::path& d) {
+                             fs::create_directory(d / "csv");
+                             fs::create_symlink("../p.report.txt", d / "csv/nodes_case_001.csv");
+                         },
+                         "", {"--csv", "csv"}, 64, "csv/nodes_case_001.csv, which is the report"},
+        Unstageable_Case{"a name too long once staged", [](const fs::path&) {}, "deep", {}, 64,
+                         "file name too long for the engine once staged"}),
+    [](const testing::TestParamInfo<Unstageable_Case>& info) { return korva_test::Test_Name(info.param.what); });
+
+// A folder that takes no new folder: the outputs cannot be staged there.
+TEST(OutputSet, FolderThatTakesNoNewFolderIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "root makes folders in a read-only one";
+    korva_test::Scratch_Run scratch;
+    const fs::path dir = scratch.dir / "run";
+    fs::create_directory(dir);
+    Write_File(dir / "p.txt", Read_File(kExample));
+    Write_File(dir / "p.report.txt", "an earlier report\n");
+    Write_File(dir / ".p.report.txt.korva-lock", "");
+    Write_File(dir / ".p.plot.txt.korva-lock", "");
+    Write_File(dir / ".p.messages.txt.korva-lock", "");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const Ran ran = Run_In(dir, {});
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(ran.status, 5) << ran.err;
+    EXPECT_NE(ran.err.find("nothing was run or written"), std::string::npos) << ran.err;
+    EXPECT_EQ(Read_File(dir / "p.report.txt"), "an earlier report\n");
+}
+
+}  // namespace
