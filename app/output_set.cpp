@@ -215,8 +215,18 @@ bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_se
             if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 // The run before may have removed it as this one opened it.
                 struct stat opened {}, named {};
-                if (fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
-                    opened.st_dev == named.st_dev) {
+                const bool same = fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
+                                  opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+                // Written to and removed: never a file of the user's under that name.
+                if (same && (!S_ISREG(opened.st_mode) || opened.st_nlink != 1)) {
+                    close(fd);
+                    Release_Interruptions();
+                    problem = "the lock file " + path + " beside " + locks[k].second +
+                              " is not one korva made (it has other names or is no regular file); nothing was run "
+                              "or written";
+                    return false;
+                }
+                if (same) {
                     // Who holds it, for a run that waits on it to name.
                     const bool noted = ftruncate(fd, 0) == 0 &&
                                        pwrite(fd, holder.data(), holder.size(), 0) == static_cast<ssize_t>(holder.size());

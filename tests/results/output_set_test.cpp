@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "results/reading/run_set_identity.h"
 #include "results/results.h"
 #include "results_test_support.h"
 #include "run_fixture.h"
@@ -376,6 +377,31 @@ TEST(OutputSet, FolderThatTakesNoNewFolderIsRefused) {
     EXPECT_EQ(ran.status, 5) << ran.err;
     EXPECT_NE(ran.err.find("nothing was run or written"), std::string::npos) << ran.err;
     EXPECT_EQ(Read_File(dir / "p.report.txt"), "an earlier report\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The reader's check of a set, on its own: each file that closes with an
+// identity is named with it when they differ; one that closes with none
+// (cut short) takes no part; a set of one run says nothing.
+TEST(RunSet, NamesEachFileOfAMixedSetWithItsRun) {
+    korva_test::Scratch_Run scratch;
+    const std::string closing_a = "\nRun identity: aaaa-1\n\n", closing_b = "\nRun identity: bbbb-2\n\n";
+    const korva_results::Run_Output_Files files{"p.txt", "p.report.txt", "p.plot.txt", "p.messages.txt"};
+    const std::string report = "a report\n" + closing_a, plot = "a plot\n" + closing_a;
+    Write_File(scratch.dir / "p.messages.txt", std::string(2000, 'x') + closing_b);
+    const std::string mixed = korva_results::Mixed_Run_Set(files, report, plot);
+    EXPECT_NE(mixed.find("report p.report.txt is of run aaaa-1, plot-data file p.plot.txt is of run aaaa-1, "
+                         "runtime-message file p.messages.txt is of run bbbb-2"),
+              std::string::npos)
+        << mixed;
+    Write_File(scratch.dir / "p.messages.txt", "cut short, no identity\n");
+    EXPECT_EQ(korva_results::Mixed_Run_Set(files, report, plot), "");
+    Write_File(scratch.dir / "p.messages.txt", "messages\n" + closing_a);
+    EXPECT_EQ(korva_results::Mixed_Run_Set(files, report, plot), "");
+    EXPECT_NE(korva_results::Mixed_Run_Set(files, report, "a plot\n" + closing_b), "");
 }
 
 }  // namespace

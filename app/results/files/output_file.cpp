@@ -32,6 +32,8 @@ bool Write_Whole_File(const std::string& path, std::string_view text) {
     const std::string part = (target.parent_path() / ("." + target.filename().string() + ".korva-part-" +
                                                       std::to_string(getpid())))
                                  .string();
+    // Whatever stands under that name goes first: never written through.
+    fs::remove(part, error);
     if (Write_In_Place(part, text) && std::rename(part.c_str(), path.c_str()) == 0) return true;
     fs::remove(part, error);
     // No results of an earlier run stay under the name of a file not written.
