@@ -405,3 +405,52 @@ TEST(RunSet, NamesEachFileOfAMixedSetWithItsRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two runs of different inputs to the same names at once: the second,
+// started while the first runs, waits for it and says so; both end
+// normally, and the files are all of the second, the last put in place.
+TEST(OutputSet, TwoRunsToTheSameNamesAtOnceDoNotMix) {
+    korva_test::Scratch_Run scratch;
+    const fs::path dir = scratch.dir / "run";
+    fs::create_directory(dir);
+    Write_File(dir / "p.txt", Other_Input());
+    // About a second of analysis.
+    Write_File(dir / "long.txt", Read_File(fs::path(KORVA_SOURCE_DIR) / "bench/data/pipe_six_layers_500.txt"));
+    const pid_t first = fork();
+    if (first == 0) {
+        if (chdir(dir.c_str()) != 0 || !freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(126);
+        execl(KORVA_CLI, KORVA_CLI, "long.txt", "--report", "p.report.txt", "--plot", "p.plot.txt", "--messages",
+              "p.messages.txt", "--json", "p.json", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool running = false;
+    for (int i = 0; i < 5000 && !running; ++i) {
+        // Its staging folder stands beside the outputs.
+        for (const auto& entry : fs::directory_iterator(dir))
+            running = running || entry.path().filename().string().rfind(".korva-" + std::to_string(first) + "-", 0) == 0;
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const Ran second = Run_In(dir, {"--json", "p.json", "--wait", "120"});
+    int raw = 0;
+    waitpid(first, &raw, 0);
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.err.find("korva: waiting for another korva run (process " + std::to_string(first) + ", input " +
+                              (dir / "long.txt").string()),
+              std::string::npos)
+        << second.err;
+    const std::string identity = Closing_Identity(Read_File(dir / "p.report.txt"));
+    EXPECT_FALSE(identity.empty());
+    for (const char* name : kEngineFiles) EXPECT_EQ(Closing_Identity(Read_File(dir / name)), identity) << name;
+    EXPECT_NE(Read_File(dir / "p.report.txt").find("Number of loads specified = 2"), std::string::npos);
+    EXPECT_NE(Read_File(dir / "p.json").find("\"value\": 15000"), std::string::npos);
+    std::vector<std::string> hidden;
+    Snapshot(dir, &hidden);
+    EXPECT_TRUE(hidden.empty()) << hidden.front();
+}
+
+}  // namespace
