@@ -277,12 +277,7 @@ bool Stage_Output_Set(Output_Set& set, bool& usage, std::string& problem) {
         if (Is_Null_Device_Path(m.target)) continue;
         if (m.csv_directory) {
             struct stat st {};
-            // Made now, empty, so that its files can be staged in it.
-            if (stat(m.target.c_str(), &st) != 0) {
-                std::error_code error;
-                std::filesystem::create_directories(m.target, error);
-            }
-            if (Is_Directory(m.target)) folders[k] = m.target;
+            if (stat(m.target.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) folders[k] = m.target;
             continue;
         }
         const std::string folder = Folder_Of(m.target);
@@ -306,6 +301,16 @@ bool Stage_Output_Set(Output_Set& set, bool& usage, std::string& problem) {
     std::vector<std::pair<std::string, std::string>> made;  // folder, its staging folder
     for (std::size_t k = 0; k < set.members.size(); ++k) {
         if (folders[k].empty()) continue;
+        if (set.members[k].csv_directory && !Is_Directory(folders[k])) {
+            // Made now, empty, so that its files can be staged in it; where
+            // it cannot be, the CSV writer says so.
+            std::error_code error;
+            std::filesystem::create_directories(folders[k], error);
+            if (!Is_Directory(folders[k])) {
+                folders[k].clear();
+                continue;
+            }
+        }
         std::string staging;
         for (const auto& [folder, its] : made)
             if (folder == folders[k]) staging = its;
