@@ -298,7 +298,12 @@ def check_keep_folder(keep: str | os.PathLike, name: str) -> None:
         if os.path.lexists(folder):
             raise KorvaRunError(f"keep={folder} is not a folder")
         return
-    sets = _kept_sets(folder)
+    try:
+        # A placement killed half way is undone first: its files are keep's.
+        with placing(folder):
+            sets = _kept_sets(folder)
+    except OSError as e:
+        raise KorvaRunError(f"keep={folder} cannot be used: {e}") from None
     stem = Path(name).stem
     clash = _clashing_set(sets, name, {name} | {stem + s for s in _OUTPUT_SUFFIXES})
     if clash:

@@ -9,6 +9,7 @@ import re
 import shutil
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import pytest
@@ -48,12 +49,12 @@ def old_and_new(korva_command, tmp_path):
     source = tmp_path / "pile.txt"
     source.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
     template = tmp_path / "template"
-    korva.run(source, keep=template)
+    korva.run(source, keep=template, timeout=120)
     changed = source.read_bytes().replace(b"Steel pipe pile", b"Steel pipe pile, thicker wall")
     assert changed != source.read_bytes()
     source.write_bytes(changed)
     later = tmp_path / "later"
-    korva.run(source, keep=later)
+    korva.run(source, keep=later, timeout=120)
     outputs = {p.name: p for p in later.iterdir() if p.name.startswith("pile.") and p.name != "pile.txt"}
     return source, template, changed, outputs
 
@@ -122,9 +123,8 @@ def test_a_keep_killed_at_any_step_is_undone_by_the_next(old_and_new, tmp_path, 
         if not killed:
             assert count[0] < step
             break
-        # What the next placement in the folder finds first.
-        with placing_module.placing(folder):
-            pass
+        # What the next keep into the folder finds first.
+        korva.runner.check_keep_folder(folder, "pile.txt")
         assert _state(folder) == old or _is_whole_new_set(folder, changed), f"step {step}"
         shutil.rmtree(folder)
     assert step > 10
@@ -150,7 +150,7 @@ outcomes = []
 for folder, size in json.loads(sys.argv[1]):
     limit[0] = size
     try:
-        korva.run(sys.argv[2], keep=folder)
+        korva.run(sys.argv[2], keep=folder, timeout=120)
         outcomes.append("kept")
     except korva.KorvaRunError as e:
         outcomes.append(str(e))
@@ -182,3 +182,44 @@ def test_keep_on_a_file_size_limit_keeps_all_old_or_all_new(old_and_new, korva_c
             assert _state(Path(folder)) == old, size
     # The smallest limits stop the placement, the largest lets it through.
     assert outcomes[0] != "kept" and outcomes[-1] == "kept"
+
+
+def test_runs_kept_in_one_folder_at_once_take_turns(korva_command, tmp_path):
+    source = tmp_path / "pile.txt"
+    source.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    folder = tmp_path / "kept"
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        runs = list(pool.map(lambda _: korva.run(source, keep=folder, timeout=120), range(4)))
+    assert all(r.code == 0 for r in runs)
+    assert _is_whole_new_set(folder, source.read_bytes())
+
+
+@pytest.mark.parametrize("given", [("report", "plot", "messages", "results"), ("report", "plot", "messages"), ()],
+                         ids=["whole set", "no results file", "run lost"])
+def test_a_batch_places_a_runs_outputs_as_one_set_at_every_step(tmp_path, monkeypatch, given):
+    import korva.batch
+
+    source = tmp_path / "pile.txt"
+    source.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    suffixes = {"report": ".report.txt", "plot": ".plot.txt", "messages": ".messages.txt",
+                "results": ".results.json"}
+    for kind, suffix in suffixes.items():
+        (tmp_path / f"pile{suffix}").write_bytes(f"earlier {kind}\n".encode() * 1000)
+    old = _state(tmp_path)
+    new = {f"pile{suffixes[kind]}": f"later {kind}\n".encode() * 1000 for kind in given}
+    # Any other file a run brings back (its input, keep's list) stays out.
+    files = {**new, "pile.txt": b"not placed", korva.runner.KEEP_MANIFEST: b"{}"}
+    step = 0
+    while True:
+        step += 1
+        with monkeypatch.context() as m:
+            count = _fail_at(m, step, OSError(27, "File too large"))
+            try:
+                removed = korva.batch._place_outputs(files, source, None)
+            except OSError:
+                assert _state(tmp_path) == old, f"step {step}"
+                continue
+        assert count[0] < step
+        break
+    assert _state(tmp_path) == {"pile.txt": old["pile.txt"], **new}
+    assert sorted(removed) == sorted(set(old) - set(new) - {"pile.txt"})
