@@ -160,12 +160,15 @@ def _outputs_folder(source: Path, out: Path | None) -> Path:
     return out if out is not None else source.parent
 
 
-def output_clash(files: list[Path], out: Path | None) -> str | None:
+def output_clash(files: list[Path], out: Path | None, summary: Path | None = None) -> str | None:
     """What refuses a batch before anything runs: two inputs whose outputs
     share names (pile.txt and pile.dat both write pile.report.txt, and so
-    do two pile.txt in one --out), or an output that is another input."""
+    do two pile.txt in one --out), an output that is another input, or a
+    summary that is an input or an output."""
     owners: dict[str, Path] = {}
     inputs = {os.path.realpath(f): f for f in files}
+    if summary is not None and os.path.realpath(summary) in inputs:
+        return f"the summary {summary} would overwrite the input {inputs[os.path.realpath(summary)]}"
     for f in files:
         folder = os.path.realpath(_outputs_folder(f, out))
         for suffix in OUTPUT_SUFFIXES:
@@ -176,6 +179,8 @@ def output_clash(files: list[Path], out: Path | None) -> str | None:
             if target in inputs:
                 return f"the outputs of {f} would overwrite the input {inputs[target]}; rename one of them"
             owners[target] = f
+    if summary is not None and os.path.realpath(summary) in owners:
+        return f"the summary {summary} would overwrite an output of {owners[os.path.realpath(summary)]}"
     return None
 
 
@@ -234,7 +239,7 @@ def main(argv: list[str] | None = None) -> int:
     if not files:
         print("korva batch: no Korva input files to run", file=sys.stderr)
         return USAGE_STATUS
-    clash = output_clash(files, args.out)
+    clash = output_clash(files, args.out, args.summary)
     if clash:
         print(f"korva batch: {clash}", file=sys.stderr)
         return USAGE_STATUS

@@ -187,8 +187,8 @@ def _runs_where_it_lies(path: Path) -> bool:
 
 def _copy_name(name: str) -> str:
     """The name of the copy of a file whose own name korva cannot be given:
-    one line of the names file, with an extension."""
-    name = re.sub(r"[^A-Za-z0-9._+ -]", "_", name)
+    one line of the names file (no control character), with an extension."""
+    name = re.sub(r"[\x00-\x1f\x7f]", "_", name)
     return name if Path(name).suffix else name + ".txt"
 
 
@@ -405,14 +405,16 @@ def _run_in_fresh_directory(command: str, data: bytes, name: str, keep, timeout:
             (work / name).write_bytes(data)
             args = [command, name]
         else:
+            # The outputs by their names in this directory, as korva FILE
+            # names them beside the file.
             args = [command, os.fspath(where)]
             for option, suffix in (("--report", ".report.txt"), ("--plot", ".plot.txt"),
                                    ("--messages", ".messages.txt")):
-                args += [option, os.fspath(work / f"{stem}{suffix}")]
+                args += [option, f"{stem}{suffix}"]
         json_name = None
         if writes_json(command, timeout):
             json_name = f"{stem}.results.json"
-            args += ["--json", os.fspath(work / json_name)]
+            args += ["--json", json_name]
         if decimal_comma:
             args.append("--decimal-comma")
         started = time.perf_counter()
@@ -430,7 +432,14 @@ def _run_in_fresh_directory(command: str, data: bytes, name: str, keep, timeout:
             outputs = {f"{stem}{s}": work / f"{stem}{s}" for s in _OUTPUT_SUFFIXES}
             outputs = {n: p for n, p in outputs.items() if p.is_file() and not p.is_symlink()}
             kept = _keep_files(keep, name, data, outputs)
-        return Results.from_run(work, stem, proc.returncode, proc.stdout, proc.stderr,
-                                json_name=json_name, kept=kept, elapsed=elapsed)
+        results = Results.from_run(work, stem, proc.returncode, proc.stdout, proc.stderr,
+                                   json_name=json_name, kept=kept, elapsed=elapsed)
+        files = (results.data or {}).get("files")
+        if where is not None and isinstance(files, dict):
+            # The results JSON names the input as korva was given it, from the
+            # root (so does a kept JSON); Results name it by its file name, as
+            # a run of a copy does, in process or not.
+            files["input"] = name
+        return results
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -143,6 +143,12 @@ def test_batch_refuses_inputs_whose_outputs_share_names_before_running_any(korva
     assert proc.returncode == 64
     assert "pile.dat" in proc.stderr and "pile.txt" in proc.stderr and "overwrite" in proc.stderr
     assert sorted(p.name for p in tmp_path.iterdir()) == ["pile.dat", "pile.txt"]
+    # Nor is a summary written over an input or an output.
+    (tmp_path / "pile.dat").unlink()
+    for summary in ("pile.txt", "pile.report.txt"):
+        proc = _batch([".", "--summary", summary, "-j", "1"], tmp_path, korva_command)
+        assert proc.returncode == 64 and f"the summary {summary} would overwrite" in proc.stderr
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["pile.txt"]
 
 
 def test_a_lost_run_leaves_no_earlier_outputs_beside_its_input(korva_command, tmp_path):
