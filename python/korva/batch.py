@@ -251,16 +251,21 @@ def main(argv: list[str] | None = None) -> int:
         from distributed import Client
 
         client = Client(args.scheduler)
+    failed_itself = False
     try:
         rows = run_tasks(tasks, korva=args.korva, timeout=args.timeout, workers=args.jobs, client=client,
                          progress=not args.quiet, description="korva batch", in_process=False)
     except KorvaNotFoundError as e:
         print(f"korva batch: {e}", file=sys.stderr)
         return 5
+    except Exception as e:  # the pool or the cluster failed: every run is lost, and said so
+        failed_itself = True
+        print(f"korva batch: the runs could not be made: {type(e).__name__}: {e}", file=sys.stderr)
+        rows = {i: {"variant": i, "code": None, "ok": False, "words": "the run was lost",
+                    "message": f"the runs could not be made: {type(e).__name__}: {e}"} for i in tasks}
     finally:
         if client is not None:
             client.close()
-    failed_itself = False
     for i, f in enumerate(files):
         row = rows[i]
         try:

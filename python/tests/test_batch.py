@@ -220,3 +220,20 @@ def test_a_batch_whose_folder_fills_keeps_the_earlier_outputs_and_says_so(korva_
     assert list(summary["file"]) == ["a.txt", "b.txt"] and list(summary["ok"]) == [False, True]
     assert "could not be put in place" in summary.loc[0, "message"]
     assert not any(p.name.startswith(".korva-place-") for p in tmp_path.iterdir())
+
+
+def test_a_batch_whose_runs_cannot_be_made_says_so_in_its_summary(tmp_path, monkeypatch):
+    import korva.batch
+
+    shutil.copy(EXAMPLES / "soft_clay_pile.txt", tmp_path / "pile.txt")
+    (tmp_path / "pile.report.txt").write_text("the report of an earlier batch\n")
+
+    def broken_pool(*args, **kwargs):
+        raise OSError(11, "Resource temporarily unavailable")
+
+    monkeypatch.setattr(korva.batch, "run_tasks", broken_pool)
+    status = korva.batch.main([str(tmp_path / "pile.txt"), "-q", "--summary", str(tmp_path / "summary.csv")])
+    assert status == korva.batch.BATCH_FAILED_STATUS == 7
+    row = pd.read_csv(tmp_path / "summary.csv").iloc[0]
+    assert not row["ok"] and "the runs could not be made" in row["message"]
+    assert not (tmp_path / "pile.report.txt").exists()
