@@ -223,3 +223,37 @@ def test_a_batch_places_a_runs_outputs_as_one_set_at_every_step(tmp_path, monkey
         break
     assert _state(tmp_path) == {"pile.txt": old["pile.txt"], **new}
     assert sorted(removed) == sorted(set(old) - set(new) - {"pile.txt"})
+
+
+_KILLED_KEEP = """
+import os, signal, sys
+sys.path.insert(0, {package!r})
+import korva, korva._placing as placing
+real, moves = placing._replace, []
+
+def move_then_die(*args):
+    moves.append(args)
+    if len(moves) == 8:   # the earlier set moved aside, two of the new set moved in
+        os.kill(os.getpid(), signal.SIGKILL)
+    return real(*args)
+
+placing._replace = move_then_die
+korva.run(sys.argv[1], keep=sys.argv[2], timeout=120)
+"""
+
+
+def test_a_keep_killed_between_its_moves_is_undone_by_the_next(old_and_new, korva_command, tmp_path):
+    source, template, changed, outputs = old_and_new
+    folder = tmp_path / "killed"
+    shutil.copytree(template, folder)
+    old = _state(folder)
+    proc = subprocess.run([sys.executable, "-c", _KILLED_KEEP.format(package=str(PACKAGE_ROOT)), str(source),
+                           str(folder)], capture_output=True, text=True, timeout=300,
+                          env=dict(os.environ, KORVA_EXECUTABLE=korva_command))
+    assert proc.returncode == -9, proc.stderr
+    assert _state(folder) != old  # a mix, and the staging folder, until the next keep
+    # The dead process's lock went with it; the next keep undoes its moves first.
+    korva.runner.check_keep_folder(folder, "pile.txt")
+    assert _state(folder) == old
+    korva.run(source, keep=folder, timeout=120)
+    assert _is_whole_new_set(folder, changed)
