@@ -3,15 +3,24 @@ many input files run side by side, for those who do not write Python.
 
 Only Korva input files are run, known by their first line (the signature
 KORVAP10), never by their name: a folder that already holds the reports,
-plot-data and results of an earlier batch runs the same inputs again."""
+plot-data and results of an earlier batch runs the same inputs again.
+
+Each input is run where it lies by a korva process, so that its report
+names its folder. Its outputs are put beside it (or in --out) as one set,
+all or nothing: the set of the earlier run of that input is replaced
+whole, and removed when this batch's run of it was lost, so that no output
+of an earlier batch stands beside the input as if it were this one's."""
 from __future__ import annotations
 
 import argparse
+import os
 import sys
+import tempfile
 from pathlib import Path
 
 import pandas as pd
 
+from ._placing import placing
 from .errors import KorvaNotFoundError
 from .model.input import SIGNATURE
 from .study import INTEGER_COLUMNS, run_tasks
@@ -21,6 +30,14 @@ OUTPUT_SUFFIXES = (".report.txt", ".plot.txt", ".messages.txt", ".results.json")
 
 # How much of a file is read to find its first line that is not blank.
 _FIRST_LINE_LIMIT = 1 << 16
+
+# The batch's own exit statuses, beside those of its runs (0 to 5, as the
+# korva command gives them): bad arguments or inputs whose outputs clash,
+# nothing run; and a failure of the batch itself (outputs not put in place,
+# earlier outputs not removed, the summary not written), after the runs.
+USAGE_STATUS = 64
+BATCH_FAILED_STATUS = 7
+
 
 # The exit status of one run, as the korva command gives it.
 def exit_status(code) -> int:
@@ -139,15 +156,78 @@ def summary_table(files: list[Path], rows: dict[int, dict]) -> pd.DataFrame:
     return table
 
 
+def _outputs_folder(source: Path, out: Path | None) -> Path:
+    return out if out is not None else source.parent
+
+
+def output_clash(files: list[Path], out: Path | None, summary: Path | None = None) -> str | None:
+    """What refuses a batch before anything runs: two inputs whose outputs
+    share names (pile.txt and pile.dat both write pile.report.txt, and so
+    do two pile.txt in one --out), an output that is another input, or a
+    summary that is an input or an output."""
+    owners: dict[str, Path] = {}
+    inputs = {os.path.realpath(f): f for f in files}
+    if summary is not None and os.path.realpath(summary) in inputs:
+        return f"the summary {summary} would overwrite the input {inputs[os.path.realpath(summary)]}"
+    for f in files:
+        folder = os.path.realpath(_outputs_folder(f, out))
+        for suffix in OUTPUT_SUFFIXES:
+            target = os.path.join(folder, f.stem + suffix)
+            if target in owners:
+                return (f"{owners[target]} and {f} would both write {target}: their outputs would overwrite "
+                        "each other; rename one, or run them in batches of their own")
+            if target in inputs:
+                return f"the outputs of {f} would overwrite the input {inputs[target]}; rename one of them"
+            owners[target] = f
+    if summary is not None and os.path.realpath(summary) in owners:
+        return f"the summary {summary} would overwrite an output of {owners[os.path.realpath(summary)]}"
+    return None
+
+
+def _place_outputs(files: dict[str, bytes], source: Path, out: Path | None) -> list[str]:
+    """The output files of one run beside its input (or in ``out``), as one
+    set that replaces the earlier run's whole: an output this run did not
+    give (a run lost, a results file not written) is removed, not left
+    from before. Returns the earlier outputs removed so; raises OSError
+    with the folder as it was."""
+    names = [source.stem + suffix for suffix in OUTPUT_SUFFIXES]
+    new = {name: content for name, content in files.items() if name in names}
+    with placing(_outputs_folder(source, out)) as place:
+        folder = _outputs_folder(source, out)
+        removed = [name for name in names if name not in new and os.path.lexists(folder / name)]
+        place(new, replace=names)
+    return removed
+
+
+def _write_summary(table: pd.DataFrame, path: Path) -> None:
+    """The summary CSV whole or not at all (a summary of an earlier batch
+    is removed when this one's cannot be written)."""
+    folder = path.parent if str(path.parent) else Path(".")
+    fd, staged = tempfile.mkstemp(prefix=f".{path.name}.", dir=folder)
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8", newline="") as f:
+            table.to_csv(f, index=False)
+            f.flush()
+            os.fsync(f.fileno())
+        os.replace(staged, path)
+    except BaseException:
+        try:
+            os.unlink(staged)
+        finally:
+            if os.path.lexists(path) and path.is_file():
+                path.unlink()
+        raise
+
+
 def main(argv: list[str] | None = None) -> int:
     args = _parser().parse_args(argv)
     files, skipped, missing = collect_inputs(args.files, args.recursive)
     if missing:
         print(f"korva batch: no such file or folder: {missing[0]}", file=sys.stderr)
-        return 64
+        return USAGE_STATUS
     if args.jobs is not None and args.jobs < 1:
         print("korva batch: -j needs a number of runs of 1 or more", file=sys.stderr)
-        return 64
+        return USAGE_STATUS
     # The outputs of earlier runs of these inputs are expected beside them;
     # only other files that are not inputs are worth a word.
     own = {f.parent / f"{f.stem}{suffix}" for f in files for suffix in OUTPUT_SUFFIXES}
@@ -158,44 +238,59 @@ def main(argv: list[str] | None = None) -> int:
               f"signature {SIGNATURE}): {shown}", file=sys.stderr)
     if not files:
         print("korva batch: no Korva input files to run", file=sys.stderr)
-        return 64
-    names = [f.name for f in files]
-    clashes = {n for n in names if names.count(n) > 1}
-    if args.out is not None and clashes:
-        print(f"korva batch: several inputs are named {sorted(clashes)[0]}; their outputs would overwrite each "
-              "other in --out", file=sys.stderr)
-        return 64
-    tasks = {i: (f.read_bytes(), f.name, True) for i, f in enumerate(files)}
+        return USAGE_STATUS
+    clash = output_clash(files, args.out, args.summary)
+    if clash:
+        print(f"korva batch: {clash}", file=sys.stderr)
+        return USAGE_STATUS
+    # Each input by the name of its file from the root: a korva process runs
+    # it there, and its report names its folder.
+    tasks = {i: (f.read_bytes(), os.path.abspath(f), True) for i, f in enumerate(files)}
     client = None
     if args.scheduler:
         from distributed import Client
 
         client = Client(args.scheduler)
+    failed_itself = False
     try:
         rows = run_tasks(tasks, korva=args.korva, timeout=args.timeout, workers=args.jobs, client=client,
-                         progress=not args.quiet, description="korva batch")
+                         progress=not args.quiet, description="korva batch", in_process=False)
     except KorvaNotFoundError as e:
         print(f"korva batch: {e}", file=sys.stderr)
         return 5
+    except Exception as e:  # the pool or the cluster failed: every run is lost, and said so
+        failed_itself = True
+        print(f"korva batch: the runs could not be made: {type(e).__name__}: {e}", file=sys.stderr)
+        rows = {i: {"variant": i, "code": None, "ok": False, "words": "the run was lost",
+                    "message": f"the runs could not be made: {type(e).__name__}: {e}"} for i in tasks}
     finally:
         if client is not None:
             client.close()
     for i, f in enumerate(files):
-        _place_outputs(rows[i].get("_files") or {}, f, args.out)
+        row = rows[i]
+        try:
+            removed = _place_outputs(row.get("_files") or {}, f, args.out)
+        except OSError as e:
+            failed_itself = True
+            print(f"korva batch: the outputs of {f} could not be put in place (those of before stay): {e}",
+                  file=sys.stderr)
+            row["ok"] = False
+            row["message"] = (f"the outputs could not be put in place, those of an earlier run stay: {e}\n"
+                              + (row.get("message") or "")).rstrip("\n")
+            continue
+        if removed and not row.get("_files"):
+            row["message"] = ((row.get("message") or "") + "\nthe earlier outputs of this input were removed: "
+                              + ", ".join(removed)).lstrip("\n")
     table = summary_table(files, rows)
     if args.summary is not None:
-        table.to_csv(args.summary, index=False)
+        try:
+            _write_summary(table, args.summary)
+        except OSError as e:
+            failed_itself = True
+            print(f"korva batch: the summary {args.summary} could not be written: {e}", file=sys.stderr)
     worst = max(exit_status(rows[i].get("code")) for i in rows)
-    if not args.quiet:
-        failed = table[[exit_status(None if pd.isna(c) else int(c)) >= 3 for c in table["code"]]]
-        print(f"{len(table)} runs, {len(table) - len(failed)} completed"
-              + (f"; {len(failed)} failed: " + ", ".join(failed["file"]) if len(failed) else ""), file=sys.stderr)
-    return worst
-
-
-def _place_outputs(files: dict[str, bytes], source: Path, out: Path | None) -> None:
-    """The output files of one run beside its input (or in ``out``)."""
-    target = out if out is not None else source.parent
-    target.mkdir(parents=True, exist_ok=True)
-    for name, content in files.items():
-        (target / name).write_bytes(content)
+    if not args.quiet or failed_itself:
+        not_ok = table[~table["ok"].astype(bool)]
+        print(f"{len(table)} runs, {len(table) - len(not_ok)} ok"
+              + (f"; not ok: " + ", ".join(not_ok["file"]) if len(not_ok) else ""), file=sys.stderr)
+    return max(worst, BATCH_FAILED_STATUS) if failed_itself else worst

@@ -129,3 +129,111 @@ def test_batch_summary_heads_every_quantity_with_its_unit(korva_command, tmp_pat
     assert si["case2_max_moment [kN-m]"] == alone.loc[1, "max_moment"]
     us_alone = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command).cases
     assert us["case3_max_moment_depth [ft]"] == us_alone.loc[2, "max_moment_depth"]
+
+
+def _outputs(folder, stem) -> dict[str, bytes]:
+    return {p.name: p.read_bytes() for p in folder.iterdir() if p.name.startswith(f"{stem}.") and
+            p.name != f"{stem}.txt"}
+
+
+def test_batch_refuses_inputs_whose_outputs_share_names_before_running_any(korva_command, tmp_path):
+    shutil.copy(EXAMPLES / "soft_clay_pile.txt", tmp_path / "pile.txt")
+    shutil.copy(EXAMPLES / "lrfd_pile.txt", tmp_path / "pile.dat")
+    proc = _batch([".", "--summary", "summary.csv", "-j", "1"], tmp_path, korva_command)
+    assert proc.returncode == 64
+    assert "pile.dat" in proc.stderr and "pile.txt" in proc.stderr and "overwrite" in proc.stderr
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["pile.dat", "pile.txt"]
+    # Nor is a summary written over an input or an output.
+    (tmp_path / "pile.dat").unlink()
+    for summary in ("pile.txt", "pile.report.txt"):
+        proc = _batch([".", "--summary", summary, "-j", "1"], tmp_path, korva_command)
+        assert proc.returncode == 64 and f"the summary {summary} would overwrite" in proc.stderr
+    assert sorted(p.name for p in tmp_path.iterdir()) == ["pile.txt"]
+
+
+def test_a_lost_run_leaves_no_earlier_outputs_beside_its_input(korva_command, tmp_path):
+    shutil.copy(EXAMPLES / "soft_clay_pile.txt", tmp_path / "pile.txt")
+    proc = _batch(["pile.txt", "-q", "-j", "1"], tmp_path, korva_command)
+    assert proc.returncode == 0, proc.stderr
+    earlier = _outputs(tmp_path, "pile")
+    assert len(earlier) == 4
+    # The input changes, and its next run is lost (stopped after its time).
+    hanging = tmp_path / "hanging-korva"
+    hanging.write_text(f'#!/bin/sh\n[ "$1" = --help ] && exec {korva_command} --help\nsleep 30\n')
+    hanging.chmod(0o755)
+    proc = _batch(["pile.txt", "-q", "-j", "1", "--korva", str(hanging), "--timeout", "0.5", "--summary", "summary.csv"],
+                  tmp_path, korva_command)
+    assert proc.returncode == 5, proc.stderr
+    assert _outputs(tmp_path, "pile") == {}
+    row = pd.read_csv(tmp_path / "summary.csv").iloc[0]
+    assert not row["ok"] and "did not end within" in row["message"]
+    assert "earlier outputs of this input were removed" in row["message"]
+
+
+_LIMITED_BATCH = """
+import os, resource, signal, sys
+sys.path.insert(0, {package!r})
+import korva._placing as placing
+from korva.batch import main
+signal.signal(signal.SIGXFSZ, signal.SIG_IGN)   # a write past the limit fails with EFBIG
+real, calls, batch = placing._place, [], os.getpid()
+
+def limited(*args, **kwargs):
+    if os.getpid() != batch:   # a worker keeping a run's files for the batch
+        return real(*args, **kwargs)
+    calls.append(args)
+    if len(calls) > 1:   # the outputs of the first input only
+        return real(*args, **kwargs)
+    soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (30000, hard))
+    try:
+        return real(*args, **kwargs)
+    finally:
+        resource.setrlimit(resource.RLIMIT_FSIZE, (soft, hard))
+
+placing._place = limited
+sys.exit(main(sys.argv[1:]))
+"""
+
+
+def test_a_batch_whose_folder_fills_keeps_the_earlier_outputs_and_says_so(korva_command, tmp_path):
+    for name in ("a.txt", "b.txt"):
+        shutil.copy(EXAMPLES / "soft_clay_pile.txt", tmp_path / name)
+    proc = _batch([".", "-q", "-j", "2"], tmp_path, korva_command)
+    assert proc.returncode == 0, proc.stderr
+    earlier = {stem: _outputs(tmp_path, stem) for stem in ("a", "b")}
+    # Placing a's outputs meets a file-size limit (the plot-data file is the
+    # largest); b's go through.
+    env = dict(os.environ, PYTHONPATH=str(PACKAGE_ROOT), KORVA_EXECUTABLE=korva_command)
+    proc = subprocess.run([sys.executable, "-c", _LIMITED_BATCH.format(package=str(PACKAGE_ROOT)), ".", "-q", "-j",
+                           "2", "--summary", "summary.csv"], cwd=tmp_path, env=env, capture_output=True, text=True,
+                          timeout=600)
+    assert proc.returncode == 7, proc.stderr
+    assert "a.txt could not be put in place" in proc.stderr and "Traceback" not in proc.stderr
+    assert _outputs(tmp_path, "a") == earlier["a"]
+    later_b = _outputs(tmp_path, "b")
+    assert set(later_b) == set(earlier["b"]) and later_b != earlier["b"]
+    identities = {re.findall(r"Run identity: (\S+)", later_b[f"b.{kind}.txt"].decode())[-1]
+                  for kind in ("report", "plot", "messages")}
+    assert len(identities) == 1
+    summary = pd.read_csv(tmp_path / "summary.csv")
+    assert list(summary["file"]) == ["a.txt", "b.txt"] and list(summary["ok"]) == [False, True]
+    assert "could not be put in place" in summary.loc[0, "message"]
+    assert not any(p.name.startswith(".korva-place-") for p in tmp_path.iterdir())
+
+
+def test_a_batch_whose_runs_cannot_be_made_says_so_in_its_summary(tmp_path, monkeypatch):
+    import korva.batch
+
+    shutil.copy(EXAMPLES / "soft_clay_pile.txt", tmp_path / "pile.txt")
+    (tmp_path / "pile.report.txt").write_text("the report of an earlier batch\n")
+
+    def broken_pool(*args, **kwargs):
+        raise OSError(11, "Resource temporarily unavailable")
+
+    monkeypatch.setattr(korva.batch, "run_tasks", broken_pool)
+    status = korva.batch.main([str(tmp_path / "pile.txt"), "-q", "--summary", str(tmp_path / "summary.csv")])
+    assert status == korva.batch.BATCH_FAILED_STATUS == 7
+    row = pd.read_csv(tmp_path / "summary.csv").iloc[0]
+    assert not row["ok"] and "the runs could not be made" in row["message"]
+    assert not (tmp_path / "pile.report.txt").exists()

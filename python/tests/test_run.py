@@ -144,3 +144,74 @@ def test_bytes_of_the_file_come_back_as_they_were(korva_command, tmp_path):
     model.write(tmp_path / "again.txt")
     assert (tmp_path / "again.txt").read_bytes().count(b"Pfahl \xb0 Stahl") == 1
     assert "Pfahl" in korva.run(model).report
+
+
+def _files_location(report: str) -> str:
+    """The line after "Path to file locations:" of a report."""
+    lines = report.splitlines()
+    return lines[lines.index("Path to file locations:") + 1]
+
+
+def test_the_report_names_the_folder_of_the_input_file(korva_command, tmp_path):
+    folder = tmp_path / "north abutment"
+    folder.mkdir()
+    (folder / "my pile.txt").write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    results = korva.run(folder / "my pile.txt", keep=tmp_path / "kept", timeout=120)
+    assert results.code == 0
+    assert _files_location(results.report) == f"{folder}/"
+    # Run where it lies, its outputs elsewhere: the folder holds only the input.
+    assert sorted(p.name for p in folder.iterdir()) == ["my pile.txt"]
+    # Kept under its own name, not one made up that might be another file's.
+    assert {"my pile.txt", "my pile.report.txt"} <= {p.name for p in (tmp_path / "kept").iterdir()}
+    # A model has no file: its report names the run's own folder, gone after the run.
+    model_report = korva.run(korva.KorvaInput.from_file(EXAMPLES / "soft_clay_pile.txt"), timeout=120).report
+    scratch = _files_location(model_report)
+    assert os.path.basename(scratch.rstrip("/")).startswith("korva-run-") and not os.path.exists(scratch)
+
+
+def _snapshot(folder) -> dict[str, bytes]:
+    return {p.name: p.read_bytes() for p in folder.iterdir()}
+
+
+def test_keep_never_overwrites_a_file_it_did_not_write(korva_command, tmp_path):
+    # A user's input.txt, read into a model and changed, kept in its own folder.
+    mine = tmp_path / "mine"
+    mine.mkdir()
+    (mine / "input.txt").write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    model = korva.KorvaInput.from_file(mine / "input.txt")
+    model.title = ["Pile 4, changed"]
+    before = _snapshot(mine)
+    for in_process in (False, True):
+        with pytest.raises(korva.KorvaRunError, match="input.txt, which korva.run did not keep"):
+            korva.run(model, keep=mine, in_process=in_process, timeout=120)
+    assert _snapshot(mine) == before
+
+    # A folder keep wrote takes the next run of the same input, whole.
+    kept = tmp_path / "kept"
+    korva.run(model, keep=kept, timeout=120)
+    first = _snapshot(kept)
+    model.title = ["Pile 4, changed again"]
+    again = korva.run(model, keep=kept, timeout=120)
+    assert (kept / "input.txt").read_bytes() != first["input.txt"]
+    assert (kept / "input.report.txt").read_text() == again.report
+    assert set(_snapshot(kept)) == set(first)
+    # In process, the same files by the same rule.
+    model.title = ["Pile 4, changed in process"]
+    fast = korva.run(model, keep=kept, in_process=True, timeout=120)
+    assert fast.directory == kept and set(_snapshot(kept)) == set(first)
+    assert (kept / "input.report.txt").read_text() == fast.report
+
+    # ... but not over a kept file changed since, nor over the outputs of
+    # another input of the same stem.
+    (kept / "input.txt").write_text("my notes\n")
+    before = _snapshot(kept)
+    with pytest.raises(korva.KorvaRunError, match="input.txt was changed since"):
+        korva.run(model, keep=kept, timeout=120)
+    assert _snapshot(kept) == before
+    piles = tmp_path / "piles"
+    korva.run(EXAMPLES / "soft_clay_pile.txt", keep=piles, timeout=120)
+    (tmp_path / "soft_clay_pile.dat").write_bytes((EXAMPLES / "lrfd_pile.txt").read_bytes())
+    before = _snapshot(piles)
+    with pytest.raises(korva.KorvaRunError, match=r"soft_clay_pile.txt kept there holds soft_clay_pile\."):
+        korva.run(tmp_path / "soft_clay_pile.dat", keep=piles, timeout=120)
+    assert _snapshot(piles) == before
