@@ -13,7 +13,7 @@ from typing import Any, Iterator
 from .._freeformat import LARGEST_MAGNITUDE
 from ..errors import KorvaInputError, KorvaInputWarning
 from ..format_tables import plausible_range_keys, plausible_range_warning
-from ..units import KINDS, UnitError, as_quantity, convert, unit_of
+from ..units import KINDS, UnitError, as_quantity, convert, parse_text, unit_of
 
 
 def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,
@@ -136,6 +136,11 @@ class Writer:
     def _number(self, raw: Any, kind: str, where: str, integer: bool) -> float | int:
         if isinstance(raw, bool):
             raise self.fail(where, f"expected a number, got {raw!r}")
+        if isinstance(raw, str):
+            try:
+                raw = parse_text(raw, unit_of(kind, self.system))
+            except UnitError as e:
+                raise self.fail(where, str(e)) from None
         quantity = as_quantity(raw)
         if quantity is not None:
             if integer:
@@ -232,11 +237,13 @@ class Writer:
         if fields:
             self._fields_of_line[len(self.lines)] = fields
 
-    def line_fields(self) -> dict[int, str]:
+    def line_fields(self) -> LineFields:
         """For each line (from 1) that holds values of the model, the field
         path that wrote it: the field itself, or the record that the fields of
-        a line of several values share (``soil_layers[1]``)."""
-        return {n: common_path(fields) for n, fields in self._fields_of_line.items()}
+        a line of several values share (``soil_layers[1]``); with the
+        warnings of the text."""
+        return LineFields({n: common_path(fields) for n, fields in self._fields_of_line.items()},
+                          warnings=self.warnings)
 
     def line_of(self, path: str) -> int | None:
         """The first line that holds field ``path``, or a field within it."""
@@ -265,6 +272,20 @@ class Writer:
 
     def text(self) -> str:
         return "\n".join(self.lines) + "\n"
+
+
+class LineFields(dict):
+    """For each line (from 1) of a written input that holds values of the
+    model, the field path that wrote it; ``warnings`` holds the model's
+    warnings of that text (KorvaInputWarning), each with its field and
+    line, which a run's errors are linked to."""
+
+    def __init__(self, *args, warnings=(), **kwargs):
+        super().__init__(*args, **kwargs)
+        self.warnings = list(warnings)
+
+    def __reduce__(self):
+        return type(self), (dict(self),), {"warnings": self.warnings}
 
 
 def common_path(paths: list[str]) -> str:

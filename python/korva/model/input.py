@@ -16,6 +16,7 @@ from .._freeformat import LINE_LENGTH, LineReader, split_items
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import unit_of
 from ._base import Record, Writer, check_list, join, value, walk_fields
+from .capacity import check_loads
 from .controls import (Buckling, Pushover, StiffnessMatrix, read_py_multipliers, read_py_output_depths,
                        read_tip_shear, write_py_multipliers, write_py_output_depths, write_tip_shear)
 from .loading import (LRFD, AxialThrusts, read_axial_thrusts, read_loading, read_lrfd_combinations,
@@ -105,6 +106,8 @@ class KorvaInput(Record):
         if self.load_cases or (solves and not uses_lrfd and self.axial_thrusts is None):
             write_loading(w, self.load_cases, "load_cases", self.distributed_load, distributed == "ALL",
                           profiles_per_case=distributed == "ALL" or movement == "ALL")
+            if solves:
+                check_loads(w, self.sections, self.soil_layers, self.load_cases)
         if movement != "NO":
             write_soil_movements(w, self.load_cases, "load_cases", self.soil_movement, movement == "ALL")
         if self.axial_thrusts is not None:
