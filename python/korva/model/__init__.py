@@ -13,4 +13,21 @@ from .soil import (CRITERIA, CRITERION_CLASSES, APISand, CementedSilt, ElasticSu
                    LiquefiedSand, Loess, MassiveRock, Piedmont, Sand, SoftClay, SoftClayJ, SoilLayer,
                    StiffClayFreeWater, StiffClayNoFreeWater, StiffClayNoFreeWaterK, UserPY, VuggyLimestone, WeakRock)
 
-__all__ = [name for name in dir() if not name.startswith("_")]
+from ._base import Record, document
+
+# The public names: the records of the input model. The tables of codes
+# (CRITERIA, HEAD_CONDITIONS, ...) and parse_path stay importable from here.
+__all__ = sorted(name for name, obj in globals().items()
+                 if isinstance(obj, type) and issubclass(obj, Record) and obj is not Record
+                 and not name.startswith("_"))
+
+
+def public_records() -> list[type]:
+    """The record classes of the input model, KorvaInput first."""
+    return [KorvaInput] + [globals()[name] for name in __all__ if name != "KorvaInput"]
+
+
+# Each record's docstring lists its fields with their meaning, unit and
+# typical range in both unit systems, from the engine's tables.
+for _cls in public_records():
+    document(_cls)
