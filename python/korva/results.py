@@ -5,12 +5,17 @@ from __future__ import annotations
 
 import json
 import re
+from collections.abc import Sequence
 from pathlib import Path
+from typing import TYPE_CHECKING
 
 import pandas as pd
 
 from . import _results_json as rj
 from .errors import KorvaAnalysisError, KorvaInputError, KorvaRunError, KorvaRunWarning
+
+if TYPE_CHECKING:
+    from matplotlib.figure import Figure
 
 # What the text of an error names, by the part of the input it is likeliest about.
 _TOPICS = {
@@ -352,19 +357,22 @@ class Results:
     lrfd_check = _table_property("lrfd_check", "The capacity check by LRFD combination and pile section, or None.")
 
     # ------------------------------------------------------------ figures
-    def plot_case(self, case: int = 1, **kwargs):
-        """Deflection, moment, shear and soil reaction against depth (a matplotlib Figure)."""
+    def plot_case(self, case: int | Sequence[int] | None = 1, **kwargs) -> "Figure":
+        """Deflection, moment, shear and soil reaction against depth (a
+        matplotlib Figure) of load case ``case``, of a list of cases (a line
+        each on the same charts; those without solution left out and named
+        in the title) or, with None, of every case."""
         from .plots import plot_case
 
         return plot_case(self, case, **kwargs)
 
-    def plot_py(self, **kwargs):
+    def plot_py(self, **kwargs) -> "Figure":
         """The p-y curves at the depths asked for (a matplotlib Figure)."""
         from .plots import plot_py
 
         return plot_py(self, **kwargs)
 
-    def plot_mphi(self, **kwargs):
+    def plot_mphi(self, **kwargs) -> "Figure":
         """Moment-curvature and EI against moment of every section and thrust (a matplotlib Figure)."""
         from .plots import plot_mphi
 

@@ -90,6 +90,13 @@ class Quantity:
         return f"{self.value:g} {self.unit}"
 
 
+# What a numeric field of the input model takes: a number in the file's
+# unit, a Quantity, a (value, unit) pair, or a text ("1200", "1.2 m").
+Value = float | int | Quantity | str | tuple[float, str]
+# What a whole-number field takes: an int, or the text of one ("80").
+Whole = int | str
+
+
 def Q(value: float, unit: str) -> Quantity:  # noqa: N802 - short, as in the formulas it stands for
     """A value with its unit: ``Q(0.9, "m")`` is ``Quantity(0.9, "m")``."""
     return Quantity(value, unit)
