@@ -91,6 +91,22 @@ def test_honest_loads_are_not_warned_of():
         model.validate()
 
 
+def test_no_input_of_the_repository_is_warned_of_for_its_loads():
+    for path in _examples_and_test_inputs():
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            korva.KorvaInput.from_file(path).validate()
+        said = [str(w.message) for w in caught if "rough upper bound" in str(w.message)]
+        assert not said, (path.name, said)
+
+
+def test_a_head_moment_in_n_m_is_warned_of():
+    model = pipe_in_clay_si()
+    model.load_cases[0].moment = 2.0e6  # 2000 kN-m given in N-m
+    with pytest.warns(korva.KorvaInputWarning, match=r"load_cases\[0\]\.moment, line \d+: .*In N-m\?"):
+        model.validate()
+
+
 def test_a_head_deflection_beyond_the_pile_width_is_warned_of():
     model = pipe_in_clay_si()
     model.load_cases.append(korva.DeflectionMoment(deflection=25.0, moment=0.0))  # 25 mm meant
@@ -137,3 +153,27 @@ def korva_examples():
     from pathlib import Path
 
     return Path(__file__).resolve().parents[2] / "examples"
+
+
+def _examples_and_test_inputs():
+    from conftest import EXAMPLES, TEST_DATA
+
+    return sorted(EXAMPLES.glob("*.txt")) + sorted(TEST_DATA.glob("valid_s*.txt"))
+
+
+def test_every_number_given_as_its_text_writes_the_same_input():
+    from korva.model._base import walk_fields
+
+    for path in _examples_and_test_inputs():
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            model = korva.KorvaInput.from_file(path)
+            del caught[:]
+            expected = model.to_text()
+            told = [str(w.message) for w in caught]
+            del caught[:]
+            for field_path, v, meta in list(walk_fields(model)):
+                if "kind" in meta and isinstance(v, (int, float)) and not isinstance(v, bool):
+                    model.set(field_path, repr(v))
+            assert model.to_text() == expected, path.name
+            assert [str(w.message) for w in caught] == told, path.name

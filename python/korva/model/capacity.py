@@ -149,8 +149,8 @@ def _force_slip(system: str) -> str:
 
 
 def check_loads(w: Writer, sections: list, layers: list, cases: list, path: str = "load_cases") -> None:
-    """Warn of a load case whose shear lies far beyond what the soil can
-    resist, or whose head deflection lies far beyond the pile's width."""
+    """Warn of a load case whose shear or moment lies far beyond what the
+    soil can resist, or whose head deflection lies far beyond the pile's width."""
     if w.system not in ("USCS", "SI") or not cases:
         return
     try:
@@ -183,6 +183,23 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
                        f"resistance down to {_from_si(depth, 'depth', w.system):.3g} {unit_of('depth', w.system)}); "
                        f"the pile head would move far beyond the pile's width and the case find no solution. "
                        + _force_slip(w.system))
+        moment = getattr(case, "moment", None)
+        if moment is not None:
+            if bound is None:
+                bound = soil_resistance(w, layers, length, b) or (0.0, 0.0)
+            resisted, depth = bound
+            m = w.number(moment, "moment", join(where, "moment"))
+            # The soil's resistance acting at the whole depth it is summed over
+            # is more than any moment it can resist.
+            arm = resisted * depth
+            if arm > 0 and abs(_si(m, "moment", w.system)) > LOAD_FACTOR * arm:
+                unit = unit_of("moment", w.system)
+                slip = ("In N-m? SI moments are in kN-m." if w.system == "SI"
+                        else "Check the value and its unit: US moments are in in-lb.")
+                w.warn(join(where, "moment"),
+                       f"a pile-head moment of {m:g} {unit} is {abs(_si(m, 'moment', w.system)) / arm:,.0f} times a "
+                       f"rough upper bound of what the soil can resist ({_from_si(arm, 'moment', w.system):.3g} "
+                       f"{unit}); the case would find no solution. {slip}")
         deflection = getattr(case, "deflection", None)
         if deflection is not None:
             y = w.number(deflection, "deflection", join(where, "deflection"))

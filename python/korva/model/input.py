@@ -231,11 +231,11 @@ class KorvaInput(Record):
             w.require(ground <= x <= tip and x >= 0, join("py_output_depths", i),
                       f"must lie between the ground surface ({max(ground, 0.0):g} {unit}) and the pile tip "
                       f"({tip:g} {unit}); is {x:g}")
-        cycles = self.options.cycles_of_loading
-        if cycles is not None:
+        if self.options.cycles_of_loading is not None:
+            cycles = w.number(self.options.cycles_of_loading, "count", "options.cycles_of_loading")
             for i, layer in enumerate(self.soil_layers):
                 if layer.code == 14:
-                    w.require(w.number(cycles, "count", "options.cycles_of_loading") <= 10,
+                    w.require(cycles <= 10,
                               "options.cycles_of_loading", f"the loess criterion of soil_layers[{i}] is valid for "
                               f"1 to 10 cycles of loading (is {cycles:g})")
 

@@ -156,7 +156,8 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool, prof
         w.require(isinstance(case, LoadCase), where, f"expected a load case, got {type(case).__name__}")
         case._write(w, where, i + 1)
         # The engine's warnings of a case that reads as another (-384, -385).
-        if case.head == 3 and getattr(case, "rotational_stiffness") == 0:
+        if case.head == 3 and w.number(case.rotational_stiffness, "rotational_stiffness",
+                                       join(where, "rotational_stiffness")) == 0:
             w.warn(join(where, "rotational_stiffness"),
                    "pile-head condition 3 with a rotational stiffness of 0 leaves the head free; a fixed head "
                    "meant (condition 2 with a slope of 0), or the stiffness left out?")
