@@ -145,7 +145,8 @@ def _force_slip(system: str) -> str:
             slip = r["slips"][3]
             if "forces are in" in slip:
                 return slip[0].upper() + slip[1:] + "."
-    return f"Check the value and its unit: {system} forces are in {unit_of('force', system)}."
+        return "In N? SI forces are in kN."
+    return f"Check the value and its unit: US forces are in {unit_of('force', system)}."
 
 
 def check_loads(w: Writer, sections: list, layers: list, cases: list, path: str = "load_cases") -> None:
