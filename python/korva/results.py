@@ -70,8 +70,9 @@ class Results:
     """What one run gives back.
 
     ``code`` and ``words``: the completion code and what it means; ``ok`` is
-    true when the analysis completed (with or without warnings, or with a
-    load case without solution); ``exit_status`` is korva's.
+    true only when the analysis completed (with or without warnings), every
+    load case has its solution and nothing was lost (``raise_for_error()``
+    raises otherwise); ``exit_status`` is korva's.
     ``warnings`` and ``errors``: DataFrames of the warning and error blocks,
     each with the input ``line`` it names first, the model's ``field`` that
     wrote that line (for a run of a KorvaInput) and every ``input_lines``;
@@ -201,7 +202,9 @@ class Results:
             field, line, related = self._place_of_error(e)
             details = dict(line=line, number=e.get("number"), solution=e.get("solution"), title=e.get("title"),
                            input_lines=rj.input_lines(e), related=related)
-            problem = e.get("problem") or "\n".join(e.get("lines") or [])
+            title = (e.get("title") or "").strip()
+            problem = e.get("problem") or "\n".join(
+                line for line in e.get("lines") or [] if line.strip() and line.strip() != title)
             if e.get("kind") == "input":
                 raise KorvaInputError(field, problem, **details)
             raise KorvaAnalysisError(problem, field=field, **details)
