@@ -83,6 +83,9 @@ def test_hints_say_what_a_field_takes():
 
 def test_the_public_names_are_the_api():
     assert len(korva.__all__) == len(set(korva.__all__))
+    records = {name for name, obj in vars(korva.model).items() if isinstance(obj, type)
+               and issubclass(obj, korva.model.Record) and obj is not korva.model.Record}
+    assert records == set(korva.model.__all__)
     for name in korva.__all__:
         assert not inspect.ismodule(getattr(korva, name)), name
     listed = dir(korva)

@@ -15,11 +15,22 @@ from .soil import (CRITERIA, CRITERION_CLASSES, APISand, CementedSilt, ElasticSu
 
 from ._base import Record, document
 
-# The public names: the records of the input model. The tables of codes
-# (CRITERIA, HEAD_CONDITIONS, ...) and parse_path stay importable from here.
-__all__ = sorted(name for name, obj in globals().items()
-                 if isinstance(obj, type) and issubclass(obj, Record) and obj is not Record
-                 and not name.startswith("_"))
+# The public names: the records of the input model (a list written out, as
+# type checkers read it). The tables of codes (CRITERIA, HEAD_CONDITIONS,
+# ...) and parse_path stay importable from here.
+__all__ = [
+    "AISCCore", "AISCSection", "APISand", "AxialThrusts", "Bar", "Buckling", "CasedShaft",
+    "CementedSilt", "Concrete", "Confinement", "DeflectionMoment", "DeflectionSlope", "DrilledShaft",
+    "ElasticAISC", "ElasticCircular", "ElasticEmbeddedPole", "ElasticHPile", "ElasticPipe",
+    "ElasticRectangular", "ElasticSubgrade", "HCore", "HPile", "HybridLiquefiedSand", "KorvaInput",
+    "LRFD", "LRFDCombination", "LRFDLoad", "LiquefiedSand", "LoadCase", "Loess", "MassiveRock",
+    "Options", "Piedmont", "PipeCore", "PrestressedPile", "Pushover", "RebarCircle", "RebarManual",
+    "RebarRectangle", "RectangularConcrete", "Sand", "Section", "ShearMoment",
+    "ShearRotationalStiffness", "ShearSlope", "SoftClay", "SoftClayJ", "SoilLayer", "SteelPipe",
+    "StiffClayFreeWater", "StiffClayNoFreeWater", "StiffClayNoFreeWaterK", "StiffnessMatrix",
+    "StrainHardening", "Strand", "StrandsAuto", "StrandsManual", "UserCurve", "UserCurveSection",
+    "UserPY", "VuggyLimestone", "WeakRock",
+]
 
 
 def public_records() -> list[type]:
@@ -31,3 +42,4 @@ def public_records() -> list[type]:
 # typical range in both unit systems, from the engine's tables.
 for _cls in public_records():
     document(_cls)
+del _cls
