@@ -25,6 +25,8 @@ SUMMARY_COLUMNS = ["case", "load_type", "head_shear", "axial_load", "head_deflec
                    "max_moment", "max_moment_depth", "max_shear", "max_shear_depth"]
 MOMENT_DEMAND_COLUMNS = ["case", "section", "max_moment", "max_moment_depth", "capacity", "ratio", "level",
                          "capacity_basis"]
+MOMENT_CURVATURE_COLUMNS = ["section", "thrust_number", "thrust", "nominal_moment", "curvature", "moment",
+                            "bending_stiffness"]
 NODE_COLUMNS = ["case", "node", "depth", "deflection", "slope", "moment", "shear", "soil_reaction", "soil_spring",
                 "bending_stiffness", "total_stress", "distributed_load"]
 
@@ -213,7 +215,7 @@ def tables(data: dict, line_fields: dict | None = None) -> dict:
     return {
         "soil_layers": _with_columns(table(data.get("soil_layers")), SOIL_LAYER_COLUMNS),
         "sections": _with_columns(sections(data), SECTION_COLUMNS),
-        "moment_curvature": moment_curvature(data),
+        "moment_curvature": _with_columns(moment_curvature(data), MOMENT_CURVATURE_COLUMNS),
         "cases": _with_columns(cases(data), CASE_COLUMNS),
         "nodes": case_nodes(data),
         "summary": _with_columns(table(data.get("summary")), SUMMARY_COLUMNS),

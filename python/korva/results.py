@@ -85,7 +85,8 @@ class Results:
     ``cases`` the load cases with their pile-head results, ``summary``,
     ``soil_layers``, ``sections``, ``moment_curvature``, ``py_curves``,
     ``stiffness``, ``pushover``, ``buckling``, ``length_study`` and
-    ``lrfd_check`` (None where the run computed nothing).
+    ``lrfd_check`` (these six None where the run computed nothing; the
+    others, of a run that stopped early, empty with their columns).
     ``report``, ``plot_data`` and ``messages``: the texts of the engine's
     three files; ``directory``: where the files were kept, when asked.
     """

@@ -129,7 +129,8 @@ def test_a_runtime_error_names_the_field_of_the_warning_that_explains_it(korva_c
     # The tables of a run that stopped keep their columns.
     for name, columns in (("cases", ["head_deflection", "max_moment"]), ("summary", ["head_deflection"]),
                           ("sections", ["section", "length"]), ("soil_layers", ["name", "top"]),
-                          ("moment_demand", ["ratio"]), ("all_nodes", ["depth", "moment"])):
+                          ("moment_demand", ["ratio"]), ("all_nodes", ["depth", "moment"]),
+                          ("moment_curvature", ["curvature", "moment"])):
         table = getattr(results, name)
         assert len(table) == 0 and table[columns].empty, name
 
