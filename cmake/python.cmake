@@ -24,7 +24,7 @@ endif()
 
 if(KORVA_INSTALL_PYTHON)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/python/korva DESTINATION ${KORVA_PYTHON_INSTALL_DIR}
-          FILES_MATCHING PATTERN "*.py" PATTERN "format_tables.json" PATTERN "__pycache__" EXCLUDE)
+          FILES_MATCHING PATTERN "*.py" PATTERN "format_tables.json" PATTERN "py.typed" PATTERN "__pycache__" EXCLUDE)
   # The installed package finds the command installed with it, wherever the
   # prefix given at install time (both directories under the one prefix). A
   # package directory given as an absolute path leaves the prefix: the

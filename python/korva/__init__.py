@@ -7,10 +7,10 @@ cluster.
     results = korva.run(model)
     results.summary
 """
-from .errors import (KorvaAnalysisError, KorvaError, KorvaFormatError, KorvaInputError, KorvaInputWarning,
-                     KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
+from .errors import (KorvaAnalysisError, KorvaError, KorvaFieldError, KorvaFormatError, KorvaInputError,
+                     KorvaInputWarning, KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
 from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
-from .model import __all__ as _model_names
+from . import model
 from .py_curve import py_curve
 from .results import Results
 from .runner import find_korva, run
@@ -20,6 +20,13 @@ from .units import Q, Quantity, unit_of
 
 __version__ = "1.0.0"
 
-__all__ = ["KorvaAnalysisError", "KorvaError", "KorvaFormatError", "KorvaInputError", "KorvaInputWarning",
-           "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
-           "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of", *_model_names]
+__all__ = ["KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
+           "KorvaInputWarning", "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
+           "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of"]
+__all__ += model.__all__
+
+
+def __dir__() -> list[str]:
+    # The public names; the submodules (korva.model, korva.units, ...) stay
+    # importable but do not crowd the listing.
+    return sorted(__all__ + ["__version__"])

@@ -12,6 +12,37 @@ import pandas as pd
 FORMAT_VERSION = 1
 
 
+# The columns of the tables that every run has, so that the tables of a run
+# that stopped before filling them are empty but not without columns: user
+# code that picks a column then finds no rows instead of a KeyError.
+SOIL_LAYER_COLUMNS = ["layer", "name", "top", "bottom"]
+SECTION_COLUMNS = ["section", "description", "kind", "length", "top", "bottom", "plastic_moment", "thrusts"]
+CASE_COLUMNS = ["number", "reached", "converged", "load_type", "condition", "load_1", "load_1_unit", "load_2",
+                "load_2_unit", "axial_load", "axial_load_unit", "combination", "iterations", "zero_deflection_points",
+                "head_shear", "head_deflection", "head_rotation", "max_moment", "max_moment_depth", "max_shear",
+                "max_shear_depth"]
+SUMMARY_COLUMNS = ["case", "load_type", "head_shear", "axial_load", "head_deflection", "head_rotation",
+                   "max_moment", "max_moment_depth", "max_shear", "max_shear_depth"]
+MOMENT_DEMAND_COLUMNS = ["case", "section", "max_moment", "max_moment_depth", "capacity", "ratio", "level",
+                         "capacity_basis"]
+MOMENT_CURVATURE_COLUMNS = ["section", "thrust_number", "thrust", "nominal_moment", "curvature", "moment",
+                            "bending_stiffness"]
+NODE_COLUMNS = ["case", "node", "depth", "deflection", "slope", "moment", "shear", "soil_reaction", "soil_spring",
+                "bending_stiffness", "total_stress", "distributed_load"]
+
+
+def empty(columns: list[str]) -> pd.DataFrame:
+    """A table of no rows with its columns (their units unknown)."""
+    df = pd.DataFrame(columns=columns)
+    df.attrs["units"] = {c: None for c in columns}
+    return df
+
+
+def _with_columns(df: pd.DataFrame | None, columns: list[str]) -> pd.DataFrame:
+    """``df``, or an empty table of ``columns`` when it has no columns."""
+    return empty(columns) if df is None or (len(df) == 0 and len(df.columns) == 0) else df
+
+
 def table(obj: dict | None, **leading) -> pd.DataFrame | None:
     """A DataFrame of a table; ``leading`` columns (name=(value, unit)) go first."""
     if obj is None:
@@ -66,7 +97,7 @@ def _field(line: int | None, line_fields: dict | None) -> str | None:
 
 
 _WARNING_COLUMNS = ["count", "code", "title", "text", "line", "field", "input_lines"]
-_ERROR_COLUMNS = ["kind", "number", "title", "problem", "solution", "text", "line", "field", "input_lines"]
+_ERROR_COLUMNS = ["kind", "number", "title", "problem", "solution", "text", "line", "field", "input_lines", "related"]
 
 
 def warnings(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
@@ -80,7 +111,8 @@ def warnings(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
 def errors(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
     rows = [{"kind": e.get("kind"), "number": e.get("number"), "title": e.get("title"),
              "problem": e.get("problem"), "solution": e.get("solution"), "text": "\n".join(e.get("lines") or []),
-             "line": e.get("line"), "field": _field(e.get("line"), line_fields), "input_lines": input_lines(e)}
+             "line": e.get("line"), "field": _field(e.get("line"), line_fields), "input_lines": input_lines(e),
+             "related": []}
             for e in data.get("errors") or []]
     return _records(rows, {}) if rows else pd.DataFrame(columns=_ERROR_COLUMNS)
 
@@ -136,6 +168,8 @@ def cases(data: dict) -> pd.DataFrame:
             row[key] = value(scalar)
             units[key] = unit(scalar) or units.get(key)
         rows.append(row)
+    if not rows:
+        return empty(CASE_COLUMNS)
     units["axial_load"] = next((r["axial_load_unit"] for r in rows if r["axial_load_unit"]), None)
     return _records(rows, units)
 
@@ -179,13 +213,13 @@ def tables(data: dict, line_fields: dict | None = None) -> dict:
     """Every table of a run by name; ``line_fields`` names the model's field
     of each input line the messages name."""
     return {
-        "soil_layers": table(data.get("soil_layers")),
-        "sections": sections(data),
-        "moment_curvature": moment_curvature(data),
-        "cases": cases(data),
+        "soil_layers": _with_columns(table(data.get("soil_layers")), SOIL_LAYER_COLUMNS),
+        "sections": _with_columns(sections(data), SECTION_COLUMNS),
+        "moment_curvature": _with_columns(moment_curvature(data), MOMENT_CURVATURE_COLUMNS),
+        "cases": _with_columns(cases(data), CASE_COLUMNS),
         "nodes": case_nodes(data),
-        "summary": table(data.get("summary")),
-        "moment_demand": table(data.get("moment_demand")),
+        "summary": _with_columns(table(data.get("summary")), SUMMARY_COLUMNS),
+        "moment_demand": _with_columns(table(data.get("moment_demand")), MOMENT_DEMAND_COLUMNS),
         "py_curves": py_curves(data),
         "stiffness": table(data.get("stiffness")),
         "pushover": pushover(data),

@@ -40,7 +40,7 @@ class _Located:
     line: int | None
 
     def _locate(self, field: str | None, line: int | None, problem: str, *, number: int | None = None,
-                solution: str | None = None, title: str | None = None, input_lines=()) -> None:
+                solution: str | None = None, title: str | None = None, input_lines=(), related=()) -> None:
         self.field = field or None
         self.line = line
         self.problem = problem
@@ -48,6 +48,9 @@ class _Located:
         self.solution = solution
         self.title = title
         self.input_lines = list(input_lines)
+        # The earlier warnings that likely explain an error of the run (a
+        # value out of its typical range before the error it led to).
+        self.related = list(related)
 
     @property
     def path(self) -> str:
@@ -70,6 +73,10 @@ class _Located:
             text = f"{title}: {text}" if text else title
         if self.solution:
             text += f" Solution: {self.solution}"
+        related = getattr(self, "related", None)
+        if related:
+            said = "; ".join(str(w) for w in related)
+            text += f" It likely follows from the earlier warning{'s' if len(related) > 1 else ''}: {said}"
         return _with_where(self.field, self.line, text)
 
 
@@ -122,6 +129,13 @@ class KorvaRunWarning(_Located, UserWarning):
         self.code = code
         self.count = count
         super().__init__(self._text())
+
+
+class KorvaFieldError(KorvaInputError, TypeError, AttributeError):
+    """A field that the record does not have (a misspelt keyword of a
+    constructor, a misspelt field path or attribute); its text names the
+    nearest field. A TypeError for a constructor, as Python's own, and an
+    AttributeError for an attribute."""
 
 
 class KorvaFormatError(KorvaError, ValueError):

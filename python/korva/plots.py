@@ -3,6 +3,8 @@ results page. Each function returns a Figure, which saves as PNG, SVG or
 PDF by the file name's extension (``fig.savefig("case1.svg")``)."""
 from __future__ import annotations
 
+from collections.abc import Sequence
+
 
 def _pyplot():
     import matplotlib.pyplot as plt
@@ -51,7 +53,7 @@ def _case_label(results, number: int) -> str:
     return f"case {number}"
 
 
-def plot_case(results, case=1, *, figsize=(13, 6)):
+def plot_case(results, case: int | Sequence[int] | None = 1, *, figsize=(13, 6)):
     """Deflection, bending moment, shear and soil reaction against depth,
     from the pile head to the pile tip, with the soil layers drawn and
     named. ``case`` is a load case number, a list of them (a line per

@@ -11,7 +11,7 @@ from collections.abc import Sequence
 
 import pandas as pd
 
-from .errors import KorvaError, KorvaNotFoundError
+from .errors import KorvaError, KorvaInputError, KorvaNotFoundError
 from .runner import find_korva
 
 _hosts: dict[str, ctypes.CDLL] = {}
@@ -33,13 +33,26 @@ def _host(korva: str | os.PathLike | None) -> ctypes.CDLL:
     return host
 
 
-def py_curve_answer(criterion: str, *, units: str = "US", korva: str | os.PathLike | None = None,
+# The unit systems by the names of the options ("USCS", "SI"); "US" is the
+# older name of the first.
+_UNIT_SYSTEMS = {"USCS": "US", "US": "US", "SI": "SI"}
+
+
+def _unit_system(units: str) -> str:
+    system = _UNIT_SYSTEMS.get(units.upper() if isinstance(units, str) else units)
+    if system is None:
+        raise KorvaInputError("units", f"{units!r} is no unit system: give \"USCS\" (inches and lb/in) or \"SI\" "
+                              "(metres and kN/m)")
+    return system
+
+
+def py_curve_answer(criterion: str, *, units: str = "USCS", korva: str | os.PathLike | None = None,
                     **values: float | bool | Sequence[float]) -> dict:
     """The engine's whole answer for one curve: criterion, available, error,
     warnings, y and p (see docs/python.md for the values a criterion takes)."""
     plain = {key: list(value) if isinstance(value, Sequence) and not isinstance(value, str) else value
              for key, value in values.items()}
-    request = json.dumps({"criterion": criterion, "units": units, **plain}).encode()
+    request = json.dumps({"criterion": criterion, "units": _unit_system(units), **plain}).encode()
     host = _host(korva)
     size = 4096
     while True:
@@ -50,10 +63,11 @@ def py_curve_answer(criterion: str, *, units: str = "US", korva: str | os.PathLi
         size = length + 1
 
 
-def py_curve(criterion: str, *, units: str = "US", korva: str | os.PathLike | None = None,
+def py_curve(criterion: str, *, units: str = "USCS", korva: str | os.PathLike | None = None,
              **values: float | bool | Sequence[float]) -> pd.DataFrame:
     """The printed points of a p-y curve as a DataFrame of columns y and p
-    (inches and lb/in, or metres and kN/m), exactly the engine's.
+    (inches and lb/in with ``units="USCS"``, the default, or metres and
+    kN/m with ``units="SI"``; "US" is taken for "USCS"), exactly the engine's.
 
     ``criterion`` is the short name of the input ("SoftClay", "SoftClyJ",
     ...); ``values`` are the site and the soil: depth (below the ground

@@ -5,12 +5,38 @@ from __future__ import annotations
 
 import json
 import re
+from collections.abc import Sequence
 from pathlib import Path
+from typing import TYPE_CHECKING
 
 import pandas as pd
 
 from . import _results_json as rj
 from .errors import KorvaAnalysisError, KorvaInputError, KorvaRunError, KorvaRunWarning
+
+if TYPE_CHECKING:
+    from matplotlib.figure import Figure
+
+# What the text of an error names, by the part of the input it is likeliest about.
+_TOPICS = {
+    "sections": ("pile", "rebar", "section", "diameter", "concrete", "steel", "bar", "strand", "cover", "wall",
+                 "flange", "web", "prestress", "curvature", "stiffness"),
+    "soil_layers": ("soil", "layer", "p-y", "clay", "sand", "rock", "strength", "unit weight"),
+    "load_cases": ("load", "deflection", "shear", "moment", "head", "case", "solution", "converge"),
+}
+
+
+def _record_of(field: str) -> str:
+    """The record a field belongs to: "sections[0]" of "sections[0].rebar.cover"."""
+    m = re.match(r"[A-Za-z_]+(\[\d+\])?", field)
+    return m.group(0) if m else field
+
+
+def _case_name(case: dict) -> str:
+    if case.get("combination"):
+        return f"LRFD combination {case['number']} ({case['combination']})"
+    return f"load case {case['number']}"
+
 
 # Words for the completion code, as the command line host gives them.
 def explain_code(code: int | None) -> str:
@@ -44,8 +70,9 @@ class Results:
     """What one run gives back.
 
     ``code`` and ``words``: the completion code and what it means; ``ok`` is
-    true when the analysis completed (with or without warnings, or with a
-    load case without solution); ``exit_status`` is korva's.
+    true only when the analysis completed (with or without warnings), every
+    load case has its solution and nothing was lost (``raise_for_error()``
+    raises otherwise); ``exit_status`` is korva's.
     ``warnings`` and ``errors``: DataFrames of the warning and error blocks,
     each with the input ``line`` it names first, the model's ``field`` that
     wrote that line (for a run of a KorvaInput) and every ``input_lines``;
@@ -58,7 +85,8 @@ class Results:
     ``cases`` the load cases with their pile-head results, ``summary``,
     ``soil_layers``, ``sections``, ``moment_curvature``, ``py_curves``,
     ``stiffness``, ``pushover``, ``buckling``, ``length_study`` and
-    ``lrfd_check`` (None where the run computed nothing).
+    ``lrfd_check`` (these six None where the run computed nothing; the
+    others, of a run that stopped early, empty with their columns).
     ``report``, ``plot_data`` and ``messages``: the texts of the engine's
     three files; ``directory``: where the files were kept, when asked.
     """
@@ -121,8 +149,20 @@ class Results:
     # ------------------------------------------------------------ state
     @property
     def ok(self) -> bool:
-        """The analysis completed (normal end, warnings, or a load case without solution)."""
-        return self.code is not None and self.code <= 0
+        """True only when the analysis completed (a normal end, or with
+        warnings), every load case has its solution and nothing of the
+        outputs was lost: a code of -500 (a load case without solution),
+        an error, a run without completion code or outputs that lack what
+        the run should have written are not ok. ``raise_for_error()``
+        raises whenever this is False; a study's and a batch's ``ok``
+        column is this."""
+        if self.code is None or self.code > 0 or self.code == -500:
+            return False
+        return not self._unsolved_cases() and not self.missing
+
+    def _unsolved_cases(self) -> list[dict]:
+        """The load cases (or LRFD combinations) without a solution, reached or not."""
+        return [c for c in (self.data or {}).get("cases") or [] if not (c.get("reached") and c.get("converged"))]
 
     @property
     def title(self) -> list[str]:
@@ -136,7 +176,9 @@ class Results:
     warnings = _table_property("warnings", "The warning blocks of the warning summary: count, code, title, text, "
                                            "line, field, input_lines.")
     errors = _table_property("errors", "The error blocks of a run that stopped on an error: kind, number, title, "
-                                       "problem, solution, text, line, field, input_lines.")
+                                       "problem, solution, text, line, field, input_lines and related (the earlier "
+                                       "warnings that likely explain it; an error that names no line of its own "
+                                       "takes the line and field of the first).")
 
     def field_of_line(self, line: int | None) -> str | None:
         """The field path of the model that wrote input line ``line``; None
@@ -144,26 +186,96 @@ class Results:
         return rj._field(line, self.line_fields)
 
     def raise_for_error(self) -> "Results":
-        """Raises the error the run stopped on: KorvaInputError for an input
-        error, KorvaAnalysisError for a runtime error, each with its
-        ``number``, ``problem``, ``solution``, ``line``, ``field`` and
-        ``input_lines``; KorvaRunError when the run left no results at all.
-        Returns the results when the analysis completed."""
+        """Raises whenever ``ok`` is False: KorvaInputError for an input
+        error, KorvaAnalysisError for a runtime error or a load case
+        without solution, each with its ``number``, ``problem``,
+        ``solution``, ``line``, ``field``, ``input_lines`` and ``related``
+        (the earlier warnings that likely explain it); KorvaRunError when
+        the run left no results, or outputs that lack what it wrote.
+        Returns the results when ``ok``."""
         if self.ok:
             return self
         if self.data is None:
             raise KorvaRunError(self.error or self.words)
         blocks = self.data.get("errors") or []
-        if not blocks:
-            raise KorvaAnalysisError(self.words, number=self.code)
-        e = blocks[0]
-        line = e.get("line")
-        details = dict(line=line, number=e.get("number"), solution=e.get("solution"), title=e.get("title"),
-                       input_lines=rj.input_lines(e))
-        problem = e.get("problem") or "\n".join(e.get("lines") or [])
-        if e.get("kind") == "input":
-            raise KorvaInputError(self.field_of_line(line), problem, **details)
-        raise KorvaAnalysisError(problem, field=self.field_of_line(line), **details)
+        if blocks:
+            e = blocks[0]
+            field, line, related = self._place_of_error(e)
+            details = dict(line=line, number=e.get("number"), solution=e.get("solution"), title=e.get("title"),
+                           input_lines=rj.input_lines(e), related=related)
+            title = (e.get("title") or "").strip()
+            problem = e.get("problem") or "\n".join(
+                line for line in e.get("lines") or [] if line.strip() and line.strip() != title)
+            if e.get("kind") == "input":
+                raise KorvaInputError(field, problem, **details)
+            raise KorvaAnalysisError(problem, field=field, **details)
+        unsolved = self._unsolved_cases()
+        if unsolved or self.code is None or self.code > 0 or self.code == -500:
+            names = [f"{_case_name(c)} has no solution" for c in unsolved] or [self.words.rstrip(".")]
+            field = self._case_field(unsolved[0]) if unsolved else None
+            line = self._line_of_field(field)
+            related = self._related_warnings(field, " ".join(names) + " load deflection")
+            if line is None and related:
+                field, line = related[0].field, related[0].line
+            raise KorvaAnalysisError("; ".join(names) + f" (code {self.code})", field=field, line=line,
+                                     number=self.code, related=related)
+        raise KorvaRunError("the outputs of the run lack what it wrote: " + "; ".join(self.missing))
+
+    # ------------------------------------------------------------ places of messages
+    def _case_field(self, case: dict) -> str | None:
+        """The model's field of a load case (none for an LRFD combination or a file)."""
+        if self.line_fields is None or case.get("combination"):
+            return None
+        return f"load_cases[{int(case['number']) - 1}]"
+
+    def _line_of_field(self, field: str | None) -> int | None:
+        """The first input line written by ``field`` or a field within it."""
+        if not field or not self.line_fields:
+            return None
+        for n, f in sorted(self.line_fields.items()):
+            if f == field or f.startswith(field + ".") or f.startswith(field + "["):
+                return n
+        return None
+
+    def _earlier_warnings(self) -> list:
+        """The warnings before the run that name a field or line: the
+        model's own (told when its text was written, with the value and
+        the likely slip), then the engine's of fields the model did not warn of."""
+        told = list(getattr(self.line_fields, "warnings", None) or [])
+        fields = {w.field for w in told}
+        engine = [w for w in self.run_warnings if w.line is not None and (w.field is None or w.field not in fields)]
+        return [w for w in told if w.field or w.line is not None] + engine
+
+    def _related_warnings(self, field: str | None, problem: str) -> list:
+        """The earlier warnings that likely explain an error about ``field``
+        (or, without one, about what its ``problem`` names)."""
+        earlier = self._earlier_warnings()
+        if not earlier:
+            return []
+        if field:
+            record = _record_of(field)
+            near = [w for w in earlier if w.field and _record_of(w.field) == record]
+            if near:
+                return near
+        words = problem.lower()
+        scores = {topic: sum(words.count(k) for k in keys) for topic, keys in _TOPICS.items()}
+        topic = max(scores, key=scores.get)
+        if scores[topic]:
+            on_topic = [w for w in earlier if (w.field or "").startswith(topic)]
+            if on_topic:
+                return on_topic
+        return earlier if not field else []
+
+    def _place_of_error(self, block: dict) -> tuple[str | None, int | None, list]:
+        """The field and line of an error block, and the earlier warnings
+        that likely explain it; an error that names no line of its own is
+        placed at the field of the warning that explains it."""
+        line = block.get("line")
+        field = self.field_of_line(line)
+        related = self._related_warnings(field, " ".join(filter(None, (block.get("title"), block.get("problem")))))
+        if line is None and related:
+            field, line = related[0].field, related[0].line
+        return field, line, related
 
     @property
     def run_warnings(self) -> list[KorvaRunWarning]:
@@ -193,7 +305,14 @@ class Results:
             raise LookupError("these results have no tables: the korva command wrote no results JSON (a korva "
                               f"built without --json, or a run that ended abnormally){detail}")
         if self._tables is None:
-            self._tables = rj.tables(self.data, self.line_fields)
+            tables = rj.tables(self.data, self.line_fields)
+            errors = tables["errors"]
+            if len(errors):
+                places = [self._place_of_error(e) for e in self.data.get("errors") or []]
+                errors["field"] = [field for field, _line, _related in places]
+                errors["line"] = [line for _field, line, _related in places]
+                errors["related"] = [[str(w) for w in related] for _field, _line, related in places]
+            self._tables = tables
         return self._tables
 
     def _table(self, name: str):
@@ -213,11 +332,12 @@ class Results:
         return nodes[case - 1]
 
     @property
-    def all_nodes(self) -> pd.DataFrame | None:
+    def all_nodes(self) -> pd.DataFrame:
         """The nodes of every case, one table with a column ``case``."""
         self._all()
-        return rj.concat([rj.table(c["nodes"], case=(c["number"], None)) for c in self.data.get("cases") or []
-                          if c.get("nodes") is not None])
+        nodes = rj.concat([rj.table(c["nodes"], case=(c["number"], None)) for c in self.data.get("cases") or []
+                           if c.get("nodes") is not None])
+        return rj.empty(rj.NODE_COLUMNS) if nodes is None else nodes
 
     cases = _table_property("cases", "One row per load case: its condition, loads, whether it converged, and its "
                                      "pile-head results.")
@@ -241,19 +361,22 @@ class Results:
     lrfd_check = _table_property("lrfd_check", "The capacity check by LRFD combination and pile section, or None.")
 
     # ------------------------------------------------------------ figures
-    def plot_case(self, case: int = 1, **kwargs):
-        """Deflection, moment, shear and soil reaction against depth (a matplotlib Figure)."""
+    def plot_case(self, case: int | Sequence[int] | None = 1, **kwargs) -> "Figure":
+        """Deflection, moment, shear and soil reaction against depth (a
+        matplotlib Figure) of load case ``case``, of a list of cases (a line
+        each on the same charts; those without solution left out and named
+        in the title) or, with None, of every case."""
         from .plots import plot_case
 
         return plot_case(self, case, **kwargs)
 
-    def plot_py(self, **kwargs):
+    def plot_py(self, **kwargs) -> "Figure":
         """The p-y curves at the depths asked for (a matplotlib Figure)."""
         from .plots import plot_py
 
         return plot_py(self, **kwargs)
 
-    def plot_mphi(self, **kwargs):
+    def plot_mphi(self, **kwargs) -> "Figure":
         """Moment-curvature and EI against moment of every section and thrust (a matplotlib Figure)."""
         from .plots import plot_mphi
 

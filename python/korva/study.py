@@ -16,6 +16,7 @@ import pandas as pd
 from . import _results_json as rj
 from .errors import KorvaError
 from .model import KorvaInput
+from .model.input import check_variation_paths
 from .runner import find_korva, run_variant
 
 # How often a variant may be in flight when a worker dies before it is
@@ -174,6 +175,7 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     beside the command (None).
     """
     variants = _variants(base, variations)
+    check_variation_paths(base, [changes for changes, _model, _problem in variants])
     rows: dict[int, dict] = {}
     tasks: dict[int, tuple] = {}
     for i, (changes, model, problem) in enumerate(variants):

@@ -90,26 +90,62 @@ class Quantity:
         return f"{self.value:g} {self.unit}"
 
 
-Q = Quantity
+# What a numeric field of the input model takes: a number in the file's
+# unit, a Quantity, a (value, unit) pair, or a text ("1200", "1.2 m").
+Value = float | int | Quantity | str | tuple[float, str]
+# What a whole-number field takes: an int, or the text of one ("80").
+Whole = int | str
 
-_QUANTITY_TEXT = re.compile(r"^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*(\S.*?)\s*$")
+
+def Q(value: float, unit: str) -> Quantity:  # noqa: N802 - short, as in the formulas it stands for
+    """A value with its unit: ``Q(0.9, "m")`` is ``Quantity(0.9, "m")``."""
+    return Quantity(value, unit)
+
+
+class UnitError(ValueError):
+    pass
+
+
+# A number as the input file writes one (no thousands separator, a point
+# for the decimals), then what follows it.
+_LEADING_NUMBER = re.compile(r"^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)(.*?)\s*$", re.S)
+
+
+def parse_text(text: str, unit: str | None = None) -> float | Quantity:
+    """A value given as text: a plain number ("1200", "2.5e-7") is that
+    number in the file's unit (``unit``, named in the message); a number
+    and a unit ("1200 mm", "500kN") a Quantity. Anything else raises
+    UnitError saying it is not a number: "1,200" among them, since a comma
+    could be a decimal comma as well as a thousands separator, and the
+    file takes neither."""
+    m = _LEADING_NUMBER.match(text)
+    rest = m.group(2).strip() if m else ""
+    if m and not rest:
+        return float(m.group(1))
+    if m and (rest[0].isalpha() or rest[0] in "%\u00b5\u00b0"):
+        return Quantity(float(m.group(1)), rest)
+    if "," in text:
+        hint = ""
+        if text.count(",") == 1:
+            hint = f" (write {text.strip().replace(',', '')} or {text.strip().replace(',', '.')})"
+        raise UnitError(f"expected a number, got {text!r}: a comma is read neither as a decimal point nor as a "
+                        f"thousands separator{hint}")
+    unit_text = f" (in {unit})" if unit and unit not in ("-", "") else ""
+    raise UnitError(f"expected a number, got {text!r}: give a number{unit_text}, or a number followed by its unit")
 
 
 def as_quantity(value) -> Quantity | None:
-    """A Quantity for a Quantity, a (value, unit) pair or a text "0.9 m"."""
+    """A Quantity for a Quantity, a (value, unit) pair or a text "0.9 m";
+    None for a plain number or a text of one. A text that is neither
+    raises UnitError."""
     if isinstance(value, Quantity):
         return value
     if isinstance(value, tuple) and len(value) == 2 and isinstance(value[1], str):
         return Quantity(value[0], value[1])
     if isinstance(value, str):
-        m = _QUANTITY_TEXT.match(value)
-        if m:
-            return Quantity(float(m.group(1)), m.group(2))
+        parsed = parse_text(value)
+        return parsed if isinstance(parsed, Quantity) else None
     return None
-
-
-class UnitError(ValueError):
-    pass
 
 
 def convert(quantity: Quantity, kind: str, system: str | None) -> float:

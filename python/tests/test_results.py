@@ -108,7 +108,11 @@ def test_a_case_without_solution_has_no_nodes(korva_command):
     model = pipe_in_clay()
     model.load_cases.append(korva.ShearMoment(shear=400000.0))  # far beyond what the pile carries
     results = korva.run(model)
-    assert results.ok and results.code == -500
+    # Completed, but not ok: a case without solution is a failed run.
+    assert not results.ok and results.code == -500
+    with pytest.raises(korva.KorvaAnalysisError, match="load case 4") as caught:
+        results.raise_for_error()
+    assert caught.value.field == "load_cases[3]" and caught.value.line is not None
     unsolved = results.cases[~results.cases["converged"]]
     assert len(unsolved) >= 1
     assert list(unsolved["number"]) == [4]

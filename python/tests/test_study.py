@@ -47,14 +47,15 @@ def test_failed_and_refused_variants_are_rows_with_their_code_and_message(korva_
     base = pipe_in_clay()
     variations = [{"options.cycles_of_loading": 3.0},            # runs
                   {"soil_layers[0].undrained_strength_top": -1},  # refused before the run
-                  {"soil_layers[9].top": 1.0},                    # names no field
                   {"sections[0].length": 100.0}]                  # the soil does not reach the tip
+    # A path that names no field refuses the whole study before it runs.
+    with pytest.raises(korva.KorvaInputError, match=r"soil_layers\[9\]"):
+        korva.study(base, variations + [{"soil_layers[9].top": 1.0}], workers=2, progress=False)
     table = korva.study(base, variations, workers=2, progress=False)
-    assert len(table) == 4
+    assert len(table) == 3
     assert table.loc[0, "code"] == 0
     assert pd.isna(table.loc[1, "code"]) and "undrained_strength_top" in table.loc[1, "message"]
-    assert "soil_layers[9]" in table.loc[2, "message"]
-    assert "pile tip" in table.loc[3, "message"]
+    assert "pile tip" in table.loc[2, "message"]
 
 
 def test_a_row_is_ok_only_when_every_case_has_a_solution_and_counts_warnings_by_kind(korva_command):

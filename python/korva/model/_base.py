@@ -11,9 +11,9 @@ from dataclasses import MISSING, field
 from typing import Any, Iterator
 
 from .._freeformat import LARGEST_MAGNITUDE
-from ..errors import KorvaInputError, KorvaInputWarning
-from ..format_tables import plausible_range_keys, plausible_range_warning
-from ..units import KINDS, UnitError, as_quantity, convert, unit_of
+from ..errors import KorvaFieldError, KorvaInputError, KorvaInputWarning
+from ..format_tables import _number_text, data_lines, plausible_range_keys, plausible_range_warning, plausible_ranges
+from ..units import KINDS, UnitError, as_quantity, convert, parse_text, unit_of
 
 
 def value(kind: str = "ratio", *, default: Any = MISSING, gt: float | None = None, ge: float | None = None,
@@ -55,8 +55,124 @@ def flag(doc: str = "", *, default: Any = False):
 class Record:
     """Base of the input records: plain dataclasses with keyword fields."""
 
+    def __new__(cls, *args, **kwargs):
+        # Python's own TypeError for a misspelt keyword names no field; this
+        # names the nearest. Copies and pickles come through with no keywords.
+        names = _field_names(cls)
+        for key in kwargs:
+            if key not in names:
+                raise KorvaFieldError(key, f"{cls.__name__} has no field {key!r}{suggestion(key, names)}")
+        if args:
+            raise KorvaFieldError(None, f"{cls.__name__} takes its fields by name, such as "
+                                        f"{cls.__name__}({', '.join(f'{f.name}=...' for f in dataclasses.fields(cls)[:2])})")
+        return super().__new__(cls)
+
+    def __setattr__(self, name: str, new_value: Any) -> None:
+        # A misspelt field set on a record would be left out of the input unseen.
+        if not name.startswith("_") and name not in _field_names(type(self)):
+            raise KorvaFieldError(name, f"{type(self).__name__} has no field {name!r}"
+                                        f"{suggestion(name, _field_names(type(self)))}")
+        object.__setattr__(self, name, new_value)
+
+    @classmethod
+    def fields(cls, system: str | None = None):
+        """A DataFrame of the fields of this record (of every record of the
+        input model, for KorvaInput): class, field, meaning, the unit of the
+        input file in US customary units and in SI, and the typical range in
+        each (the engine's table of ranges); ``system`` ("USCS" or "SI")
+        keeps the unit and range of that system alone. No built model needed."""
+        return field_table(cls, system)
+
     def _write(self, w: "Writer", path: str) -> None:  # pragma: no cover - every record defines it
         raise NotImplementedError
+
+
+def suggestion(name: str, names) -> str:
+    """ "; did you mean 'diameter'?" for the nearest of ``names``, or ""."""
+    import difflib
+
+    near = difflib.get_close_matches(name, list(names), n=1, cutoff=0.6)
+    if not near:
+        lowered = {n.lower(): n for n in names}
+        near = [lowered[name.lower()]] if name.lower() in lowered else []
+    return f"; did you mean {near[0]!r}?" if near else ""
+
+
+@functools.lru_cache(maxsize=None)
+def _field_names(cls: type) -> frozenset[str]:
+    return frozenset(f.name for f in dataclasses.fields(cls)) if dataclasses.is_dataclass(cls) else frozenset()
+
+
+def _range_text(key: str | None, system: str) -> str:
+    if not key:
+        return ""
+    r = plausible_ranges()[key]
+    low, high, unit = r["us"] if system == "USCS" else r["si"]
+    return f"{_number_text(low)} to {_number_text(high)}" + (f" {unit}" if unit else "")
+
+
+def _unit_text(kind: str | None, system: str) -> str:
+    """The unit of a kind of value as the engine's table of data lines names it."""
+    if kind is None:
+        return ""
+    units = data_lines()["units"].get(kind)
+    unit = units["us" if system == "USCS" else "si"] if units else unit_of(kind, system)
+    return "" if unit == "-" else unit
+
+
+def field_rows(cls: type) -> list[dict]:
+    """The fields of one record class, each with its meaning and its unit
+    and typical range in both unit systems."""
+    rows = []
+    for f in dataclasses.fields(cls):
+        meta = f.metadata
+        kind = meta.get("kind")
+        rows.append({"class": cls.__name__, "field": f.name, "meaning": meta.get("doc", ""),
+                     "unit_uscs": _unit_text(kind, "USCS"), "unit_si": _unit_text(kind, "SI"),
+                     "typical_uscs": _range_text(meta.get("plausible"), "USCS"),
+                     "typical_si": _range_text(meta.get("plausible"), "SI")})
+    return rows
+
+
+def field_table(cls: type, system: str | None = None):
+    import pandas as pd
+
+    classes = [cls]
+    if cls.__name__ == "KorvaInput":
+        from . import public_records
+
+        classes = public_records()
+    rows = [row for c in classes for row in field_rows(c)]
+    df = pd.DataFrame(rows, columns=["class", "field", "meaning", "unit_uscs", "unit_si", "typical_uscs",
+                                     "typical_si"])
+    if system is not None:
+        if system not in ("USCS", "SI"):
+            raise KorvaInputError("system", f"{system!r} is no unit system: give \"USCS\" or \"SI\"")
+        keep = "uscs" if system == "USCS" else "si"
+        df = df.rename(columns={f"unit_{keep}": "unit", f"typical_{keep}": "typical"})
+        df = df[["class", "field", "meaning", "unit", "typical"]]
+    return df
+
+
+def field_docs(cls: type) -> str:
+    """The docstring's list of fields: meaning, and the unit (with its
+    typical range) in US customary units and in SI."""
+    lines = ["", "", "Fields (unit in the input file: US customary | SI):", ""]
+    for row in field_rows(cls):
+        us, si = row["unit_uscs"], row["unit_si"]
+        if row["typical_uscs"]:
+            us, si = f"{us}, typically {row['typical_uscs']}".strip(", "), \
+                f"{si}, typically {row['typical_si']}".strip(", ")
+        units = f" [{us} | {si}]" if us or si else ""
+        lines.append(f"- ``{row['field']}``: {row['meaning'] or row['field'].replace('_', ' ')}{units}")
+    return "\n".join(lines)
+
+
+def document(cls: type) -> None:
+    """Adds the list of fields to a record class's docstring, once."""
+    doc = cls.__dict__.get("__doc__") or ""
+    if "Fields (unit in the input file" not in doc and dataclasses.is_dataclass(cls):
+        cls.__doc__ = doc.rstrip() + field_docs(cls)
 
 
 def join(path: str, name: str | int) -> str:
@@ -136,6 +252,11 @@ class Writer:
     def _number(self, raw: Any, kind: str, where: str, integer: bool) -> float | int:
         if isinstance(raw, bool):
             raise self.fail(where, f"expected a number, got {raw!r}")
+        if isinstance(raw, str):
+            try:
+                raw = parse_text(raw, unit_of(kind, self.system))
+            except UnitError as e:
+                raise self.fail(where, str(e)) from None
         quantity = as_quantity(raw)
         if quantity is not None:
             if integer:
@@ -232,11 +353,13 @@ class Writer:
         if fields:
             self._fields_of_line[len(self.lines)] = fields
 
-    def line_fields(self) -> dict[int, str]:
+    def line_fields(self) -> LineFields:
         """For each line (from 1) that holds values of the model, the field
         path that wrote it: the field itself, or the record that the fields of
-        a line of several values share (``soil_layers[1]``)."""
-        return {n: common_path(fields) for n, fields in self._fields_of_line.items()}
+        a line of several values share (``soil_layers[1]``); with the
+        warnings of the text."""
+        return LineFields({n: common_path(fields) for n, fields in self._fields_of_line.items()},
+                          warnings=self.warnings)
 
     def line_of(self, path: str) -> int | None:
         """The first line that holds field ``path``, or a field within it."""
@@ -265,6 +388,20 @@ class Writer:
 
     def text(self) -> str:
         return "\n".join(self.lines) + "\n"
+
+
+class LineFields(dict):
+    """For each line (from 1) of a written input that holds values of the
+    model, the field path that wrote it; ``warnings`` holds the model's
+    warnings of that text (KorvaInputWarning), each with its field and
+    line, which a run's errors are linked to."""
+
+    def __init__(self, *args, warnings=(), **kwargs):
+        super().__init__(*args, **kwargs)
+        self.warnings = list(warnings)
+
+    def __reduce__(self):
+        return type(self), (dict(self),), {"warnings": self.warnings}
 
 
 def common_path(paths: list[str]) -> str:

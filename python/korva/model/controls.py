@@ -6,6 +6,7 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 
 from .._freeformat import LineReader, zero_if_unset as _z
+from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, value
 
 MAX_TIP_SHEAR_POINTS = 50
@@ -84,14 +85,14 @@ def read_py_output_depths(r: LineReader) -> list:
 class StiffnessMatrix(Record):
     """Controls of the pile-head stiffness matrix."""
 
-    method: int = value("code", default=0, integer=True, ge=0, le=2,
+    method: Whole = value("code", default=0, integer=True, ge=0, le=2,
                         doc="0 the loads of load case 1, 1 its largest displacements, 2 the given ones")
-    points: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
+    points: Whole = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
                         doc="number of points")
-    distribution: int = value("code", default=0, integer=True, ge=0, le=1, doc="0 logarithmic, 1 arithmetic")
-    max_deflection: float | None = value("deflection", default=None, gt=0,
+    distribution: Whole = value("code", default=0, integer=True, ge=0, le=1, doc="0 logarithmic, 1 arithmetic")
+    max_deflection: Value | None = value("deflection", default=None, gt=0,
                                          doc="method 2: largest pile-head deflection")
-    max_rotation: float | None = value("rotation", default=None, gt=0, zero_read=True,
+    max_rotation: Value | None = value("rotation", default=None, gt=0, zero_read=True,
                                        doc="method 2: largest pile-head rotation")
 
     def _write(self, w: Writer, path: str) -> None:
@@ -114,15 +115,15 @@ class Pushover(Record):
     """Controls of the pushover analysis: pile-head deflections spread
     between a smallest and a largest (distribution 0 or 1), or listed."""
 
-    fixity: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 free head, 1 fixed head, 2 both")
-    distribution: int = value("code", default=1, integer=True, ge=0, le=2,
+    fixity: Whole = value("code", default=0, integer=True, ge=0, le=2, doc="0 free head, 1 fixed head, 2 both")
+    distribution: Whole = value("code", default=1, integer=True, ge=0, le=2,
                               doc="0 logarithmic, 1 arithmetic, 2 the listed deflections")
-    points: int | None = value("count", default=None, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
+    points: Whole | None = value("count", default=None, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
                                doc="distributions 0 and 1: number of deflections")
-    max_deflection: float | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: largest")
-    min_deflection: float | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: smallest")
+    max_deflection: Value | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: largest")
+    min_deflection: Value | None = value("deflection", default=None, gt=0, doc="distributions 0, 1: smallest")
     deflections: list | None = field(default=None, metadata={"doc": "distribution 2: the pile-head deflections"})
-    axial_load: float = value("force", default=0.0, doc="axial load of the pushover")
+    axial_load: Value = value("force", default=0.0, doc="axial load of the pushover")
 
     def _write(self, w: Writer, path: str) -> None:
         distribution = w.get(self, "distribution", path)
@@ -163,15 +164,15 @@ class Pushover(Record):
 class Buckling(Record):
     """Controls of the buckling analysis: head loads and the largest axial load."""
 
-    fixity: int = value("code", default=0, integer=True, ge=0, le=2,
+    fixity: Whole = value("code", default=0, integer=True, ge=0, le=2,
                         doc="0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness")
-    loads: int = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
+    loads: Whole = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
                        doc="number of axial loads")
-    shear: float = value("force", default=0.0, doc="pile-head shear")
-    moment: float = value("moment", default=0.0, doc="pile-head moment")
-    slope: float = value("rotation", default=0.0, doc="pile-head slope")
-    rotational_stiffness: float = value("rotational_stiffness", default=0.0, doc="pile-head rotational stiffness")
-    max_load: float = value("force", gt=0, doc="largest axial compression load")
+    shear: Value = value("force", default=0.0, doc="pile-head shear")
+    moment: Value = value("moment", default=0.0, doc="pile-head moment")
+    slope: Value = value("rotation", default=0.0, doc="pile-head slope")
+    rotational_stiffness: Value = value("rotational_stiffness", default=0.0, doc="pile-head rotational stiffness")
+    max_load: Value = value("force", gt=0, doc="largest axial compression load")
 
     def _write(self, w: Writer, path: str) -> None:
         w.line("PILE BUCKLING ANALYSIS DATA")

@@ -14,8 +14,9 @@ from typing import Any
 
 from .._freeformat import LINE_LENGTH, LineReader, split_items
 from ..errors import KorvaFormatError, KorvaInputError
-from ..units import unit_of
-from ._base import Record, Writer, check_list, join, value, walk_fields
+from ..units import Value, unit_of
+from ._base import Record, Writer, check_list, join, suggestion, value, walk_fields
+from .capacity import check_loads
 from .controls import (Buckling, Pushover, StiffnessMatrix, read_py_multipliers, read_py_output_depths,
                        read_tip_shear, write_py_multipliers, write_py_output_depths, write_tip_shear)
 from .loading import (LRFD, AxialThrusts, read_axial_thrusts, read_loading, read_lrfd_combinations,
@@ -49,8 +50,8 @@ class KorvaInput(Record):
     lrfd: LRFD | None = field(default=None, metadata={"doc": "korva.LRFD loads and combinations"})
     axial_thrusts: AxialThrusts | None = field(default=None, metadata={
         "doc": "thrusts of a run of bending properties only"})
-    ground_slope: float | None = value("angle", default=0.0, gt=-90, lt=90, doc="ground slope angle")
-    pile_batter: float | None = value("angle", default=0.0, gt=-90, lt=90, doc="pile batter angle")
+    ground_slope: Value | None = value("angle", default=0.0, gt=-90, lt=90, doc="ground slope angle")
+    pile_batter: Value | None = value("angle", default=0.0, gt=-90, lt=90, doc="pile batter angle")
     tip_shear: list | None = field(default=None, metadata={"doc": "(displacement, force) points at the pile tip"})
     py_multipliers: list | None = field(default=None, metadata={
         "doc": "(depth, p-multiplier, y-multiplier) points for group action"})
@@ -105,6 +106,8 @@ class KorvaInput(Record):
         if self.load_cases or (solves and not uses_lrfd and self.axial_thrusts is None):
             write_loading(w, self.load_cases, "load_cases", self.distributed_load, distributed == "ALL",
                           profiles_per_case=distributed == "ALL" or movement == "ALL")
+            if solves:
+                check_loads(w, self.sections, self.soil_layers, self.load_cases)
         if movement != "NO":
             write_soil_movements(w, self.load_cases, "load_cases", self.soil_movement, movement == "ALL")
         if self.axial_thrusts is not None:
@@ -228,11 +231,11 @@ class KorvaInput(Record):
             w.require(ground <= x <= tip and x >= 0, join("py_output_depths", i),
                       f"must lie between the ground surface ({max(ground, 0.0):g} {unit}) and the pile tip "
                       f"({tip:g} {unit}); is {x:g}")
-        cycles = self.options.cycles_of_loading
-        if cycles is not None:
+        if self.options.cycles_of_loading is not None:
+            cycles = w.number(self.options.cycles_of_loading, "count", "options.cycles_of_loading")
             for i, layer in enumerate(self.soil_layers):
                 if layer.code == 14:
-                    w.require(w.number(cycles, "count", "options.cycles_of_loading") <= 10,
+                    w.require(cycles <= 10,
                               "options.cycles_of_loading", f"the loess criterion of soil_layers[{i}] is valid for "
                               f"1 to 10 cycles of loading (is {cycles:g})")
 
@@ -313,16 +316,45 @@ class KorvaInput(Record):
         return copy.deepcopy(self)
 
     def parameters(self):
-        """A DataFrame of every field: path, value, unit in this input's unit system, description."""
+        """A DataFrame of every field of this input: path, value (as given:
+        a tolerance of 2.5e-07 shows as 2.5e-07), unit in this input's unit
+        system, description. ``KorvaInput.fields()`` lists the fields of
+        every record without a model."""
         import pandas as pd
 
         system = self.options.system if isinstance(self.options, Options) else None
         rows = []
         for path, v, meta in walk_fields(self):
             kind = meta.get("kind")
-            rows.append({"path": path, "value": v, "unit": unit_of(kind, system) if kind else "",
+            shown = _Given(v) if isinstance(v, float) else v
+            rows.append({"path": path, "value": shown, "unit": unit_of(kind, system) if kind else "",
                          "description": meta.get("doc", "")})
-        return pd.DataFrame(rows, columns=["path", "value", "unit", "description"])
+        table = pd.DataFrame(rows, columns=["path", "value", "unit", "description"])
+        table["value"] = table["value"].astype(object)
+        return table
+
+
+class _Given(float):
+    """A float shown as Python writes it (2.5e-07, 0.1), not rounded to a
+    table's six decimals; in all else a float."""
+
+    __slots__ = ()
+
+    def __repr__(self) -> str:
+        return float.__repr__(self)
+
+    __str__ = __repr__
+
+    def __format__(self, spec: str) -> str:
+        # A table formats its floats with a fixed number of decimals (" .6f"):
+        # a value that would lose its digits there is given whole.
+        text = float.__format__(self, spec)
+        if not spec or (spec.startswith(" .") and spec.endswith("f") and float(text) != float(self)):
+            return (" " if spec.startswith(" ") else "") + float.__repr__(self)
+        return text
+
+    def __reduce__(self):
+        return float, (float(self),)
 
 
 def _callers_level() -> int:
@@ -464,6 +496,16 @@ def parse_path(path: str) -> list:
     return steps
 
 
+def _no_field(obj: Any, step, path: str) -> KorvaInputError:
+    """The error of a path step that ``obj`` does not have, with the nearest name."""
+    if isinstance(step, int):
+        size = len(obj) if isinstance(obj, (list, tuple)) else None
+        where = f"outside the list of {size}" if size is not None else f"of a {type(obj).__name__}, not a list"
+        return KorvaInputError(path, f"index {step} is {where}")
+    names = [f.name for f in dataclasses.fields(obj)] if dataclasses.is_dataclass(obj) else []
+    return KorvaInputError(path, f"no field {step!r} in {type(obj).__name__}{suggestion(str(step), names)}")
+
+
 def _step(obj: Any, step, path: str) -> Any:
     try:
         if isinstance(step, int):
@@ -474,7 +516,40 @@ def _step(obj: Any, step, path: str) -> Any:
             return getattr(obj, step)
     except (IndexError, KeyError, TypeError):
         pass
-    raise KorvaInputError(path, f"no field {step!r} in {type(obj).__name__}")
+    raise _no_field(obj, step, path)
+
+
+def check_variation_paths(base: "KorvaInput | None", variations: list) -> None:
+    """Refuses a study before anything runs when a variation names a field
+    path that the base input does not have: a KorvaInputError that lists
+    every such path with the nearest name (``bad_paths`` holds them)."""
+    if base is None:
+        return
+    bad: dict[str, str] = {}
+    checked: set[str] = set()
+    for changes in variations:
+        if not isinstance(changes, dict):
+            continue
+        for path in changes:
+            if path in checked or path in bad:
+                continue
+            try:
+                base.get(path)
+                checked.add(path)
+            except KorvaInputError as e:
+                # A path into what an earlier change of the same variation puts in place is a path.
+                try:
+                    base.with_changes(changes)
+                    checked.add(path)
+                except KorvaInputError:
+                    bad[path] = e.problem
+    if bad:
+        listed = "; ".join(f"{path}: {problem}" for path, problem in bad.items())
+        error = KorvaInputError(next(iter(bad)), f"the study names {len(bad)} field path"
+                                f"{'s' if len(bad) > 1 else ''} that the base input does not have, and runs "
+                                f"nothing: {listed}")
+        error.bad_paths = dict(bad)
+        raise error
 
 
 def _assign(parent: Any, step, new_value: Any, path: str) -> None:
@@ -482,11 +557,11 @@ def _assign(parent: Any, step, new_value: Any, path: str) -> None:
         if isinstance(parent, list) and -len(parent) <= step < len(parent):
             parent[step] = new_value
             return
-        raise KorvaInputError(path, f"index {step} is outside the list of {len(parent) if hasattr(parent, '__len__') else 0}")
+        raise _no_field(parent, step, path)
     if isinstance(parent, dict):
         parent[step] = new_value
         return
     if dataclasses.is_dataclass(parent) and step in {f.name for f in dataclasses.fields(parent)}:
         setattr(parent, step, new_value)
         return
-    raise KorvaInputError(path, f"no field {step!r} in {type(parent).__name__}")
+    raise _no_field(parent, step, path)

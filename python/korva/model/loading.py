@@ -10,6 +10,7 @@ from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
+from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, format_real, join, value
 
 MAX_LOAD_CASES = 100
@@ -34,7 +35,7 @@ class LoadCase(Record):
 
     head: ClassVar[int] = 0
 
-    axial_load: float = value("force", default=0.0, doc="axial thrust at the pile head")
+    axial_load: Value = value("force", default=0.0, doc="axial thrust at the pile head")
     length_study: bool = flag("run the study of pile-head deflection against pile length for this case")
     distributed_load: list | None = field(default=None, metadata={
         "doc": "(depth, load per length) points of this case's distributed load, or None"})
@@ -76,8 +77,8 @@ class ShearMoment(LoadCase):
     """Head condition 1: shear and moment at the pile head."""
 
     head: ClassVar[int] = 1
-    shear: float = _shear()
-    moment: float = _moment()
+    shear: Value = _shear()
+    moment: Value = _moment()
 
 
 @dataclass(kw_only=True)
@@ -85,8 +86,8 @@ class ShearSlope(LoadCase):
     """Head condition 2: shear and slope (0 for a fixed head)."""
 
     head: ClassVar[int] = 2
-    shear: float = _shear()
-    slope: float = _slope()
+    shear: Value = _shear()
+    slope: Value = _slope()
 
 
 @dataclass(kw_only=True)
@@ -94,8 +95,8 @@ class ShearRotationalStiffness(LoadCase):
     """Head condition 3: shear and rotational restraint of the pile head."""
 
     head: ClassVar[int] = 3
-    shear: float = _shear()
-    rotational_stiffness: float = value("rotational_stiffness", doc="rotational stiffness of the head restraint")
+    shear: Value = _shear()
+    rotational_stiffness: Value = value("rotational_stiffness", doc="rotational stiffness of the head restraint")
 
 
 @dataclass(kw_only=True)
@@ -103,8 +104,8 @@ class DeflectionMoment(LoadCase):
     """Head condition 4: deflection and moment at the pile head."""
 
     head: ClassVar[int] = 4
-    deflection: float = _deflection()
-    moment: float = _moment()
+    deflection: Value = _deflection()
+    moment: Value = _moment()
 
 
 @dataclass(kw_only=True)
@@ -112,8 +113,8 @@ class DeflectionSlope(LoadCase):
     """Head condition 5: deflection and slope of the pile head."""
 
     head: ClassVar[int] = 5
-    deflection: float = _deflection()
-    slope: float = _slope()
+    deflection: Value = _deflection()
+    slope: Value = _slope()
 
 
 HEAD_CONDITIONS: dict[int, type[LoadCase]] = {
@@ -155,7 +156,8 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool, prof
         w.require(isinstance(case, LoadCase), where, f"expected a load case, got {type(case).__name__}")
         case._write(w, where, i + 1)
         # The engine's warnings of a case that reads as another (-384, -385).
-        if case.head == 3 and getattr(case, "rotational_stiffness") == 0:
+        if case.head == 3 and w.number(case.rotational_stiffness, "rotational_stiffness",
+                                       join(where, "rotational_stiffness")) == 0:
             w.warn(join(where, "rotational_stiffness"),
                    "pile-head condition 3 with a rotational stiffness of 0 leaves the head free; a fixed head "
                    "meant (condition 2 with a slope of 0), or the stiffness left out?")
@@ -238,9 +240,9 @@ class LRFDLoad(Record):
     """An unfactored load group at the pile head, of one load type."""
 
     load_type: object = field(metadata={"doc": "one of " + ", ".join(LRFD_LOAD_TYPES) + " (or its code 1 to 13)"})
-    shear: float = value("force", default=0.0, doc="horizontal force")
-    moment: float = value("moment", default=0.0, doc="moment")
-    axial_load: float = value("force", default=0.0, doc="axial force")
+    shear: Value = value("force", default=0.0, doc="horizontal force")
+    moment: Value = value("moment", default=0.0, doc="moment")
+    axial_load: Value = value("force", default=0.0, doc="axial force")
     distributed_load: list = field(default_factory=list, metadata={
         "doc": "(depth, load per length) points, depths in in or m; none, or 2 to 50"})
 
@@ -263,8 +265,8 @@ class LRFDCombination(Record):
 
     name: str = field(default="", metadata={"doc": "name of the combination (one line of text)", "text": True})
     factors: object = field(default_factory=dict, metadata={"doc": "load factor by load type"})
-    phi_moment: float = value("ratio", default=0.75, gt=0, doc="resistance factor for moment")
-    phi_shear: float = value("ratio", default=0.75, gt=0, doc="resistance factor for shear")
+    phi_moment: Value = value("ratio", default=0.75, gt=0, doc="resistance factor for moment")
+    phi_shear: Value = value("ratio", default=0.75, gt=0, doc="resistance factor for shear")
 
     def factor_list(self, w: Writer, path: str) -> list[float]:
         where = join(path, "factors")
@@ -359,7 +361,7 @@ class AxialThrusts(Record):
     in pounds)."""
 
     thrusts: list = field(default_factory=list, metadata={"doc": "the thrust values"})
-    mode: int | None = value("code", default=None, integer=True, ge=0, le=3, doc="thrust input mode")
+    mode: Whole | None = value("code", default=None, integer=True, ge=0, le=3, doc="thrust input mode")
 
     def _write(self, w: Writer, path: str) -> None:
         where = join(path, "thrusts")

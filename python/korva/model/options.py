@@ -8,7 +8,7 @@ from dataclasses import dataclass
 from .. import format_tables
 from .._freeformat import LINE_LENGTH, LineReader, parse_integer, parse_real
 from ..errors import KorvaFormatError
-from ..units import SYSTEMS as UNIT_SYSTEMS
+from ..units import SYSTEMS as UNIT_SYSTEMS, Value, Whole
 from ._base import Record, Writer, flag, join, value
 
 INTERACTION_CODES = ("AASHTO", "ACI318", "Eurocode2")
@@ -53,27 +53,27 @@ class Options(Record):
     units: str | None = flag("unit system: 'USCS' (ft, in, lbs, psi, psf, pcf), 'SI' (m, mm, kN, kPa) "
                              "or None for generic consistent units", default="USCS")
     compute_ei_only: bool | None = flag("compute the bending properties of the sections only", default=False)
-    cycles_of_loading: float | None = value("count", default=None, ge=2, le=5000,
+    cycles_of_loading: Value | None = value("count", default=None, ge=2, le=5000,
                                             doc="number of cycles of cyclic loading; None for static loading")
     use_layering_correction: bool | None = flag("layering correction by equivalent depths", default=False)
     use_in_soils_of_same_type: bool | None = flag(
         "apply the layering correction also below a layer of the same criterion", default=False)
     use_opposite_direction_load: bool | None = flag(
         "load in the opposite direction for batter and soil movement", default=True)
-    number_pile_increments: int | None = value(
+    number_pile_increments: Whole | None = value(
         "count", default=None, ge=40, le=500, integer=True,
         doc="number of pile increments, 40 to 500 (None: 100 in a run with load cases)")
-    iterations_limit: int | None = value(
+    iterations_limit: Whole | None = value(
         "count", default=None, ge=30, le=1000, integer=True,
         doc="largest number of iterations of a load case, 30 to 1000 (None: 100 in a run with load cases)")
-    max_deflection_limit: float | None = value(
+    max_deflection_limit: Value | None = value(
         "deflection", default=None, gt=0,
         doc="pile-head deflection that stops a load case (None: 100 in or 2.54 m in a run with load cases)")
-    convergence_tolerance: float | None = value(
+    convergence_tolerance: Value | None = value(
         "deflection", default=None,
         doc="deflection tolerance of the iteration (None: the engine's default, 1e-6 in or 2.54e-8 m)")
     print_summary_only: bool | None = flag("report only the summary tables", default=False)
-    print_increment: int | None = value("count", default=10, gt=0, integer=True,
+    print_increment: Whole | None = value("count", default=10, gt=0, integer=True,
                                         doc="node spacing of the printed results (full report)")
     print_narrow_report: bool | None = flag("narrow report layouts", default=False)
     compute_shear_capacity: bool | None = flag("kept in the file; the engine does not use it", default=False)

@@ -9,6 +9,7 @@ from dataclasses import dataclass, field
 from ..format_tables import section_text as _text
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
+from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, join, text, value
 
 MAX_BARS = 300
@@ -21,9 +22,9 @@ MAX_CONCRETE_CURVE_POINTS = 100
 class Concrete(Record):
     """Concrete of a reinforced or prestressed section."""
 
-    strength: float = value("stress", plausible="concrete_strength", gt=0, doc="compressive strength f'c")
-    aggregate_size: float = value("dimension", plausible="aggregate_size", ge=0, doc="largest aggregate size")
-    tensile_strength: float | None = value("stress", plausible="concrete_tensile_strength", default=None, ge=0,
+    strength: Value = value("stress", plausible="concrete_strength", gt=0, doc="compressive strength f'c")
+    aggregate_size: Value = value("dimension", plausible="aggregate_size", ge=0, doc="largest aggregate size")
+    tensile_strength: Value | None = value("stress", plausible="concrete_tensile_strength", default=None, ge=0,
                                            doc="tensile strength; None for the default from f'c")
     stress_strain_curve: list | None = field(
         default=None, metadata={"doc": "(strain, stress) points of a given curve (kept in the input; the "
@@ -76,17 +77,17 @@ class Bar(Record):
     """One bar of a manual layout: size code, diameter, area and position
     from the centre of the section."""
 
-    size: int = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
-    diameter: float = value("dimension", gt=0, doc="bar diameter")
-    area: float = value("area", gt=0, doc="bar area")
-    x: float = value("dimension", doc="x coordinate from the centre")
-    y: float = value("dimension", doc="y coordinate from the centre")
+    size: Whole = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
+    diameter: Value = value("dimension", gt=0, doc="bar diameter")
+    area: Value = value("area", gt=0, doc="bar area")
+    x: Value = value("dimension", doc="x coordinate from the centre")
+    y: Value = value("dimension", doc="y coordinate from the centre")
 
 
 @dataclass(kw_only=True)
 class _RebarCommon(Record):
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the bars")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the bars")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the bars")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the bars")
     same_as_above: bool = flag("the input says the arrangement is that of the section above (kept)")
 
     def _continuation(self, w: Writer, path: str) -> None:
@@ -99,13 +100,13 @@ class _RebarCommon(Record):
 class RebarCircle(_RebarCommon):
     """Bars in bundles placed evenly on a circle."""
 
-    bundles: int = value("count", integer=True, ge=1, le=MAX_BARS, doc="number of bar bundles")
-    bars_per_bundle: int = value("count", default=1, integer=True, ge=1, le=3, doc="bars in each bundle, 1 to 3")
-    bar_size: int = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
-    bar_diameter: float = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of one bar")
-    bar_area: float = value("area", plausible="bar_area", gt=0, doc="area of one bar")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True, doc="clear cover over the bars")
-    cage_offset: float = value("dimension", default=0.0, doc="offset of the cage centre from the pile centre")
+    bundles: Whole = value("count", integer=True, ge=1, le=MAX_BARS, doc="number of bar bundles")
+    bars_per_bundle: Whole = value("count", default=1, integer=True, ge=1, le=3, doc="bars in each bundle, 1 to 3")
+    bar_size: Whole = value("code", default=0, integer=True, doc="bar size code (kept in the input)")
+    bar_diameter: Value = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of one bar")
+    bar_area: Value = value("area", plausible="bar_area", gt=0, doc="area of one bar")
+    cover: Value = value("dimension", plausible="clear_cover", gt=0, zero_read=True, doc="clear cover over the bars")
+    cage_offset: Value = value("dimension", default=0.0, doc="offset of the cage centre from the pile centre")
 
     _layout_line = _text("rebar_circle")
 
@@ -126,8 +127,8 @@ class RebarCircle(_RebarCommon):
 class RebarRectangle(RebarCircle):
     """Bars in bundles on the perimeter of a rectangle (rectangular sections)."""
 
-    bundles_along_width: int = value("count", integer=True, ge=1, doc="bundles along the width")
-    bundles_along_depth: int = value("count", integer=True, ge=1, doc="bundles along the depth")
+    bundles_along_width: Whole = value("count", integer=True, ge=1, doc="bundles along the width")
+    bundles_along_depth: Whole = value("count", integer=True, ge=1, doc="bundles along the depth")
 
     _layout_line = _text("rebar_rectangular")
 
@@ -146,7 +147,7 @@ class RebarManual(_RebarCommon):
     """Bars placed one by one."""
 
     bars: list = field(default_factory=list, metadata={"doc": "the bars (korva.Bar)"})
-    cage_offset: float | None = value("dimension", default=None,
+    cage_offset: Value | None = value("dimension", default=None,
                                       doc="offset added to every y; None writes the layout without one")
 
     def _write(self, w: Writer, path: str) -> None:
@@ -216,11 +217,11 @@ def read_rebar(r: LineReader):
 class StrainHardening(Record):
     """Strain hardening of the longitudinal bars of a confined section (Park's curve)."""
 
-    ultimate_to_yield_ratio: float = value("ratio", plausible="ultimate_to_yield_ratio", ge=1,
+    ultimate_to_yield_ratio: Value = value("ratio", plausible="ultimate_to_yield_ratio", ge=1,
                                            doc="ultimate stress over yield stress of the bars")
-    onset_strain: float = value("ratio", plausible="hardening_onset_strain", gt=0,
+    onset_strain: Value = value("ratio", plausible="hardening_onset_strain", gt=0,
                                 doc="strain at the onset of hardening")
-    ultimate_strain: float = value("ratio", plausible="ultimate_bar_strain", gt=0, doc="ultimate strain of the bars")
+    ultimate_strain: Value = value("ratio", plausible="ultimate_bar_strain", gt=0, doc="ultimate strain of the bars")
 
 
 @dataclass(kw_only=True)
@@ -228,17 +229,17 @@ class Confinement(Record):
     """Confinement by spirals or hoops."""
 
     spiral: bool = flag("spiral confinement (True) or hoops (False)", default=True)
-    second_code: int = value("code", default=0, integer=True, doc="second code of the block (kept in the input)")
-    bars: int = value("count", integer=True, ge=0, doc="number of confinement bars")
-    legs_1: int | None = value("count", default=None, integer=True, ge=0,
+    second_code: Whole = value("code", default=0, integer=True, doc="second code of the block (kept in the input)")
+    bars: Whole = value("count", integer=True, ge=0, doc="number of confinement bars")
+    legs_1: Whole | None = value("count", default=None, integer=True, ge=0,
                                doc="legs of the hoops one way (rectangular rebar layouts only)")
-    legs_2: int | None = value("count", default=None, integer=True, ge=0,
+    legs_2: Whole | None = value("count", default=None, integer=True, ge=0,
                                doc="legs of the hoops the other way (rectangular rebar layouts only)")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0,
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0,
                                 doc="yield stress of the confinement bars")
-    bar_diameter: float = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of a confinement bar")
-    bar_area: float = value("area", plausible="bar_area", gt=0, doc="area of a confinement bar")
-    spacing: float = value("dimension", plausible="confinement_spacing", gt=0, doc="spacing along the pile")
+    bar_diameter: Value = value("dimension", plausible="bar_diameter", gt=0, doc="diameter of a confinement bar")
+    bar_area: Value = value("area", plausible="bar_area", gt=0, doc="area of a confinement bar")
+    spacing: Value = value("dimension", plausible="confinement_spacing", gt=0, doc="spacing along the pile")
     strain_hardening: StrainHardening | None = field(default=None, metadata={"doc": "korva.StrainHardening or None"})
 
     def _write(self, w: Writer, path: str, rectangular: bool = False) -> None:
@@ -304,16 +305,16 @@ def _check_strand_code(w: Writer, strand_type: int, size: int, path: str) -> Non
 class StrandsAuto(Record):
     """Strands of one size placed by a pattern: 0 ring, 1 and 2 square patterns."""
 
-    strand_type: int = value("code", integer=True, ge=0, le=5,
+    strand_type: Whole = value("code", integer=True, ge=0, le=5,
                              doc="0 PCI 250, 1 PCI 270, 2 PCI 300, 3 smooth 145 ksi, 4 smooth 160 ksi, 5 deformed bars")
-    size: int = value("code", integer=True, ge=0, doc="size code of the strand type")
-    count: int = value("count", integer=True, ge=1, le=MAX_STRANDS, zero_read=True, doc="number of strands")
-    prestress_force: float = value("force", ge=0, doc="initial prestressing force")
-    loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
+    size: Whole = value("code", integer=True, ge=0, doc="size code of the strand type")
+    count: Whole = value("count", integer=True, ge=1, le=MAX_STRANDS, zero_read=True, doc="number of strands")
+    prestress_force: Value = value("force", ge=0, doc="initial prestressing force")
+    loss_fraction: Value = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
                                  doc="fraction of the prestress lost")
-    cover: float = value("dimension", plausible="clear_cover", gt=0, zero_read=True,
+    cover: Value = value("dimension", plausible="clear_cover", gt=0, zero_read=True,
                          doc="concrete cover over the strands")
-    pattern: int = value("code", default=0, integer=True, ge=0, le=2, doc="0 ring, 1 or 2 square patterns")
+    pattern: Whole = value("code", default=0, integer=True, ge=0, le=2, doc="0 ring, 1 or 2 square patterns")
 
     def _write(self, w: Writer, path: str) -> None:
         strand_type = w.get(self, "strand_type", path)
@@ -326,18 +327,18 @@ class StrandsAuto(Record):
 class Strand(Record):
     """One strand of a manual layout: its size code and position from the centre."""
 
-    size: int = value("code", integer=True, ge=0, doc="size code of the strand type")
-    x: float = value("dimension", doc="x coordinate from the centre")
-    y: float = value("dimension", doc="y coordinate from the centre")
+    size: Whole = value("code", integer=True, ge=0, doc="size code of the strand type")
+    x: Value = value("dimension", doc="x coordinate from the centre")
+    y: Value = value("dimension", doc="y coordinate from the centre")
 
 
 @dataclass(kw_only=True)
 class StrandsManual(Record):
     """Strands placed one by one."""
 
-    strand_type: int = value("code", integer=True, ge=0, le=5, doc="strand type, as for StrandsAuto")
-    prestress_force: float = value("force", ge=0, doc="initial prestressing force")
-    loss_fraction: float = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
+    strand_type: Whole = value("code", integer=True, ge=0, le=5, doc="strand type, as for StrandsAuto")
+    prestress_force: Value = value("force", ge=0, doc="initial prestressing force")
+    loss_fraction: Value = value("ratio", plausible="prestress_loss_fraction", ge=0, le=1,
                                  doc="fraction of the prestress lost")
     strands: list = field(default_factory=list, metadata={"doc": "the strands (korva.Strand)"})
 
@@ -383,11 +384,11 @@ def read_strands(r: LineReader):
 class PipeCore(Record):
     """A steel pipe core inside the casing, empty or filled with concrete."""
 
-    outside_diameter: float = value("dimension", plausible="section_dimension", gt=0,
+    outside_diameter: Value = value("dimension", plausible="section_dimension", gt=0,
                                     doc="outside diameter of the core")
-    wall_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the core")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
+    wall_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the core")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
     filled: bool = flag("the core is filled with concrete")
 
     def _write(self, w: Writer, path: str, casing_inside: float) -> None:
@@ -406,12 +407,12 @@ class HCore(Record):
     """A steel H-section core, bent about its strong or weak axis."""
 
     axis: str = text("'strong' or 'weak'", default="strong")
-    flange_width: float = value("dimension", gt=0, doc="flange width")
-    depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", gt=0, doc="flange thickness")
-    web_thickness: float = value("dimension", gt=0, doc="web thickness")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
+    flange_width: Value = value("dimension", gt=0, doc="flange width")
+    depth: Value = value("dimension", gt=0, doc="section depth")
+    flange_thickness: Value = value("dimension", gt=0, doc="flange thickness")
+    web_thickness: Value = value("dimension", gt=0, doc="web thickness")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
 
     def _write(self, w: Writer, path: str, casing_inside: float) -> None:
         _check_axis(w, self.axis, path)
@@ -428,21 +429,21 @@ class AISCCore(Record):
     or a flanged shape, bent about its strong or weak axis."""
 
     axis: str = text("'strong' or 'weak'", default="strong")
-    shape_code: int = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
-    second_code: int = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
+    shape_code: Whole = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
+    second_code: Whole = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
     section_type: str = text("AISC section type, such as HP or PIPE", default="")
     section_name: str = text("AISC section name, such as HP14X73", default="")
-    outside_diameter: float | None = value("dimension", default=None, gt=0, doc="pipe: outside diameter")
-    wall_thickness: float | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", default=None, gt=0, doc="flanged: flange width")
-    depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
-    area: float = value("area", gt=0, doc="section area")
-    inertia: float = value("inertia", gt=0, doc="moment of inertia")
-    section_modulus: float = value("section_modulus", gt=0, doc="section modulus")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
+    outside_diameter: Value | None = value("dimension", default=None, gt=0, doc="pipe: outside diameter")
+    wall_thickness: Value | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
+    flange_width: Value | None = value("dimension", default=None, gt=0, doc="flanged: flange width")
+    depth: Value | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
+    flange_thickness: Value | None = value("dimension", default=None, gt=0, doc="flanged: flange thickness")
+    web_thickness: Value | None = value("dimension", default=None, gt=0, doc="flanged: web thickness")
+    area: Value = value("area", gt=0, doc="section area")
+    inertia: Value = value("inertia", gt=0, doc="moment of inertia")
+    section_modulus: Value = value("section_modulus", gt=0, doc="section modulus")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
     filled: bool = flag("a pipe core is filled with concrete")
 
     @property

@@ -9,6 +9,7 @@ from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
+from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, text, value
 from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
                              _check_axis,
@@ -24,7 +25,7 @@ MAX_USER_CURVE_POINTS = 150
 class Section(Record):
     """Base of the pile sections."""
 
-    length: float = value("depth", plausible="section_length", gt=0, doc="length of the section along the pile")
+    length: Value = value("depth", plausible="section_length", gt=0, doc="length of the section along the pile")
 
     def type_code(self) -> int:  # pragma: no cover - each type defines it
         raise NotImplementedError
@@ -49,10 +50,10 @@ def _write_concrete(w: Writer, concrete, path: str) -> None:
 class RectangularConcrete(Section):
     """Type 0: rectangular reinforced-concrete pile."""
 
-    shear_capacity: float = _shear()
-    depth: float = value("dimension", plausible="section_dimension", gt=0,
+    shear_capacity: Value = _shear()
+    depth: Value = value("dimension", plausible="section_dimension", gt=0,
                          doc="depth of the section (in the direction of loading)")
-    width: float = value("dimension", plausible="section_dimension", gt=0, doc="width of the section (the p-y width)")
+    width: Value = value("dimension", plausible="section_dimension", gt=0, doc="width of the section (the p-y width)")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarRectangle, RebarCircle, RebarManual or None"})
     confinement: object = field(default=None, metadata={"doc": "korva.Confinement or None"})
@@ -80,8 +81,8 @@ class RectangularConcrete(Section):
 class DrilledShaft(Section):
     """Type 1: round drilled shaft, bored pile or cast-in-drilled-hole pile."""
 
-    shear_capacity: float = _shear()
-    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="shaft diameter")
+    shear_capacity: Value = _shear()
+    diameter: Value = value("dimension", plausible="section_dimension", gt=0, doc="shaft diameter")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarCircle, RebarRectangle, RebarManual or None"})
     confinement: object = field(default=None, metadata={"doc": "korva.Confinement or None"})
@@ -119,11 +120,11 @@ def _check_bars_inside(w: Writer, rebar, path: str, size: float, inside) -> None
 class CasedShaft(Section):
     """Type 2: drilled shaft with a permanent steel casing; type 3 when a core is given."""
 
-    shear_capacity: float = _shear()
-    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter of the casing")
-    casing_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the casing")
-    casing_yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the casing")
-    casing_modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the casing")
+    shear_capacity: Value = _shear()
+    diameter: Value = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter of the casing")
+    casing_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness of the casing")
+    casing_yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the casing")
+    casing_modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the casing")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarCircle, RebarManual or None"})
     core: object = field(default=None, metadata={"doc": "PipeCore, HCore, AISCCore, or None for no core"})
@@ -150,11 +151,11 @@ class CasedShaft(Section):
 class SteelPipe(Section):
     """Type 4: steel pipe pile (its area and moment of inertia follow from D and t)."""
 
-    shear_capacity: float = _shear()
-    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter")
-    wall_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the steel")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the steel")
+    shear_capacity: Value = _shear()
+    diameter: Value = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter")
+    wall_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, doc="wall thickness")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the steel")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the steel")
 
     def type_code(self) -> int:
         return 4
@@ -176,12 +177,12 @@ class PrestressedPile(Section):
     solid or with a void."""
 
     shape: str = text("'round', 'square' or 'octagonal'", default="square")
-    shear_capacity: float = _shear()
-    diameter: float = value("dimension", plausible="section_dimension", gt=0,
+    shear_capacity: Value = _shear()
+    diameter: Value = value("dimension", plausible="section_dimension", gt=0,
                             doc="diameter of a round pile, width of a square or octagonal one")
-    void_diameter: float | None = value("dimension", plausible="void_diameter", default=None, ge=0,
+    void_diameter: Value | None = value("dimension", plausible="void_diameter", default=None, ge=0,
                                         doc="diameter of the void; None for solid")
-    chamfer: float = value("dimension", plausible="corner_chamfer", default=0.0, ge=0,
+    chamfer: Value = value("dimension", plausible="corner_chamfer", default=0.0, ge=0,
                            doc="corner chamfer of a square pile")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     strands: object = field(metadata={"doc": "StrandsAuto or StrandsManual"})
@@ -240,9 +241,9 @@ class _Elastic(Section):
     # The plastic moment fields the shape is written with; the first says
     # whether the section is elastic-plastic.
     plastic_moments: ClassVar[tuple[str, ...]] = ()
-    modulus: float = value("stress", plausible="elastic_modulus", gt=0, doc="elastic modulus")
-    shear_capacity_top: float = value("force", default=0.0, ge=0, doc="elastic-plastic: shear capacity at the top")
-    shear_capacity_bottom: float = value("force", default=0.0, ge=0,
+    modulus: Value = value("stress", plausible="elastic_modulus", gt=0, doc="elastic modulus")
+    shear_capacity_top: Value = value("force", default=0.0, ge=0, doc="elastic-plastic: shear capacity at the top")
+    shear_capacity_bottom: Value = value("force", default=0.0, ge=0,
                                          doc="elastic-plastic: shear capacity at the bottom")
 
     def _plastic(self) -> bool:
@@ -269,14 +270,14 @@ class _TaperedElastic(_Elastic):
     bottom (shapes 1, 2, 3 and 6), as is its plastic moment capacity."""
 
     plastic_moments: ClassVar[tuple[str, ...]] = ("plastic_moment_top", "plastic_moment_bottom")
-    plastic_moment_top: float | None = value("moment", default=None, ge=0,
+    plastic_moment_top: Value | None = value("moment", default=None, ge=0,
                                              doc="plastic moment capacity at the top; None for an elastic section")
-    plastic_moment_bottom: float | None = value("moment", default=None, ge=0,
+    plastic_moment_bottom: Value | None = value("moment", default=None, ge=0,
                                                 doc="plastic moment capacity at the bottom")
-    area_top: float = value("area", gt=0, doc="area at the top")
-    area_bottom: float = value("area", gt=0, doc="area at the bottom")
-    inertia_top: float = value("inertia", gt=0, doc="moment of inertia at the top")
-    inertia_bottom: float = value("inertia", gt=0, doc="moment of inertia at the bottom")
+    area_top: Value = value("area", gt=0, doc="area at the top")
+    area_bottom: Value = value("area", gt=0, doc="area at the bottom")
+    inertia_top: Value = value("inertia", gt=0, doc="moment of inertia at the top")
+    inertia_bottom: Value = value("inertia", gt=0, doc="moment of inertia at the bottom")
 
 
 @dataclass(kw_only=True)
@@ -288,10 +289,10 @@ class _AxisElastic(_Elastic):
     strong_axis_shape: ClassVar[int] = 0
     plastic_moments: ClassVar[tuple[str, ...]] = ("plastic_moment",)
     axis: str = text("'strong' or 'weak'", default="strong")
-    plastic_moment: float | None = value("moment", default=None, ge=0,
+    plastic_moment: Value | None = value("moment", default=None, ge=0,
                                          doc="plastic moment capacity; None for an elastic section")
-    area: float = value("area", gt=0, doc="section area")
-    inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")
+    area: Value = value("area", gt=0, doc="section area")
+    inertia: Value = value("inertia", gt=0, doc="moment of inertia about the bending axis")
 
     @property
     def shape_code(self) -> int:  # type: ignore[override]
@@ -303,10 +304,10 @@ class ElasticRectangular(_TaperedElastic):
     """Elastic rectangular section (shape 1), possibly tapered."""
 
     shape_code: ClassVar[int] = 1
-    width_top: float = value("dimension", plausible="section_dimension", gt=0, doc="width at the top (the p-y width)")
-    width_bottom: float = value("dimension", plausible="section_dimension", gt=0, doc="width at the bottom")
-    depth_top: float = value("dimension", gt=0, doc="depth at the top")
-    depth_bottom: float = value("dimension", gt=0, doc="depth at the bottom")
+    width_top: Value = value("dimension", plausible="section_dimension", gt=0, doc="width at the top (the p-y width)")
+    width_bottom: Value = value("dimension", plausible="section_dimension", gt=0, doc="width at the bottom")
+    depth_top: Value = value("dimension", gt=0, doc="depth at the top")
+    depth_bottom: Value = value("dimension", gt=0, doc="depth at the bottom")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         w.values(self, path, "width_top", "width_bottom", "depth_top", "depth_bottom", "area_top", "area_bottom",
@@ -318,8 +319,8 @@ class ElasticCircular(_TaperedElastic):
     """Elastic solid circular section (shape 2), possibly tapered."""
 
     shape_code: ClassVar[int] = 2
-    diameter_top: float = value("dimension", plausible="section_dimension", gt=0, doc="diameter at the top")
-    diameter_bottom: float = value("dimension", plausible="section_dimension", gt=0, doc="diameter at the bottom")
+    diameter_top: Value = value("dimension", plausible="section_dimension", gt=0, doc="diameter at the top")
+    diameter_bottom: Value = value("dimension", plausible="section_dimension", gt=0, doc="diameter at the bottom")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         w.values(self, path, "diameter_top", "diameter_bottom", "area_top", "area_bottom", "inertia_top",
@@ -331,11 +332,11 @@ class ElasticPipe(_TaperedElastic):
     """Elastic circular pipe (shape 3), possibly tapered."""
 
     shape_code: ClassVar[int] = 3
-    diameter_top: float = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter at the top")
-    diameter_bottom: float = value("dimension", plausible="section_dimension", gt=0,
+    diameter_top: Value = value("dimension", plausible="section_dimension", gt=0, doc="outside diameter at the top")
+    diameter_bottom: Value = value("dimension", plausible="section_dimension", gt=0,
                                    doc="outside diameter at the bottom")
-    wall_thickness_top: float = value("dimension", gt=0, doc="wall thickness at the top")
-    wall_thickness_bottom: float = value("dimension", gt=0, doc="wall thickness at the bottom")
+    wall_thickness_top: Value = value("dimension", gt=0, doc="wall thickness at the top")
+    wall_thickness_bottom: Value = value("dimension", gt=0, doc="wall thickness at the bottom")
 
     @classmethod
     def of(cls, *, length: float, diameter: float, wall_thickness: float, modulus: float, **rest) -> "ElasticPipe":
@@ -361,11 +362,11 @@ class ElasticHPile(_AxisElastic):
     """Elastic H-pile bent about its strong (shape 4) or weak (shape 5) axis."""
 
     strong_axis_shape: ClassVar[int] = 4
-    flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
-    depth: float = value("dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True,
+    flange_width: Value = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
+    depth: Value = value("dimension", gt=0, doc="section depth")
+    flange_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, zero_read=True,
                                     doc="flange thickness")
-    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="web thickness")
+    web_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, zero_read=True, doc="web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         _check_axis(w, self.axis, path)
@@ -378,9 +379,9 @@ class ElasticEmbeddedPole(_TaperedElastic):
     """Elastic pole set in a drilled hole (shape 6): the hole gives the p-y width."""
 
     shape_code: ClassVar[int] = 6
-    pole_diameter_top: float = value("dimension", gt=0, doc="pole diameter at the top")
-    pole_diameter_bottom: float = value("dimension", gt=0, doc="pole diameter at the bottom")
-    hole_diameter: float = value("dimension", gt=0, doc="diameter of the drilled hole")
+    pole_diameter_top: Value = value("dimension", gt=0, doc="pole diameter at the top")
+    pole_diameter_bottom: Value = value("dimension", gt=0, doc="pole diameter at the bottom")
+    hole_diameter: Value = value("dimension", gt=0, doc="diameter of the drilled hole")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
         w.values(self, path, "pole_diameter_top", "pole_diameter_bottom", "area_top", "area_bottom", "inertia_top",
@@ -393,19 +394,19 @@ class ElasticAISC(_AxisElastic):
     (shape 8) axis: a pipe (shape code 12) or a flanged shape."""
 
     strong_axis_shape: ClassVar[int] = 7
-    shape_code_aisc: int = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
-    second_code: int = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
+    shape_code_aisc: Whole = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
+    second_code: Whole = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
     section_type: str = text("AISC section type line", default="")
     section_name: str = text("AISC section name line", default="")
-    diameter: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+    diameter: Value | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                    doc="pipe: outside diameter")
-    wall_thickness: float | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+    wall_thickness: Value | None = value("dimension", default=None, gt=0, doc="pipe: wall thickness")
+    flange_width: Value | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                        doc="flanged: flange width")
-    depth: float | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
+    depth: Value | None = value("dimension", default=None, gt=0, doc="flanged: section depth")
+    flange_thickness: Value | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
                                            doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
+    web_thickness: Value | None = value("dimension", plausible="wall_thickness", default=None, gt=0, zero_read=True,
                                         doc="flanged: web thickness")
 
     def _shape_lines(self, w: Writer, path: str) -> None:
@@ -420,13 +421,13 @@ class HPile(Section):
     """Types 15 and 16: steel H-pile bent about its strong or weak axis."""
 
     axis: str = text("'strong' or 'weak'", default="strong")
-    shear_capacity: float = _shear()
-    flange_width: float = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
-    depth: float = value("dimension", plausible="section_dimension", gt=0, doc="section depth")
-    flange_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="flange thickness")
-    web_thickness: float = value("dimension", plausible="wall_thickness", gt=0, doc="web thickness")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
+    shear_capacity: Value = _shear()
+    flange_width: Value = value("dimension", plausible="section_dimension", gt=0, doc="flange width")
+    depth: Value = value("dimension", plausible="section_dimension", gt=0, doc="section depth")
+    flange_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, doc="flange thickness")
+    web_thickness: Value = value("dimension", plausible="wall_thickness", gt=0, doc="web thickness")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
 
     def type_code(self) -> int:
         return 15 if self.axis == "strong" else 16
@@ -444,28 +445,28 @@ class AISCSection(Section):
     flanged shape) bent about its strong or weak axis."""
 
     axis: str = text("'strong' or 'weak'", default="strong")
-    shear_capacity: float = _shear()
-    shape_code: int = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
-    second_code: int = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
+    shear_capacity: Value = _shear()
+    shape_code: Whole = value("code", integer=True, doc="AISC shape code; 12 is a pipe")
+    second_code: Whole = value("code", default=0, integer=True, doc="second AISC code (kept in the input)")
     section_type: str = text("AISC section type line", default="")
     section_name: str = text("AISC section name line", default="")
-    diameter: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+    diameter: Value | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                    doc="pipe: outside diameter")
-    wall_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+    wall_thickness: Value | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
                                          doc="pipe: wall thickness")
-    flange_width: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+    flange_width: Value | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                        doc="flanged: flange width")
-    depth: float | None = value("dimension", plausible="section_dimension", default=None, gt=0,
+    depth: Value | None = value("dimension", plausible="section_dimension", default=None, gt=0,
                                 doc="flanged: section depth")
-    flange_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+    flange_thickness: Value | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
                                            doc="flanged: flange thickness")
-    web_thickness: float | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
+    web_thickness: Value | None = value("dimension", plausible="wall_thickness", default=None, gt=0,
                                         doc="flanged: web thickness")
-    area: float = value("area", gt=0, doc="section area")
-    inertia: float = value("inertia", gt=0, doc="moment of inertia about the bending axis")
-    section_modulus: float = value("section_modulus", gt=0, doc="section modulus")
-    yield_stress: float = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
-    modulus: float = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
+    area: Value = value("area", gt=0, doc="section area")
+    inertia: Value = value("inertia", gt=0, doc="moment of inertia about the bending axis")
+    section_modulus: Value = value("section_modulus", gt=0, doc="section modulus")
+    yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress")
+    modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus")
 
     def type_code(self) -> int:
         return 17 if self.axis == "strong" else 18
@@ -483,7 +484,7 @@ class UserCurve(Record):
     """The bending curve of a section at one axial thrust: (moment, EI) or
     (moment, curvature) points as the section's ``form`` says."""
 
-    thrust: float = value("force", doc="axial thrust of the curve")
+    thrust: Value = value("force", doc="axial thrust of the curve")
     points: list = field(default_factory=list, metadata={"doc": "(moment, EI or curvature) points"})
 
 
@@ -492,8 +493,8 @@ class UserCurveSection(Section):
     """Type 13: a section whose nonlinear bending is given as moment-EI or
     moment-curvature curves, one per axial thrust in rising order."""
 
-    shear_capacity: float = _shear()
-    diameter: float = value("dimension", plausible="section_dimension", gt=0, doc="pile width (the p-y width)")
+    shear_capacity: Value = _shear()
+    diameter: Value = value("dimension", plausible="section_dimension", gt=0, doc="pile width (the p-y width)")
     form: str = text("'moment-ei' or 'moment-curvature'", default="moment-ei")
     curves: list = field(default_factory=list, metadata={"doc": "korva.UserCurve per thrust"})
 

@@ -14,8 +14,8 @@ from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
+from ..units import Value, Whole, unit_of
 from ._base import Record, Writer, check_list, join, value
-from ..units import unit_of
 
 MAX_LAYERS = 40
 MAX_USER_PY_POINTS = 50
@@ -121,8 +121,8 @@ class SoilLayer(Record):
     engine_name: ClassVar[str] = ""
     items: ClassVar[tuple[Item, ...]] = ()
 
-    top: float = value("depth", plausible="layer_depth", doc="depth of the top of the layer below the pile head")
-    bottom: float = value("depth", plausible="layer_depth",
+    top: Value = value("depth", plausible="layer_depth", doc="depth of the top of the layer below the pile head")
+    bottom: Value = value("depth", plausible="layer_depth",
                           doc="depth of the bottom of the layer below the pile head")
 
     @classmethod
@@ -171,9 +171,9 @@ class SoilLayer(Record):
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
-    fields = [("unit_weight_top", float, value("unit_weight", gt=0, zero_read=True,
+    fields = [("unit_weight_top", Value, value("unit_weight", gt=0, zero_read=True,
                                                doc="effective unit weight at the top")),
-              ("unit_weight_bottom", float, value("unit_weight", gt=0, zero_read=True,
+              ("unit_weight_bottom", Value, value("unit_weight", gt=0, zero_read=True,
                                                   doc="effective unit weight at the bottom"))]
     for item in criterion_items:
         bounds = dict(item.bounds)
@@ -183,11 +183,9 @@ def _make_criterion(code: int, class_name: str, engine_name: str, description: s
             f = value(item.kind, default=default, integer=item.integer, plausible=item.plausible,
                       zero_read=item.zero_read,
                       doc=item.doc + {"": "", "_top": " at the top", "_bottom": " at the bottom"}[end], **bounds)
-            fields.append((item.name + end, int if item.integer else float, f))
-    lines = "\n".join(f"    {item.name}{'' if item.single else '_top / _bottom'}: {item.doc} [{item.kind}]"
-                      for item in criterion_items)
-    doc = (f"Soil layer of p-y criterion {code}, {description}.\n\nFields besides top, bottom and "
-           f"unit_weight_top / _bottom:\n{lines or '    none'}")
+            fields.append((item.name + end, Whole if item.integer else Value, f))
+    # The list of fields, with their units, is added from the engine's tables (document()).
+    doc = f"Soil layer of p-y criterion {code}, {description}."
     cls = dataclasses.make_dataclass(class_name, fields, bases=(SoilLayer,), kw_only=True,
                                      namespace={"code": code, "engine_name": engine_name, "items": criterion_items,
                                                 "__doc__": doc, "__module__": __name__})
@@ -210,8 +208,8 @@ class UserPY(SoilLayer):
     code: ClassVar[int] = 17
     engine_name: ClassVar[str] = "User p-y"
 
-    unit_weight_top: float = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")
-    unit_weight_bottom: float = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the bottom")
+    unit_weight_top: Value = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")
+    unit_weight_bottom: Value = value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the bottom")
     curve_top: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the top"})
     curve_bottom: list = dataclasses.field(metadata={"doc": "(y, p) points of the curve at the bottom"})
 
