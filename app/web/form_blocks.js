@@ -14,7 +14,7 @@ const KorvaBlocks = (function () {
   const COMMON = {
     section_length: [60, 20], section_dimension: [36, 900], wall_thickness: [0.5, 12.5],
     concrete_strength: [4000, 28000], aggregate_size: [0.75, 19], concrete_tensile_strength: [474, 3270],
-    steel_yield_stress: [60000, 414000], steel_modulus: [29000000, 200000000],
+    steel_yield_stress: [60000, 420000], steel_modulus: [29000000, 200000000],
     elastic_modulus: [29000000, 200000000], bar_diameter: [1, 25], bar_area: [0.79, 500], clear_cover: [3, 75],
     confinement_spacing: [6, 150], undrained_shear_strength: [500, 25], friction_angle: [32, 32],
     spt_blow_count: [15, 15], layer_depth: [0, 0], void_diameter: [0, 0], corner_chamfer: [0, 0],
@@ -172,5 +172,16 @@ const KorvaBlocks = (function () {
     return short(v * a / b);
   }
 
-  return { startingValue, sectionLines, criterionLines, keptValues, converted };
+  // Reinforcing bars by size: US bars #3 to #18 (diameter in, area in2);
+  // metric bars 8 to 40 mm (area mm2, from the diameter).
+  const US_BARS = [['#3', 0.375, 0.11], ['#4', 0.5, 0.2], ['#5', 0.625, 0.31], ['#6', 0.75, 0.44], ['#7', 0.875, 0.6],
+    ['#8', 1, 0.79], ['#9', 1.128, 1], ['#10', 1.27, 1.27], ['#11', 1.41, 1.56], ['#14', 1.693, 2.25], ['#18', 2.257, 4]];
+  const SI_BARS = [8, 10, 12, 14, 16, 20, 25, 28, 32, 40].map((d) => [d + ' mm', d, Math.round(Math.PI * d * d / 4)]);
+
+  // [name, diameter, area] of the bar sizes of the unit system.
+  function barSizes(system) {
+    return system === 'si' ? SI_BARS : US_BARS;
+  }
+
+  return { startingValue, sectionLines, criterionLines, keptValues, converted, barSizes };
 })();
