@@ -23,6 +23,22 @@ const KorvaBlocks = (function () {
     'along depth': [4, 4], 'bars per set': [1, 1],
   };
 
+  // Starting values of the rock criteria, [US, SI], within the limits their
+  // own checks hold them to (a rock's effective unit weight 50 to 150 pcf;
+  // weak rock up to 500 psi; vuggy limestone 1000 to 2500 psi; a massive
+  // rock's Ei about 300 times its qu), so that a new layer of rock raises no
+  // warning of its own.
+  const ROCK = {
+    10: { 'unit weight': [80, 12.5], qu: [200, 1400], Eir: [50000, 345000], RQD: [50, 50], krm: [0.0005, 0.0005] },
+    11: { 'unit weight': [80, 12.5], qu: [1500, 10000] },
+    12: {},
+    13: { 'unit weight': [80, 12.5], qu: [5000, 35000], Ei: [1500000, 10500000], GSI: [50, 50], "Poisson's ratio": [0.25, 0.25] },
+  };
+
+  function isRock(code) {
+    return [10, 11, 13].includes(Number(code));
+  }
+
   // Factors of the input's units to SI base units (as python/korva/units.py
   // has them), by unit name.
   const LBF = 4.4482216152605, IN = 0.0254, FT = 0.3048;
@@ -107,7 +123,9 @@ const KorvaBlocks = (function () {
         continue;
       }
       const words = (decl.fields || []).map((f, i) => {
-        let v = kept[f.name] !== undefined && !f.choice ? kept[f.name] : startingValue(f, system);
+        const own = state.starting && state.starting[f.name];
+        let v = kept[f.name] !== undefined && !f.choice ? kept[f.name] : own ? String(own[system === 'si' ? 1 : 0])
+          : startingValue(f, system);
         if (i === 0 && f.unit === 'count' && outer.length && /^(point|bar|strand|curve|section)$/.test(f.name)) {
           v = String(state.record || 1);
         }
@@ -142,8 +160,9 @@ const KorvaBlocks = (function () {
   function criterionLines(code, system, keptTop, keptBottom) {
     const entry = KorvaFieldTable.entryOf('criterion', code);
     if (!entry) return null;
-    return write(entry.lines || [], system, newState(), keptTop || {}, [], [])
-      .concat(write(entry.lines || [], system, newState(), keptBottom || {}, [], []));
+    const state = () => Object.assign(newState(), { starting: ROCK[Number(code)] || null });
+    return write(entry.lines || [], system, state(), keptTop || {}, [], [])
+      .concat(write(entry.lines || [], system, state(), keptBottom || {}, [], []));
   }
 
   // Field name -> word of the rows given, and their keyword texts in order.
@@ -183,5 +202,5 @@ const KorvaBlocks = (function () {
     return system === 'si' ? SI_BARS : US_BARS;
   }
 
-  return { startingValue, sectionLines, criterionLines, keptValues, converted, barSizes };
+  return { startingValue, sectionLines, criterionLines, keptValues, converted, barSizes, isRock };
 })();

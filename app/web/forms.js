@@ -731,8 +731,14 @@ const KorvaForms = (function () {
       added = KorvaBlocks.sectionLines(value, system, kept);
     } else {
       const half = Math.ceil(after.length / 2);
-      added = KorvaBlocks.criterionLines(value, system, KorvaBlocks.keptValues(model, after.slice(0, half)),
-        KorvaBlocks.keptValues(model, after.slice(half)));
+      const top = KorvaBlocks.keptValues(model, after.slice(0, half)), bottom = KorvaBlocks.keptValues(model, after.slice(half));
+      // A soil's unit weight is not a rock's: from soil to rock or back it starts afresh.
+      const was = (KorvaInput.tokens(model.lines[line] || '')[word] || {}).text;
+      if (KorvaBlocks.isRock(was) !== KorvaBlocks.isRock(value)) {
+        delete top['unit weight'];
+        delete bottom['unit weight'];
+      }
+      added = KorvaBlocks.criterionLines(value, system, top, bottom);
     }
     if (!added) return null;
     const first = line + 1, count = own.length ? own[own.length - 1].line - line : 0;

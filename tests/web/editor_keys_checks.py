@@ -336,7 +336,20 @@ def check_print(page, fail):
         fail("printing the results prints %d pages; the print copy holds %d of the page's %d tables" % (
             pages, copy, frame))
     page.evaluate("document.getElementById('close-results').click(); true")
-    print("ok print of the results: %d pages" % pages, flush=True)
+    # The loads table of the results in the page's numbers and units, SI too.
+    open_example(page, "nonlinear_shaft_si.txt")
+    page.evaluate("__check.run().then(function () { return true; })")
+    page.evaluate("__check.until(function () { var d = document.getElementById('results-frame').contentDocument;"
+                  " return d && /nonlinear_shaft_si/.test(d.body ? d.body.textContent : '') &&"
+                  " d.querySelector('table.echo-table'); }, 30).then(function () { return true; }, function () {"
+                  " return false; })")
+    loads = page.evaluate("[...document.getElementById('results-frame').contentDocument.querySelectorAll('table.echo-table')]"
+                          ".map(function (t) { return t.textContent; }).filter(function (t) { return /Load Type/.test(t); })"
+                          ".join(' ')")
+    if "V = 350 kN" not in loads or "kN-m" not in loads or re.search(r"\d\.\d{5,}", loads):
+        fail("the results' loads table reads %r" % loads[:300])
+    page.evaluate("document.getElementById('close-results').click(); true")
+    print("ok print of the results: %d pages; loads in the page's units" % pages, flush=True)
 
 
 DEFAULTS = r"""
@@ -416,7 +429,15 @@ def check_options_and_defaults(page, fail):
         fail("\"+ add\" after the layer %r gives the layers %r" % (last, layers))
     if ", in kips" not in seen["kipsLabel"] or seen["loads"][2:4] != ["20000", "1200000"]:
         fail("US loads: the shear is %r; 20 kips and 100 kip-ft wrote %r" % (seen["kipsLabel"], seen["loads"][2:4]))
-    print("ok options in words, defaults, bar sizes, + add, kips", flush=True)
+    # A layer made weak rock in the forms raises no warning of its own.
+    page.evaluate("__check.answer = true; document.getElementById('template').click(); KorvaForms.show('SOIL LAYERS');"
+                  " __check.type(document.querySelector('#forms select[data-choice=criterion]'), '10');"
+                  " __check.live().then(function () { return true; })")
+    rock = json.loads(page.evaluate("JSON.stringify({code: korvaEditor.feedback().run.code, line: korvaEditor.text()"
+                                    ".split('\\n')[korvaEditor.text().split('\\n').indexOf('SOIL LAYERS') + 3]})"))
+    if rock["code"] != 0:
+        fail("a new weak-rock layer (%r) ends the run with code %d" % (rock["line"], rock["code"]))
+    print("ok options in words, defaults, bar sizes, + add, kips, weak rock", flush=True)
 
 
 def check_tabs_keep_their_own(page, fail, html, make_tab):
