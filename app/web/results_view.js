@@ -42,6 +42,20 @@ const KorvaResults = (function () {
     root.replaceChildren(style, body);
   }
 
+  // In a narrow window (a phone) the results page's wide tables and rows of
+  // charts scroll in their own boxes, so that the page itself never needs a
+  // sideways scroll. The downloaded page is the command's, unchanged.
+  const NARROW = '@media (max-width: 640px) { table { display: block; max-width: 100%; overflow-x: auto; }' +
+    ' .depth-row { max-width: 100%; overflow-x: auto; } svg { max-width: 100%; height: auto; } }';
+
+  function narrow(doc) {
+    if (!doc || !doc.head || doc.getElementById('korva-narrow')) return;
+    const style = doc.createElement('style');
+    style.id = 'korva-narrow';
+    style.textContent = NARROW;
+    doc.head.append(style);
+  }
+
   function shown() {
     return !document.getElementById('results').hidden;
   }
@@ -49,6 +63,7 @@ const KorvaResults = (function () {
   function init() {
     const frame = document.getElementById('results-frame');
     frame.addEventListener('load', () => {
+      narrow(frame.contentDocument);
       printCopy();
       // The results page's own script draws its charts as it opens.
       setTimeout(printCopy, 300);

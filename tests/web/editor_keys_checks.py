@@ -314,6 +314,15 @@ def check_fit(page, fail, shots, screenshot):
                             ".getBoundingClientRect())")
         if json.loads(add)["right"] > width:
             fail("%dx%d: \"+ add\" reaches past the window's width: %s" % (width, height, add))
+        # The results too, without a sideways scroll of their page.
+        page.evaluate("__check.run().then(function () { return true; })")
+        wide = page.evaluate("__check.until(function () { var d = document.getElementById('results-frame').contentDocument;"
+                             " return d && d.getElementById('korva-narrow') && d.querySelector('table'); }, 30).then("
+                             "function () { return document.getElementById('results-frame').contentDocument"
+                             ".documentElement.scrollWidth; })")
+        page.evaluate("document.getElementById('close-results').click(); true")
+        if wide > width + 1:
+            fail("%dx%d: the results page is %d px wide" % (width, height, wide))
     viewport(page, 1440, 900)
     print("ok fit at 1366 x 768 and 390 x 844", flush=True)
 
