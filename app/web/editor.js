@@ -250,8 +250,11 @@
     e.preventDefault();
     e.returnValue = '';
   });
-  document.getElementById('version').textContent =
-    JSON.parse(document.getElementById('korva-version').textContent);
+  // The version on screen beside the editor and the results alike (the
+  // results page itself names it in print).
+  const version = JSON.parse(document.getElementById('korva-version').textContent);
+  document.getElementById('version').textContent = version;
+  document.getElementById('results-version').textContent = 'Korva ' + version;
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));
   document.getElementById('decimal-comma').addEventListener('change', () => KorvaFeedback.schedule(request(), true));
   document.getElementById('run').addEventListener('click', async () => {

@@ -341,6 +341,11 @@ def check_print(page, fail):
     copy = page.evaluate("(function () { var h = document.getElementById('print-copy'); return h.shadowRoot ?"
                          " h.shadowRoot.querySelectorAll('table').length : 0; })()")
     frame = page.evaluate("document.getElementById('results-frame').contentDocument.querySelectorAll('table').length")
+    shown = page.evaluate("[document.getElementById('results-version').textContent,"
+                          " document.getElementById('results-version').offsetHeight > 0,"
+                          " document.getElementById('version').textContent]")
+    if shown[0] != "Korva " + shown[2] or not shown[1]:
+        fail("the results show the version %r (visible %r)" % (shown[0], shown[1]))
     if pages < 3 or copy != frame:
         fail("printing the results prints %d pages; the print copy holds %d of the page's %d tables" % (
             pages, copy, frame))
