@@ -163,7 +163,16 @@ def check_misreadings(page, fail):
     key(page, "Backspace")
     if word(page, line, 2) != before or not page.evaluate(shear + ".classList.contains('invalid')"):
         fail("the cleared shear writes %r (was %r) and is not marked" % (word(page, line, 2), before))
-    print("ok misreadings marked, nothing written silently", flush=True)
+    # A load case without a solution: its cause in sentences, each ended.
+    text = page.evaluate("korvaEditor.text()").split("\n")
+    text[line] = "1 1 4000000 0 0 1"
+    page.evaluate("__check.answer = true; korvaEditor.open('overloaded.txt', %s); __check.live().then(function () {"
+                  " return true; })" % json.dumps("\n".join(text)))
+    said = page.evaluate("[...document.querySelectorAll('#diagnostics li.err')].map(function (l) {"
+                         " return l.textContent; }).join(' | ')")
+    if not re.search(r"\d in\. The specified", said) or re.search(r"\d in The", said):
+        fail("the cause of a load case without a solution reads %r" % said[:300])
+    print("ok misreadings marked, nothing written silently; a failed case's cause in sentences", flush=True)
 
 
 def check_undo(page, fail):
