@@ -311,7 +311,7 @@ def check_fit(page, fail, shots, screenshot):
                     fail("%dx%d %s %s: values cut in their fields: %r" % (width, height, name, block, seen["cut"][:5]))
                 if seen["wide"] > seen["window"] + 1:
                     fail("%dx%d %s %s: the page is %d px wide" % (width, height, name, block, seen["wide"]))
-        if shots:
+        if shots and width < 500:
             page.evaluate("KorvaForms.show('SOIL LAYERS'); true")
             screenshot(page, os.path.join(shots, "editor-%d.png" % width))
         run = page.evaluate("JSON.stringify(document.getElementById('run').getBoundingClientRect())")
