@@ -90,7 +90,7 @@ const KorvaDiagnostics = (function () {
         line = t ? t.line : named.length ? named[Math.min(i, named.length - 1)] : 0;
       }
       // The cause itself, not the heading every runtime error shares.
-      const cause = e.problem || (e.lines || []).slice(1).find((l) => !/detected by the program/.test(l)) ||
+      const cause = problemSentences(e.lines) || e.problem || (e.lines || []).slice(1).find((l) => !/detected by the program/.test(l)) ||
         e.title.replace(/\*+/g, '').trim();
       const text = kind + (e.number !== null && e.number !== undefined ? ' ' + e.number : '') +
         (inCase !== null ? ' in load case ' + inCase : '') + ': ' + cause;
@@ -99,6 +99,21 @@ const KorvaDiagnostics = (function () {
       found.push({ kind: 'err', line, text, details, value: null, solution: e.solution || '' });
     });
     return found;
+  }
+
+  // The "Problem:" lines of an error's block as sentences: a line that ends
+  // without a stop before a line that begins a sentence ends one ("... 2.8E+09
+  // in" then "The specified ...").
+  function problemSentences(lines) {
+    const all = lines || [];
+    const at = all.findIndex((l) => /^Problem:/.test(l));
+    if (at < 0) return '';
+    const own = [];
+    for (let i = at; i < all.length && (i === at || /^\s/.test(all[i])); ++i) {
+      own.push(all[i].replace(/^Problem:/, '').replace(/\s+/g, ' ').trim());
+    }
+    return own.filter(Boolean).map((l, k, list) => k + 1 < list.length && !/[.,;:!?]$/.test(l) &&
+      /^[A-Z]/.test(list[k + 1]) ? l + '.' : l).join(' ');
   }
 
   // A warning in words: its kind, what it says, how often.

@@ -14,8 +14,17 @@
 
   function keep(now) {
     KorvaKept.keep({ name: state.name, text: state.text, dirty: state.dirty }, now);
-    document.getElementById('dirty').textContent = state.dirty ? 'changed' +
-      (KorvaKept.tooLarge() ? ' (too large to keep in this browser)' : '') : '';
+    showKept();
+  }
+
+  // "changed", and at once whether the text is too large to keep.
+  function showKept() {
+    const dirty = document.getElementById('dirty');
+    const large = KorvaKept.tooLarge();
+    dirty.textContent = state.dirty ? (large ? 'changed, not kept' : 'changed') : large ? 'not kept' : '';
+    dirty.title = large ? 'Too large to keep in this browser (more than ' + KorvaKept.LARGEST.toLocaleString('en') +
+      ' characters, or beyond its storage): save it to a file.' : 'Changed since it was opened or saved (kept in this browser)';
+    dirty.classList.toggle('not-kept', large);
   }
 
   // What the page shows of the last run is another text's from now on: the
@@ -32,6 +41,7 @@
     state.dirty = !!dirty;
     state.feedback = null;
     nameBox.value = state.name;
+    KorvaHistory.clear();
     stale('Reading ' + state.name + '...');
     // The last text's messages go; the text view is laid out once, with the
     // new text.
@@ -51,8 +61,9 @@
   // Typing in the text redraws the forms a moment after the last key, so
   // that no keystroke waits for them.
   let redraw = null;
-  function changed(text, redrawForms) {
+  function changed(text, redrawForms, group) {
     if (text === state.text) return;
+    KorvaHistory.edited(state.text, group === undefined ? 'text' : group);
     state.text = text;
     state.dirty = true;
     stale('Reading the edited text...');
@@ -108,9 +119,13 @@
           words.push({ line: d.line, word, start: t.start, end: t.end, kind: d.kind });
         }
       }
-      const li = KorvaForms.h('li', { class: d.kind, title: d.details.join('\n') },
-        (d.line > 0 ? 'line ' + d.line + ': ' : '') + d.text + (d.details.length && !d.solution ? ' ' + d.details[0] : ''),
-        d.solution ? KorvaForms.h('span', { class: 'solution' }, d.solution) : null);
+      // Each sentence ends as a sentence, so that one does not run into the
+      // next (read aloud, copied, or with the solution under it).
+      const sentence = (t) => /[.!?:]$/.test(t.trim()) ? t.trim() : t.trim() + '.';
+      const said = (d.line > 0 ? 'line ' + d.line + ': ' : '') + sentence(d.text) +
+        (d.details.length && !d.solution ? ' ' + sentence(d.details[0]) : '');
+      const li = KorvaForms.h('li', { class: d.kind, title: d.details.join('\n') }, said,
+        d.solution ? KorvaForms.h('span', { class: 'solution' }, ' ' + sentence(d.solution)) : null);
       li.dataset.line = String(d.line);
       if (d.line > 0) li.addEventListener('click', () => KorvaTextView.goToLine(d.line));
       box.append(li);
@@ -173,11 +188,46 @@
     document.body.dataset.liveRuns = String(state.runs);
   }
 
-  KorvaTextView.init((text) => changed(text, 'soon'));
-  KorvaForms.init((text, structural) => {
+  KorvaTextView.init((text) => changed(text, 'soon', 'text'));
+  KorvaForms.init((text, structural, group) => {
     KorvaTextView.setText(text);
-    changed(text, structural);
+    changed(text, structural, group || '');
   });
+
+  // Undo and redo: one history of the text for the forms and the text view.
+  function travel(back) {
+    const text = back ? KorvaHistory.undo(state.text) : KorvaHistory.redo(state.text);
+    if (text === null) return false;
+    let at = 0;
+    while (at < text.length && at < state.text.length && text[at] === state.text[at]) ++at;
+    state.text = text;
+    state.dirty = true;
+    stale('Reading the edited text...');
+    KorvaTextView.setText(text, at);
+    KorvaForms.render(text, true);
+    KorvaFeedback.schedule(request());
+    keep(false);
+    return true;
+  }
+  document.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey) return;
+    const key = e.key.toLowerCase();
+    const back = key === 'z' && !e.shiftKey, forward = (key === 'z' && e.shiftKey) || key === 'y';
+    if (!back && !forward) return;
+    // The file name keeps its own; the results page is not the input.
+    if (e.target === nameBox || !document.getElementById('results').hidden) return;
+    e.preventDefault();
+    travel(back);
+  }, true);
+  // Undo from a menu or a gesture rather than a key: the same history.
+  document.addEventListener('beforeinput', (e) => {
+    if (e.target === nameBox) return;
+    if (e.inputType === 'historyUndo' || e.inputType === 'historyRedo') {
+      e.preventDefault();
+      travel(e.inputType === 'historyUndo');
+    }
+  }, true);
+  KorvaKept.whenTooLarge(showKept);
   KorvaFeedback.init(fed);
   document.addEventListener('korva-section', (e) => KorvaTextView.showLine(e.detail.line));
   KorvaResults.init();
@@ -200,8 +250,11 @@
     e.preventDefault();
     e.returnValue = '';
   });
-  document.getElementById('version').textContent =
-    JSON.parse(document.getElementById('korva-version').textContent);
+  // The version on screen beside the editor and the results alike (the
+  // results page itself names it in print).
+  const version = JSON.parse(document.getElementById('korva-version').textContent);
+  document.getElementById('version').textContent = version;
+  document.getElementById('results-version').textContent = 'Korva ' + version;
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));
   document.getElementById('decimal-comma').addEventListener('change', () => KorvaFeedback.schedule(request(), true));
   document.getElementById('run').addEventListener('click', async () => {
@@ -215,10 +268,15 @@
   });
 
   // For scripts and tests: the text, a way to open one, the last live run.
-  window.korvaEditor = { open, text: () => state.text, feedback: () => state.feedback, state };
+  window.korvaEditor = { open, text: () => state.text, feedback: () => state.feedback, state,
+                         undo: () => travel(true), redo: () => travel(false) };
   const kept = KorvaKept.load();
   const examples = KorvaFiles.examples();
-  if (kept) open(kept.name, kept.text, kept.dirty);
+  if (kept && kept.tooLarge) {
+    open('pile.txt', KorvaFiles.template());
+    status.textContent = 'The last text of this tab (' + kept.name + ', ' + kept.length.toLocaleString('en') +
+      ' characters) was too large to keep in this browser: open it from its file.';
+  } else if (kept) open(kept.name, kept.text, kept.dirty);
   else if (examples['soft_clay_pile.txt']) open('soft_clay_pile.txt', examples['soft_clay_pile.txt']);
   else open('pile.txt', KorvaFiles.template());
 })();

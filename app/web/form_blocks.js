@@ -14,7 +14,7 @@ const KorvaBlocks = (function () {
   const COMMON = {
     section_length: [60, 20], section_dimension: [36, 900], wall_thickness: [0.5, 12.5],
     concrete_strength: [4000, 28000], aggregate_size: [0.75, 19], concrete_tensile_strength: [474, 3270],
-    steel_yield_stress: [60000, 414000], steel_modulus: [29000000, 200000000],
+    steel_yield_stress: [60000, 420000], steel_modulus: [29000000, 200000000],
     elastic_modulus: [29000000, 200000000], bar_diameter: [1, 25], bar_area: [0.79, 500], clear_cover: [3, 75],
     confinement_spacing: [6, 150], undrained_shear_strength: [500, 25], friction_angle: [32, 32],
     spt_blow_count: [15, 15], layer_depth: [0, 0], void_diameter: [0, 0], corner_chamfer: [0, 0],
@@ -22,6 +22,22 @@ const KorvaBlocks = (function () {
     'unit weight': [60, 9.5], bundles: [12, 12], 'bars per bundle': [1, 1], 'along width': [4, 4],
     'along depth': [4, 4], 'bars per set': [1, 1],
   };
+
+  // Starting values of the rock criteria, [US, SI], within the limits their
+  // own checks hold them to (a rock's effective unit weight 50 to 150 pcf;
+  // weak rock up to 500 psi; vuggy limestone 1000 to 2500 psi; a massive
+  // rock's Ei about 300 times its qu), so that a new layer of rock raises no
+  // warning of its own.
+  const ROCK = {
+    10: { 'unit weight': [80, 12.5], qu: [200, 1400], Eir: [50000, 345000], RQD: [50, 50], krm: [0.0005, 0.0005] },
+    11: { 'unit weight': [80, 12.5], qu: [1500, 10000] },
+    12: {},
+    13: { 'unit weight': [80, 12.5], qu: [5000, 35000], Ei: [1500000, 10500000], GSI: [50, 50], "Poisson's ratio": [0.25, 0.25] },
+  };
+
+  function isRock(code) {
+    return [10, 11, 13].includes(Number(code));
+  }
 
   // Factors of the input's units to SI base units (as python/korva/units.py
   // has them), by unit name.
@@ -107,7 +123,9 @@ const KorvaBlocks = (function () {
         continue;
       }
       const words = (decl.fields || []).map((f, i) => {
-        let v = kept[f.name] !== undefined && !f.choice ? kept[f.name] : startingValue(f, system);
+        const own = state.starting && state.starting[f.name];
+        let v = kept[f.name] !== undefined && !f.choice ? kept[f.name] : own ? String(own[system === 'si' ? 1 : 0])
+          : startingValue(f, system);
         if (i === 0 && f.unit === 'count' && outer.length && /^(point|bar|strand|curve|section)$/.test(f.name)) {
           v = String(state.record || 1);
         }
@@ -142,8 +160,9 @@ const KorvaBlocks = (function () {
   function criterionLines(code, system, keptTop, keptBottom) {
     const entry = KorvaFieldTable.entryOf('criterion', code);
     if (!entry) return null;
-    return write(entry.lines || [], system, newState(), keptTop || {}, [], [])
-      .concat(write(entry.lines || [], system, newState(), keptBottom || {}, [], []));
+    const state = () => Object.assign(newState(), { starting: ROCK[Number(code)] || null });
+    return write(entry.lines || [], system, state(), keptTop || {}, [], [])
+      .concat(write(entry.lines || [], system, state(), keptBottom || {}, [], []));
   }
 
   // Field name -> word of the rows given, and their keyword texts in order.
@@ -172,5 +191,16 @@ const KorvaBlocks = (function () {
     return short(v * a / b);
   }
 
-  return { startingValue, sectionLines, criterionLines, keptValues, converted };
+  // Reinforcing bars by size: US bars #3 to #18 (diameter in, area in2);
+  // metric bars 8 to 40 mm (area mm2, from the diameter).
+  const US_BARS = [['#3', 0.375, 0.11], ['#4', 0.5, 0.2], ['#5', 0.625, 0.31], ['#6', 0.75, 0.44], ['#7', 0.875, 0.6],
+    ['#8', 1, 0.79], ['#9', 1.128, 1], ['#10', 1.27, 1.27], ['#11', 1.41, 1.56], ['#14', 1.693, 2.25], ['#18', 2.257, 4]];
+  const SI_BARS = [8, 10, 12, 14, 16, 20, 25, 28, 32, 40].map((d) => [d + ' mm', d, Math.round(Math.PI * d * d / 4)]);
+
+  // [name, diameter, area] of the bar sizes of the unit system.
+  function barSizes(system) {
+    return system === 'si' ? SI_BARS : US_BARS;
+  }
+
+  return { startingValue, sectionLines, criterionLines, keptValues, converted, barSizes, isRock };
 })();

@@ -3,6 +3,14 @@
 // forms are drawn again from the text whenever it changes elsewhere.
 const KorvaForms = (function () {
   let active = 'OPTIONS', onEdit = null, current = '', marks = { lines: new Map(), words: [] };
+  // Fields whose typed text the reader would not take as it stands: key ->
+  // {typed, word, message}. The text is left as it was; the field keeps what
+  // was typed, marked, until it reads or the word changes elsewhere.
+  const invalid = new Map();
+  // Fields whose cleared value was written as the format's null: key -> note.
+  const noted = new Map();
+  // The field that has the focus and the word it held when it took it.
+  let entered = { key: '', word: '' };
   // Rows of a table shown at once; the page of each long table shown.
   const PAGE = 50;
   const pagesShown = new Map();
@@ -48,7 +56,17 @@ const KorvaForms = (function () {
     if (typeof field.least === 'number' && typeof field.most === 'number' && field.least < field.most) {
       info.hint.push('from ' + field.least + ' to ' + field.most);
     }
+    if (KorvaUnitsShown.converts(field, system)) info.unit = KorvaUnitsShown.unit(field, system);
     return info;
+  }
+
+  // The width of a label in the forms' font, in pixels.
+  function labelWidth(text) {
+    if (!labelWidth.context) {
+      labelWidth.context = document.createElement('canvas').getContext('2d');
+      labelWidth.context.font = '14px system-ui, sans-serif';
+    }
+    return labelWidth.context.measureText(text).width;
   }
 
   function numeric(text) {
@@ -72,17 +90,42 @@ const KorvaForms = (function () {
       }
       if (!known) input.append(h('option', { value }, value || '(none)'));
       input.value = value;
+      // As wide as the label chosen (a list is otherwise as wide as its
+      // longest label, and a narrow form cuts it).
+      const chosen = input.options[input.selectedIndex];
+      if (chosen) input.style.width = 'calc(' + Math.ceil(labelWidth(chosen.textContent)) + 'px + 2.2rem)';
     } else {
-      input = h('input', { type: 'text', value, spellcheck: false });
+      const shown = KorvaUnitsShown.shown(field, value, system);
+      input = h('input', { type: 'text', value: shown, spellcheck: false, autocomplete: 'off' });
       const v = numeric(value);
       if (v !== null && info.low !== null && v !== 0 && (v < info.low || v > info.high)) input.classList.add('out-of-range');
+      input.dataset.kind = !field ? 'word' : field.type === 'integer' ? 'integer' : field.type === 'real' ? 'real' : 'word';
+      if (field && (field.zero_means || (field.default !== undefined && field.default !== null && field.default !== ''))) {
+        input.dataset.empty = field.zero_means ? '0' : String(field.default);
+        input.dataset.emptyMeans = field.zero_means || 'the default';
+      }
+      // Wide enough for the widest value the format expects and the value it holds.
+      const widest = Math.max(6, shown.length, info.high !== null ? String(info.high).length + 1 : 0,
+        info.low !== null ? String(info.low).length + 1 : 0);
+      input.style.minWidth = 'calc(' + (widest + 1) + 'ch + 0.6rem)';
+      if (KorvaUnitsShown.converts(field, system)) input.dataset.scale = String(KorvaUnitsShown.factor(field, system));
     }
     input.dataset.line = String(line);
     input.dataset.word = String(word);
+    const wrong = invalid.get(line + ':' + word);
+    if (wrong && wrong.word === value && input.tagName === 'INPUT') {
+      input.value = wrong.typed;
+      input.classList.add('invalid');
+      input.setAttribute('aria-invalid', 'true');
+    } else if (wrong) {
+      invalid.delete(line + ':' + word);
+    }
     input.dataset.structural = field && (field.choice || field.counts) ? '1' : '';
     input.dataset.choice = field && field.choice && !field.slot ? field.choice : '';
-    input.title = [info.label, info.meaning, info.unit && 'unit ' + info.unit, ...info.hint].filter(Boolean).join(' · ');
-    input.setAttribute('aria-label', (info.label || 'value ' + (word + 1)) + ' on line ' + (line + 1));
+    const unit = KorvaUnitsShown.unit(field, system) || info.unit;
+    input.title = [info.label, info.meaning, unit && 'unit ' + unit, ...info.hint].filter(Boolean).join(' · ');
+    input.setAttribute('aria-label', (info.label || 'value ' + (word + 1)) + ' on line ' + (line + 1) +
+      (unit ? ', in ' + unit : ''));
     const kind = markOf(line + 1, word);
     if (kind) input.classList.add(kind === 'err' ? 'has-error' : 'has-warning');
     return { input, info };
@@ -101,8 +144,25 @@ const KorvaForms = (function () {
 
   function field(model, line, word, decl, system) {
     const { input, info } = wordInput(model, line, word, decl, system);
-    return h('div', { class: 'field' }, h('label', { title: info.meaning }, info.label || 'value ' + (word + 1)), input,
-      h('span', { class: 'hint' }, h('span', { class: 'unit' }, info.unit), info.hint.length ? ' ' + info.hint.join(', ') : ''));
+    const id = 'f-' + line + '-' + word;
+    input.id = id;
+    if (input.tagName === 'INPUT') input.style.width = input.style.minWidth;
+    return h('div', { class: input.tagName === 'SELECT' ? 'field wide' : 'field' },
+      h('label', { title: info.meaning, htmlFor: id }, info.label || 'value ' + (word + 1)), input,
+      h('span', { class: 'hint' }, h('span', { class: 'unit' }, info.unit), info.hint.length ? ' ' + info.hint.join(', ') : ''),
+      noteOf(input));
+  }
+
+  // The note under a field whose typed text is not written, or whose
+  // cleared value was written as the format's null.
+  function noteOf(input) {
+    const key = input.dataset.line + ':' + input.dataset.word;
+    const wrong = invalid.get(key);
+    const said = wrong ? wrong.message : noted.get(key);
+    if (!said) return null;
+    const note = h('span', { class: 'field-note' + (wrong ? ' bad' : ''), id: 'note-' + key.replace(':', '-') }, said);
+    input.setAttribute('aria-describedby', note.id);
+    return note;
   }
 
   // The field of the value line after an option line ("after Loading
@@ -134,8 +194,11 @@ const KorvaForms = (function () {
       if (entry && marks.lines.has(entry.line + 1)) {
         control.classList.add(marks.lines.get(entry.line + 1) === 'err' ? 'has-error' : 'has-warning');
       }
-      const row = h('div', { class: 'field' }, h('label', { title: kind.keyword }, kind.keyword), control,
-        h('span', { class: 'hint' }, ''));
+      if (control.tagName === 'SELECT') control.setAttribute('aria-label', KorvaOptionWords.label(kind.keyword) +
+        ' (' + kind.keyword + ')');
+      const row = h('div', { class: 'field option' }, h('label', { title: kind.keyword },
+        KorvaOptionWords.label(kind.keyword), h('span', { class: 'keyword' }, kind.keyword)), control,
+        h('span', { class: 'hint' }, ''), h('span', { class: 'option-help' }, KorvaOptionWords.help(kind.keyword)));
       box.append(row);
       const wantsValue = entry ? entry.valueLine >= 0 : false;
       const describes = kind.valueLines[entry ? entry.word : ''];
@@ -146,14 +209,17 @@ const KorvaForms = (function () {
         // a 0 stands for come from the value line's field.
         const unitAndRange = [info.unit, valueField && valueField.zero_means ? '0: ' + valueField.zero_means : '']
           .filter(Boolean).join(', ');
-        input.setAttribute('aria-label', kind.keyword + ' value');
+        input.setAttribute('aria-label', KorvaOptionWords.label(kind.keyword) + ': ' + (valueField ? valueField.name : 'value') +
+          ' (' + kind.keyword + ' value)');
         row.replaceChild(kind.words.length ? control : input, row.children[1]);
         const hint = describes + (unitAndRange ? ' (' + unitAndRange + ')' : '');
         if (kind.words.length) {
           box.append(h('div', { class: 'field' }, h('label', {}, '  ' + (valueField ? valueField.name : 'value')), input,
-            h('span', { class: 'hint' }, hint)));
+            h('span', { class: 'hint' }, hint), noteOf(input)));
         } else {
           row.children[2].textContent = hint;
+          const note = noteOf(input);
+          if (note) row.append(note);
         }
       } else if (!kind.words.length) {
         row.children[2].textContent = kind.valueLines[''] || '';
@@ -165,10 +231,10 @@ const KorvaForms = (function () {
   function titleForm(model, section) {
     const box = h('fieldset', {}, h('legend', {}, 'Title'));
     for (let i = section.first; i <= section.last; ++i) {
-      const input = h('input', { type: 'text', value: model.lines[i], spellcheck: false });
+      const input = lineBox(model.lines[i]);
       input.dataset.whole = String(i);
       input.setAttribute('aria-label', 'title line ' + (i - section.first + 1));
-      box.append(h('div', { class: 'field' }, h('label', {}, 'line ' + (i - section.first + 1)), input, h('span')));
+      box.append(h('div', { class: 'field wide' }, h('label', {}, 'line ' + (i - section.first + 1)), input, h('span')));
     }
     return box;
   }
@@ -206,7 +272,7 @@ const KorvaForms = (function () {
         const head = h('h3', { class: 'record' }, title);
         head.dataset.record = r.record.key + ':' + r.record.number;
         const counter = rows.find((c) => c.decl && c.decl.counts === r.record.key && c.records && !c.record);
-        if (counter && counter.records.length > 1) head.append(' ', removeButton(counter.line, r.record.number));
+        if (counter && counter.records.length > 1) head.append(' ', removeButton(counter.line, r.record.number, r.record.key));
         box.append(head);
       }
       heading = title || heading;
@@ -219,6 +285,12 @@ const KorvaForms = (function () {
       i = j;
     }
     if (typeof KorvaSectionForms !== 'undefined') KorvaSectionForms.decorate(box, model, section, rows, system);
+    if (['LOADING', 'LRFD LOADS'].includes(section.keyword) && system === 'us') {
+      const kips = h('input', { type: 'checkbox', checked: KorvaUnitsShown.inKips() });
+      kips.dataset.kips = '1';
+      box.insertBefore(h('label', { class: 'units-shown' }, kips,
+        ' loads in kips and kip-ft (the file keeps lbs and in-lb)'), box.children[1] || null);
+    }
     if (['LOADING', 'LRFD LOADS'].includes(section.keyword)) {
       const figure = signsFigure();
       if (figure) box.append(figure);
@@ -239,9 +311,15 @@ const KorvaForms = (function () {
   }
 
   // A button that removes record `number` of the count line `countLine`.
-  function removeButton(countLine, number) {
-    const b = h('button', { type: 'button', class: 'remove-this', title: 'Remove this record; the count follows' },
-      'remove');
+  function recordName(key) {
+    const names = { layer: 'layer', load_case: 'load case', section: 'pile section', combination: 'combination',
+                    load_group: 'load group' };
+    return names[key] || key.replace(/_/g, ' ');
+  }
+
+  function removeButton(countLine, number, key) {
+    const b = h('button', { type: 'button', class: 'remove-this', title: 'Remove this record; the count follows',
+                            'aria-label': 'remove ' + recordName(key || 'record') + ' ' + number }, 'remove');
     b.dataset.countLine = String(countLine);
     b.dataset.number = String(number);
     return b;
@@ -255,7 +333,9 @@ const KorvaForms = (function () {
       const info = describe(f, system);
       head.append(h('th', { title: [info.meaning, ...info.hint].join(' · ') }, info.label,
         h('span', { class: 'unit' }, agree ? info.unit : ''),
-        agree && info.low !== null ? h('span', { class: 'range' }, 'typ. ' + info.low + ' to ' + info.high) : null));
+        agree && info.low !== null ? h('span', { class: 'range' }, 'typ. ' + info.low + ' to ' + info.high) : null,
+        f.zero_means ? h('span', { class: 'range' }, '0: ' + f.zero_means) : null,
+        f.name === 'length study' ? h('span', { class: 'range' }, '1: no study') : null));
     });
     // Rows that name a column differently (load cases of mixed head
     // conditions): the head gives each name with its unit, and each cell
@@ -286,9 +366,9 @@ const KorvaForms = (function () {
         const { input, info } = wordInput(model, r.line, k, f, system);
         const differs = mixed[k];
         tr.append(h('td', {}, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
-          (info.unit ? ', ' + info.unit : '')) : null));
+          (info.unit ? ', ' + info.unit : '')) : null, noteOf(input)));
       });
-      if (whole) tr.append(h('td', {}, removeButton(counter.line, r.record.number)));
+      if (whole) tr.append(h('td', {}, removeButton(counter.line, r.record.number, r.record.key)));
       return tr;
     };
     // A long table (a thousand load cases) shows a page of its rows at a
@@ -301,12 +381,11 @@ const KorvaForms = (function () {
     const table = h('table', { class: 'rows', 'data-decl': decl.id || '' }, h('thead', {}, head), body);
     if (pages < 2) return table;
     const turn = (to, words) => {
-      const b = h('button', { type: 'button', class: 'page-turn' }, words);
+      const b = h('button', { type: 'button', class: 'page-turn', 'aria-label': words.replace(/[<>]/g, '').trim() +
+        ' rows of ' + (decl.meaning || decl.id) }, words);
       b.disabled = to < 0 || to >= pages;
-      b.addEventListener('click', () => {
-        pagesShown.set(key, to);
-        render(current);
-      });
+      b.dataset.pageKey = key;
+      b.dataset.pageTo = String(to);
       return b;
     };
     const pager = h('div', { class: 'pager' }, turn(page - 1, '< previous'),
@@ -315,14 +394,22 @@ const KorvaForms = (function () {
     return h('div', {}, pager, table);
   }
 
+  // A line of text as a whole: a box that wraps it and grows with it, so
+  // that all of it shows. It stays one line: Enter writes nothing.
+  function lineBox(value) {
+    const box = h('textarea', { rows: 1, spellcheck: false, autocomplete: 'off', class: 'line-box' });
+    box.value = value;
+    return box;
+  }
+
   function lineFields(model, r, system) {
     const words = KorvaInput.tokens(model.lines[r.line] || '');
     const group = h('div', { class: 'line', 'data-line': String(r.line) });
     if (r.decl && r.decl.kind === 'text') {
-      const input = h('input', { type: 'text', value: model.lines[r.line], spellcheck: false });
+      const input = lineBox(model.lines[r.line]);
       input.dataset.whole = String(r.line);
       input.setAttribute('aria-label', r.decl.meaning + ' on line ' + (r.line + 1));
-      group.append(h('div', { class: 'field' }, h('label', {}, r.decl.meaning || 'text'), input, h('span')));
+      group.append(h('div', { class: 'field wide' }, h('label', {}, r.decl.meaning || 'text'), input, h('span')));
       return group;
     }
     if (r.decl && r.decl.kind === 'keyword') {
@@ -334,7 +421,7 @@ const KorvaForms = (function () {
       select.dataset.whole = String(r.line);
       select.dataset.structural = '1';
       select.setAttribute('aria-label', r.decl.meaning + ' on line ' + (r.line + 1));
-      group.append(h('div', { class: 'field' }, h('label', { title: r.decl.meaning }, r.decl.meaning || 'line'), select,
+      group.append(h('div', { class: 'field wide' }, h('label', { title: r.decl.meaning }, r.decl.meaning || 'line'), select,
         h('span')));
       return group;
     }
@@ -345,15 +432,38 @@ const KorvaForms = (function () {
       if (!f) row.firstChild.textContent = 'line ' + (r.line + 1) + (count > 1 ? ', value ' + (k + 1) : '');
       group.append(row);
     }
+    if (r.decl && r.decl.id === 'bar_diameter') group.append(barSizeList(model, r, system));
     if (r.decl && r.decl.counts && r.fields.length === 1 && r.records) {
-      const add = h('button', { type: 'button', class: 'add-record' }, '+ add');
+      const name = recordName(r.decl.counts);
+      const add = h('button', { type: 'button', class: 'add-record', 'aria-label': 'add a ' + name }, '+ add');
       add.dataset.counts = String(r.line);
-      const remove = h('button', { type: 'button', class: 'remove-record' }, '- remove last');
+      const remove = h('button', { type: 'button', class: 'remove-record', 'aria-label': 'remove the last ' + name },
+        '- remove last');
       remove.dataset.counts = String(r.line);
       remove.disabled = r.records.length < 2;
       group.lastChild.lastChild.append(' ', add, ' ', remove);
     }
     return group;
+  }
+
+  // A list of bar sizes that writes the bar diameter and, on the line after
+  // it, the bar area.
+  function barSizeList(model, r, system) {
+    const next = model.lines[r.line + 1] !== undefined ? KorvaInput.tokens(model.lines[r.line + 1]) : [];
+    const now = numeric((KorvaInput.tokens(model.lines[r.line] || '')[0] || {}).text);
+    const select = h('select', { 'aria-label': 'bar size on line ' + (r.line + 1) });
+    select.append(h('option', { value: '' }, 'choose a size...'));
+    let chosen = '';
+    for (const [name, d, a] of KorvaBlocks.barSizes(system)) {
+      select.append(h('option', { value: name }, name + ' (' + d + (system === 'si' ? ' mm, ' : ' in, ') + a +
+        (system === 'si' ? ' mm²)' : ' in²)')));
+      if (now === d) chosen = name;
+    }
+    select.value = chosen;
+    select.dataset.barSize = String(r.line);
+    select.dataset.areaLine = next.length === 1 ? String(r.line + 1) : '';
+    return h('div', { class: 'field wide' }, h('label', {}, 'bar size'), select,
+      h('span', { class: 'hint' }, 'fills the bar diameter and area'));
   }
 
   // The lines of each record a count line counts: [{first, last}], in order.
@@ -422,9 +532,24 @@ const KorvaForms = (function () {
     if (add) {
       const copy = model.lines.slice(last.first, last.last + 1);
       const words = KorvaInput.tokens(copy[0]);
-      if (words.length > 1 && Number(words[0].text) === n) copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
-      else if (words.length === 1 && Number(words[0].text) === n && rows.find((r) => r.line === last.first).decl.id === countRow.decl.counts) {
+      const firstRow = rows.find((r) => r.line === last.first);
+      const fields = firstRow && firstRow.fields ? firstRow.fields : [];
+      // The record's number moves on only where the first word is a number
+      // (a code that happens to equal the count, a layer's criterion, stays).
+      const numbered = fields[0] ? fields[0].unit === 'count' : words.length === 1;
+      if (numbered && words.length && Number(words[0].text) === n) {
         copy[0] = copy[0].slice(0, words[0].start) + (n + 1) + copy[0].slice(words[0].end);
+      }
+      // A layer starts where the last ends, as thick as it.
+      const top = fields.findIndex((f) => f.name === 'top'), bottom = fields.findIndex((f) => f.name === 'bottom');
+      if (top >= 0 && bottom >= 0 && words[top] && words[bottom]) {
+        const a = numeric(words[top].text), b = numeric(words[bottom].text);
+        if (a !== null && b !== null) {
+          const fresh = KorvaInput.tokens(copy[0]);
+          const newBottom = String(Number((b + Math.max(b - a, 1)).toPrecision(12)));
+          copy[0] = copy[0].slice(0, fresh[top].start) + words[bottom].text + copy[0].slice(fresh[top].end, fresh[bottom].start) +
+            newBottom + copy[0].slice(fresh[bottom].end);
+        }
       }
       out = KorvaInput.insertLines(text, last.last + 1, copy);
       out = KorvaInput.setToken(out, countLine, 0, String(n + 1));
@@ -440,7 +565,55 @@ const KorvaForms = (function () {
     return keyword === 'OPTIONS' ? 'Options' : keyword.charAt(0) + keyword.slice(1).toLowerCase();
   }
 
-  function render(text) {
+  // The key of a form control: the word or line of the text it is bound to.
+  function keyOf(e) {
+    if (e.nodeType !== 1 || !e.dataset) return '';
+    const d = e.dataset;
+    return d.option ? 'o:' + d.option : d.whole ? 'w:' + d.whole : d.line && d.word ? d.line + ':' + d.word
+      : d.tab ? 't:' + d.tab : '';
+  }
+
+  function isField(e) {
+    return e.tagName === 'INPUT' || e.tagName === 'SELECT' || e.tagName === 'TEXTAREA';
+  }
+
+  // The page's nodes made like `fresh`'s, node for node, keeping those that
+  // stay: a control keeps its focus, selection and caret, and the one being
+  // edited keeps what is in it (only its marks change). `force` rewrites the
+  // focused control too (an undo).
+  function morph(old, fresh, force) {
+    if (old.nodeType !== fresh.nodeType || old.nodeName !== fresh.nodeName || keyOf(old) !== keyOf(fresh) ||
+        (old.nodeType === 1 && old.getAttribute('type') !== fresh.getAttribute('type'))) {
+      old.replaceWith(fresh);
+      return;
+    }
+    if (old.nodeType !== 1) {
+      if (old.nodeValue !== fresh.nodeValue) old.nodeValue = fresh.nodeValue;
+      return;
+    }
+    for (const a of [...old.attributes]) if (!fresh.hasAttribute(a.name)) old.removeAttribute(a.name);
+    for (const a of fresh.attributes) if (old.getAttribute(a.name) !== a.value) old.setAttribute(a.name, a.value);
+    morphChildren(old, fresh, force);
+    if (isField(old)) {
+      const editing = old === document.activeElement && !force;
+      if (old.type === 'checkbox') old.checked = fresh.checked;
+      else if (!editing && old.value !== fresh.value) old.value = fresh.value;
+      if (old.disabled !== fresh.disabled) old.disabled = fresh.disabled;
+    }
+  }
+
+  function morphChildren(old, fresh, force) {
+    const a = [...old.childNodes], b = [...fresh.childNodes];
+    for (let i = 0; i < b.length; ++i) {
+      if (i < a.length) morph(a[i], b[i], force);
+      else old.append(b[i]);
+    }
+    for (let i = b.length; i < a.length; ++i) a[i].remove();
+  }
+
+  // The forms drawn again from the text. What the user is typing in is never
+  // touched: the controls are kept and only what differs is written.
+  function render(text, force) {
     current = text;
     const model = KorvaInput.parse(text);
     const tabs = document.getElementById('form-tabs');
@@ -448,51 +621,41 @@ const KorvaForms = (function () {
     const keywords = [];
     for (const s of model.sections) if (!keywords.includes(s.keyword)) keywords.push(s.keyword);
     if (!keywords.includes(active)) active = keywords.includes('OPTIONS') ? 'OPTIONS' : keywords[0];
-    const focus = document.activeElement && forms.contains(document.activeElement)
-      ? { line: document.activeElement.dataset.line, word: document.activeElement.dataset.word,
-          whole: document.activeElement.dataset.whole, option: document.activeElement.dataset.option,
-          at: document.activeElement.selectionStart }
-      : null;
-    tabs.textContent = '';
+    const was = document.activeElement;
+    const focus = was && forms.contains(was) ? keyOf(was) : '';
+    const tabBar = h('nav');
     for (const k of keywords) {
       const s = KorvaInput.section(model, k);
       let bad = false;
       for (const [line] of marks.lines) if (line - 1 >= s.line && line - 1 <= s.last) bad = true;
-      const b = h('button', { type: 'button', class: (k === active ? 'on' : '') + (bad ? ' bad' : '') }, tabName(k));
+      const b = h('button', { type: 'button', class: (k === active ? 'on' : '') + (bad ? ' bad' : ''),
+                              'aria-pressed': k === active ? 'true' : 'false' }, tabName(k));
       b.dataset.tab = k;
-      b.addEventListener('click', () => {
-        active = k;
-        render(current);
-        // The text view shows the section the form shows.
-        document.dispatchEvent(new CustomEvent('korva-section', { detail: { line: s.line + 1 } }));
-      });
-      tabs.append(b);
+      b.dataset.at = String(s.line + 1);
+      tabBar.append(b);
     }
     const absent = sectionsToAdd(model, keywords);
     if (absent.length && model.end < model.lines.length) {
       const add = h('select', { class: 'add-section', 'aria-label': 'Add a section' },
         h('option', { value: '' }, '+ section...'), ...absent.map((k) => h('option', { value: k }, tabName(k))));
-      tabs.append(add);
+      tabBar.append(add);
     }
-    forms.textContent = '';
+    morphChildren(tabs, tabBar, force);
+    const content = h('div');
     if (!active) {
-      forms.append(h('p', { class: 'note' }, 'No section found: open an example, a file or the template.'));
-      return;
+      content.append(h('p', { class: 'note' }, 'No section found: open an example, a file or the template.'));
+    } else {
+      const section = KorvaInput.section(model, active);
+      KorvaUnitsShown.within(active);
+      content.append(active === 'OPTIONS' ? optionsForm(model) : active === 'TITLE' ? titleForm(model, section)
+        : sectionForm(model, section));
+      KorvaUnitsShown.within('');
     }
-    const section = KorvaInput.section(model, active);
-    forms.append(active === 'OPTIONS' ? optionsForm(model) : active === 'TITLE' ? titleForm(model, section)
-      : sectionForm(model, section));
-    if (focus) {
-      const selector = focus.option ? '[data-option="' + focus.option + '"]'
-        : focus.whole ? '[data-whole="' + focus.whole + '"]'
-        : '[data-line="' + focus.line + '"][data-word="' + focus.word + '"]';
-      const again = forms.querySelector(selector);
-      if (again) {
-        again.focus();
-        if (focus.at !== null && focus.at !== undefined && again.setSelectionRange) {
-          try { again.setSelectionRange(focus.at, focus.at); } catch (e) { /* a select has no caret */ }
-        }
-      }
+    morphChildren(forms, content, force);
+    // A control that had to go (its line moved): its namesake takes the focus.
+    if (focus && document.activeElement !== was) {
+      const again = [...forms.querySelectorAll('input, select, textarea, button')].find((e) => keyOf(e) === focus);
+      if (again) again.focus();
     }
   }
 
@@ -561,11 +724,21 @@ const KorvaForms = (function () {
     const own = recordRows(rows, at);
     let added;
     if (choice === 'section_type') {
-      added = KorvaBlocks.sectionLines(value, system, KorvaBlocks.keptValues(model, own));
+      const kept = KorvaBlocks.keptValues(model, own);
+      // A pipe's steel is not a bar's: another type starts its yield stress afresh.
+      const was = (KorvaInput.tokens(model.lines[line] || '')[word] || {}).text;
+      if (was !== value) delete kept['yield stress'];
+      added = KorvaBlocks.sectionLines(value, system, kept);
     } else {
       const half = Math.ceil(after.length / 2);
-      added = KorvaBlocks.criterionLines(value, system, KorvaBlocks.keptValues(model, after.slice(0, half)),
-        KorvaBlocks.keptValues(model, after.slice(half)));
+      const top = KorvaBlocks.keptValues(model, after.slice(0, half)), bottom = KorvaBlocks.keptValues(model, after.slice(half));
+      // A soil's unit weight is not a rock's: from soil to rock or back it starts afresh.
+      const was = (KorvaInput.tokens(model.lines[line] || '')[word] || {}).text;
+      if (KorvaBlocks.isRock(was) !== KorvaBlocks.isRock(value)) {
+        delete top['unit weight'];
+        delete bottom['unit weight'];
+      }
+      added = KorvaBlocks.criterionLines(value, system, top, bottom);
     }
     if (!added) return null;
     const first = line + 1, count = own.length ? own[own.length - 1].line - line : 0;
@@ -595,6 +768,53 @@ const KorvaForms = (function () {
   const CONVERT = 'Convert the values of the input to the new units? (OK converts every value with a unit; ' +
     'Cancel changes the word alone.)';
 
+  // What the reader makes of a field's typed text: {value} to write, with a
+  // {note} when a cleared field is written as the format's null, or
+  // {message} when the reader would not take it as typed (nothing written).
+  function reading(target) {
+    const typed = target.value.trim();
+    const kind = target.dataset.kind || 'word';
+    if (!typed) {
+      if (target.dataset.empty !== undefined) {
+        return { value: target.dataset.empty, note: 'Left empty: ' + target.dataset.empty + ' written (' +
+          target.dataset.emptyMeans + ').' };
+      }
+      return { message: 'A value is needed here: the text keeps its value until one is typed.' };
+    }
+    if (/^[+-]?\d*,\d+$/.test(typed) && kind !== 'word') {
+      return { message: 'Decimal comma: the reader takes "' + typed + '" as two values. Type ' +
+        typed.replace(',', '.') + ' (not written).' };
+    }
+    if (/[\s,]/.test(typed)) {
+      return { message: 'One value only: the reader takes "' + typed + '" as ' + KorvaInput.tokens(typed).length +
+        ' values (not written).' };
+    }
+    if (kind === 'word') return { value: typed };
+    const number = /^[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?$/.test(typed);
+    if (!number) return { message: '"' + typed + '" is not a number (not written).' };
+    if (kind === 'integer' && !/^[+-]?\d+$/.test(typed)) {
+      return { message: 'A whole number is needed: "' + typed + '" (not written).' };
+    }
+    const scale = Number(target.dataset.scale || 1);
+    if (scale !== 1) return { value: KorvaUnitsShown.toFile(Number(typed.replace(/[dD]/, 'e')), scale) };
+    return { value: typed };
+  }
+
+  // A field's mark and note as its state is now, drawn on the field itself.
+  function paint(target) {
+    const key = target.dataset.line + ':' + target.dataset.word;
+    const wrong = invalid.get(key);
+    target.classList.toggle('invalid', !!wrong);
+    if (wrong) target.setAttribute('aria-invalid', 'true');
+    else target.removeAttribute('aria-invalid');
+    const holder = target.parentElement;
+    const old = holder.querySelector('.field-note');
+    if (old) old.remove();
+    target.removeAttribute('aria-describedby');
+    const note = noteOf(target);
+    if (note) holder.append(note);
+  }
+
   // A form edit: the text changed at the bound word or line.
   function edited(target) {
     let text = current;
@@ -610,22 +830,63 @@ const KorvaForms = (function () {
     } else if (target.dataset.whole) {
       text = KorvaInput.setLine(current, +target.dataset.whole, target.value);
     } else if (target.dataset.line) {
-      if (!/\S/.test(target.value) || /[\s,]/.test(target.value.trim())) return;
+      const key = target.dataset.line + ':' + target.dataset.word;
+      const word = (KorvaInput.tokens(KorvaInput.parse(current).lines[+target.dataset.line] || '')[+target.dataset.word] || {}).text || '';
+      const read = target.tagName === 'SELECT' ? { value: target.value.trim() } : reading(target);
+      noted.delete(key);
+      if (read.message) {
+        // Nothing of it written: the word the field held when it took the
+        // focus comes back (the keys before the misreading wrote their way).
+        const was = entered.key === key ? entered.word : word;
+        invalid.set(key, { typed: target.value, word: was, message: read.message });
+        if (was !== word && was !== '') {
+          current = KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, was);
+          onEdit(current, false, 'field ' + keyOf(target));
+        }
+        paint(target);
+        return;
+      }
+      invalid.delete(key);
+      if (read.note) noted.set(key, read.note);
+      paint(target);
+      if (read.value === word) return;
       const choice = target.dataset.choice;
       text = (['section_type', 'criterion', 'head_condition'].includes(choice) &&
-              rebuilt(current, +target.dataset.line, +target.dataset.word, target.value.trim(), choice)) ||
-        KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, target.value.trim());
+              rebuilt(current, +target.dataset.line, +target.dataset.word, read.value, choice)) ||
+        KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, read.value);
     } else {
       return;
     }
     const structural = target.tagName === 'SELECT' || target.dataset.structural === '1';
     current = text;
-    onEdit(text, structural);
+    // Keys typed into one field are one step of the history.
+    onEdit(text, structural, structural ? '' : 'field ' + keyOf(target));
   }
 
   function init(edit) {
     onEdit = edit;
     const forms = document.getElementById('forms');
+    document.getElementById('form-tabs').addEventListener('click', (e) => {
+      const b = e.target.closest('button[data-tab]');
+      if (!b) return;
+      active = b.dataset.tab;
+      render(current);
+      // The text view shows the section the form shows.
+      document.dispatchEvent(new CustomEvent('korva-section', { detail: { line: +b.dataset.at } }));
+    });
+    // A field left: it shows what the text holds (a cleared value written
+    // as 0, a number in the text's own spelling), unless it is marked.
+    forms.addEventListener('focusin', (e) => {
+      const t = e.target;
+      if (!t.dataset || !t.dataset.line || !t.dataset.word) return;
+      const key = t.dataset.line + ':' + t.dataset.word;
+      if (entered.key === key) return;
+      const w = KorvaInput.tokens(KorvaInput.parse(current).lines[+t.dataset.line] || '')[+t.dataset.word];
+      entered = { key, word: w ? w.text : '' };
+    });
+    forms.addEventListener('focusout', (e) => setTimeout(() => {
+      if (e.target !== document.activeElement && e.target.isConnected && isField(e.target)) render(current);
+    }, 0));
     document.getElementById('form-tabs').addEventListener('change', (e) => {
       if (!e.target.classList.contains('add-section') || !e.target.value) return;
       active = e.target.value;
@@ -633,6 +894,12 @@ const KorvaForms = (function () {
       onEdit(current, true);
     });
     forms.addEventListener('click', (e) => {
+      const turn = e.target.closest('button[data-page-key]');
+      if (turn) {
+        pagesShown.set(turn.dataset.pageKey, +turn.dataset.pageTo);
+        render(current);
+        return;
+      }
       const one = e.target.closest('button.remove-this');
       if (one) {
         const text = removeRecord(current, +one.dataset.countLine, +one.dataset.number);
@@ -649,10 +916,30 @@ const KorvaForms = (function () {
       current = text;
       onEdit(text, true);
     });
+    forms.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && e.target.tagName === 'TEXTAREA') e.preventDefault();
+    });
     forms.addEventListener('input', (e) => {
+      if (e.target.tagName === 'TEXTAREA' && /[\r\n]/.test(e.target.value)) {
+        e.target.value = e.target.value.replace(/\r?\n/g, ' ');
+      }
       if (e.target.tagName !== 'SELECT') edited(e.target);
     });
     forms.addEventListener('change', (e) => {
+      if (e.target.dataset.kips) {
+        KorvaUnitsShown.setKips(e.target.checked);
+        render(current);
+        return;
+      }
+      if (e.target.dataset.barSize) {
+        const size = KorvaBlocks.barSizes(unitSystem(KorvaInput.parse(current))).find((b) => b[0] === e.target.value);
+        if (!size) return;
+        let text = KorvaInput.setToken(current, +e.target.dataset.barSize, 0, String(size[1]));
+        if (e.target.dataset.areaLine) text = KorvaInput.setToken(text, +e.target.dataset.areaLine, 0, String(size[2]));
+        current = text;
+        onEdit(text, true, '');
+        return;
+      }
       if (e.target.tagName === 'SELECT') edited(e.target);
     });
   }
@@ -661,9 +948,16 @@ const KorvaForms = (function () {
     marks = { lines, words };
   }
 
+  // The fields' typed texts that were not written, for the page's check.
+  function unread() {
+    return [...invalid.entries()].map(([key, v]) => ({ key, typed: v.typed, message: v.message }));
+  }
+
   // Another input opened: its long tables from their first page.
   function opened() {
     pagesShown.clear();
+    invalid.clear();
+    noted.clear();
   }
 
   function show(keyword, text) {
@@ -671,5 +965,5 @@ const KorvaForms = (function () {
     render(text !== undefined ? text : current);
   }
 
-  return { init, render, mark, show, opened, describe, h, changeRecords, removeRecord, addSection, rebuilt, convertUnits };
+  return { init, render, mark, show, opened, unread, describe, h, changeRecords, removeRecord, addSection, rebuilt, convertUnits };
 })();

@@ -4,6 +4,13 @@
 const KorvaProfile = (function () {
   const COLOURS = ['#d9c7a7', '#b9cfa5', '#c9b3d6', '#a9c8de', '#e3b7a0', '#cfd6a0', '#b8b8b8', '#e0c8e8'];
 
+  // A layer's criterion in a few words: its soil, and the API's where the
+  // criterion is the API's ("API sand", not "sand").
+  function shortName(name) {
+    const soil = name.split(',')[0];
+    return /\bAPI\b/.test(name) && !/\bAPI\b/.test(soil) ? 'API ' + soil : soil;
+  }
+
   function column(table, name) {
     return table ? table.columns.findIndex((c) => c.name === name) : -1;
   }
@@ -38,7 +45,7 @@ const KorvaProfile = (function () {
       KorvaSvg.el('title', { text: 'Layer ' + row[0] + ': ' + row[name] + ', ' + row[top] + ' to ' + row[bottom] + ' ' + unit }, r);
       if (y1 - y0 > 12) {
         KorvaSvg.el('text', { x: left + 70, y: (y0 + y1) / 2 + 4,
-          text: row[0] + ': ' + String(row[name]).split(',')[0] }, s);
+          text: row[0] + ': ' + shortName(String(row[name])) }, s);
       }
     });
     // The pile: its sections from the head down, elastic ones light.

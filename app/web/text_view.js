@@ -13,6 +13,9 @@ const KorvaTextView = (function () {
   // The whole text's lines while it is large (null otherwise), its line
   // ending, and the window: the lines first .. first + count - 1 in the box.
   let whole = null, eol = '\n', first = 0, count = 0;
+  // Escape pressed in the text: the next Tab leaves it. The whole of a
+  // large text selected (select-all in the windowed mode).
+  let escaped = false, allSelected = false;
 
   function escape(s) {
     return s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -26,6 +29,14 @@ const KorvaTextView = (function () {
     box = area.closest('.text-view');
     onChange = onEdit;
     area.addEventListener('input', () => {
+      // A large text that came by another way than a paste (a drop, a
+      // script that set the value): the windowed mode, at once.
+      if (!whole && area.value.length > LARGE_CHARS / 4 && large(area.value)) {
+        const value = area.value;
+        enterLarge(value);
+        onEdit(text());
+        return;
+      }
       if (whole) {
         whole.splice(first, count, ...area.value.split(/\r?\n/));
         count = area.value.split(/\r?\n/).length;
@@ -35,12 +46,51 @@ const KorvaTextView = (function () {
     });
     area.addEventListener('paste', pasted);
     area.addEventListener('keydown', (e) => {
-      // A tab is a blank to the reader; keep focus in the text.
-      if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
+      if (e.key === 'Escape') {
+        escaped = true;
+        return;
+      }
+      // A tab is a blank to the reader: Tab writes two blanks; Escape then
+      // Tab, or Shift+Tab, leaves the text.
+      if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        if (escaped || e.shiftKey) {
+          escaped = false;
+          return;
+        }
         e.preventDefault();
         document.execCommand('insertText', false, '  ');
+        return;
+      }
+      if (e.key !== 'Shift') escaped = false;
+      const ctrl = (e.ctrlKey || e.metaKey) && !e.altKey;
+      if (ctrl && e.key.toLowerCase() === 'f') {
+        e.preventDefault();
+        KorvaFind.open(area.value.slice(area.selectionStart, area.selectionEnd));
+        return;
+      }
+      if (!whole) return;
+      // The windowed mode: select-all, copy, cut and typing over all of it
+      // act on the whole text, not on the window.
+      if (ctrl && e.key.toLowerCase() === 'a') {
+        e.preventDefault();
+        allSelected = true;
+        area.select();
+        return;
+      }
+      if (!allSelected || ctrl || ['Shift', 'Control', 'Meta', 'Alt'].includes(e.key)) return;
+      if (e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete' || e.key === 'Enter') {
+        e.preventDefault();
+        allSelected = false;
+        const value = e.key.length === 1 ? e.key : e.key === 'Enter' ? '\n' : '';
+        setText(value);
+        onChange(value);
+      } else {
+        allSelected = false;
       }
     });
+    area.addEventListener('mousedown', () => { allSelected = false; });
+    area.addEventListener('copy', (e) => copied(e, false));
+    area.addEventListener('cut', (e) => copied(e, true));
     box.addEventListener('scroll', () => {
       if (!whole) return;
       const top = Math.floor(box.scrollTop / LINE), shown = Math.ceil(box.clientHeight / LINE);
@@ -73,6 +123,18 @@ const KorvaTextView = (function () {
     onChange(value);
   }
 
+  // Copy or cut of the whole text while all of it is selected.
+  function copied(e, cut) {
+    if (!whole || !allSelected || !e.clipboardData) return;
+    e.preventDefault();
+    e.clipboardData.setData('text/plain', text());
+    if (cut) {
+      allSelected = false;
+      setText('');
+      onChange('');
+    }
+  }
+
   // Characters of the whole text before the window.
   function offsetOfWindow() {
     if (!whole) return 0;
@@ -87,21 +149,43 @@ const KorvaTextView = (function () {
 
   // The text replaced (from a form or a file); the caret stays where it was
   // when the text keeps that many characters.
-  function setText(value) {
+  // `caret`: where the caret goes (an undo puts it at the change).
+  function setText(value, caret) {
+    allSelected = false;
     if (!whole && area.value === value) return;
     if (large(value)) {
-      eol = value.indexOf('\r\n') >= 0 ? '\r\n' : '\n';
-      // Without a CR LF in it, the text splits at its LFs alone: faster.
-      whole = eol === '\n' ? value.split('\n') : value.split(/\r?\n/);
-      windowAt(Math.min(first, Math.max(0, whole.length - WINDOW)));
+      enterLarge(value);
       return;
     }
     whole = null;
     first = 0;
-    const start = area.selectionStart;
+    const start = caret !== undefined ? caret : area.selectionStart;
     area.value = value;
     if (document.activeElement === area) area.setSelectionRange(Math.min(start, value.length), Math.min(start, value.length));
     layout();
+  }
+
+  function enterLarge(value) {
+    eol = value.indexOf('\r\n') >= 0 ? '\r\n' : '\n';
+    // Without a CR LF in it, the text splits at its LFs alone: faster.
+    whole = eol === '\n' ? value.split('\n') : value.split(/\r?\n/);
+    windowAt(Math.min(first, Math.max(0, whole.length - WINDOW)));
+  }
+
+  // The place (0-based offset in the whole text) selected from `start` to
+  // `end`: the window brought there and the characters selected.
+  function select(start, end) {
+    const all = text();
+    const line = (all.slice(0, start).match(/\n/g) || []).length;
+    if (whole && (line < first || line >= first + count)) windowAt(Math.max(0, line - MARGIN));
+    const offset = offsetOfWindow();
+    area.focus();
+    area.setSelectionRange(start - offset, end - offset);
+    box.scrollTop = Math.max(0, (line - 4) * LINE);
+  }
+
+  function isLarge() {
+    return !!whole;
   }
 
   // The window made to begin at line `at` (0-based).
@@ -174,5 +258,65 @@ const KorvaTextView = (function () {
     box.scrollLeft = 0;
   }
 
-  return { init, text, setText, mark, goToLine, showLine, layout };
+  return { init, text, setText, mark, goToLine, showLine, layout, select, isLarge, allSelected: () => allSelected };
+})();
+
+// Find in the text: the whole text is searched, in the windowed mode too
+// (the browser's own find sees only the window). Ctrl+F in the text opens
+// the bar; Enter finds the next, Shift+Enter the one before, Escape closes.
+const KorvaFind = (function () {
+  let bar = null, box = null, said = null, from = 0;
+
+  function setUp() {
+    if (bar) return;
+    bar = document.getElementById('find-bar');
+    box = document.getElementById('find-text');
+    said = document.getElementById('find-said');
+    box.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        next(e.shiftKey);
+      } else if (e.key === 'Escape') {
+        e.preventDefault();
+        close();
+      }
+    });
+    document.getElementById('find-next').addEventListener('click', () => next(false));
+    document.getElementById('find-close').addEventListener('click', close);
+  }
+
+  function open(seed) {
+    setUp();
+    bar.hidden = false;
+    if (seed && seed.indexOf('\n') < 0) box.value = seed;
+    box.focus();
+    box.select();
+  }
+
+  function close() {
+    bar.hidden = true;
+    document.getElementById('input').focus();
+  }
+
+  // The next place of the text that holds what is sought (the one before
+  // with `back`), round past the end.
+  function next(back) {
+    const sought = box.value;
+    if (!sought) return false;
+    const all = KorvaTextView.text();
+    let at = back ? all.lastIndexOf(sought, from - sought.length - 1) : all.indexOf(sought, from);
+    if (at < 0) at = back ? all.lastIndexOf(sought) : all.indexOf(sought);
+    if (at < 0) {
+      said.textContent = 'not found';
+      return false;
+    }
+    const line = (all.slice(0, at).match(/\n/g) || []).length + 1;
+    said.textContent = 'line ' + line;
+    from = at + sought.length;
+    KorvaTextView.select(at, at + sought.length);
+    box.focus();
+    return line;
+  }
+
+  return { open, close, next };
 })();

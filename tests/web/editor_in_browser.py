@@ -39,6 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_results_page_in_browser as driver  # noqa: E402
 import editor_speed_checks as speed  # noqa: E402
 import editor_work_checks as work  # noqa: E402
+import editor_keys_checks as keys  # noqa: E402
 
 driver.TIMEOUT = 120.0
 failures = []
@@ -214,12 +215,13 @@ def check_form_edit(page, korva, scratch, shots):
     before = json.loads(page.evaluate("__check.run().then(function (l) { return JSON.stringify(l.run.results); })"))
     page.evaluate("document.getElementById('close-results').click(); true")
     found = page.evaluate("(function () { var i = document.querySelector('#forms [data-line=\"%d\"][data-word=\"2\"]');"
-                          " if (!i) return false; __check.type(i, '15000'); return true; })()" % line)
+                          " if (!i) return false; __check.type(i, '15'); return true; })()" % line)
     if not found:
         fail("the loading form has no field for the lateral load of the first case (line %d)" % (line + 1))
         return
     text = page.evaluate("korvaEditor.text()")
     edited_line = text.split("\n")[line]
+    # Typed in kips, written in the file's pounds.
     if edited_line.split() != ["1", "1", "15000", "0", "0", "1"]:
         fail("after the form edit the line reads %r" % edited_line)
     shown = page.evaluate("document.getElementById('input').value === korvaEditor.text()")
@@ -240,11 +242,11 @@ def check_form_edit(page, korva, scratch, shots):
     page.evaluate("(function () { var a = document.getElementById('input'); var lines = a.value.split('\\n');"
                   " lines[%d] = '1 1 25000 0 0 1'; __check.type(a, lines.join('\\n')); return true; })()" % line)
     value = page.evaluate("__check.until(function () { var i = document.querySelector('#forms [data-line=\"%d\"]"
-                          "[data-word=\"2\"]'); return i && i.value === '25000' && i.value; }, 10).then(function (v) {"
+                          "[data-word=\"2\"]'); return i && i.value === '25' && i.value; }, 10).then(function (v) {"
                           " return v; }, function () { var i = document.querySelector('#forms [data-line=\"%d\"]"
                           "[data-word=\"2\"]'); return i ? i.value : null; })" % (line, line))
-    if value != "25000":
-        fail("the loading form shows %r after the text was edited to 25000" % value)
+    if value != "25":
+        fail("the loading form shows %r kips after the text was edited to 25000 lbs" % value)
 
 
 def check_input_error(page, shots):
@@ -363,6 +365,14 @@ def main():
         work.check_messages_at_lines(page, fail)
         work.check_preview_units_version(page, fail, korva)
         work.check_pile_by_forms(page, fail, native_json, korva, scratch)
+        keys.check_typing_holds(page, fail)
+        keys.check_misreadings(page, fail)
+        keys.check_undo(page, fail)
+        keys.check_keyboard(page, fail)
+        keys.check_options_and_defaults(page, fail)
+        keys.check_fit(page, fail, shots, screenshot)
+        keys.check_print(page, fail)
+        keys.check_tabs_keep_their_own(page, fail, html, lambda: Page(browser))
         speed.check_never_frozen(page, fail, source)
         work.check_signs(page, fail)
         if not args.no_examples:

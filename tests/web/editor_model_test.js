@@ -29,7 +29,7 @@ global.document = {
   getElementById: (id) => ({ textContent: id === 'korva-tables' ? tables : JSON.stringify(examples) }),
 };
 global.KorvaFiles = { examples: () => examples };
-const code = ['input_model.js', 'field_table.js', 'form_blocks.js', 'forms.js']
+const code = ['input_model.js', 'field_table.js', 'units_shown.js', 'option_words.js', 'form_blocks.js', 'forms.js']
   .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
   '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms };';
 const loaded = new module.constructor();

@@ -160,8 +160,9 @@ def check_preview_units_version(page, fail, korva):
     cells = json.loads(page.evaluate(
         "JSON.stringify([...document.querySelectorAll('#forms table.rows .cell-unit')].map(function (t) {"
         " return t.textContent; }))"))
-    if not any("shear (lbs) or deflection (in)" in h for h in heads) or \
-            not any("moment (in-lb)" in h for h in heads) or "deflection, in" not in cells:
+    # US loads are shown in kips and kip-ft (the file keeps lbs and in-lb).
+    if not any("shear (kips) or deflection (in)" in h for h in heads) or \
+            not any("moment (kip-ft)" in h for h in heads) or "deflection, in" not in cells:
         fail("the load table of mixed head conditions shows heads %r and cells %r" % (heads, cells))
     want = subprocess.run([korva, "--version"], capture_output=True, text=True).stdout.split()[-1]
     version = page.evaluate("document.getElementById('version').textContent")

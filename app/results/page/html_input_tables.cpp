@@ -207,13 +207,15 @@ bool Append_Quantity_Cell(std::string& out, const Run_Results& r, const std::str
     Value_Row v;
     if (!Read_Value_Line(cell, v) || v.unit.empty()) return false;
     const Shown_Unit shown = Echo_Shown_Unit(r.units.code, v.label, v.unit, v.value);
-    if (shown.factor == 1.0) return false;
     out += "<td>";
     Append_Html_Escaped(out, v.label);
     out += " = ";
     Append_Number_In(out, "span", v.value, shown);
     out += ' ';
-    Append_Unit_Span(out, shown, v.unit);
+    // In the run's own units too the number is the page's and the unit its
+    // engineering name ("kN-m", not the report's "m-kN").
+    if (shown.factor == 1.0) Append_Html_Escaped(out, shown.unit == "m-kN" ? std::string_view("kN-m") : std::string_view(shown.unit));
+    else Append_Unit_Span(out, shown, v.unit);
     out += "</td>";
     return true;
 }
@@ -256,7 +258,8 @@ void Append_Fixed_Table(std::string& out, const Run_Results& r, const std::vecto
         const std::vector<std::string> cells = Cells(line, runs);
         for (std::size_t k = 0; k < cells.size(); ++k) {
             double value = kNone;
-            if (shown[k].factor != 1.0 && Parse_Real(cells[k], '.', value)) {
+            // A column with a unit holds numbers: the page's, in any unit system.
+            if ((shown[k].factor != 1.0 || !shown[k].unit.empty()) && Parse_Real(cells[k], '.', value)) {
                 Append_Number_In(out, "td", value, shown[k]);
                 continue;
             }
