@@ -273,6 +273,10 @@ bool Extract_Value(const Verify_Case& vc, const Run_Outcome& run, double& value,
         value = Column_At(*t, w[3], static_cast<std::size_t>(std::atoi(w[2].c_str()) - 1));
     } else if (kind == "buckling_capacity") {
         value = r.buckling.capacity.value;
+    } else if (kind == "buckling_fit") {
+        // The asymptote of the fitted hyperbola, the estimate of the buckling
+        // load before it is limited to the largest thrust tried.
+        value = 1.0 / r.buckling.fit_a;
     } else if (kind == "nominal_moment") {
         // nominal_moment SECTION CURVE
         if (!need(3)) return false;
@@ -284,13 +288,15 @@ bool Extract_Value(const Verify_Case& vc, const Run_Outcome& run, double& value,
         // report N LABEL...: the number after "=" on the Nth line holding LABEL.
         if (!need(3)) return false;
         const int wanted = std::atoi(w[1].c_str());
-        const std::string label = vc.extract.substr(vc.extract.find(w[2], vc.extract.find(w[1]) + w[1].size()));
+        std::string label = vc.extract.substr(vc.extract.find(w[2], vc.extract.find(w[1]) + w[1].size()));
+        if (w.back() == "abs") label = label.substr(0, label.size() - 4);
         std::istringstream lines(run.report_text);
         std::string line;
         int seen = 0;
         while (std::getline(lines, line)) {
             if (line.find(label) == std::string::npos || ++seen != wanted) continue;
-            const auto eq = line.find('=', line.find(label) + label.size());
+            // The value follows the last "=": a label may hold a formula.
+            const auto eq = line.rfind('=');
             if (eq != std::string::npos) value = std::strtod(line.c_str() + eq + 1, nullptr);
             break;
         }

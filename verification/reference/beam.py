@@ -233,6 +233,7 @@ def finite_differences(EI: float, k_of_x, L: float, n: int, Q: float = 0.0, *,
         "deflection": at(0),
         "slope": (at(1) - at(-1)) / (2 * h),
         "moment": EI * (at(1) - 2 * at(0) + at(-1)) / h**2,
+        "shear": EI * (at(2) - 2 * at(1) + 2 * at(-1) - at(-2)) / (2 * h**3) + Q * (at(1) - at(-1)) / (2 * h),
     }
 
 

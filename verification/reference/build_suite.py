@@ -16,6 +16,7 @@ sys.path.insert(0, str(HERE))
 
 import beam  # noqa: E402
 import py_curves as pyc  # noqa: E402
+import sections as sec  # noqa: E402
 from suite_format import Case  # noqa: E402
 
 SUITE = HERE.parent
@@ -439,12 +440,190 @@ def py_cases(s: Suite) -> None:
             modifiers=f"GROUP EFFECT FACTORS\n2\n1 0.0 {pm:g} {ym:g}\n2 60.0 {pm:g} {ym:g}\n")
 
 
+# ---------------------------------------------------------------- sections
+
+def section_input(s: Suite, name: str, title: str, section_lines: str, length_ft: float = 40.0) -> str:
+    body = (options(increments=80) + f"SECTIONS\n1\n1\n{section_lines}"
+            + f"SOIL LAYERS\n1\n16 0.0 {length_ft:g}\n60.0 100.0\n60.0 100.0\n" + level_ground()
+            + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n")
+    return s.add_input(name, input_text(title, body))
+
+
+def section_cases(s: Suite) -> None:
+    aisc = "AISC Steel Construction Manual: properties of the shape from its dimensions"
+    D, t, Fy = 24.0, 0.5, 36000.0
+    pipe_in = section_input(s, "section_pipe.txt", "steel pipe 24 in x 0.5 in", f"4\n40.0\n0.0\n{D:g}\n{t:g}\n{Fy:g}\n29000000.0\n")
+    v = sec.pipe(D, t)
+    params = [f"outside diameter {D:g} in", f"wall {t:g} in", f"yield stress {Fy:g} psi"]
+    for cid, q, unit, extract, expected, tol, why in (
+            ("pipe-area", "cross-sectional area", "in2", "report 1 Cross-sectional Area", v["A"], "0.01 %", "printed to 6 decimals"),
+            ("pipe-inertia", "moment of inertia", "in4", "report 1 Moment of Inertia", v["I"], "0.05 %", "printed to 4 or more significant digits"),
+            ("pipe-plastic-modulus", "plastic modulus Z = (D^3 - d^3) / 6", "in3", "report 1 Plastic Modulus, Z", v["Z"], "0.01 %", "printed to 6 decimals"),
+            ("pipe-plastic-moment", "plastic moment Fy Z", "in-kip", "report 1 Plastic Moment Capacity", Fy * v["Z"] / 1000, "0.05 %", "printed to whole in-kip"),
+            ("pipe-axial-capacity", "nominal axial capacity Fy A", "kip", "report 1 Nom. Axial Structural Capacity", Fy * v["A"] / 1000, "0.01 %", "printed to 3 decimals")):
+        s.add(case=f"section-{cid}", group="Sections", title=f"Steel pipe: {q}", checks="the section properties of a steel pipe",
+              kind="textbook", source=aisc, input=pipe_in, parameters=params, quantity=q, unit=unit, extract=extract,
+              expected=expected, tolerance=tol, why=why)
+    bf, d, tf, tw, Fyh = 14.0, 14.0, 0.7, 0.5, 50000.0
+    hparams = [f"flange width {bf:g} in", f"depth {d:g} in", f"flange thickness {tf:g} in", f"web thickness {tw:g} in",
+               f"yield stress {Fyh:g} psi"]
+    for code, axis, fn in ((15, "strong", sec.h_strong), (16, "weak", sec.h_weak)):
+        hin = section_input(s, f"section_h_{axis}.txt", f"steel H-pile, {axis} axis",
+                            f"{code}\n40.0\n0.0\n{bf:g}\n{d:g}\n{tf:g}\n{tw:g}\n{Fyh:g}\n29000000.0\n")
+        v = fn(bf, d, tf, tw)
+        rows = [("area", "cross-sectional area", "in2", "report 1 Cross-sectional Area", v["A"], "0.01 %"),
+                ("inertia", "moment of inertia", "in4", "report 1 Moment of Inertia", v["I"], "0.05 %"),
+                ("plastic-modulus", "plastic modulus", "in3", "report 1 Plastic Modulus, Z", v["Z"], "0.01 %"),
+                ("plastic-moment", "plastic moment Fy Z", "in-kip", "report 1 Plastic Moment Capacity", Fyh * v["Z"] / 1000, "0.05 %")]
+        if axis == "weak":
+            rows = rows[1:3]
+        for cid, q, unit, extract, expected, tol in rows:
+            s.add(case=f"section-h-{axis}-{cid}", group="Sections", title=f"H-pile, {axis} axis: {q}",
+                  checks=f"the section properties of an H-pile bent about its {axis} axis", kind="textbook", source=aisc,
+                  input=hin, parameters=hparams, quantity=q, unit=unit, extract=extract, expected=expected, tolerance=tol,
+                  why="printed to 6 digits or whole in-kip")
+    # Round reinforced concrete shaft.
+    Ds, fc, fy, nb, ab, db, cover = 36.0, 4000.0, 60000.0, 12, 1.0, 1.128, 3.0
+    shaft = (f"1\n40.0\n0.0\n{Ds:g}\n{fc:g}\n0.75\nUse default concrete tensile strength\n"
+             "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+             f"{fy:g}\n29000000.0\n{nb}\n1\n9\n{db:g}\n{ab:g}\n{cover:g}\n0.0\nUnconfined Section\n")
+    body = (options(increments=80) + f"SECTIONS\n1\n1\n{shaft}"
+            + "SOIL LAYERS\n1\n16 0.0 40.0\n60.0 100.0\n60.0 100.0\n" + level_ground()
+            + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n")
+    sin = s.add_input("section_round_shaft.txt", input_text("round reinforced concrete shaft", body))
+    Ag = math.pi * Ds**2 / 4
+    As = nb * ab
+    rparams = [f"diameter {Ds:g} in", f"f'c = {fc:g} psi", f"{nb} bars of {ab:g} in2 ({db:g} in), clear cover {cover:g} in",
+               f"bar yield {fy:g} psi, modulus 29,000,000 psi"]
+    aci = "ACI 318: gross section, 0.85 f'c (Ag - As) + fy As, modulus of rupture 7.5 sqrt(f'c)"
+    for cid, q, unit, extract, expected, tol, why in (
+            ("gross-area", "gross area", "in2", "report 1 Gross Area of Shaft", Ag, "0.1 %", "printed to whole in2"),
+            ("axial-capacity", "nominal axial capacity 0.85 f'c (Ag - As) + fy As", "kip",
+             "report 1 Nom. Axial Structural Capacity", (0.85 * fc * (Ag - As) + fy * As) / 1000, "0.05 %", "printed to 3 decimals"),
+            ("modulus-of-rupture", "modulus of rupture 7.5 sqrt(f'c)", "psi", "report 1 Modulus of Rupture of Concrete abs",
+             7.5 * math.sqrt(fc), "0.01 %", "printed to 6 decimals")):
+        s.add(case=f"section-shaft-{cid}", group="Sections", title=f"Round concrete shaft: {q}",
+              checks="the properties and capacities of a round reinforced concrete section", kind="textbook", source=aci,
+              input=sin, parameters=rparams, quantity=q, unit=unit, extract=extract, expected=expected, tolerance=tol, why=why)
+    mn = sec.round_shaft_mn(Ds, fc, fy, 29.0e6, nb, ab, Ds / 2 - cover - db / 2) / 1000
+    s.add(case="section-shaft-nominal-moment", group="Sections", title="Round concrete shaft: nominal moment at no thrust",
+          checks="the nominal moment capacity at a compression strain of 0.003", kind="textbook",
+          source="strain compatibility with the Whitney stress block (ACI 318), bars at equal angles",
+          input=sin, parameters=rparams + ["axial thrust 0"], quantity="nominal moment capacity", unit="in-kip",
+          extract="nominal_moment 1 1", expected=mn, tolerance="6 %",
+          why=("Korva integrates its concrete stress-strain law over slices where the textbook takes the equivalent "
+               "rectangular block; the block was calibrated to give the same moment within a few percent"))
+
+
+# ---------------------------------------------------------------- special analyses
+
+def special_cases(s: Suite) -> None:
+    k_sub = 100.0
+    ks = k_sub * B
+    beta = (ks / (4.0 * EI)) ** 0.25
+    L_ft, n = 100.0, 500
+    L = L_ft * FT
+    common = [f"EI = {EI:.4g} lb-in2", f"width b = {B:g} in", f"subgrade modulus k = {k_sub:g} lb/in3", f"length {L_ft:g} ft",
+              f"{n} increments"]
+    src = "Hetenyi (1946), Beams on Elastic Foundation: the finite beam with free ends, exact"
+
+    def fd_tol(head, kind, exact):
+        f1 = beam.finite_differences(EI, lambda x: ks, L, n, head=head)[kind]
+        e1 = abs(f1 / exact - 1.0)
+        t = max(0.002, 3 * e1)
+        return f"{100 * t:.3g} %", (f"finite differences: the same model at the case's mesh departs {100 * e1:.3g} % from "
+                                   f"the closed form; tolerance three times that, at least 0.2 % for printed digits")
+
+    # Stiffness matrix by method 2: head deflection with zero slope, head slope with zero deflection.
+    y0, s0 = 0.1, 0.001
+    body = (options(increments=n, kmatrix=True) + elastic_section(L_ft, E_STEEL, B, A_PILE, I_PILE)
+            + f"SOIL LAYERS\n1\n16 0.0 {L_ft:g}\n60.0 {k_sub:g}\n60.0 {k_sub:g}\n" + level_ground()
+            + "LOADING\n1\n1 1 10000.0 0.0 0.0 0\n" + f"FOUNDATION STIFFNESS\n2\n2\n1\n{y0 * 2:g}\n{s0 * 2:g}\n")
+    kin = s.add_input("special_stiffness.txt", input_text("pile-head stiffness matrix of a long elastic pile", body))
+    sol1 = beam.ConstantSubgrade(EI, ks, L, head=("deflection", y0, "slope", 0.0))
+    sol2 = beam.ConstantSubgrade(EI, ks, L, head=("deflection", 0.0, "slope", s0))
+    for cid, col, sol, head, kind, denom, unit, note in (
+            ("k22", "k22", sol1, ("deflection", y0, "slope", 0.0), "shear", y0, "lb/in", "V / y with the slope held at 0 (k b / beta for a long pile)"),
+            ("k32", "k32", sol1, ("deflection", y0, "slope", 0.0), "moment", y0, "in-lb/in", "M / y with the slope held at 0 (k b / 2 beta^2)"),
+            ("k23", "k23", sol2, ("deflection", 0.0, "slope", s0), "shear", s0, "lb/rad", "V / S with the deflection held at 0 (2 EI beta^2)"),
+            ("k33", "k33", sol2, ("deflection", 0.0, "slope", s0), "moment", s0, "in-lb/rad", "M / S with the deflection held at 0 (2 EI beta)")):
+        exact = abs(sol.value(kind, 0.0) / denom)
+        tol, why = fd_tol(head, kind, sol.value(kind, 0.0))
+        s.add(case=f"special-stiffness-{cid}", group="Special analyses", title=f"Pile-head stiffness {cid.upper()}",
+              checks=f"the head stiffness matrix: {note}", kind="closed form", source=src, input=kin,
+              parameters=common + [f"head deflection {y0:g} in or head slope {s0:g} rad (first of two points)"],
+              quantity=cid.upper(), unit=unit, extract=f"table stiffness 1 {col} abs", expected=exact, tolerance=tol, why=why)
+
+    # Pushover: the elastic start of both head conditions.
+    body = (options(increments=n, pushover=True) + elastic_section(L_ft, E_STEEL, B, A_PILE, I_PILE)
+            + f"SOIL LAYERS\n1\n16 0.0 {L_ft:g}\n60.0 {k_sub:g}\n60.0 {k_sub:g}\n" + level_ground()
+            + "LOADING\n1\n1 1 10000.0 0.0 0.0 0\n" + "PILE PUSHOVER ANALYSIS DATA\n2\n0\n2\n1.0\n0.1\n0.0\n")
+    pin = s.add_input("special_pushover.txt", input_text("pushover of a long elastic pile, pinned and fixed head", body))
+    for row, head, tag in ((1, ("deflection", 0.1, "moment", 0.0), "pinned"), (3, ("deflection", 0.1, "slope", 0.0), "fixed")):
+        sol = beam.ConstantSubgrade(EI, ks, L, head=head)
+        exact = abs(sol.value("shear", 0.0))
+        tol, why = fd_tol(head, "shear", sol.value("shear", 0.0))
+        s.add(case=f"special-pushover-{tag}", group="Special analyses", title=f"Pushover, {tag} head: shear at the first step",
+              checks="a pushover's elastic start: the head shear that holds the head at the first deflection",
+              kind="closed form", source=src, input=pin, parameters=common + ["head deflection 0.1 in", f"{tag} head"],
+              quantity="largest shear (at the head)", unit="lb", extract=f"table pushover {row} max_shear abs",
+              expected=exact, tolerance=tol, why=why)
+
+    # Buckling of a column free above an elastic subgrade.
+    body = (options(increments=500, buckling=True) + elastic_section(100.0, E_STEEL, B, A_PILE, I_PILE)
+            + "SOIL LAYERS\n1\n16 30.0 100.0\n60.0 100.0\n60.0 100.0\n" + level_ground()
+            + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n" + "PILE BUCKLING ANALYSIS DATA\n0\n10\n1000.0\n0.0\n0.0\n0.0\n600000.0\n")
+    bin_ = s.add_input("special_buckling.txt", input_text("buckling of a column free for 30 ft above an elastic subgrade", body))
+    crit = beam.column_critical_thrust(EI, ks, 360.0, 3.0e5, 1.1e6)
+    s.add(case="special-buckling", group="Special analyses", title="Buckling load of a free-standing column",
+          checks="the buckling capacity estimated from the growth of the head deflection with thrust",
+          kind="closed form", source="Hetenyi (1946) with Euler: column free for L0 above a long pile in a constant subgrade",
+          input=bin_, parameters=[f"EI = {EI:.4g} lb-in2", "free length 30 ft above the ground, 70 ft embedded",
+                                  f"subgrade modulus {k_sub:g} lb/in3, width {B:g} in", "thrusts 0 to 600 kips in 10 trials",
+                                  "head shear 1000 lb"],
+          quantity="buckling load estimated by the fit (1 / a)", unit="lb", extract="buckling_fit", expected=crit,
+          tolerance="2 %",
+          why="the estimate is the asymptote of a hyperbola fitted to trials below it (as Southwell's plot), not an exact "
+              "eigenvalue; ten trials up to 600 kips, 0.89 of the critical thrust, place it within about 1 %")
+
+
+# ---------------------------------------------------------------- LRFD
+
+def lrfd_cases(s: Suite) -> None:
+    groups = [(1, 5000.0, 10000.0, 80000.0), (2, 10000.0, 20000.0, 40000.0)]  # type, H, M, P
+    combos = [("Strength I", {1: 1.25, 2: 1.75}), ("Strength dead load only", {1: 0.9})]
+    lines = "LRFD LOADS\n2\n" + "".join(f"{t} {t} {h:g} {m:g} {p:g} 0\n" for t, h, m, p in groups)
+    lines += "LRFD FACTORS AND CASES\n2\n"
+    for i, (name, f) in enumerate(combos, 1):
+        factors = " ".join(f"{f.get(t, 0):g}" for t in range(1, 14))
+        lines += f"{i} {factors} 0.9 0.9\n{name}\n"
+    body = (options(increments=100, lrfd=True) + elastic_section(50.0, E_STEEL, B, A_PILE, I_PILE)
+            + "SOIL LAYERS\n1\n16 0.0 50.0\n60.0 100.0\n60.0 100.0\n" + level_ground() + lines)
+    lin = s.add_input("lrfd_factored_loads.txt", input_text("LRFD factored pile-head loads of two load groups", body))
+    params = ["dead load group: H 5000 lb, M 10000 in-lb, P 80000 lb", "live load group: H 10000 lb, M 20000 in-lb, P 40000 lb",
+              "Strength I: 1.25 DL + 1.75 LL", "second combination: 0.9 DL"]
+    for i, (name, f) in enumerate(combos, 1):
+        for label, idx, unit in (("Factored Horizontal Force", 1, "lb"), ("Factored Moment", 2, "in-lb"),
+                                 ("Factored Vertical Force", 3, "lb")):
+            expected = sum(f.get(t, 0.0) * g[idx] for g in groups for t in [g[0]])
+            if i == 2 and label != "Factored Vertical Force":
+                continue
+            s.add(case=f"lrfd-{i}-{label.split()[1].lower()}", group="LRFD", title=f"{name}: {label.lower()}",
+                  checks="the factored load of a combination: the sum over load types of factor times load",
+                  kind="textbook", source="AASHTO LRFD Bridge Design Specifications, load combinations", input=lin,
+                  parameters=params, quantity=label.lower(), unit=unit, extract=f"report {i} {label}", expected=expected,
+                  tolerance="abs 0.01", why="printed to two decimals")
+
+
 # ---------------------------------------------------------------- all
 
 def build() -> Suite:
     s = Suite()
     pile_cases(s)
     py_cases(s)
+    section_cases(s)
+    special_cases(s)
+    lrfd_cases(s)
     return s
 
 

@@ -1,0 +1,69 @@
+"""Section properties and capacities as the textbooks state them (AISC
+Steel Construction Manual for steel shapes; ACI 318 with the rectangular
+stress block of Whitney for reinforced concrete).  Plain Python."""
+from __future__ import annotations
+
+import math
+
+
+def pipe(D: float, t: float) -> dict[str, float]:
+    d = D - 2 * t
+    return {"A": math.pi / 4 * (D**2 - d**2), "I": math.pi / 64 * (D**4 - d**4), "Z": (D**3 - d**3) / 6}
+
+
+def h_strong(bf: float, d: float, tf: float, tw: float) -> dict[str, float]:
+    hw = d - 2 * tf
+    return {"A": 2 * bf * tf + hw * tw, "I": (bf * d**3 - (bf - tw) * hw**3) / 12,
+            "Z": bf * tf * (d - tf) + tw * hw**2 / 4}
+
+
+def h_weak(bf: float, d: float, tf: float, tw: float) -> dict[str, float]:
+    hw = d - 2 * tf
+    return {"A": 2 * bf * tf + hw * tw, "I": 2 * tf * bf**3 / 12 + hw * tw**3 / 12, "Z": tf * bf**2 / 2 + hw * tw**2 / 4}
+
+
+def beta1(fc_psi: float) -> float:
+    return min(0.85, max(0.65, 0.85 - 0.05 * (fc_psi - 4000.0) / 1000.0))
+
+
+def round_shaft_mn(D: float, fc: float, fy: float, Es: float, bars: int, bar_area: float, bar_radius: float,
+                   thrust: float = 0.0) -> float:
+    """Nominal moment (in-lb) of a round reinforced section by strain
+    compatibility: concrete strain 0.003 at the compressed edge, the Whitney
+    block 0.85 f'c over beta1 c, elastic-perfectly plastic bars, one bar on
+    the axis of bending's far side when the count allows (bars at equal
+    angles from the top)."""
+    R = D / 2
+    b1 = beta1(fc)
+    bar_y = [bar_radius * math.cos(2 * math.pi * i / bars) for i in range(bars)]  # from the centre, + towards the top
+
+    def segment(a: float) -> tuple[float, float]:
+        """Area and first moment about the centre of the circle's segment of depth a from the top."""
+        a = min(max(a, 0.0), D)
+        theta = math.acos((R - a) / R)
+        area = R * R * (theta - math.sin(theta) * math.cos(theta))
+        moment = 2.0 / 3.0 * R**3 * math.sin(theta) ** 3
+        return area, moment
+
+    def forces(c: float) -> tuple[float, float]:
+        area, first = segment(b1 * c)
+        force = 0.85 * fc * area
+        moment = 0.85 * fc * first
+        for y in bar_y:
+            depth = R - y
+            strain = 0.003 * (c - depth) / c
+            stress = max(-fy, min(fy, Es * strain))
+            if depth < b1 * c:
+                stress -= 0.85 * fc  # the bar displaces concrete of the block
+            force += stress * bar_area
+            moment += stress * bar_area * y
+        return force, moment
+
+    lo, hi = 0.01 * D, 2.0 * D
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if forces(mid)[0] > thrust:
+            hi = mid
+        else:
+            lo = mid
+    return forces(0.5 * (lo + hi))[1]
