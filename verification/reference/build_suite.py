@@ -430,6 +430,56 @@ def py_cases(s: Suite) -> None:
              f"E_i = {Ei:g} psi, E_m computed = {Em:.5g} psi", f"pile EI = {EI:.4g} lb-in2", "unit weight 140 pcf"],
             tolerance=1.0, why_extra="; the socket wedge and Hoek-Brown parameters are evaluated as the criterion states them")
 
+    # Hybrid liquefied sand with a given residual strength.
+    sr_psf, e50h, gh = 100.0, 0.02, 55.0
+    p, v = pyc.hybrid_liquefied_sand(sr_psf * pyc.PSF, e50h, gh * pyc.PCF, B, z)
+    py_case(s, "hybrid-liquefied-sand", "Hybrid liquefied sand (Franke and Rollins)",
+            "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005)",
+            one(9, f"{gh:g} 10 {sr_psf:g} {e50h:g}", f"{gh:g} 10 {sr_psf:g} {e50h:g}"), d, p, 6.5,
+            [f"residual strength S_r = {sr_psf:g} psf", f"e50 = {e50h:g}", f"effective unit weight {gh:g} pcf",
+             "(N1)60cs = 10 (not used: S_r and e50 given)"],
+            kinks=[8 * v["y50"], v["Yu"] / 25.4, 150 / 25.4])
+
+    # Cemented silt with cohesion and friction.
+    cc_psf, phic, gc, kc = 400.0, 33.0, 110.0, 300.0
+    dc = 3.0
+    p, v = pyc.cemented_silt(cc_psf * pyc.PSF, phic, gc * pyc.PCF, kc, B, dc * FT)
+    py_case(s, "cemented-silt", "Cemented silt with cohesion and friction (Ismael)", "Ismael (1990), ASCE JGE 116(11)",
+            one(15, f"{gc:g} {cc_psf:g} {phic:g} 0 {kc:g}", f"{gc:g} {cc_psf:g} {phic:g} 0 {kc:g}"), dc, p, 1.6 * v["yu"],
+            [f"cohesion c = {cc_psf:g} psf", f"friction angle {phic:g} deg", f"effective unit weight {gc:g} pcf",
+             f"k = {kc:g} lb/in3", f"curve shape {v['shape']}"], kinks=[v["yk"], v["ym"], v["yu"], v["Ymu"]])
+
+    # Layering correction: soft clay over stiff clay, the curve in the stiff
+    # clay at the equivalent depth of Georgiadis.
+    c1, c2, gl, thick = 300.0 * pyc.PSF, 2000.0 * pyc.PSF, 60.0 * pyc.PCF, 10.0 * FT
+    upper = lambda zz: min(c1 * B * (3.0 + gl * zz / c1 + 0.5 * zz / B), 9.0 * c1 * B)
+    lower = lambda zz: min(3.0 * c2 * B + gl * B * zz + 0.5 * c2 * zz, 9.0 * c2 * B)
+    zeq = pyc.equivalent_depth(upper, thick, lower)
+    dl = 15.0
+    ze = zeq + dl * FT - thick
+    pu = lower(ze)
+    y50 = 2.5 * 0.005 * B
+    p = lambda y: 0.0 if y <= 0 else min(pu, 0.5 * pu * (y / y50) ** 0.25)
+    layered = ("SOIL LAYERS\n2\n1 0.0 10.0\n60 300 0.02\n60 300 0.02\n"
+               "4 10.0 60.0\n60 2000 0.005\n60 2000 0.005\n")
+    body = (options(increments=100, print_py=True, layering=True) + elastic_section(60.0, E_STEEL, B, A_PILE, I_PILE)
+            + layered + level_ground() + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n"
+            + f"DEPTHS OF PRINTED P-Y CURVES\n1\n1 {dl:g}\n")
+    name = s.add_input("py_layering_correction.txt", input_text("layering correction: soft clay over stiff clay", body))
+    s.add(case="py-layering-correction", group="p-y curves",
+          title="Layering correction: stiff clay below soft clay at its equivalent depth",
+          checks="the equivalent depth of a lower layer (equal integrated ultimate resistance) and the curve built there",
+          kind="published formula", source="Georgiadis (1983), ASCE JGE 109(8); Welch and Reese (1972) for the curve",
+          input=name, parameters=["soft clay 0 to 10 ft: c = 300 psf, e50 = 0.02", "stiff clay from 10 ft: c = 2000 psf, e50 = 0.005",
+                                  "effective unit weight 60 pcf in both", f"equivalent depth of the stiff clay's top {zeq / 12:.4g} ft",
+                                  f"curve at {dl:g} ft below the ground, equivalent depth {ze / 12:.4g} ft", f"pile width b = {B:g} in"],
+          quantity=f"soil resistance p at each printed deflection y up to {20 * y50:.4g} in", unit="lb/in", extract="py 1",
+          tolerance="0.5 % of peak",
+          why=("Korva integrates the upper layer by Simpson's rule and marches the column in 1 cm steps, the reference by "
+               "fine trapezoids; both are exact for the straight resistance lines here but for the step that holds the "
+               "equivalent depth, which moves it by far less than the tolerance"),
+          points=curve_points(p, 20 * y50, [16 * y50]))
+
     # p- and y-multipliers on soft clay.
     pm, ym = 0.6, 2.0
     base, v = pyc.soft_clay(c, g, e50, B, z)

@@ -340,3 +340,89 @@ def hoek_brown_massive_rock(sigma_ci: float, mi: float, gsi: float, nu: float, E
         return 0.0 if y <= 0 else y / (1.0 / Ki + y / pu)
 
     return p, {"pu": pu, "pus": pus, "pud": pud, "Ki": Ki}
+
+
+def hybrid_liquefied_sand(Sr: float, eps50: float, gamma: float, b_in: float, z_in: float):
+    """Franke and Rollins (2013): the lower of the dilative curve of
+    liquefied sand and a residual-strength curve shaped like soft clay;
+    layer 1, Sr psi, gamma lb/in3, in and lb/in."""
+    dilative, v = liquefied_sand(b_in, z_in)
+    pur = min(Sr * b_in * (3.0 + gamma * z_in / Sr + 0.5 * z_in / b_in), 9.0 * Sr * b_in)
+    y50 = 2.5 * eps50 * b_in
+
+    def residual(y: float) -> float:
+        return pur if y >= 8.0 * y50 else 0.5 * pur * (y / y50) ** (1.0 / 3.0)
+
+    def p(y: float) -> float:
+        return 0.0 if y <= 0 else min(dilative(y), residual(y))
+
+    v.update({"pur": pur, "y50": y50})
+    return p, v
+
+
+def cemented_silt(c: float, phi_deg: float, gamma: float, k: float, b: float, z: float):
+    """Ismael (1990), level ground, layer 1 (H = z): the sand wedge and flow
+    of Reese et al. and the soft-clay bearing factor with J = 0.5."""
+    phi, alpha, beta, K0, Ka, Kp = _sand_angles(phi_deg)
+    H = z
+    tb, tbp = math.tan(beta), math.tan(beta - phi)
+    Pst = gamma * z * (K0 * H * math.tan(phi) * math.sin(beta) / (tbp * math.cos(alpha))
+                       + tb / tbp * (b + H * tb * math.tan(alpha))
+                       + K0 * H * tb * (math.tan(phi) * math.sin(beta) - math.tan(alpha))
+                       - Ka * b)
+    Psd = Ka * b * gamma * z * (tb**8 - 1.0) + K0 * b * gamma * z * math.tan(phi) * tb**4
+    Pphi = min(Pst, Psd)
+    Pc = min(3.0 * c * b + gamma * z * b + 0.5 * H * c, 9.0 * c * b)
+    A = _sand_coefficient("A", False, H / b)
+    ym, yu = b / 60.0, 3.0 * b / 80.0
+    Pm = 1.5 * Pphi + Pc
+    Pu = A * Pphi
+    m = (Pu - Pm) / (yu - ym)
+    n = Pm / (abs(m) * ym)
+    S = Pm / ym ** (1.0 / n)
+    kH = k * H
+    yk = (S / kH) ** (n / (n - 1.0))
+    Ymu = (Pm - m * ym) / (kH - m)
+    Yur = Pu / kH
+    if Yur >= yu:
+        shape = 3
+    elif ym <= Ymu < yu:
+        shape = 2
+    elif 0 <= yk < ym:
+        shape = 1
+    else:
+        raise ValueError("no curve shape fits")
+
+    def p(y: float) -> float:
+        if y <= 0:
+            return 0.0
+        if shape == 3:
+            return min(kH * y, Pu)
+        if shape == 2:
+            if y <= Ymu:
+                return kH * y
+            return Pu if y >= yu else Pm + m * (y - ym)
+        if y <= yk:
+            return kH * y
+        if y <= ym:
+            return S * y ** (1.0 / n)
+        return Pu if y >= yu else Pm + m * (y - ym)
+
+    return p, {"Pphi": Pphi, "Pc": Pc, "Pm": Pm, "Pu": Pu, "ym": ym, "yu": yu, "yk": yk, "Ymu": Ymu, "shape": shape}
+
+
+def equivalent_depth(upper_pu, upper_thickness: float, lower_pu) -> float:
+    """Georgiadis (1983): the depth at which a column of the lower layer's
+    soil, from the ground, has the integrated ultimate resistance of the
+    layers above (both integrals by fine trapezoids, the last step
+    interpolated)."""
+    steps = 20000
+    h = upper_thickness / steps
+    F = sum(0.5 * (upper_pu(i * h) + upper_pu((i + 1) * h)) * h for i in range(steps))
+    total, z, dz = 0.0, 0.0, upper_thickness / steps
+    while True:
+        step = 0.5 * (lower_pu(z) + lower_pu(z + dz)) * dz
+        if total + step >= F:
+            return z + dz * (F - total) / step
+        total += step
+        z += dz
