@@ -438,7 +438,7 @@ def py_cases(s: Suite) -> None:
             one(9, f"{gh:g} 10 {sr_psf:g} {e50h:g}", f"{gh:g} 10 {sr_psf:g} {e50h:g}"), d, p, 6.5,
             [f"residual strength S_r = {sr_psf:g} psf", f"e50 = {e50h:g}", f"effective unit weight {gh:g} pcf",
              "(N1)60cs = 10 (not used: S_r and e50 given)"],
-            kinks=[8 * v["y50"], v["Yu"] / 25.4, 150 / 25.4])
+            kinks=[8 * v["y50"], v["Yu"] / 25.4, 150 / 25.4] + v["crossings"])
 
     # Cemented silt with cohesion and friction.
     cc_psf, phic, gc, kc = 400.0, 33.0, 110.0, 300.0
@@ -565,6 +565,74 @@ def section_cases(s: Suite) -> None:
                "rectangular block; the block was calibrated to give the same moment within a few percent"))
 
 
+def concrete_cases(s: Suite) -> None:
+    # Rectangular reinforced section with bars placed by hand.
+    depth, width, fc, fy = 24.0, 18.0, 5000.0, 60000.0
+    bars = [(1.0, 9.5), (1.0, 9.5), (1.0, 9.5), (1.0, -9.5), (1.0, -9.5), (1.0, -9.5)]
+    xs = [-6.0, 0.0, 6.0] * 2
+    bar_lines = "".join(f"{i + 1} 9 1.128 {a:g} {x:g} {y:g}\n" for i, ((a, y), x) in enumerate(zip(bars, xs)))
+    rect = (f"0\n40.0\n0.0\n{depth:g}\n{width:g}\n{fc:g}\n0.75\nUse default concrete tensile strength\n"
+            "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\n"
+            f"Rebar in manual layout\n{fy:g}\n29000000.0\n{len(bars)}\n{bar_lines}Unconfined Section\n")
+    body = (options(increments=80) + f"SECTIONS\n1\n1\n{rect}"
+            + "SOIL LAYERS\n1\n16 0.0 40.0\n60.0 100.0\n60.0 100.0\n" + level_ground()
+            + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n")
+    rin = s.add_input("section_rectangle.txt", input_text("rectangular reinforced concrete section", body))
+    As = sum(a for a, _ in bars)
+    params = [f"depth {depth:g} in (in the direction of load), width {width:g} in", f"f'c = {fc:g} psi",
+              "three bars of 1.0 in2 9.5 in above and three 9.5 in below the centre", f"bar yield {fy:g} psi"]
+    aci = "ACI 318: gross section, 0.85 f'c (Ag - As) + fy As"
+    for cid, q, unit, extract, expected, tol, why in (
+            ("gross-area", "gross area W D", "in2", "report 1 Gross Area of Pile", depth * width, "0.01 %", "printed to 6 decimals"),
+            ("axial-capacity", "nominal axial capacity 0.85 f'c (Ag - As) + fy As", "kip",
+             "report 1 Nom. Axial Structural Capacity", (0.85 * fc * (depth * width - As) + fy * As) / 1000, "0.05 %",
+             "printed to 3 decimals")):
+        s.add(case=f"section-rectangle-{cid}", group="Sections", title=f"Rectangular concrete section: {q}",
+              checks="the properties and capacities of a rectangular reinforced concrete section", kind="textbook",
+              source=aci, input=rin, parameters=params, quantity=q, unit=unit, extract=extract, expected=expected,
+              tolerance=tol, why=why)
+    mn = sec.rectangle_mn(depth, width, fc, fy, 29.0e6, bars) / 1000
+    s.add(case="section-rectangle-nominal-moment", group="Sections",
+          title="Rectangular concrete section: nominal moment at no thrust",
+          checks="the nominal moment capacity at a compression strain of 0.003 of a doubly reinforced rectangle",
+          kind="textbook", source="strain compatibility with the Whitney stress block (ACI 318)", input=rin,
+          parameters=params + ["axial thrust 0"], quantity="nominal moment capacity", unit="in-kip",
+          extract="nominal_moment 1 1", expected=mn, tolerance="5 %",
+          why=("Korva integrates its concrete stress-strain law over slices where the textbook takes the equivalent "
+               "rectangular block; for an under-reinforced section the two lie within a few percent"))
+
+    # Octagonal prestressed pile with strands placed on a ring.
+    W, fcp, n_strands, a_strand, Pi, loss = 24.0, 6000.0, 12, 0.153, 400000.0, 0.2
+    octa = (f"9\n40.0\n0.0\n{W:g}\n{fcp:g}\n0.75\nUse default concrete tensile strength\n"
+            "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n"
+            f"{n_strands}\n{Pi:g}\n{loss:g}\n3.0\n0\n")
+    body = (options(increments=80) + f"SECTIONS\n1\n1\n{octa}"
+            + "SOIL LAYERS\n1\n16 0.0 40.0\n60.0 100.0\n60.0 100.0\n" + level_ground()
+            + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n")
+    oin = s.add_input("section_octagon_prestressed.txt", input_text("octagonal prestressed concrete pile", body))
+    Ag = sec.octagon_area(W)
+    Aps = n_strands * a_strand
+    Ac = Ag - Aps
+    Pe = Pi * (1 - loss)
+    fpc = Pe / Ac / 1000
+    oparams = [f"octagon {W:g} in across the flats", f"f'c = {fcp:g} psi",
+               f"{n_strands} PCI 270 strands of {a_strand:g} in2", f"initial prestress {Pi:g} lb, loss {loss:g}"]
+    pci = "PCI Design Handbook: prestressed concrete piles"
+    for cid, q, unit, extract, expected, tol, why in (
+            ("concrete-area", "concrete area Ac = 2 (sqrt 2 - 1) W^2 - Aps", "in2", "report 1 Area of Concrete, Ac", Ac,
+             "0.01 %", "printed to 3 decimals"),
+            ("effective-stress", "effective prestress f_pc = P (1 - loss) / Ac", "ksi",
+             "report 1 Stress in Concrete After Losses, f_pc", fpc, "0.1 %", "printed to 3 decimals"),
+            ("axial-capacity", "nominal axial capacity (0.85 f'c - 0.60 f_pc) Ag", "kip",
+             "report 1 Nom. Axial Cap., Pn", (0.85 * fcp / 1000 - 0.60 * fpc) * Ag, "0.05 %", "printed to 3 decimals"),
+            ("tension-capacity", "axial capacity in tension Aps fpu", "kip", "report 1 Axial Capacity in Tension, Nt abs",
+             Aps * 270.0, "0.01 %", "printed to 3 decimals")):
+        s.add(case=f"section-octagon-{cid}", group="Sections", title=f"Octagonal prestressed pile: {q}",
+              checks="the properties and capacities of an octagonal prestressed section", kind="textbook", source=pci,
+              input=oin, parameters=oparams, quantity=q, unit=unit, extract=extract, expected=expected, tolerance=tol,
+              why=why)
+
+
 # ---------------------------------------------------------------- special analyses
 
 def special_cases(s: Suite) -> None:
@@ -663,6 +731,20 @@ def lrfd_cases(s: Suite) -> None:
                   kind="textbook", source="AASHTO LRFD Bridge Design Specifications, load combinations", input=lin,
                   parameters=params, quantity=label.lower(), unit=unit, extract=f"report {i} {label}", expected=expected,
                   tolerance="abs 0.01", why="printed to two decimals")
+    # The factored resistance of an elastic-plastic section: phi Mp.
+    Mp = 8.0e6
+    ep = (f"SECTIONS\n1\n1\n12\n50.0\n0.0\n0.0\n2\n{E_STEEL:g}\n{Mp:g}\n{Mp:g}\n{B:g}\n{B:g}\n"
+          f"{A_PILE:.10g}\n{A_PILE:.10g}\n{I_PILE:.10g}\n{I_PILE:.10g}\n")
+    body = (options(increments=100, lrfd=True) + ep
+            + "SOIL LAYERS\n1\n16 0.0 50.0\n60.0 100.0\n60.0 100.0\n" + level_ground() + lines)
+    rin = s.add_input("lrfd_resistance.txt", input_text("LRFD factored moment resistance of an elastic-plastic section", body))
+    for i, phi in ((1, 0.9), (2, 0.9)):
+        s.add(case=f"lrfd-{i}-resistance", group="LRFD", title=f"Combination {i}: factored moment resistance phi Mp",
+              checks="the factored resistance of the capacity check: the resistance factor times the plastic moment",
+              kind="textbook", source="AASHTO LRFD: factored resistance = phi times nominal resistance", input=rin,
+              parameters=params + [f"elastic-plastic section, plastic moment {Mp:g} in-lb", f"resistance factor {phi:g}"],
+              quantity="factored moment capacity", unit="in-lb", extract=f"table lrfd {i} factored_moment_capacity",
+              expected=phi * Mp, tolerance="0.01 %", why="printed to 7 significant digits")
 
 
 # ---------------------------------------------------------------- all
@@ -672,6 +754,7 @@ def build() -> Suite:
     pile_cases(s)
     py_cases(s)
     section_cases(s)
+    concrete_cases(s)
     special_cases(s)
     lrfd_cases(s)
     return s

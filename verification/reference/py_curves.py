@@ -356,7 +356,20 @@ def hybrid_liquefied_sand(Sr: float, eps50: float, gamma: float, b_in: float, z_
     def p(y: float) -> float:
         return 0.0 if y <= 0 else min(dilative(y), residual(y))
 
-    v.update({"pur": pur, "y50": y50})
+    # Where the two curves cross: a break of the lower curve.
+    crossings = []
+    ys = [1e-6 * 1.02**i for i in range(1200)]
+    for a, b in zip(ys, ys[1:]):
+        fa, fb = dilative(a) - residual(a), dilative(b) - residual(b)
+        if (fa < 0) != (fb < 0):
+            for _ in range(100):
+                m = 0.5 * (a + b)
+                if (dilative(m) - residual(m) < 0) == (fa < 0):
+                    a = m
+                else:
+                    b = m
+            crossings.append(0.5 * (a + b))
+    v.update({"pur": pur, "y50": y50, "crossings": crossings})
     return p, v
 
 

@@ -67,3 +67,37 @@ def round_shaft_mn(D: float, fc: float, fy: float, Es: float, bars: int, bar_are
         else:
             lo = mid
     return forces(0.5 * (lo + hi))[1]
+
+
+def rectangle_mn(depth: float, width: float, fc: float, fy: float, Es: float, bars: list[tuple[float, float]],
+                 thrust: float = 0.0) -> float:
+    """Nominal moment (in-lb) of a rectangular reinforced section by strain
+    compatibility with the Whitney block; bars are (area, y) with y from the
+    centre, positive towards the compressed edge."""
+    b1 = beta1(fc)
+
+    def forces(c: float) -> tuple[float, float]:
+        a = min(b1 * c, depth)
+        force = 0.85 * fc * width * a
+        moment = force * (depth / 2 - a / 2)
+        for area, y in bars:
+            d = depth / 2 - y
+            stress = max(-fy, min(fy, Es * 0.003 * (c - d) / c))
+            if d < a:
+                stress -= 0.85 * fc
+            force += stress * area
+            moment += stress * area * y
+        return force, moment
+
+    lo, hi = 0.01 * depth, 2.0 * depth
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if forces(mid)[0] > thrust:
+            hi = mid
+        else:
+            lo = mid
+    return forces(0.5 * (lo + hi))[1]
+
+
+def octagon_area(width_across_flats: float) -> float:
+    return 2.0 * (math.sqrt(2.0) - 1.0) * width_across_flats**2
