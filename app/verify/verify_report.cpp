@@ -158,7 +158,7 @@ std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stam
         "th,td{border:1px solid #bbb;padding:3px 5px;vertical-align:top;text-align:left}th{background:#eee}"
         "td.n{text-align:right;white-space:nowrap}tr.group th{background:#dde6f3;font-size:10pt}"
         ".agrees{color:#17692e;font-weight:bold}.disagrees{color:#b01515;font-weight:bold}"
-        "ul{margin:0;padding-left:1.1em}dl.stamp{display:grid;grid-template-columns:max-content 1fr;gap:2px 12px}"
+        "ul{margin:0;padding-left:1.1em}table{table-layout:fixed}td{overflow-wrap:anywhere}svg.chart{width:100%;height:auto}dl.stamp{display:grid;grid-template-columns:max-content 1fr;gap:2px 12px}"
         "dt{font-weight:bold}@media print{body{margin:0}tr{page-break-inside:avoid}thead{display:table-header-group}}"
         "</style></head><body>\n<h1>Korva verification report</h1>\n";
     h += "<p class=\"summary\">" + std::to_string(agree) + " of " + std::to_string(cases.size()) + " cases agree</p>\n";
@@ -168,10 +168,12 @@ std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stam
          "</dd><dt>Date</dt><dd>" + Html_Escaped(stamp.date) + "</dd><dt>Suite</dt><dd>" + Html_Escaped(stamp.suite_path) +
          "</dd></dl>\n";
     h += "<p>Each case runs its input through the engine library named above and compares one quantity with a "
-         "reference computed apart from Korva (closed form, published formula, textbook, statics) or measured in a "
-         "field test (a validation, with its wider tolerance). A case agrees when the difference lies within its "
+         "reference computed apart from Korva: a closed form, a published formula, a textbook result or the statics "
+         "of the results. A case agrees when the difference lies within its "
          "tolerance.</p>\n";
-    h += "<table><thead><tr><th>Case</th><th>What it checks</th><th>Reference</th><th>Parameters</th><th>Quantity</th>"
+    h += "<table><colgroup><col style=\"width:13%\"><col style=\"width:11%\"><col style=\"width:11%\">"
+         "<col style=\"width:15%\"><col style=\"width:14%\"><col style=\"width:6%\"><col style=\"width:6%\">"
+         "<col style=\"width:6%\"><col style=\"width:13%\"><col style=\"width:5%\"></colgroup><thead><tr><th>Case</th><th>What it checks</th><th>Reference</th><th>Parameters</th><th>Quantity</th>"
          "<th>Expected</th><th>Computed</th><th>Difference</th><th>Tolerance</th><th>Verdict</th></tr></thead>\n<tbody>\n";
     std::vector<std::string> groups;
     for (const auto& c : cases)
