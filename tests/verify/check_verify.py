@@ -38,6 +38,20 @@ def main(argv: list[str]) -> int:
     rest = argv[2:]
     opts = dict(zip(rest[::2], rest[1::2]))
     records = sorted((suite / "cases").glob("*.ref"))
+    if "--cannot-run" in opts:
+        # An engine that is no library, or a suite folder without cases: exit 2,
+        # and the reason on the error stream.
+        with tempfile.TemporaryDirectory() as tmp:
+            not_library = Path(tmp) / "libkorva.so.1"
+            not_library.write_text("not a library\n")
+            for args, env_suite, words in ((["--engine", str(not_library)], str(suite), "cannot load the engine library"),
+                                           (["--engine", str(Path(tmp) / "none.so")], str(suite), "no engine library"),
+                                           ([], tmp, "no verification suite")):
+                run = subprocess.run([korva, "--verify", *args], capture_output=True, text=True, timeout=120,
+                                     env={"KORVA_VERIFICATION_SUITE": env_suite, "PATH": "/usr/bin:/bin"})
+                assert run.returncode == 2, (args, run.returncode, run.stdout, run.stderr)
+                assert words in run.stderr, (args, run.stderr)
+        return 0
     with tempfile.TemporaryDirectory() as tmp:
         json_path, html_path = Path(tmp) / "v.json", Path(tmp) / "v.html"
         cmd = [korva, "--verify", "--json", str(json_path), "--html", str(html_path)]
@@ -55,7 +69,8 @@ def main(argv: list[str]) -> int:
         report = json.loads(json_path.read_text())
         for key in ("korva_version", "engine", "engine_sha256", "machine", "date"):
             assert report[key], key
-        assert len(report["engine_sha256"]) == 64
+        import hashlib
+        assert report["engine_sha256"] == hashlib.sha256(Path(report["engine"]).read_bytes()).hexdigest()
         assert report["cases"] == total and report["cases_agree"] == agree
         kinds = {r["kind"] for r in report["results"]}
         assert {"closed form", "published formula", "textbook", "statics"} <= kinds, kinds
@@ -63,6 +78,7 @@ def main(argv: list[str]) -> int:
             for key in ("checks", "source", "parameters", "quantity", "unit", "expected", "computed", "difference",
                         "tolerance", "why", "verdict"):
                 assert key in r, (r["case"], key)
+            assert r["parameters"] and r["why"] and r["source"] and r["unit"], r["case"]
         page = Rows()
         page.feed(html_path.read_text())
         assert page.cases == [r["case"] for r in report["results"]] or sorted(page.cases) == sorted(
