@@ -33,6 +33,21 @@ function(korva_add_verify_tests)
            COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify.py $<TARGET_FILE:korva_cli>
                    ${CMAKE_SOURCE_DIR}/verification)
   set_tests_properties(Verify.BuiltEngineAgreesWithEveryCase PROPERTIES TIMEOUT 300)
+  add_test(NAME Verify.SuiteThatCannotRunExitsWithTwo
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify.py $<TARGET_FILE:korva_cli>
+                   ${CMAKE_SOURCE_DIR}/verification --cannot-run yes)
+  # The page's Verify action judges the same cases with the engine built to
+  # WebAssembly (app/web/verify.js under Node).
+  if(KORVA_WEB_TESTS)
+    add_test(NAME Web.VerifyActionAgreesWithEveryCase
+             COMMAND node ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_node.js ${CMAKE_BINARY_DIR}/web/korva.js ${CMAKE_SOURCE_DIR})
+    add_test(NAME Web.VerifyButtonShowsTheTable
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_browser.py ${CMAKE_BINARY_DIR}/web/korva.html
+                     ${CMAKE_SOURCE_DIR})
+    set_tests_properties(Web.VerifyActionAgreesWithEveryCase Web.VerifyButtonShowsTheTable
+                         PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED web_page)
+    set_tests_properties(Web.VerifyButtonShowsTheTable PROPERTIES RUN_SERIAL TRUE)
+  endif()
   # A sanitized library cannot be loaded into a plain process, nor a plain one
   # into a sanitized command: the wrong engines are built in ordinary builds.
   if(KORVA_SANITIZE)
