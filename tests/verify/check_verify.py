@@ -11,6 +11,7 @@
 from __future__ import annotations
 
 import json
+import os
 import re
 import subprocess
 import sys
@@ -48,7 +49,7 @@ def main(argv: list[str]) -> int:
                                            (["--engine", str(Path(tmp) / "none.so")], str(suite), "no engine library"),
                                            ([], tmp, "no verification suite")):
                 run = subprocess.run([korva, "--verify", *args], capture_output=True, text=True, timeout=120,
-                                     env={"KORVA_VERIFICATION_SUITE": env_suite, "PATH": "/usr/bin:/bin"})
+                                     env=dict(os.environ, KORVA_VERIFICATION_SUITE=env_suite))
                 assert run.returncode == 2, (args, run.returncode, run.stdout, run.stderr)
                 assert words in run.stderr, (args, run.stderr)
         return 0
@@ -58,7 +59,7 @@ def main(argv: list[str]) -> int:
         if "--engine" in opts:
             cmd += ["--engine", opts["--engine"]]
         run = subprocess.run(cmd, capture_output=True, text=True, timeout=240,
-                             env={"KORVA_VERIFICATION_SUITE": str(suite), "PATH": "/usr/bin:/bin"})
+                             env=dict(os.environ, KORVA_VERIFICATION_SUITE=str(suite)))
         out = run.stdout
         print(out, run.stderr)
         last = out.strip().splitlines()[-1]
