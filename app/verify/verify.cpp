@@ -284,6 +284,29 @@ bool Extract_Value(const Verify_Case& vc, const Run_Outcome& run, double& value,
         for (const auto& section : r.sections)
             if (section.number == s && k >= 1 && k <= static_cast<int>(section.curves.size()))
                 value = section.curves[static_cast<std::size_t>(k - 1)].nominal_moment.value;
+    } else if (kind == "curve_moment") {
+        // curve_moment SECTION CURVE CURVATURE: the moment-curvature curve
+        // read by straight lines between its points, from the origin.
+        if (!need(4)) return false;
+        const int s = std::atoi(w[1].c_str()), k = std::atoi(w[2].c_str());
+        const double phi = std::atof(w[3].c_str());
+        for (const auto& section : r.sections) {
+            if (section.number != s || k < 1 || k > static_cast<int>(section.curves.size())) continue;
+            const korva_results::Table& t = section.curves[static_cast<std::size_t>(k - 1)].points;
+            const korva_results::Column* x = korva_results::Find_Column(t, "curvature");
+            const korva_results::Column* m = korva_results::Find_Column(t, "moment");
+            if (!x || !m) break;
+            double x0 = 0.0, m0 = 0.0;
+            for (std::size_t i = 0; i < x->numbers.size() && i < m->numbers.size(); ++i) {
+                const double x1 = x->numbers[i], m1 = m->numbers[i];
+                if (phi <= x1 && x1 > x0) {
+                    value = m0 + (m1 - m0) * (phi - x0) / (x1 - x0);
+                    break;
+                }
+                x0 = x1;
+                m0 = m1;
+            }
+        }
     } else if (kind == "report") {
         // report N LABEL...: the number after "=" on the Nth line holding LABEL.
         if (!need(3)) return false;

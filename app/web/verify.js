@@ -81,6 +81,22 @@ const KorvaVerify = (function () {
       const s = (r.sections || []).find((x) => x.number === Number(w[1]));
       const curve = s && s.curves[Number(w[2]) - 1];
       value = curve ? curve.nominal_moment.value : NaN;
+    } else if (kind === 'curve_moment') {
+      const s = (r.sections || []).find((x) => x.number === Number(w[1]));
+      const curve = s && s.curves[Number(w[2]) - 1];
+      const phi = Number(w[3]);
+      if (curve) {
+        const xs = column(curve.points, 'curvature'), ms = column(curve.points, 'moment');
+        let x0 = 0, m0 = 0;
+        for (let i = 0; i < xs.length; i++) {
+          if (phi <= xs[i] && xs[i] > x0) {
+            value = m0 + ((ms[i] - m0) * (phi - x0)) / (xs[i] - x0);
+            break;
+          }
+          x0 = xs[i];
+          m0 = ms[i];
+        }
+      }
     } else if (kind === 'report') {
       const rest = c.extract.trim().replace(/^report\s+\S+\s+/, '');
       const label = abs ? rest.slice(0, -4) : rest;

@@ -555,6 +555,19 @@ def section_cases(s: Suite) -> None:
         s.add(case=f"section-shaft-{cid}", group="Sections", title=f"Round concrete shaft: {q}",
               checks="the properties and capacities of a round reinforced concrete section", kind="textbook", source=aci,
               input=sin, parameters=rparams, quantity=q, unit=unit, extract=extract, expected=expected, tolerance=tol, why=why)
+    m_half, phi_half, m_cr = sec.round_shaft_moment_before_cracking(Ds, fc, 29.0e6, nb, ab, Ds / 2 - cover - db / 2, 0.5)
+    s.add(case="section-shaft-moment-before-cracking", group="Sections",
+          title="Round concrete shaft: moment at half the cracking curvature",
+          checks=("the uncracked part of the moment-curvature curve, from which the cracking moment follows: the "
+                  "concrete law (Hognestad's parabola, 57000 sqrt(f'c), 7.5 sqrt(f'c) in tension) and elastic bars"),
+          kind="published formula", source="Hognestad (1951) concrete law as the technical reference states it; ACI 318 E_c and f_r",
+          input=sin, parameters=rparams + ["axial thrust 0", f"curvature {phi_half:.5g} rad/in, half that which cracks the extreme fibre",
+                                           f"textbook cracking moment f_r I_g / y_t = {m_cr / 1000:.5g} in-kip (gross section, linear stress)"],
+          quantity="bending moment on the moment-curvature curve", unit="in-kip",
+          extract=f"curve_moment 1 1 {phi_half:.10g}", expected=m_half / 1000, tolerance="2 %",
+          why=("the reference integrates the law over 20000 strips and leaves in the concrete the bars displace, about "
+               "1.4 % of the moment here; Korva's curve is read by straight lines between its points, nearly straight "
+               "before cracking"))
     mn = sec.round_shaft_mn(Ds, fc, fy, 29.0e6, nb, ab, Ds / 2 - cover - db / 2) / 1000
     s.add(case="section-shaft-nominal-moment", group="Sections", title="Round concrete shaft: nominal moment at no thrust",
           checks="the nominal moment capacity at a compression strain of 0.003", kind="textbook",

@@ -101,3 +101,37 @@ def rectangle_mn(depth: float, width: float, fc: float, fy: float, Es: float, ba
 
 def octagon_area(width_across_flats: float) -> float:
     return 2.0 * (math.sqrt(2.0) - 1.0) * width_across_flats**2
+
+
+def round_shaft_moment_before_cracking(D: float, fc_psi: float, Es: float, bars: int, bar_area: float, bar_radius: float,
+                                       fraction: float, strips: int = 20000) -> tuple[float, float, float]:
+    """The moment (in-lb) of a round reinforced section at a fraction of the
+    curvature where its extreme tension fibre reaches the cracking strain, with the concrete
+    law of Hognestad as the technical reference states it (a parabola to the
+    peak in compression, mirrored in tension up to the tensile strength
+    7.5 sqrt(f'c)), the neutral axis at the centre (the section and the law
+    are symmetric at no thrust), elastic bars (the concrete they displace
+    left in). Returns the moment, the curvature and, for comparison, the
+    textbook cracking moment f_r I_g / y_t."""
+    t = math.sqrt(fc_psi)
+    Ec = 57000.0 * t
+    ft = 7.5 * t
+    e0 = 1.7 * fc_psi / Ec
+    ecr = (1.0 - math.sqrt(1.0 - ft / fc_psi)) * e0
+    R = D / 2.0
+    phi = fraction * ecr / R
+
+    def stress(e: float) -> float:
+        x = abs(e) / e0
+        return math.copysign(fc_psi * (2.0 * x - x * x), e)
+
+    h = D / strips
+    moment = 0.0
+    for i in range(strips):
+        y = -R + (i + 0.5) * h
+        moment += stress(phi * y) * y * 2.0 * math.sqrt(max(0.0, R * R - y * y)) * h
+    for i in range(bars):
+        y = bar_radius * math.cos(2.0 * math.pi * i / bars)
+        moment += Es * phi * y * y * bar_area
+    textbook = ft * (math.pi * D**4 / 64.0) / R
+    return moment, phi, textbook
