@@ -16,12 +16,14 @@
 #include "results/model/run_messages.h"
 #include "results/reading/range_warning_lines.h"
 #include "results/results.h"
+#include "verify/verify.h"
 
 namespace {
 
 const char* const kUsage =
     "Usage: korva INPUT [options]\n"
     "       korva - [--name NAME] [options]\n"
+    "       korva --verify [--json FILE] [--html FILE] [--engine LIBRARY]\n"
     "\n"
     "Runs the lateral pile analysis of the input file INPUT (with -, of the input\n"
     "read from the standard input) and writes the report,\n"
@@ -43,6 +45,11 @@ const char* const kUsage =
     "  --html FILE       write the results as one self-contained page with charts\n"
     "  --quiet           print only the line saying how the run ended\n"
     "  --version         print the version of korva and stop\n"
+    "  --verify          run the verification suite against the engine library\n"
+    "                    (--engine LIBRARY, else the one beside the command) and\n"
+    "                    say how many cases agree; --json and --html write its\n"
+    "                    report; exit status 0 all agree, 1 any does not, 2 the\n"
+    "                    suite could not run (docs/verification.md)\n"
     "  --help            show this text\n"
     "\n"
     "Outputs are written only to regular files (or /dev/null), never onto the input\n"
@@ -224,9 +231,26 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
     return status;
 }
 
+// korva --verify [--json FILE] [--html FILE] [--engine LIBRARY] [--suite DIR]
+int Verify_Command(int argc, char** argv) {
+    korva_verify::Verify_Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string* target = arg == "--json" ? &options.json : arg == "--html" ? &options.html
+                              : arg == "--engine" ? &options.engine : arg == "--suite" ? &options.suite : nullptr;
+        if (arg == "--verify") continue;
+        if (!target) return Usage_Error("option " + arg + " is not one of --verify's");
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage_Error("option " + arg + " needs a name");
+        *target = argv[++i];
+    }
+    return korva_verify::Run_Verify(options, argv[0]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--verify") return Verify_Command(argc, argv);
     std::string input, report, plot, messages, json, csv, html, stdin_name;
     int decimal_mode = 1;
     bool quiet = false;

@@ -25,6 +25,9 @@ endif()
 if(KORVA_INSTALL_PYTHON)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/python/korva DESTINATION ${KORVA_PYTHON_INSTALL_DIR}
           FILES_MATCHING PATTERN "*.py" PATTERN "format_tables.json" PATTERN "py.typed" PATTERN "__pycache__" EXCLUDE)
+  # The package carries the verification suite that korva.verify() runs.
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/verification/ DESTINATION ${KORVA_PYTHON_INSTALL_DIR}/korva/verification
+          PATTERN "__pycache__" EXCLUDE)
   # The installed package finds the command installed with it, wherever the
   # prefix given at install time (both directories under the one prefix). A
   # package directory given as an absolute path leaves the prefix: the

@@ -14,7 +14,7 @@ import sys
 # The editor's scripts, each before those that use it.
 SCRIPTS = ["korva_api.js", "kept_input.js", "input_model.js", "field_table.js", "units_shown.js", "option_words.js", "history.js", "text_view.js", "svg_draw.js", "section_drawing.js",
            "profile_drawing.js", "py_chart.js", "section_forms.js", "form_blocks.js", "forms.js", "diagnostics.js", "feedback.js", "zip_store.js",
-           "results_view.js", "files.js", "editor.js"]
+           "results_view.js", "files.js", "editor.js", "verify.js"]
 
 
 def json_in_page(element_id, value):
@@ -22,6 +22,13 @@ def json_in_page(element_id, value):
     can close the block."""
     text = json.dumps(value, ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
     return '<script type="application/json" id="%s">%s</script>' % (element_id, text)
+
+
+def verification(root):
+    """The verification suite the Verify action runs: its records and inputs."""
+    suite = root / "verification"
+    return {"cases": [p.read_text(encoding="utf-8") for p in sorted((suite / "cases").glob("*.ref"))],
+            "inputs": {p.name: p.read_text(encoding="utf-8") for p in sorted((suite / "inputs").glob("*.txt"))}}
 
 
 def main() -> int:
@@ -45,7 +52,7 @@ def main() -> int:
     examples = {p.name: p.read_text(encoding="utf-8") for p in sorted((root / "examples").glob("*.txt"))}
     data = "\n".join([json_in_page("korva-tables", tables), json_in_page("korva-examples", examples),
                       json_in_page("korva-template", (web / "template.txt").read_text(encoding="utf-8")),
-                      json_in_page("korva-version", version)])
+                      json_in_page("korva-version", version), json_in_page("korva-verification", verification(root))])
     # The figure of the signs, shown beside the loads form (the same file the
     # documents show).
     signs = (root / "docs" / "images" / "sign-conventions.svg").read_text(encoding="utf-8")

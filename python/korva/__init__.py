@@ -17,10 +17,11 @@ from .runner import find_korva, run
 from .study import metrics as study_metrics
 from .study import study
 from .units import Q, Quantity, unit_of
+from .verify import verify
 
 __version__ = "1.0.0"
 
-__all__ = ["KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
+__all__ = ["verify", "KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
            "KorvaInputWarning", "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
            "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of"]
 __all__ += model.__all__

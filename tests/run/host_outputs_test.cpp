@@ -145,10 +145,25 @@ TEST(Host_Outputs, RuntimeErrorEightLeavesNoStaleResults) {
 // The probe's own case: an old plot-data file that cannot be written. Root
 // writes any file, so the engine would not refuse it there.
 TEST(Host_Outputs, ReadOnlyOldPlotFileGivesNoStaleJson) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write a read-only file";
     Scratch_Run run;
     fs::copy_file(kExample, run.dir / "p.txt");
     ASSERT_EQ(Run_Host("p.txt --json p.json").status, 0);
+    const std::string earlier = Read_File(run.dir / "p.json");
+    // A plot-data file the engine cannot open, as every user meets it (root
+    // too): its path runs through a file. The run stops with the engine's
+    // runtime error, and a JSON written is this run's, telling that error,
+    // never the earlier run's results.
+    const Host_Output through = Run_Host("p.txt --json p.json --plot p.txt/p.plot.txt");
+    EXPECT_EQ(through.status, 4) << through.err;
+    if (fs::exists(run.dir / "p.json")) {
+        const std::string json = Read_File(run.dir / "p.json");
+        EXPECT_NE(json, earlier);
+        EXPECT_NE(json.find("\"code\": 208"), std::string::npos) << json.substr(0, 400);
+    }
+    // An earlier plot-data file that cannot be rewritten: root may write a
+    // read-only file, so this part holds only for other users.
+    ASSERT_EQ(Run_Host("p.txt --json p.json").status, 0);
+    if (geteuid() == 0) return;
     fs::permissions(run.dir / "p.plot.txt", fs::perms::owner_read);
     const Host_Output out = Run_Host("p.txt --json p.json");
     EXPECT_EQ(out.status, 4) << out.err;

@@ -1,0 +1,53 @@
+#pragma once
+// korva --verify: the verification suite run against an engine library, and
+// the report an engineer files (lines on the terminal, JSON, HTML).
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korva_verify {
+
+// One case of the suite as its reference record states it, with what the
+// run gave.
+struct Verify_Case {
+    std::string id, group, title, checks, kind, source, input, quantity, unit, extract, tolerance, why;
+    std::vector<std::string> parameters, notes;
+    bool has_expected = false;
+    double expected = 0.0;
+    std::vector<std::pair<double, double>> reference_points;  // y, p of a reference curve
+
+    // Filled by the run.
+    double computed = 0.0;
+    double difference = 0.0;   // computed - expected
+    double allowed = 0.0;      // the tolerance in the quantity's unit
+    std::string at;            // where on a curve the largest difference lies
+    std::vector<std::pair<double, double>> computed_points;
+    bool agrees = false;
+    std::string problem;       // why no value could be compared
+};
+
+struct Verify_Options {
+    std::string engine;  // the library; empty: the one beside the command
+    std::string suite;   // the suite's folder; empty: the one installed
+    std::string json, html;
+};
+
+struct Verify_Stamp {
+    std::string version, engine_path, engine_sha256, machine, date, suite_path;
+};
+
+// Runs the suite; prints a line per group and "N of M cases agree".
+// 0 all agree, 1 any does not, 2 the suite could not run.
+int Run_Verify(const Verify_Options& options, const char* argv0);
+
+// Reads the suite's cases from its folder; false, with the reason, when it
+// has none or a record is unreadable.
+bool Read_Suite(const std::string& folder, std::vector<Verify_Case>& cases, std::string& problem);
+
+std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
+std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
+
+// The SHA-256 of a file as 64 hexadecimal digits; empty when unreadable.
+std::string File_Sha256(const std::string& path);
+
+}  // namespace korva_verify
