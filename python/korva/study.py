@@ -3,11 +3,11 @@ local process pool or on a Dask cluster with the same code, gathered into
 one DataFrame with a row per variant."""
 from __future__ import annotations
 
+import multiprocessing.connection
 import os
 import tempfile
 import time
-from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
-from concurrent.futures.process import BrokenProcessPool
+from collections import deque
 from pathlib import Path
 from typing import Any, Iterable
 
@@ -21,6 +21,17 @@ from .runner import find_korva, run_variant
 # How often a variant may be in flight when a worker dies before it is
 # reported instead of retried.
 DEFAULT_ATTEMPTS = 3
+
+# The time a variant may take in its worker, the whole task (writing its
+# input, the run, reading its results), when the study gives none: far
+# beyond any run of the engine, yet finite, so that no study waits for good.
+DEFAULT_TIMEOUT = 600.0
+
+# A worker that is given a variant and spends no CPU time on it for this
+# long (deadlocked, swapped out for good) is killed, as is one stopped
+# (SIGSTOP, a debugger) for STOPPED_SECONDS; its variant is run again.
+STALL_SECONDS = 60.0
+STOPPED_SECONDS = 2.0
 
 # Columns of a study's table that hold whole numbers.
 INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
@@ -75,9 +86,15 @@ def result_row(index: int, results) -> dict:
     # every table of the run would cost more than the run itself.
     outputs = results.data
     failed = _failed_cases(outputs)
-    ok = bool(results.ok) and not failed and results.code != -500
+    unread = outputs is None and results.code is not None
+    ok = bool(results.ok) and not failed and results.code != -500 and not unread
     message = ""
-    if not ok:
+    if unread:
+        # The run ended but its results are not there (a full /dev/shm or
+        # TMPDIR): nothing of it can be told, so it is no success.
+        why = (getattr(results, "stderr", "") or "").strip() or "the results of the run could not be read"
+        message = f"{why} (code {results.code})"
+    elif not ok:
         # A run that stopped says so first; the cases it left without solution follow.
         parts = [] if results.ok else [results.words.rstrip(".")]
         what = "; ".join(parts + [f"{name} has no solution" for name in failed])
@@ -233,73 +250,144 @@ def _lost_row(i: int, tries: int, why: str) -> dict:
 
 def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, workers: int | None,
                  progress: bool, attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
-    """Runs on a process pool. When a worker dies the pool breaks and every
-    run in flight fails with it; those runs become suspects and are run
-    again one at a time, so that a death is laid at the right run's door:
-    a run in whose lone worker ``attempts`` workers died is reported, every
-    other one finishes."""
-    workers = workers or os.cpu_count() or 1
-    pending = list(tasks)
-    suspects: set[int] = set()
-    deaths = {i: 0 for i in tasks}
+    """Runs on worker processes of our own, one variant at a time each, so
+    that a death or a hang is laid at the right variant's door. The parent
+    keeps each variant's deadline (``timeout``, else DEFAULT_TIMEOUT, for
+    the whole task in its worker) and kills a worker past it, or one that
+    makes no progress; a variant whose worker died or was killed is run
+    again in a new worker, up to ``attempts`` times in all, then reported
+    lost with the reason. Every other variant keeps its row."""
+    from ._inprocess import Worker, give_back, take_worker
+
+    limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
+    count = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
+    pending = deque(tasks)
+    tries = {i: 0 for i in tasks}
     rows: dict[int, dict] = {}
+    pool: list[Worker] = []
+
+    def fail(worker: Worker, why: str) -> None:
+        i = worker.task
+        worker.kill()
+        pool.remove(worker)
+        tries[i] += 1
+        if tries[i] >= attempts:
+            rows[i] = _lost_row(i, tries[i], why)
+            bar.update(1)
+        else:
+            pending.appendleft(i)
+
     with _progress_bar(len(tasks), progress, description) as bar:
-        while pending:
-            with ProcessPoolExecutor(max_workers=workers) as pool:
-                in_flight: dict = {}
-                broken = False
-                while (pending or in_flight) and not broken:
-                    while pending and len(in_flight) < 2 * workers:
-                        if in_flight and (pending[0] in suspects or
-                                          any(j in suspects for j in in_flight.values())):
-                            break
-                        i = pending.pop(0)
+        try:
+            while pending or any(w.task is not None for w in pool):
+                for worker in pool:
+                    if worker.task is None and pending:
+                        i = pending.popleft()
                         data, name, collect = tasks[i]
-                        in_flight[pool.submit(run_task, i, data, name, command, timeout, collect, in_process)] = i
-                    done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
-                    for future in done:
-                        i = in_flight[future]
+                        worker.submit(i, run_task, i, data, name, command, timeout, collect, in_process)
+                while pending and len(pool) < count:
+                    worker = take_worker()
+                    pool.append(worker)
+                    i = pending.popleft()
+                    data, name, collect = tasks[i]
+                    worker.submit(i, run_task, i, data, name, command, timeout, collect, in_process)
+                busy = [w for w in pool if w.task is not None]
+                now = time.monotonic()
+                wait = min([1.0] + [max(0.0, w.started + limit - now) for w in busy])
+                ready = set(multiprocessing.connection.wait([w.conn for w in busy] + [w.sentinel for w in busy],
+                                                            timeout=wait))
+                now = time.monotonic()
+                for worker in busy:
+                    i = worker.task
+                    if worker.conn in ready:
                         try:
-                            rows[i] = future.result()
-                        except BrokenProcessPool:
-                            broken = True
+                            rows[i] = worker.receive()
+                            bar.update(1)
                             continue
+                        except (EOFError, OSError):
+                            pass  # it died while it answered
                         except Exception as e:  # a fault of the task itself: report it, do not lose the row
                             rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
                                        "message": f"{type(e).__name__}: {e}"}
-                        del in_flight[future]
-                        bar.update(1)
-                if broken:
-                    lost = list(in_flight.values())
-                    if len(lost) == 1:
-                        deaths[lost[0]] += 1
-                    for i in sorted(lost, reverse=True):
-                        if deaths[i] >= attempts:
-                            rows[i] = _lost_row(i, deaths[i], "the worker process running it died")
                             bar.update(1)
-                        else:
-                            suspects.add(i)
-                            pending.insert(0, i)
-                    pool.shutdown(wait=False, cancel_futures=True)
+                            continue
+                    if worker.conn in ready or worker.sentinel in ready:
+                        code = worker.process.exitcode
+                        how = f" (signal {-code})" if code is not None and code < 0 else (
+                            f" (exit status {code})" if code else "")
+                        fail(worker, f"the worker process running it died{how}")
+                    elif now - worker.started >= limit:
+                        fail(worker, f"it did not finish within {limit:g} s in its worker, which was killed")
+                    else:
+                        why = worker.stalled(now, STALL_SECONDS, STOPPED_SECONDS)
+                        if why is not None:
+                            fail(worker, f"{why} and was killed")
+        finally:
+            # On every way out, an interrupt too: no worker is left running.
+            for worker in pool:
+                if worker.task is None:
+                    give_back(worker)
+                else:
+                    worker.kill()
     return rows
 
 
 def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: float | None, progress: bool,
                  attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
-    from distributed import as_completed
+    """Runs on a Dask cluster. Dask runs a task again when its worker dies
+    (up to ``attempts`` times in all); the client keeps each variant's
+    deadline too (``timeout``, else DEFAULT_TIMEOUT, from when it was given
+    to the cluster, which holds no more in flight than it has workers to
+    run them): a variant past it is cancelled and given again, up to
+    ``attempts`` times, then reported lost. A worker that hangs cannot be
+    killed from here; the engine's own watchdog ends a run past
+    ``timeout`` in the worker."""
+    from distributed import wait
 
+    limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
     stamp = f"{os.getpid()}-{time.time_ns()}"
-    futures = {client.submit(run_task, i, data, name, command, timeout, collect, in_process, pure=False,
-                             retries=attempts - 1, key=f"korva-{i}-{stamp}"): i
-               for i, (data, name, collect) in tasks.items()}
+    try:
+        info = client.scheduler_info().get("workers", {})
+        slots = sum(w.get("nthreads", 1) for w in info.values()) if in_process is False else len(info)
+    except Exception:  # noqa: BLE001 - an old scheduler: a guess
+        slots = 0
+    slots = max(1, slots or (os.cpu_count() or 1))
+    pending = deque(tasks)
+    tries = {i: 0 for i in tasks}
+    in_flight: dict = {}  # future -> (variant, given at)
     rows: dict[int, dict] = {}
     with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
-        for future in as_completed(futures):
-            i = futures[future]
+        while pending or in_flight:
+            while pending and len(in_flight) < slots:
+                i = pending.popleft()
+                data, name, collect = tasks[i]
+                future = client.submit(run_task, i, data, name, command, timeout, collect, in_process, pure=False,
+                                       retries=max(0, attempts - 1 - tries[i]),
+                                       key=f"korva-{i}-{tries[i]}-{stamp}")
+                in_flight[future] = (i, time.monotonic())
+            now = time.monotonic()
+            wait_for = min([1.0] + [max(0.05, at + limit - now) for _, at in in_flight.values()])
             try:
-                rows[i] = future.result()
-            except Exception as e:  # KilledWorker and the like: the row says so
-                rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run was lost",
-                           "message": f"{type(e).__name__}: {e}"}
-            bar.update(1)
+                done, _ = wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
+            except TimeoutError:  # distributed raises where concurrent.futures returns
+                done = set()
+            for future in done:
+                i, _ = in_flight.pop(future)
+                try:
+                    rows[i] = future.result()
+                except Exception as e:  # KilledWorker and the like: the row says so
+                    rows[i] = _lost_row(i, attempts, f"{type(e).__name__}: {e}")
+                bar.update(1)
+            now = time.monotonic()
+            for future, (i, at) in list(in_flight.items()):
+                if now - at < limit:
+                    continue
+                del in_flight[future]
+                future.cancel()
+                tries[i] += 1
+                if tries[i] >= attempts:
+                    rows[i] = _lost_row(i, tries[i], f"it did not finish within {limit:g} s on the cluster")
+                    bar.update(1)
+                else:
+                    pending.appendleft(i)
     return rows
