@@ -151,6 +151,72 @@ def _no_space_left(directory: Path) -> bool:
     return st.f_bavail * st.f_frsize < 1 << 20
 
 
+# The engine names the folder of its input file in the report and the
+# runtime-message file ("Path to file locations"): the folder part of the
+# input's name in NAMES.DAT, which the korva command gives from the root.
+# The input of a run here lies in the scratch directory, so the line is
+# written for the folder of the user's file instead, as the engine writes
+# it: on a line of its own, or in the narrow report in pieces of 80, 80, 80
+# and 16 characters of the name blank-padded to 256.
+_FOLDER_LABELS = ("Path to file locations:", "Path to file locations on this computer:")
+_FOLDER = threading.local()
+
+
+def _wrapped_folder(text: str) -> list[str]:
+    field = text.rstrip(" ")[:256].ljust(256)
+    lines = [field[:80]]
+    for piece in (1, 2, 3):
+        part = field[80 * piece: 80 * piece + (80 if piece < 3 else 16)]
+        if part.strip(" "):
+            lines.append(part if piece < 3 else part.rstrip(" "))
+    return lines
+
+
+def _name_folder(report: Path, runtime: Path, folder: str) -> None:
+    """Write ``folder`` (ending in "/") where the engine wrote the folder of
+    the input in the report and the runtime-message file."""
+    for path, wrapped in ((report, True), (runtime, False)):
+        try:
+            lines = path.read_bytes().split(b"\n")
+        except OSError:
+            continue
+        for k, line in enumerate(lines[:-1]):
+            label = line.decode(errors="replace").rstrip(" ")
+            if label not in _FOLDER_LABELS:
+                continue
+            narrow = label == _FOLDER_LABELS[1]
+            new = _wrapped_folder(folder) if wrapped and narrow else [folder]
+            old = len(_wrapped_folder(lines[k + 1].decode(errors="replace"))) if wrapped and narrow else 1
+            lines[k + 1:k + 1 + old] = [t.encode("utf-8", errors="surrogateescape") for t in new]
+            path.write_bytes(b"\n".join(lines))
+            break
+
+
+def folder_of(path: str | os.PathLike | None) -> str | None:
+    """The folder of a file as the korva command names it, from the root and
+    ending in "/"; None for no file."""
+    if path is None:
+        return None
+    folder = os.path.dirname(os.path.abspath(os.fspath(path)))
+    return folder if folder.endswith("/") else folder + "/"
+
+
+class reported_folder:
+    """Within it, runs in this thread name ``folder`` (ending in "/") as the
+    folder of their input, unless a run is given one; None leaves them
+    alone."""
+
+    def __init__(self, folder: str | None) -> None:
+        self.folder = folder
+
+    def __enter__(self) -> None:
+        self.before = getattr(_FOLDER, "value", None)
+        _FOLDER.value = self.folder
+
+    def __exit__(self, *exc) -> None:
+        _FOLDER.value = self.before
+
+
 class Engine:
     """The engine in this process: libkorva_host, loaded once, whose engine
     is brought back to a fresh process's state before every call, and a
@@ -200,17 +266,21 @@ class Engine:
 
     # -------------------------------------------------------- runs
     def run(self, data: bytes, name: str, *, timeout: float | None = None, decimal_comma: bool = False,
-            keep: str | os.PathLike | None = None, with_texts: bool = True) -> Results:
+            keep: str | os.PathLike | None = None, with_texts: bool = True, folder: str | None = None) -> Results:
         """One run of the input ``data`` under the file name ``name``, as
         ``korva NAME --json NAME.results.json`` gives it in a directory of
-        its own."""
+        its own; its outputs name ``folder`` as the folder of the input
+        (ending in "/"; see ``folder_of``), or that of ``reported_folder``,
+        else none."""
+        if folder is None:
+            folder = getattr(_FOLDER, "value", None)
         with _CALLS:
             try:
-                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts)
+                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts, folder)
             except OSError as e:  # a name too long, a folder that cannot be written, a full disk
                 raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
 
-    def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts) -> Results:
+    def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts, folder) -> Results:
         # The directory is kept from call to call and its files overwritten
         # (the engine begins every output afresh): deleting files costs more
         # than a run on some file systems. Only the results JSON goes first,
@@ -234,6 +304,8 @@ class Engine:
                 code = lgo(INTERFACE_VERSION, decimal_mode)
             finally:
                 self._arm(None)
+            if folder:
+                _name_folder(work / names[1], work / names[3], folder)
             written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
                                                      os.fsencode(json_name))
         finally:
@@ -290,10 +362,10 @@ def engine_for(libraries: Libraries) -> Engine:
 
 def run_here(data: bytes, name: str, libraries: Libraries, *, timeout: float | None = None,
              decimal_comma: bool = False, keep: str | os.PathLike | None = None,
-             with_texts: bool = True) -> Results:
+             with_texts: bool = True, folder: str | None = None) -> Results:
     """Run one input in this process (a study worker or the run helper)."""
     return engine_for(libraries).run(data, name, timeout=timeout, decimal_comma=decimal_comma, keep=keep,
-                                     with_texts=with_texts)
+                                     with_texts=with_texts, folder=folder)
 
 
 def libraries_or_none(command: str | None) -> Libraries | None:
@@ -592,8 +664,9 @@ def _drop_helper(helper: Worker) -> None:
 
 
 def run_in_helper(data: bytes, name: str, libraries: Libraries, *, timeout: float | None,
-                  decimal_comma: bool, keep) -> Results:
-    """One run in the helper process. An interrupt (Ctrl-C) while it waits
+                  decimal_comma: bool, keep, folder: str | None = None) -> Results:
+    """One run in the helper process; its outputs name ``folder`` as the
+    folder of the input (``folder_of`` the user's file). An interrupt (Ctrl-C) while it waits
     ends the helper (a run cannot be stopped otherwise, and an answer half
     read is of no use) and is raised; the next call starts a new helper."""
     global _HELPER
@@ -605,7 +678,7 @@ def run_in_helper(data: bytes, name: str, libraries: Libraries, *, timeout: floa
         helper = _HELPER
         try:
             helper.submit(name, run_here, data, name, libraries, timeout=None, decimal_comma=decimal_comma,
-                          keep=os.fspath(keep) if keep is not None else None)
+                          keep=os.fspath(keep) if keep is not None else None, folder=folder)
             deadline = None if timeout is None else time.monotonic() + timeout
             while True:
                 wait = _HELPER_POLL if deadline is None else max(0.0, min(_HELPER_POLL,

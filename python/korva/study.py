@@ -38,13 +38,21 @@ INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
 
 
 def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
-             collect: bool = False, in_process: bool | None = None) -> dict:
+             collect: bool = False, in_process: bool | None = None, folder: str | None = None) -> dict:
     """Run one input (its file content and name); a row of the study (never
     raises for a failed run: the failure is the row's code and message).
     With ``collect`` the row's "_files" holds the output files by name, so
     that they come back from whichever machine ran them. ``in_process``:
-    see ``korva.runner.run_variant``."""
-    started = time.perf_counter()
+    see ``korva.runner.run_variant``. ``folder``: the folder the outputs of
+    a run in process name as that of the input (``_inprocess.folder_of``
+    the file it came from)."""
+    from ._inprocess import reported_folder
+
+    with reported_folder(folder):
+        return _run_task(index, data, name, korva, timeout, collect, in_process, time.perf_counter())
+
+
+def _run_task(index, data, name, korva, timeout, collect, in_process, started) -> dict:
     try:
         if collect:
             with tempfile.TemporaryDirectory(prefix="korva-files-") as kept:
@@ -169,17 +177,38 @@ def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInpu
     return out
 
 
+def _source_folder(model) -> str | None:
+    """The folder of the file a model was read from, where it knows one: the
+    report of each variant names it, as the korva command names the folder of
+    its input."""
+    from ._inprocess import folder_of
+
+    source = getattr(model, "source", None) or getattr(model, "path", None)
+    if source is None:
+        name = getattr(model, "name", None)
+        source = name if isinstance(name, (str, os.PathLike)) and os.path.isfile(name) else None
+    return folder_of(source) if source is not None else None
+
+
+def _source_folder_of_path(path) -> str:
+    from ._inprocess import folder_of
+
+    return folder_of(path)
+
+
 def _shown(v: Any) -> Any:
     return v if isinstance(v, (int, float, str, bool, type(None))) else str(v)
 
 
-def study(base: KorvaInput | None, variations: Iterable, workers: int | None = None, client=None, *,
+def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, workers: int | None = None, client=None, *,
           korva: str | os.PathLike | None = None, timeout: float | None = None, progress: bool = True,
           attempts: int = DEFAULT_ATTEMPTS, in_process: bool | None = None) -> pd.DataFrame:
     """Run every variation and gather one row per variant.
 
-    ``variations`` holds complete KorvaInput objects, or dicts naming fields
-    of ``base`` by their paths (``{"soil_layers[0].undrained_strength_top":
+    ``base`` is a KorvaInput or the path of an input file; the report of
+    every variant run in process names the folder of that file as the
+    folder of its input. ``variations`` holds complete KorvaInput objects,
+    or dicts naming fields of ``base`` by their paths (``{"soil_layers[0].undrained_strength_top":
     500.0}``), or is a DataFrame whose columns are such paths. The runs go to
     a local process pool of ``workers`` processes (all cores by default),
     or to the Dask cluster of ``client`` (a dask.distributed.Client). A
@@ -190,13 +219,17 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     korva command per run (False), or the first when the libraries lie
     beside the command (None).
     """
+    base_folder = None
+    if isinstance(base, (str, os.PathLike)):  # the path of the base input file
+        base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
     variants = _variants(base, variations)
     rows: dict[int, dict] = {}
     tasks: dict[int, tuple] = {}
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
             try:
-                tasks[i] = (model.to_text().encode("utf-8", errors="surrogateescape"), "input.txt", False)
+                folder = _source_folder(model) or base_folder or _source_folder(base)
+                tasks[i] = (model.to_text().encode("utf-8", errors="surrogateescape"), "input.txt", False, folder)
             except KorvaError as e:
                 problem = str(e)
         if problem is not None:
@@ -228,8 +261,9 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
 
 def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,
               attempts=DEFAULT_ATTEMPTS, description="korva", in_process=None) -> dict[int, dict]:
-    """Run tasks {index: (file content, file name, whether to bring back the output files)}
-    on a local process pool or a Dask cluster; a row per index."""
+    """Run tasks {index: (file content, file name, whether to bring back the output files[,
+    the folder the outputs name as the input's])} on a local process pool or a Dask cluster;
+    a row per index."""
     if client is None:
         return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description, in_process)
     # On a cluster each worker finds its own command unless one is given.
@@ -241,6 +275,12 @@ def _progress_bar(total: int, enabled: bool, description: str):
     from tqdm import tqdm
 
     return tqdm(total=total, disable=not enabled, desc=description, unit="run")
+
+
+def _task_arguments(task: tuple, command, timeout, in_process) -> tuple:
+    """The arguments of run_task after the index, for a task of run_tasks."""
+    data, name, collect = task[:3]
+    return data, name, command, timeout, collect, in_process, task[3] if len(task) > 3 else None
 
 
 def _lost_row(i: int, tries: int, why: str) -> dict:
@@ -283,14 +323,12 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                 for worker in pool:
                     if worker.task is None and pending:
                         i = pending.popleft()
-                        data, name, collect = tasks[i]
-                        worker.submit(i, run_task, i, data, name, command, timeout, collect, in_process)
+                        worker.submit(i, run_task, i, *_task_arguments(tasks[i], command, timeout, in_process))
                 while pending and len(pool) < count:
                     worker = take_worker()
                     pool.append(worker)
                     i = pending.popleft()
-                    data, name, collect = tasks[i]
-                    worker.submit(i, run_task, i, data, name, command, timeout, collect, in_process)
+                    worker.submit(i, run_task, i, *_task_arguments(tasks[i], command, timeout, in_process))
                 busy = [w for w in pool if w.task is not None]
                 now = time.monotonic()
                 wait = min([1.0] + [max(0.0, w.started + limit - now) for w in busy])
@@ -360,9 +398,8 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
         while pending or in_flight:
             while pending and len(in_flight) < slots:
                 i = pending.popleft()
-                data, name, collect = tasks[i]
-                future = client.submit(run_task, i, data, name, command, timeout, collect, in_process, pure=False,
-                                       retries=max(0, attempts - 1 - tries[i]),
+                arguments = _task_arguments(tasks[i], command, timeout, in_process)
+                future = client.submit(run_task, i, *arguments, pure=False, retries=max(0, attempts - 1 - tries[i]),
                                        key=f"korva-{i}-{tries[i]}-{stamp}")
                 in_flight[future] = (i, time.monotonic())
             now = time.monotonic()

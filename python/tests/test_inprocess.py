@@ -589,3 +589,43 @@ def test_an_interrupt_leaves_the_helper_usable_and_no_call_or_exit_waiting(korva
     proc = subprocess.run([sys.executable, os.fspath(script)], capture_output=True, text=True, timeout=100)
     assert "FIRST 0" in proc.stdout and "CODE 0" in proc.stdout, proc.stdout + proc.stderr
     assert "crashed" not in proc.stderr, proc.stderr
+
+
+# A folder whose name is longer than a line of the narrow report.
+_USER_FOLDER = "a user's project folder with a long name, " + "x" * 60
+
+
+@pytest.mark.deadline(300, "runs in the helper process and in korva processes")
+@pytest.mark.parametrize("source", [EXAMPLES / "soft_clay_pile.txt",
+                                    REPO / "tests" / "data" / "report_us_user_curves_ei_only.txt"],
+                         ids=["wide report", "narrow report"])
+def test_a_run_in_process_names_the_folder_of_the_input_as_the_command_does(korva_command, libraries, tmp_path,
+                                                                            source):
+    folder = tmp_path / _USER_FOLDER
+    folder.mkdir()
+    path = folder / source.name
+    path.write_bytes(source.read_bytes())
+    subprocess.run([korva_command, path.name], cwd=folder, capture_output=True, timeout=120)
+    inside = _inprocess.run_in_helper(path.read_bytes(), path.name, libraries, timeout=100, decimal_comma=False,
+                                      keep=None, folder=_inprocess.folder_of(path))
+    for text, suffix in ((inside.report, "report.txt"), (inside.messages, "messages.txt")):
+        made = (folder / f"{path.stem}.{suffix}").read_text()
+        assert os.fspath(folder)[:60] in made  # the narrow report wraps it
+        keep = lambda t: [line for line in t.split("\n") if not _CLOCK_LINE.search(line)]  # noqa: E731
+        assert keep(text) == keep(made), suffix
+
+
+@pytest.mark.deadline(120, "a study's task in process")
+def test_a_study_names_the_folder_of_its_base_file(korva_command, tmp_path):
+    from korva.study import run_tasks
+
+    folder = tmp_path / _USER_FOLDER
+    folder.mkdir()
+    base = folder / "soft.txt"
+    base.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    table = korva.study(base, _variations(2), workers=1, korva=korva_command, progress=False, in_process=True)
+    assert table["ok"].all()
+    rows = run_tasks({0: (base.read_bytes(), "input.txt", True, _inprocess.folder_of(base))}, korva=korva_command,
+                     workers=1, progress=False, in_process=True)
+    report = rows[0]["_files"]["input.report.txt"].decode()
+    assert f"Path to file locations:\n{folder}/\n" in report
