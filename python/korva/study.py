@@ -227,14 +227,10 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     tasks: dict[int, tuple] = {}
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
-            try:
-                folder = _source_folder(model) or base_folder or _source_folder(base)
-                tasks[i] = (model.to_text().encode("utf-8", errors="surrogateescape"), "input.txt", False, folder)
-            except KorvaError as e:
-                problem = str(e)
-        if problem is not None:
-            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
-                       "message": problem}
+            folder = _source_folder(model) or base_folder or _source_folder(base)
+            tasks[i] = (_Input_Text(model), "input.txt", False, folder)
+        else:
+            rows[i] = _refused_row(i, problem)
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
                           attempts=attempts, description="korva study", in_process=in_process))
     return _gather(variants, rows)
@@ -277,10 +273,43 @@ def _progress_bar(total: int, enabled: bool, description: str):
     return tqdm(total=total, disable=not enabled, desc=description, unit="run")
 
 
+class _Input_Text:
+    """The file content of a variant, written when it is about to be run:
+    the text of the next variants is written while the workers run the
+    first ones, not all before any of them starts."""
+
+    def __init__(self, model: KorvaInput) -> None:
+        self.model = model
+
+    def __call__(self) -> bytes:
+        return self.model.to_text().encode("utf-8", errors="surrogateescape")
+
+
+def _refused_row(i: int, problem: str) -> dict:
+    return {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
+            "message": problem}
+
+
 def _task_arguments(task: tuple, command, timeout, in_process) -> tuple:
-    """The arguments of run_task after the index, for a task of run_tasks."""
+    """The arguments of run_task after the index, for a task of run_tasks
+    (raises KorvaError for an input that cannot be written)."""
     data, name, collect = task[:3]
+    if callable(data):
+        data = data()
     return data, name, command, timeout, collect, in_process, task[3] if len(task) > 3 else None
+
+
+def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process):
+    """The next variant to run and its arguments, or None when none is left;
+    a variant whose input cannot be written becomes its row on the way."""
+    while pending:
+        i = pending.popleft()
+        try:
+            return i, _task_arguments(tasks[i], command, timeout, in_process)
+        except KorvaError as e:
+            rows[i] = _refused_row(i, str(e))
+            bar.update(1)
+    return None
 
 
 def _lost_row(i: int, tries: int, why: str) -> dict:
@@ -321,15 +350,20 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         try:
             while pending or any(w.task is not None for w in pool):
                 for worker in pool:
-                    if worker.task is None and pending:
-                        i = pending.popleft()
-                        worker.submit(i, run_task, i, *_task_arguments(tasks[i], command, timeout, in_process))
+                    if worker.task is None:
+                        task = _next_task(pending, tasks, rows, bar, command, timeout, in_process)
+                        if task is not None:
+                            worker.submit(task[0], run_task, task[0], *task[1])
                 while pending and len(pool) < count:
+                    task = _next_task(pending, tasks, rows, bar, command, timeout, in_process)
+                    if task is None:
+                        break
                     worker = take_worker()
                     pool.append(worker)
-                    i = pending.popleft()
-                    worker.submit(i, run_task, i, *_task_arguments(tasks[i], command, timeout, in_process))
+                    worker.submit(task[0], run_task, task[0], *task[1])
                 busy = [w for w in pool if w.task is not None]
+                if not busy:
+                    continue  # the variants left were refused
                 now = time.monotonic()
                 wait = min([1.0] + [max(0.0, w.started + limit - now) for w in busy])
                 ready = set(multiprocessing.connection.wait([w.conn for w in busy] + [w.sentinel for w in busy],
@@ -397,11 +431,15 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
     with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
         while pending or in_flight:
             while pending and len(in_flight) < slots:
-                i = pending.popleft()
-                arguments = _task_arguments(tasks[i], command, timeout, in_process)
+                task = _next_task(pending, tasks, rows, bar, command, timeout, in_process)
+                if task is None:
+                    break
+                i, arguments = task
                 future = client.submit(run_task, i, *arguments, pure=False, retries=max(0, attempts - 1 - tries[i]),
                                        key=f"korva-{i}-{tries[i]}-{stamp}")
                 in_flight[future] = (i, time.monotonic())
+            if not in_flight:
+                continue  # the variants left were refused
             now = time.monotonic()
             wait_for = min([1.0] + [max(0.05, at + limit - now) for _, at in in_flight.values()])
             try:
