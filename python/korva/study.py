@@ -48,8 +48,14 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
     the file it came from)."""
     from ._inprocess import reported_folder
 
+    started = time.perf_counter()
+    if isinstance(data, _Base_Variant):
+        try:
+            data = data.text()
+        except KorvaError as e:
+            return {**_refused_row(index, str(e)), "seconds": time.perf_counter() - started}
     with reported_folder(folder):
-        return _run_task(index, data, name, korva, timeout, collect, in_process, time.perf_counter())
+        return _run_task(index, data, name, korva, timeout, collect, in_process, started)
 
 
 def _run_task(index, data, name, korva, timeout, collect, in_process, started) -> dict:
@@ -222,13 +228,22 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     base_folder = None
     if isinstance(base, (str, os.PathLike)):  # the path of the base input file
         base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
-    variants = _variants(base, variations)
+    if isinstance(variations, pd.DataFrame):
+        variations = variations.to_dict("records")
+    variations_given = list(variations)
+    variants = _variants(base, variations_given)
+    base_key = f"{os.getpid()}-{time.time_ns()}"
     rows: dict[int, dict] = {}
     tasks: dict[int, tuple] = {}
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
             folder = _source_folder(model) or base_folder or _source_folder(base)
-            tasks[i] = (_Input_Text(model), "input.txt", False, folder)
+            # A variant of the base is written by the worker that runs it,
+            # from the base it is given once: the texts are written side by
+            # side, not one after the other here.
+            text = _Base_Variant(base_key, base, changes) if changes and not isinstance(
+                variations_given[i], KorvaInput) else _Input_Text(model)
+            tasks[i] = (text, "input.txt", False, folder)
         else:
             rows[i] = _refused_row(i, problem)
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
@@ -285,27 +300,71 @@ class _Input_Text:
         return self.model.to_text().encode("utf-8", errors="surrogateescape")
 
 
+# The bases of studies this worker process was given, by key (a few: one
+# study at a time uses one).
+_BASES: dict[str, KorvaInput] = {}
+
+
+class _Base_Variant:
+    """A variant of a study's base: the base (sent to each worker once, see
+    ``attach_base``) and the changes. Its text is written where it runs."""
+
+    def __init__(self, key: str, base: KorvaInput, changes: dict) -> None:
+        self.key, self.changes = key, changes
+        self._base = base
+        self.base = None  # sent along only to a worker that has not got it
+
+    def __getstate__(self) -> dict:
+        return {"key": self.key, "changes": self.changes, "base": self.base}
+
+    def __setstate__(self, state: dict) -> None:
+        self.key, self.changes, self.base, self._base = state["key"], state["changes"], state["base"], None
+
+    def attach_base(self, sent: set) -> "_Base_Variant":
+        """This variant for a worker that was sent the bases in ``sent``."""
+        out = _Base_Variant(self.key, self._base, self.changes)
+        if self.key not in sent:
+            out.base = self._base
+            sent.add(self.key)
+        return out
+
+    def text(self) -> bytes:
+        if self.base is not None:
+            while len(_BASES) >= 4:
+                _BASES.pop(next(iter(_BASES)))
+            _BASES[self.key] = self.base
+        base = self._base or _BASES[self.key]
+        return base.with_changes(self.changes).to_text().encode("utf-8", errors="surrogateescape")
+
+
 def _refused_row(i: int, problem: str) -> dict:
     return {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
             "message": problem}
 
 
-def _task_arguments(task: tuple, command, timeout, in_process) -> tuple:
+def _task_arguments(task: tuple, command, timeout, in_process, in_process_workers: bool = False) -> tuple:
     """The arguments of run_task after the index, for a task of run_tasks
     (raises KorvaError for an input that cannot be written)."""
     data, name, collect = task[:3]
     if callable(data):
         data = data()
+    elif isinstance(data, _Base_Variant) and not in_process_workers:
+        data = data.text()
     return data, name, command, timeout, collect, in_process, task[3] if len(task) > 3 else None
 
 
-def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process):
+def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process, worker=None):
     """The next variant to run and its arguments, or None when none is left;
-    a variant whose input cannot be written becomes its row on the way."""
+    a variant whose input cannot be written becomes its row on the way. For
+    a worker of our own, a variant of the base is written there."""
     while pending:
         i = pending.popleft()
         try:
-            return i, _task_arguments(tasks[i], command, timeout, in_process)
+            arguments = _task_arguments(tasks[i], command, timeout, in_process, worker is not None)
+            if isinstance(arguments[0], _Base_Variant):
+                sent = worker.__dict__.setdefault("bases_sent", set())
+                arguments = (arguments[0].attach_base(sent), *arguments[1:])
+            return i, arguments
         except KorvaError as e:
             rows[i] = _refused_row(i, str(e))
             bar.update(1)
@@ -351,15 +410,15 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             while pending or any(w.task is not None for w in pool):
                 for worker in pool:
                     if worker.task is None:
-                        task = _next_task(pending, tasks, rows, bar, command, timeout, in_process)
+                        task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
                         if task is not None:
                             worker.submit(task[0], run_task, task[0], *task[1])
                 while pending and len(pool) < count:
-                    task = _next_task(pending, tasks, rows, bar, command, timeout, in_process)
-                    if task is None:
-                        break
                     worker = take_worker()
                     pool.append(worker)
+                    task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
+                    if task is None:
+                        break
                     worker.submit(task[0], run_task, task[0], *task[1])
                 busy = [w for w in pool if w.task is not None]
                 if not busy:
