@@ -528,6 +528,7 @@ class Worker:
         self._ticks = -1
         self._progress_seen = 0.0
         self._stopped_since: float | None = None
+        self._looked = 0.0
 
     @property
     def conn(self):
@@ -540,7 +541,7 @@ class Worker:
     def submit(self, task, function, *args, **kwargs) -> None:
         self.task = task
         self.started = self._progress_seen = time.monotonic()
-        self._ticks, self._stopped_since = -1, None
+        self._ticks, self._stopped_since, self._looked = -1, None, self.started
         self._conn.send((function, args, kwargs))
 
     def receive(self):
@@ -554,7 +555,11 @@ class Worker:
     def stalled(self, now: float, stall: float, stopped_grace: float = 2.0) -> str | None:
         """Why this worker is making no progress on its call, if it is not:
         stopped (SIGSTOP, a debugger) for ``stopped_grace`` seconds, or no
-        CPU time spent for ``stall`` seconds (deadlocked, swapped out)."""
+        CPU time spent for ``stall`` seconds (deadlocked, swapped out). It
+        looks at the process at most every half second."""
+        if now - self._looked < 0.5:
+            return None
+        self._looked = now
         seen = _cpu_ticks_and_state(self.process.pid)
         if seen is None:
             return None  # dead: its sentinel tells
