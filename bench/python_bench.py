@@ -21,11 +21,25 @@
    starting them (and, once, multiprocessing's fork server, which imports
    the package), shown apart.
 
-Measured on a Release build, 8 cores (x86-64), while other builds ran on the
-machine (load 8 to 16: the figures are noisy, and the speed-ups lower than on
-a quiet machine), 400 variants of examples/soft_clay_pile.txt:
+Measured with --against-only on a Release build, 8 cores (x86-64), while
+seven other engineers built and tested on the same machine (load average 20
+to 24, three times the cores: the figures are inflated and the speed-up over
+one worker is far below what free cores give), 400 variants of
+examples/soft_clay_pile.txt:
 
-    FIGURES
+    first study of the process (16 variants, starting 8 workers): 10.93 s
+    korva.study in process, 8 workers        3.57 s
+    korva.study in process, 1 worker          4.56 s
+    korva --json processes, 8 at a time  22.32 s
+    the study is 6.3x faster than the processes and 1.3x faster than on 1 worker
+
+A variant costs its worker about 5 ms of CPU time (2 ms of it the engine's
+own run, 0.15 ms the reset of the engine, the rest writing and reading the
+results JSON) and the study's own process about 0.5 ms (its input written,
+its row taken), so on free cores eight workers run some 6 to 7 times as
+fast as one; under this load a variant took 6 ms on one worker and 28 ms on
+each of eight. The first study of a process pays for the fork server's
+import of the package (pandas) and the workers' start, once.
 """
 from __future__ import annotations
 
