@@ -36,9 +36,9 @@ examples/soft_clay_pile.txt:
 A variant costs its worker about 5 ms of CPU time (2 ms of it the engine's
 own run, 0.15 ms the reset of the engine, the rest writing and reading the
 results JSON) and the study's own process about 0.5 ms (its input written,
-its row taken), so on free cores eight workers run some 6 to 7 times as
-fast as one; under this load a variant took 6 ms on one worker and 28 ms on
-each of eight. The first study of a process pays for the fork server's
+its row taken): nearly all of the work lies in the workers, so on free cores
+eight should run several times as fast as one. That is not shown here: under
+this load a variant took 6 ms on one worker and 28 ms on each of eight. The first study of a process pays for the fork server's
 import of the package (pandas) and the workers' start, once.
 """
 from __future__ import annotations
