@@ -501,14 +501,30 @@ def _worker_main(conn) -> None:
 
 
 def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
-    """CPU time (user + system, in clock ticks) and the scheduler state of a
-    process; None when it is gone."""
-    try:
-        text = Path(f"/proc/{pid}/stat").read_text()
-    except OSError:
+    """CPU time (user + system, in clock ticks) of a process and of its
+    children (a korva process it waits for), and the process's scheduler
+    state; None when it is gone."""
+    def stat(p) -> list[str] | None:
+        try:
+            text = Path(f"/proc/{p}/stat").read_text()
+        except OSError:
+            return None
+        return text[text.rindex(")") + 2:].split()
+
+    fields = stat(pid)
+    if fields is None:
         return None
-    fields = text[text.rindex(")") + 2:].split()
-    return int(fields[11]) + int(fields[12]), fields[0]
+    ticks = int(fields[11]) + int(fields[12])
+    try:
+        children = [c for task in Path(f"/proc/{pid}/task").iterdir()
+                    for c in (task / "children").read_text().split()]
+    except OSError:
+        children = []
+    for child in children:
+        child_fields = stat(child)
+        if child_fields is not None:
+            ticks += int(child_fields[11]) + int(child_fields[12])
+    return ticks, fields[0]
 
 
 class Worker:
