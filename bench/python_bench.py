@@ -82,7 +82,7 @@ def median_ms(values) -> float:
 
 
 def in_process_once(engine: _inprocess.Engine, text: str) -> tuple[float, float]:
-    """Wall time of one variant in process (fresh instance, LGO, results JSON
+    """Wall time of one variant in process (engine reset, LGO, results JSON
     written and parsed), and the engine's own total runtime."""
     started = time.perf_counter()
     engine.run(text.encode(), "in.txt", with_texts=False)

@@ -81,7 +81,7 @@ def _seeds() -> list[Path]:
 def _same_as_fresh_processes(korva_command, libraries, tmp_path, sources: list[Path], order: list[Path]) -> int:
     """Run ``order`` in one worker and each of ``sources`` in a korva process
     of its own; every run in the worker must give the process's files. The
-    number of fresh instances the worker took."""
+    number of runs that began from a fresh state in the worker."""
     with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
         ran, instances = worker.submit(_all_in_this_process, [os.fspath(p) for p in order], libraries,
                                        os.fspath(tmp_path / "inproc")).result(timeout=800)
@@ -111,7 +111,7 @@ def test_every_example_fixture_and_seed_in_one_worker_gives_what_fresh_processes
         at = order.index(source)
         order[at:at] = [source, source]
     instances = _same_as_fresh_processes(korva_command, libraries, tmp_path, sources, order)
-    assert instances == len(order), "every run takes a fresh instance"
+    assert instances == len(order), "every run begins from a fresh state"
 
 
 # Variants of one input that have one shape (the same lines, words and
