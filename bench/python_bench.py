@@ -33,6 +33,14 @@ examples/soft_clay_pile.txt:
     korva --json processes, 8 at a time  22.32 s
     the study is 6.3x faster than the processes and 1.3x faster than on 1 worker
 
+and again at a load average of 13:
+
+    first study of the process (16 variants, starting 8 workers): 3.98 s
+    korva.study in process, 8 workers        1.34 s
+    korva.study in process, 1 worker          2.33 s
+    korva --json processes, 8 at a time  10.15 s
+    the study is 7.6x faster than the processes and 1.7x faster than on 1 worker
+
 A variant costs its worker about 5 ms of CPU time (2 ms of it the engine's
 own run, 0.15 ms the reset of the engine, the rest writing and reading the
 results JSON) and the study's own process about 0.5 ms (its input written,
