@@ -1,7 +1,9 @@
 // libkorva_host: the results writer of the korva command for hosts that run
 // the engine in their own process. It reads the files a run left, as the
 // command does after LGO, so both give the same JSON for the same run. It
-// also answers for single p-y curves, from the engine's own criteria.
+// also answers for single p-y curves, from the engine's own criteria, and
+// holds an engine of its own that a host can bring back to a fresh process's
+// state before every run (korva_reset_engine, korva_lgo).
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include "korva/korva_host.h"
 #include "py_curve_request.h"
 #include "results/results.h"
+#include "run/engine_reset.h"
+#include "run/run.h"
 
 namespace {
 
@@ -59,4 +63,10 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_j
         answer[n] = '\0';
     }
     return static_cast<int>(text.size());
+}
+
+extern "C" KORVA_EXPORT void KORVA_CALL korva_reset_engine(void) { korva::Reset_Engine_State(); }
+
+extern "C" KORVA_EXPORT int KORVA_CALL korva_lgo(int version, int decimal_mode) {
+    return korva::Run_LGO(version, decimal_mode);
 }

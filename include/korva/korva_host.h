@@ -2,8 +2,9 @@
 #define KORVA_HOST_H
 /* The host library libkorva_host, beside libkorva: what the korva command
    does after LGO has returned, for hosts that call LGO in their own process
-   (the Python package's study workers), and single p-y curves outside a
-   run. It never calls LGO. */
+   (the Python package's study workers), single p-y curves outside a run,
+   and an engine of its own (separate from libkorva's) that can be brought
+   back to the state of a fresh process before each run. */
 #include "korva/lgo.h"
 
 #ifdef __cplusplus
@@ -42,6 +43,19 @@ KORVA_EXPORT int KORVA_CALL korva_exit_status(int code);
    without the NUL, so a return of capacity or more means: call again with a
    larger buffer. */
 KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_json, char* answer, int capacity);
+
+/* The run of LGO (the same engine, the same files and behaviour) on this
+   library's own engine, which is separate from libkorva's: what one leaves in
+   its records is unseen by the other. */
+KORVA_EXPORT int KORVA_CALL korva_lgo(int version, int decimal_mode);
+
+/* Brings every record, memo and table of this library's engine back to the
+   state a fresh process starts from, in place; it costs in proportion to
+   what the runs since the last reset wrote. Calling it before every
+   korva_lgo gives each run exactly the outputs of the korva command in a
+   fresh process, whatever ran before it. Not while a run is in progress
+   (the engine runs on one thread at a time). */
+KORVA_EXPORT void KORVA_CALL korva_reset_engine(void);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,6 @@
-"""Running the engine inside a Python process: the library is loaded once
-per process and `LGO` is called directly, without starting a process per
-run.
+"""Running the engine inside a Python process: libkorva_host is loaded once
+per process and its engine is called directly, without starting a process
+per run.
 
 The engine keeps what an input leaves out from the previous call in the
 same process (options, profiles, section data), and what a run settles in
@@ -8,30 +8,33 @@ its records (a default put in place of a value left out, a value converted
 to the engine's units) is what the next call inherits, through a line left
 out as through a null value (``1*``) that keeps the value before it. So a
 run after another one could differ from the same run in a fresh ``korva``
-process. An instance of the engine is a private copy of libkorva loaded
-with ``dlopen``; unloading it discards every record it held, and loading it
-again gives the state a fresh process starts from. Every call runs on a
-fresh instance: whatever ran before it in the process, it gives the outputs
-the ``korva`` command gives, byte for byte. A fresh instance costs about a
-millisecond (loading and unloading, and the pages of the records touched
-afresh), far less than a process start.
+process. libkorva_host holds an engine of its own and brings all of its
+state (every record, memo and table) back to what a fresh process starts
+with before every call (``korva_reset_engine``), in place and at the cost
+of what the last run wrote: whatever ran before it in the process, a call
+gives the outputs the ``korva`` command gives, byte for byte.
 
 The engine reads NAMES.DAT from the working directory and keeps its state
 in process-wide records: the calls of one process are serialised by a lock,
 and the working directory changes to the process's own scratch directory
-only while a call holds it. The results JSON comes from libkorva_host, the
-results writer of the ``korva`` command, so that both give the same
+only while a call holds it. The results JSON comes from the results writer
+of the ``korva`` command in the same library, so that both give the same
 document.
 
-A call that crashes takes its process with it; a call that outlives its
-time limit has its process killed (the engine cannot be interrupted). Both
-are what the study's dead-worker handling expects of a worker.
+Processes that run the engine for a caller (the helper of
+``korva.run(in_process=True)``, a study's workers) are ``Worker`` objects:
+started from a process that has no threads (multiprocessing's forkserver,
+or spawn where there is none), never forked from the caller, deaf to
+Ctrl-C (the caller decides what an interrupt ends), and watched by the
+caller, which kills one that outlives its deadline or makes no progress.
 """
 from __future__ import annotations
 
 import atexit
 import ctypes
 import json
+import multiprocessing
+import multiprocessing.connection
 import multiprocessing.util
 import os
 import shutil
@@ -47,13 +50,9 @@ from .results import Results
 
 INTERFACE_VERSION = 10004
 
-# dlopen flags (glibc): resolve every symbol now, keep the symbols private,
-# and ask whether a library is loaded without loading it.
-_RTLD_NOW = os.RTLD_NOW
-_RTLD_LOCAL = os.RTLD_LOCAL
-_RTLD_NOLOAD = os.RTLD_NOLOAD
+# korva's exit status when the results JSON could not be written.
+_RESULTS_NOT_WRITTEN = 6
 
-_LGO = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_int, ctypes.c_int)
 
 @dataclass(frozen=True)
 class Libraries:
@@ -85,23 +84,12 @@ def find_libraries(command: str | os.PathLike) -> Libraries | None:
     return None
 
 
-def _libc() -> ctypes.CDLL:
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.dlopen.restype = ctypes.c_void_p
-    libc.dlopen.argtypes = [ctypes.c_char_p, ctypes.c_int]
-    libc.dlsym.restype = ctypes.c_void_p
-    libc.dlsym.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
-    libc.dlclose.restype = ctypes.c_int
-    libc.dlclose.argtypes = [ctypes.c_void_p]
-    libc.dlerror.restype = ctypes.c_char_p
-    libc.dlerror.argtypes = []
-    return libc
-
-
 class _Watchdog:
-    """Kills its process when a call outlives its time limit: the engine
-    runs on the calling thread and cannot be stopped any other way. One
-    thread per process, idle between calls."""
+    """Kills its process when an engine call outlives its time limit: the
+    engine runs on the calling thread and cannot be stopped any other way.
+    For hosts that watch nothing themselves (a Dask worker); the processes
+    this module starts are watched by their caller too. One thread per
+    process, started on the first call with a time limit."""
 
     def __init__(self) -> None:
         self._deadline: float | None = None
@@ -155,14 +143,88 @@ def _remove_left_by_the_dead(root: Path) -> None:
             shutil.rmtree(entry, ignore_errors=True)
 
 
+def _no_space_left(directory: Path) -> bool:
+    try:
+        st = os.statvfs(directory)
+    except OSError:
+        return False
+    return st.f_bavail * st.f_frsize < 1 << 20
+
+
+# The engine names the folder of its input file in the report and the
+# runtime-message file ("Path to file locations"): the folder part of the
+# input's name in NAMES.DAT, which the korva command gives from the root.
+# The input of a run here lies in the scratch directory, so the line is
+# written for the folder of the user's file instead, as the engine writes
+# it: on a line of its own, or in the narrow report in pieces of 80, 80, 80
+# and 16 characters of the name blank-padded to 256.
+_FOLDER_LABELS = ("Path to file locations:", "Path to file locations on this computer:")
+_FOLDER = threading.local()
+
+
+def _wrapped_folder(text: str) -> list[str]:
+    field = text.rstrip(" ")[:256].ljust(256)
+    lines = [field[:80]]
+    for piece in (1, 2, 3):
+        part = field[80 * piece: 80 * piece + (80 if piece < 3 else 16)]
+        if part.strip(" "):
+            lines.append(part if piece < 3 else part.rstrip(" "))
+    return lines
+
+
+def _name_folder(report: Path, runtime: Path, folder: str) -> None:
+    """Write ``folder`` (ending in "/") where the engine wrote the folder of
+    the input in the report and the runtime-message file."""
+    for path, wrapped in ((report, True), (runtime, False)):
+        try:
+            lines = path.read_bytes().split(b"\n")
+        except OSError:
+            continue
+        for k, line in enumerate(lines[:-1]):
+            label = line.decode(errors="replace").rstrip(" ")
+            if label not in _FOLDER_LABELS:
+                continue
+            narrow = label == _FOLDER_LABELS[1]
+            new = _wrapped_folder(folder) if wrapped and narrow else [folder]
+            old = len(_wrapped_folder(lines[k + 1].decode(errors="replace"))) if wrapped and narrow else 1
+            lines[k + 1:k + 1 + old] = [t.encode("utf-8", errors="surrogateescape") for t in new]
+            path.write_bytes(b"\n".join(lines))
+            break
+
+
+def folder_of(path: str | os.PathLike | None) -> str | None:
+    """The folder of a file as the korva command names it, from the root and
+    ending in "/"; None for no file."""
+    if path is None:
+        return None
+    folder = os.path.dirname(os.path.abspath(os.fspath(path)))
+    return folder if folder.endswith("/") else folder + "/"
+
+
+class reported_folder:
+    """Within it, runs in this thread name ``folder`` (ending in "/") as the
+    folder of their input, unless a run is given one; None leaves them
+    alone."""
+
+    def __init__(self, folder: str | None) -> None:
+        self.folder = folder
+
+    def __enter__(self) -> None:
+        self.before = getattr(_FOLDER, "value", None)
+        _FOLDER.value = self.folder
+
+    def __exit__(self, *exc) -> None:
+        _FOLDER.value = self.before
+
+
 class Engine:
-    """The engine in this process: a private copy of libkorva, loaded afresh
-    for every call, the host library, and a scratch directory."""
+    """The engine in this process: libkorva_host, loaded once, whose engine
+    is brought back to a fresh process's state before every call, and a
+    scratch directory."""
 
     def __init__(self, libraries: Libraries) -> None:
         self.libraries = libraries
         self.pid = os.getpid()
-        self._libc = _libc()
         root = _scratch_root()
         _remove_left_by_the_dead(Path(root or tempfile.gettempdir()))
         self.work = Path(tempfile.mkdtemp(prefix=f"{_SCRATCH_PREFIX}{self.pid}-", dir=root))
@@ -170,70 +232,55 @@ class Engine:
         # runs its own finalizers there.
         atexit.register(shutil.rmtree, self.work, True)
         multiprocessing.util.Finalize(None, shutil.rmtree, args=(self.work, True), exitpriority=10)
-        # The library itself, unless this process has loaded it already
-        # (dlopen would hand back that instance, records and all): then a
-        # copy of our own.
-        self._library_name = os.fsencode(libraries.engine)
-        if self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
-            copy = self.work / "libkorva-instance.so"
-            shutil.copyfile(libraries.engine, copy)
-            self._library_name = os.fsencode(copy)
-        self._host = ctypes.CDLL(libraries.host)
-        self._host.korva_write_results.restype = ctypes.c_int
-        self._host.korva_write_results.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int,
-                                                                            ctypes.c_char_p]
-        self._host.korva_exit_status.restype = ctypes.c_int
-        self._host.korva_exit_status.argtypes = [ctypes.c_int]
-        self._handle: int | None = None
-        self._lgo = None
+        try:
+            host = ctypes.CDLL(libraries.host)
+            host.korva_lgo.restype = ctypes.c_int
+            host.korva_lgo.argtypes = [ctypes.c_int, ctypes.c_int]
+            host.korva_reset_engine.restype = None
+            host.korva_reset_engine.argtypes = []
+        except (OSError, AttributeError) as e:
+            raise KorvaRunError(f"cannot use {libraries.host} (from another version of korva?): {e}") from None
+        host.korva_write_results.restype = ctypes.c_int
+        host.korva_write_results.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int, ctypes.c_char_p]
+        host.korva_exit_status.restype = ctypes.c_int
+        host.korva_exit_status.argtypes = [ctypes.c_int]
+        self._host = host
+        # Calls that began from a fresh state (every call).
         self.fresh_instances = 0
-        self._watchdog = _Watchdog()
+        self._watchdog: _Watchdog | None = None
 
-    # -------------------------------------------------------- instances
-    def _load(self) -> None:
-        """Unload the instance that has run (if any) and load a fresh one."""
-        if self._handle is not None:
-            self._libc.dlclose(self._handle)
-            self._handle, self._lgo = None, None
-            if self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL | _RTLD_NOLOAD):
-                raise KorvaRunError("libkorva stayed loaded after dlclose, so a call cannot start from a fresh "
-                                    "state in this process")
-        handle = self._libc.dlopen(self._library_name, _RTLD_NOW | _RTLD_LOCAL)
-        if not handle:
-            raise KorvaRunError(f"cannot load {self.libraries.engine}: {self._dlerror()}")
-        address = self._libc.dlsym(handle, b"LGO")
-        if not address:
-            self._libc.dlclose(handle)
-            raise KorvaRunError(f"{self.libraries.engine} has no LGO: {self._dlerror()}")
-        self._handle, self._lgo = handle, _LGO(address)
+    def _fresh_lgo(self):
+        """LGO of an engine in the state of a fresh process: no run can
+        inherit anything from another, whatever its input leaves out or
+        keeps with a null value."""
+        self._host.korva_reset_engine()
         self.fresh_instances += 1
+        return self._host.korva_lgo
 
-    def _dlerror(self) -> str:
-        text = self._libc.dlerror()
-        return text.decode(errors="replace") if text else "unknown reason"
-
-    def _fresh_instance(self):
-        """LGO of an instance that has run nothing: its records are those of
-        a fresh process. An instance that has run is never called again, so
-        no run can inherit anything from another, whatever its input leaves
-        out or keeps with a null value."""
-        self._load()
-        return self._lgo
+    def _arm(self, timeout: float | None) -> None:
+        if timeout is None and self._watchdog is None:
+            return
+        if self._watchdog is None:
+            self._watchdog = _Watchdog()
+        self._watchdog.arm(timeout)
 
     # -------------------------------------------------------- runs
     def run(self, data: bytes, name: str, *, timeout: float | None = None, decimal_comma: bool = False,
-            keep: str | os.PathLike | None = None, with_texts: bool = True) -> Results:
+            keep: str | os.PathLike | None = None, with_texts: bool = True, folder: str | None = None) -> Results:
         """One run of the input ``data`` under the file name ``name``, as
         ``korva NAME --json NAME.results.json`` gives it in a directory of
-        its own."""
+        its own; its outputs name ``folder`` as the folder of the input
+        (ending in "/"; see ``folder_of``), or that of ``reported_folder``,
+        else none."""
+        if folder is None:
+            folder = getattr(_FOLDER, "value", None)
         with _CALLS:
             try:
-                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts)
+                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts, folder)
             except OSError as e:  # a name too long, a folder that cannot be written, a full disk
                 raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
 
-    def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts) -> Results:
-        lgo = self._fresh_instance()
+    def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts, folder) -> Results:
         # The directory is kept from call to call and its files overwritten
         # (the engine begins every output afresh): deleting files costs more
         # than a run on some file systems. Only the results JSON goes first,
@@ -251,17 +298,32 @@ class Engine:
         started = time.perf_counter()
         os.chdir(work)
         try:
-            self._watchdog.arm(timeout)
+            lgo = self._fresh_lgo()
+            self._arm(timeout)
             try:
                 code = lgo(INTERFACE_VERSION, decimal_mode)
             finally:
-                self._watchdog.arm(None)
+                self._arm(None)
+            if folder:
+                _name_folder(work / names[1], work / names[3], folder)
             written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
                                                      os.fsencode(json_name))
         finally:
             os.chdir(before)
         elapsed = time.perf_counter() - started
         exit_status = self._host.korva_exit_status(code)
+        payload, problem = None, ""
+        try:
+            payload = json.loads((work / json_name).read_bytes()) if written == 0 else None
+        except (OSError, ValueError) as e:
+            problem = f"the results JSON of {name} could not be read back: {e}"
+        if payload is None and not problem:
+            problem = f"the results JSON of {name} could not be written in {work}"
+        if payload is None:
+            if _no_space_left(work):
+                problem += " (its file system is full)"
+            # As the command: the run ended, its results are not there.
+            exit_status = _RESULTS_NOT_WRITTEN
         kept = None
         if keep is not None:
             kept = Path(keep)
@@ -270,21 +332,15 @@ class Engine:
                 if (work / item).is_file():
                     shutil.copy2(work / item, kept / item)
         if with_texts:
-            results = Results.from_run(work, stem, exit_status, "", "", json_name=json_name if written == 0 else None,
-                                       kept=kept, elapsed=elapsed)
-            if results.code is None:  # no JSON: the code is known all the same
-                results = Results(code=code, exit_status=exit_status, data=None, report=results.report,
-                                  plot_data=results.plot_data, messages=results.messages, directory=kept,
-                                  elapsed=elapsed, source=stem)
-            return results
-        payload = None
-        if written == 0:
-            try:
-                payload = json.loads((work / json_name).read_bytes())
-            except ValueError:
-                payload = None
-        return Results(code=code, exit_status=exit_status, data=payload, directory=kept, elapsed=elapsed,
-                       source=stem)
+            def text(suffix: str) -> str:
+                path = work / f"{stem}.{suffix}.txt"
+                return path.read_bytes().decode("utf-8", errors="replace") if path.is_file() else ""
+
+            return Results(code=code, exit_status=exit_status, data=payload, report=text("report"),
+                           plot_data=text("plot"), messages=text("messages"), stderr=problem, directory=kept,
+                           elapsed=elapsed, source=stem)
+        return Results(code=code, exit_status=exit_status, data=payload, stderr=problem, directory=kept,
+                       elapsed=elapsed, source=stem)
 
 
 # One call of the engine at a time per process, whichever thread makes it
@@ -295,8 +351,7 @@ _ENGINES: dict[tuple[int, Libraries], Engine] = {}
 
 
 def engine_for(libraries: Libraries) -> Engine:
-    """This process's engine for these libraries, loaded on first use (a
-    forked process loads its own)."""
+    """This process's engine for these libraries, loaded on first use."""
     key = (os.getpid(), libraries)
     with _CALLS:
         found = _ENGINES.get(key)
@@ -307,10 +362,10 @@ def engine_for(libraries: Libraries) -> Engine:
 
 def run_here(data: bytes, name: str, libraries: Libraries, *, timeout: float | None = None,
              decimal_comma: bool = False, keep: str | os.PathLike | None = None,
-             with_texts: bool = True) -> Results:
+             with_texts: bool = True, folder: str | None = None) -> Results:
     """Run one input in this process (a study worker or the run helper)."""
     return engine_for(libraries).run(data, name, timeout=timeout, decimal_comma=decimal_comma, keep=keep,
-                                     with_texts=with_texts)
+                                     with_texts=with_texts, folder=folder)
 
 
 def libraries_or_none(command: str | None) -> Libraries | None:
@@ -332,33 +387,351 @@ def require_libraries(command: str) -> Libraries:
     return found
 
 
+# ------------------------------------------------------------ workers
+def _context():
+    """Processes for the engine start from a process without threads: the
+    caller may have many (an executor's, a progress bar's, a GUI's), and a
+    fork of a process with threads can leave the child waiting for a lock
+    that a thread of the parent held at the fork, for good."""
+    if "forkserver" in multiprocessing.get_all_start_methods():
+        ctx = multiprocessing.get_context("forkserver")
+        # The server imports the package once; each worker is a fork of it.
+        ctx.set_forkserver_preload(["korva.study"])
+        _ensure_forkserver()
+        return ctx
+    return multiprocessing.get_context("spawn")
+
+
+def _ensure_forkserver() -> None:
+    """Start the server where it finds this package: it takes the path of
+    modules from its environment, not from this process (Python 3.11)."""
+    from multiprocessing import forkserver
+
+    package_parent = os.fspath(Path(__file__).resolve().parent.parent)
+    with _LAUNCH:
+        before = os.environ.get("PYTHONPATH")
+        os.environ["PYTHONPATH"] = package_parent + (os.pathsep + before if before else "")
+        try:
+            forkserver.ensure_running()
+        finally:
+            if before is None:
+                del os.environ["PYTHONPATH"]
+            else:
+                os.environ["PYTHONPATH"] = before
+
+
+# A worker runs only this module's loop, so it does not import the
+# caller's main script, as multiprocessing does by default: a script that
+# starts a study at its top level, without the ``if __name__ ==
+# "__main__"`` guard, would start it again in every worker.
+_LAUNCH = threading.Lock()
+
+
+def _launch_without_main(launch, popen, process_obj) -> None:
+    from multiprocessing import spawn
+
+    original = spawn.get_preparation_data
+
+    def without_main(name):
+        data = original(name)
+        data.pop("init_main_from_path", None)
+        data.pop("init_main_from_name", None)
+        return data
+
+    with _LAUNCH:
+        spawn.get_preparation_data = without_main
+        try:
+            launch(popen, process_obj)
+        finally:
+            spawn.get_preparation_data = original
+
+
+def _process_class(ctx):
+    if ctx.get_start_method() == "forkserver":
+        return _ForkServerWorkerProcess
+    return _SpawnWorkerProcess
+
+
+from multiprocessing import popen_forkserver as _popen_forkserver  # noqa: E402
+from multiprocessing import popen_spawn_posix as _popen_spawn  # noqa: E402
+from multiprocessing.context import ForkServerProcess as _ForkServerProcess  # noqa: E402
+from multiprocessing.context import SpawnProcess as _SpawnProcess  # noqa: E402
+
+
+class _ForkServerPopen(_popen_forkserver.Popen):
+    def _launch(self, process_obj):
+        _launch_without_main(_popen_forkserver.Popen._launch, self, process_obj)
+
+
+class _SpawnPopen(_popen_spawn.Popen):
+    def _launch(self, process_obj):
+        _launch_without_main(_popen_spawn.Popen._launch, self, process_obj)
+
+
+class _ForkServerWorkerProcess(_ForkServerProcess):
+    @staticmethod
+    def _Popen(process_obj):
+        return _ForkServerPopen(process_obj)
+
+
+class _SpawnWorkerProcess(_SpawnProcess):
+    @staticmethod
+    def _Popen(process_obj):
+        return _SpawnPopen(process_obj)
+
+
+def _worker_main(conn) -> None:
+    """A worker's loop: a call in, its outcome out, until the pipe closes."""
+    # Ctrl-C goes to the whole foreground process group; the caller decides
+    # what it ends. A worker that took it would die, or cut a message.
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    while True:
+        try:
+            function, args, kwargs = conn.recv()
+        except (EOFError, OSError):
+            return
+        try:
+            outcome = (True, function(*args, **kwargs))
+        except BaseException as e:  # noqa: BLE001 - the caller raises or reports it
+            outcome = (False, e)
+        try:
+            conn.send(outcome)
+        except Exception as e:  # noqa: BLE001 - an outcome that does not pickle
+            conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}")))
+
+
+def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
+    """CPU time (user + system, in clock ticks) of a process and of its
+    children (a korva process it waits for), and the process's scheduler
+    state; None when it is gone."""
+    def stat(p) -> list[str] | None:
+        try:
+            text = Path(f"/proc/{p}/stat").read_text()
+        except OSError:
+            return None
+        return text[text.rindex(")") + 2:].split()
+
+    fields = stat(pid)
+    if fields is None:
+        return None
+    ticks = int(fields[11]) + int(fields[12])
+    try:
+        children = [c for task in Path(f"/proc/{pid}/task").iterdir()
+                    for c in (task / "children").read_text().split()]
+    except OSError:
+        children = []
+    for child in children:
+        child_fields = stat(child)
+        if child_fields is not None:
+            ticks += int(child_fields[11]) + int(child_fields[12])
+    return ticks, fields[0]
+
+
+class Worker:
+    """A process that runs calls for this one, one at a time, over a pipe.
+    The caller knows what it runs and since when, sees it die (its
+    sentinel), and kills it when it outlives a deadline or makes no
+    progress."""
+
+    def __init__(self) -> None:
+        ctx = _context()
+        self._conn, child = ctx.Pipe()
+        self.process = _process_class(ctx)(target=_worker_main, args=(child,), daemon=True, name="korva-worker")
+        self.process.start()
+        child.close()
+        self.task = None  # what the caller gave it to run
+        self.started = 0.0
+        self._ticks = -1
+        self._progress_seen = 0.0
+        self._stopped_since: float | None = None
+        self._looked = 0.0
+
+    @property
+    def conn(self):
+        return self._conn
+
+    @property
+    def sentinel(self) -> int:
+        return self.process.sentinel
+
+    def submit(self, task, function, *args, **kwargs) -> None:
+        self.task = task
+        self.started = self._progress_seen = time.monotonic()
+        self._ticks, self._stopped_since, self._looked = -1, None, self.started
+        self._conn.send((function, args, kwargs))
+
+    def receive(self):
+        """The outcome of the call: its value, or the exception it raised."""
+        ok, value = self._conn.recv()
+        self.task = None
+        if not ok:
+            raise value
+        return value
+
+    def stalled(self, now: float, stall: float, stopped_grace: float = 2.0) -> str | None:
+        """Why this worker is making no progress on its call, if it is not:
+        stopped (SIGSTOP, a debugger) for ``stopped_grace`` seconds, or no
+        CPU time spent for ``stall`` seconds (deadlocked, swapped out). It
+        looks at the process at most every half second."""
+        if now - self._looked < 0.5:
+            return None
+        self._looked = now
+        seen = _cpu_ticks_and_state(self.process.pid)
+        if seen is None:
+            return None  # dead: its sentinel tells
+        ticks, state = seen
+        if state in ("T", "t"):
+            if self._stopped_since is None:
+                self._stopped_since = now
+            elif now - self._stopped_since >= stopped_grace:
+                return f"its worker process was stopped for {now - self._stopped_since:.0f} s"
+        else:
+            self._stopped_since = None
+        if ticks != self._ticks:
+            self._ticks, self._progress_seen = ticks, now
+        elif now - self._progress_seen >= stall:
+            return f"its worker process made no progress for {now - self._progress_seen:.0f} s"
+        return None
+
+    def kill(self) -> None:
+        """End it now, whatever it does (its scratch directory is removed by
+        the next engine started on the machine)."""
+        try:
+            self.process.kill()
+        except (OSError, ValueError, AttributeError):
+            pass
+        self._conn.close()
+        self.process.join(timeout=5)
+
+    def close(self) -> None:
+        """Let it end by itself (closing the pipe ends its loop, and it
+        removes its scratch directory); see ``end_all``."""
+        self._conn.close()
+
+    def ended(self, seconds: float) -> bool:
+        self.process.join(timeout=max(0.0, seconds))
+        return self.process.exitcode is not None
+
+    def alive(self) -> bool:
+        return self.process.is_alive()
+
+
+# Idle workers kept for the next study of this process: starting one costs
+# more than many small runs.
+_IDLE: list[Worker] = []
+_IDLE_LOCK = threading.Lock()
+
+
+def take_worker() -> Worker:
+    """An idle worker of an earlier study, or a new one."""
+    with _IDLE_LOCK:
+        while _IDLE:
+            worker = _IDLE.pop()
+            if worker.alive():
+                return worker
+            worker.kill()
+    return Worker()
+
+
+def give_back(worker: Worker) -> None:
+    """Keep an idle, sound worker for the next study (as many as there are
+    cores), else end it."""
+    with _IDLE_LOCK:
+        if worker.task is None and worker.alive() and len(_IDLE) < (os.cpu_count() or 1):
+            _IDLE.append(worker)
+            return
+    if worker.task is not None:
+        worker.kill()
+    else:
+        end_all([worker])
+
+
+def end_all(workers: list[Worker], grace: float = 2.0) -> None:
+    """End idle workers: each closes by itself within ``grace`` seconds in
+    all, or is killed. Interpreter exit never waits longer."""
+    for worker in workers:
+        worker.close()
+    deadline = time.monotonic() + grace
+    for worker in workers:
+        if not worker.ended(deadline - time.monotonic()):
+            worker.kill()
+
+
+def _end_idle() -> None:
+    with _IDLE_LOCK:
+        idle = list(_IDLE)
+        _IDLE.clear()
+    end_all(idle)
+
+
+atexit.register(_end_idle)
+
+
 # ------------------------------------------------------------ korva.run
 # korva.run(in_process=True) calls the engine in a helper process of its
 # own, started on first use and kept: a crash or a time limit then ends the
 # helper, not the caller's Python.
-_HELPER = None
+_HELPER: Worker | None = None
 _HELPER_LOCK = threading.Lock()
+# How often the caller looks at the helper while it waits.
+_HELPER_POLL = 0.5
+
+
+def _drop_helper(helper: Worker) -> None:
+    global _HELPER
+    if _HELPER is helper:
+        _HELPER = None
+    helper.kill()
 
 
 def run_in_helper(data: bytes, name: str, libraries: Libraries, *, timeout: float | None,
-                  decimal_comma: bool, keep) -> Results:
-    from concurrent.futures import ProcessPoolExecutor
-    from concurrent.futures.process import BrokenProcessPool
-
+                  decimal_comma: bool, keep, folder: str | None = None) -> Results:
+    """One run in the helper process; its outputs name ``folder`` as the
+    folder of the input (``folder_of`` the user's file). An interrupt (Ctrl-C) while it waits
+    ends the helper (a run cannot be stopped otherwise, and an answer half
+    read is of no use) and is raised; the next call starts a new helper."""
     global _HELPER
     with _HELPER_LOCK:
-        if _HELPER is None:
-            _HELPER = ProcessPoolExecutor(max_workers=1)
+        if _HELPER is None or not _HELPER.alive():
+            if _HELPER is not None:
+                _HELPER.kill()
+            _HELPER = Worker()
         helper = _HELPER
-    started = time.perf_counter()
-    try:
-        return helper.submit(run_here, data, name, libraries, timeout=timeout, decimal_comma=decimal_comma,
-                             keep=os.fspath(keep) if keep is not None else None).result()
-    except BrokenProcessPool:
-        with _HELPER_LOCK:
-            if _HELPER is helper:
-                _HELPER = None
-        helper.shutdown(wait=False)
-        if timeout is not None and time.perf_counter() - started >= timeout:
-            raise KorvaRunError(f"the korva run of {name} did not end within {timeout:g} s") from None
-        raise KorvaRunError(f"the engine process running {name} ended abnormally (the engine crashed)") from None
+        try:
+            helper.submit(name, run_here, data, name, libraries, timeout=None, decimal_comma=decimal_comma,
+                          keep=os.fspath(keep) if keep is not None else None, folder=folder)
+            deadline = None if timeout is None else time.monotonic() + timeout
+            while True:
+                wait = _HELPER_POLL if deadline is None else max(0.0, min(_HELPER_POLL,
+                                                                          deadline - time.monotonic()))
+                ready = multiprocessing.connection.wait([helper.conn, helper.sentinel], timeout=wait)
+                if helper.conn in ready:
+                    try:
+                        return helper.receive()
+                    except (EOFError, OSError):
+                        pass  # it died while it answered
+                if ready:
+                    _drop_helper(helper)
+                    raise KorvaRunError(f"the engine process running {name} ended abnormally (the engine "
+                                        f"crashed)")
+                if deadline is not None and time.monotonic() >= deadline:
+                    _drop_helper(helper)
+                    raise KorvaRunError(f"the korva run of {name} did not end within {timeout:g} s")
+        except BaseException:
+            # An interrupt, or a fault of this side: the helper's state is
+            # unknown (a call running, an answer half read).
+            if helper.task is not None:
+                _drop_helper(helper)
+            raise
+
+
+def _end_helper() -> None:
+    helper = _HELPER
+    if helper is not None:
+        if helper.task is None:
+            end_all([helper])
+        else:
+            helper.kill()
+
+
+atexit.register(_end_helper)

@@ -3,11 +3,11 @@ local process pool or on a Dask cluster with the same code, gathered into
 one DataFrame with a row per variant."""
 from __future__ import annotations
 
+import multiprocessing.connection
 import os
 import tempfile
 import time
-from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
-from concurrent.futures.process import BrokenProcessPool
+from collections import deque
 from pathlib import Path
 from typing import Any, Iterable
 
@@ -23,18 +23,43 @@ from .runner import find_korva, run_variant
 # reported instead of retried.
 DEFAULT_ATTEMPTS = 3
 
+# The time a variant may take in its worker, the whole task (writing its
+# input, the run, reading its results), when the study gives none: far
+# beyond any run of the engine, yet finite, so that no study waits for good.
+DEFAULT_TIMEOUT = 600.0
+
+# A worker that is given a variant and spends no CPU time on it for this
+# long (deadlocked, swapped out for good) is killed, as is one stopped
+# (SIGSTOP, a debugger) for STOPPED_SECONDS; its variant is run again.
+STALL_SECONDS = 60.0
+STOPPED_SECONDS = 2.0
+
 # Columns of a study's table that hold whole numbers.
 INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
 
 
 def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: float | None,
-             collect: bool = False, in_process: bool | None = None) -> dict:
+             collect: bool = False, in_process: bool | None = None, folder: str | None = None) -> dict:
     """Run one input (its file content and name); a row of the study (never
     raises for a failed run: the failure is the row's code and message).
     With ``collect`` the row's "_files" holds the output files by name, so
     that they come back from whichever machine ran them. ``in_process``:
-    see ``korva.runner.run_variant``."""
+    see ``korva.runner.run_variant``. ``folder``: the folder the outputs of
+    a run in process name as that of the input (``_inprocess.folder_of``
+    the file it came from)."""
+    from ._inprocess import reported_folder
+
     started = time.perf_counter()
+    if isinstance(data, _Base_Variant):
+        try:
+            data = data.text()
+        except KorvaError as e:
+            return {**_refused_row(index, str(e)), "seconds": time.perf_counter() - started}
+    with reported_folder(folder):
+        return _run_task(index, data, name, korva, timeout, collect, in_process, started)
+
+
+def _run_task(index, data, name, korva, timeout, collect, in_process, started) -> dict:
     try:
         if collect:
             with tempfile.TemporaryDirectory(prefix="korva-files-") as kept:
@@ -76,9 +101,15 @@ def result_row(index: int, results) -> dict:
     # every table of the run would cost more than the run itself.
     outputs = results.data
     failed = _failed_cases(outputs)
-    ok = bool(results.ok) and not failed and results.code != -500
+    unread = outputs is None and results.code is not None
+    ok = bool(results.ok) and not failed and results.code != -500 and not unread
     message = ""
-    if not ok:
+    if unread:
+        # The run ended but its results are not there (a full /dev/shm or
+        # TMPDIR): nothing of it can be told, so it is no success.
+        why = (getattr(results, "stderr", "") or "").strip() or "the results of the run could not be read"
+        message = f"{why} (code {results.code})"
+    elif not ok:
         # A run that stopped says so first; the cases it left without solution follow.
         parts = [] if results.ok else [results.words.rstrip(".")]
         what = "; ".join(parts + [f"{name} has no solution" for name in failed])
@@ -153,17 +184,38 @@ def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInpu
     return out
 
 
+def _source_folder(model) -> str | None:
+    """The folder of the file a model was read from, where it knows one: the
+    report of each variant names it, as the korva command names the folder of
+    its input."""
+    from ._inprocess import folder_of
+
+    source = getattr(model, "source", None) or getattr(model, "path", None)
+    if source is None:
+        name = getattr(model, "name", None)
+        source = name if isinstance(name, (str, os.PathLike)) and os.path.isfile(name) else None
+    return folder_of(source) if source is not None else None
+
+
+def _source_folder_of_path(path) -> str:
+    from ._inprocess import folder_of
+
+    return folder_of(path)
+
+
 def _shown(v: Any) -> Any:
     return v if isinstance(v, (int, float, str, bool, type(None))) else str(v)
 
 
-def study(base: KorvaInput | None, variations: Iterable, workers: int | None = None, client=None, *,
+def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, workers: int | None = None, client=None, *,
           korva: str | os.PathLike | None = None, timeout: float | None = None, progress: bool = True,
           attempts: int = DEFAULT_ATTEMPTS, in_process: bool | None = None) -> pd.DataFrame:
     """Run every variation and gather one row per variant.
 
-    ``variations`` holds complete KorvaInput objects, or dicts naming fields
-    of ``base`` by their paths (``{"soil_layers[0].undrained_strength_top":
+    ``base`` is a KorvaInput or the path of an input file; the report of
+    every variant run in process names the folder of that file as the
+    folder of its input. ``variations`` holds complete KorvaInput objects,
+    or dicts naming fields of ``base`` by their paths (``{"soil_layers[0].undrained_strength_top":
     500.0}``), or is a DataFrame whose columns are such paths. The runs go to
     a local process pool of ``workers`` processes (all cores by default),
     or to the Dask cluster of ``client`` (a dask.distributed.Client). A
@@ -174,19 +226,28 @@ def study(base: KorvaInput | None, variations: Iterable, workers: int | None = N
     korva command per run (False), or the first when the libraries lie
     beside the command (None).
     """
-    variants = _variants(base, variations)
+    base_folder = None
+    if isinstance(base, (str, os.PathLike)):  # the path of the base input file
+        base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
+    if isinstance(variations, pd.DataFrame):
+        variations = variations.to_dict("records")
+    variations_given = list(variations)
+    variants = _variants(base, variations_given)
     check_variation_paths(base, [changes for changes, _model, _problem in variants])
+    base_key = f"{os.getpid()}-{time.time_ns()}"
     rows: dict[int, dict] = {}
     tasks: dict[int, tuple] = {}
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
-            try:
-                tasks[i] = (model.to_text().encode("utf-8", errors="surrogateescape"), "input.txt", False)
-            except KorvaError as e:
-                problem = str(e)
-        if problem is not None:
-            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
-                       "message": problem}
+            folder = _source_folder(model) or base_folder or _source_folder(base)
+            # A variant of the base is written by the worker that runs it,
+            # from the base it is given once: the texts are written side by
+            # side, not one after the other here.
+            text = _Base_Variant(base_key, base, changes) if changes and not isinstance(
+                variations_given[i], KorvaInput) else _Input_Text(model)
+            tasks[i] = (text, "input.txt", False, folder)
+        else:
+            rows[i] = _refused_row(i, problem)
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
                           attempts=attempts, description="korva study", in_process=in_process))
     return _gather(variants, rows)
@@ -213,8 +274,9 @@ def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
 
 def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None, client=None, progress=True,
               attempts=DEFAULT_ATTEMPTS, description="korva", in_process=None) -> dict[int, dict]:
-    """Run tasks {index: (file content, file name, whether to bring back the output files)}
-    on a local process pool or a Dask cluster; a row per index."""
+    """Run tasks {index: (file content, file name, whether to bring back the output files[,
+    the folder the outputs name as the input's])} on a local process pool or a Dask cluster;
+    a row per index."""
     if client is None:
         return _run_on_pool(tasks, find_korva(korva), timeout, workers, progress, attempts, description, in_process)
     # On a cluster each worker finds its own command unless one is given.
@@ -228,6 +290,89 @@ def _progress_bar(total: int, enabled: bool, description: str):
     return tqdm(total=total, disable=not enabled, desc=description, unit="run")
 
 
+class _Input_Text:
+    """The file content of a variant, written when it is about to be run:
+    the text of the next variants is written while the workers run the
+    first ones, not all before any of them starts."""
+
+    def __init__(self, model: KorvaInput) -> None:
+        self.model = model
+
+    def __call__(self) -> bytes:
+        return self.model.to_text().encode("utf-8", errors="surrogateescape")
+
+
+# The bases of studies this worker process was given, by key (a few: one
+# study at a time uses one).
+_BASES: dict[str, KorvaInput] = {}
+
+
+class _Base_Variant:
+    """A variant of a study's base: the base (sent to each worker once, see
+    ``attach_base``) and the changes. Its text is written where it runs."""
+
+    def __init__(self, key: str, base: KorvaInput, changes: dict) -> None:
+        self.key, self.changes = key, changes
+        self._base = base
+        self.base = None  # sent along only to a worker that has not got it
+
+    def __getstate__(self) -> dict:
+        return {"key": self.key, "changes": self.changes, "base": self.base}
+
+    def __setstate__(self, state: dict) -> None:
+        self.key, self.changes, self.base, self._base = state["key"], state["changes"], state["base"], None
+
+    def attach_base(self, sent: set) -> "_Base_Variant":
+        """This variant for a worker that was sent the bases in ``sent``."""
+        out = _Base_Variant(self.key, self._base, self.changes)
+        if self.key not in sent:
+            out.base = self._base
+            sent.add(self.key)
+        return out
+
+    def text(self) -> bytes:
+        if self.base is not None:
+            while len(_BASES) >= 4:
+                _BASES.pop(next(iter(_BASES)))
+            _BASES[self.key] = self.base
+        base = self._base or _BASES[self.key]
+        return base.with_changes(self.changes).to_text().encode("utf-8", errors="surrogateescape")
+
+
+def _refused_row(i: int, problem: str) -> dict:
+    return {"variant": i, "code": None, "ok": False, "words": "the input was refused before the run",
+            "message": problem}
+
+
+def _task_arguments(task: tuple, command, timeout, in_process, in_process_workers: bool = False) -> tuple:
+    """The arguments of run_task after the index, for a task of run_tasks
+    (raises KorvaError for an input that cannot be written)."""
+    data, name, collect = task[:3]
+    if callable(data):
+        data = data()
+    elif isinstance(data, _Base_Variant) and not in_process_workers:
+        data = data.text()
+    return data, name, command, timeout, collect, in_process, task[3] if len(task) > 3 else None
+
+
+def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process, worker=None):
+    """The next variant to run and its arguments, or None when none is left;
+    a variant whose input cannot be written becomes its row on the way. For
+    a worker of our own, a variant of the base is written there."""
+    while pending:
+        i = pending.popleft()
+        try:
+            arguments = _task_arguments(tasks[i], command, timeout, in_process, worker is not None)
+            if isinstance(arguments[0], _Base_Variant):
+                sent = worker.__dict__.setdefault("bases_sent", set())
+                arguments = (arguments[0].attach_base(sent), *arguments[1:])
+            return i, arguments
+        except KorvaError as e:
+            rows[i] = _refused_row(i, str(e))
+            bar.update(1)
+    return None
+
+
 def _lost_row(i: int, tries: int, why: str) -> dict:
     return {"variant": i, "code": None, "ok": False, "words": "the run was lost",
             "message": f"{why} (tried {tries} times)"}
@@ -235,73 +380,150 @@ def _lost_row(i: int, tries: int, why: str) -> dict:
 
 def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, workers: int | None,
                  progress: bool, attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
-    """Runs on a process pool. When a worker dies the pool breaks and every
-    run in flight fails with it; those runs become suspects and are run
-    again one at a time, so that a death is laid at the right run's door:
-    a run in whose lone worker ``attempts`` workers died is reported, every
-    other one finishes."""
-    workers = workers or os.cpu_count() or 1
-    pending = list(tasks)
-    suspects: set[int] = set()
-    deaths = {i: 0 for i in tasks}
+    """Runs on worker processes of our own, one variant at a time each, so
+    that a death or a hang is laid at the right variant's door. The parent
+    keeps each variant's deadline (``timeout``, else DEFAULT_TIMEOUT, for
+    the whole task in its worker) and kills a worker past it, or one that
+    makes no progress; a variant whose worker died or was killed is run
+    again in a new worker, up to ``attempts`` times in all, then reported
+    lost with the reason. Every other variant keeps its row."""
+    from ._inprocess import Worker, give_back, take_worker
+
+    limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
+    count = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
+    pending = deque(tasks)
+    tries = {i: 0 for i in tasks}
     rows: dict[int, dict] = {}
+    pool: list[Worker] = []
+
+    def fail(worker: Worker, why: str) -> None:
+        i = worker.task
+        worker.kill()
+        pool.remove(worker)
+        tries[i] += 1
+        if tries[i] >= attempts:
+            rows[i] = _lost_row(i, tries[i], why)
+            bar.update(1)
+        else:
+            pending.appendleft(i)
+
     with _progress_bar(len(tasks), progress, description) as bar:
-        while pending:
-            with ProcessPoolExecutor(max_workers=workers) as pool:
-                in_flight: dict = {}
-                broken = False
-                while (pending or in_flight) and not broken:
-                    while pending and len(in_flight) < 2 * workers:
-                        if in_flight and (pending[0] in suspects or
-                                          any(j in suspects for j in in_flight.values())):
-                            break
-                        i = pending.pop(0)
-                        data, name, collect = tasks[i]
-                        in_flight[pool.submit(run_task, i, data, name, command, timeout, collect, in_process)] = i
-                    done, _ = wait(in_flight, return_when=FIRST_COMPLETED)
-                    for future in done:
-                        i = in_flight[future]
+        try:
+            while pending or any(w.task is not None for w in pool):
+                for worker in pool:
+                    if worker.task is None:
+                        task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
+                        if task is not None:
+                            worker.submit(task[0], run_task, task[0], *task[1])
+                while pending and len(pool) < count:
+                    worker = take_worker()
+                    pool.append(worker)
+                    task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
+                    if task is None:
+                        break
+                    worker.submit(task[0], run_task, task[0], *task[1])
+                busy = [w for w in pool if w.task is not None]
+                if not busy:
+                    continue  # the variants left were refused
+                now = time.monotonic()
+                wait = min([1.0] + [max(0.0, w.started + limit - now) for w in busy])
+                ready = set(multiprocessing.connection.wait([w.conn for w in busy] + [w.sentinel for w in busy],
+                                                            timeout=wait))
+                now = time.monotonic()
+                for worker in busy:
+                    i = worker.task
+                    if worker.conn in ready:
                         try:
-                            rows[i] = future.result()
-                        except BrokenProcessPool:
-                            broken = True
+                            rows[i] = worker.receive()
+                            bar.update(1)
                             continue
+                        except (EOFError, OSError):
+                            pass  # it died while it answered
                         except Exception as e:  # a fault of the task itself: report it, do not lose the row
                             rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
                                        "message": f"{type(e).__name__}: {e}"}
-                        del in_flight[future]
-                        bar.update(1)
-                if broken:
-                    lost = list(in_flight.values())
-                    if len(lost) == 1:
-                        deaths[lost[0]] += 1
-                    for i in sorted(lost, reverse=True):
-                        if deaths[i] >= attempts:
-                            rows[i] = _lost_row(i, deaths[i], "the worker process running it died")
                             bar.update(1)
-                        else:
-                            suspects.add(i)
-                            pending.insert(0, i)
-                    pool.shutdown(wait=False, cancel_futures=True)
+                            continue
+                    if worker.conn in ready or worker.sentinel in ready:
+                        code = worker.process.exitcode
+                        how = f" (signal {-code})" if code is not None and code < 0 else (
+                            f" (exit status {code})" if code else "")
+                        fail(worker, f"the worker process running it died{how}")
+                    elif now - worker.started >= limit:
+                        fail(worker, f"it did not finish within {limit:g} s in its worker, which was killed")
+                    else:
+                        why = worker.stalled(now, STALL_SECONDS, STOPPED_SECONDS)
+                        if why is not None:
+                            fail(worker, f"{why} and was killed")
+        finally:
+            # On every way out, an interrupt too: no worker is left running.
+            for worker in pool:
+                if worker.task is None:
+                    give_back(worker)
+                else:
+                    worker.kill()
     return rows
 
 
 def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: float | None, progress: bool,
                  attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
-    from distributed import as_completed
+    """Runs on a Dask cluster. Dask runs a task again when its worker dies
+    (up to ``attempts`` times in all); the client keeps each variant's
+    deadline too (``timeout``, else DEFAULT_TIMEOUT, from when it was given
+    to the cluster, which holds no more in flight than it has workers to
+    run them): a variant past it is cancelled and given again, up to
+    ``attempts`` times, then reported lost. A worker that hangs cannot be
+    killed from here; the engine's own watchdog ends a run past
+    ``timeout`` in the worker."""
+    from distributed import wait
 
+    limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
     stamp = f"{os.getpid()}-{time.time_ns()}"
-    futures = {client.submit(run_task, i, data, name, command, timeout, collect, in_process, pure=False,
-                             retries=attempts - 1, key=f"korva-{i}-{stamp}"): i
-               for i, (data, name, collect) in tasks.items()}
+    try:
+        info = client.scheduler_info().get("workers", {})
+        slots = sum(w.get("nthreads", 1) for w in info.values()) if in_process is False else len(info)
+    except Exception:  # noqa: BLE001 - an old scheduler: a guess
+        slots = 0
+    slots = max(1, slots or (os.cpu_count() or 1))
+    pending = deque(tasks)
+    tries = {i: 0 for i in tasks}
+    in_flight: dict = {}  # future -> (variant, given at)
     rows: dict[int, dict] = {}
     with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
-        for future in as_completed(futures):
-            i = futures[future]
+        while pending or in_flight:
+            while pending and len(in_flight) < slots:
+                task = _next_task(pending, tasks, rows, bar, command, timeout, in_process)
+                if task is None:
+                    break
+                i, arguments = task
+                future = client.submit(run_task, i, *arguments, pure=False, retries=max(0, attempts - 1 - tries[i]),
+                                       key=f"korva-{i}-{tries[i]}-{stamp}")
+                in_flight[future] = (i, time.monotonic())
+            if not in_flight:
+                continue  # the variants left were refused
+            now = time.monotonic()
+            wait_for = min([1.0] + [max(0.05, at + limit - now) for _, at in in_flight.values()])
             try:
-                rows[i] = future.result()
-            except Exception as e:  # KilledWorker and the like: the row says so
-                rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run was lost",
-                           "message": f"{type(e).__name__}: {e}"}
-            bar.update(1)
+                done, _ = wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
+            except TimeoutError:  # distributed raises where concurrent.futures returns
+                done = set()
+            for future in done:
+                i, _ = in_flight.pop(future)
+                try:
+                    rows[i] = future.result()
+                except Exception as e:  # KilledWorker and the like: the row says so
+                    rows[i] = _lost_row(i, attempts, f"{type(e).__name__}: {e}")
+                bar.update(1)
+            now = time.monotonic()
+            for future, (i, at) in list(in_flight.items()):
+                if now - at < limit:
+                    continue
+                del in_flight[future]
+                future.cancel()
+                tries[i] += 1
+                if tries[i] >= attempts:
+                    rows[i] = _lost_row(i, tries[i], f"it did not finish within {limit:g} s on the cluster")
+                    bar.update(1)
+                else:
+                    pending.appendleft(i)
     return rows

@@ -4,10 +4,12 @@ from __future__ import annotations
 import importlib.util
 
 import pandas as pd
+import pytest
 
 from conftest import REPO
 
 
+@pytest.mark.deadline(600, "the worked parameter study")
 def test_the_worked_study_runs(korva_command, tmp_path):
     module_spec = importlib.util.spec_from_file_location("diameter_strength_study",
                                                          REPO / "examples" / "python" / "diameter_strength_study.py")

@@ -3,11 +3,13 @@ byte for byte, whatever ran before in the same process; faults that cost
 only the worker; the library and the host library as they are built."""
 from __future__ import annotations
 
+import multiprocessing
 import os
 import random
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -24,6 +26,10 @@ from conftest import EXAMPLES, REPO, example_files, valid_fixtures
 # of the runtime-message file; and the run identity that closes each output.
 _CLOCK_LINE = re.compile(r"Date:|Time:|^Runtime in |^Total runtime |^ *Run identity: ")
 _SUFFIXES = ("report.txt", "plot.txt", "messages.txt", "results.json")
+# Worker processes of the tests start afresh: a fork of this process, which
+# may have threads (a Dask client's), could wait for good on a lock a
+# thread held at the fork.
+_SPAWN = multiprocessing.get_context("spawn")
 
 
 def _without_clock(text: bytes) -> list[bytes]:
@@ -75,10 +81,10 @@ def _seeds() -> list[Path]:
 def _same_as_fresh_processes(korva_command, libraries, tmp_path, sources: list[Path], order: list[Path]) -> int:
     """Run ``order`` in one worker and each of ``sources`` in a korva process
     of its own; every run in the worker must give the process's files. The
-    number of fresh instances the worker took."""
-    with ProcessPoolExecutor(max_workers=1) as worker:
+    number of runs that began from a fresh state in the worker."""
+    with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
         ran, instances = worker.submit(_all_in_this_process, [os.fspath(p) for p in order], libraries,
-                                       os.fspath(tmp_path / "inproc")).result()
+                                       os.fspath(tmp_path / "inproc")).result(timeout=800)
     with ThreadPoolExecutor(max_workers=4) as pool:
         fresh = dict(zip(sources, pool.map(lambda p: _fresh_process(korva_command, p, tmp_path), sources)))
     for source, (status, kept) in zip(order, ran):
@@ -91,6 +97,7 @@ def _same_as_fresh_processes(korva_command, libraries, tmp_path, sources: list[P
     return instances
 
 
+@pytest.mark.deadline(900, "every input twice in one worker, and once in a korva process each")
 def test_every_example_fixture_and_seed_in_one_worker_gives_what_fresh_processes_give(korva_command, libraries,
                                                                                         tmp_path):
     # In two shuffled orders, so that inputs that leave options out (LRFD,
@@ -104,7 +111,7 @@ def test_every_example_fixture_and_seed_in_one_worker_gives_what_fresh_processes
         at = order.index(source)
         order[at:at] = [source, source]
     instances = _same_as_fresh_processes(korva_command, libraries, tmp_path, sources, order)
-    assert instances == len(order), "every run takes a fresh instance"
+    assert instances == len(order), "every run begins from a fresh state"
 
 
 # Variants of one input that have one shape (the same lines, words and
@@ -140,6 +147,7 @@ def _variant_corpus(directory: Path) -> list[Path]:
     return out
 
 
+@pytest.mark.deadline(600, "variants in one worker and in korva processes")
 def test_same_shape_variants_with_nulls_and_left_out_lines_give_what_fresh_processes_give(korva_command,
                                                                                           libraries, tmp_path):
     corpus = tmp_path / "corpus"
@@ -167,15 +175,17 @@ def _after_a_foreign_run(sources: list[str], libraries, scratch: str) -> list[di
             for s in sources]
 
 
+@pytest.mark.deadline(300, "two runs in a worker process")
 def test_a_process_that_loaded_the_library_itself_does_not_share_its_records(korva_command, libraries,
                                                                                tmp_path):
     sources = [EXAMPLES / "soft_clay_pile.txt", next(p for p in valid_fixtures() if "lrfd" not in p.name)]
-    with ProcessPoolExecutor(max_workers=1) as worker:
+    with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
         inside = worker.submit(_after_a_foreign_run, [os.fspath(p) for p in sources], libraries,
-                               os.fspath(tmp_path)).result()
+                               os.fspath(tmp_path)).result(timeout=250)
     assert inside == [korva.run(p, korva=korva_command).data for p in sources]
 
 
+@pytest.mark.deadline(300, "runs in the helper process")
 def test_run_in_process_gives_the_results_of_the_command(korva_command):
     for source in (EXAMPLES / "lrfd_pile.txt", EXAMPLES / "soft_clay_pile.txt", EXAMPLES / "special_analyses.txt"):
         inside = korva.run(source, korva=korva_command, in_process=True)
@@ -186,6 +196,7 @@ def test_run_in_process_gives_the_results_of_the_command(korva_command):
         assert _without_clock(inside.report.encode()) == _without_clock(outside.report.encode())
 
 
+@pytest.mark.deadline(300, "a run in the helper process")
 def test_a_decimal_comma_run_in_process_reads_back(korva_command):
     inside = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command, in_process=True, decimal_comma=True)
     outside = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command, decimal_comma=True)
@@ -201,6 +212,7 @@ def _variations(n: int) -> list[dict]:
              "soil_layers[0].undrained_strength_bottom": 400.0 + 10.0 * (i % 7)} for i in range(n)]
 
 
+@pytest.mark.deadline(400, "two studies of 24 variants")
 def test_a_study_in_process_gives_the_numbers_of_the_command(korva_command):
     variations = _variations(24)
     inside = korva.study(_study_model(), variations, workers=3, korva=korva_command, progress=False,
@@ -210,22 +222,35 @@ def test_a_study_in_process_gives_the_numbers_of_the_command(korva_command):
     assert inside.drop(columns="seconds").equals(outside.drop(columns="seconds"))
     assert inside.attrs["units"] == outside.attrs["units"]
     assert inside["ok"].all()
-    # The workers, ended normally, leave no scratch directory behind.
+    # The workers, ended, leave no scratch directory behind: those of the
+    # workers of this study alone are judged (others on the machine use
+    # /dev/shm too).
+    pids = [w.process.pid for w in _inprocess._IDLE]
+    assert pids, "the study's workers wait for the next study"
+    _inprocess._end_idle()
     root = Path(_inprocess._scratch_root() or tempfile.gettempdir())
-    left = [p.name for p in root.glob("korva-worker-*")
-            if not Path("/proc", p.name.split("-")[2]).exists()]
+    left = [p.name for pid in pids for p in root.glob(f"korva-worker-{pid}-*")]
     assert not left
 
 
-def _pool_workers() -> list[int]:
-    """The child processes of this process (the pool's workers)."""
+def _study_workers() -> list[int]:
+    """The worker processes of studies: the children of multiprocessing's
+    fork server, which starts them."""
+    from multiprocessing import forkserver
+
+    server = getattr(forkserver._forkserver, "_forkserver_pid", None)
+    if not server:
+        return []
     children = []
-    for task in Path("/proc/self/task").iterdir():
-        text = (task / "children").read_text().split()
-        children.extend(int(pid) for pid in text)
+    try:
+        for task in Path(f"/proc/{server}/task").iterdir():
+            children.extend(int(pid) for pid in (task / "children").read_text().split())
+    except OSError:
+        return []
     return children
 
 
+@pytest.mark.deadline(400, "a study of 120 variants whose worker is killed")
 def test_a_worker_killed_mid_study_costs_no_variant(korva_command):
     variations = _variations(120)
     killed = []
@@ -233,7 +258,7 @@ def test_a_worker_killed_mid_study_costs_no_variant(korva_command):
     def kill_one_worker():
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline and not killed:
-            workers = _pool_workers()
+            workers = _study_workers()
             if len(workers) >= 2:
                 time.sleep(0.3)  # a few variants done, others in flight
                 os.kill(workers[-1], signal.SIGKILL)
@@ -253,6 +278,7 @@ def test_a_worker_killed_mid_study_costs_no_variant(korva_command):
     assert table["case1_head_deflection"].iloc[:6].tolist() == expected["case1_head_deflection"].tolist()
 
 
+@pytest.mark.deadline(300, "a study and runs past their time limits")
 def test_a_run_past_its_time_limit_costs_its_worker_only(korva_command):
     # No run of the engine ends within a microsecond: every call is stopped
     # by killing its worker, and the study reports the variants as lost
@@ -275,12 +301,14 @@ def _exported(library: str) -> set[str]:
 
 def test_the_engine_library_exports_lgo_alone_and_the_host_library_its_writer(libraries):
     assert _exported(libraries.engine) == {"LGO"}
-    assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status", "korva_py_curve_json"}
+    assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status", "korva_py_curve_json",
+                                         "korva_lgo", "korva_reset_engine"}
 
 
 _LONG_NAME = "n" * 245 + ".txt"  # its outputs' names pass the file system's 255 bytes
 
 
+@pytest.mark.deadline(300, "a run in a korva process, a worker or the helper")
 @pytest.mark.parametrize("how", ["process", "worker", "helper"])
 @pytest.mark.parametrize("fault", ["long name", "keep folder not writable"])
 def test_a_run_that_fails_on_a_file_raises_korva_run_error(korva_command, tmp_path, how, fault):
@@ -300,9 +328,304 @@ def test_a_run_that_fails_on_a_file_raises_korva_run_error(korva_command, tmp_pa
         call()
 
 
+@pytest.mark.deadline(300, "a run in this process")
 def test_a_study_reports_a_run_that_failed_on_a_file_as_its_row(korva_command):
     from korva.study import run_task
 
     row = run_task(0, (EXAMPLES / "soft_clay_pile.txt").read_bytes(), _LONG_NAME, korva_command, None,
                    in_process=True)
     assert row["ok"] is False and row["words"] == "the run did not take place"
+
+
+# ------------------------------------------------------------ a fresh engine by construction
+# The writable globals of libkorva_host that korva_reset_engine leaves as a
+# run left them, on purpose, each with why no run can tell. Every other
+# global of the library must come back to its bytes in a fresh process.
+_KEPT_ACROSS_RESETS = {
+    # Scratch texts and work space that keep their capacity so that a run
+    # allocates nothing once they have grown; written before every read.
+    "korva::(anonymous namespace)::plot_record_scratch": "scratch",
+    "korva::(anonymous namespace)::runtime_line_scratch": "scratch",
+    "korva::(anonymous namespace)::Append_Run(int, char)::run": "scratch",
+    "korva::(anonymous namespace)::Scratch(int)::texts": "scratch",
+    "korva::Add_PY_Heading_Line(korva::PY_Heading&)::spare": "scratch",
+    "korva::(anonymous namespace)::curve_at_site": "scratch",
+    "korva::(anonymous namespace)::circle_work": "scratch",
+    "korva::(anonymous namespace)::Node_Record_Scratch()::texts": "scratch",
+    "korva::(anonymous namespace)::Unit_Label(korva::PY_Unit)::composed": "scratch",
+    "korva::(anonymous namespace)::Unit_Label(korva::PY_Unit)::modulus": "scratch",
+    "korva::(anonymous namespace)::Study_Record_Scratch()::texts": "scratch",
+    "korva::(anonymous namespace)::Write_Trace(int)::line": "scratch",
+    "korva::Study_Pile_Length_After_Case(int)::label": "scratch",
+    # The text of every case line, written as the line is read and read only
+    # for the cases before it in the same run.
+    "korva::(anonymous namespace)::Case_Line_Text(int)::texts": "scratch",
+    # Constant tables and texts built on their first use.
+    "korva::Rock_Type_Table_Of_Process()::table": "constant",
+    "korva::Layer_Criterion_Name[abi:cxx11](int)::none": "constant",
+    "korva::(anonymous namespace)::Unit_Label(korva::PY_Unit)::none": "constant",
+    "korva::(anonymous namespace)::Dashes80()::dashes": "constant",
+    "korva::(anonymous namespace)::kInputSectionKeywords": "constant",
+    "korva::(anonymous namespace)::kInteractionCodes": "constant",
+    "korva::(anonymous namespace)::kOptionLines": "constant",
+    "korva::Print_Strand_Details()::type_texts": "constant",
+    "korva::(anonymous namespace)::Equals80()::equals": "constant",
+    "korva::Record_Text::Text[abi:cxx11]() const::empty": "constant",
+    "korva::(anonymous namespace)::Clear_Section_Record(int)::kClearedSection": "constant",
+    # Counts the runs of the process, so that no two runs of one process
+    # share a run identity (which the outputs' comparisons leave out).
+    "korva::(anonymous namespace)::Made_Run_Identity()::runs_in_process": "identity",
+    # The last answer of a pure function, compared bit for bit with its question.
+    "korva::Sand_Wedge_From_Degrees(double)::last": "memo",
+    "korva::Sand_Wedge_From_Degrees(double)::last_degrees": "memo",
+    "korva::Sand_Wedge_From_Degrees(double)::set": "memo",
+    "korva::(anonymous namespace)::Trig_Of(korva::Sand_Wedge const&)::t": "memo",
+    # Set by the stiff clay lookups at the first curve of every call.
+    "korva::(anonymous namespace)::previous": "set before use",
+    # The C++ runtime's own.
+    "completed.0": "runtime", "__dso_handle": "runtime", "__TMC_END__": "runtime",
+    "DW.ref.__gxx_personality_v0": "runtime", "DW.ref._ZTISt9exception": "runtime",
+    "fast_float::detail::rounds_to_nearest()::fmin": "runtime",
+}
+
+
+def _kept_on_purpose(name: str) -> bool:
+    if name.startswith("guard variable for "):
+        name = name[len("guard variable for "):]
+    # The reset's own initial values, never written.
+    return name in _KEPT_ACROSS_RESETS or name.startswith("korva::Initial_Value_Of<")
+
+
+def _writable_globals(library: str) -> dict[str, tuple[int, int]]:
+    """Every object of the library in .data or .bss: name -> (address in the
+    file, size), from its symbol table (readelf)."""
+    sections = {}
+    for line in subprocess.run(["readelf", "-SW", library], capture_output=True, text=True,
+                               check=True).stdout.splitlines():
+        m = re.match(r"\s*\[\s*(\d+)\]\s+(\S+)", line)
+        if m:
+            sections[m.group(1)] = m.group(2)
+    found = {}
+    symbols = subprocess.run(["readelf", "-sW", "-C", library], capture_output=True, text=True,
+                             check=True).stdout
+    for line in symbols.splitlines():
+        fields = line.split(None, 7)
+        if len(fields) == 8 and fields[3] == "OBJECT" and sections.get(fields[6]) in (".data", ".bss"):
+            found[fields[7]] = (int(fields[1], 16), int(fields[2], 0))
+    return found
+
+
+def _globals_after_runs_and_reset(libraries, sources: list[str], lgo_address: int) -> tuple[dict, list[str]]:
+    """In a fresh process: the bytes of every writable global of the host
+    library when loaded, and the names of those whose bytes differ after
+    ``sources`` ran one after the other and the engine was reset."""
+    import ctypes
+
+    objects = _writable_globals(libraries.host)
+    engine = _inprocess.engine_for(libraries)
+    host = engine._host
+    bias = ctypes.cast(host.korva_lgo, ctypes.c_void_p).value - lgo_address
+
+    def image() -> dict[str, bytes]:
+        return {name: ctypes.string_at(bias + at, size) for name, (at, size) in objects.items() if size}
+
+    fresh = image()
+    for source in sources:
+        engine.run(Path(source).read_bytes(), Path(source).name, with_texts=False)
+    host.korva_reset_engine()
+    after = image()
+    return {name: len(data) for name, data in fresh.items()}, [n for n in fresh if fresh[n] != after[n]]
+
+
+@pytest.mark.deadline(900, "every input in one worker process")
+def test_the_reset_brings_every_global_of_the_engine_back_to_a_fresh_process(libraries):
+    # Bytes, not outputs: a global the reset misses fails here whether or
+    # not the corpus shows it in an output. Every example, fixture and seed
+    # runs first, the large ones among them (nonlinear sections, LRFD,
+    # special analyses), so that every table is written.
+    sources = [os.fspath(p) for p in example_files() + valid_fixtures() + _seeds()]
+    symbols = subprocess.run(["readelf", "-sW", libraries.host], capture_output=True, text=True,
+                             check=True).stdout
+    lgo = next(int(f[1], 16) for f in (line.split() for line in symbols.splitlines())
+               if len(f) >= 8 and f[7].startswith("korva_lgo"))
+    with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
+        sizes, differing = worker.submit(_globals_after_runs_and_reset, libraries, sources, lgo).result(
+            timeout=600)  # waits for some 200 runs of a debug build
+    assert sum(sizes.values()) > 10_000_000, "the records are among the globals read"
+    missed = sorted(n for n in differing if not _kept_on_purpose(n))
+    assert not missed, f"korva_reset_engine leaves these as a run left them: {missed}"
+
+
+# Every writable global of the library that the reset brings back
+# (src/run/engine_reset.cpp), besides the records' own.
+_RESET_OUTSIDE_THE_RECORDS = {
+    "korva::depth_value_memo", "korva::py_looked_up_sites", "korva::(anonymous namespace)::kept_curves",
+    "korva::pile_solver_work", "korva::unit_labels", "korva::report_line_state",
+    "korva::summary_table_layout", "korva::case_results_table_layout", "korva::lrfd_table_layout",
+    "korva::pushover_table_layout", "korva::moment_curvature_table_layout",
+}
+
+
+def test_every_writable_global_of_the_engine_is_reset_or_kept_on_purpose(libraries):
+    # A global added to the engine later fails here until it is added to
+    # the reset (and to the list above) or, when no run can tell, to the
+    # globals kept on purpose with why.
+    records = set()
+    for header in (REPO / "src" / "records").glob("*_records.cpp"):
+        for m in re.finditer(r"^(?:constinit|KORVA_CONSTINIT_WITH_STRINGS) .*?(\w+);$", header.read_text(),
+                             re.MULTILINE):
+            records.add(f"korva::{m.group(1)}")
+    reset_text = (REPO / "src" / "records" / "record_reset.cpp").read_text()
+    assert all(f"Reset_To_Initial({r[len('korva::'):]});" in reset_text for r in records), \
+        "Reset_Records resets every record of src/records/"
+    unknown = sorted(n for n in _writable_globals(libraries.host)
+                     if n not in records and n not in _RESET_OUTSIDE_THE_RECORDS and not _kept_on_purpose(n))
+    assert not unknown, f"globals of the engine that korva_reset_engine does not know: {unknown}"
+
+
+@pytest.mark.deadline(300, "a study of 60 variants with a worker stopped by SIGSTOP")
+def test_a_worker_stopped_mid_study_is_replaced_and_the_study_returns_every_row(korva_command):
+    variations = _variations(60)
+    stopped = []
+
+    def stop_one_worker():
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and not stopped:
+            workers = _study_workers()
+            if len(workers) >= 2:
+                time.sleep(0.2)
+                os.kill(workers[0], signal.SIGSTOP)
+                stopped.append(workers[0])
+            time.sleep(0.02)
+
+    stopper = threading.Thread(target=stop_one_worker)
+    stopper.start()
+    try:
+        table = korva.study(_study_model(), variations, workers=3, korva=korva_command, progress=False,
+                            in_process=True)
+    finally:
+        stopper.join()
+        for pid in stopped:  # should it still be there
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+    assert stopped, "no worker was there to stop"
+    assert len(table) == len(variations)
+    assert table["ok"].all(), table.loc[~table["ok"], ["words", "message"]]
+
+
+def _run_task_on_a_full_disk(data: bytes, command: str, libraries) -> dict:
+    """A study's task in a process whose files may not grow once the engine
+    has written its outputs, as on a full /dev/shm: the results writer
+    finds no room for the results JSON."""
+    import resource
+
+    from korva.study import run_task
+
+    host = _inprocess.engine_for(libraries)._host
+    write = host.korva_write_results
+
+    class Full:
+        def __call__(self, *args):
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+            try:
+                return write(*args)
+            finally:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+    host.korva_write_results = Full()
+    return run_task(0, data, "soft.txt", command, None, in_process=True)
+
+
+@pytest.mark.deadline(120, "a run in a worker process")
+def test_a_variant_whose_results_could_not_be_written_is_not_ok_and_says_why(korva_command, libraries):
+    data = (EXAMPLES / "soft_clay_pile.txt").read_bytes()
+    with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
+        row = worker.submit(_run_task_on_a_full_disk, data, korva_command, libraries).result(timeout=100)
+    assert row["code"] == 0 and row["ok"] is False, row
+    assert "results JSON of soft.txt could not be written" in row["message"], row
+
+
+_INTERRUPTED_CALLER = """
+import signal, sys, time, threading, os
+sys.path.insert(0, {package!r})
+import korva
+source, command = {source!r}, {command!r}
+# Ctrl-C reaches the whole process group: the helper too.
+helper_pid = []
+def interrupt_later(delay):
+    time.sleep(delay)
+    from korva import _inprocess
+    if _inprocess._HELPER is not None:
+        os.kill(_inprocess._HELPER.process.pid, signal.SIGINT)
+    os.kill(os.getpid(), signal.SIGINT)
+for delay in (0.0, 0.01, 0.05, 0.2):
+    threading.Thread(target=interrupt_later, args=(delay,)).start()
+    try:
+        korva.run(source, korva=command, in_process=True)
+    except KeyboardInterrupt:
+        pass
+    time.sleep(0.3)  # the interrupt arrived after the run, perhaps
+# An interrupt sent to the idle helper alone, as Ctrl-C at the prompt.
+from korva import _inprocess
+print("FIRST", korva.run(source, korva=command, in_process=True).code, flush=True)
+os.kill(_inprocess._HELPER.process.pid, signal.SIGINT)
+time.sleep(0.2)
+result = korva.run(source, korva=command, in_process=True)
+print("CODE", result.code, flush=True)
+"""
+
+
+@pytest.mark.deadline(120, "a Python process interrupted in its runs, and its exit")
+def test_an_interrupt_leaves_the_helper_usable_and_no_call_or_exit_waiting(korva_command, tmp_path):
+    # The large input gives a large answer to send back, where an interrupt
+    # used to cut the message in half.
+    script = tmp_path / "interrupted.py"
+    script.write_text(_INTERRUPTED_CALLER.format(package=os.fspath(REPO / "python"),
+                                                 source=os.fspath(EXAMPLES / "special_analyses.txt"),
+                                                 command=korva_command))
+    proc = subprocess.run([sys.executable, os.fspath(script)], capture_output=True, text=True, timeout=100)
+    assert "FIRST 0" in proc.stdout and "CODE 0" in proc.stdout, proc.stdout + proc.stderr
+    assert "crashed" not in proc.stderr, proc.stderr
+
+
+# A folder whose name is longer than a line of the narrow report.
+_USER_FOLDER = "a user's project folder with a long name, " + "x" * 60
+
+
+@pytest.mark.deadline(300, "runs in the helper process and in korva processes")
+@pytest.mark.parametrize("source", [EXAMPLES / "soft_clay_pile.txt",
+                                    REPO / "tests" / "data" / "report_us_user_curves_ei_only.txt"],
+                         ids=["wide report", "narrow report"])
+def test_a_run_in_process_names_the_folder_of_the_input_as_the_command_does(korva_command, libraries, tmp_path,
+                                                                            source):
+    folder = tmp_path / _USER_FOLDER
+    folder.mkdir()
+    path = folder / source.name
+    path.write_bytes(source.read_bytes())
+    subprocess.run([korva_command, path.name], cwd=folder, capture_output=True, timeout=120)
+    inside = _inprocess.run_in_helper(path.read_bytes(), path.name, libraries, timeout=100, decimal_comma=False,
+                                      keep=None, folder=_inprocess.folder_of(path))
+    for text, suffix in ((inside.report, "report.txt"), (inside.messages, "messages.txt")):
+        made = (folder / f"{path.stem}.{suffix}").read_text()
+        assert os.fspath(folder)[:60] in made  # the narrow report wraps it
+        keep = lambda t: [line for line in t.split("\n") if not _CLOCK_LINE.search(line)]  # noqa: E731
+        assert keep(text) == keep(made), suffix
+
+
+@pytest.mark.deadline(120, "a study's task in process")
+def test_a_study_names_the_folder_of_its_base_file(korva_command, tmp_path):
+    from korva.study import run_tasks
+
+    folder = tmp_path / _USER_FOLDER
+    folder.mkdir()
+    base = folder / "soft.txt"
+    base.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    table = korva.study(base, _variations(2), workers=1, korva=korva_command, progress=False, in_process=True)
+    assert table["ok"].all()
+    rows = run_tasks({0: (base.read_bytes(), "input.txt", True, _inprocess.folder_of(base))}, korva=korva_command,
+                     workers=1, progress=False, in_process=True)
+    report = rows[0]["_files"]["input.report.txt"].decode()
+    assert f"Path to file locations:\n{folder}/\n" in report

@@ -1,14 +1,16 @@
-"""A study's worker keeps its memory flat: every run loads a fresh instance
-of the engine and unloads it, and unloading a library frees nothing it
-left on the heap, so whatever an instance allocates must go with its run.
-Ten thousand runs of small inputs of several shapes (a normal end, an input
+"""A study's worker keeps its memory flat: the engine is brought back to a
+fresh process's state before every run, in place, and whatever a run
+allocates must go with it or be reused by the next. Ten thousand runs of small inputs of several shapes (a normal end, an input
 refused, a runtime error) in one worker hold its resident memory within
 10 % of what it was after the first hundred."""
 from __future__ import annotations
 
+import multiprocessing
 import os
 import time
 from concurrent.futures import ProcessPoolExecutor
+
+import pytest
 
 from korva import _inprocess
 from conftest import EXAMPLES
@@ -31,7 +33,7 @@ def _small_inputs() -> list[bytes]:
     refused = good.replace("SOIL LAYERS\n2\n", "SOIL LAYERS\nx\n")  # input error
     overloaded = good.replace("1 1 10000 0 0 1", "1 1 1e9 0 0 1")  # runtime error: no stiffness left
     # The refused input, the cheapest, every other run: the count of
-    # loads and unloads is what matters.
+    # resets is what matters.
     return [text.encode() for text in (good, refused, overloaded, refused, other_numbers, refused)]
 
 
@@ -56,11 +58,12 @@ def _many_runs(libraries) -> tuple[int, int, set, int, float]:
     return warm, _resident_kib(), codes, engine.fresh_instances, time.perf_counter() - started
 
 
+@pytest.mark.deadline(1200, "ten thousand runs in one worker process")
 def test_ten_thousand_runs_in_one_worker_keep_its_memory_flat(korva_command):
     libraries = _inprocess.find_libraries(korva_command)
     assert libraries is not None
-    with ProcessPoolExecutor(max_workers=1) as worker:
-        warm, end, codes, instances, seconds = worker.submit(_many_runs, libraries).result()
+    with ProcessPoolExecutor(max_workers=1, mp_context=multiprocessing.get_context("spawn")) as worker:
+        warm, end, codes, instances, seconds = worker.submit(_many_runs, libraries).result(timeout=1100)
     assert instances == RUNS
     assert 0 in codes and any(100 <= c < 200 for c in codes) and any(200 <= c < 300 for c in codes), codes
     assert end <= warm * 1.10, f"resident memory grew from {warm} KiB after {WARM} runs to {end} KiB after {RUNS}"

@@ -32,6 +32,7 @@ def _numbers(table: pd.DataFrame) -> pd.DataFrame:
     return table[columns]
 
 
+@pytest.mark.deadline(300, "a study on a process pool and single runs")
 def test_study_on_a_process_pool_gives_the_numbers_of_single_runs(korva_command):
     base = pipe_in_clay()
     variations = _variations()
@@ -43,6 +44,7 @@ def test_study_on_a_process_pool_gives_the_numbers_of_single_runs(korva_command)
     pd.testing.assert_frame_equal(_numbers(table), _numbers(_single_runs(base, variations)), check_dtype=False)
 
 
+@pytest.mark.deadline(300, "a study of failing variants")
 def test_failed_and_refused_variants_are_rows_with_their_code_and_message(korva_command):
     base = pipe_in_clay()
     variations = [{"options.cycles_of_loading": 3.0},            # runs
@@ -58,6 +60,7 @@ def test_failed_and_refused_variants_are_rows_with_their_code_and_message(korva_
     assert "pile tip" in table.loc[2, "message"]
 
 
+@pytest.mark.deadline(300, "a study of a few variants")
 def test_a_row_is_ok_only_when_every_case_has_a_solution_and_counts_warnings_by_kind(korva_command):
     base = pipe_in_clay()
     overloaded = base.copy()
@@ -88,6 +91,7 @@ def test_a_row_is_ok_only_when_every_case_has_a_solution_and_counts_warnings_by_
         assert str(table[column].dtype) == "Int64" and pd.isna(table.loc[3, column])
 
 
+@pytest.mark.deadline(120, "an empty study")
 def test_an_empty_study_is_an_empty_table(korva_command):
     table = korva.study(pipe_in_clay(), [], progress=False)
     assert len(table) == 0 and "code" in table.columns
@@ -111,6 +115,7 @@ exec {korva_command} "$@"
     return str(script)
 
 
+@pytest.mark.deadline(300, "a study whose worker is killed once")
 def test_a_run_whose_worker_dies_is_run_again(korva_command, tmp_path):
     base = pipe_in_clay()
     variations = [{"title": ["variant", str(i)] + (["KILL-WORKER"] if i == 3 else [])} for i in range(8)]
@@ -120,6 +125,7 @@ def test_a_run_whose_worker_dies_is_run_again(korva_command, tmp_path):
     assert (table["code"] == 0).all(), table[["code", "message"]]
 
 
+@pytest.mark.deadline(300, "a study whose worker dies at every try of one variant")
 def test_a_run_whose_worker_always_dies_is_reported(korva_command, tmp_path):
     script = tmp_path / "korva"
     script.write_text(f'#!/bin/sh\n[ "$1" = --help ] && exec {korva_command} --help\n'
@@ -146,6 +152,7 @@ def dask_client():
     cluster.close()
 
 
+@pytest.mark.deadline(400, "a study on a local Dask cluster")
 def test_study_on_a_dask_cluster_gives_the_numbers_of_single_runs(korva_command, dask_client):
     base = pipe_in_clay()
     variations = _variations()
@@ -157,6 +164,7 @@ def test_study_on_a_dask_cluster_gives_the_numbers_of_single_runs(korva_command,
                                   check_dtype=False)
 
 
+@pytest.mark.deadline(400, "a study on Dask whose worker is killed once")
 def test_a_dask_worker_that_dies_has_its_run_done_again(korva_command, dask_client, tmp_path):
     base = pipe_in_clay()
     variations = [{"title": ["variant", str(i)] + (["KILL-WORKER"] if i == 2 else [])} for i in range(4)]

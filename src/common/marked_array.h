@@ -119,4 +119,38 @@ private:
     }
 };
 
+// Three indices, the last running fastest (as in Array3); the mark is the
+// highest first index reached, so the marked slabs are one block.
+template <class T, int N1, int N2, int N3>
+struct Marked_Array3 {
+    static_assert(std::is_trivially_copyable_v<T>, "slabs are cleared and copied as bytes");
+
+    int i_NumSlabsUsed = 0;  // first indices 1 .. i_NumSlabsUsed may have been written
+    Array3<T, N1, N2, N3> table;
+
+    constexpr Marked_Array3() = default;
+    Marked_Array3(const Marked_Array3&) = default;
+    Marked_Array3& operator=(const Marked_Array3& other) {
+        if (this == &other) return *this;
+        if (other.i_NumSlabsUsed > 0)
+            std::memcpy(static_cast<void*>(table.v.data()), other.table.v.data(),
+                        sizeof(T) * kSlab * static_cast<std::size_t>(other.i_NumSlabsUsed));
+        if (i_NumSlabsUsed > other.i_NumSlabsUsed)
+            std::memset(static_cast<void*>(table.v.data() + kSlab * static_cast<std::size_t>(other.i_NumSlabsUsed)), 0,
+                        sizeof(T) * kSlab * static_cast<std::size_t>(i_NumSlabsUsed - other.i_NumSlabsUsed));
+        i_NumSlabsUsed = other.i_NumSlabsUsed;
+        return *this;
+    }
+
+    T& operator()(int i, int j, int k) {
+        const std::size_t at = Array3<T, N1, N2, N3>::offset(i, j, k);
+        if (i > i_NumSlabsUsed) i_NumSlabsUsed = i;
+        return table.v[at];
+    }
+    const T& operator()(int i, int j, int k) const { return table(i, j, k); }
+
+private:
+    static constexpr std::size_t kSlab = static_cast<std::size_t>(N2) * static_cast<std::size_t>(N3);
+};
+
 }  // namespace korva

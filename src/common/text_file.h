@@ -19,10 +19,9 @@ struct Text_File {
     // Stream buffer of a written file, large enough that a run's megabytes
     // of tables leave in a few system calls. Made when the file is opened for
     // writing and released when it is closed, after the stream that used it:
-    // a host that loads and unloads the engine once per run (the Python
-    // study worker) would otherwise lose one buffer per file and per load,
-    // as unloading the library frees nothing on the heap. Every run closes
-    // its files before it returns, so no stream outlives its buffer.
+    // a host that runs the engine many times in one process (the Python
+    // study worker) holds no buffer between runs. Every run closes its files
+    // before it returns, so no stream outlives its buffer.
     char* write_buffer = nullptr;
 };
 

@@ -191,8 +191,10 @@ struct Confinement_Parameters {
 };
 extern Confinement_Parameters confinement_parameters;
 
-using Curve_Table = Array2<double, kMaxCurvePoints, kMaxThrusts>;
-using Curve_Letters = Array2<char, kMaxCurvePoints, kMaxThrusts>;
+// Marked by thrust, so that bringing the tables back to their initial value
+// writes only the curves computed since.
+using Curve_Table = Marked_Array2<double, kMaxCurvePoints, kMaxThrusts>;
+using Curve_Letters = Marked_Array2<char, kMaxCurvePoints, kMaxThrusts>;
 
 struct Moment_Curvature_Tables {
     Array1<double, kMaxThrusts> MC_Thrust;
@@ -263,9 +265,9 @@ struct Section_Results_State {
 extern Section_Results_State section_results_state;
 
 struct Nonlinear_EI_Tables {
-    Array3<double, 20, kMaxThrusts, kMaxCurvePoints> MEI_Curvature;
-    Array3<double, 20, kMaxThrusts, kMaxCurvePoints> MEI_EI;
-    Array3<double, 20, kMaxThrusts, kMaxCurvePoints> MEI_Moment;
+    Marked_Array3<double, 20, kMaxThrusts, kMaxCurvePoints> MEI_Curvature;
+    Marked_Array3<double, 20, kMaxThrusts, kMaxCurvePoints> MEI_EI;
+    Marked_Array3<double, 20, kMaxThrusts, kMaxCurvePoints> MEI_Moment;
     Array2<int, 20, kMaxThrusts> i_MEI_Num_Points;
     Array2<double, 20, kMaxThrusts> MEI_Mn;
     Array1<double, kMaxThrusts> MEI_Thrust;

@@ -174,6 +174,11 @@ constinit Array2<PY_Kept_Curve, kMaxNodeSlots, 2> kept_curves;
 
 constinit Array1<PY_Looked_Up_Site, kMaxNodeSlots> py_looked_up_sites;
 
+void Forget_Kept_PY_Curves() {
+    for (int s = 1; s <= 2; ++s)
+        for (int i = 1; i <= kMaxNodeSlots; ++i) kept_curves(i, s) = PY_Kept_Curve{};
+}
+
 namespace {
 
 KORVA_CONSTINIT_WITH_STRINGS PY_Curve curve_at_site;

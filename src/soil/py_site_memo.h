@@ -31,6 +31,10 @@ struct PY_Looked_Up_Site {
 // One a node: only printed curves, which never use the memo, have two sides.
 extern Array1<PY_Looked_Up_Site, kMaxNodeSlots> py_looked_up_sites;
 
+// Every curve kept per node and side back to none, as in a fresh process
+// (for a host that resets the engine between runs; a run never needs it).
+void Forget_Kept_PY_Curves();
+
 // The parameters kept for this site by this criterion in this solution, with
 // the site's looked-up values and the records set back as the step left
 // them; nullptr when there are none, or outside a pass that reads the depth
