@@ -149,8 +149,8 @@ void Append_Figure(std::string& out, const std::string& caption, const Chart& ch
     Append_Svg_Chart(out, chart);
     bool drawn = false;
     for (const Chart_Series& s : chart.series)
-        for (std::size_t i = 0; i < std::min(s.x.size(), s.y.size()); ++i)
-            drawn = drawn || (std::isfinite(s.x[i]) && std::isfinite(s.y[i]));
+        for (std::size_t i = 0; i < std::min(Series_X(s).size(), Series_Y(s).size()); ++i)
+            drawn = drawn || (std::isfinite(Series_X(s)[i]) && std::isfinite(Series_Y(s)[i]));
     if (!drawn) Append_Paragraph(out, "quiet", "Nothing to draw: the outputs hold none of these values.");
     if (!note.empty()) Append_Paragraph(out, "note", note);
     out += "</figure>";

@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "results/files/output_stream.h"
+
 namespace korva_results {
 
 struct Json_Writer {
     std::string out;
+    Output_Stream* file = nullptr;  // where `out` goes piece by piece; null to keep it whole
     struct Level {
         bool first = true;
         bool one_line = false;

@@ -36,8 +36,8 @@ void Append_Text_Cell(std::string& out, std::string_view raw) {
     out += '"';
 }
 
-std::string Csv_Text(const Table& t) {
-    std::string out;
+void Csv_Text(const Table& t, std::string& out) {
+    out.clear();
     out.reserve(256 + 12 * Row_Count(t) * t.columns.size());
     for (std::size_t i = 0; i < t.columns.size(); ++i) {
         if (i > 0) out += ',';
@@ -58,17 +58,18 @@ std::string Csv_Text(const Table& t) {
         }
         out += '\n';
     }
-    return out;
 }
 
 struct Csv_Files {
     std::filesystem::path directory;
     std::string problem;
     std::vector<std::string> names;  // the files this run wrote
+    std::string text;  // of one file at a time, its memory used again for the next
     bool Write(const std::string& name, const Table& t) {
         if (!problem.empty()) return false;
         const std::filesystem::path path = directory / name;
-        if (!Write_Whole_File(path.string(), Csv_Text(t))) problem = "cannot write the CSV file " + path.string();
+        Csv_Text(t, text);
+        if (!Write_Whole_File(path.string(), text)) problem = "cannot write the CSV file " + path.string();
         if (problem.empty()) names.push_back(name);
         return problem.empty();
     }

@@ -1,7 +1,7 @@
 // The model as one JSON document (its shape: docs/results.schema.json).
 #include <cmath>
 
-#include "results/files/output_file.h"
+#include "results/files/output_stream.h"
 #include "results/text/number_text.h"
 #include "results/writers/json_writer.h"
 #include "results/writers/write_results_json.h"
@@ -76,6 +76,7 @@ void Write_Table(Json_Writer& w, const Table& t) {
             }
         }
         Json_End_Array(w);
+        Pass_On(w.file, out);
     }
     Json_End_Array(w);
     Json_End_Object(w);
@@ -339,13 +340,9 @@ void Write_Special_Analyses(Json_Writer& w, const Run_Results& r) {
 
 }  // namespace
 
-std::string Results_Json(const Run_Results& r) {
-    Json_Writer w;
-    // Room for the node tables, which hold most of the text, at about a
-    // dozen characters a cell.
-    std::size_t cells = 0;
-    for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes) * c.nodes.columns.size();
-    w.out.reserve(65536 + 12 * cells);
+namespace {
+
+void Write_Json(Json_Writer& w, const Run_Results& r) {
     Json_Begin_Object(w);
     Json_Key(w, "format_version");
     Json_Integer(w, r.format_version);
@@ -383,11 +380,32 @@ std::string Results_Json(const Run_Results& r) {
     Strings(w, "missing", r.missing);
     Json_End_Object(w);
     w.out += '\n';
+}
+
+}  // namespace
+
+std::string Results_Json(const Run_Results& r) {
+    Json_Writer w;
+    // Room for the node tables, which hold most of the text, at about a
+    // dozen characters a cell.
+    std::size_t cells = 0;
+    for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes) * c.nodes.columns.size();
+    w.out.reserve(65536 + 12 * cells);
+    Write_Json(w, r);
     return std::move(w.out);
 }
 
 bool Write_Results_Json(const Run_Results& r, const std::string& path, std::string& problem) {
-    if (!Write_Whole_File(path, Results_Json(r))) {
+    // Written as it is made, a piece at a time.
+    Json_Writer w;
+    Output_Stream file;
+    w.file = &file;
+    bool written = Open_Output_Stream(file, path, w.out);
+    if (written) {
+        Write_Json(w, r);
+        written = Close_Output_Stream(file, w.out);
+    }
+    if (!written) {
         problem = "cannot write the JSON file " + path;
         return false;
     }
