@@ -13,19 +13,28 @@
 // engine with the three outputs each in a process of its own, back to back,
 // and reports the ratio of their processor times (outputs_ratio).
 //
-// Measured (8-core virtual machine, other builds running, medians of
-// `whole_process.sh`, whose last lines measure the same with the command):
-//   before: the whole command 2.5 to 4.3 times the run (about 4,340 page
-//           faults against 526; half its system time in faults of buffers
-//           made whole and dropped: the report and plot-data file read into
-//           strings, the JSON text and the page built whole, the charts'
-//           copies of the node columns);
-//   after:  1.6 to 1.9 times the run (about 1,220 page faults): the report
-//           and plot-data file mapped rather than copied, the JSON and page
+// Measured on an 8-core virtual machine with other builds running (load
+// about 22), the run alone and the whole command taken in turn 15 times
+// (the last lines of `whole_process.sh` measure the same), medians:
+//   before: run 116 ms, whole command 560 ms (user 331, system 224): 4.2
+//           times (2.7 to 6.6), 4,336 page faults against the run's 527.
+//           Half the system time was page faults of buffers made whole and
+//           dropped: the report and plot-data file read into strings, the
+//           JSON text and the page built whole, the charts' copies of the
+//           node columns; on this machine a first touch of a page costs
+//           some 30 microseconds.
+//   after:  run 126 ms, whole command 243 ms (user 178, system 70): 1.97
+//           times (1.3 to 2.4), 1,287 page faults. The report and plot-data
+//           file are mapped rather than copied, the JSON file and the page
 //           written a piece at a time from one buffer of 128 KB, the charts
-//           reading the model's columns in place, lists of lines made at
-//           their size. What is left is mostly the model itself (25,050
-//           nodes of 11 columns, some 550 pages) and the 9 MB written.
+//           read the model's columns in place, lists of lines are made at
+//           their size, records of plain fields skip the search for
+//           unreadable items, and a repeated value's text on the page is
+//           made once. Instructions (callgrind): 748.5 million before,
+//           716.9 million after, against the run's 395.6 million (1.89 and
+//           1.81 times). What is left is mostly the model itself (25,050
+//           nodes of 11 columns, some 550 pages), the numbers' texts and the
+//           9 MB written.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 

@@ -149,6 +149,8 @@ bool Surely_A_Finite_Number(std::string_view item) {
 
 void Note_Unreadable_Items(Plot_State& s, const Plot_Record& rec, std::size_t line_number, int& unreadable) {
     const std::string_view fields = rec.fields;
+    // Most records (the nodes') are fields of one form, told at a glance.
+    if (Plain_ES_Fields(fields)) return;
     std::size_t at = 0;
     while (at < fields.size()) {
         at = fields.find_first_not_of(' ', at);
