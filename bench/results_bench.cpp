@@ -13,28 +13,32 @@
 // engine with the three outputs each in a process of its own, back to back,
 // and reports the ratio of their processor times (outputs_ratio).
 //
-// Measured on an 8-core virtual machine with other builds running (load
-// about 22), the run alone and the whole command taken in turn 15 times
-// (the last lines of `whole_process.sh` measure the same), medians:
-//   before: run 116 ms, whole command 560 ms (user 331, system 224): 4.2
-//           times (2.7 to 6.6), 4,336 page faults against the run's 527.
-//           Half the system time was page faults of buffers made whole and
-//           dropped: the report and plot-data file read into strings, the
-//           JSON text and the page built whole, the charts' copies of the
-//           node columns; on this machine a first touch of a page costs
-//           some 30 microseconds.
-//   after:  run 126 ms, whole command 243 ms (user 178, system 70): 1.97
-//           times (1.3 to 2.4), 1,287 page faults. The report and plot-data
-//           file are mapped rather than copied, the JSON file and the page
-//           written a piece at a time from one buffer of 128 KB, the charts
-//           read the model's columns in place, lists of lines are made at
-//           their size, records of plain fields skip the search for
-//           unreadable items, and a repeated value's text on the page is
-//           made once. Instructions (callgrind): 748.5 million before,
-//           716.9 million after, against the run's 395.6 million (1.89 and
-//           1.81 times). What is left is mostly the model itself (25,050
-//           nodes of 11 columns, some 550 pages), the numbers' texts and the
-//           9 MB written.
+// Measured on an 8-core virtual machine with other builds running (load 10
+// to 22), the run alone and the whole command taken in turn 11 to 15 times
+// in each of four sessions (the last lines of `whole_process.sh` measure
+// the same), medians of the ratio of processor times (user + system):
+//   before: 3.96 to 4.30 (single pairs 2.2 to 7.0): the run 116 to 152 ms,
+//           the whole command 503 to 560 ms (user 322 to 338, system 204 to
+//           224), 4,337 page faults against the run's 526. Half the system
+//           time was page faults of buffers made whole and dropped: the
+//           report and plot-data file read into strings, the JSON text and
+//           the page built whole, the charts' copies of the node columns;
+//           on this machine a first touch of a page costs tens of
+//           microseconds.
+//   after:  1.85 to 2.15 (single pairs 1.2 to 3.0): the run 122 to 138 ms,
+//           the whole command 241 to 267 ms (user 168 to 190, system 67 to
+//           82), about 1,300 page faults. The report and plot-data file are
+//           mapped rather than copied, the JSON file and the page written a
+//           piece at a time from one buffer of 128 KB, the charts read the
+//           model's columns in place, lists of lines are made at their size,
+//           records of plain fields skip the search for unreadable items,
+//           and the texts of numbers that repeat (node numbers, depths, a
+//           constant bending stiffness) are made once.
+//   Instructions (callgrind), which the load does not change: the whole
+//   command 748.5 million before, 697.3 million after, against the run's
+//   395.6 million (1.89 and 1.76 times). What is left is mostly the model
+//   itself (25,050 nodes of 11 columns, some 550 pages of memory), the
+//   numbers' texts and the 9 MB written.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 

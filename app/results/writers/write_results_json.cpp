@@ -57,6 +57,9 @@ void Write_Table(Json_Writer& w, const Table& t) {
     Json_Key(w, "rows");
     Json_Begin_Array(w);
     const std::size_t rows = Row_Count(t);
+    if (w.kept.size() < t.columns.size()) w.kept.resize(t.columns.size());
+    std::vector<char> repeated(t.columns.size());
+    for (std::size_t k = 0; k < t.columns.size(); ++k) repeated[k] = Repeated_By_Cases(t.columns[k]);
     for (std::size_t i = 0; i < rows; ++i) {
         // A row is written straight as text: tables hold most of a run's
         // numbers, and the cells of a row need no more than commas.
@@ -70,7 +73,10 @@ void Write_Table(Json_Writer& w, const Table& t) {
                 Append_Json_Escaped(out, c.texts[i]);
                 out += '"';
             } else if (!c.text && i < c.numbers.size() && std::isfinite(c.numbers[i])) {
-                Append_Shortest(out, c.numbers[i]);
+                if (repeated[k])
+                    Append_Shortest_Kept(out, c.numbers[i], i, w.kept[k]);
+                else
+                    Append_Shortest(out, c.numbers[i]);
             } else {
                 out.append("null", 4);
             }
