@@ -17,7 +17,13 @@ bool Read_File_Text(const std::string& path, File_Text& file) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status {};
-    const bool sized = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+    const bool known = fstat(fd, &status) == 0;
+    // A folder opens but holds no text: as good as no file.
+    if (known && S_ISDIR(status.st_mode)) {
+        close(fd);
+        return false;
+    }
+    const bool sized = known && S_ISREG(status.st_mode) && status.st_size > 0;
 #ifndef __EMSCRIPTEN__
     if (sized) {
         // Mapped with all its pages at once: one call rather than a fault
