@@ -2,6 +2,7 @@
 // Runs the engine as a host would, in a scratch directory that lives for the
 // whole benchmark: NAMES.DAT and the input are written once, then every
 // timed call of Run_LGO reads them and writes its three files again.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,5 +57,26 @@ struct Scratch_Directory {
 };
 
 inline int Run_Once() { return korva::Run_LGO(10004, 1); }
+
+// Processor time in milliseconds, user and system apart: the system part
+// is where page faults and file writes show, which instruction counts miss.
+struct Cpu_Time {
+    double user_ms = 0.0, system_ms = 0.0;
+    double Total() const { return user_ms + system_ms; }
+};
+
+inline Cpu_Time Cpu_Time_Of(const rusage& u) {
+    auto ms = [](const timeval& t) {
+        return 1e3 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_usec);
+    };
+    return {ms(u.ru_utime), ms(u.ru_stime)};
+}
+
+// This process's processor time so far.
+inline Cpu_Time Process_Cpu_Time() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return Cpu_Time_Of(u);
+}
 
 }  // namespace korva_bench

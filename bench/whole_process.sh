@@ -4,12 +4,18 @@
 # and `korva` on each input of bench/data/, each started afresh.
 #
 # For each command: the median wall time of RUNS runs (hyperfine), the page
-# faults of one run (the median of RUNS, from the kernel's count for the
-# finished child) and the instructions of one run (perf where the processor
-# counts them, otherwise valgrind's callgrind, which counts the dynamic
-# loader's work as well). Page faults and instructions do not depend on
-# what else the machine is doing; wall times do, so take them when it is
-# quiet (hyperfine warns about outliers).
+# faults and the processor time, user and system, of one run (the medians of
+# RUNS, from getrusage of the finished child) and the instructions of one run
+# (perf where the processor counts them, otherwise valgrind's callgrind,
+# which counts the dynamic loader's work as well). Page faults and
+# instructions do not depend on what else the machine is doing; wall times
+# and processor times do, so take them when it is quiet (hyperfine warns
+# about outliers).
+#
+# Last, the outputs against the run: (b) alone and (b) with --json, --csv
+# and --html, taken in turn RUNS times, so that both see the same load, and
+# the ratio of their processor times (user + system), which is to stay at
+# or under 2 (results_bench.cpp states the figures measured).
 #
 # Usage: bench/whole_process.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  a Release build holding `korva` (default: build-bench)
@@ -32,10 +38,12 @@ cd "$work"
 
 # The rows of the speed table in the README, and the command line's help.
 null="--report /dev/null --plot /dev/null --messages /dev/null"
+outputs="--json results.json --csv results --html results.html"
 labels=("korva --help (target: under 3 ms)"
         "(a) pipe in soft clay, 100 increments, one case (target: under 5 ms, 600 page faults)"
         "(a) the same pipe with nonlinear EI"
         "(b) 500 increments, 50 load cases, six layers, files written"
+        "(b) the same with --json, --csv and --html"
         "(b) the same, every output to /dev/null"
         "(c) reinforced-concrete shaft, 3 sections, EI at 20 thrusts"
         "(d) the largest section (300 bars), EI at 100 thrusts"
@@ -44,23 +52,55 @@ commands=("$korva --help"
           "$korva pipe_soft_clay_100.txt"
           "$korva pipe_soft_clay_100_nonlinear_ei.txt"
           "$korva pipe_six_layers_500.txt"
+          "$korva pipe_six_layers_500.txt $outputs"
           "$korva pipe_six_layers_500.txt $null"
           "$korva shaft_three_sections_20_thrusts.txt"
           "$korva shaft_300_bars_100_thrusts.txt"
           "$korva shaft_pushover_50_length_study.txt")
 if [ "${WHOLE_PROCESS_QUICK:-}" = 1 ]; then labels=("${labels[@]:0:2}"); commands=("${commands[@]:0:2}"); fi
 
-# Median minor page faults of RUNS runs of one command.
-page_faults() {
+# Median minor page faults and processor time (user, system) of RUNS runs
+# of one command.
+page_faults_and_time() {
     "$python" - "$runs" "$@" <<'EOF'
 import resource, statistics, subprocess, sys
 runs, command = int(sys.argv[1]), sys.argv[2:]
-faults = []
+faults, user, system = [], [], []
 for _ in range(runs):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_minflt
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    faults.append(resource.getrusage(resource.RUSAGE_CHILDREN).ru_minflt - before)
-print(int(statistics.median(faults)))
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    faults.append(after.ru_minflt - before.ru_minflt)
+    user.append(1e3 * (after.ru_utime - before.ru_utime))
+    system.append(1e3 * (after.ru_stime - before.ru_stime))
+print("%d|%.1f ms (user %.1f, system %.1f)" % (statistics.median(faults),
+      statistics.median(u + s for u, s in zip(user, system)), statistics.median(user), statistics.median(system)))
+EOF
+}
+
+# The run alone and the run with its outputs, in turn: medians of the
+# processor time of each and of their ratio.
+outputs_against_run() {
+    "$python" - "$runs" "$korva" <<'EOF'
+import resource, statistics, subprocess, sys
+runs, korva = int(sys.argv[1]), sys.argv[2]
+def cpu(arguments):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run([korva, "pipe_six_layers_500.txt", *arguments], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=False)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (1e3 * (after.ru_utime - before.ru_utime), 1e3 * (after.ru_stime - before.ru_stime))
+alone, whole, ratios = [], [], []
+for _ in range(runs):
+    a = cpu([])
+    w = cpu(["--json", "results.json", "--csv", "results", "--html", "results.html"])
+    alone.append(a)
+    whole.append(w)
+    ratios.append(sum(w) / sum(a))
+for name, times in (("run alone", alone), ("with outputs", whole)):
+    print("  %-13s %.1f ms (user %.1f, system %.1f)" % (name, statistics.median(sum(t) for t in times),
+          statistics.median(t[0] for t in times), statistics.median(t[1] for t in times)))
+print("  ratio, median of %d: %.2f (goal: at most 2)" % (runs, statistics.median(ratios)))
 EOF
 }
 
@@ -88,6 +128,13 @@ for k in "${!commands[@]}"; do
     median="$("$python" -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; print("%.2f ms (min %.2f, max %.2f)" % (r["median"]*1e3, r["min"]*1e3, r["max"]*1e3))' "$work/times.json")"
     echo "${labels[$k]}"
     echo "  wall, median of $runs: $median"
-    echo "  page faults, median:  $(page_faults "${words[@]}")"
+    measured="$(page_faults_and_time "${words[@]}")"
+    echo "  page faults, median:  ${measured%%|*}"
+    echo "  processor, median:    ${measured#*|}"
     echo "  instructions:         $(instructions "${words[@]}")"
 done
+if [ "${WHOLE_PROCESS_QUICK:-}" != 1 ]; then
+    echo
+    echo "(b) with --json, --csv and --html against (b) alone, processor time (user + system)"
+    outputs_against_run
+fi

@@ -54,6 +54,10 @@ Unit_Names Units_For_Code(int code) {
 
 int First_Input_Line(const std::vector<Input_Line>& lines) { return lines.empty() ? 0 : lines.front().number; }
 
+bool Repeated_By_Cases(const Column& column) {
+    return !column.text && (column.name == "node" || column.name == "depth" || column.name == "bending_stiffness");
+}
+
 std::size_t Row_Count(const Table& table) {
     std::size_t rows = 0;
     for (const Column& c : table.columns) rows = std::max(rows, c.text ? c.texts.size() : c.numbers.size());

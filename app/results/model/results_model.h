@@ -219,6 +219,11 @@ std::size_t Column_Index(Table& table, const std::string& name, const std::strin
 const Column* Find_Column(const Table& table, const std::string& name);
 // Pads every column with "no value" to the longest.
 void Even_Rows(Table& table);
+// Whether the column is one whose values the node tables of the cases
+// mostly repeat: the node numbers and depths (the same nodes in every case)
+// and the bending stiffness (of an elastic pile, the same at every node).
+// A writer keeps their texts from one table to the next.
+bool Repeated_By_Cases(const Column& column);
 
 Load_Case& Case_Numbered(Run_Results& r, int number);
 Pile_Section& Section_Numbered(Run_Results& r, int number);

@@ -199,7 +199,7 @@ int Position_Of(const Table& t, const std::vector<std::size_t>& columns, const c
 void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
     double most = 0.0, least = 0.0;
     for (const Chart_Series& s : chart.series)
-        for (double v : s.x)
+        for (double v : Series_X(s))
             if (std::isfinite(v)) {
                 most = std::max(most, v);
                 least = std::min(least, v);
@@ -228,7 +228,7 @@ void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
 
 }  // namespace
 
-void Append_Depth_Results(std::string& out, const Run_Results& r) {
+void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream* file) {
     bool any = false;
     for (const Load_Case& c : r.cases) any = any || Row_Count(c.nodes) > 0;
     if (!any) {
@@ -282,8 +282,8 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
             Chart_Series s;
             s.name = Case_Name(c);
             s.colour = Case_Colour(r, c.number);
-            s.x = value->numbers;
-            s.y = depth->numbers;
+            s.x_column = &value->numbers;
+            s.y_column = &depth->numbers;
             s.attributes = " data-case=\"" + std::to_string(c.number) + "\"";
             s.link = {"nodes-case-" + std::to_string(c.number), Position_Of(c.nodes, columns, q.column),
                       Position_Of(c.nodes, columns, "depth"), 0};
@@ -293,7 +293,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
         // The axis title at the top names the chart: no caption, so that
         // the charts and the soil column put a depth at the same height.
         out += "<figure class=\"depth-chart\">";
-        Append_Svg_Chart(out, chart);
+        Append_Svg_Chart(out, chart, file);
         out += "</figure>";
     }
     out += "</div></div>";
@@ -304,6 +304,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r) {
         Append_Data_Table(out, r,
                           "Nodes of " + Case_Name(c) + " (" + std::to_string(Row_Count(c.nodes)) + "): " + Case_Loads(r, c),
                           c.nodes, {"nodes-case-" + std::to_string(c.number), columns, false});
+        Pass_On(file, out);
     }
     Append_Section_End(out);
 }

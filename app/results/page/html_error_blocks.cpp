@@ -93,14 +93,11 @@ void Append_Warning_Blocks(std::string& out, const Run_Results& r) {
     }
 }
 
-const Run_Results& With_Input_Title(const Run_Results& r, Run_Results& titled) {
+std::vector<std::string> Page_Title_Lines(const Run_Results& r) {
     for (const std::string& line : r.title)
-        if (line.find_first_not_of(' ') != std::string::npos) return r;
+        if (line.find_first_not_of(' ') != std::string::npos) return r.title;
     std::vector<std::string> title = Input_Title(r.input_file);
-    if (title.empty()) return r;
-    titled = r;
-    titled.title = std::move(title);
-    return titled;
+    return title.empty() ? r.title : title;
 }
 
 }  // namespace korva_results

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "results/files/output_stream.h"
 #include "results/model/results_model.h"
 #include "results/page/svg_chart.h"
 
@@ -98,18 +99,19 @@ Chart_Axis Unit_Axis(const Run_Results& r, const std::string& title, std::string
 extern const char* const kPageStyle;
 extern const char* const kPageScript;
 
-// `r`, or, when it holds no title, a copy in `titled` with the input's own.
-const Run_Results& With_Input_Title(const Run_Results& r, Run_Results& titled);
+// The run's title, or, when it holds none, the input's own.
+std::vector<std::string> Page_Title_Lines(const Run_Results& r);
 
 // The parts of the page, in order.
-void Append_Run_Header(std::string& out, const Run_Results& r);
+void Append_Run_Header(std::string& out, const Run_Results& r, const std::vector<std::string>& title);
 void Append_Messages(std::string& out, const Run_Results& r);
 // The error and warning parts of the page, within its messages.
 void Append_Error_Blocks(std::string& out, const Run_Results& r);
 void Append_Warning_Blocks(std::string& out, const Run_Results& r);
 void Append_Input(std::string& out, const Run_Results& r);
 void Append_Summary(std::string& out, const Run_Results& r);
-void Append_Depth_Results(std::string& out, const Run_Results& r);
+// Passed on to `file` (when given) chart by chart and table by table.
+void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream* file = nullptr);
 
 // The figure of the signs of the loads and results (docs/images/sign-conventions.svg).
 extern const char* const kSignConventionsSvg;

@@ -45,10 +45,10 @@ void Fact(std::string& out, const std::string& name, const std::string& value_ht
 
 }  // namespace
 
-void Append_Run_Header(std::string& out, const Run_Results& r) {
+void Append_Run_Header(std::string& out, const Run_Results& r, const std::vector<std::string>& title) {
     out += "<header class=\"run\"><p class=\"kicker\">Korva \xC2\xB7 results of a lateral pile analysis</p><h1>";
     bool first = true;
-    for (const std::string& line : r.title) {
+    for (const std::string& line : title) {
         if (line.find_first_not_of(' ') == std::string::npos) continue;
         if (first) {
             Append_Html_Escaped(out, line);

@@ -1,7 +1,9 @@
 // The pieces every part of the results page is made of: colours, legends,
 // figures, tables and sections.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "results/page/html_page.h"
@@ -111,6 +113,14 @@ void Append_Html_Table(std::string& out, const Run_Results& r, const Table& t, c
         out += "</th>";
     }
     out += "</tr></thead><tbody>";
+    // The text of each column's last value: a column often repeats one
+    // (the bending stiffness of an elastic pile at every node), whose text
+    // is then made once.
+    struct Last_Shown {
+        double value = kNone;
+        std::string text;
+    };
+    std::vector<Last_Shown> last(columns.size());
     const std::size_t rows = Row_Count(t);
     for (std::size_t row = 0; row < rows; ++row) {
         out += "<tr>";
@@ -119,8 +129,15 @@ void Append_Html_Table(std::string& out, const Run_Results& r, const Table& t, c
             if (!c.text) {
                 out += "<td>";
                 if (row < c.numbers.size() && std::isfinite(c.numbers[row])) {
-                    const double v = c.numbers[row] * units[k].factor;
-                    Append_Shown(out, Is_Round_Off(v, largest[k]) ? 0.0 : v);
+                    double v = c.numbers[row] * units[k].factor;
+                    if (Is_Round_Off(v, largest[k])) v = 0.0;
+                    Last_Shown& l = last[k];
+                    if (std::bit_cast<std::uint64_t>(v) != std::bit_cast<std::uint64_t>(l.value)) {
+                        l.value = v;
+                        l.text.clear();
+                        Append_Shown(l.text, v);
+                    }
+                    out += l.text;
                 }
                 out += "</td>";
                 continue;
@@ -149,8 +166,8 @@ void Append_Figure(std::string& out, const std::string& caption, const Chart& ch
     Append_Svg_Chart(out, chart);
     bool drawn = false;
     for (const Chart_Series& s : chart.series)
-        for (std::size_t i = 0; i < std::min(s.x.size(), s.y.size()); ++i)
-            drawn = drawn || (std::isfinite(s.x[i]) && std::isfinite(s.y[i]));
+        for (std::size_t i = 0; i < std::min(Series_X(s).size(), Series_Y(s).size()); ++i)
+            drawn = drawn || (std::isfinite(Series_X(s)[i]) && std::isfinite(Series_Y(s)[i]));
     if (!drawn) Append_Paragraph(out, "quiet", "Nothing to draw: the outputs hold none of these values.");
     if (!note.empty()) Append_Paragraph(out, "note", note);
     out += "</figure>";

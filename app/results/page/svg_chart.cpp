@@ -118,7 +118,7 @@ void Data_Range(const Chart& c, bool along_x, double& low, double& high) {
         high = std::isfinite(high) ? std::max(high, v) : v;
     };
     for (const Chart_Series& s : c.series)
-        for (double v : along_x ? s.x : s.y) take(v);
+        for (double v : along_x ? Series_X(s) : Series_Y(s)) take(v);
     for (const Reference_Line& r : c.references)
         if (r.horizontal != along_x) take(r.at);
     const Chart_Axis& axis = along_x ? c.x : c.y;
@@ -275,8 +275,10 @@ void Append_Title(std::string& out, const std::string& name) {
 // A series as one polyline per run of points that have both values: a point
 // without a value breaks the line rather than being made up.
 void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
-    const std::size_t n = std::min(s.x.size(), s.y.size());
-    auto finite = [&](std::size_t i) { return std::isfinite(s.x[i]) && std::isfinite(s.y[i]); };
+    const std::vector<double>& xs = Series_X(s);
+    const std::vector<double>& ys = Series_Y(s);
+    const std::size_t n = std::min(xs.size(), ys.size());
+    auto finite = [&](std::size_t i) { return std::isfinite(xs[i]) && std::isfinite(ys[i]); };
     bool any = false;
     for (std::size_t i = 0; i < n; ++i) any = any || finite(i);
     if (!any) return;  // nothing to draw: the data table shows the empty cells
@@ -297,9 +299,9 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
                 char pair[64];
                 char* end = pair;
                 if (i > first) *end++ = ' ';
-                end = Write_Tenths(end, f.X(s.x[i] * f.xf));
+                end = Write_Tenths(end, f.X(xs[i] * f.xf));
                 *end++ = ',';
-                end = Write_Tenths(end, f.Y(s.y[i] * f.yf));
+                end = Write_Tenths(end, f.Y(ys[i] * f.yf));
                 out.append(pair, static_cast<std::size_t>(end - pair));
             }
             out += "\">";
@@ -328,8 +330,8 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!finite(i)) continue;
         out += "<circle";
-        Attribute(out, "cx", f.X(s.x[i] * f.xf));
-        Attribute(out, "cy", f.Y(s.y[i] * f.yf));
+        Attribute(out, "cx", f.X(xs[i] * f.xf));
+        Attribute(out, "cy", f.Y(ys[i] * f.yf));
         out += " r=\"3.2\"/>";
     }
     out += "</g>";
@@ -337,7 +339,7 @@ void Append_Series(std::string& out, const Chart_Series& s, const Frame& f) {
 
 }  // namespace
 
-void Append_Svg_Chart(std::string& out, const Chart& c) {
+void Append_Svg_Chart(std::string& out, const Chart& c, Output_Stream* file) {
     const Frame f = Frame_Of(c);
     out += "<svg class=\"chart\" id=\"" + c.id + "\" data-kind=\"" + c.kind + "\" viewBox=\"0 0 ";
     Append_Svg_Number(out, c.width);
@@ -372,8 +374,11 @@ void Append_Svg_Chart(std::string& out, const Chart& c) {
     out += "/></clipPath><g class=\"data\" clip-path=\"url(#" + c.id + "-clip)\">";
     for (const Chart_Series& s : c.series)
         if (s.guide) Append_Series(out, s, f);
-    for (const Chart_Series& s : c.series)
-        if (!s.guide) Append_Series(out, s, f);
+    for (const Chart_Series& s : c.series) {
+        if (s.guide) continue;
+        Append_Series(out, s, f);
+        Pass_On(file, out);
+    }
     out += "</g>";
     Append_References(out, c, f);
     out += "</svg>";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "results/files/output_stream.h"
 #include "results/model/results_model.h"
 
 namespace korva_results {
@@ -36,12 +37,20 @@ struct Chart_Series {
     std::string name;
     std::string colour;
     std::vector<double> x, y;
+    // Points that are the columns of a table of the model already (a case's
+    // nodes): read there rather than copied into `x` and `y`, which then
+    // stay empty. Series_X and Series_Y give either.
+    const std::vector<double>* x_column = nullptr;
+    const std::vector<double>* y_column = nullptr;
     bool line = true;
     bool markers = false;
     bool guide = false;  // a thin line that joins points of other series; not read off
     std::string attributes;  // more attributes of the series element, e.g. ` data-case="2"`
     Table_Link link;
 };
+
+inline const std::vector<double>& Series_X(const Chart_Series& s) { return s.x_column ? *s.x_column : s.x; }
+inline const std::vector<double>& Series_Y(const Chart_Series& s) { return s.y_column ? *s.y_column : s.y; }
 
 // A band across the chart at depths `from` to `to` (a soil layer).
 struct Chart_Band {
@@ -74,7 +83,8 @@ struct Chart {
 constexpr double kDepthChartTop = 54;
 constexpr double kDepthChartBottomMargin = 14;
 
-void Append_Svg_Chart(std::string& out, const Chart& chart);
+// Passed on to `file` (when given) series by series.
+void Append_Svg_Chart(std::string& out, const Chart& chart, Output_Stream* file = nullptr);
 
 // A coordinate to a tenth of a unit, without a trailing ".0".
 void Append_Svg_Number(std::string& out, double v);

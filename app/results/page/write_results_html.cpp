@@ -3,7 +3,7 @@
 // the page says so instead of drawing one.
 #include <cmath>
 
-#include "results/files/output_file.h"
+#include "results/files/output_stream.h"
 #include "results/page/html_page.h"
 #include "results/page/html_text.h"
 #include "results/page/write_results_html.h"
@@ -16,8 +16,8 @@ namespace korva_results {
 
 namespace {
 
-std::string Page_Title(const Run_Results& r) {
-    for (const std::string& line : r.title)
+std::string Page_Title(const Run_Results& r, const std::vector<std::string>& title) {
+    for (const std::string& line : title)
         if (line.find_first_not_of(' ') != std::string::npos) return line;
     return r.input_file.empty() ? "Korva run" : r.input_file;
 }
@@ -65,8 +65,8 @@ std::string Css_String(const std::string& text) {
 // Every printed page carries the run in its margins: title and input file
 // at the top left, date and version at the top right, the page number
 // below. The paper (A4 or Letter) is the printer's; the page is landscape.
-void Append_Print_Margins(std::string& out, const Run_Results& r) {
-    std::string left = Page_Title(r);
+void Append_Print_Margins(std::string& out, const Run_Results& r, const std::vector<std::string>& title) {
+    std::string left = Page_Title(r, title);
     if (!r.input_file.empty()) left += " \xE2\x80\x94 " + r.input_file;
     std::string right;
     if (!r.run_date.empty()) right += "Run " + r.run_date + " \xC2\xB7 ";
@@ -78,37 +78,33 @@ void Append_Print_Margins(std::string& out, const Run_Results& r) {
            "color:#52606d}}";
 }
 
-}  // namespace
-
-std::string Results_Html(const Run_Results& given) {
-    Run_Results titled;
-    const Run_Results& r = With_Input_Title(given, titled);
-    std::string out;
-    std::size_t cells = 0;
-    for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes);
-    // Some 170 bytes a node (a table row and a point of each of five
-    // charts): room for all at once, as growing a page of megabytes copies
-    // it and touches twice the memory.
-    out.reserve(65536 + 190 * cells);
+// The page, passed on to `file` as it is made, or kept whole in `out`.
+void Write_Page(const Run_Results& r, std::string& out, Output_Stream* file) {
+    const std::vector<std::string> title = Page_Title_Lines(r);
     out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
            "<meta name=\"generator\" content=\"korva\">"
            // No request at all, not even for an icon.
            "<link rel=\"icon\" href=\"data:,\"><title>";
-    Append_Html_Escaped(out, Page_Title(r) + " \xE2\x80\x94 Korva results");
+    Append_Html_Escaped(out, Page_Title(r, title) + " \xE2\x80\x94 Korva results");
     out += "</title><style>";
     out += kPageStyle;
-    Append_Print_Margins(out, r);
+    Append_Print_Margins(out, r, title);
     out += "</style></head><body><main>";
-    Append_Run_Header(out, r);
+    Append_Run_Header(out, r, title);
     Append_Contents(out, r);
     Append_Messages(out, r);
     Append_Summary(out, r);
-    Append_Depth_Results(out, r);
+    Pass_On(file, out);
+    Append_Depth_Results(out, r, file);
     Append_Head_Load_Charts(out, r);
+    Pass_On(file, out);
     Append_PY_Curves(out, r);
+    Pass_On(file, out);
     Append_Section_Curves(out, r);
+    Pass_On(file, out);
     Append_Special_Analyses(out, r);
+    Pass_On(file, out);
     Append_LRFD_Check(out, r);
     Append_Input(out, r);
     out += "<footer>Written by korva from ";
@@ -117,11 +113,32 @@ std::string Results_Html(const Run_Results& given) {
     out += "</main><div id=\"readout\" hidden></div><script>";
     out += kPageScript;
     out += "</script></body></html>\n";
+}
+
+}  // namespace
+
+std::string Results_Html(const Run_Results& r) {
+    std::string out;
+    std::size_t cells = 0;
+    for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes);
+    // Some 170 bytes a node (a table row and a point of each of five
+    // charts): room for all at once, as growing a page of megabytes copies
+    // it and touches twice the memory.
+    out.reserve(65536 + 190 * cells);
+    Write_Page(r, out, nullptr);
     return out;
 }
 
 bool Write_Results_Html(const Run_Results& r, const std::string& path, std::string& problem) {
-    if (!Write_Whole_File(path, Results_Html(r))) {
+    // Written as it is made, a piece at a time.
+    std::string out;
+    Output_Stream file;
+    bool written = Open_Output_Stream(file, path, out);
+    if (written) {
+        Write_Page(r, out, &file);
+        written = Close_Output_Stream(file, out);
+    }
+    if (!written) {
         problem = "cannot write the HTML file " + path;
         return false;
     }

@@ -56,6 +56,24 @@ bool Read_ES_Field(std::string_view field, double& value) {
 
 }  // namespace
 
+bool Plain_ES_Fields(std::string_view fields) {
+    // The form alone, character by character: what Read_ES_Field reads,
+    // short of its exponent's range, which any two digits keep finite.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    for (; at + 15 <= fields.size(); at += 15) {
+        const char* c = fields.data() + at;
+        bool plain = c[0] == ' ' && (c[1] == ' ' || c[1] == '-') && digit(c[2]) && c[3] == '.' && c[11] == 'E' &&
+                     (c[12] == '+' || c[12] == '-') && digit(c[13]) && digit(c[14]);
+        for (int k = 4; plain && k <= 10; ++k) plain = digit(c[k]);
+        if (!plain) break;
+    }
+    if (at == 0) return false;
+    for (std::size_t i = at; i < fields.size(); ++i)
+        if (fields[i] != ' ') return false;
+    return true;
+}
+
 int Read_Plot_Fields(std::string_view fields, const Field* layout, int count, double* values) {
     std::size_t at = 0;
     int read = 0;

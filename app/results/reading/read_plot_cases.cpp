@@ -9,6 +9,10 @@ namespace korva_results {
 
 using F = Field;
 
+// More nodes than a pile ever has are taken as a damaged count: the
+// columns then grow as the records come.
+constexpr int kMostNodesReserved = 100000;
+
 void Close_Case(Plot_State& s) {
     if (s.case_number == 0) return;
     const Load_Case& c = Case_Numbered(s.r, s.case_number);
@@ -65,6 +69,10 @@ void Case_Record(Plot_State& s, const Plot_Record& rec) {
                                   " (record Line 9a): not 0 or 1 in the plot-data file");
         c.converged = completion == 1;
         c.nodes = Empty_Node_Table(u);
+        // Room for the nodes the file announces, so that the columns of a
+        // large run do not grow by copies.
+        if (c.converged && s.nodes_per_case > 0 && s.nodes_per_case <= kMostNodesReserved)
+            for (Column& column : c.nodes.columns) column.numbers.reserve(static_cast<std::size_t>(s.nodes_per_case));
         ++s.cases.found;
     } else if (rec.tag == "10" && s.case_number == 0) {
         Note_Orphan(s, rec);

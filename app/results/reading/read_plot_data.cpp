@@ -149,6 +149,8 @@ bool Surely_A_Finite_Number(std::string_view item) {
 
 void Note_Unreadable_Items(Plot_State& s, const Plot_Record& rec, std::size_t line_number, int& unreadable) {
     const std::string_view fields = rec.fields;
+    // Most records (the nodes') are fields of one form, told at a glance.
+    if (Plain_ES_Fields(fields)) return;
     std::size_t at = 0;
     while (at < fields.size()) {
         at = fields.find_first_not_of(' ', at);
@@ -207,13 +209,25 @@ int Plot_Unit_Code(std::string_view plot_text) {
 void Read_Plot_Data(std::string_view plot_text, Run_Results& r) {
     Plot_State s{r};
     s.depth_scale = r.units.code == 1 ? 1.0 / 12.0 : 1.0;
-    const Text_Lines text = Split_Lines(plot_text);
-    const std::size_t complete = text.lines.size() - (text.last_line_complete ? 0 : 1);
     int unreadable = 0;
-    for (std::size_t i = 0; i < complete; ++i) {
+    // Line by line as the text lies (a list of the lines of a large run
+    // would take as much memory again as its numbers); a last line without
+    // its line break was cut short, and is not read.
+    std::size_t complete = 0;
+    bool last_line_complete = true;
+    for (std::size_t start = 0; start < plot_text.size();) {
+        const std::size_t end = plot_text.find('\n', start);
+        if (end == std::string_view::npos) {
+            last_line_complete = false;
+            break;
+        }
+        std::string_view line = plot_text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++complete;
         Plot_Record rec;
-        if (!Split_Plot_Record(text.lines[i], rec)) continue;
-        Note_Unreadable_Items(s, rec, i + 1, unreadable);
+        if (!Split_Plot_Record(line, rec)) continue;
+        Note_Unreadable_Items(s, rec, complete, unreadable);
         const std::string_view tag = rec.tag;
         if (tag == "10") {
             Case_Record(s, rec);  // by far the most records
@@ -248,7 +262,7 @@ void Read_Plot_Data(std::string_view plot_text, Run_Results& r) {
     if (unreadable > kUnreadableNamed)
         r.missing.push_back("plot-data file: " + std::to_string(unreadable - kUnreadableNamed) +
                             " more items that are not numbers");
-    if (!text.last_line_complete) r.missing.push_back("plot-data file: its last line is cut short");
+    if (!last_line_complete) r.missing.push_back("plot-data file: its last line is cut short");
     if (r.analysis_type == kNoCount && complete > 0)
         r.missing.push_back("analysis type (record Line 1): not in the plot-data file");
     Note_What_Is_Missing(s);

@@ -1,10 +1,9 @@
 // The whole model of a run: the plot-data file gives the numbers at full
 // precision, the report what the plot-data file does not hold.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "results/model/moment_demand.h"
+#include "results/reading/file_text.h"
 #include "results/reading/input_echo.h"
 #include "results/reading/read_run_results.h"
 #include "results/reading/results_reading.h"
@@ -14,28 +13,6 @@
 namespace korva_results {
 
 namespace {
-
-// Read at its size in one piece: a stream buffer that grows by doubling
-// copies a plot-data file of megabytes several times over.
-bool Read_Whole_File(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        in.seekg(0);
-        text.resize(static_cast<std::size_t>(size));
-        in.read(text.data(), size);
-        text.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    // A file that is not a regular one (no size): read to its end.
-    if (size <= 0 || in.peek() != std::ifstream::traits_type::eof()) {
-        in.clear();
-        std::ostringstream rest;
-        rest << in.rdbuf();
-        text += std::move(rest).str();
-    }
-    return true;
-}
 
 // The depth of the node whose moment (or shear) is the case's largest: the
 // plot-data file writes both from the same value, so they agree to the
@@ -77,7 +54,7 @@ void Complete_Cases(Run_Results& r, bool have_report) {
 // before the identity): it is read for what it holds and said to be so,
 // unless the caller knows the run's identity, which every file it wrote ends
 // with.
-bool Of_Another_Run(const char* what, const std::string& name, const std::string& text, bool identity_known,
+bool Of_Another_Run(const char* what, const std::string& name, std::string_view text, bool identity_known,
                     Run_Results& r) {
     if (text.empty() || r.run_identity.empty()) return false;
     const std::string identity = Run_Identity_Of(text);
@@ -136,9 +113,10 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     r.messages_file = files.messages;
     r.completion = completion;
 
-    std::string report, plot;
-    bool have_report = Read_Whole_File(files.report, report);
-    bool have_plot = Read_Whole_File(files.plot, plot);
+    File_Text report_file, plot_file;
+    bool have_report = Read_File_Text(files.report, report_file);
+    bool have_plot = Read_File_Text(files.plot, plot_file);
+    const std::string_view report = report_file.text, plot = plot_file.text;
     if (!have_report) r.missing.push_back("report: no file " + files.report);
     if (!have_plot) r.missing.push_back("plot-data file: no file " + files.plot);
     r.run_identity = identity;
@@ -172,10 +150,10 @@ Run_Results Read_Run_Results(const Run_Output_Files& files, const Completion& co
     // An error the report does not show (an internal fault, or one met before
     // the report was open) may be in the runtime-message file.
     if (r.errors.empty() && completion.code >= 100) {
-        std::string messages;
-        if (Read_Whole_File(files.messages, messages) &&
-            !Of_Another_Run("runtime-message file", files.messages, messages, !identity.empty(), r))
-            r.errors = Read_Error_Blocks(Without_Run_Identity(messages));
+        File_Text messages;
+        if (Read_File_Text(files.messages, messages) &&
+            !Of_Another_Run("runtime-message file", files.messages, messages.text, !identity.empty(), r))
+            r.errors = Read_Error_Blocks(Without_Run_Identity(messages.text));
     }
     for (Error_Block& e : r.errors)
         if (e.number == kNoCount && completion.code >= 100 && completion.code <= 199) e.number = completion.code - 100;

@@ -1,9 +1,11 @@
 #include "results/text/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "common/number_conversion.h"
 
@@ -47,22 +49,25 @@ bool Short_Decimal(double a, int digits, std::uint64_t& m, int& p) {
 
 }  // namespace
 
-void Append_Shortest(std::string& out, double value) {
+namespace {
+
+// The text of Append_Shortest into `text`, which has room for 64
+// characters; returns its length.
+std::size_t Shortest_Text(char* text, double value) {
     const double a = std::fabs(value);
     std::uint64_t m = 0;
     int p = 0;
     if (a == 0.0) {
-        out += '0';
-        return;
+        text[0] = '0';
+        return 1;
     }
-    char text[64];
+    constexpr std::size_t kRoom = 64;
     char* end = text;
     // The file's values have eight digits; values worked out from them
     // (inches to feet) twelve; anything else the standard way.
     if (!(a >= 1e-200 && a < 1e200) || (!Short_Decimal(a, 8, m, p) && !Short_Decimal(a, 15, m, p))) {
-        end = korva::To_Chars_Shortest(text, text + sizeof text, value).ptr;
-        out.append(text, static_cast<std::size_t>(end - text));
-        return;
+        end = korva::To_Chars_Shortest(text, text + kRoom, value).ptr;
+        return static_cast<std::size_t>(end - text);
     }
     // Distinct decimals of up to fifteen digits are distinct doubles, so the
     // digits without their trailing zeros are the shortest that read back.
@@ -123,9 +128,36 @@ void Append_Shortest(std::string& out, double value) {
             end += k - 1;
         }
         *end++ = 'e';
-        end = std::to_chars(end, text + sizeof text, point - 1).ptr;
+        end = std::to_chars(end, text + kRoom, point - 1).ptr;
     }
-    out.append(text, static_cast<std::size_t>(end - text));
+    return static_cast<std::size_t>(end - text);
+}
+
+}  // namespace
+
+void Append_Shortest(std::string& out, double value) {
+    char text[64];
+    out.append(text, Shortest_Text(text, value));
+}
+
+void Append_Shortest_Kept(std::string& out, double value, std::size_t row, Kept_Number_Texts& kept) {
+    if (!std::isfinite(value)) return Append_Shortest(out, value);
+    if (row >= kept.size()) kept.resize(row + 1);
+    Kept_Number_Text& k = kept[row];
+    // The same bits, not equal values: 0 and -0 are different numbers here.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    if (k.bits != bits) {
+        char text[64];
+        const std::size_t length = Shortest_Text(text, value);
+        if (length > sizeof k.text) {
+            out.append(text, length);
+            return;
+        }
+        std::memcpy(k.text, text, length);
+        k.length = static_cast<unsigned char>(length);
+        k.bits = bits;
+    }
+    out.append(k.text, k.length);
 }
 
 bool Read_Short_Decimal(std::string_view text, char decimal, double& value) {

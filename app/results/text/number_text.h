@@ -1,14 +1,30 @@
 #pragma once
 // Numbers as text, fast: the values of a run are decimals of a few digits
 // (the plot-data file writes eight), and millions of them are written.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korva_results {
 
 // The shortest decimal text that reads back as the same double ("0.2472",
 // "1.5e-07", "739297000"); NaN and infinities are the caller's to handle.
 void Append_Shortest(std::string& out, double value);
+
+// The texts of a column of numbers by row, kept from one table to the next
+// of the same form: the node tables of every load case share their node
+// numbers and depths, and a pile of one section its bending stiffness at
+// every node, so most of their texts are made once.
+struct Kept_Number_Text {
+    std::uint64_t bits = 0x7FF8000000000001;  // of the value the text is of: none yet (a NaN)
+    unsigned char length = 0;
+    char text[24] = {};
+};
+using Kept_Number_Texts = std::vector<Kept_Number_Text>;
+
+// Append_Shortest, taking the text kept for `row` when its value is the same.
+void Append_Shortest_Kept(std::string& out, double value, std::size_t row, Kept_Number_Texts& kept);
 
 // Reads a plain decimal of up to fifteen significant digits ("-9.6865604E-05",
 // "10000.", "1.0000000+100") exactly as the standard reading would, quickly;

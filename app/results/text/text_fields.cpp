@@ -1,5 +1,6 @@
 #include "results/text/text_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,6 +12,10 @@ namespace korva_results {
 
 Text_Lines Split_Lines(std::string_view text) {
     Text_Lines out;
+    // Counted first, so that the list is made once at its size: a list
+    // that grows by doubling touches twice the memory, and a report of a
+    // large run has thousands of lines.
+    out.lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find('\n', start);

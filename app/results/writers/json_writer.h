@@ -6,10 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "results/files/output_stream.h"
+#include "results/text/number_text.h"
+
 namespace korva_results {
 
 struct Json_Writer {
     std::string out;
+    Output_Stream* file = nullptr;  // where `out` goes piece by piece; null to keep it whole
+    std::vector<Kept_Number_Texts> kept;  // by column, from one table to the next
     struct Level {
         bool first = true;
         bool one_line = false;

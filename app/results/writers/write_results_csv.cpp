@@ -36,8 +36,11 @@ void Append_Text_Cell(std::string& out, std::string_view raw) {
     out += '"';
 }
 
-std::string Csv_Text(const Table& t) {
-    std::string out;
+void Csv_Text(const Table& t, std::string& out, std::vector<Kept_Number_Texts>& kept) {
+    out.clear();
+    if (kept.size() < t.columns.size()) kept.resize(t.columns.size());
+    std::vector<char> repeated(t.columns.size());
+    for (std::size_t i = 0; i < t.columns.size(); ++i) repeated[i] = Repeated_By_Cases(t.columns[i]);
     out.reserve(256 + 12 * Row_Count(t) * t.columns.size());
     for (std::size_t i = 0; i < t.columns.size(); ++i) {
         if (i > 0) out += ',';
@@ -53,22 +56,27 @@ std::string Csv_Text(const Table& t) {
             if (c.text) {
                 if (r < c.texts.size()) Append_Text_Cell(out, c.texts[r]);
             } else if (r < c.numbers.size() && std::isfinite(c.numbers[r])) {
-                Append_Shortest(out, c.numbers[r]);
+                if (repeated[i])
+                    Append_Shortest_Kept(out, c.numbers[r], r, kept[i]);
+                else
+                    Append_Shortest(out, c.numbers[r]);
             }
         }
         out += '\n';
     }
-    return out;
 }
 
 struct Csv_Files {
     std::filesystem::path directory;
     std::string problem;
     std::vector<std::string> names;  // the files this run wrote
+    std::string text;  // of one file at a time, its memory used again for the next
+    std::vector<Kept_Number_Texts> kept;  // by column, from one file to the next
     bool Write(const std::string& name, const Table& t) {
         if (!problem.empty()) return false;
         const std::filesystem::path path = directory / name;
-        if (!Write_Whole_File(path.string(), Csv_Text(t))) problem = "cannot write the CSV file " + path.string();
+        Csv_Text(t, text, kept);
+        if (!Write_Whole_File(path.string(), text)) problem = "cannot write the CSV file " + path.string();
         if (problem.empty()) names.push_back(name);
         return problem.empty();
     }

@@ -1,7 +1,7 @@
 // The model as one JSON document (its shape: docs/results.schema.json).
 #include <cmath>
 
-#include "results/files/output_file.h"
+#include "results/files/output_stream.h"
 #include "results/text/number_text.h"
 #include "results/writers/json_writer.h"
 #include "results/writers/write_results_json.h"
@@ -57,6 +57,9 @@ void Write_Table(Json_Writer& w, const Table& t) {
     Json_Key(w, "rows");
     Json_Begin_Array(w);
     const std::size_t rows = Row_Count(t);
+    if (w.kept.size() < t.columns.size()) w.kept.resize(t.columns.size());
+    std::vector<char> repeated(t.columns.size());
+    for (std::size_t k = 0; k < t.columns.size(); ++k) repeated[k] = Repeated_By_Cases(t.columns[k]);
     for (std::size_t i = 0; i < rows; ++i) {
         // A row is written straight as text: tables hold most of a run's
         // numbers, and the cells of a row need no more than commas.
@@ -70,12 +73,16 @@ void Write_Table(Json_Writer& w, const Table& t) {
                 Append_Json_Escaped(out, c.texts[i]);
                 out += '"';
             } else if (!c.text && i < c.numbers.size() && std::isfinite(c.numbers[i])) {
-                Append_Shortest(out, c.numbers[i]);
+                if (repeated[k])
+                    Append_Shortest_Kept(out, c.numbers[i], i, w.kept[k]);
+                else
+                    Append_Shortest(out, c.numbers[i]);
             } else {
                 out.append("null", 4);
             }
         }
         Json_End_Array(w);
+        Pass_On(w.file, out);
     }
     Json_End_Array(w);
     Json_End_Object(w);
@@ -339,13 +346,9 @@ void Write_Special_Analyses(Json_Writer& w, const Run_Results& r) {
 
 }  // namespace
 
-std::string Results_Json(const Run_Results& r) {
-    Json_Writer w;
-    // Room for the node tables, which hold most of the text, at about a
-    // dozen characters a cell.
-    std::size_t cells = 0;
-    for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes) * c.nodes.columns.size();
-    w.out.reserve(65536 + 12 * cells);
+namespace {
+
+void Write_Json(Json_Writer& w, const Run_Results& r) {
     Json_Begin_Object(w);
     Json_Key(w, "format_version");
     Json_Integer(w, r.format_version);
@@ -383,11 +386,32 @@ std::string Results_Json(const Run_Results& r) {
     Strings(w, "missing", r.missing);
     Json_End_Object(w);
     w.out += '\n';
+}
+
+}  // namespace
+
+std::string Results_Json(const Run_Results& r) {
+    Json_Writer w;
+    // Room for the node tables, which hold most of the text, at about a
+    // dozen characters a cell.
+    std::size_t cells = 0;
+    for (const Load_Case& c : r.cases) cells += Row_Count(c.nodes) * c.nodes.columns.size();
+    w.out.reserve(65536 + 12 * cells);
+    Write_Json(w, r);
     return std::move(w.out);
 }
 
 bool Write_Results_Json(const Run_Results& r, const std::string& path, std::string& problem) {
-    if (!Write_Whole_File(path, Results_Json(r))) {
+    // Written as it is made, a piece at a time.
+    Json_Writer w;
+    Output_Stream file;
+    w.file = &file;
+    bool written = Open_Output_Stream(file, path, w.out);
+    if (written) {
+        Write_Json(w, r);
+        written = Close_Output_Stream(file, w.out);
+    }
+    if (!written) {
         problem = "cannot write the JSON file " + path;
         return false;
     }
