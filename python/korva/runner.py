@@ -216,13 +216,14 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
         from . import _inprocess
 
         libraries = _inprocess.require_libraries(find_korva(korva))
+        folder = _inprocess.folder_of(where)  # the report names the file's folder, as the command's does
         if keep is None:
             results = _inprocess.run_in_helper(data, name, libraries, timeout=timeout,
-                                               decimal_comma=decimal_comma, keep=None)
+                                               decimal_comma=decimal_comma, keep=None, folder=folder)
         else:
             with tempfile.TemporaryDirectory(prefix="korva-kept-") as held:
                 results = _inprocess.run_in_helper(data, name, libraries, timeout=timeout,
-                                                   decimal_comma=decimal_comma, keep=held)
+                                                   decimal_comma=decimal_comma, keep=held, folder=folder)
                 outputs = {p.name: p for p in Path(held).iterdir() if p.name != name and p.is_file()}
                 results.directory = _keep_files(keep, name, data, outputs)
     else:

@@ -163,6 +163,9 @@ def test_the_report_names_the_folder_of_the_input_file(korva_command, tmp_path):
     assert sorted(p.name for p in folder.iterdir()) == ["my pile.txt"]
     # Kept under its own name, not one made up that might be another file's.
     assert {"my pile.txt", "my pile.report.txt"} <= {p.name for p in (tmp_path / "kept").iterdir()}
+    # In process, the report names the same folder, byte for byte as the command writes it.
+    fast = korva.run(folder / "my pile.txt", in_process=True, timeout=120)
+    assert _files_location(fast.report) == f"{folder}/"
     # A model has no file: its report names the run's own folder, gone after the run.
     model_report = korva.run(korva.KorvaInput.from_file(EXAMPLES / "soft_clay_pile.txt"), timeout=120).report
     scratch = _files_location(model_report)
