@@ -361,8 +361,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Unstageable_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
 // A folder that takes no new folder: the outputs cannot be staged there.
+// Root makes folders in a read-only folder, but not in an immutable one, so
+// the test meets the fault whoever runs it (CI runs as root).
+struct Folder_Taking_No_New_Entry {
+    fs::path dir;
+    bool immutable = false;
+    explicit Folder_Taking_No_New_Entry(const fs::path& folder) : dir(folder) {
+        if (geteuid() == 0) {
+            immutable = std::system(("chattr +i '" + dir.string() + "'").c_str()) == 0;
+        } else {
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+    }
+    ~Folder_Taking_No_New_Entry() {
+        if (immutable) (void)std::system(("chattr -i '" + dir.string() + "'").c_str());
+        fs::permissions(dir, fs::perms::owner_all);
+    }
+};
+
 TEST(OutputSet, FolderThatTakesNoNewFolderIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root makes folders in a read-only one";
     korva_test::Scratch_Run scratch;
     const fs::path dir = scratch.dir / "run";
     fs::create_directory(dir);
@@ -371,9 +388,12 @@ TEST(OutputSet, FolderThatTakesNoNewFolderIsRefused) {
     Write_File(dir / ".p.report.txt.korva-lock", "");
     Write_File(dir / ".p.plot.txt.korva-lock", "");
     Write_File(dir / ".p.messages.txt.korva-lock", "");
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const Ran ran = Run_In(dir, {});
-    fs::permissions(dir, fs::perms::owner_all);
+    Ran ran;
+    {
+        const Folder_Taking_No_New_Entry locked(dir);
+        ASSERT_TRUE(geteuid() != 0 || locked.immutable) << "chattr +i failed on " << dir;
+        ran = Run_In(dir, {});
+    }
     EXPECT_EQ(ran.status, 5) << ran.err;
     EXPECT_NE(ran.err.find("nothing was run or written"), std::string::npos) << ran.err;
     EXPECT_EQ(Read_File(dir / "p.report.txt"), "an earlier report\n");
