@@ -19,7 +19,7 @@ std::string Closing_Run_Identity_Of_File(const std::string& path) {
     return Run_Identity_Of(text);
 }
 
-std::string Mixed_Run_Set(const Run_Output_Files& files, const std::string& report, const std::string& plot) {
+std::string Mixed_Run_Set(const Run_Output_Files& files, std::string_view report, std::string_view plot) {
     struct Member {
         const char* what;
         const std::string* name;

@@ -4,6 +4,7 @@
 // runs that wrote the same names) leaves files of two runs side by side,
 // each closing with the identity of the run that wrote it.
 #include <string>
+#include <string_view>
 
 #include "results/reading/read_run_results.h"
 
@@ -17,6 +18,6 @@ std::string Closing_Run_Identity_Of_File(const std::string& path);
 // same; else what says which file is of which run. `report` and `plot` are
 // the texts already read (empty when absent); the runtime-message file is
 // read from its end.
-std::string Mixed_Run_Set(const Run_Output_Files& files, const std::string& report, const std::string& plot);
+std::string Mixed_Run_Set(const Run_Output_Files& files, std::string_view report, std::string_view plot);
 
 }  // namespace korva_results
