@@ -166,7 +166,7 @@ def test_a_lost_run_leaves_no_earlier_outputs_beside_its_input(korva_command, tm
     assert proc.returncode == 5, proc.stderr
     assert _outputs(tmp_path, "pile") == {}
     row = pd.read_csv(tmp_path / "summary.csv").iloc[0]
-    assert not row["ok"] and "did not end within" in row["message"]
+    assert not row["ok"] and "did not finish within" in row["message"]
     assert "earlier outputs of this input were removed" in row["message"]
 
 
