@@ -54,6 +54,11 @@ bool Read_Dist_Load_Profile(int profile) {
         if (!Read_Input_Values({Int_Target(point), Real_Target(d.XDistLoad(j, profile)),
                                 Real_Target(d.DistLoad(j, profile))}))
             return false;
+        Input_Line_Positions& at = input_line_positions;
+        if (at.i_DeepestDistLoadLine == 0 || d.XDistLoad(j, profile) > at.DeepestDistLoad) {
+            at.DeepestDistLoad = d.XDistLoad(j, profile);
+            at.i_DeepestDistLoadLine = Current_Input_Line();
+        }
     }
     if (Is_US_Units())
         for (int j = 1; j <= count; ++j) d.XDistLoad(j, profile) *= 12.0;
@@ -160,6 +165,18 @@ void Read_Loading() {
             accepted = false;
         }
         if (!accepted) {
+            c.i_Number_of_Load_Cases = i - 1;
+            return;
+        }
+        // A head restraint with a negative stiffness turns the head against
+        // the load: no structure does that, and the moments change sign.
+        if (type == kShearAndRotationalStiffness && load2 < 0.0) {
+            Report_Unacceptable_Input(
+                "Problem:  Load case " + Format_I0(i) + " has pile-head condition 3 with a rotational stiffness of " +
+                    Trim(Report_ES(load2, 14, 4)) +
+                    ": a negative stiffness turns the head against the load.",
+                "Solution: Give the rotational stiffness of the head restraint as 0 or above (0 leaves the head "
+                "free; a fixed head is condition 2 with a slope of 0).");
             c.i_Number_of_Load_Cases = i - 1;
             return;
         }
