@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
@@ -191,9 +192,23 @@ void Read_Loading() {
         Warn_Of_Repeated_Case(c, i);
     }
     if (option_flags.b_DistLoadOne && !Read_Dist_Load_Profile(0)) return;
-    if (option_flags.b_DistLoadAll)
-        for (int i = 1; i <= n; ++i)
-            if (!Read_Dist_Load_Profile(i)) return;
+    if (option_flags.b_DistLoadAll) {
+        for (int i = 1; i <= n; ++i) {
+            // A profile that cannot be read after the first: most often one
+            // profile meant for every case, where ONE reads it once.
+            std::string_view value;
+            const int option_line = i >= 2 ? Option_Keyword_Line("UseDistributedLoading", value) : 0;
+            if (option_line > 0)
+                Name_Cause("data_option", option_line,
+                           "UseDistributedLoading ALL reads a distributed load for each of the " + Format_I0(n) +
+                               " load cases; the load of case " + Format_I0(i) +
+                               " was to begin on the line named first. One load for every case is "
+                               "UseDistributedLoading ONE.");
+            const bool read = Read_Dist_Load_Profile(i);
+            Forget_Cause_Input_Lines();
+            if (!read) return;
+        }
+    }
 }
 
 void Read_Soil_Movements() {

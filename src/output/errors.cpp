@@ -141,6 +141,11 @@ void Name_Cause_Input_Line(int line, std::string_view why) {
     s.CauseTexts += '\n';
 }
 
+void Forget_Cause_Input_Lines() {
+    run_state.i_NumCauseInputLines = 0;
+    run_state.CauseTexts.clear();
+}
+
 void Write_Cause_Input_Lines() {
     Run_State& s = run_state;
     const int n = s.i_NumCauseInputLines;

@@ -40,6 +40,10 @@ void Name_Further_Input_Line(int line);
 // errors and runtime errors alike; at most three, lines of 0 left out.
 void Name_Cause_Input_Line(int line, std::string_view why);
 
+// The cause lines named for an error that did not come: a raiser that names
+// one before work that may fail forgets it when the work succeeds.
+void Forget_Cause_Input_Lines();
+
 // The cause lines named so far, written on the report and the runtime-
 // message file (and forgotten); for a block that is closed by its raiser
 // rather than by Report_Error. Nothing when none was named.
