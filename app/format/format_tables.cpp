@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "input/cause_lines.h"
 #include "input/data_lines.h"
 #include "input/field_reader.h"
 #include "input/input_keywords.h"
@@ -284,6 +285,32 @@ void Write_Data_Lines(Json_Writer& w) {
     Json_End_Object(w);
 }
 
+// Which input lines can cause which findings: the engine names these lines
+// as the likely cause; the Python package and the page name the same.
+void Write_Cause_Lines(Json_Writer& w) {
+    Json_Key(w, "cause_lines");
+    Json_Begin_Array(w);
+    for (const korva::Cause_Line_Row& r : korva::Cause_Line_Rows()) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "key");
+        Json_String(w, r.key);
+        Json_Key(w, "kind");
+        Json_String(w, korva::Cause_Kind_Name(r.kind));
+        Json_Key(w, "section");
+        Json_String(w, r.section);
+        Json_Key(w, "line");
+        Json_String(w, r.line);
+        Json_Key(w, "finding");
+        Json_String(w, r.finding);
+        Json_Key(w, "codes");
+        Json_Begin_Array(w, true);
+        for (const int code : r.codes) Json_Integer(w, code);
+        Json_End_Array(w);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 }  // namespace
 
 std::string Format_Tables_Json() {
@@ -299,6 +326,7 @@ std::string Format_Tables_Json() {
     Write_Numbers(w);
     Write_Section_Text_Lines(w);
     Write_Data_Lines(w);
+    Write_Cause_Lines(w);
     Json_End_Object(w);
     w.out.push_back('\n');
     return w.out;

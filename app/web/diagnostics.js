@@ -97,6 +97,16 @@ const KorvaDiagnostics = (function () {
       const details = (e.input_lines || []).map((l) => 'line ' + l.line + ': ' + l.text);
       if (e.solution) details.push('Solution: ' + e.solution);
       found.push({ kind: 'err', line, text, details, value: null, solution: e.solution || '' });
+      // The lines that hold the likely cause ("Likely cause (count): ...")
+      // get the message in the gutter too, beside the line it was noticed on.
+      if ((e.lines || []).some((l) => /^Likely cause \(/.test(l))) {
+        for (const l of e.input_lines || []) {
+          if (l.line && l.line !== line) {
+            found.push({ kind: 'err', line: l.line, text: 'Likely cause of ' + text, details, value: null,
+              solution: e.solution || '' });
+          }
+        }
+      }
     });
     return found;
   }

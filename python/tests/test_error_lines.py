@@ -198,3 +198,16 @@ def test_a_model_error_names_its_field_before_any_line_is_written():
         model.validate()
     assert (caught.value.field, caught.value.line) == ("sections[0].diameter", None)
     assert str(caught.value) == "sections[0].diameter: must be above 0 (is -24 in)"
+
+
+def test_an_error_names_the_line_that_holds_its_cause(korva_command, tmp_path):
+    # A layer count one short: the reader notices on the second layer's line
+    # (61), and the count line (57) holds the cause; both reach Python.
+    results = _run_with_line(korva_command, tmp_path, 57, "1")
+    assert results.code == 199
+    row = results.errors.iloc[0]
+    assert row["line"] == 61
+    assert (57, "1") in row["input_lines"]
+    with pytest.raises(korva.KorvaInputError) as caught:
+        results.raise_for_error()
+    assert caught.value.line == 61

@@ -10,12 +10,14 @@
 #include "analyses/pushover_report.h"
 #include "analyses/special_case_solution.h"
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "records/input_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "pile/node_results.h"
 #include "records/pile_records.h"
+#include "records/pile_section_records.h"
 
 namespace korva {
 
@@ -98,7 +100,26 @@ void Report_Not_A_Number(int k, int c) {
     run_state.i_ErrorNumber = 228;
 }
 
-void Report_No_Solution(int k) {
+// The deflection of the step that failed, against the pile's width: a push
+// of many widths is most often a deflection in millimetres (or inches) for
+// metres (or feet), and the line that gives it is the cause.
+void Name_Pushover_Deflection_Cause(int c, double deflection) {
+    const int line = input_line_positions.i_PushoverDeflectionLine;
+    const double width = pile_property_points.WidthPropPoint(1);
+    const std::string unit = Trim(unit_labels.UnitLength);
+    std::string detail = "the pile-head deflection of pushover step " + Format_I0(c) + " is " +
+                         Trim(Report_ES(std::fabs(deflection), 12, 4)) + " " + unit;
+    if (width > 0.0)
+        detail += ", " + Trim(Report_ES(std::fabs(deflection) / width, 12, 4)) + " times the pile's width of " +
+                  Trim(Report_ES(width, 12, 4)) + " " + unit;
+    detail += width > 0.0 && std::fabs(deflection) > width
+                  ? ": a push of more than a pile width has no solution in most soils; a deflection in the wrong "
+                    "unit (mm for m, inches for feet)?"
+                  : ".";
+    Name_Cause("pushover_deflections", line, detail);
+}
+
+void Report_No_Solution(int k, int c, double deflection) {
     for (const char* line : {"", "", "", "**** Runtime Error No. 248 ****", ""}) Write_Text_Line(line);
     if (k < 1000) {
         Write_Text_Line("The limit on iterations has been reached in computing pile pushover analysis. ");
@@ -109,6 +130,8 @@ void Report_No_Solution(int k) {
         Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
     }
     Write_Input_Lines({input_line_positions.i_IterationsLine, input_line_positions.i_LoadCaseLine(1)}, true, false);
+    Name_Pushover_Deflection_Cause(c, deflection);
+    Write_Cause_Input_Lines();
     Write_Text_Line("");
     run_state.i_ErrorNumber = 248;
 }
@@ -133,7 +156,7 @@ bool Solve_Step(const Pushover_Steps& steps, int c) {
             return false;
         case Special_Case_Outcome::Deflection_Limit:
         case Special_Case_Outcome::Iteration_Limit:
-            Report_No_Solution(k);
+            Report_No_Solution(k, c, steps.Deflection(c));
             return false;
         case Special_Case_Outcome::Error:
             break;

@@ -109,9 +109,11 @@ constexpr Data_Field kDistribution[] = {{.name = "distribution",
                                          .least = 0,
                                          .most = 1}};
 constexpr Data_Field kLargestDeflection[] = {
-    {.name = "deflection", .meaning = "largest head deflection", .unit = "deflection"}};
+    {.name = "deflection", .meaning = "largest head deflection", .unit = "deflection",
+     .range = "stiffness_largest_deflection"}};
 constexpr Data_Field kLargestRotation[] = {
-    {.name = "rotation", .meaning = "largest head rotation", .unit = "rotation"}};
+    {.name = "rotation", .meaning = "largest head rotation", .unit = "rotation",
+     .range = "stiffness_largest_rotation"}};
 constexpr Data_Line kFoundationStiffness[] = {
     {.id = "method", .meaning = "method", .fields = kMethod},
     {.id = "point_count", .meaning = "number of points", .fields = kStiffnessPoints},

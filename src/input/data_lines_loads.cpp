@@ -14,7 +14,7 @@ constexpr Data_Field kShear{.name = "shear", .meaning = "lateral shear at the pi
 constexpr Data_Field kMoment{.name = "moment", .meaning = "moment at the pile head", .unit = "moment"};
 constexpr Data_Field kSlope{.name = "slope", .meaning = "slope of the pile head (0: fixed head)", .unit = "rotation"};
 constexpr Data_Field kStiffness{.name = "rotational stiffness",
-                                .meaning = "rotational stiffness of the head restraint",
+                                .meaning = "rotational stiffness of the head restraint (refused below 0)",
                                 .unit = "rotational_stiffness"};
 constexpr Data_Field kDeflection{.name = "deflection", .meaning = "lateral deflection of the pile head",
                                  .unit = "deflection"};
@@ -117,15 +117,15 @@ constexpr Data_Field kCombinationCount[] = {{.name = "c",
                                              .least = 1,
                                              .most = kMaxLRFDCombinations}};
 constexpr Data_Field kFactor(std::string_view name) {
-    return {.name = name, .meaning = "load factor", .unit = "ratio"};
+    return {.name = name, .meaning = "load factor", .unit = "ratio", .range = "lrfd_load_factor"};
 }
 constexpr Data_Field kCombination[] = {
     {.name = "combination", .meaning = "combination number", .type = T::Integer, .unit = "count"},
     kFactor("DL"), kFactor("LL"), kFactor("EQ"), kFactor("IM"), kFactor("W"), kFactor("HW"), kFactor("ice"),
     kFactor("Hs"), kFactor("Lr"), kFactor("rain"), kFactor("snow"), kFactor("Tm"), kFactor("Sp"),
-    {.name = "phi moment", .meaning = "resistance factor for moment", .unit = "ratio",
+    {.name = "phi moment", .meaning = "resistance factor for moment (refused above 1)", .unit = "ratio",
      .zero_means = "0.75 (as does any value below 0)"},
-    {.name = "phi shear", .meaning = "resistance factor for shear", .unit = "ratio",
+    {.name = "phi shear", .meaning = "resistance factor for shear (refused above 1)", .unit = "ratio",
      .zero_means = "0.75 (as does any value below 0)"}};
 constexpr Data_Field kName[] = {{.name = "name", .meaning = "name of the combination", .type = T::Text,
                                  .unit = "text"}};

@@ -465,7 +465,17 @@ bool Read_Input_Values(std::initializer_list<Field_Target> targets, std::string_
 
 bool Read_Input_Count(int& count, std::string_view what) {
     const Field_Status status = Read_Input_Statement({Int_Target(count)}, Statement_Rule::Alone);
-    if (status == Field_Status::Ok) return true;
+    if (status == Field_Status::Ok) {
+        Input_Line_Positions& at = Positions();
+        if (at.i_NumSectionCounts < 8) {
+            ++at.i_NumSectionCounts;
+            at.i_SectionCountLine(at.i_NumSectionCounts) = Current_Input_Line();
+            at.i_SectionCount(at.i_NumSectionCounts) = count;
+            at.SectionCountWhat.append(what);
+            at.SectionCountWhat += '\n';
+        }
+        return true;
+    }
     const std::string number_of = "the number of " + std::string(what);
     if (status == Field_Status::Extra_Values) {
         Report_Unreadable_Input(status, number_of + " alone (values after it mean that the count line is missing "
@@ -503,7 +513,12 @@ bool Read_Input_Line(std::string& line, std::string_view expected) {
     return true;
 }
 
-void Begin_Input_Section() { Positions().i_BlankLineSkipped = 0; }
+void Begin_Input_Section() {
+    Input_Line_Positions& at = Positions();
+    at.i_BlankLineSkipped = 0;
+    at.i_NumSectionCounts = 0;
+    at.SectionCountWhat.clear();
+}
 
 void Name_Input_Record_Line(int line) { Positions().i_RecordLine = line; }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "input/control_section_limits.h"
+#include "input/input_messages.h"
 #include "input/data_lines.h"
 #include "input/field_reader.h"
 #include "input/soil_value_slots.h"
@@ -238,6 +240,38 @@ void Warn_Outside_Range(const Checked_Value& v) {
     place.i_Layer = v.layer;
     place.i_Line = v.line;
     Register_Warning(kImplausibleValueWarning, place);
+    Input_Line_Positions& at = input_line_positions;
+    ++at.i_ValuesOutOfRange;
+    const double other_low = us ? r.si_low : r.us_low;
+    const double other_high = us ? r.si_high : r.us_high;
+    if (v.value >= other_low && v.value <= other_high) ++at.i_ValuesFitOtherUnits;
+}
+
+// Most values out of their range fit the other unit system: one warning on
+// the units line (or the OPTIONS line when the file names no units), the
+// cause of them all. Two values at least, so that one slip of a unit does
+// not pass for the file's.
+void Warn_Of_Other_Unit_System() {
+    const Input_Line_Positions& at = input_line_positions;
+    if (!Named_Units() || at.i_ValuesOutOfRange < 2 || 2 * at.i_ValuesFitOtherUnits <= at.i_ValuesOutOfRange)
+        return;
+    std::string_view value;
+    int line = Option_Keyword_Line("Units", value);
+    std::string text;
+    if (line < 1 || !Input_File_Line_Text(line, text)) {
+        line = at.i_OptionsLine;
+        Input_File_Line_Text(line, text);
+    }
+    const bool us = US_Units();
+    Warn_Of_Input_Lines(kOtherUnitSystemWarning, "**** Warning - Possible Input Data Error ****",
+                        {Format_I0(at.i_ValuesFitOtherUnits) + " of the " + Format_I0(at.i_ValuesOutOfRange) +
+                             " input values outside their typical range lie inside the typical range of " +
+                             (us ? "SI units" : "US customary units") + ".",
+                         std::string("Likely cause (units): the file is read in ") +
+                             (us ? "US customary units (Units USCS)" : "SI units (Units SI)") +
+                             "; were its values written in the other system? Then the units line should read \"" +
+                             (us ? "Units SI" : "Units USCS") + "\"."},
+                        {{line, text}});
 }
 
 bool Outside_Range(const Checked_Value& v) {
@@ -294,7 +328,8 @@ void Check_Input_Plausibility() {
     const int n = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
     for (int k = 1; k <= n; ++k) Collect_Layer_Values(values, k);
     Collect_Multipliers(values);
-    Check_Values(values);
+    if (!Check_Values(values)) return;
+    Warn_Of_Other_Unit_System();
 }
 
 }  // namespace korva

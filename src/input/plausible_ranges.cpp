@@ -144,6 +144,26 @@ constexpr Plausible_Range kRanges[] = {
     {"y_multiplier", "y-multiplier", 1.0, 10.0, "", 1.0, 10.0, "", false, F::None,
      "below 1? group effects soften the curves: a y-multiplier is 1 or more",
      "below 1? group effects soften the curves: a y-multiplier is 1 or more", "", ""},
+    // LRFD FACTORS AND CASES. The load factors of the design codes lie
+    // between 0 (a load left out of a combination) and about 2 (the largest
+    // of the strength limit states is 1.75; 2.0 for some special loads).
+    // (A resistance factor above 1 and a negative stiffness of a head
+    // restraint are refused by the reader on their lines.)
+    {"lrfd_load_factor", "LRFD load factor", 0.0, 2.5, "", 0.0, 2.5, "", true, F::None,
+     "below 0? a load factor is 0 (the load left out) or above", "below 0? a load factor is 0 (the load left out) or above",
+     "a percent? load factors are ratios (1.25, not 125)", "a percent? load factors are ratios (1.25, not 125)"},
+    // FOUNDATION STIFFNESS, method 2. The largest head deflection and
+    // rotation of the stiffness series: the matrix describes the head near
+    // its working loads, from a hundredth of an inch (a quarter of a
+    // millimetre) to about a foot (300 mm), and rotations of a hundred-
+    // thousandth to a tenth of a radian.
+    {"stiffness_largest_deflection", "largest head deflection of the stiffness matrix", 0.01, 12.0, "in", 0.00025,
+     0.3, "m", false, F::None, "the rotation's value? (deflection and rotation lines swapped?)",
+     "the rotation's value? (deflection and rotation lines swapped?)", "in other units? US deflections are in inches",
+     "in millimetres? SI deflections are in metres"},
+    {"stiffness_largest_rotation", "largest head rotation of the stiffness matrix", 1.0e-5, 0.1, "rad", 1.0e-5, 0.1,
+     "rad", false, F::None, "", "", "in degrees? rotations are in radians (or the deflection's value?)",
+     "in degrees? rotations are in radians (or the deflection's value?)"},
     {"poisson_ratio", "Poisson's ratio", 0.05, 0.49, "", 0.05, 0.49, "", false, F::None, "", "", "", ""},
     {"gsi", "geological strength index GSI", 5.0, 100.0, "", 5.0, 100.0, "", false, F::None, "", "", "",
      ""},

@@ -165,7 +165,9 @@ void Read_Foundation_Stiffness() {
     if (!Read_Input_Values({Int_Target(s.i_KMatrixDistribution)})) return;
     if (s.i_KMatrixMethod != 2) return;
     if (!Read_Input_Values({Real_Target(s.KMatrixMaxDeflection)})) return;
-    Read_Input_Values({Real_Target(s.KMatrixMaxRotation)});
+    input_line_positions.i_KMatrixDeflectionLine = Current_Input_Line();
+    if (Read_Input_Values({Real_Target(s.KMatrixMaxRotation)}))
+        input_line_positions.i_KMatrixRotationLine = Current_Input_Line();
 }
 
 void Read_Pushover_Controls() {
@@ -185,10 +187,16 @@ void Read_Pushover_Controls() {
                                  " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
     if (s.i_PushoverDistribution == 0 || s.i_PushoverDistribution == 1) {
         if (!Read_Input_Values({Real_Target(s.PushoverMaxDeflection)})) return;
+        input_line_positions.i_PushoverDeflectionLine = Current_Input_Line();
         if (!Read_Input_Values({Real_Target(s.PushoverMinDeflection)})) return;
     } else if (s.i_PushoverDistribution == 2) {
-        for (int i = 1; i <= n; ++i)
+        double largest = -1.0;
+        for (int i = 1; i <= n; ++i) {
             if (!Read_Input_Values({Real_Target(s.PushoverDeflection(i))})) return;
+            if (std::fabs(s.PushoverDeflection(i)) <= largest) continue;
+            largest = std::fabs(s.PushoverDeflection(i));
+            input_line_positions.i_PushoverDeflectionLine = Current_Input_Line();
+        }
     }
     Read_Input_Values({Real_Target(s.PushoverAxialLoad)});
 }

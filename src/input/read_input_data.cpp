@@ -7,6 +7,8 @@
 #include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/input.h"
+#include "input/cause_lines.h"
+#include "input/input_cross_checks.h"
 #include "input/input_keywords.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
@@ -114,6 +116,53 @@ void Add_Title_Hint(std::vector<std::string>& lines, int title_line) {
     Add_Wrapped(lines, hint);
 }
 
+// The sections whose data lines an option reads or leaves unread.
+struct Section_Option {
+    std::string_view section;
+    std::string_view option;
+    std::string_view reads;  // what the option's other value reads
+};
+constexpr Section_Option kSectionOptions[] = {
+    {"LOADING", "UseDistributedLoading",
+     "ONE reads one distributed load after the load cases, ALL one for each load case"},
+    {"SOIL MOVEMENTS", "UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"},
+    {"GROUP EFFECT FACTORS", "UsePYModifiers", "YES reads the points of the p-y multipliers"},
+    {"TIP SHEAR", "UseTipShear", "YES reads the points of the tip shear curve"},
+    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves", "YES reads the depths"},
+    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover", "YES reads the pushover data"},
+    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling", "YES reads the buckling data"},
+};
+
+// A line after a section that the section did not read: its count lines and
+// the option that decides what it reads are the likely causes, and the
+// message names them (the line that follows is where the next record
+// seems to begin).
+void Name_Causes_Of_Unread_Line(std::string_view section) {
+    const Input_Line_Positions& at = input_line_positions;
+    const int unread = Current_Input_Line();
+    for (const Section_Option& o : kSectionOptions) {
+        if (o.section != section) continue;
+        std::string_view value;
+        const int option_line = Option_Keyword_Line(o.option, value);
+        if (option_line > 0)
+            Name_Cause("data_option", option_line,
+                       std::string(o.option) + " " + std::string(value) + " decides what " + std::string(section) +
+                           " reads (" + std::string(o.reads) + "): data for the other value begin on line " +
+                           Format_I0(unread) + "?");
+    }
+    std::size_t start = 0;
+    for (int i = 1; i <= at.i_NumSectionCounts; ++i) {
+        const std::size_t end = at.SectionCountWhat.find('\n', start);
+        const std::string what = at.SectionCountWhat.substr(start, end - start);
+        start = end + 1;
+        const int n = at.i_SectionCount(i);
+        Name_Cause("count_line", at.i_SectionCountLine(i),
+                   "the number of " + what + " is " + Format_I0(n) + " and " + Format_I0(n) +
+                       (n == 1 ? " was" : " were") + " read; a further one seems to begin on line " +
+                       Format_I0(unread) + ".");
+    }
+}
+
 void Report_Unexpected_Line(const std::string& line, const Last_Section& last) {
     std::vector<std::string> solution = {
         "Solution: A line between sections must be a section keyword, written exactly as one of:"};
@@ -133,6 +182,7 @@ void Report_Unexpected_Line(const std::string& line, const Last_Section& last) {
                                   Format_I0(last.line) +
                                   "), that section holds more lines than it reads: check its counts and the "
                                   "options that its reading depends on.");
+        Name_Causes_Of_Unread_Line(last.section->keyword);
     }
     Report_Unrecognized_Line(line, solution);
 }
@@ -196,6 +246,7 @@ void Read_Input_Data() {
     if (Error_Set()) return;
     Check_Input_Plausibility();
     if (Error_Set()) return;
+    Check_Input_Cross_References();
     Check_Stiffness_Matrix_Basis();
     if (Error_Set()) return;
     Check_Soil_Layer_Gaps();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
@@ -54,6 +55,11 @@ bool Read_Dist_Load_Profile(int profile) {
         if (!Read_Input_Values({Int_Target(point), Real_Target(d.XDistLoad(j, profile)),
                                 Real_Target(d.DistLoad(j, profile))}))
             return false;
+        Input_Line_Positions& at = input_line_positions;
+        if (at.i_DeepestDistLoadLine == 0 || d.XDistLoad(j, profile) > at.DeepestDistLoad) {
+            at.DeepestDistLoad = d.XDistLoad(j, profile);
+            at.i_DeepestDistLoadLine = Current_Input_Line();
+        }
     }
     if (Is_US_Units())
         for (int j = 1; j <= count; ++j) d.XDistLoad(j, profile) *= 12.0;
@@ -163,6 +169,18 @@ void Read_Loading() {
             c.i_Number_of_Load_Cases = i - 1;
             return;
         }
+        // A head restraint with a negative stiffness turns the head against
+        // the load: no structure does that, and the moments change sign.
+        if (type == kShearAndRotationalStiffness && load2 < 0.0) {
+            Report_Unacceptable_Input(
+                "Problem:  Load case " + Format_I0(i) + " has pile-head condition 3 with a rotational stiffness of " +
+                    Trim(Report_ES(load2, 14, 4)) +
+                    ": a negative stiffness turns the head against the load.",
+                "Solution: Give the rotational stiffness of the head restraint as 0 or above (0 leaves the head "
+                "free; a fixed head is condition 2 with a slope of 0).");
+            c.i_Number_of_Load_Cases = i - 1;
+            return;
+        }
         c.i_LoadType(i) = type;
         c.Load1(i) = load1;
         c.Load2(i) = load2;
@@ -174,9 +192,23 @@ void Read_Loading() {
         Warn_Of_Repeated_Case(c, i);
     }
     if (option_flags.b_DistLoadOne && !Read_Dist_Load_Profile(0)) return;
-    if (option_flags.b_DistLoadAll)
-        for (int i = 1; i <= n; ++i)
-            if (!Read_Dist_Load_Profile(i)) return;
+    if (option_flags.b_DistLoadAll) {
+        for (int i = 1; i <= n; ++i) {
+            // A profile that cannot be read after the first: most often one
+            // profile meant for every case, where ONE reads it once.
+            std::string_view value;
+            const int option_line = i >= 2 ? Option_Keyword_Line("UseDistributedLoading", value) : 0;
+            if (option_line > 0)
+                Name_Cause("data_option", option_line,
+                           "UseDistributedLoading ALL reads a distributed load for each of the " + Format_I0(n) +
+                               " load cases; the load of case " + Format_I0(i) +
+                               " was to begin on the line named first. One load for every case is "
+                               "UseDistributedLoading ONE.");
+            const bool read = Read_Dist_Load_Profile(i);
+            Forget_Cause_Input_Lines();
+            if (!read) return;
+        }
+    }
 }
 
 void Read_Soil_Movements() {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
@@ -56,6 +57,11 @@ bool Read_LRFD_Group(int g) {
         int point_number = 0;
         if (!Read_Input_Values({Int_Target(point_number), Real_Target(l.XLRFDDist(j, g)), Real_Target(l.LRFDDist(j, g))}))
             return false;
+        Input_Line_Positions& at = input_line_positions;
+        if (at.i_DeepestLRFDLoadLine == 0 || l.XLRFDDist(j, g) > at.DeepestLRFDLoad) {
+            at.DeepestLRFDLoad = l.XLRFDDist(j, g);
+            at.i_DeepestLRFDLoadLine = Current_Input_Line();
+        }
         if (point_number != j) {
             Write_Input_Block(Block_Files::Report_Only,
                               {"", "", "***** Input Data Error No. 96 *****", "",
@@ -125,6 +131,19 @@ void Read_LRFD_Factors_And_Cases() {
                                    "shear"))
             return;
         const int factor_line = Current_Input_Line();
+        input_line_positions.i_LRFDCombinationLine(c) = factor_line;
+        // A resistance factor is a fraction of the nominal capacity: above 1
+        // every check would pass on a capacity larger than the pile has.
+        // (0 or below takes 0.75, as the format says.)
+        for (const auto& [phi, what] : {std::pair{l.PhiMoment(c), "moment"}, std::pair{l.PhiShear(c), "shear"}}) {
+            if (phi <= 1.0) continue;
+            Report_Unacceptable_Input("Problem:  The resistance factor for " + std::string(what) +
+                                          " of LRFD load combination " + Format_I0(c) + " is " + Trim(Report_ES(phi, 14, 4)) +
+                                          ", above 1: every factored capacity would exceed the nominal one.",
+                                      "Solution: Give resistance factors from 0 to 1 (such as 0.75, not 75); 0 or "
+                                      "below takes 0.75.");
+            return;
+        }
         if (!Read_Input_Line(l.LRFDCombinationName(c).Text(), "the name of LRFD load combination " + Format_I0(c)))
             return;
         if (l.PhiMoment(c) <= 0.0) l.PhiMoment(c) = 0.75;

@@ -304,6 +304,8 @@ bool Apply_Option_Line(std::string_view line, const Option_Line*& last) {
     for (const Option_Line& o : kOptionLines) {
         if (!Is_Line_Of(option, o)) continue;
         if (o.apply == nullptr) return false;
+        const long row = &o - kOptionLines;
+        if (row >= 0 && row < 64) input_line_positions.i_OptionRowLine(static_cast<int>(row) + 1) = Current_Input_Line();
         o.apply(o);
         last = &o;
         return !Error_Set();

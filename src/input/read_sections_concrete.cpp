@@ -1,5 +1,7 @@
 #include <cctype>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
@@ -37,9 +39,26 @@ void Report_Unrecognised_Concrete_Option(const std::string& message, const std::
     Report_Error("INP00099", 199);
 }
 
-void Report_Block_Error_95(const std::string& message) {
+// The block's message, then the texts the line may hold, spelt as accepted
+// (the letter case counts), on the report and the terminal alike.
+void Report_Block_Error_95(const std::string& message, std::initializer_list<std::string_view> accepted,
+                           std::string_view line = {}) {
     Write_Report_Line("");
     Write_Report_Line(message);
+    std::string solution = "Solution: Write the line exactly as ";
+    bool first = true;
+    std::string_view meant;
+    for (const std::string_view text : accepted) {
+        if (!first) solution += " or ";
+        solution += "\"" + std::string(text) + "\"";
+        first = false;
+        if (Same_Ignoring_Case(line, text)) meant = text;
+    }
+    solution += meant.empty() ? ", letter case as shown." : ": it reads \"" + std::string(meant) + "\" in other letter case.";
+    Write_Report_Line(solution);
+    Write_Runtime_Line("");
+    Write_Runtime_Line(message);
+    Write_Runtime_Line(solution);
     Report_Error("INP00095", 195);
 }
 
@@ -236,7 +255,8 @@ void Read_Rebar_Properties() {
         section.b_Rebar_Same_As_Above = false;
     } else {
         Report_Block_Error_95(
-            "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+            "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+            {kLine_NoRebar, kLine_RebarSameAsAbove, kLine_RebarNotSameAsAbove}, text);
         return;
     }
 
@@ -272,7 +292,9 @@ void Read_Rebar_Properties() {
     } else {
         // Ending the block here would leave the section with the bars of
         // whatever was read before and take the layout lines for what follows.
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar layout option");
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar layout option",
+                              {kLine_RebarCircle, kLine_RebarRectangular, kLine_RebarManual, kLine_RebarManualWithOffset},
+                              text);
     }
 }
 
@@ -286,7 +308,8 @@ void Read_Confinement_Properties() {
         return;
     }
     if (text != kLine_Confined) {
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for confined option");
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for confined option",
+                              {kLine_Unconfined, kLine_Confined}, text);
         return;
     }
     section.b_Confined = true;
@@ -311,7 +334,8 @@ void Read_Confinement_Properties() {
     } else if (Same_Ignoring_Case(text, kLine_StrainHardening)) {
         // The switch in the wrong case would drop the hardening branch and
         // take its three value lines for the next section.
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for strain hardening option");
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for strain hardening option",
+                              {kLine_StrainHardening, kLine_NoStrainHardening}, text);
         return;
     } else {
         // Any other line (blank, or an "off" text of the host's) switches

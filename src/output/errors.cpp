@@ -110,7 +110,59 @@ void Write_Further_Lines(long long first) {
     }
 }
 
+// `text` on lines broken between words before the hundredth column.
+void Write_Wrapped_Both(std::string_view text) {
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > 100) {
+            Write_Both(line);
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    if (!line.empty()) Write_Both(line);
+}
+
 }  // namespace
+
+void Name_Cause_Input_Line(int line, std::string_view why) {
+    Run_State& s = run_state;
+    if (line < 1 || s.i_NumCauseInputLines >= 3) return;
+    for (int i = 1; i <= s.i_NumCauseInputLines; ++i)
+        if (s.i_CauseInputLine(i) == line) return;
+    s.i_CauseInputLine(++s.i_NumCauseInputLines) = line;
+    s.CauseTexts.append(why);
+    s.CauseTexts += '\n';
+}
+
+void Forget_Cause_Input_Lines() {
+    run_state.i_NumCauseInputLines = 0;
+    run_state.CauseTexts.clear();
+}
+
+void Write_Cause_Input_Lines() {
+    Run_State& s = run_state;
+    const int n = s.i_NumCauseInputLines;
+    s.i_NumCauseInputLines = 0;
+    std::size_t start = 0;
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t end = s.CauseTexts.find('\n', start);
+        const std::string_view why = std::string_view(s.CauseTexts).substr(start, end - start);
+        start = end + 1;
+        std::string text;
+        const bool have_text = Input_Line_Text(s.i_CauseInputLine(i), text);
+        Write_Both("");
+        Write_Line_Form(s.i_CauseInputLine(i), have_text, text, true, true);
+        Write_Wrapped_Both(why);
+    }
+    s.CauseTexts.clear();
+}
 
 void Name_Further_Input_Line(int line) {
     Run_State& s = run_state;
@@ -160,6 +212,7 @@ void Write_Input_Error_Location() {
             Take_Back_Blank_Lines();
             Write_Both("");
             Write_Both("The input data file ends after line " + Format_I0(static_cast<int>(number)) + ".");
+            Write_Cause_Input_Lines();
             return;
         }
         text = at.CurrentLine;
@@ -167,6 +220,7 @@ void Write_Input_Error_Location() {
     }
     if (number < 1) {
         run_state.i_NumFurtherInputLines = 0;
+        Write_Cause_Input_Lines();
         return;
     }
     Take_Back_Blank_Lines();
@@ -180,6 +234,7 @@ void Write_Input_Error_Location() {
     if (at.b_Reading && blank > 0 && blank != number)
         Write_Both("Line " + Format_I0(blank) + " of this section is blank and was passed over: if a value is "
                    "missing there, the values after it were read one line early.");
+    Write_Cause_Input_Lines();
 }
 
 void Report_Error(const std::string& code, int number) {
@@ -190,7 +245,10 @@ void Report_Error(const std::string& code, int number) {
         Write_Text_Line("");
         Write_Text_Line("Korva ended prematurely due to input error number " + code);
     }
-    if (number >= 200 && number <= 299) Write_Implausible_Value_Hint();
+    if (number >= 200 && number <= 299) {
+        Write_Cause_Input_Lines();
+        Write_Implausible_Value_Hint();
+    }
     if (number == 125) {
         Write_Text_Line("");
         Write_Text_Line("**** Input Data Error No. 25 ****");

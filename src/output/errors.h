@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -30,6 +31,23 @@ bool Input_File_Line_Text(long long n, std::string& text);
 // of the layer above): the raiser names the line where the fix is likeliest
 // as the record line, then these. Lines of 0 are left out.
 void Name_Further_Input_Line(int line);
+
+// A line that holds the likely cause of the next error, where that is not
+// the line where the error was noticed (a count, an option, the units line,
+// a code, the data that set a quantity that failed): after the lines the
+// error names, "Line n of the input data file:", the line as read and
+// `why`, a sentence that says what on the line makes it the cause. Input
+// errors and runtime errors alike; at most three, lines of 0 left out.
+void Name_Cause_Input_Line(int line, std::string_view why);
+
+// The cause lines named for an error that did not come: a raiser that names
+// one before work that may fail forgets it when the work succeeds.
+void Forget_Cause_Input_Lines();
+
+// The cause lines named so far, written on the report and the runtime-
+// message file (and forgotten); for a block that is closed by its raiser
+// rather than by Report_Error. Nothing when none was named.
+void Write_Cause_Input_Lines();
 
 // The lines of the input data file that a message names, in the form an
 // input error names its line: a blank line, then for each line "Line n of

@@ -90,6 +90,45 @@ const char* const kRepeatedLoadCase[] = {
     "not changed. The block at the load case names both lines.",
     "",
     nullptr};
+const char* const kOtherUnitSystem[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "Most of the input values outside their typical range lie inside the typical",
+    "range of the other unit system: the units line is the likeliest cause. The",
+    "block after the input data names the units line and the count of values.",
+    "",
+    nullptr};
+const char* const kOptionWithoutData[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "An option asks for data that the input data file does not give, and the run",
+    "goes on without them. The block at the end of the input names the option's",
+    "line and the section it asks for.",
+    "",
+    nullptr};
+const char* const kNodeOnLayerBoundary[] = {
+    "",
+    "**** Warning - Possible Modelling Error ****",
+    "",
+    "A node of the pile lies exactly on the boundary between two soil layers whose",
+    "resistance differs markedly. The node takes the lower layer, so that the result",
+    "depends on where the nodes fall. The block after the first load case that shows",
+    "it names the boundary, the node and how to move the nodes off it (the number of",
+    "pile increments).",
+    "",
+    nullptr};
+const char* const kValueForOtherRecord[] = {
+    "",
+    "**** Warning - Possible Input Data Error ****",
+    "",
+    "An input value belongs to another record or choice than the one it was given",
+    "for (a load factor of a load type that no load group has; test data in the",
+    "column of the other test type) and is not used as meant. The block at the",
+    "line names it.",
+    "",
+    nullptr};
 const char* const kHybridCurveTooDeep[] = {
     "",
     "**** Warning - Possible Modelling Error ****",
@@ -139,6 +178,10 @@ const char* const* Run_Check_Warning_Text(int code) {
         case 383: return kUnrecognisedOption;
         case 384: return kHeadCondition;
         case 385: return kRepeatedLoadCase;
+        case 386: return kOtherUnitSystem;
+        case 387: return kOptionWithoutData;
+        case 388: return kNodeOnLayerBoundary;
+        case 389: return kValueForOtherRecord;
         case 3101: return kSoilUnitWeights;
         case 3102: return kRockUnitWeights;
         case 3103: return kUnitWeightsUnchecked;

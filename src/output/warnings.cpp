@@ -1,4 +1,5 @@
 #include "output/warnings.h"
+#include "output/errors.h"
 
 #include <string>
 
@@ -74,6 +75,17 @@ void Clear_Load_Case_Warnings() {
 void Write_Implausible_Value_Hint() {
     const int c = -kImplausibleValueWarning;
     if (warning_registry.i_WarningCount(c) == 0) return;
+    // The values out of range fit the other unit system: the units line is
+    // the cause, and the line to name.
+    if (const int u = -kOtherUnitSystemWarning; warning_registry.i_WarningCount(u) != 0) {
+        for (const char* line : {"", "Most input values outside their typical range fit the other unit system;",
+                                 "the units line below is the likeliest cause of this error."}) {
+            Write_Text_Line(line);
+            Write_Runtime_Line(line);
+        }
+        Write_Input_Lines({warning_registry.FirstPlace(u).i_Line}, true, true);
+        return;
+    }
     const std::string lines[] = {
         "",
         "An input value outside its typical range was warned of on line " +

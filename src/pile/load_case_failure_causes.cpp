@@ -8,6 +8,7 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
+#include "output/warnings.h"
 #include "pile/load_case_internal.h"
 #include "records/input_records.h"
 #include "records/pile_records.h"
@@ -66,6 +67,11 @@ void Write_Deflection_Limit_Causes(int c, bool report) {
     Line_Of(report, {"          the pile-head deflection of ", Number(head, report), " ", unit, " is ",
                      Number(ratio, report), " times the deflection limit of ", Number(limit, report), " ", unit,
                      "."});
+    if (const int u = -kOtherUnitSystemWarning; warning_registry.i_WarningCount(u) != 0) {
+        Line_Of(report, {"          Likely cause (units): most input values outside their typical range fit the"});
+        Line_Of(report, {"          other unit system; the units line, line ", Format_I0(warning_registry.FirstPlace(u).i_Line),
+                         " of the input data file, is the likeliest slip."});
+    }
     const int type = pile_case_scalars.i_Type_BC;
     if ((type == 4 || type == 5) && std::fabs(pile_case_scalars.BCDeflection) >= limit) {
         Line_Of(report, {"          Likely slip: the pile-head deflection given for the case, ",

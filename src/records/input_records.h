@@ -283,6 +283,21 @@ struct Input_Line_Positions {
     int i_PileBatterLine = 0;
     Array1<int, kMaxLoadCases> i_LoadCaseLine;
     int i_OptionsLine = 0;  // the keyword line "OPTIONS"
+    // The line of each option line of the reader's table (by its row in
+    // Option_Lines()), 0 when the file does not give it: the line that an
+    // option's data, present or missing, name as their cause.
+    Array1<int, 64> i_OptionRowLine;
+    // The count lines of the section being read (its counts of records, in
+    // the order read), with the count and what it counts ("soil layers",
+    // each ended by '\n'): a line the section does not read names them.
+    Array1<int, 8> i_SectionCountLine;
+    Array1<int, 8> i_SectionCount;
+    int i_NumSectionCounts = 0;
+    std::string SectionCountWhat;
+    // The values warned of as outside their typical range, and how many of
+    // them lie inside the range of the other unit system.
+    int i_ValuesOutOfRange = 0;
+    int i_ValuesFitOtherUnits = 0;
     int i_IncrementsLine = 0;
     int i_IterationsLine = 0;
     int i_DeflectionLimitLine = 0;
@@ -290,6 +305,16 @@ struct Input_Line_Positions {
     int i_InteractionLine = 0;  // the "ComputeInteraction YES" line
     int i_KMatrixMethodLine = 0;  // the method line of FOUNDATION STIFFNESS
     int i_BucklingMaxLoadLine = 0;  // the largest thrust of the buckling study
+    int i_PushoverDeflectionLine = 0;  // the largest pile-head deflection of the pushover data
+    int i_KMatrixDeflectionLine = 0;   // the largest deflection of the stiffness series (method 2)
+    int i_KMatrixRotationLine = 0;     // its largest rotation
+    // The deepest point of the distributed loads of LOADING and of the LRFD
+    // load groups, as read (feet or metres; LRFD: inches or metres), and its line.
+    double DeepestDistLoad = 0.0;
+    int i_DeepestDistLoadLine = 0;
+    double DeepestLRFDLoad = 0.0;
+    int i_DeepestLRFDLoadLine = 0;
+    Array1<int, 100> i_LRFDCombinationLine;  // the factor line of each LRFD combination
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;
     Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths

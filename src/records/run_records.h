@@ -28,6 +28,11 @@ struct Run_State {
     // likeliest comes first, through the record line); taken by that error.
     Array1<int, 3> i_FurtherInputLine;
     int i_NumFurtherInputLines = 0;
+    // The lines that hold the likely cause of the next error, with what on
+    // each makes it the cause (Name_Cause_Input_Line); taken by that error.
+    Array1<int, 3> i_CauseInputLine;
+    int i_NumCauseInputLines = 0;
+    std::string CauseTexts;  // one text per cause line, each ended by '\n'
     // Clock readings of the run (seconds).
     double StartTime = 0.0;
     double SectionEndTime = 0.0;

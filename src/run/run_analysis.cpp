@@ -145,12 +145,24 @@ void Compute_Stiffness_Matrix() {
 
 }  // namespace
 
+namespace {
+
+// After each converged case: the warning of a node on a layer boundary
+// (raised by the first case that shows it, from its own solution), then the
+// pile-length study, which solves copies of the case on other node grids.
+bool After_Converged_Case(int load_case) {
+    Warn_Of_Nodes_On_Layer_Boundaries(pile_case_scalars.i_NumNodes);
+    return Study_Pile_Length_After_Case(load_case);
+}
+
+}  // namespace
+
 Load_Case_Hooks Run_Load_Case_Hooks() {
     // The load cases solve the pile; the run adds what an LRFD run or a case
     // that asks for a length study wants around each of them.
     Load_Case_Hooks hooks;
     if (option_flags.UseLRFD) hooks.lay_distributed_loads = Lay_LRFD_Distributed_Loads;
-    hooks.after_converged_case = Study_Pile_Length_After_Case;
+    hooks.after_converged_case = After_Converged_Case;
     return hooks;
 }
 

@@ -29,6 +29,8 @@ void Set_Up_Run() {
     run_state.i_ErrorNumber = 0;
     run_state.i_NumConvergedCases = 0;
     run_state.i_NumFurtherInputLines = 0;
+    run_state.i_NumCauseInputLines = 0;
+    run_state.CauseTexts.clear();
 
     option_flags.PrintSummaryOnly = false;
     option_flags.b_PrintFullReport = true;

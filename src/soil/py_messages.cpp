@@ -130,7 +130,7 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
     case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
         return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
     case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);
-    case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k();
+    case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k(layer, row.name);
     case PY_Error::Reese_Sand_Zero_Friction_Angle: return Report_Reese_Sand_Zero_Friction_Angle();
     case PY_Error::Reese_Sand_Slope: return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
     case PY_Error::Reese_Sand_Modulus_NaN:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
 #include "soil/py_message_block.h"
@@ -109,7 +110,20 @@ void Report_API_Sand_Slope_Too_Steep(int layer, double phi_deg) {
     End_PY_Message({PY_Message_Files::Report, 102});
 }
 
-void Report_Sand_No_Default_k() {
+void Report_Sand_No_Default_k(int layer, std::string_view criterion) {
+    // The k that was to be defaulted stands on the layer's top property line
+    // (it holds for the whole layer); the units line that was not given is
+    // the other half of the cause.
+    if (layer >= 1 && layer <= kMaxLayers) {
+        const std::string name = Trim(std::string(criterion));
+        Name_Cause("default_k_layer", input_line_positions.i_SoilPointLine(2 * layer - 1),
+                   "the modulus k of soil layer " + Format_I0(layer) + " (" + name +
+                       ") is 0 on this line, so the run was to default it from the friction angle, which it "
+                       "cannot in generic units. Give k here, or name the units in OPTIONS (\"Units USCS\" or "
+                       "\"Units SI\").");
+        Name_Cause("default_k_layer", input_line_positions.i_LayerLine(layer),
+                   "soil layer " + Format_I0(layer) + " has the criterion " + name + ".");
+    }
     Write_PY_Message({PY_Message_Files::Report_Then_Runtime, 213},
                      {"", "", "**** Runtime Error No. 13 ****", "",
                       "Problem:  Generic units have been selected for use in computations in      ",

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 // The message blocks of the sand criteria, told where a curve's status
 // reports them (py_messages.cpp).
 
@@ -19,6 +20,6 @@ void Report_API_Sand_Zero_Friction_Angle(int layer);
 void Report_API_Sand_Slope_Too_Steep(int layer, double phi_deg);
 
 // A default k asked for in generic units (Runtime Error 13).
-void Report_Sand_No_Default_k();
+void Report_Sand_No_Default_k(int layer, std::string_view criterion);
 
 }  // namespace korva

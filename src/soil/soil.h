@@ -20,6 +20,10 @@ void Compute_Layering_Corrections();
 // First and last node (or output point) of every layer from XVerticalAtNode.
 void Assign_Nodes_To_Layers(int nNodes);
 void Assign_PY_Output_Depths_To_Layers(int nDepths);
+// After a solution: a warning (-388) for each node that lies exactly on the
+// boundary between two layers whose soil moduli at the nodes either side
+// differ markedly, naming the boundary, the node and the increments.
+void Warn_Of_Nodes_On_Layer_Boundaries(int nNodes);
 // Free-field soil movement of profile `profile` at every node.
 void Compute_Soil_Movement_at_Nodes(int nNodes, int profile);
 

@@ -93,6 +93,7 @@ double SI_Per_US(const std::string& us, const std::string& si) {
     if (us == si) return 1.0;
     if (us == "ft" && si == "m") return foot;
     if (us == "in" && si == "mm") return 1000.0 * inch;
+    if (us == "in" && si == "m") return inch;
     if (us == "in2" && si == "mm2") return 1.0e6 * inch * inch;
     if (us == "psi" && si == "kPa") return lbf / (inch * inch);
     if (us == "psf" && si == "kPa") return lbf / (foot * foot);

@@ -31,6 +31,10 @@ struct Run_Case {
     const char* file;
     double x;                           // node depth checked, in
     std::function<double(double)> p;    // p(y) there by hand, lb/in
+    // The completion code: 0, or the one warning the input raises (the
+    // loess fixture has a node on the boundary of its layers, whose moduli
+    // there differ more than fivefold: warning -388).
+    int code = 0;
 };
 void PrintTo(const Run_Case& c, std::ostream* os) { *os << c.file; }
 
@@ -66,7 +70,7 @@ TEST_P(SpecialSoilRuns, EndNormallyWithTheCriterionsSoilReaction) {
     Scratch_Run run;
     run.Write_Names();
     run.Copy_Input(std::string(KORVA_TEST_DATA) + "/" + c.file);
-    ASSERT_EQ(run.Run(), 0) << run.Messages() << run.Report();
+    ASSERT_EQ(run.Run(), c.code) << run.Messages() << run.Report();
     const std::vector<Node_Row> rows = Node_Rows(run.Plot());
     ASSERT_EQ(rows.size(), 121u);
     EXPECT_GT(rows.front().y, 0.0);
@@ -87,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     Criteria, SpecialSoilRuns,
     ::testing::Values(
         Run_Case{"valid_soil_user_input_us.txt", 36.0, User_p},
-        Run_Case{"valid_soil_loess_us.txt", 126.0, Loess_p},
+        Run_Case{"valid_soil_loess_us.txt", 126.0, Loess_p, -388},
         Run_Case{"valid_soil_piedmont_us.txt", 36.0, Piedmont_p}),
     [](const auto& info) {
         std::string name = info.param.file;

@@ -9,6 +9,7 @@
 #include "results/page/chart_scale.h"
 #include "results/page/html_page.h"
 #include "results/page/html_text.h"
+#include "results/text/text_fields.h"
 
 namespace korva_results {
 
@@ -226,6 +227,26 @@ void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
     }
 }
 
+// A node on a boundary between layers that differ markedly: the curves
+// against depth depend on where the nodes fall, so the page says so beside
+// them, in the words of the warning where the run raised it.
+void Append_Layer_Boundary_Warning(std::string& out, const Run_Results& r) {
+    for (const Warning_Block& w : r.warnings) {
+        bool boundary = false;
+        for (const std::string& line : w.lines)
+            boundary = boundary || line.find("exactly on the boundary between two soil layers") != std::string::npos;
+        if (!boundary) continue;
+        std::string text;
+        for (const std::string& line : w.raised_text.empty() ? w.lines : w.raised_text) {
+            const std::string_view words = Trim(line);
+            if (words.empty()) continue;
+            if (!text.empty()) text += ' ';
+            text.append(words);
+        }
+        Append_Paragraph(out, "warn", "Warning: " + text);
+    }
+}
+
 }  // namespace
 
 void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream* file) {
@@ -250,6 +271,7 @@ void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream*
     out += "<p class=\"screen-hint\"><label class=\"print-choice\"><input type=\"checkbox\" id=\"print-nodes\"> "
            "Print the node tables with the page</label></p>";
     Append_Sign_Conventions(out);
+    Append_Layer_Boundary_Warning(out, r);
     out += Case_Legend(r, false);
     out += "<div class=\"depth-scroll\"><div class=\"depth-row\"><figure class=\"depth-chart\">";
     Append_Soil_Column(out, r, layers, range);

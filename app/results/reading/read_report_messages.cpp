@@ -203,7 +203,11 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
             b.title = std::string(Trim(line));
             b.problem = std::string(Trim(line.substr(14)));
             b.lines.push_back(b.title);
+            // The fix and the input line it names, when the block gives them.
+            const std::size_t k = Read_Block_Body(lines, i + 1, b.lines, b.input_lines);
+            Split_Problem_And_Solution(b);
             blocks.push_back(std::move(b));
+            i = k - 1;
             continue;
         }
         if (!Error_Title(line, b)) continue;

@@ -1,0 +1,98 @@
+// The table of cause lines, and naming one for the next message.
+#include "input/cause_lines.h"
+
+#include <string>
+
+#include "input/input_keywords.h"
+#include "output/errors.h"
+#include "records/input_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kLeftOverLine[] = {199};
+constexpr int kOptionData[] = {199, -387};
+constexpr int kUnits[] = {-386, 224, 209};
+constexpr int kCriterionCode[] = {-389};
+constexpr int kTextLine[] = {195};
+constexpr int kPushover[] = {248};
+constexpr int kDefaultK[] = {213};
+
+constexpr Cause_Line_Row kRows[] = {
+    {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
+     "a line that the section does not read follows the records counted (input error 99 on that line)",
+     kLeftOverLine},
+    {"data_option", Cause_Kind::Option, "OPTIONS",
+     "the option that decides whether a section's data are read (UseDistributedLoading, UseSoilMovement, "
+     "UsePYModifiers, UseTipShear, PrintPYCurves, ComputePushover, ComputePileBuckling)",
+     "data lines that the option leaves unread (input error 99 on the first of them), or the option asks for a "
+     "section that the file leaves out (warning -387)",
+     kOptionData},
+    {"units_line", Cause_Kind::Units, "OPTIONS", "the units line",
+     "most values outside their typical range fit the other unit system (warning -386); a runtime error after "
+     "it (thrust beyond the capacity, a deflection beyond the limit) names the units line too",
+     kUnits},
+    {"criterion_code", Cause_Kind::Code, "SOIL LAYERS", "the p-y criterion code of the layer line",
+     "the values of the layer's top property line lie outside the ranges of its criterion and inside those of "
+     "another (warning -389 on the layer line and the property line, naming the criteria the values fit)",
+     kCriterionCode},
+    {"section_text_line", Cause_Kind::Keyword, "SECTIONS", "a text line of a pile section block",
+     "the line is the accepted text spelt otherwise (input error 95 on its line, with the accepted spelling)",
+     kTextLine},
+    {"pushover_deflections", Cause_Kind::Quantity, "PILE PUSHOVER ANALYSIS DATA",
+     "the pushover deflection of the step that failed",
+     "a pushover step without a solution (runtime error 48): a deflection far beyond the pile's width "
+     "(millimetres for metres, inches for feet?)",
+     kPushover},
+    {"default_k_layer", Cause_Kind::Quantity, "SOIL LAYERS", "the layer line and the property line whose k was defaulted",
+     "runtime error 13: the modulus k defaulted from the layer's strength lies outside the table it is taken "
+     "from; the layer, its criterion and the value are named",
+     kDefaultK},
+};
+
+}  // namespace
+
+std::span<const Cause_Line_Row> Cause_Line_Rows() { return kRows; }
+
+const Cause_Line_Row* Find_Cause_Line_Row(std::string_view key) {
+    for (const Cause_Line_Row& r : kRows)
+        if (r.key == key) return &r;
+    return nullptr;
+}
+
+std::string_view Cause_Kind_Name(Cause_Kind kind) {
+    switch (kind) {
+        case Cause_Kind::Count: return "count";
+        case Cause_Kind::Option: return "option";
+        case Cause_Kind::Units: return "units";
+        case Cause_Kind::Code: return "code";
+        case Cause_Kind::Keyword: return "keyword";
+        case Cause_Kind::Quantity: return "quantity";
+    }
+    return "";
+}
+
+void Name_Cause(std::string_view key, int line, std::string_view detail) {
+    const Cause_Line_Row* row = Find_Cause_Line_Row(key);
+    if (row == nullptr || line < 1) return;
+    std::string why = "Likely cause (";
+    why.append(Cause_Kind_Name(row->kind));
+    why += "): ";
+    why.append(detail);
+    Name_Cause_Input_Line(line, why);
+}
+
+int Option_Keyword_Line(std::string_view keyword, std::string_view& given) {
+    const std::span<const Option_Line> rows = Option_Lines();
+    int line = 0;
+    for (std::size_t i = 0; i < rows.size() && i < 64; ++i) {
+        const int at = input_line_positions.i_OptionRowLine(static_cast<int>(i) + 1);
+        if (rows[i].keyword != keyword || at <= line) continue;
+        line = at;
+        given = rows[i].value_word;
+    }
+    return line;
+}
+
+}  // namespace korva

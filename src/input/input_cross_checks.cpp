@@ -1,0 +1,284 @@
+// Values that contradict other input: warned of on their line, beside the
+// line they contradict.
+#include "input/input_cross_checks.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <initializer_list>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "input/cause_lines.h"
+#include "input/data_lines.h"
+#include "input/input_messages.h"
+#include "input/plausible_ranges.h"
+#include "input/soil_value_slots.h"
+#include "output/errors.h"
+#include "output/report_writers.h"
+#include "output/warnings.h"
+#include "records/input_records.h"
+#include "records/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+bool US() { return run_options.IUNITS == run_options.i_CodeUSCS; }
+bool Named_Units() { return US() || run_options.IUNITS == run_options.i_CodeSI; }
+
+std::string Number(double value) { return Trim(Report_ES(value, 14, 4)); }
+
+Warned_Line Line_As_Read(int line) {
+    Warned_Line w;
+    w.number = line;
+    Input_File_Line_Text(line, w.text);
+    return w;
+}
+
+std::vector<Warned_Line> Lines_As_Read(std::initializer_list<int> lines) {
+    std::vector<Warned_Line> out;
+    for (const int line : lines)
+        if (line > 0) out.push_back(Line_As_Read(line));
+    return out;
+}
+
+bool In_Range(const Plausible_Range& r, double value) {
+    if (value == 0.0 && r.zero_passes) return true;
+    const double low = US() ? r.us_low : r.si_low;
+    const double high = US() ? r.us_high : r.si_high;
+    return value >= low && value <= high;
+}
+
+// A value against its range, warned of as a value outside its typical range.
+void Check_Range(std::string_view key, double value, int line, const std::string& where) {
+    const Plausible_Range* r = Find_Plausible_Range(key);
+    if (r == nullptr || line < 1 || !Named_Units() || In_Range(*r, value)) return;
+    const double low = US() ? r->us_low : r->si_low;
+    const bool below = value < low;
+    std::string slip(US() ? (below ? r->slip_low_us : r->slip_high_us) : (below ? r->slip_low_si : r->slip_high_si));
+    if (!slip.empty()) slip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip[0])));
+    const std::string_view unit = US() ? r->us_unit : r->si_unit;
+    const std::string u = unit.empty() ? "" : " " + std::string(unit);
+    const std::vector<std::string> block = {
+        "",
+        "**** Warning - Input Value Outside Its Typical Range ****",
+        "",
+        "Input line " + Format_I0(line) + " (" + where + "):",
+        std::string(r->quantity) + " = " + Number(value) + u + " lies " + (below ? "below" : "above") +
+            " its typical range, " + Number(low) + " to " + Number(US() ? r->us_high : r->si_high) + u + ".",
+        slip.empty() ? "Check the value and its unit." : slip + ".",
+    };
+    for (const bool report : {false, true}) {
+        for (const std::string& text : block) report ? Write_Text_Line(text) : Write_Runtime_Line(text);
+        Write_Input_Lines({line}, report, !report);
+        report ? Write_Text_Line("") : Write_Runtime_Line("");
+    }
+    Warning_Place place;
+    place.i_Line = line;
+    Register_Warning(kImplausibleValueWarning, place);
+}
+
+void Warn_Other_Record(const std::vector<std::string>& text, const std::vector<Warned_Line>& lines) {
+    Warn_Of_Input_Lines(kValueForOtherRecordWarning, "**** Warning - Possible Input Data Error ****", text, lines);
+}
+
+const char* const kLoadTypeNames[] = {"",           "dead",   "live",          "earthquake", "impact",
+                                      "wind",       "water",  "ice",           "horizontal soil pressure",
+                                      "live roof",  "rain",   "snow",          "temperature", "special"};
+
+void Check_LRFD_Factors() {
+    if (!option_flags.UseLRFD) return;
+    const LRFD_Input& l = lrfd_input;
+    const int combinations = std::min(l.i_NumLRFDCombinations, kMaxLRFDCombinations);
+    const int groups = std::min(l.i_NumLRFDLoads, kMaxLRFDLoads);
+    for (int c = 1; c <= combinations; ++c) {
+        const int line = input_line_positions.i_LRFDCombinationLine(c);
+        for (int t = 1; t <= kLRFDLoadTypes; ++t)
+            Check_Range("lrfd_load_factor", l.LRFDLoadFactor(t, c), line,
+                        "LRFD combination " + Format_I0(c) + ", load factor of type " + Format_I0(t));
+    }
+    // A factor for a load type that no group has acts on nothing: most often
+    // a factor typed one column early or late, and the type it was meant
+    // for left with 0.
+    for (int c = 1; c <= combinations; ++c) {
+        for (int t = 1; t <= kLRFDLoadTypes; ++t) {
+            if (l.LRFDLoadFactor(t, c) == 0.0) continue;
+            bool used = false;
+            for (int g = 1; g <= groups && !used; ++g) used = l.i_LRFDLoadType(g) == t;
+            if (used) continue;
+            Warn_Other_Record({"LRFD load combination " + Format_I0(c) + " gives a load factor of " +
+                                   Number(l.LRFDLoadFactor(t, c)) + " for load type " + Format_I0(t) + " (" +
+                                   kLoadTypeNames[t] + "), which no load group of LRFD LOADS has: it acts on nothing.",
+                               "A factor typed one column early or late? The factors follow the combination number "
+                               "in the order of the load types 1 to 13."},
+                              Lines_As_Read({input_line_positions.i_LRFDCombinationLine(c)}));
+            break;
+        }
+    }
+}
+
+void Check_Stiffness_Series() {
+    const Input_Line_Positions& at = input_line_positions;
+    const Special_Analysis_Controls& s = special_analysis_controls;
+    if (s.i_KMatrixMethod != 2) return;
+    Check_Range("stiffness_largest_deflection", s.KMatrixMaxDeflection, at.i_KMatrixDeflectionLine,
+                "FOUNDATION STIFFNESS, largest head deflection");
+    Check_Range("stiffness_largest_rotation", s.KMatrixMaxRotation, at.i_KMatrixRotationLine,
+                "FOUNDATION STIFFNESS, largest head rotation");
+}
+
+// A load below the pile's tip acts on no node. Depths in millimetres for
+// metres (or feet in the inches of the LRFD groups) put it there.
+void Check_Load_Depths() {
+    const Input_Line_Positions& at = input_line_positions;
+    const double length = pile_geometry.PileLength;  // feet or metres, as read
+    if (!(length > 0.0) || !Named_Units()) return;
+    const double dist = US() ? at.DeepestDistLoad / 12.0 : at.DeepestDistLoad;
+    if ((option_flags.b_DistLoadOne || option_flags.b_DistLoadAll) && at.i_DeepestDistLoadLine > 0 &&
+        dist > length * (1.0 + 1.0e-9))
+        Warn_Other_Record({"A point of the distributed load lies at a depth of " + Number(at.DeepestDistLoad) +
+                               (US() ? " ft" : " m") + ", below the pile's tip at " + Number(length) +
+                               (US() ? " ft" : " m") + ": the load there acts on no node.",
+                           US() ? "Depths of the distributed loads of LOADING are in feet (inches for feet?)."
+                                : "Depths of the distributed loads of LOADING are in metres (millimetres for metres?)."},
+                          Lines_As_Read({at.i_DeepestDistLoadLine}));
+    const double lrfd = US() ? at.DeepestLRFDLoad / 12.0 : at.DeepestLRFDLoad;
+    if (option_flags.UseLRFD && at.i_DeepestLRFDLoadLine > 0 && lrfd > length * (1.0 + 1.0e-9))
+        Warn_Other_Record({"A point of an LRFD distributed load lies at a depth of " + Number(at.DeepestLRFDLoad) +
+                               (US() ? " in" : " m") + ", below the pile's tip at " +
+                               Number(US() ? 12.0 * length : length) + (US() ? " in" : " m") +
+                               ": the load there acts on no node.",
+                           US() ? "Depths of the LRFD distributed loads are in inches."
+                                : "Depths of the LRFD distributed loads are in metres (millimetres for metres?)."},
+                          Lines_As_Read({at.i_DeepestLRFDLoadLine}));
+}
+
+// The numbers on an input line, as far as they read as numbers.
+std::vector<double> Numbers_On_Line(int line) {
+    std::vector<double> numbers;
+    std::string text;
+    if (!Input_File_Line_Text(line, text)) return numbers;
+    for (char& c : text)
+        if (c == ',' || c == '\t') c = ' ';
+    const char* p = text.c_str();
+    while (*p != '\0') {
+        while (*p == ' ') ++p;
+        if (*p == '\0') break;
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p) return {};
+        numbers.push_back(v);
+        p = end;
+    }
+    return numbers;
+}
+
+// The values of a property line against the fields of a criterion: all in
+// their ranges (the fields without one pass). Another criterion fits only
+// when at least one of its values has a range to fit.
+bool Values_Fit(const Code_Entry& criterion, const std::vector<double>& values, bool need_ranged) {
+    if (criterion.lines.empty()) return false;
+    const std::span<const Data_Field> fields = criterion.lines.front().fields;
+    if (fields.size() != values.size()) return false;
+    bool ranged = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].range.empty()) continue;
+        const Plausible_Range* r = Find_Plausible_Range(fields[i].range);
+        if (r == nullptr) continue;
+        ranged = true;
+        if (!In_Range(*r, values[i])) return false;
+    }
+    return ranged || !need_ranged;
+}
+
+// A layer whose top property line fits another criterion and not its own:
+// the code on the layer line is the likely slip (a sand code on a clay).
+void Check_Criterion_Codes() {
+    if (!Named_Units()) return;
+    const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    for (int k = 1; k <= layers; ++k) {
+        const int code = soil_layers.i_SoilLayer_py_Type(k);
+        if (code < 1 || code > kNumPYTypeNames) continue;
+        const Code_Entry* own = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(code));
+        const int line = input_line_positions.i_SoilPointLine(2 * k - 1);
+        if (own == nullptr || line < 1) continue;
+        const std::vector<double> values = Numbers_On_Line(line);
+        // Only a line that holds as many values as its own criterion reads.
+        if (own->lines.empty() || own->lines.front().fields.size() != values.size() || Values_Fit(*own, values, false))
+            continue;
+        std::string fits;
+        int found = 0;
+        for (const Code_Entry& other : PY_Criteria_Lines()) {
+            if (other.code == own->code || !Values_Fit(other, values, true)) continue;
+            if (found < 3) fits += (found == 0 ? "" : ", ") + ("code " + Format_I0(other.code) + " (" +
+                                                               std::string(other.meaning) + ")");
+            ++found;
+        }
+        if (found == 0) continue;
+        Warn_Other_Record({"Soil layer " + Format_I0(k) + " has p-y criterion code " + Format_I0(own->code) + " (" +
+                               std::string(own->meaning) + "), but the values of its top property line",
+                           "lie outside the typical ranges of that criterion and inside those of " + fits + ".",
+                           "Likely cause (code): the criterion code on the layer line."},
+                          Lines_As_Read({input_line_positions.i_LayerLine(k), line}));
+    }
+}
+
+// A residual-soil layer whose test type names one column while the values
+// stand in another: the curves would be made from a zero.
+void Check_Field_Test_Columns() {
+    const Soil_Property_Profiles& s = soil_property_profiles;
+    const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    const char* const tests[] = {"", "SPT (N60)", "CPT (qc)", "DMT", "PMT"};
+    for (int k = 1; k <= layers; ++k) {
+        const int code = soil_layers.i_SoilLayer_py_Type(k);
+        if (code < 1 || code > kNumPYTypeNames || py_curve_work.py_Type_Name(code).rfind("Piedmont", 0) != 0)
+            continue;
+        for (const int p : {2 * k - 1, 2 * k}) {
+            const double columns[] = {0.0, s.SoilNSPT(p), s.SoilQc(p), s.SoilEDMT(p), s.SoilEPMT(p)};
+            const int type = s.i_FieldTestType(p);
+            if (type < 1 || type > 4 || columns[type] != 0.0) continue;
+            int given = 0;
+            for (int t = 1; t <= 4 && given == 0; ++t)
+                if (t != type && columns[t] != 0.0) given = t;
+            if (given == 0) continue;
+            Warn_Other_Record({"Soil layer " + Format_I0(k) + " (Piedmont residual soil) names test type " +
+                                   Format_I0(type) + ", " + tests[type] + ", whose value on this line is 0,",
+                               std::string("while the value of test type ") + Format_I0(given) + ", " + tests[given] +
+                                   ", is given: the curves take no resistance from it.",
+                               "Likely cause (code): the test type; give " + Format_I0(given) +
+                                   ", or put the value in the column of the test named."},
+                              Lines_As_Read({input_line_positions.i_SoilPointLine(p)}));
+            break;
+        }
+    }
+}
+
+// An option that asks for data the file does not give.
+void Check_Options_Without_Data() {
+    if (!option_flags.PrintPYCurves || py_output_depths.i_NumPYOutputDepths > 0) return;
+    std::string_view value;
+    const int line = Option_Keyword_Line("PrintPYCurves", value);
+    if (line < 1) return;
+    Warn_Of_Input_Lines(kOptionWithoutDataWarning, "**** Warning - Possible Input Data Error ****",
+                        {"PrintPYCurves YES asks for p-y curves at the depths of the section",
+                         "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out (or gives no depth in):",
+                         "no curve is printed. Likely cause (option): add the section, or set PrintPYCurves NO."},
+                        {Line_As_Read(line)});
+}
+
+}  // namespace
+
+void Check_Input_Cross_References() {
+    Check_LRFD_Factors();
+    Check_Stiffness_Series();
+    Check_Load_Depths();
+    Check_Criterion_Codes();
+    Check_Field_Test_Columns();
+    Check_Options_Without_Data();
+}
+
+}  // namespace korva

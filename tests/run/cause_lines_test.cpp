@@ -1,0 +1,158 @@
+// The cause lines: each row of the table of which input lines can cause
+// which findings (src/input/cause_lines.h) gets a slip made on its cause
+// line in a valid fixture, and the message must name that line in the
+// report's form ("Line n of the input data file:" and the line as read)
+// and say what on it is the likely cause. The values no engineer means
+// (refused or warned of from the table of typical ranges) and the warning
+// of a node on a layer boundary have slips of their own, held the same way.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "input/cause_lines.h"
+#include "run_fixture.h"
+
+namespace {
+
+using korva_test::Read_File;
+using korva_test::Run_Input_Text;
+using korva_test::Split_Lines;
+
+const char* const kDoor = "front_door_soft_clay_us.txt";
+const char* const kLRFD = "valid_us_lrfd.txt";
+const char* const kSpecial = "valid_us_special_analyses.txt";
+
+struct Line_Edit {
+    int line;          // 1-based line of the base
+    const char* text;  // its new text, or the lines put in after it ('\n' between them)
+    bool insert = false;
+};
+
+struct Cause_Slip {
+    const char* what;
+    const char* key;  // the row of the cause table; "" for a finding of the range table
+    const char* base;  // a fixture of tests/data
+    std::vector<Line_Edit> edits;
+    int code;          // the run's completion code
+    int finding;       // the finding of the row the slip shows (a code the row lists)
+    int cause_line;    // the line of the edited input the message must name
+    const char* says;  // what the message says of it
+};
+
+std::string Edited(const Cause_Slip& c) {
+    std::vector<std::string> lines = Split_Lines(Read_File(std::string(KORVA_TEST_DATA) + "/" + c.base));
+    // Edits from the bottom up keep the numbers of the lines above them.
+    std::vector<Line_Edit> edits = c.edits;
+    for (std::size_t i = edits.size(); i-- > 0;) {
+        const Line_Edit& e = edits[i];
+        if (e.line < 1 || static_cast<std::size_t>(e.line) > lines.size()) return "";
+        if (!e.insert) {
+            lines[static_cast<std::size_t>(e.line) - 1] = e.text;
+            continue;
+        }
+        const std::vector<std::string> added = Split_Lines(e.text);
+        lines.insert(lines.begin() + e.line, added.begin(), added.end());
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+void PrintTo(const Cause_Slip& c, std::ostream* os) { *os << c.what; }
+
+const std::vector<Cause_Slip>& Slips() {
+    static const std::vector<Cause_Slip> slips = {
+        // ---- the rows of the cause table
+        {"a layer count one short", "count_line", kDoor, {{54, "1"}}, 199, 199, 54, "Likely cause (count)"},
+        {"distributed load after UseDistributedLoading NO", "data_option", kDoor,
+         {{68, "2\n1 0 10\n2 60 10", true}}, 199, 199, 15, "Likely cause (option)"},
+        {"one distributed load after UseDistributedLoading ALL", "data_option", kDoor,
+         {{15, "UseDistributedLoading ALL"}, {68, "2\n1 0 10\n2 60 10", true}}, 199, 199, 15,
+         "One load for every case is"},
+        {"PrintPYCurves YES without its depths", "data_option", kDoor, {{17, "PrintPYCurves YES"}}, -387, -387, 17,
+         "Likely cause (option)"},
+        {"Units SI left in a US file", "units_line", kDoor, {{9, "Units SI"}}, -500, -386, 9, "Likely cause (units)"},
+        {"a sand code on a clay layer", "criterion_code", kDoor, {{58, "6 15 80"}}, 145, -389, 58,
+         "Likely cause (code)"},
+        {"a text line of a section in other letter case", "section_text_line", "valid_section_confined_rectangle.txt",
+         {{51, "Confined section"}}, 195, 195, 51, "\"Confined Section\" in other letter case"},
+        {"a pushover deflection in other units", "pushover_deflections", kSpecial, {{54, "1000.0"}}, 248, 248, 54,
+         "Likely cause (quantity)"},
+        // ---- values no engineer means
+        {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
+         "a negative stiffness turns the head against the load"},
+        {"a resistance factor of 90", "", kLRFD, {{45, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 90 0.9"}}, 199, 199, 45,
+         "above 1"},
+        {"a load factor of 125", "", kLRFD, {{45, "1 125 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}}, 226, -380, 45,
+         "load factors are ratios (1.25, not 125)"},
+        {"a load factor one column late", "", kLRFD, {{45, "1 1.25 0 1.75 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}}, -389, -389, 45,
+         "which no load group of LRFD LOADS has"},
+        {"the largest rotation of the stiffness series in degrees", "", kSpecial, {{47, "5.0"}}, 245, -380, 47,
+         "rotations are in radians"},
+        {"a distributed load below the tip", "", kDoor,
+         {{15, "UseDistributedLoading ONE"}, {68, "2\n1 0 10\n2 6000 10", true}}, -389, -389, 71, "below the pile's tip"},
+        {"residual-soil test data in the other test's column", "", "valid_soil_piedmont_us.txt",
+         {{48, "120 2 500 0 0 0"}}, -300, -389, 48, "the curves take no resistance from it"},
+        // ---- a node on a boundary of layers that differ markedly
+        {"a node on the boundary of a clay crust and liquefied sand", "", kDoor,
+         {{58, "8 15 80"}, {59, "55"}, {60, "55"}}, -300, -388, 58, "lies exactly on the boundary"},
+    };
+    return slips;
+}
+
+class Cause_Lines : public testing::TestWithParam<Cause_Slip> {};
+
+TEST_P(Cause_Lines, TheMessageNamesTheCauseLine) {
+    const Cause_Slip& c = GetParam();
+    const std::string input = Edited(c);
+    ASSERT_FALSE(input.empty()) << "the base has no line to edit";
+    // A file inherits what it leaves out from the run before it: a run that
+    // states every option first.
+    Run_Input_Text(Read_File(std::string(KORVA_TEST_DATA) + "/" + kDoor));
+    const korva_test::Run_Texts r = Run_Input_Text(input);
+    EXPECT_EQ(r.code, c.code) << r.report;
+    const std::vector<std::string> in = Split_Lines(input);
+    ASSERT_LE(static_cast<std::size_t>(c.cause_line), in.size());
+    const std::string named = "Line " + std::to_string(c.cause_line) + " of the input data file:\n" +
+                              in[static_cast<std::size_t>(c.cause_line) - 1] + "\n";
+    EXPECT_NE(r.report.find(named), std::string::npos) << "the report does not name line " << c.cause_line << "\n"
+                                                       << r.report;
+    EXPECT_NE(r.messages.find(named), std::string::npos) << "the runtime messages do not name line " << c.cause_line;
+    EXPECT_NE(r.report.find(c.says), std::string::npos) << "the report does not say \"" << c.says << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, Cause_Lines, testing::ValuesIn(Slips()),
+                         [](const testing::TestParamInfo<Cause_Slip>& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+// The test is of the table: every row has a slip, and every slip of a row
+// ends with one of the findings the row lists.
+TEST(Cause_Table, EveryRowHasASlipThatEndsInOneOfItsFindings) {
+    std::set<std::string> covered;
+    for (const Cause_Slip& s : Slips()) {
+        if (std::string(s.key).empty()) continue;
+        const korva::Cause_Line_Row* row = korva::Find_Cause_Line_Row(s.key);
+        ASSERT_NE(row, nullptr) << s.key;
+        bool listed = false;
+        for (const int code : row->codes) listed = listed || code == s.finding;
+        EXPECT_TRUE(listed) << s.what << " shows the finding " << s.finding << ", which row " << s.key
+                            << " does not list";
+        covered.insert(s.key);
+    }
+    for (const korva::Cause_Line_Row& row : korva::Cause_Line_Rows())
+        // Generic units, which runtime error 13 needs, come only with a run
+        // in a fresh process: a file inherits the units of the run before it.
+        if (row.key != "default_k_layer") {
+            EXPECT_TRUE(covered.count(std::string(row.key)) == 1) << "no slip of row " << row.key;
+        }
+}
+
+}  // namespace
