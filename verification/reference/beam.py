@@ -60,13 +60,7 @@ class ConstantSubgrade:
         self.r = roots(EI, k, Q)
         # Basis e^{r x} for decaying roots, e^{r (x - L)} for growing ones.
         self.shift = [0.0 if r.real <= 0 else L for r in self.r]
-        rows, rhs = [], []
-        for kind, value in ((head[0], head[1]), (head[2], head[3])):
-            rows.append([self._term(j, 0.0, kind) for j in range(4)])
-            rhs.append(complex(value))
-        for kind in ("moment", "shear"):
-            rows.append([self._term(j, L, kind) for j in range(4)])
-            rhs.append(0j)
+        rows, rhs = _boundary_conditions(self._term, L, head)
         self.c = _solve(rows, rhs)
 
     def _derivative(self, j: int, x: float, order: int) -> complex:
@@ -118,13 +112,7 @@ class LinearSubgrade:
     def __init__(self, EI: float, n: float, L: float, *, head: tuple[str, float, str, float]):
         self.EI, self.n, self.L = EI, n, L
         self.T = (EI / n) ** 0.2
-        rows, rhs = [], []
-        for kind, value in ((head[0], head[1]), (head[2], head[3])):
-            rows.append([self._term(j, 0.0, kind) for j in range(4)])
-            rhs.append(complex(value))
-        for kind in ("moment", "shear"):
-            rows.append([self._term(j, L, kind) for j in range(4)])
-            rhs.append(0j)
+        rows, rhs = _boundary_conditions(self._term, L, head)
         self.c = [c.real for c in _solve(rows, rhs)]
 
     def _series(self, j: int) -> list[float]:
@@ -264,3 +252,17 @@ def column_critical_thrust(EI: float, k: float, free_length: float, lo: float, h
         else:
             hi = mid
     return 0.5 * (lo + hi)
+
+
+def _boundary_conditions(term, L: float, head: tuple[str, float, str, float]) -> tuple[list, list]:
+    """The four equations of a pile's constants: the two head conditions
+    given (kind, value, kind, value) at x = 0, and a free tip (no moment, no
+    shear) at x = L; term(j, x, kind) is the j-th basis function's part."""
+    rows, rhs = [], []
+    for kind, value in ((head[0], head[1]), (head[2], head[3])):
+        rows.append([term(j, 0.0, kind) for j in range(4)])
+        rhs.append(complex(value))
+    for kind in ("moment", "shear"):
+        rows.append([term(j, L, kind) for j in range(4)])
+        rhs.append(0j)
+    return rows, rhs

@@ -59,14 +59,7 @@ def round_shaft_mn(D: float, fc: float, fy: float, Es: float, bars: int, bar_are
             moment += stress * bar_area * y
         return force, moment
 
-    lo, hi = 0.01 * D, 2.0 * D
-    for _ in range(200):
-        mid = 0.5 * (lo + hi)
-        if forces(mid)[0] > thrust:
-            hi = mid
-        else:
-            lo = mid
-    return forces(0.5 * (lo + hi))[1]
+    return _moment_at_thrust(forces, thrust, 0.01 * D, 2.0 * D)
 
 
 def rectangle_mn(depth: float, width: float, fc: float, fy: float, Es: float, bars: list[tuple[float, float]],
@@ -89,14 +82,7 @@ def rectangle_mn(depth: float, width: float, fc: float, fy: float, Es: float, ba
             moment += stress * area * y
         return force, moment
 
-    lo, hi = 0.01 * depth, 2.0 * depth
-    for _ in range(200):
-        mid = 0.5 * (lo + hi)
-        if forces(mid)[0] > thrust:
-            hi = mid
-        else:
-            lo = mid
-    return forces(0.5 * (lo + hi))[1]
+    return _moment_at_thrust(forces, thrust, 0.01 * depth, 2.0 * depth)
 
 
 def octagon_area(width_across_flats: float) -> float:
@@ -135,3 +121,16 @@ def round_shaft_moment_before_cracking(D: float, fc_psi: float, Es: float, bars:
         moment += Es * phi * y * y * bar_area
     textbook = ft * (math.pi * D**4 / 64.0) / R
     return moment, phi, textbook
+
+
+def _moment_at_thrust(forces, thrust: float, lo: float, hi: float) -> float:
+    """The moment of the neutral-axis depth c (between lo and hi) at which
+    the section's axial force equals the thrust, by bisection: forces(c)
+    gives (force, moment) and the force grows with c."""
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if forces(mid)[0] > thrust:
+            hi = mid
+        else:
+            lo = mid
+    return forces(0.5 * (lo + hi))[1]
