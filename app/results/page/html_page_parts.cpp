@@ -1,7 +1,6 @@
 // The pieces every part of the results page is made of: colours, legends,
 // figures, tables and sections.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -132,7 +131,7 @@ void Append_Html_Table(std::string& out, const Run_Results& r, const Table& t, c
                     double v = c.numbers[row] * units[k].factor;
                     if (Is_Round_Off(v, largest[k])) v = 0.0;
                     Last_Shown& l = last[k];
-                    if (std::bit_cast<std::uint64_t>(v) != std::bit_cast<std::uint64_t>(l.value)) {
+                    if (Bits_Of(v) != Bits_Of(l.value)) {
                         l.value = v;
                         l.text.clear();
                         Append_Shown(l.text, v);

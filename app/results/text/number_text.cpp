@@ -1,6 +1,5 @@
 #include "results/text/number_text.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -145,7 +144,7 @@ void Append_Shortest_Kept(std::string& out, double value, std::size_t row, Kept_
     if (row >= kept.size()) kept.resize(row + 1);
     Kept_Number_Text& k = kept[row];
     // The same bits, not equal values: 0 and -0 are different numbers here.
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = Bits_Of(value);
     if (k.bits != bits) {
         char text[64];
         const std::size_t length = Shortest_Text(text, value);

@@ -2,11 +2,21 @@
 // Numbers as text, fast: the values of a run are decimals of a few digits
 // (the plot-data file writes eight), and millions of them are written.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korva_results {
+
+// The bits of a number, to tell 0 from -0 and one NaN from another where
+// equal values are not enough. (The WebAssembly build's library lacks
+// std::bit_cast.)
+inline std::uint64_t Bits_Of(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 // The shortest decimal text that reads back as the same double ("0.2472",
 // "1.5e-07", "739297000"); NaN and infinities are the caller's to handle.
