@@ -211,3 +211,20 @@ def test_an_error_names_the_line_that_holds_its_cause(korva_command, tmp_path):
     with pytest.raises(korva.KorvaInputError) as caught:
         results.raise_for_error()
     assert caught.value.line == 61
+
+
+def test_a_runtime_error_after_the_other_unit_system_names_the_units_line(korva_command, tmp_path):
+    # "Units SI" in a US file: the thrust exceeds the section's capacity
+    # (runtime error 24), a block that names no line of its own; the units
+    # line, which the warning of the other unit system found, is its line.
+    import warnings
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", korva.KorvaInputWarning)
+        results = _run_with_line(korva_command, tmp_path, 9, "Units SI")
+    assert results.code == 224
+    row = results.errors.iloc[0]
+    assert row["line"] == 9 and (9, "Units SI") in row["input_lines"]
+    with pytest.raises(korva.KorvaAnalysisError) as caught:
+        results.raise_for_error()
+    assert caught.value.line == 9

@@ -10,6 +10,7 @@ import warnings
 import pytest
 
 import korva
+from conftest import REPO
 from helpers import engine_outputs
 from models import pipe_in_clay, pipe_in_clay_si
 
@@ -271,6 +272,38 @@ BAD_VALUES = [
     ("options.compute_interaction", True, "no list of axial thrusts"),
     ("options.compute_ei_only", None, None),
 ]
+
+
+# Values the engine refuses on their line, refused by validate() on their
+# field with the same reason; the values beside them that the engine keeps
+# (a stiffness of 0, a resistance factor of 1 or of 0 and below, which takes
+# 0.75) pass.
+REFUSED_LIKE_THE_ENGINE = [
+    ("load_cases", [korva.ShearRotationalStiffness(shear=10000.0, rotational_stiffness=-1.0e9, axial_load=0.0)],
+     "load_cases[0].rotational_stiffness", "turns the head against the load"),
+    ("load_cases", [korva.ShearRotationalStiffness(shear=10000.0, rotational_stiffness=0.0, axial_load=0.0)],
+     None, None),
+    ("lrfd.combinations[0].phi_moment", 90.0, "lrfd.combinations[0].phi_moment", "above 1"),
+    ("lrfd.combinations[0].phi_shear", 1.01, "lrfd.combinations[0].phi_shear", "above 1"),
+    ("lrfd.combinations[0].phi_shear", 1.0, None, None),
+]
+
+
+@pytest.mark.parametrize("path,bad,field,fragment", REFUSED_LIKE_THE_ENGINE)
+def test_values_the_engine_refuses_are_refused_on_their_field(path, bad, field, fragment):
+    model = korva.KorvaInput.from_text((REPO / "tests" / "data" / "valid_us_lrfd.txt").read_text(encoding="utf-8"))
+    if path == "load_cases":
+        model.lrfd = model.options.use_lrfd = None  # load cases in place of combinations
+    model.set(path, bad)
+    if field is None:
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", korva.KorvaInputWarning)
+            model.validate()
+        return
+    with pytest.raises(korva.KorvaInputError) as caught:
+        model.validate()
+    assert caught.value.path == field, caught.value
+    assert fragment in str(caught.value)
 
 
 @pytest.mark.parametrize("path,bad,fragment", BAD_VALUES, ids=[b[0] for b in BAD_VALUES])

@@ -250,6 +250,15 @@ VALUE_SLIPS = [
      "soil_layers[0].bottom", "no thickness"),
     ("unit weight left out", _DATA / "valid_soil_soft_clay_us.txt", "55 600 0.01\n", "1* 600 0.01\n", False,
      "soil_layers[1].unit_weight_top", "must be above 0"),
+    ("negative rotational stiffness of the head", _DATA / "front_door_soft_clay_us.txt", "3 1 40000 0 0 1\n",
+     "3 3 40000 -1.0E9 0 1\n", True, 68, "turns the head against the load"),
+    ("rotational stiffness of 0", _DATA / "front_door_soft_clay_us.txt", "3 1 40000 0 0 1\n",
+     "3 3 40000 0 0 1\n", False, "load_cases[2].rotational_stiffness", "leaves the head free"),
+    ("resistance factor of 90", _DATA / "valid_us_lrfd.txt", "0 0.9 0.9\nStrength I\n", "0 90 0.9\nStrength I\n",
+     True, 45, "above 1"),
+    ("resistance factor just above 1", _DATA / "valid_us_lrfd.txt", "0 -1 0\n", "0 -1 1.01\n", True, 47,
+     "above 1"),
+    ("resistance factors of 1 and below 0", _DATA / "valid_us_lrfd.txt", "0 -1 0\n", "0 -1 1\n", False, None, None),
 ]
 
 

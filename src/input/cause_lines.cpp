@@ -18,6 +18,7 @@ constexpr int kCriterionCode[] = {-389};
 constexpr int kTextLine[] = {195};
 constexpr int kPushover[] = {248};
 constexpr int kDefaultK[] = {213};
+constexpr int kLeftOut[] = {195, 199};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -49,6 +50,12 @@ constexpr Cause_Line_Row kRows[] = {
      "runtime error 13: the modulus k defaulted from the layer's strength lies outside the table it is taken "
      "from; the layer, its criterion and the value are named",
      kDefaultK},
+    {"left_out_line", Cause_Kind::Left_Out, "SECTIONS, LRFD FACTORS AND CASES",
+     "the line after which a line was left out (\"Rebar Arrangement Same As Section Above\" without its bar "
+     "layout line; an LRFD combination's factor line without its name line)",
+     "the next line is read in place of the line left out, and the error comes on it or on the line after it "
+     "(input error 95 or 99); the message names where the line was expected and what it is",
+     kLeftOut},
 };
 
 }  // namespace
@@ -69,6 +76,7 @@ std::string_view Cause_Kind_Name(Cause_Kind kind) {
         case Cause_Kind::Code: return "code";
         case Cause_Kind::Keyword: return "keyword";
         case Cause_Kind::Quantity: return "quantity";
+        case Cause_Kind::Left_Out: return "line left out";
     }
     return "";
 }

@@ -4,7 +4,7 @@
 // cause: a count read one too few, an option whose value makes data
 // unexpected (or asks for data that are missing), the units line, a code
 // chosen for the wrong record, a text line spelt otherwise, the data that set
-// a quantity on which a run failed. The messages name the cause line from
+// a quantity on which a run failed, the line after which a line was left out. The messages name the cause line from
 // here (Name_Cause), after the line where they noticed it; the format tables
 // give the table to the Python package and the page, and a test makes one
 // slip of each row's cause line and holds its message to naming it.
@@ -13,7 +13,7 @@
 
 namespace korva {
 
-enum class Cause_Kind { Count, Option, Units, Code, Keyword, Quantity };
+enum class Cause_Kind { Count, Option, Units, Code, Keyword, Quantity, Left_Out };
 
 struct Cause_Line_Row {
     std::string_view key{};      // stable name: "count_line"

@@ -5,6 +5,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
+#include "input/cause_lines.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
@@ -101,6 +102,25 @@ void Read_LRFD_Loads() {
     }
 }
 
+namespace {
+
+// Whether a text line holds two or more items, each a number.
+bool Only_Numbers(const std::string& text) {
+    int items = 0;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = text.find(' ', at);
+        double value = 0.0;
+        if (!Parse_Real_Item(text.substr(at, end == std::string::npos ? std::string::npos : end - at), value))
+            return false;
+        ++items;
+        at = end;
+    }
+    return items >= 2;
+}
+
+}  // namespace
+
 void Read_LRFD_Factors_And_Cases() {
     LRFD_Input& l = lrfd_input;
     Write_Runtime_Line("Reading LRFD load and resistance factor data ");
@@ -115,7 +135,16 @@ void Read_LRFD_Factors_And_Cases() {
         Report_Error("INP00094", 194);
         return;
     }
+    int name_line = 0;
     for (int c = 1; c <= n; ++c) {
+        // A name of the combination before that reads as numbers only is
+        // likely this combination's factor line, its own name line left out:
+        // the error then comes on the next combination's line.
+        if (c > 1 && Only_Numbers(l.LRFDCombinationName(c - 1).Text()))
+            Name_Cause("left_out_line", name_line,
+                       "the name of LRFD load combination " + Format_I0(c - 1) +
+                           " was expected on this line, which holds numbers only (the load factors and resistance "
+                           "factors of combination " + Format_I0(c) + "?): the name line left out?");
         int combination_number = 0;
         if (!Read_Input_Values({Int_Target(combination_number),
                                 Real_Target(l.LRFDLoadFactor(1, c)), Real_Target(l.LRFDLoadFactor(2, c)),
@@ -130,6 +159,7 @@ void Read_LRFD_Factors_And_Cases() {
                                    ": its number, the 13 load factors and the resistance factors for moment and "
                                    "shear"))
             return;
+        Forget_Cause_Input_Lines();
         const int factor_line = Current_Input_Line();
         input_line_positions.i_LRFDCombinationLine(c) = factor_line;
         // A resistance factor is a fraction of the nominal capacity: above 1
@@ -146,6 +176,7 @@ void Read_LRFD_Factors_And_Cases() {
         }
         if (!Read_Input_Line(l.LRFDCombinationName(c).Text(), "the name of LRFD load combination " + Format_I0(c)))
             return;
+        name_line = Current_Input_Line();
         if (l.PhiMoment(c) <= 0.0) l.PhiMoment(c) = 0.75;
         if (l.PhiShear(c) <= 0.0) l.PhiShear(c) = 0.75;
         double sum = 0.0;

@@ -7,6 +7,7 @@
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
+#include "input/cause_lines.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
 #include "input/section_text_lines.h"
@@ -249,6 +250,7 @@ void Read_Rebar_Properties() {
         section.i_Num_Bars = 0;
         return;
     }
+    const int continuation_line = Current_Input_Line();
     if (text == kLine_RebarSameAsAbove) {
         section.b_Rebar_Same_As_Above = true;
     } else if (text == kLine_RebarNotSameAsAbove) {
@@ -292,6 +294,19 @@ void Read_Rebar_Properties() {
     } else {
         // Ending the block here would leave the section with the bars of
         // whatever was read before and take the layout lines for what follows.
+        // A number where the layout line belongs is the yield stress after it:
+        // the layout line was left out.
+        double first_value = 0.0;
+        const std::size_t start = text.find_first_not_of(' ');
+        const std::string first_item =
+            start == std::string::npos ? std::string() : text.substr(start, text.find(' ', start) - start);
+        if (Parse_Real_Item(first_item, first_value))
+            Name_Cause("left_out_line", continuation_line,
+                       "the bar layout line (\"" + std::string(kLine_RebarCircle) + "\", \"" +
+                           std::string(kLine_RebarRectangular) + "\", \"" + std::string(kLine_RebarManual) +
+                           "\" or \"" + std::string(kLine_RebarManualWithOffset) +
+                           "\") was expected after this line, on line " + Format_I0(continuation_line + 1) +
+                           ", which holds a number (the yield stress of the bars?): the layout line left out?");
         Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar layout option",
                               {kLine_RebarCircle, kLine_RebarRectangular, kLine_RebarManual, kLine_RebarManualWithOffset},
                               text);

@@ -73,19 +73,19 @@ void Clear_Load_Case_Warnings() {
 }
 
 void Write_Implausible_Value_Hint() {
-    const int c = -kImplausibleValueWarning;
-    if (warning_registry.i_WarningCount(c) == 0) return;
     // The values out of range fit the other unit system: the units line is
-    // the cause, and the line to name.
+    // the cause, named as a cause line of the error, so that a reader of the
+    // report (the page's gutter, Python's error rows) takes it as one of the
+    // error's lines.
     if (const int u = -kOtherUnitSystemWarning; warning_registry.i_WarningCount(u) != 0) {
-        for (const char* line : {"", "Most input values outside their typical range fit the other unit system;",
-                                 "the units line below is the likeliest cause of this error."}) {
-            Write_Text_Line(line);
-            Write_Runtime_Line(line);
-        }
-        Write_Input_Lines({warning_registry.FirstPlace(u).i_Line}, true, true);
+        Name_Cause_Input_Line(warning_registry.FirstPlace(u).i_Line,
+                              "Likely cause (units): most input values outside their typical range fit the other "
+                              "unit system; the units line is the likeliest cause of this error.");
+        Write_Cause_Input_Lines();
         return;
     }
+    const int c = -kImplausibleValueWarning;
+    if (warning_registry.i_WarningCount(c) == 0) return;
     const std::string lines[] = {
         "",
         "An input value outside its typical range was warned of on line " +

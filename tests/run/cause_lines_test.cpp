@@ -28,7 +28,7 @@ const char* const kSpecial = "valid_us_special_analyses.txt";
 
 struct Line_Edit {
     int line;          // 1-based line of the base
-    const char* text;  // its new text, or the lines put in after it ('\n' between them)
+    const char* text;  // its new text, or the lines put in after it ('\n' between them); null: left out
     bool insert = false;
 };
 
@@ -50,6 +50,10 @@ std::string Edited(const Cause_Slip& c) {
     for (std::size_t i = edits.size(); i-- > 0;) {
         const Line_Edit& e = edits[i];
         if (e.line < 1 || static_cast<std::size_t>(e.line) > lines.size()) return "";
+        if (e.text == nullptr) {
+            lines.erase(lines.begin() + (e.line - 1));
+            continue;
+        }
         if (!e.insert) {
             lines[static_cast<std::size_t>(e.line) - 1] = e.text;
             continue;
@@ -76,12 +80,23 @@ const std::vector<Cause_Slip>& Slips() {
         {"PrintPYCurves YES without its depths", "data_option", kDoor, {{17, "PrintPYCurves YES"}}, -387, -387, 17,
          "Likely cause (option)"},
         {"Units SI left in a US file", "units_line", kDoor, {{9, "Units SI"}}, -500, -386, 9, "Likely cause (units)"},
+        {"a thrust beyond the capacity after Units SI in a US file", "units_line", kSpecial, {{9, "Units SI"}}, 224,
+         224, 9, "Likely cause (units): most input values"},
+        {"a deflection beyond the limit after Units SI in a US file", "units_line",
+         "valid_us_length_study_elastic_subgrade.txt", {{9, "Units SI"}}, -500, 209, 9,
+         "Likely cause (units): most input values"},
         {"a sand code on a clay layer", "criterion_code", kDoor, {{58, "6 15 80"}}, 145, -389, 58,
          "Likely cause (code)"},
         {"a text line of a section in other letter case", "section_text_line", "valid_section_confined_rectangle.txt",
          {{51, "Confined section"}}, 195, 195, 51, "\"Confined Section\" in other letter case"},
         {"a pushover deflection in other units", "pushover_deflections", kSpecial, {{54, "1000.0"}}, 248, 248, 54,
          "Likely cause (quantity)"},
+        {"the bar layout line left out after Same As Section Above", "left_out_line", "valid_section_cased_core.txt",
+         {{71, nullptr}}, 195, 195, 70, "Likely cause (line left out): the bar layout line"},
+        {"the bar layout line left out after Not Same As Section Above", "left_out_line",
+         "valid_section_cased_core.txt", {{47, nullptr}}, 195, 195, 46, "was expected after this line, on line 47"},
+        {"an LRFD combination's name line left out", "left_out_line", kLRFD, {{46, nullptr}}, 199, 199, 46,
+         "the name of LRFD load combination 1 was expected on this line"},
         // ---- values no engineer means
         {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
          "a negative stiffness turns the head against the load"},

@@ -155,9 +155,17 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool, prof
         where = join(path, i)
         w.require(isinstance(case, LoadCase), where, f"expected a load case, got {type(case).__name__}")
         case._write(w, where, i + 1)
-        # The engine's warnings of a case that reads as another (-384, -385).
-        if case.head == 3 and w.number(case.rotational_stiffness, "rotational_stiffness",
-                                       join(where, "rotational_stiffness")) == 0:
+        # The engine refuses a head restraint that turns the head against the
+        # load, and warns of a case that reads as another (-384, -385).
+        stiffness = None
+        if case.head == 3:
+            stiffness = w.number(case.rotational_stiffness, "rotational_stiffness",
+                                 join(where, "rotational_stiffness"))
+            w.require(stiffness >= 0, join(where, "rotational_stiffness"),
+                      f"pile-head condition 3 with a rotational stiffness of {stiffness:g}: a negative stiffness "
+                      "turns the head against the load (give 0 or above: 0 leaves the head free; a fixed head is "
+                      "condition 2 with a slope of 0)")
+        if stiffness == 0:
             w.warn(join(where, "rotational_stiffness"),
                    "pile-head condition 3 with a rotational stiffness of 0 leaves the head free; a fixed head "
                    "meant (condition 2 with a slope of 0), or the stiffness left out?")
@@ -183,6 +191,10 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, l
         cls = HEAD_CONDITIONS.get(head)
         if cls is None:
             raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
+        # The engine refuses a head restraint that turns the head against the load.
+        if head == 3 and _z(load2) < 0:
+            raise r.fail(f"load case {len(cases) + 1} has pile-head condition 3 with a rotational stiffness of "
+                         f"{_z(load2):g}: a negative stiffness turns the head against the load (give 0 or above)")
         first, second = cls.head_values()
         cases.append(cls(**{first: _z(load1), second: _z(load2)}, axial_load=_z(axial),
                          # A value the statement leaves unset keeps the fresh slot: no study.
@@ -282,8 +294,16 @@ class LRFDCombination(Record):
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
         factors = self.factor_list(w, path)
         w.require(sum(factors) > 0, join(path, "factors"), "at least one load factor must be above zero")
-        w.line(str(number), *(format_real(f) for f in factors), w.num(self, "phi_moment", path),
-               w.num(self, "phi_shear", path))
+        phis = []
+        for name, what in (("phi_moment", "moment"), ("phi_shear", "shear")):
+            # A resistance factor is a fraction of the nominal capacity; 0 or
+            # below, as the file may give it, takes 0.75 (the reader's value).
+            phi = w.get(self, name, path)
+            w.require(phi <= 1.0, join(path, name),
+                      f"the resistance factor for {what} is {phi:g}, above 1: every factored capacity would exceed "
+                      "the nominal one (give 0 to 1, such as 0.75, not 75)")
+            phis.append(w.written(join(path, name), format_real(phi)))
+        w.line(str(number), *(format_real(f) for f in factors), *phis)
         w.text_line(self, "name", path)
 
 
@@ -346,6 +366,12 @@ def read_lrfd_combinations(r: LineReader) -> list:
         values = r.values("i" + "r" * 15)
         factors = {name: _z(v) for name, v in zip(LRFD_LOAD_TYPES, values[1:14])}
         phi_m, phi_s = _z(values[14]), _z(values[15])
+        # The engine refuses a resistance factor above 1 on its line; 0 or
+        # below takes 0.75.
+        for phi, what in ((phi_m, "moment"), (phi_s, "shear")):
+            if phi > 1.0:
+                raise r.fail(f"the resistance factor for {what} of LRFD load combination {len(combinations) + 1} "
+                             f"is {phi:g}, above 1: every factored capacity would exceed the nominal one")
         name = r.raw_line().rstrip(" ")
         combinations.append(LRFDCombination(name=name, factors=factors, phi_moment=phi_m if phi_m > 0 else 0.75,
                                             phi_shear=phi_s if phi_s > 0 else 0.75))
