@@ -7,8 +7,8 @@
    directory, process, results read into DataFrames) against the korva
    command alone started from Python, and against the engine's own run
    time (the "Total runtime" line of its runtime-message file); the same
-   run in process (what a study's worker does for a variant: a fresh
-   library instance, LGO, the results JSON of libkorva_host, parsed) and
+   run in process (what a study's worker does for a variant: the engine
+   reset in place, LGO, the results JSON of libkorva_host, parsed) and
    its overhead over the engine's own time.
 2. A study of N variants of the undrained strength of examples/soft_clay_pile.txt
    (three load cases) on one core and on all cores, in process and with a
