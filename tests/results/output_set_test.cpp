@@ -256,9 +256,16 @@ TEST(OutputSet, SecondRunToTheSameNamesWaitsOrIsRefusedNamingTheFirst) {
     EXPECT_EQ(Read_File(dir / "p.report.txt"), "an earlier report\n");
     EXPECT_FALSE(fs::exists(dir / "p.plot.txt"));
 
-    // The first run ends (it removes its lock file and lets it go).
+    // The first run ends (it removes its lock file and lets it go) once the
+    // second has said that it waits: a fixed delay lost the race on a slow
+    // machine, where the second reached the lock after the first had gone.
+    const fs::path said = dir.parent_path() / "stderr.txt";
+    fs::remove(said);  // the refused run's words say it waited too
     std::thread first([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < give_up &&
+               (!fs::exists(said) || Read_File(said).find("korva: waiting for another korva run") == std::string::npos))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         unlink(lock.c_str());
         close(held);
     });
