@@ -345,12 +345,12 @@ class _Given(float):
 
     __str__ = __repr__
 
-    def __format__(self, spec: str) -> str:
+    def __format__(self, format_spec: str) -> str:
         # A table formats its floats with a fixed number of decimals (" .6f"):
         # a value that would lose its digits there is given whole.
-        text = float.__format__(self, spec)
-        if not spec or (spec.startswith(" .") and spec.endswith("f") and float(text) != float(self)):
-            return (" " if spec.startswith(" ") else "") + float.__repr__(self)
+        text = float.__format__(self, format_spec)
+        if not format_spec or (format_spec.startswith(" .") and format_spec.endswith("f") and float(text) != float(self)):
+            return (" " if format_spec.startswith(" ") else "") + float.__repr__(self)
         return text
 
     def __reduce__(self):
