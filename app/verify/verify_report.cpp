@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "results/writers/json_writer.h"
@@ -17,6 +18,16 @@ using korva_results::Json_Writer;
 void Key_String(Json_Writer& w, const char* key, const std::string& value) {
     korva_results::Json_Key(w, key);
     korva_results::Json_String(w, value);
+}
+
+struct Text_Field {
+    const char* key;
+    const std::string& value;
+};
+
+// A run of text fields, written in the order given.
+void Key_Strings(Json_Writer& w, std::initializer_list<Text_Field> fields) {
+    for (const Text_Field& f : fields) Key_String(w, f.key, f.value);
 }
 
 void Key_Number(Json_Writer& w, const char* key, double value, bool known = true) {
@@ -97,12 +108,9 @@ std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stam
     int agree = 0;
     for (const auto& c : cases) agree += c.agrees ? 1 : 0;
     korva_results::Json_Begin_Object(w);
-    Key_String(w, "korva_version", stamp.version);
-    Key_String(w, "engine", stamp.engine_path);
-    Key_String(w, "engine_sha256", stamp.engine_sha256);
-    Key_String(w, "machine", stamp.machine);
-    Key_String(w, "date", stamp.date);
-    Key_String(w, "suite", stamp.suite_path);
+    Key_Strings(w, {{"korva_version", stamp.version}, {"engine", stamp.engine_path},
+                    {"engine_sha256", stamp.engine_sha256}, {"machine", stamp.machine},
+                    {"date", stamp.date}, {"suite", stamp.suite_path}});
     korva_results::Json_Key(w, "cases_agree");
     korva_results::Json_Integer(w, agree);
     korva_results::Json_Key(w, "cases");
@@ -111,20 +119,13 @@ std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stam
     korva_results::Json_Begin_Array(w);
     for (const Verify_Case& c : cases) {
         korva_results::Json_Begin_Object(w);
-        Key_String(w, "case", c.id);
-        Key_String(w, "group", c.group);
-        Key_String(w, "title", c.title);
-        Key_String(w, "checks", c.checks);
-        Key_String(w, "kind", c.kind);
-        Key_String(w, "source", c.source);
-        Key_String(w, "input", c.input);
+        Key_Strings(w, {{"case", c.id}, {"group", c.group}, {"title", c.title}, {"checks", c.checks},
+                        {"kind", c.kind}, {"source", c.source}, {"input", c.input}});
         korva_results::Json_Key(w, "parameters");
         korva_results::Json_Begin_Array(w, true);
         for (const auto& p : c.parameters) korva_results::Json_String(w, p);
         korva_results::Json_End_Array(w);
-        Key_String(w, "quantity", c.quantity);
-        Key_String(w, "unit", c.unit);
-        Key_String(w, "at", c.at);
+        Key_Strings(w, {{"quantity", c.quantity}, {"unit", c.unit}, {"at", c.at}});
         const bool known = c.problem.empty() && c.has_expected;
         Key_Number(w, "expected", c.expected, c.has_expected);
         Key_Number(w, "computed", c.computed, known);

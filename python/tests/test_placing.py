@@ -9,6 +9,7 @@ import re
 import shutil
 import subprocess
 import sys
+from collections.abc import Iterator
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -80,48 +81,56 @@ def _fail_at(monkeypatch, step: int, error: BaseException) -> list[int]:
     return count
 
 
-def test_a_failure_at_any_step_of_keep_leaves_the_folder_as_it_was(old_and_new, tmp_path, monkeypatch):
-    source, template, changed, outputs = old_and_new
+def _steps(template: Path, tmp_path: Path) -> Iterator[tuple[int, Path, dict[str, bytes | str]]]:
+    """Step 1, 2, ... (until the caller stops) with a fresh copy of the
+    template folder for each, and what that copy held before the step."""
     step = 0
     while True:
         step += 1
         folder = tmp_path / f"step{step}"
         shutil.copytree(template, folder)
-        old = _state(folder)
+        yield step, folder, _state(folder)
+
+
+def _keep_failing_at(m: pytest.MonkeyPatch, step: int, error: BaseException, folder: Path, changed: bytes,
+                     outputs: dict[str, Path]) -> int:
+    """Keep the later run into the folder with its step-th write, sync or
+    move raising ``error``; how many steps it made when none did."""
+    count = _fail_at(m, step, error)
+    korva.runner._keep_files(folder, "pile.txt", changed, outputs)
+    return count[0]
+
+
+def test_a_failure_at_any_step_of_keep_leaves_the_folder_as_it_was(old_and_new, tmp_path, monkeypatch):
+    source, template, changed, outputs = old_and_new
+    for step, folder, old in _steps(template, tmp_path):
         with monkeypatch.context() as m:
-            count = _fail_at(m, step, OSError(28, "No space left on device"))
             try:
-                korva.runner._keep_files(folder, "pile.txt", changed, outputs)
+                made = _keep_failing_at(m, step, OSError(28, "No space left on device"), folder, changed, outputs)
             except korva.KorvaRunError as e:
                 assert "No space left" in str(e)
                 assert _state(folder) == old, f"step {step}"
                 shutil.rmtree(folder)
                 continue
         # Past the last step: the placement went through.
-        assert count[0] < step and step > 10
+        assert made < step and step > 10
         assert _is_whole_new_set(folder, changed)
         break
 
 
 def test_a_keep_killed_at_any_step_is_undone_by_the_next(old_and_new, tmp_path, monkeypatch):
     source, template, changed, outputs = old_and_new
-    step = 0
-    while True:
-        step += 1
-        folder = tmp_path / f"step{step}"
-        shutil.copytree(template, folder)
-        old = _state(folder)
+    for step, folder, old in _steps(template, tmp_path):
         with monkeypatch.context() as m:
-            count = _fail_at(m, step, _Killed())
             m.setattr(placing_module, "_undo", lambda folder, staging: False)  # a dead process undoes nothing
             try:
-                korva.runner._keep_files(folder, "pile.txt", changed, outputs)
+                made = _keep_failing_at(m, step, _Killed(), folder, changed, outputs)
             except _Killed:
                 killed = True
             else:
                 killed = False
         if not killed:
-            assert count[0] < step
+            assert made < step
             break
         # What the next keep into the folder finds first.
         korva.runner.check_keep_folder(folder, "pile.txt")

@@ -166,14 +166,20 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
         return
     length = sum(_si(w.number(s.length, "depth", join(join("sections", i), "length")), "depth", w.system)
                  for i, s in enumerate(sections))
-    bound = None
+    bound: tuple[float, float] | None = None
+
+    def soil_bound() -> tuple[float, float]:
+        # Summed once, and only when a case has a shear or a moment to weigh.
+        nonlocal bound
+        if bound is None:
+            bound = soil_resistance(w, layers, length, b) or (0.0, 0.0)
+        return bound
+
     for i, case in enumerate(cases):
         where = join(path, i)
         shear = getattr(case, "shear", None)
         if shear is not None:
-            if bound is None:
-                bound = soil_resistance(w, layers, length, b) or (0.0, 0.0)
-            resisted, depth = bound
+            resisted, depth = soil_bound()
             h = w.number(shear, "force", join(where, "shear"))
             if resisted > 0 and abs(_si(h, "force", w.system)) > LOAD_FACTOR * resisted:
                 unit = unit_of("force", w.system)
@@ -186,9 +192,7 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
                        + _force_slip(w.system))
         moment = getattr(case, "moment", None)
         if moment is not None:
-            if bound is None:
-                bound = soil_resistance(w, layers, length, b) or (0.0, 0.0)
-            resisted, depth = bound
+            resisted, depth = soil_bound()
             m = w.number(moment, "moment", join(where, "moment"))
             # The soil's resistance acting at the whole depth it is summed over
             # is more than any moment it can resist.
