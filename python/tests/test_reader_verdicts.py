@@ -339,7 +339,8 @@ def test_a_value_gets_the_engines_verdict(korva_command, name, path, old, new, r
 # line; the package's verdict names the same lines: the error or warning
 # of its reader (``line``, ``input_lines`` and, with the row of the table,
 # ``causes``), the warning of validate() (its own text's line: the lines
-# are held by their text), or the error of a run.
+# are held by their text), of a load case it finds beyond what the soil
+# can resist (the engine's runtime error of that case), or the error of a run.
 _CAUSE_BASE_DOOR = "front_door_soft_clay_us.txt"
 _CAUSE_BASE_SPECIAL = "valid_us_special_analyses.txt"
 
@@ -356,6 +357,8 @@ CAUSE_SLIPS = [
     ("PrintPYCurves YES without its depths", "data_option", _CAUSE_BASE_DOOR, [(17, "PrintPYCurves YES", False)],
      17, "reader warning"),
     ("Units SI left in a US file", "units_line", _CAUSE_BASE_DOOR, [(9, "Units SI", False)], 9, "validate warning"),
+    ("a shear beyond what the soil resists after Units SI in a US file", "units_line", _CAUSE_BASE_DOOR,
+     [(9, "Units SI", False)], 9, "validate warning of a failed case"),
     ("a thrust beyond the capacity after Units SI in a US file", "units_line", _CAUSE_BASE_SPECIAL,
      [(9, "Units SI", False)], 9, "run error"),
     ("a sand code on a clay layer", "criterion_code", _CAUSE_BASE_DOOR, [(58, "6 15 80", False)], 58,
@@ -422,7 +425,8 @@ def test_a_slip_of_a_cause_line_is_named_by_the_engine_and_the_package(korva_com
     text = _edited(base, edits)
     cause_text = text.split("\n")[cause - 1].rstrip()
     messages = _engine_messages(korva_command, text)
-    engine = next((m for m in messages if m["is_error"] == where.endswith("error")
+    engine_error = where.endswith("error") or where.endswith("failed case")
+    engine = next((m for m in messages if m["is_error"] == engine_error
                    and cause in [n["line"] for n in m.get("input_lines") or []]), None)
     assert engine is not None, f"the engine names no line {cause}: {messages}"
     engine_lines = _named((n["line"], n.get("text")) for n in engine["input_lines"])
@@ -454,13 +458,20 @@ def test_a_slip_of_a_cause_line_is_named_by_the_engine_and_the_package(korva_com
         return
     told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)
             and any(k == key for _n, k in getattr(w.message, "causes", []))]
-    assert len(told) == 1, [str(w.message) for w in caught]
     if where == "reader warning":
+        assert len(told) == 1, [str(w.message) for w in caught]
         assert told[0].line == engine["line"] and (cause, key) in told[0].causes, str(told[0])
         assert _named(told[0].input_lines) == engine_lines, str(told[0])
+        return
+    # validate() names the lines of the text it writes: held by their text.
+    if where == "validate warning":
+        told = [t for t in told if t.field == "options.units"]
+        assert len(told) == 1 and sorted(_named(told[0].input_lines).values()) == sorted(engine_lines.values())
     else:
-        # validate() names the lines of the text it writes: held by their text.
-        assert sorted(_named(told[0].input_lines).values()) == sorted(engine_lines.values()), str(told[0])
+        told = [t for t in told if t.field and t.field.startswith("load_cases[0].")]
+        assert len(told) == 1, [str(w.message) for w in caught]
+        assert [_named(told[0].input_lines)[n] for n, _k in told[0].causes] == [cause_text], str(told[0])
+        assert "Likely cause (units)" in str(told[0])
 
 
 def test_every_row_of_the_table_of_cause_lines_has_a_slip():

@@ -129,9 +129,11 @@ class KorvaInput(Record):
             line = w.line_of(warning.field) if warning.field else None
             warning.name_line(line)
             if getattr(warning, "causes", None):
-                # The cause is the warning's own field: its line of the text.
-                warning.causes = [(line, key) for _line, key in warning.causes] if line else []
-                warning.input_lines = [(line, w.lines[line - 1])] if line else []
+                # The cause lines of the text, after the warning's own.
+                causes = [(w.line_of(cause), key) for cause, key in warning.causes]
+                warning.causes = [(n, key) for n, key in causes if n]
+                named = dict.fromkeys(([line] if line else []) + [n for n, _key in warning.causes])
+                warning.input_lines = [(n, w.lines[n - 1]) for n in named]
             warnings.warn(warning, stacklevel=_callers_level())
         return w.text(), w.line_fields()
 
