@@ -483,6 +483,23 @@ def test_every_row_of_the_table_of_cause_lines_has_a_slip():
     assert rows - set(_CAUSE_ROWS_WITHOUT_SLIP) == slipped
 
 
+def test_the_options_that_decide_what_a_section_reads_are_those_of_the_table():
+    """The reader's sections whose data an option reads or leaves unread
+    name the options that the row "data_option" of the table names, each an
+    option keyword of the reader's table, and every one of them."""
+    import re as re_
+
+    from korva import format_tables
+    from korva.model import input as input_module
+
+    row = format_tables.cause_lines()["data_option"]["line"]
+    named = set(re_.search(r"\(([^)]*)\)", row).group(1).split(", "))
+    options = {o for o, _reads in input_module._SECTION_OPTIONS.values()}
+    assert options == named
+    assert options <= {o["keyword"] for o in format_tables.option_lines()}
+    assert set(input_module._SECTION_OPTIONS) <= set(format_tables.section_keywords())
+
+
 def test_a_cause_key_outside_the_table_is_refused():
     """The reader names cause lines from the table only: a key it does not
     hold is a fault of the package, not a line left unnamed."""
