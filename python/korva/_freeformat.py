@@ -183,6 +183,11 @@ def character_name(c: str) -> str:
     return name
 
 
+def _sentence(problem: str, causes) -> str:
+    """The problem as a sentence of its own where cause lines follow it."""
+    return problem + "." if causes and not problem.rstrip().endswith((".", "?", "!")) else problem
+
+
 class LineReader:
     """The lines of one input file, read in order as the engine reads them."""
 
@@ -197,6 +202,16 @@ class LineReader:
         self.name = name
         self.section = "the start of the file"
         self.options_line = 0  # the line "OPTIONS", once read
+        # Each option keyword's last line and its line as the reader's table
+        # writes it ("UseDistributedLoading NO"), as read.
+        self.option_lines: dict[str, tuple[int, str]] = {}
+        # The counts of the section being read: (line, count, what counted),
+        # the first eight, as the engine keeps them.
+        self.counts: list[tuple[int, int, str]] = []
+        # The soil layers read: (criterion code, layer line, top property line).
+        self.layer_lines: list[tuple[int, int, int]] = []
+        # The lines named as the likely cause of the next error: (line, key, detail).
+        self.causes: list[tuple[int, str, str]] = []
 
     @property
     def line_number(self) -> int:
@@ -205,18 +220,60 @@ class LineReader:
     def at_end(self) -> bool:
         return self.pos >= len(self.lines)
 
-    def _fail(self, problem: str) -> KorvaFormatError:
-        return KorvaFormatError(f"{self.name}, line {self.pos}, in {self.section}: {problem}")
+    def text_of(self, line: int) -> str:
+        """Line ``line`` (from 1) of the file as read, without its trailing blanks."""
+        return self.lines[line - 1][:LINE_LENGTH].rstrip() if 1 <= line <= len(self.lines) else ""
 
-    def fail(self, problem: str) -> KorvaFormatError:
-        """The error for the line read last."""
-        return self._fail(problem)
+    def begin_section(self, keyword: str) -> None:
+        self.section = keyword
+        self.counts = []
 
-    def warn(self, problem: str, line: int | None = None) -> None:
+    def name_cause(self, key: str, line: int, detail: str) -> None:
+        """Names ``line`` as the likely cause of the next error, from the row
+        ``key`` of the table of cause lines (a key not in it is a fault)."""
+        if key not in format_tables.cause_lines():
+            raise KeyError(f"{key!r} is no row of the table of cause lines")
+        if line >= 1:
+            self.causes.append((line, key, detail))
+
+    def forget_causes(self) -> None:
+        self.causes = []
+
+    def _causes_text(self, causes: list[tuple[int, str, str]]) -> str:
+        rows = format_tables.cause_lines()
+        return "".join(f" Likely cause ({rows[key]['kind']}): line {n} ({self.text_of(n)!r}): {detail}"
+                       for n, key, detail in causes)
+
+    def _fail(self, problem: str, in_section: bool = True) -> KorvaFormatError:
+        causes = self.causes
+        where = f", in {self.section}" if in_section else ""
+        return KorvaFormatError(f"{self.name}, line {self.pos}{where}: {_sentence(problem, causes)}"
+                                + self._causes_text(causes), line=self.pos,
+                                input_lines=[(n, self.text_of(n)) for n in dict.fromkeys(
+                                    [self.pos] + [c[0] for c in causes])],
+                                causes=[(n, key) for n, key, _detail in causes])
+
+    def fail(self, problem: str, in_section: bool = True) -> KorvaFormatError:
+        """The error for the line read last, naming the cause lines named
+        before it (and the section it is in, unless not ``in_section``)."""
+        return self._fail(problem, in_section)
+
+    def warn(self, problem: str, line: int | None = None, causes: list[tuple[int, str, str]] = (),
+             also: tuple[int, ...] = ()) -> None:
         """A Python warning of what the engine warns of on a line (by default
-        the line read last); the warning carries the line as ``.line``."""
+        the line read last); the warning carries the line as ``.line`` and
+        the lines that likely cause it as ``.causes`` ((line, key) pairs of
+        the table of cause lines)."""
         n = self.pos if line is None else line
-        warning = KorvaInputWarning(f"{self.name}, line {n}", f"in {self.section}: {problem}")
+        for _line, key, _detail in causes:
+            if key not in format_tables.cause_lines():
+                raise KeyError(f"{key!r} is no row of the table of cause lines")
+        lines = list(dict.fromkeys([n] + [c[0] for c in causes] + list(also)))
+        warning = KorvaInputWarning(f"{self.name}, line {n}",
+                                    f"in {self.section}: {_sentence(problem, causes)}"
+                                    + self._causes_text(list(causes)),
+                                    input_lines=[(k, self.text_of(k)) for k in lines],
+                                    causes=[(k, key) for k, key, _detail in causes])
         warning.line = n
         warnings.warn(warning, stacklevel=2)
 
@@ -324,5 +381,12 @@ class LineReader:
         n = zero_if_unset(self.values("i", alone=True)[0], integer=True)
         if n > maximum or (minimum is not None and n < minimum):
             limits = f"at most {maximum}" if minimum is None else f"{minimum} to {maximum}"
-            raise KorvaFormatError(f"{self.name}, line {self.line_number}: {n} {what} ({limits})")
+            raise self._fail(f"{n} {what} ({limits})", in_section=False)
+        self.note_count(n, what)
         return n
+
+    def note_count(self, n: int, what: str) -> None:
+        """Keeps the count just read, of ``what``, as a likely cause of a
+        line that the section does not read after its records."""
+        if len(self.counts) < 8:
+            self.counts.append((self.pos, n, what))

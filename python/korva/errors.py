@@ -111,8 +111,10 @@ class KorvaInputWarning(_Located, UserWarning):
     ``path``) names the field as KorvaInputError does; ``line`` the line of
     the input text that holds it."""
 
-    def __init__(self, path: str | None, problem: str, *, line: int | None = None):
-        self._locate(path, line, problem)
+    def __init__(self, path: str | None, problem: str, *, line: int | None = None, input_lines=(), causes=()):
+        self._locate(path, line, problem, input_lines=input_lines)
+        # (line, key) of the lines that likely cause it, as KorvaFormatError's.
+        self.causes = list(causes)
         super().__init__(self._text())
 
 
@@ -139,7 +141,27 @@ class KorvaFieldError(KorvaInputError, TypeError, AttributeError):
 
 
 class KorvaFormatError(KorvaError, ValueError):
-    """An input file cannot be read: it names the file, the line and the section."""
+    """An input file cannot be read: it names the file, the line and the section.
+
+    ``line`` is the line where the reader stopped (None when the file as a
+    whole is refused); ``causes`` the lines that likely hold the slip when
+    it lies on another line (a count one too few, an option, a line left
+    out before it), as (line, key) pairs whose key is a row of the table of
+    cause lines that the engine names them from
+    (``korva.format_tables.cause_lines()``); ``input_lines`` every line
+    named, as (line, text) pairs, the line where it stopped first, as the
+    engine's errors carry them. ``field`` is None: a file read holds no
+    field paths."""
+
+    def __init__(self, message: str, *, line: int | None = None, input_lines=(), causes=()):
+        super().__init__(message)
+        self.line = line
+        self.field = None
+        self.input_lines = list(input_lines)
+        self.causes = list(causes)
+
+    def __reduce__(self):
+        return _rebuild, (type(self), dict(self.__dict__), self.args)
 
 
 class KorvaNotFoundError(KorvaError, FileNotFoundError):

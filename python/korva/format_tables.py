@@ -121,3 +121,14 @@ def section_text(name: str) -> str:
     """The text line of a pile section block that chooses ``name``
     (``"rebar_circle"``: ``"Rebar in circle"``)."""
     return tables()["section_text_lines"][name]
+
+
+def cause_lines() -> dict[str, dict[str, Any]]:
+    """The table of which input lines can cause which findings, by key
+    (``"count_line"``): the cause's ``kind`` as messages name it
+    ("count", "option", "units", "code", "keyword", "quantity", "line left
+    out"), the ``section`` and ``line`` that hold it, the ``finding`` in
+    words and its ``codes`` (completion codes of input errors 1nn and
+    runtime errors 2nn; negative, warning codes). The engine's messages,
+    the package's reader and the page's gutter name cause lines from it."""
+    return {r["key"]: dict(r) for r in tables()["cause_lines"]}

@@ -161,3 +161,29 @@ def number_mutations(path: Path, per_file: int, seed: int = 43, kinds: set[str] 
             found.append(Mutation(path.name, n + 1, kind, "\n".join(changed)))
     rng.shuffle(found)
     return found[:per_file]
+
+
+# ------------------------------------------------------------ lines left out
+# The lines a hand leaves out of a record whose next line reads in their
+# place: the bar layout line after "Rebar Arrangement ... Section Above",
+# and the name line of an LRFD load combination.
+def left_out_mutations(path: Path) -> list[Mutation]:
+    """Each bar layout line and each LRFD combination name line of the file
+    left out, one a mutation."""
+    from korva import format_tables
+
+    continuation = {format_tables.section_text(k) for k in ("rebar_same_as_above", "rebar_not_same_as_above")}
+    keywords = set(format_tables.section_keywords())
+    lines = path.read_text(encoding="utf-8").split("\n")
+    found: list[Mutation] = []
+    in_lrfd = False
+    for n in range(1, len(lines)):
+        text = lines[n].rstrip(" ")
+        if text in keywords:
+            in_lrfd = text == "LRFD FACTORS AND CASES"
+            continue
+        words = text.split()
+        numbers = bool(words) and all(_NUMBER.match(w) for w in words)
+        if lines[n - 1].rstrip(" ") in continuation or (in_lrfd and text and not numbers):
+            found.append(Mutation(path.name, n + 1, "line left out", "\n".join(lines[:n] + lines[n + 1:])))
+    return found

@@ -20,7 +20,7 @@ import pytest
 
 import korva
 from conftest import REPO, example_files, valid_fixtures
-from mutations import Mutation, mutations, number_mutations
+from mutations import Mutation, left_out_mutations, mutations, number_mutations
 
 PER_FILE = 40
 
@@ -28,9 +28,15 @@ PER_FILE = 40
 _NAMED_LINE = re.compile(r"^Line (\d+) of the input data file", re.MULTILINE)
 
 
-def engine_verdict(korva_command: str, m: Mutation) -> tuple[bool, int | None]:
+# Every line an error's block of the report names, blank or not.
+_BLOCK_LINE = re.compile(r"^Line (\d+) of the input data file", re.MULTILINE)
+
+
+def engine_reading(korva_command: str, m: Mutation) -> tuple[bool, int | None, set[int] | None]:
     """Whether the engine refuses the file with an input error (exit status
-    3), and the line it names when the error is one of the format (99)."""
+    3), the line it names when the error is one of the format (99), and,
+    when the error's block names likely cause lines, every line the block
+    names (None when it names no cause)."""
     with tempfile.TemporaryDirectory(prefix="korva-verdict-") as d:
         Path(d, "in.txt").write_text(m.text, encoding="utf-8")
         status = subprocess.run([korva_command, "in.txt"], cwd=d, capture_output=True, timeout=300).returncode
@@ -39,7 +45,20 @@ def engine_verdict(korva_command: str, m: Mutation) -> tuple[bool, int | None]:
     # (a line skipped, values ignored) name lines of their own.
     at = report.find("Input Error No. 99")
     named = _NAMED_LINE.search(report, at) if at >= 0 else None
-    return status == 3, int(named.group(1)) if named else None
+    causes = None
+    if status == 3:
+        # The error's block: from its heading to the end of the run.
+        block = report[max(0, report.rfind("***** Input Error No."), report.rfind("INPUT ERROR")):]
+        block = block[:block.find("ended prematurely")]
+        if "Likely cause (" in block:
+            causes = {int(n) for n in _BLOCK_LINE.findall(block)}
+    return status == 3, int(named.group(1)) if named else None, causes
+
+
+def engine_verdict(korva_command: str, m: Mutation) -> tuple[bool, int | None]:
+    """Whether the engine refuses the file with an input error (exit status
+    3), and the line it names when the error is one of the format (99)."""
+    return engine_reading(korva_command, m)[:2]
 
 
 def package_verdict(m: Mutation) -> tuple[bool, str]:
@@ -53,20 +72,24 @@ def package_verdict(m: Mutation) -> tuple[bool, str]:
 @pytest.fixture(scope="module")
 def corpus(korva_command):
     cases = [m for path in example_files() for m in mutations(path, PER_FILE)]
+    # Every line left out that the next line reads in place of.
+    cases += [m for path in example_files() + valid_fixtures() for m in left_out_mutations(path)]
     with ThreadPoolExecutor(max_workers=3) as pool:
-        verdicts = list(pool.map(lambda m: engine_verdict(korva_command, m), cases))
+        verdicts = list(pool.map(lambda m: engine_reading(korva_command, m), cases))
     return list(zip(cases, verdicts))
 
 
 def test_the_corpus_holds_both_verdicts(corpus):
-    refused = sum(1 for _m, (r, _line) in corpus if r)
+    refused = sum(1 for _m, (r, _line, _causes) in corpus if r)
     assert len(corpus) >= 400
     assert 0.2 * len(corpus) < refused < 0.9 * len(corpus)
+    # Lines left out among them, whose cause the engine names.
+    assert sum(1 for m, (_r, _line, causes) in corpus if m.kind == "line left out" and causes) >= 10
 
 
 def test_the_package_refuses_exactly_what_the_engine_refuses(corpus):
     disagreements = []
-    for m, (engine_refuses, _line) in corpus:
+    for m, (engine_refuses, _line, _causes) in corpus:
         package_refuses, message = package_verdict(m)
         if package_refuses != engine_refuses:
             disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
@@ -76,13 +99,34 @@ def test_the_package_refuses_exactly_what_the_engine_refuses(corpus):
 
 def test_the_package_names_the_line_the_engine_names(corpus):
     wrong = []
-    for m, (engine_refuses, line) in corpus:
+    for m, (engine_refuses, line, _causes) in corpus:
         if not engine_refuses or line is None:
             continue
         refused, message = package_verdict(m)
         if refused and f"line {line}" not in message:
             wrong.append(f"{m.name}: engine names line {line}; package: {message}")
     assert not wrong, "\n".join(wrong)
+
+
+def test_the_package_names_the_cause_lines_the_engine_names(corpus):
+    """Where the engine's error names likely cause lines (a count, an
+    option, a line left out before it), the package's error names the same
+    lines, each with its text; where the engine names none, so does the
+    package."""
+    wrong = []
+    for m, (engine_refuses, _line, causes) in corpus:
+        if not engine_refuses:
+            continue
+        try:
+            korva.KorvaInput.from_text(m.text, name=m.file)
+            continue
+        except korva.KorvaFormatError as e:
+            error = e
+        # A cause on the error's own line (a text line in other letter case) names no other line.
+        named = {n for n, _t in error.input_lines} if any(n != error.line for n, _k in error.causes) else None
+        if named != causes:
+            wrong.append(f"{m.name}: engine names {causes}; package {named}: {error}")
+    assert not wrong, f"{len(wrong)}:\n" + "\n".join(wrong)
 
 
 def test_the_package_reads_every_section_and_option_of_the_tables():
@@ -284,3 +328,231 @@ def test_a_value_gets_the_engines_verdict(korva_command, name, path, old, new, r
         # A warning of validate() names the field and its line in the text
         # validate() writes, which is not the line of the file read.
         assert any(words in str(t) and t.field == line for t in told), told
+
+
+# ------------------------------------------------------------ cause lines
+# One slip per finding kind of the table of cause lines (a count one short,
+# an option whose value leaves data unread or asks for a section left out,
+# the units line, a criterion code, a text line in other letter case, a
+# line left out, the quantity a run failed on), each made on its cause
+# line in a small valid fixture. The engine's message names the cause
+# line; the package's verdict names the same lines: the error or warning
+# of its reader (``line``, ``input_lines`` and, with the row of the table,
+# ``causes``), the warning of validate() (its own text's line: the lines
+# are held by their text), of a load case it finds beyond what the soil
+# can resist (the engine's runtime error of that case), or the error of a run.
+_CAUSE_BASE_DOOR = "front_door_soft_clay_us.txt"
+_CAUSE_BASE_SPECIAL = "valid_us_special_analyses.txt"
+
+# (what, row of the table, base in tests/data, edits (line, new text or
+# None to leave the line out, put in after the line instead), the cause
+# line in the edited text, where the package names it).
+CAUSE_SLIPS = [
+    ("a layer count one short", "count_line", _CAUSE_BASE_DOOR, [(54, "1", False)], 54, "reader error"),
+    ("a load case count one short", "count_line", _CAUSE_BASE_DOOR, [(65, "2", False)], 65, "reader error"),
+    ("a distributed load after UseDistributedLoading NO", "data_option", _CAUSE_BASE_DOOR,
+     [(68, "2\n1 0 10\n2 60 10", True)], 15, "reader error"),
+    ("one distributed load after UseDistributedLoading ALL", "data_option", _CAUSE_BASE_DOOR,
+     [(15, "UseDistributedLoading ALL", False), (68, "2\n1 0 10\n2 60 10", True)], 15, "reader error"),
+    ("PrintPYCurves YES without its depths", "data_option", _CAUSE_BASE_DOOR, [(17, "PrintPYCurves YES", False)],
+     17, "reader warning"),
+    ("Units SI left in a US file", "units_line", _CAUSE_BASE_DOOR, [(9, "Units SI", False)], 9, "validate warning"),
+    ("a shear beyond what the soil resists after Units SI in a US file", "units_line", _CAUSE_BASE_DOOR,
+     [(9, "Units SI", False)], 9, "validate warning of a failed case"),
+    ("a thrust beyond the capacity after Units SI in a US file", "units_line", _CAUSE_BASE_SPECIAL,
+     [(9, "Units SI", False)], 9, "run error"),
+    ("a sand code on a clay layer", "criterion_code", _CAUSE_BASE_DOOR, [(58, "6 15 80", False)], 58,
+     "reader warning"),
+    ("a text line of a section in other letter case", "section_text_line", "valid_section_confined_rectangle.txt",
+     [(51, "Confined section", False)], 51, "reader error"),
+    ("a pushover deflection in other units", "pushover_deflections", _CAUSE_BASE_SPECIAL, [(54, "1000.0", False)],
+     54, "run error"),
+    ("the bar layout line left out after Same As Section Above", "left_out_line", "valid_section_cased_core.txt",
+     [(71, None, False)], 70, "reader error"),
+    ("the bar layout line left out after Not Same As Section Above", "left_out_line",
+     "valid_section_cased_core.txt", [(47, None, False)], 46, "reader error"),
+    ("an LRFD combination's name line left out", "left_out_line", "valid_us_lrfd.txt", [(46, None, False)], 46,
+     "reader error"),
+]
+# Rows without a slip here, each with why. A row added to the table
+# needs a slip above, or a reason here.
+_CAUSE_ROWS_WITHOUT_SLIP = {
+    # Runtime error 13 (a modulus k defaulted outside its table) comes only
+    # in generic units, where no value has a typical range to be slipped out of.
+    "default_k_layer": "generic units only",
+    # The depths of an LRFD load group in feet for inches: a check of the
+    # engine's after reading that the package does not make before a run;
+    # the run's warning (korva.KorvaRunWarning) carries its lines.
+    "lrfd_load_depths": "the engine's check only",
+}
+
+
+def _edited(base: str, edits) -> str:
+    lines = (REPO / "tests" / "data" / base).read_text(encoding="utf-8").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    # From the bottom up, so that each edit keeps the numbers of the lines above it.
+    for line, new, after in sorted(edits, key=lambda e: -e[0]):
+        if new is None:
+            del lines[line - 1]
+        elif after:
+            lines[line:line] = new.split("\n")
+        else:
+            lines[line - 1] = new
+    return "\n".join(lines) + "\n"
+
+
+def _engine_messages(korva_command: str, text: str) -> list[dict]:
+    """The errors and warnings of the engine's results, each with the lines it names."""
+    import json
+
+    with tempfile.TemporaryDirectory(prefix="korva-cause-") as d:
+        Path(d, "in.txt").write_text(text, encoding="utf-8")
+        subprocess.run([korva_command, "in.txt", "--json", "in.json"], cwd=d, capture_output=True, timeout=300)
+        data = json.loads(Path(d, "in.json").read_text(encoding="utf-8"))
+    return [dict(m, is_error=kind == "errors") for kind in ("errors", "warnings") for m in data.get(kind) or []]
+
+
+def _named(lines) -> dict[int, str]:
+    return {n: (t or "").rstrip() for n, t in lines}
+
+
+@pytest.mark.parametrize("what, key, base, edits, cause, where", CAUSE_SLIPS, ids=[s[0] for s in CAUSE_SLIPS])
+def test_a_slip_of_a_cause_line_is_named_by_the_engine_and_the_package(korva_command, tmp_path, what, key, base,
+                                                                        edits, cause, where):
+    import warnings
+
+    text = _edited(base, edits)
+    cause_text = text.split("\n")[cause - 1].rstrip()
+    messages = _engine_messages(korva_command, text)
+    engine_error = where.endswith("error") or where.endswith("failed case")
+    engine = next((m for m in messages if m["is_error"] == engine_error
+                   and cause in [n["line"] for n in m.get("input_lines") or []]), None)
+    assert engine is not None, f"the engine names no line {cause}: {messages}"
+    engine_lines = _named((n["line"], n.get("text")) for n in engine["input_lines"])
+    assert engine_lines[cause] == cause_text
+
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        if where == "run error":
+            path = tmp_path / "in.txt"
+            path.write_text(text, encoding="utf-8")
+            with pytest.raises(korva.KorvaAnalysisError) as refused:
+                korva.run(path, korva=korva_command).raise_for_error()
+            assert _named(refused.value.input_lines) == engine_lines
+            return
+        try:
+            korva.KorvaInput.from_text(text, name=base).validate()
+            error = None
+        except korva.KorvaFormatError as e:
+            error = e
+        except korva.KorvaInputError:
+            error = None  # a value validate() refuses after the reader read the file
+    if where == "reader error":
+        assert error is not None, "the package reads the file"
+        assert error.line == engine["line"], str(error)
+        assert _named(error.input_lines) == engine_lines, str(error)
+        assert (cause, key) in error.causes, str(error)
+        kind = korva.format_tables.cause_lines()[key]["kind"]
+        assert f"Likely cause ({kind}): line {cause} " in str(error), str(error)
+        return
+    told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)
+            and any(k == key for _n, k in getattr(w.message, "causes", []))]
+    if where == "reader warning":
+        assert len(told) == 1, [str(w.message) for w in caught]
+        assert told[0].line == engine["line"] and (cause, key) in told[0].causes, str(told[0])
+        assert _named(told[0].input_lines) == engine_lines, str(told[0])
+        return
+    # validate() names the lines of the text it writes: held by their text.
+    if where == "validate warning":
+        told = [t for t in told if t.field == "options.units"]
+        assert len(told) == 1 and sorted(_named(told[0].input_lines).values()) == sorted(engine_lines.values())
+    else:
+        told = [t for t in told if t.field and t.field.startswith("load_cases[0].")]
+        assert len(told) == 1, [str(w.message) for w in caught]
+        assert [_named(told[0].input_lines)[n] for n, _k in told[0].causes] == [cause_text], str(told[0])
+        assert "Likely cause (units)" in str(told[0])
+
+
+def test_every_row_of_the_table_of_cause_lines_has_a_slip():
+    from korva import format_tables
+
+    rows = set(format_tables.cause_lines())
+    slipped = {s[1] for s in CAUSE_SLIPS}
+    assert slipped <= rows
+    assert rows - set(_CAUSE_ROWS_WITHOUT_SLIP) == slipped
+
+
+def test_the_options_that_decide_what_a_section_reads_are_those_of_the_table():
+    """The reader's sections whose data an option reads or leaves unread
+    name the options that the row "data_option" of the table names, each an
+    option keyword of the reader's table, and every one of them."""
+    import re as re_
+
+    from korva import format_tables
+    from korva.model import input as input_module
+
+    row = format_tables.cause_lines()["data_option"]["line"]
+    named = set(re_.search(r"\(([^)]*)\)", row).group(1).split(", "))
+    options = {o for o, _reads in input_module._SECTION_OPTIONS.values()}
+    assert options == named
+    assert options <= {o["keyword"] for o in format_tables.option_lines()}
+    assert set(input_module._SECTION_OPTIONS) <= set(format_tables.section_keywords())
+
+
+def test_a_cause_key_outside_the_table_is_refused():
+    """The reader names cause lines from the table only: a key it does not
+    hold is a fault of the package, not a line left unnamed."""
+    from korva._freeformat import LineReader
+
+    r = LineReader("KORVAP10\n")
+    with pytest.raises(KeyError):
+        r.name_cause("count_lines", 1, "")
+
+
+# The page's gutter marks the lines of the engine's messages
+# (app/web/diagnostics.js): run in node on the engine's results, report and
+# error stream for each slip that the package's reader names, it marks the
+# lines the package names.
+_GUTTER = """
+const fs = require('fs'), vm = require('vm');
+const D = vm.runInThisContext(fs.readFileSync(process.argv[1], 'utf8') + '\\nKorvaDiagnostics;');
+const run = JSON.parse(fs.readFileSync(0, 'utf8'));
+console.log(JSON.stringify(D.collect(run, 'in.txt', {}).map((m) => [m.kind, m.line])));
+"""
+
+
+@pytest.mark.parametrize("what, key, base, edits, cause, where",
+                         [s for s in CAUSE_SLIPS if s[5].startswith("reader")],
+                         ids=[s[0] for s in CAUSE_SLIPS if s[5].startswith("reader")])
+def test_the_pages_gutter_marks_the_lines_the_package_names(korva_command, what, key, base, edits, cause, where):
+    import json
+    import shutil
+    import warnings
+
+    node = shutil.which("node") or shutil.which("nodejs")
+    if node is None:
+        pytest.skip("node is not installed")
+    text = _edited(base, edits)
+    with tempfile.TemporaryDirectory(prefix="korva-gutter-") as d:
+        Path(d, "in.txt").write_text(text, encoding="utf-8")
+        told = subprocess.run([korva_command, "in.txt", "--json", "in.json"], cwd=d, capture_output=True, text=True,
+                              timeout=300).stderr
+        run = {"results": json.loads(Path(d, "in.json").read_text(encoding="utf-8")), "told": told,
+               "report": Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")}
+    out = subprocess.run([node, "-e", _GUTTER, str(REPO / "app" / "web" / "diagnostics.js")], input=json.dumps(run),
+                         capture_output=True, text=True, timeout=60, check=True).stdout
+    marks = json.loads(out)
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        try:
+            korva.KorvaInput.from_text(text)
+            error = None
+        except korva.KorvaFormatError as e:
+            error = e
+    if where == "reader error":
+        assert {line for kind, line in marks if kind == "err"} == {n for n, _t in error.input_lines}, marks
+    else:
+        told_ = [w.message for w in caught if any(k == key for _n, k in getattr(w.message, "causes", []))]
+        assert [(n, k) for n, k in told_[0].causes] == [(cause, key)]
+        assert ("warn", cause) in [tuple(m) for m in marks], marks

@@ -199,6 +199,13 @@ class Writer:
         # text is written.
         self.warnings: list[KorvaInputWarning] = []
         self._warned: set[str] = set()
+        # The values outside their typical range, and of them those inside
+        # the range of the other unit system.
+        self.out_of_range = 0
+        self.fit_other_units = 0
+        # The warnings of a load case that would find no solution, which a
+        # slip of the units line explains as the engine's runtime error does.
+        self.failures: list[KorvaInputWarning] = []
         # The field paths of the values written, each with its text, until the
         # line that holds it is written (a list of points is formatted whole
         # before its lines); a text of None goes on the next line.
@@ -216,6 +223,11 @@ class Writer:
     def warn(self, path: str, problem: str) -> None:
         self.warnings.append(KorvaInputWarning(path, problem))
 
+    def warn_of_failure(self, path: str, problem: str) -> None:
+        """A warning of a load case that would find no solution."""
+        self.warn(path, problem)
+        self.failures.append(self.warnings[-1])
+
     def check_plausible(self, number: float, key: str | None, where: str) -> None:
         """The engine's warning of a value outside its typical range, once per
         field however often the field is read."""
@@ -225,6 +237,34 @@ class Writer:
         if problem is not None:
             self._warned.add(where)
             self.warn(where, problem)
+            self.out_of_range += 1
+            low, high, _unit = plausible_ranges()[key]["si" if self.system == "USCS" else "us"]
+            self.fit_other_units += low <= number <= high
+
+    def warn_of_other_unit_system(self, path: str) -> KorvaInputWarning | None:
+        """Most values outside their typical range fit the other unit system
+        (two at least, so that one slip of a unit does not pass for the
+        file's): one warning on the units field ``path``, the cause of them
+        all (row "units_line" of the table of cause lines), which the
+        warnings of a load case without solution name as theirs too. Causes
+        are (field path, key) until the text is written, which names their
+        lines."""
+        if self.system not in ("USCS", "SI") or self.out_of_range < 2 \
+                or 2 * self.fit_other_units <= self.out_of_range:
+            return None
+        us = self.system == "USCS"
+        warning = KorvaInputWarning(path, (
+            f"{self.fit_other_units} of the {self.out_of_range} input values outside their typical range lie inside "
+            f"the typical range of {'SI units' if us else 'US customary units'}. Likely cause (units): the file is "
+            f"read in {'US customary units (Units USCS)' if us else 'SI units (Units SI)'}; were its values written "
+            f"in the other system? Then the units line should read \"{'Units SI' if us else 'Units USCS'}\"."),
+            causes=[(path, "units_line")])
+        self.warnings.append(warning)
+        for failure in self.failures:
+            failure.problem += (" Likely cause (units): most input values outside their typical range fit the other "
+                                "unit system (the units line).")
+            failure.causes = [(path, "units_line")]
+        return warning
 
     def unit(self, kind: str) -> str:
         return unit_of(kind, self.system)

@@ -184,7 +184,7 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
             if resisted > 0 and abs(_si(h, "force", w.system)) > LOAD_FACTOR * resisted:
                 unit = unit_of("force", w.system)
                 estimate = _from_si(resisted, "force", w.system)
-                w.warn(join(where, "shear"),
+                w.warn_of_failure(join(where, "shear"),
                        f"a pile-head shear of {h:g} {unit} is {abs(_si(h, 'force', w.system)) / resisted:,.0f} times "
                        f"a rough upper bound of what the soil can resist ({estimate:.3g} {unit}: its ultimate "
                        f"resistance down to {_from_si(depth, 'depth', w.system):.3g} {unit_of('depth', w.system)}); "
@@ -201,7 +201,7 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
                 unit = unit_of("moment", w.system)
                 slip = ("In N-m? SI moments are in kN-m." if w.system == "SI"
                         else "Check the value and its unit: US moments are in in-lb.")
-                w.warn(join(where, "moment"),
+                w.warn_of_failure(join(where, "moment"),
                        f"a pile-head moment of {m:g} {unit} is {abs(_si(m, 'moment', w.system)) / arm:,.0f} times a "
                        f"rough upper bound of what the soil can resist ({_from_si(arm, 'moment', w.system):.3g} "
                        f"{unit}); the case would find no solution. {slip}")
@@ -212,6 +212,6 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
                 unit = unit_of("deflection", w.system)
                 slip = ("In millimetres? SI deflections are in metres." if w.system == "SI"
                         else "In millimetres? US deflections are in inches.")
-                w.warn(join(where, "deflection"),
+                w.warn_of_failure(join(where, "deflection"),
                        f"a pile-head deflection of {y:g} {unit} is more than the pile's width "
                        f"({_from_si(b, 'deflection', w.system):.3g} {unit}). {slip}")

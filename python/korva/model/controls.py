@@ -104,7 +104,10 @@ class StiffnessMatrix(Record):
     @classmethod
     def _read(cls, r: LineReader) -> "StiffnessMatrix":
         r.section = "FOUNDATION STIFFNESS"
-        s = cls(method=_z(r.integer(), True), points=_z(r.integer(alone=True), True), distribution=_z(r.integer(), True))
+        method = _z(r.integer(), True)
+        points = _z(r.integer(alone=True), True)
+        r.note_count(points, "points of the pile-head stiffness matrix")
+        s = cls(method=method, points=points, distribution=_z(r.integer(), True))
         if s.method == 2:
             s.max_deflection, s.max_rotation = _z(r.real()), _z(r.real())
         return s
@@ -153,6 +156,7 @@ class Pushover(Record):
             p.deflections = [_z(r.real()) for _ in range(max(n, 0))]
         else:
             n = _z(r.integer(alone=True), True)
+            r.note_count(n, "pushover points")
             if p.distribution in (0, 1):
                 p.points = n
                 p.max_deflection, p.min_deflection = _z(r.real()), _z(r.real())
@@ -181,5 +185,8 @@ class Buckling(Record):
     @classmethod
     def _read(cls, r: LineReader) -> "Buckling":
         r.section = "PILE BUCKLING ANALYSIS DATA"
-        return cls(fixity=_z(r.integer(), True), loads=_z(r.integer(alone=True), True), shear=_z(r.real()),
+        fixity = _z(r.integer(), True)
+        loads = _z(r.integer(alone=True), True)
+        r.note_count(loads, "axial loads of the buckling analysis")
+        return cls(fixity=fixity, loads=loads, shear=_z(r.real()),
                    moment=_z(r.real()), slope=_z(r.real()), rotational_stiffness=_z(r.real()), max_load=_z(r.real()))

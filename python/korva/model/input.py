@@ -23,7 +23,7 @@ from .loading import (LRFD, AxialThrusts, read_axial_thrusts, read_loading, read
                       read_lrfd_loads, read_soil_movements, write_loading, write_soil_movements)
 from .options import Options
 from .sections import read_sections, write_sections
-from .soil import read_soil_layers, write_soil_layers
+from .soil import read_soil_layers, warn_of_criterion_codes, write_soil_layers
 
 SIGNATURE = "KORVAP10"
 TITLE_LINES = 5
@@ -124,8 +124,16 @@ class KorvaInput(Record):
                 w.require(isinstance(record, cls), name, f"expected korva.{cls.__name__}")
                 record._write(w, name)
         w.line("END")
+        w.warn_of_other_unit_system("options.units")
         for warning in w.warnings:
-            warning.name_line(w.line_of(warning.field) if warning.field else None)
+            line = w.line_of(warning.field) if warning.field else None
+            warning.name_line(line)
+            if getattr(warning, "causes", None):
+                # The cause lines of the text, after the warning's own.
+                causes = [(w.line_of(cause), key) for cause, key in warning.causes]
+                warning.causes = [(n, key) for n, key in causes if n]
+                named = dict.fromkeys(([line] if line else []) + [n for n, _key in warning.causes])
+                warning.input_lines = [(n, w.lines[n - 1]) for n in named]
             warnings.warn(warning, stacklevel=_callers_level())
         return w.text(), w.line_fields()
 
@@ -257,6 +265,7 @@ class KorvaInput(Record):
             raise KorvaFormatError(f"{name}: not a Korva input file (the first line must begin with {SIGNATURE})")
         comment = first.split(SIGNATURE, 1)[1].strip() if SIGNATURE in first else ""
         inp = cls(comment=comment, options=Options.unset(), ground_slope=None, pile_batter=None)
+        last = ""  # the section read last
         while True:
             r.section = "the list of sections"
             keyword = r.keyword()
@@ -265,9 +274,11 @@ class KorvaInput(Record):
             reader = _SECTION_READERS.get(keyword)
             if reader is None:
                 r.refuse_non_ascii(keyword, "where a section keyword is read")
-                raise KorvaFormatError(f"{name}, line {r.line_number}: the line {keyword!r} is not a section "
-                                       "keyword, or is out of order")
+                _name_causes_of_unread_line(r, last)
+                raise r.fail(f"the line {keyword!r} is not a section keyword, or is out of order", in_section=False)
+            r.begin_section(keyword)
             reader(inp, r)
+            last = keyword
         inp._check_as_the_engine_after_reading(r)
         return inp
 
@@ -288,6 +299,15 @@ class KorvaInput(Record):
             self._check_stiffness_sources(bool(o.use_lrfd))
         except KorvaInputError as e:
             raise KorvaFormatError(f"{r.name}: {e}") from None
+        warn_of_criterion_codes(r, o.units)
+        # An option that asks for data the file does not give: the engine
+        # warns of it on the option's line and prints no curve.
+        if o.print_py_curves and not self.py_output_depths and "PrintPYCurves" in r.option_lines:
+            line, text = r.option_lines["PrintPYCurves"]
+            r.section = "OPTIONS"
+            r.warn(f"{text} asks for p-y curves at the depths of the section DEPTHS OF PRINTED P-Y CURVES, which "
+                   "the file leaves out (or gives no depth in): no curve is printed", line=line,
+                   causes=[(line, "data_option", "add the section, or set PrintPYCurves NO.")])
 
     # ------------------------------------------------------------ paths
     def get(self, path: str) -> Any:
@@ -369,6 +389,36 @@ def _callers_level() -> int:
 
 
 # ---------------------------------------------------------------- section readers
+# The sections whose data lines an option reads or leaves unread, with what
+# the option's other value reads: a line after such a section that is no
+# keyword names the option's line as its likely cause (row "data_option"
+# of the table of cause lines).
+_SECTION_OPTIONS = {
+    "LOADING": ("UseDistributedLoading",
+                "ONE reads one distributed load after the load cases, ALL one for each load case"),
+    "SOIL MOVEMENTS": ("UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"),
+    "GROUP EFFECT FACTORS": ("UsePYModifiers", "YES reads the points of the p-y multipliers"),
+    "TIP SHEAR": ("UseTipShear", "YES reads the points of the tip shear curve"),
+    "DEPTHS OF PRINTED P-Y CURVES": ("PrintPYCurves", "YES reads the depths"),
+    "PILE PUSHOVER ANALYSIS DATA": ("ComputePushover", "YES reads the pushover data"),
+    "PILE BUCKLING ANALYSIS DATA": ("ComputePileBuckling", "YES reads the buckling data"),
+}
+
+
+def _name_causes_of_unread_line(r: LineReader, section: str) -> None:
+    """A line after ``section`` that the section did not read: the option
+    that decides what it reads and its count lines are the likely causes."""
+    unread = r.line_number
+    option = _SECTION_OPTIONS.get(section)
+    if option is not None and option[0] in r.option_lines:
+        line, text = r.option_lines[option[0]]
+        r.name_cause("data_option", line, f"{text} decides what {section} reads ({option[1]}): data for the other "
+                                          f"value begin on line {unread}?")
+    for line, n, what in r.counts:
+        r.name_cause("count_line", line, f"the number of {what} is {n} and {n} {'was' if n == 1 else 'were'} read; "
+                                         f"a further one seems to begin on line {unread}.")
+
+
 def _read_title(inp: KorvaInput, r: LineReader) -> None:
     r.section = "TITLE"
     inp.title = [r.raw_line().rstrip(" ") for _ in range(TITLE_LINES)]

@@ -8,7 +8,7 @@ import functools
 from dataclasses import dataclass, field
 from typing import ClassVar
 
-from .._freeformat import LineReader, zero_if_unset as _z
+from .._freeformat import LineReader, parse_real, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, format_real, join, value
@@ -203,9 +203,17 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, l
     if dist_one:
         one = read_profile(r, 0, MAX_DIST_LOAD_POINTS, "distributed load")
     if dist_all:
-        for case in cases:
+        for i, case in enumerate(cases, start=1):
+            # A profile that cannot be read after the first: most often one
+            # profile meant for every case, where ONE reads it once.
+            if i >= 2 and "UseDistributedLoading" in r.option_lines:
+                r.name_cause("data_option", r.option_lines["UseDistributedLoading"][0],
+                             f"UseDistributedLoading ALL reads a distributed load for each of the {n} load cases; "
+                             f"the load of case {i} was to begin on the line named first. One load for every case "
+                             "is UseDistributedLoading ONE.")
             # A case without points has no distributed load of its own.
             case.distributed_load = read_profile(r, 0, MAX_DIST_LOAD_POINTS, "distributed load") or None
+            r.forget_causes()
     return cases, one
 
 
@@ -362,8 +370,18 @@ def read_lrfd_combinations(r: LineReader) -> list:
     r.section = "LRFD FACTORS AND CASES"
     n = r.count("LRFD combinations", MAX_LRFD_COMBINATIONS, minimum=1)
     combinations = []
-    for _ in range(n):
+    name_line = 0
+    for c in range(1, n + 1):
+        # A name of the combination before that reads as numbers only is
+        # likely this combination's factor line, its own name line left out:
+        # the error then comes on the next combination's line.
+        if c > 1 and _numbers_only(combinations[-1].name):
+            r.name_cause("left_out_line", name_line,
+                         f"the name of LRFD load combination {c - 1} was expected on this line, which holds numbers "
+                         f"only (the load factors and resistance factors of combination {c}?): the name line left "
+                         "out?")
         values = r.values("i" + "r" * 15)
+        r.forget_causes()
         factors = {name: _z(v) for name, v in zip(LRFD_LOAD_TYPES, values[1:14])}
         phi_m, phi_s = _z(values[14]), _z(values[15])
         # The engine refuses a resistance factor above 1 on its line; 0 or
@@ -373,9 +391,16 @@ def read_lrfd_combinations(r: LineReader) -> list:
                 raise r.fail(f"the resistance factor for {what} of LRFD load combination {len(combinations) + 1} "
                              f"is {phi:g}, above 1: every factored capacity would exceed the nominal one")
         name = r.raw_line().rstrip(" ")
+        name_line = r.line_number
         combinations.append(LRFDCombination(name=name, factors=factors, phi_moment=phi_m if phi_m > 0 else 0.75,
                                             phi_shear=phi_s if phi_s > 0 else 0.75))
     return combinations
+
+
+def _numbers_only(text: str) -> bool:
+    """Whether a line holds two numbers or more, blank-separated, and nothing else."""
+    words = [w for w in text.split(" ") if w]
+    return len(words) >= 2 and all(parse_real(w) is not None for w in words)
 
 
 # ---------------------------------------------------------------- thrusts

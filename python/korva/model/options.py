@@ -196,6 +196,7 @@ class Options(Record):
                 continue
             previous = option
             keyword, word = option["keyword"], option["value_word"]
+            r.option_lines[keyword] = (r.line_number, line)
             if keyword == "END OPTIONS":
                 return o
             if keyword == "Units":

@@ -7,7 +7,7 @@ from __future__ import annotations
 from dataclasses import dataclass, field
 
 from ..format_tables import section_text as _text
-from .._freeformat import LineReader, zero_if_unset as _z
+from .._freeformat import LineReader, parse_real, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, join, text, value
@@ -54,21 +54,35 @@ class Concrete(Record):
         if option == _text("override_tensile_strength"):
             c.tensile_strength = _z(r.real())
         elif option != _text("default_tensile_strength"):
-            raise _unknown(r, "concrete tensile strength option", option)
+            raise _unknown(r, "concrete tensile strength option", option,
+                           ("default_tensile_strength", "override_tensile_strength"))
         option = r.keyword()
         if option == _text("input_concrete_curve"):
             n = _z(r.integer(alone=True), True)
+            r.note_count(n, "points of the concrete stress-strain curve")
             c.stress_strain_curve = []
             for _ in range(n):
                 _number, a, b = r.values("irr")
                 c.stress_strain_curve.append((_z(a), _z(b)))
         elif option != _text("internal_concrete_curve"):
-            raise _unknown(r, "concrete stress-strain option", option)
+            raise _unknown(r, "concrete stress-strain option", option,
+                           ("input_concrete_curve", "internal_concrete_curve"))
         return c
 
 
-def _unknown(r: LineReader, what: str, line: str) -> KorvaFormatError:
-    return KorvaFormatError(f"{r.name}, line {r.line_number}, in {r.section}: unrecognised {what} {line!r}")
+def _unknown(r: LineReader, what: str, line: str, accepted: tuple[str, ...] = ()) -> KorvaFormatError:
+    """The refusal of a text line of a section block that is none of the
+    ``accepted`` ones (names of section text lines); one of them in other
+    letter case is named, the line itself the likely cause."""
+    problem = f"unrecognised {what} {line!r}"
+    if accepted:
+        texts = [_text(k) for k in accepted]
+        problem += "; write the line exactly as " + " or ".join(repr(t) for t in texts)
+        meant = next((t for t in texts if line.isascii() and t.lower() == line.lower()), None)
+        if meant is not None:
+            r.name_cause("section_text_line", r.line_number,
+                         f"the line reads {meant!r} in other letter case")
+    return r.fail(problem)
 
 
 # ---------------------------------------------------------------- rebar
@@ -187,8 +201,10 @@ def read_rebar(r: LineReader):
     if option == _text("no_rebar"):
         return None
     if option not in (_text("rebar_same_as_above"), _text("rebar_not_same_as_above")):
-        raise _unknown(r, "rebar continuation option", option)
+        raise _unknown(r, "rebar continuation option", option,
+                       ("no_rebar", "rebar_same_as_above", "rebar_not_same_as_above"))
     same = option == _text("rebar_same_as_above")
+    continuation_line = r.line_number
     layout = r.keyword()
     if layout in (_text("rebar_circle"), _text("rebar_rectangular")):
         args = dict(same_as_above=same, yield_stress=_z(r.real()), modulus=_z(r.real()))
@@ -209,7 +225,17 @@ def read_rebar(r: LineReader):
             _number, size, d, a, x, y = r.values("iirrrr")
             rebar.bars.append(Bar(size=_z(size, True), diameter=_z(d), area=_z(a), x=_z(x), y=_z(y)))
         return rebar
-    raise _unknown(r, "rebar layout option", layout)
+    # A number where the layout line belongs is the yield stress after it:
+    # the layout line was left out.
+    if parse_real(next((w for w in layout.split(" ") if w), "")) is not None:
+        r.name_cause("left_out_line", continuation_line,
+                     "the bar layout line (" + ", ".join(repr(_text(k)) for k in _LAYOUTS[:-1])
+                     + f" or {_text(_LAYOUTS[-1])!r}) was expected after this line, on line {r.line_number}, which "
+                     "holds a number (the yield stress of the bars?): the layout line left out?")
+    raise _unknown(r, "rebar layout option", layout, _LAYOUTS)
+
+
+_LAYOUTS = ("rebar_circle", "rebar_rectangular", "rebar_manual", "rebar_manual_with_offset")
 
 
 # ---------------------------------------------------------------- confinement
@@ -276,14 +302,20 @@ def read_confinement(r: LineReader, rectangular: bool):
     if option == _text("unconfined"):
         return None
     if option != _text("confined"):
-        raise _unknown(r, "confinement option", option)
+        raise _unknown(r, "confinement option", option, ("unconfined", "confined"))
     spiral, second, bars = _z(r.integer(), True), _z(r.integer(), True), _z(r.integer(), True)
     c = Confinement(spiral=spiral % 2 == 1, second_code=second, bars=bars, yield_stress=0.0, bar_diameter=0.0,
                     bar_area=0.0, spacing=0.0)
     if rectangular:
         c.legs_1, c.legs_2 = _z(r.integer(), True), _z(r.integer(), True)
     c.yield_stress, c.bar_diameter, c.bar_area, c.spacing = (_z(r.real()) for _ in range(4))
-    if r.keyword() == _text("strain_hardening"):
+    option = r.keyword()
+    if option != _text("strain_hardening") and option.isascii() \
+            and option.lower() == _text("strain_hardening").lower():
+        # In other letter case the hardening branch would be dropped and its
+        # three value lines taken for what follows.
+        raise _unknown(r, "strain hardening option", option, ("strain_hardening", "no_strain_hardening"))
+    if option == _text("strain_hardening"):
         c.strain_hardening = StrainHardening(ultimate_to_yield_ratio=_z(r.real()), onset_strain=_z(r.real()),
                                              ultimate_strain=_z(r.real()))
     return c
@@ -376,7 +408,7 @@ def read_strands(r: LineReader):
             _number, size, x, y = r.values("iirr")
             s.strands.append(Strand(size=_z(size, True), x=_z(x), y=_z(y)))
         return s
-    raise _unknown(r, "strand option", option)
+    raise _unknown(r, "strand option", option, ("strands_auto", "strands_manual"))
 
 
 # ---------------------------------------------------------------- cores

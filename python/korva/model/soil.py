@@ -12,6 +12,7 @@ import dataclasses
 from dataclasses import dataclass
 from typing import ClassVar
 
+from .. import format_tables
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ..units import Value, Whole, unit_of
@@ -261,8 +262,74 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
                                    f"code {code}, which names no criterion (1 to 17)")
         if _z(bottom) < _z(top):
             raise r.fail(f"soil layer {k + 1} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
+        layer_line = r.line_number
         layers.append(cls._read_lines(r, _z(top), _z(bottom)))
+        r.layer_lines.append((code, layer_line, _top_property_line(r, layer_line)))
     return layers
+
+
+def _top_property_line(r: LineReader, layer_line: int) -> int:
+    """The line after the layer line that holds its top property values
+    (blank lines before it are passed over, as the reader passes them)."""
+    n = layer_line + 1
+    while n <= len(r.lines) and not r.lines[n - 1].strip(" \t"):
+        n += 1
+    return n
+
+
+def _numbers_on(text: str) -> list[float]:
+    """The numbers of a line, none when one of its items is no number."""
+    try:
+        return [float(w) for w in text.replace(",", " ").replace("\t", " ").split()]
+    except ValueError:
+        return []
+
+
+def _values_fit(entry: dict, values: list[float], system: str, need_ranged: bool) -> bool:
+    """The values of a property line all inside the typical ranges of the
+    fields of a criterion (fields without one pass); another criterion fits
+    only when one of its values at least has a range to fit."""
+    if not entry["lines"]:
+        return False
+    fields = entry["lines"][0]["fields"]
+    if len(fields) != len(values):
+        return False
+    ranges = format_tables.plausible_ranges()
+    ranged = False
+    for f, v in zip(fields, values):
+        r = ranges.get(f["range"]) if f["range"] else None
+        if r is None:
+            continue
+        ranged = True
+        low, high, _unit = r["us"] if system == "USCS" else r["si"]
+        if not (v == 0.0 and r["zero_passes"]) and not low <= v <= high:
+            return False
+    return ranged or not need_ranged
+
+
+def warn_of_criterion_codes(r: LineReader, system: str | None) -> None:
+    """A layer whose top property line fits another criterion and not its
+    own: the code on the layer line is the likely slip (a sand code on a
+    clay), warned of as the engine warns of it, naming the layer line as
+    the cause (row "criterion_code" of the table of cause lines)."""
+    if system not in ("USCS", "SI"):
+        return
+    r.section = "SOIL LAYERS"
+    entries = format_tables.data_lines()["code_tables"]["criterion"]["entries"]
+    for k, (code, layer_line, line) in enumerate(r.layer_lines, start=1):
+        own = next((e for e in entries if e["code"] == code), None)
+        values = _numbers_on(r.text_of(line))
+        if own is None or not own["lines"] or len(own["lines"][0]["fields"]) != len(values) \
+                or _values_fit(own, values, system, False):
+            continue
+        fits = [e for e in entries if e["code"] != code and _values_fit(e, values, system, True)]
+        if not fits:
+            continue
+        named = ", ".join(f"code {e['code']} ({e['meaning']})" for e in fits[:3])
+        r.warn(f"soil layer {k} has p-y criterion code {code} ({own['meaning']}), but the values of its top "
+               f"property line (line {line}) lie outside the typical ranges of that criterion and inside those of "
+               f"{named}", line=layer_line, also=(line,),
+               causes=[(layer_line, "criterion_code", "the criterion code on the layer line.")])
 
 
 def write_soil_layers(w: Writer, layers, path: str) -> None:
