@@ -44,6 +44,7 @@ import threading
 import time
 from collections import deque
 from dataclasses import dataclass
+from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
 
 from .errors import KorvaNotFoundError, KorvaRunError
@@ -582,11 +583,26 @@ class Worker:
         return self.process.sentinel
 
     def submit(self, task, function, *args, **kwargs) -> None:
-        """Give it a call (``task`` names it for the caller), after those it has."""
+        """Give it a call (``task`` names it for the caller), after those it
+        has. OSError: it has died, and the call did not reach it."""
+        self._send(task, ForkingPickler.dumps((function, args, kwargs)))
+
+    def submit_ahead(self, task, limit: int, function, *args, **kwargs) -> bool:
+        """Give it a call as ``submit``, unless it has calls already and the
+        message is larger than ``limit`` bytes (False): a call given ahead
+        waits in the pipe until those before it have ended, and one that
+        did not fit there would hold this process as long."""
+        message = ForkingPickler.dumps((function, args, kwargs))
+        if self._given and len(message) > limit:
+            return False
+        self._send(task, message)
+        return True
+
+    def _send(self, task, message) -> None:
+        self._conn.send_bytes(message)
         if not self._given:
             self._begin(time.monotonic())
         self._given.append(task)
-        self._conn.send((function, args, kwargs))
 
     def receive(self):
         """The outcome of the first call given: its value, or the exception it

@@ -37,6 +37,9 @@ STOPPED_SECONDS = 2.0
 # Variants a worker of a local pool is given at a time: the one it runs,
 # and the next, waiting in its pipe.
 IN_FLIGHT = 2
+# The largest message given ahead: it waits in the worker's pipe, which
+# holds far more (a socket's buffer).
+AHEAD_BYTES = 16384
 
 # Columns of a study's table that hold whole numbers.
 INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
@@ -430,8 +433,17 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
         if task is None:
             return False
-        worker.submit(task[0], run_task, task[0], *task[1])
-        return True
+        i, arguments = task
+        try:
+            if worker.submit_ahead(i, AHEAD_BYTES, run_task, i, *arguments):
+                return True
+        except OSError:
+            pass  # it died before it was given the variant: its end is seen next
+        # The variant goes to the next worker free, no try counted.
+        pending.appendleft(i)
+        if isinstance(arguments[0], _Base_Variant) and arguments[0].base is not None:
+            worker.__dict__.get("bases_sent", set()).discard(arguments[0].key)
+        return False
 
     def fill() -> None:
         # One variant to every worker first, then the next ones: a short
@@ -446,8 +458,8 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             for worker in pool:
                 if not pending:
                     return
-                if worker.in_flight < depth:
-                    give(worker)
+                if worker.in_flight < depth and not give(worker) and depth > 1:
+                    return  # a variant too large to be given ahead: it waits for a worker free
 
     def drop(worker: Worker) -> list:
         given = worker.given
@@ -524,6 +536,8 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                 now = time.monotonic()
                 for worker in [w for w in pool if w.task is not None]:
                     if now - worker.started >= limit:
+                        if worker.conn.poll():
+                            continue  # it has answered (or ended): taken next time round
                         fail(worker, f"it did not finish within {limit:g} s in its worker, which was killed")
                     else:
                         why = worker.stalled(now, STALL_SECONDS, STOPPED_SECONDS)
