@@ -2,6 +2,7 @@
 numbers of single runs; failed runs and dead workers are rows, never lost."""
 from __future__ import annotations
 
+import importlib
 import os
 
 import pandas as pd
@@ -171,6 +172,17 @@ def test_the_variants_behind_a_stopped_worker_are_run_by_another_without_a_try_c
                         attempts=1)
     assert table.loc[0, "words"] == "the run was lost" and "stopped" in table.loc[0, "message"]
     assert table["code"].iloc[1:].tolist() == [0, 0, 0], table[["words", "message"]]
+
+
+@pytest.mark.deadline(120, "two studies of eight variants on two workers")
+def test_variants_too_large_to_be_given_ahead_wait_for_a_free_worker_and_give_the_same_table(korva_command,
+                                                                                              monkeypatch):
+    base = pipe_in_clay()
+    ahead = korva.study(base, _variations(), workers=2, progress=False)
+    monkeypatch.setattr(importlib.import_module("korva.study"), "AHEAD_BYTES", 1)
+    one_at_a_time = korva.study(base, _variations(), workers=2, progress=False)
+    assert ahead.drop(columns="seconds").equals(one_at_a_time.drop(columns="seconds"))
+    assert ahead["ok"].all()
 
 
 @pytest.fixture(scope="module")
