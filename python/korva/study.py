@@ -434,15 +434,18 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         if task is None:
             return False
         i, arguments = task
+        dead = False
         try:
             if worker.submit_ahead(i, AHEAD_BYTES, run_task, i, *arguments):
                 return True
         except OSError:
-            pass  # it died before it was given the variant: its end is seen next
+            dead = True  # it died before it was given the variant
         # The variant goes to the next worker free, no try counted.
         pending.appendleft(i)
         if isinstance(arguments[0], _Base_Variant) and arguments[0].base is not None:
             worker.__dict__.get("bases_sent", set()).discard(arguments[0].key)
+        if dead:
+            died(worker)
         return False
 
     def fill() -> None:
@@ -455,10 +458,10 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             selector.register(worker.sentinel, selectors.EVENT_READ, worker)
             give(worker)
         for depth in range(1, IN_FLIGHT + 1):
-            for worker in pool:
+            for worker in list(pool):
                 if not pending:
                     return
-                if worker.in_flight < depth and not give(worker) and depth > 1:
+                if worker in pool and worker.in_flight < depth and not give(worker) and depth > 1:
                     return  # a variant too large to be given ahead: it waits for a worker free
 
     def drop(worker: Worker) -> list:

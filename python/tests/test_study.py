@@ -185,6 +185,25 @@ def test_variants_too_large_to_be_given_ahead_wait_for_a_free_worker_and_give_th
     assert ahead["ok"].all()
 
 
+@pytest.mark.deadline(120, "a study given workers that died while they waited")
+def test_a_study_given_workers_that_died_while_they_waited_runs_every_variant(korva_command, monkeypatch):
+    from korva import _inprocess
+
+    base = pipe_in_clay()
+    korva.study(base, _variations()[:4], workers=2, progress=False)
+    dead = list(_inprocess._IDLE)
+    _inprocess._IDLE.clear()
+    for worker in dead:
+        worker.process.kill()
+        worker.process.join(timeout=10)
+    # Handed out as if they were alive (they die between the look and the use).
+    new_worker = _inprocess.take_worker
+    monkeypatch.setattr(_inprocess, "take_worker", lambda: dead.pop() if dead else new_worker())
+    table = korva.study(base, _variations(), workers=2, progress=False)
+    assert not dead
+    assert table["ok"].tolist() == [True] * len(_variations()), table[["words", "message"]]
+
+
 @pytest.fixture(scope="module")
 def dask_client():
     from distributed import Client, LocalCluster
