@@ -31,23 +31,26 @@ loaded machine they say little, the CPU times more.
 
 Measured with --against-only --workers 6 under `taskset -c 2-7` (6 cores) on
 a Release build, while five other engineers built and tested on the same
-cores (load average 19 to 21, every core busy: the six workers got about a
-fifth of a core each, so the wall times show no speed-up), 400 variants of
-examples/soft_clay_pile.txt:
+cores (load average 13 to 16, every core busy: the wall times say little),
+400 variants of examples/soft_clay_pile.txt:
 
-    first study of the process (12 variants, starting 6 workers): 6.15 s
-    korva.study in process, 6 workers        6.97 s
-    korva.study in process, 1 worker          8.30 s
-    korva --json processes, 6 at a time  32.69 s
-    the study is 4.7x faster than the processes and 1.2x faster than on 1 worker
-    CPU per variant: the study's own process 0.97 ms (0.86 ms on 1 worker),
-    its worker 19.20 ms (16.90 ms on 1 worker)
+    first study of the process (12 variants, starting 6 workers): 5.52 s
+    korva.study in process, 6 workers        3.79 s
+    korva.study in process, 1 worker          5.53 s
+    korva --json processes, 6 at a time  22.06 s
+    the study is 5.8x faster than the processes and 1.5x faster than on 1 worker
+    CPU per variant: the study's own process 0.66 ms (0.58 ms on 1 worker),
+    its worker 14.02 ms (12.47 ms on 1 worker)
 
-Under the same load, before the workers were given their next variant
+Three studies on 6 workers each, taking turns with the code before the
+workers were given their next variant ahead, at the same load: 2.2 to 4.3 s
+(3.2 s on average) now, 3.3 to 5.3 s (4.1 s) before.
+
+At a load average of 20, before the workers were given their next variant
 ahead (each waited for the study's process between two variants, which also
 copied the base input per variant), the study's own process took 1.2 ms of
-CPU per variant on 6 workers, and the workers spent 81% of their time in
-their variants against 93% now. On a quiet 8-core machine the study took
+CPU per variant on 6 workers (0.8 ms now), and the workers spent 81% of
+their time in their variants (93% now). On a quiet 8-core machine the study took
 0.93 s on 8 workers and 2.85 s on 1 (3.1x), and 4.54 s as korva processes 8
 at a time: a variant took one worker about 7 ms (the engine's own run 2 ms;
 under load, the input written from the model with its checks took 3 ms of
