@@ -21,33 +21,43 @@
    starting them (and, once, multiprocessing's fork server, which imports
    the package), shown apart.
 
-Measured with --against-only on a Release build, 8 cores (x86-64), while
-seven other engineers built and tested on the same machine (load average 20
-to 24, three times the cores: the figures are inflated and the speed-up over
-one worker is far below what free cores give), 400 variants of
-examples/soft_clay_pile.txt:
+The study's workers are each given the next variant while they run one, so
+that none waits for the study's own process to take its row, and that
+process does little per variant (it hands the variant on, takes its row, and
+builds the table once at the end); it lists the CPU time per variant of both.
+The study is faster on N workers than on one by about min(N, the worker's
+time over the parent's) on free cores. Its wall times need free cores: on a
+loaded machine they say little, the CPU times more.
 
-    first study of the process (16 variants, starting 8 workers): 10.93 s
-    korva.study in process, 8 workers        3.57 s
-    korva.study in process, 1 worker          4.56 s
-    korva --json processes, 8 at a time  22.32 s
-    the study is 6.3x faster than the processes and 1.3x faster than on 1 worker
+Measured with --against-only --workers 6 under `taskset -c 2-7` (6 cores) on
+a Release build, while five other engineers built and tested on the same
+cores (load average 13 to 16, every core busy: the wall times say little),
+400 variants of examples/soft_clay_pile.txt:
 
-and again at a load average of 13:
+    first study of the process (12 variants, starting 6 workers): 5.52 s
+    korva.study in process, 6 workers        3.79 s
+    korva.study in process, 1 worker          5.53 s
+    korva --json processes, 6 at a time  22.06 s
+    the study is 5.8x faster than the processes and 1.5x faster than on 1 worker
+    CPU per variant: the study's own process 0.66 ms (0.58 ms on 1 worker),
+    its worker 14.02 ms (12.47 ms on 1 worker)
 
-    first study of the process (16 variants, starting 8 workers): 3.98 s
-    korva.study in process, 8 workers        1.34 s
-    korva.study in process, 1 worker          2.33 s
-    korva --json processes, 8 at a time  10.15 s
-    the study is 7.6x faster than the processes and 1.7x faster than on 1 worker
+Three studies on 6 workers each, taking turns with the code before the
+workers were given their next variant ahead, at the same load: 2.2 to 4.3 s
+(3.2 s on average) now, 3.3 to 5.3 s (4.1 s) before.
 
-A variant costs its worker about 5 ms of CPU time (2 ms of it the engine's
-own run, 0.15 ms the reset of the engine, the rest writing and reading the
-results JSON) and the study's own process about 0.5 ms (its input written,
-its row taken): nearly all of the work lies in the workers, so on free cores
-eight should run several times as fast as one. That is not shown here: under
-this load a variant took 6 ms on one worker and 28 ms on each of eight. The first study of a process pays for the fork server's
-import of the package (pandas) and the workers' start, once.
+At a load average of 20, before the workers were given their next variant
+ahead (each waited for the study's process between two variants, which also
+copied the base input per variant), the study's own process took 1.2 ms of
+CPU per variant on 6 workers (0.8 ms now), and the workers spent 81% of
+their time in their variants (93% now). On a quiet 8-core machine the study took
+0.93 s on 8 workers and 2.85 s on 1 (3.1x), and 4.54 s as korva processes 8
+at a time: a variant took one worker about 7 ms (the engine's own run 2 ms;
+under load, the input written from the model with its checks took 3 ms of
+CPU, the results JSON read back 0.5 ms, the reset of the engine 0.15 ms),
+some twenty times what the study's own process now spends on it. The first
+study of a process pays for the fork server's import of the package
+(pandas) and the workers' start, once.
 """
 from __future__ import annotations
 
@@ -109,16 +119,39 @@ def one_command(command: str, text: str, folder: Path) -> dict:
     return rj.case_metrics(json.loads((folder / "in.json").read_text()))
 
 
+def workers_cpu_seconds() -> float:
+    """CPU time so far of the study workers that wait for the next study."""
+    ticks = 0
+    for worker in _inprocess._IDLE:
+        try:
+            text = Path(f"/proc/{worker.process.pid}/stat").read_text()
+        except OSError:
+            continue
+        fields = text[text.rindex(")") + 2:].split()
+        ticks += int(fields[11]) + int(fields[12])
+    return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def timed_study(model, variations, workers: int) -> tuple:
+    """A study, its wall time, and the CPU time per variant of this process
+    and of the workers (which a loaded machine inflates less than the wall
+    time)."""
+    korva.study(model, variations[:2 * workers], workers=workers, progress=False, in_process=True)
+    workers_before, cpu_before = workers_cpu_seconds(), time.process_time()
+    started = time.perf_counter()
+    table = korva.study(model, variations, workers=workers, progress=False, in_process=True)
+    seconds = time.perf_counter() - started
+    parent = (time.process_time() - cpu_before) / len(variations)
+    in_workers = (workers_cpu_seconds() - workers_before) / len(variations)
+    return table, seconds, parent, in_workers
+
+
 def against_processes(command: str, model, variations, workers: int) -> None:
     """The study on all workers against `korva --json` processes, as many at a
     time, and against the same study on one worker, for the same inputs."""
     texts = [model.with_changes(v).to_text() for v in variations]
-    started = time.perf_counter()
-    table = korva.study(model, variations, workers=workers, progress=False, in_process=True)
-    study_seconds = time.perf_counter() - started
-    started = time.perf_counter()
-    alone = korva.study(model, variations, workers=1, progress=False, in_process=True)
-    one_worker_seconds = time.perf_counter() - started
+    table, study_seconds, parent, in_workers = timed_study(model, variations, workers)
+    alone, one_worker_seconds, parent_alone, in_worker_alone = timed_study(model, variations, 1)
     with tempfile.TemporaryDirectory(prefix="korva-bench-") as d:
         started = time.perf_counter()
         with ThreadPoolExecutor(max_workers=workers) as pool:
@@ -132,6 +165,8 @@ def against_processes(command: str, model, variations, workers: int) -> None:
     print(f"  korva --json processes, {workers} at a time {process_seconds:6.2f} s")
     print(f"  the study is {process_seconds / study_seconds:.1f}x faster than the processes and "
           f"{one_worker_seconds / study_seconds:.1f}x faster than on 1 worker; same numbers: {same}")
+    print(f"  CPU per variant: the study's own process {1000 * parent:.2f} ms ({1000 * parent_alone:.2f} ms "
+          f"on 1 worker), its worker {1000 * in_workers:.2f} ms ({1000 * in_worker_alone:.2f} ms on 1 worker)")
 
 
 def main() -> None:

@@ -42,7 +42,9 @@ import signal
 import tempfile
 import threading
 import time
+from collections import deque
 from dataclasses import dataclass
+from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
 
 from .errors import KorvaNotFoundError, KorvaRunError
@@ -481,7 +483,10 @@ class _SpawnWorkerProcess(_SpawnProcess):
 
 
 def _worker_main(conn) -> None:
-    """A worker's loop: a call in, its outcome out, until the pipe closes."""
+    """A worker's loop: a call in, its outcome out, until the pipe closes.
+    Calls are run in the order given; each outcome carries the moment the
+    call ended (the monotonic clock, the same in every process of the
+    machine), which is when the next call given begins."""
     # Ctrl-C goes to the whole foreground process group; the caller decides
     # what it ends. A worker that took it would die, or cut a message.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -491,13 +496,13 @@ def _worker_main(conn) -> None:
         except (EOFError, OSError):
             return
         try:
-            outcome = (True, function(*args, **kwargs))
+            outcome = (True, function(*args, **kwargs), time.monotonic())
         except BaseException as e:  # noqa: BLE001 - the caller raises or reports it
-            outcome = (False, e)
+            outcome = (False, e, time.monotonic())
         try:
             conn.send(outcome)
         except Exception as e:  # noqa: BLE001 - an outcome that does not pickle
-            conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}")))
+            conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}"), outcome[2]))
 
 
 def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
@@ -529,9 +534,13 @@ def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
 
 class Worker:
     """A process that runs calls for this one, one at a time, over a pipe.
-    The caller knows what it runs and since when, sees it die (its
-    sentinel), and kills it when it outlives a deadline or makes no
-    progress."""
+    The caller may give it the next calls before the first has ended (they
+    wait in the pipe, and the worker takes the next as soon as it has sent
+    an outcome); it knows what the worker runs (``task``, the first call
+    given that has not answered) and since when (``started``: when it was
+    given to an idle worker, else when the call before it ended in the
+    worker), sees it die (its sentinel), and kills it when it outlives a
+    deadline or makes no progress."""
 
     def __init__(self) -> None:
         ctx = _context()
@@ -539,12 +548,31 @@ class Worker:
         self.process = _process_class(ctx)(target=_worker_main, args=(child,), daemon=True, name="korva-worker")
         self.process.start()
         child.close()
-        self.task = None  # what the caller gave it to run
+        self._given: deque = deque()  # what the caller gave it to run, not yet answered, in order
         self.started = 0.0
         self._ticks = -1
         self._progress_seen = 0.0
         self._stopped_since: float | None = None
         self._looked = 0.0
+
+    @property
+    def task(self):
+        """What it runs now (the first call given that has not answered), or None."""
+        return self._given[0] if self._given else None
+
+    @property
+    def given(self) -> list:
+        """Every call given that has not answered, the one it runs first."""
+        return list(self._given)
+
+    @property
+    def in_flight(self) -> int:
+        """How many calls given have not answered."""
+        return len(self._given)
+
+    def _begin(self, at: float) -> None:
+        self.started = self._progress_seen = at
+        self._ticks, self._stopped_since, self._looked = -1, None, at
 
     @property
     def conn(self):
@@ -555,15 +583,42 @@ class Worker:
         return self.process.sentinel
 
     def submit(self, task, function, *args, **kwargs) -> None:
-        self.task = task
-        self.started = self._progress_seen = time.monotonic()
-        self._ticks, self._stopped_since, self._looked = -1, None, self.started
-        self._conn.send((function, args, kwargs))
+        """Give it a call (``task`` names it for the caller), after those it
+        has. OSError: it has died, and the call did not reach it."""
+        self._send(task, ForkingPickler.dumps((function, args, kwargs)))
+
+    def submit_ahead(self, task, limit: int, function, *args, **kwargs) -> bool:
+        """Give it a call as ``submit``, unless it has calls already and the
+        message is larger than ``limit`` bytes (False): a call given ahead
+        waits in the pipe until those before it have ended, and one that
+        did not fit there would hold this process as long."""
+        message = ForkingPickler.dumps((function, args, kwargs))
+        if self._given and len(message) > limit:
+            return False
+        self._send(task, message)
+        return True
+
+    def _send(self, task, message) -> None:
+        self._conn.send_bytes(message)
+        if not self._given:
+            self._begin(time.monotonic())
+        self._given.append(task)
 
     def receive(self):
-        """The outcome of the call: its value, or the exception it raised."""
-        ok, value = self._conn.recv()
-        self.task = None
+        """The outcome of the first call given: its value, or the exception it
+        raised (EOFError or OSError: it died before it answered)."""
+        try:
+            ok, value, ended = self._conn.recv()
+        except (EOFError, OSError):
+            raise
+        except Exception:  # an answer that cannot be read: the call's answer all the same
+            self._given.popleft()
+            if self._given:
+                self._begin(time.monotonic())
+            raise
+        self._given.popleft()
+        if self._given:
+            self._begin(ended)
         if not ok:
             raise value
         return value

@@ -3,8 +3,8 @@ local process pool or on a Dask cluster with the same code, gathered into
 one DataFrame with a row per variant."""
 from __future__ import annotations
 
-import multiprocessing.connection
 import os
+import selectors
 import tempfile
 import time
 from collections import deque
@@ -34,6 +34,13 @@ DEFAULT_TIMEOUT = 600.0
 STALL_SECONDS = 60.0
 STOPPED_SECONDS = 2.0
 
+# Variants a worker of a local pool is given at a time: the one it runs,
+# and the next, waiting in its pipe.
+IN_FLIGHT = 2
+# The largest message given ahead: it waits in the worker's pipe, which
+# holds far more (a socket's buffer).
+AHEAD_BYTES = 16384
+
 # Columns of a study's table that hold whole numbers.
 INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
 
@@ -52,7 +59,11 @@ def run_task(index: int, data: bytes, name: str, korva: str | None, timeout: flo
     started = time.perf_counter()
     if isinstance(data, _Base_Variant):
         try:
-            data = data.text()
+            model = data.model()
+        except KorvaError as e:  # a change the base does not take: refused, as before any run
+            return _refused_row(index, str(e))
+        try:
+            data = _encoded(model.to_text())
         except KorvaError as e:
             return {**_refused_row(index, str(e)), "seconds": time.perf_counter() - started}
     with reported_folder(folder):
@@ -164,7 +175,12 @@ def metrics(results) -> dict:
 
 
 def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInput | None, str | None]]:
-    """(varied fields, model, problem) per variation, in order."""
+    """(varied fields, model, problem) per variation, in order. The model of
+    a variation of the base is left to whoever writes its text (None here):
+    a copy of the base per variant in this process would cost more than all
+    else it does for the variant, and the text is written from the base and
+    the changes where the variant runs. A change that cannot be made is then
+    the variant's row, as a refused input."""
     if isinstance(variations, pd.DataFrame):
         variations = variations.to_dict("records")
     out = []
@@ -174,10 +190,7 @@ def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInpu
         elif isinstance(variation, dict):
             if base is None:
                 raise ValueError("variations that name fields need a base input")
-            try:
-                out.append((dict(variation), base.with_changes(variation), None))
-            except KorvaError as e:
-                out.append((dict(variation), None, str(e)))
+            out.append((dict(variation), None, None))
         else:
             raise TypeError(f"variation {i} is a {type(variation).__name__}: give a KorvaInput or a dict of "
                             "field paths and values")
@@ -237,15 +250,19 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     base_key = f"{os.getpid()}-{time.time_ns()}"
     rows: dict[int, dict] = {}
     tasks: dict[int, tuple] = {}
+    # A variant of the base names the folder of the base (its copy keeps
+    # whatever the base knows of its file).
+    folder_of_base = (_source_folder(base) or base_folder) if base is not None else None
     for i, (changes, model, problem) in enumerate(variants):
         if problem is None:
-            folder = _source_folder(model) or base_folder or _source_folder(base)
-            # A variant of the base is written by the worker that runs it,
-            # from the base it is given once: the texts are written side by
-            # side, not one after the other here.
-            text = _Base_Variant(base_key, base, changes) if changes and not isinstance(
-                variations_given[i], KorvaInput) else _Input_Text(model)
-            tasks[i] = (text, "input.txt", False, folder)
+            if model is None:
+                # A variant of the base is written by the worker that runs it,
+                # from the base it is given once: the texts are written side by
+                # side, not one after the other here.
+                tasks[i] = (_Base_Variant(base_key, base, changes), "input.txt", False, folder_of_base)
+            else:
+                folder = _source_folder(model) or base_folder or _source_folder(base)
+                tasks[i] = (_Input_Text(model), "input.txt", False, folder)
         else:
             rows[i] = _refused_row(i, problem)
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
@@ -299,7 +316,7 @@ class _Input_Text:
         self.model = model
 
     def __call__(self) -> bytes:
-        return self.model.to_text().encode("utf-8", errors="surrogateescape")
+        return _encoded(self.model.to_text())
 
 
 # The bases of studies this worker process was given, by key (a few: one
@@ -330,13 +347,22 @@ class _Base_Variant:
             sent.add(self.key)
         return out
 
-    def text(self) -> bytes:
+    def model(self) -> KorvaInput:
+        """The base with the changes made (raises KorvaError for a change it
+        does not take)."""
         if self.base is not None:
             while len(_BASES) >= 4:
                 _BASES.pop(next(iter(_BASES)))
             _BASES[self.key] = self.base
         base = self._base or _BASES[self.key]
-        return base.with_changes(self.changes).to_text().encode("utf-8", errors="surrogateescape")
+        return base.with_changes(self.changes)
+
+    def text(self) -> bytes:
+        return _encoded(self.model().to_text())
+
+
+def _encoded(text: str) -> bytes:
+    return text.encode("utf-8", errors="surrogateescape")
 
 
 def _refused_row(i: int, problem: str) -> dict:
@@ -380,13 +406,17 @@ def _lost_row(i: int, tries: int, why: str) -> dict:
 
 def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, workers: int | None,
                  progress: bool, attempts: int, description: str, in_process: bool | None = None) -> dict[int, dict]:
-    """Runs on worker processes of our own, one variant at a time each, so
-    that a death or a hang is laid at the right variant's door. The parent
-    keeps each variant's deadline (``timeout``, else DEFAULT_TIMEOUT, for
-    the whole task in its worker) and kills a worker past it, or one that
-    makes no progress; a variant whose worker died or was killed is run
-    again in a new worker, up to ``attempts`` times in all, then reported
-    lost with the reason. Every other variant keeps its row."""
+    """Runs on worker processes of our own, each running one variant at a
+    time, so that a death or a hang is laid at the right variant's door;
+    each is given the next variant (``IN_FLIGHT``) before it has ended the
+    one it runs, so that it never waits for this process to take a row.
+    The parent keeps each variant's deadline (``timeout``, else
+    DEFAULT_TIMEOUT, for the whole task in its worker, from when the worker
+    begins it) and kills a worker past it, or one that makes no progress; a
+    variant whose worker died or was killed is run again in a new worker, up
+    to ``attempts`` times in all, then reported lost with the reason, and
+    those given to the worker behind it, not begun, go to the others without
+    a try counted. Every other variant keeps its row."""
     from ._inprocess import Worker, give_back, take_worker
 
     limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
@@ -395,11 +425,60 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
     tries = {i: 0 for i in tasks}
     rows: dict[int, dict] = {}
     pool: list[Worker] = []
+    # Who has something to say: a worker's pipe (an outcome, or its end)
+    # and its sentinel (its death), watched for the whole study.
+    selector = selectors.DefaultSelector()
 
-    def fail(worker: Worker, why: str) -> None:
-        i = worker.task
+    def give(worker: Worker) -> bool:
+        task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
+        if task is None:
+            return False
+        i, arguments = task
+        dead = False
+        try:
+            if worker.submit_ahead(i, AHEAD_BYTES, run_task, i, *arguments):
+                return True
+        except OSError:
+            dead = True  # it died before it was given the variant
+        # The variant goes to the next worker free, no try counted.
+        pending.appendleft(i)
+        if isinstance(arguments[0], _Base_Variant) and arguments[0].base is not None:
+            worker.__dict__.get("bases_sent", set()).discard(arguments[0].key)
+        if dead:
+            died(worker)
+        return False
+
+    def fill() -> None:
+        # One variant to every worker first, then the next ones: a short
+        # study spreads over all of them.
+        while pending and len(pool) < count:
+            worker = take_worker()
+            pool.append(worker)
+            selector.register(worker.conn, selectors.EVENT_READ, worker)
+            selector.register(worker.sentinel, selectors.EVENT_READ, worker)
+            give(worker)
+        for depth in range(1, IN_FLIGHT + 1):
+            for worker in list(pool):
+                if not pending:
+                    return
+                if worker in pool and worker.in_flight < depth and not give(worker) and depth > 1:
+                    return  # a variant too large to be given ahead: it waits for a worker free
+
+    def drop(worker: Worker) -> list:
+        given = worker.given
+        for watched in (worker.conn, worker.sentinel):
+            try:
+                selector.unregister(watched)
+            except (KeyError, ValueError, OSError):
+                pass
         worker.kill()
         pool.remove(worker)
+        return given
+
+    def fail(worker: Worker, why: str) -> None:
+        i, *behind = drop(worker)
+        # Those behind it never began: they go first to the next worker free.
+        pending.extendleft(reversed(behind))
         tries[i] += 1
         if tries[i] >= attempts:
             rows[i] = _lost_row(i, tries[i], why)
@@ -407,49 +486,61 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         else:
             pending.appendleft(i)
 
+    def take(worker: Worker) -> bool:
+        """The next outcome the worker has sent (the selector tells when
+        there are more); False when its pipe has ended."""
+        i = worker.task
+        if i is None:
+            return True
+        try:
+            rows[i] = worker.receive()
+        except (EOFError, OSError):
+            return False  # it died while it answered, or before
+        except Exception as e:  # a fault of the task itself: report it, do not lose the row
+            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
+                       "message": f"{type(e).__name__}: {e}"}
+        bar.update(1)
+        return True
+
+    def died(worker: Worker) -> None:
+        # What it answered before it died counts.
+        while worker.task is not None and worker.conn.poll() and take(worker):
+            pass
+        if worker.task is None:
+            drop(worker)  # it ended with nothing of ours in it
+            return
+        worker.process.join(timeout=1.0)  # its exit status, reported an instant after its end
+        code = worker.process.exitcode
+        how = f" (signal {-code})" if code is not None and code < 0 else (f" (exit status {code})" if code else "")
+        fail(worker, f"the worker process running it died{how}")
+
     with _progress_bar(len(tasks), progress, description) as bar:
         try:
-            while pending or any(w.task is not None for w in pool):
-                for worker in pool:
-                    if worker.task is None:
-                        task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
-                        if task is not None:
-                            worker.submit(task[0], run_task, task[0], *task[1])
-                while pending and len(pool) < count:
-                    worker = take_worker()
-                    pool.append(worker)
-                    task = _next_task(pending, tasks, rows, bar, command, timeout, in_process, worker)
-                    if task is None:
-                        break
-                    worker.submit(task[0], run_task, task[0], *task[1])
+            while True:
+                fill()
                 busy = [w for w in pool if w.task is not None]
                 if not busy:
-                    continue  # the variants left were refused
+                    if pending:
+                        continue  # the variants given were refused; more are left
+                    break
                 now = time.monotonic()
                 wait = min([1.0] + [max(0.0, w.started + limit - now) for w in busy])
-                ready = set(multiprocessing.connection.wait([w.conn for w in busy] + [w.sentinel for w in busy],
-                                                            timeout=wait))
+                ended = []
+                for key, _ in selector.select(wait):
+                    worker = key.data
+                    if key.fileobj is worker.conn:
+                        if not take(worker):
+                            ended.append(worker)
+                    else:
+                        ended.append(worker)  # its sentinel: the process has ended
+                for worker in dict.fromkeys(ended):
+                    if worker in pool:
+                        died(worker)
                 now = time.monotonic()
-                for worker in busy:
-                    i = worker.task
-                    if worker.conn in ready:
-                        try:
-                            rows[i] = worker.receive()
-                            bar.update(1)
-                            continue
-                        except (EOFError, OSError):
-                            pass  # it died while it answered
-                        except Exception as e:  # a fault of the task itself: report it, do not lose the row
-                            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
-                                       "message": f"{type(e).__name__}: {e}"}
-                            bar.update(1)
-                            continue
-                    if worker.conn in ready or worker.sentinel in ready:
-                        code = worker.process.exitcode
-                        how = f" (signal {-code})" if code is not None and code < 0 else (
-                            f" (exit status {code})" if code else "")
-                        fail(worker, f"the worker process running it died{how}")
-                    elif now - worker.started >= limit:
+                for worker in [w for w in pool if w.task is not None]:
+                    if now - worker.started >= limit:
+                        if worker.conn.poll():
+                            continue  # it has answered (or ended): taken next time round
                         fail(worker, f"it did not finish within {limit:g} s in its worker, which was killed")
                     else:
                         why = worker.stalled(now, STALL_SECONDS, STOPPED_SECONDS)
@@ -457,6 +548,7 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                             fail(worker, f"{why} and was killed")
         finally:
             # On every way out, an interrupt too: no worker is left running.
+            selector.close()
             for worker in pool:
                 if worker.task is None:
                     give_back(worker)

@@ -2,6 +2,7 @@
 numbers of single runs; failed runs and dead workers are rows, never lost."""
 from __future__ import annotations
 
+import importlib
 import os
 
 import pandas as pd
@@ -122,7 +123,7 @@ def test_a_run_whose_worker_dies_is_run_again(korva_command, tmp_path):
     table = korva.study(base, variations, workers=2, korva=_killer(tmp_path, korva_command), progress=False)
     assert (tmp_path / "killed-once").exists()
     assert len(table) == 8
-    assert (table["code"] == 0).all(), table[["code", "message"]]
+    assert table["code"].tolist() == [0] * 8, table[["code", "message"]]
 
 
 @pytest.mark.deadline(300, "a study whose worker dies at every try of one variant")
@@ -136,6 +137,71 @@ def test_a_run_whose_worker_always_dies_is_reported(korva_command, tmp_path):
     table = korva.study(base, variations, workers=1, korva=script, progress=False, attempts=2)
     assert list(table["code"].isna()) == [False, True, False]
     assert "died" in table.loc[1, "message"] and "2 times" in table.loc[1, "message"]
+
+
+def _marked_korva(tmp_path, korva_command, action: str) -> str:
+    """A korva command that does ``action`` (shell) before it runs an input
+    marked MARKED."""
+    script = tmp_path / "korva"
+    script.write_text(f'#!/bin/sh\n[ "$1" = --help ] && exec {korva_command} --help\n'
+                      f'if grep -q MARKED "$1"; then {action}; fi\nexec {korva_command} "$@"\n')
+    script.chmod(0o755)
+    return str(script)
+
+
+@pytest.mark.deadline(120, "a study of three variants of a second each on one worker")
+def test_a_variant_given_behind_another_has_its_deadline_from_when_it_begins(korva_command, tmp_path):
+    # A worker is given the next variant before it has ended the one it
+    # runs: each run takes a second, so the third ends 3 s after it was
+    # given, past the time limit, yet within it from when it began.
+    script = _marked_korva(tmp_path, korva_command, "sleep 1")
+    variations = [{"title": ["MARKED", str(i)]} for i in range(3)]
+    table = korva.study(pipe_in_clay(), variations, workers=1, korva=script, progress=False, in_process=False,
+                        timeout=1.9, attempts=1)
+    assert table["code"].tolist() == [0, 0, 0], table[["words", "message"]]
+
+
+@pytest.mark.deadline(120, "a study whose worker stops with variants given behind the one it runs")
+def test_the_variants_behind_a_stopped_worker_are_run_by_another_without_a_try_counted(korva_command, tmp_path):
+    # The marked variant stops its worker (SIGSTOP), which holds the next
+    # variant given: the worker is killed, the marked variant lost (one
+    # attempt), and every other variant has its row.
+    script = _marked_korva(tmp_path, korva_command, "kill -STOP $PPID; exit 1")
+    variations = [{"title": ["MARKED"] if i == 0 else ["fine", str(i)]} for i in range(4)]
+    table = korva.study(pipe_in_clay(), variations, workers=1, korva=script, progress=False, in_process=False,
+                        attempts=1)
+    assert table.loc[0, "words"] == "the run was lost" and "stopped" in table.loc[0, "message"]
+    assert table["code"].iloc[1:].tolist() == [0, 0, 0], table[["words", "message"]]
+
+
+@pytest.mark.deadline(120, "two studies of eight variants on two workers")
+def test_variants_too_large_to_be_given_ahead_wait_for_a_free_worker_and_give_the_same_table(korva_command,
+                                                                                              monkeypatch):
+    base = pipe_in_clay()
+    ahead = korva.study(base, _variations(), workers=2, progress=False)
+    monkeypatch.setattr(importlib.import_module("korva.study"), "AHEAD_BYTES", 1)
+    one_at_a_time = korva.study(base, _variations(), workers=2, progress=False)
+    assert ahead.drop(columns="seconds").equals(one_at_a_time.drop(columns="seconds"))
+    assert ahead["ok"].all()
+
+
+@pytest.mark.deadline(120, "a study given workers that died while they waited")
+def test_a_study_given_workers_that_died_while_they_waited_runs_every_variant(korva_command, monkeypatch):
+    from korva import _inprocess
+
+    base = pipe_in_clay()
+    korva.study(base, _variations()[:4], workers=2, progress=False)
+    dead = list(_inprocess._IDLE)
+    _inprocess._IDLE.clear()
+    for worker in dead:
+        worker.process.kill()
+        worker.process.join(timeout=10)
+    # Handed out as if they were alive (they die between the look and the use).
+    new_worker = _inprocess.take_worker
+    monkeypatch.setattr(_inprocess, "take_worker", lambda: dead.pop() if dead else new_worker())
+    table = korva.study(base, _variations(), workers=2, progress=False)
+    assert not dead
+    assert table["ok"].tolist() == [True] * len(_variations()), table[["words", "message"]]
 
 
 @pytest.fixture(scope="module")
