@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using korva_test::Read_File;
+using korva_results_test::Masked_Run_Identity;
 using korva_test::Write_File;
 
 const fs::path kExample = fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt";
@@ -130,14 +131,19 @@ struct Two_Runs {
     }
 };
 
+// Whether a file of the set is the earlier run's, the new run's, or the
+// same in both (a CSV table the two runs share).
+enum class Of { old_run, new_run, both };
+
 // A kill (SIGKILL, as a power loss) before each step of the placement in
 // turn: each file is the earlier run's or whole of the new run; a set of the
-// two is refused by the reader, which names each file's run; the next run
-// removes what the killed one left.
+// two is refused by the reader, which names each file's run (the results
+// files too); the next run removes what the killed one left.
 TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
-    const std::vector<std::string> args = {"--json", "p.json", "--csv", "csv"};
+    const std::vector<std::string> args = {"--json", "p.json", "--csv", "csv", "--html", "p.html"};
     Two_Runs runs(args);
     const std::string old_identity = Closing_Identity(runs.old_set.at("p.report.txt"));
+    bool new_report_old_json_seen = false;
     int steps = 0;
     bool mixed_seen = false;
     for (int step = 1; step <= 40; ++step) {
@@ -151,17 +157,19 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
         for (const auto& [name, text] : now) {
             if (runs.old_set.count(name) && text == runs.old_set.at(name)) continue;
             // Not the earlier run's: whole of the new run.
-            if (name.rfind("p.", 0) == 0 && name != "p.json") {
+            if (name.rfind("p.", 0) == 0 && name != "p.json" && name != "p.html") {
                 const std::string identity = Closing_Identity(text);
                 EXPECT_FALSE(identity.empty()) << "step " << step << ": " << name << " is cut";
                 EXPECT_NE(identity, old_identity) << name;
                 if (new_identity.empty()) new_identity = identity;
                 EXPECT_EQ(identity, new_identity) << "step " << step << ": " << name;
-            } else if (name == "p.json") {
-                EXPECT_EQ(text.substr(text.size() - 2), "}\n") << "step " << step << ": the JSON is cut";
+            } else if (name == "p.json" || name == "p.html") {
+                EXPECT_EQ(text.substr(text.size() - 2), name == "p.json" ? "}\n" : ">\n")
+                    << "step " << step << ": " << name << " is cut";
             } else {
                 ASSERT_TRUE(runs.new_set.count(name)) << "step " << step << ": " << name;
-                EXPECT_EQ(text, runs.new_set.at(name)) << "step " << step << ": " << name;
+                EXPECT_EQ(Masked_Run_Identity(text), Masked_Run_Identity(runs.new_set.at(name)))
+                    << "step " << step << ": " << name;
             }
         }
         // Files of the new set that are not yet there are the earlier set's
@@ -185,10 +193,50 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
             EXPECT_NE(said.find("is of run " + old_identity), std::string::npos) << said;
             EXPECT_NE(said.find("is of run " + new_identity), std::string::npos) << said;
         }
+        // The whole set as it lies, results files too: refused, naming each
+        // file's run, whenever it holds a file of each run.
+        std::map<std::string, Of> of;
+        for (const auto& [name, text] : now) {
+            const bool old = runs.old_set.count(name) && text == runs.old_set.at(name);
+            const bool as_new = runs.new_set.count(name) &&
+                                Masked_Run_Identity(text) == Masked_Run_Identity(runs.new_set.at(name));
+            of[name] = old && as_new ? Of::both : old ? Of::old_run : Of::new_run;
+        }
+        bool has_old = false, has_new = false;
+        for (const auto& [name, o] : of) {
+            has_old = has_old || o == Of::old_run;
+            has_new = has_new || o == Of::new_run;
+        }
+        const std::string placed = korva_results::Mixed_Output_Set(
+            {"", (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
+             (runs.dir / "p.messages.txt").string()},
+            {(runs.dir / "p.json").string(), (runs.dir / "p.html").string(), (runs.dir / "csv").string()});
+        EXPECT_EQ(placed.empty(), !(has_old && has_new)) << "step " << step << ": " << placed;
+        if (of.at("p.report.txt") == Of::new_run && of.at("p.json") == Of::old_run) {
+            new_report_old_json_seen = true;
+            EXPECT_NE(placed.find("report " + (runs.dir / "p.report.txt").string() + " is of run " + new_identity),
+                      std::string::npos)
+                << placed;
+            EXPECT_NE(placed.find("results JSON " + (runs.dir / "p.json").string() + " is of run " + old_identity),
+                      std::string::npos)
+                << placed;
+        }
+        if (of.at("p.html") == Of::old_run && of.at("p.json") == Of::new_run) {
+            EXPECT_NE(placed.find("results page " + (runs.dir / "p.html").string() + " is of run " + old_identity),
+                      std::string::npos)
+                << placed;
+        }
     }
-    // Three engine files, the JSON, ten CSV files, the earlier run's nodes of
-    // case 3 removed: a step before each.
-    EXPECT_GE(steps, 14);
+    EXPECT_TRUE(new_report_old_json_seen);
+    // The set the run that went through placed is of one run.
+    EXPECT_EQ(korva_results::Mixed_Output_Set(
+                  {"", (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
+                   (runs.dir / "p.messages.txt").string()},
+                  {(runs.dir / "p.json").string(), (runs.dir / "p.html").string(), (runs.dir / "csv").string()}),
+              "");
+    // Three engine files, the JSON, the page, ten CSV files, the earlier
+    // run's nodes of case 3 removed: a step before each.
+    EXPECT_GE(steps, 15);
     EXPECT_TRUE(mixed_seen);
     // The run that went through removed the staging and locks of the killed.
     std::vector<std::string> hidden;
@@ -196,7 +244,7 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
     EXPECT_TRUE(hidden.empty()) << hidden.front();
     for (const auto& [name, text] : runs.new_set)
         if (name != "p.json" && name.rfind("p.", 0) != 0) {
-            EXPECT_EQ(last.at(name), text) << name;
+            EXPECT_EQ(Masked_Run_Identity(last.at(name)), Masked_Run_Identity(text)) << name;
         }
     EXPECT_FALSE(last.count("csv/nodes_case_003.csv"));
 }
