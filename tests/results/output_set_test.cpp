@@ -479,6 +479,63 @@ TEST(RunSet, NamesEachFileOfAMixedSetWithItsRun) {
     EXPECT_NE(korva_results::Mixed_Run_Set(files, report, "a plot\n" + closing_b), "");
 }
 
+// The whole set with its results files: the JSON and the page name their
+// run near their top, run.csv names it and the checksum of every other CSV
+// file. Each file of another run is named; a set of one run says nothing.
+TEST(RunSet, NamesEachResultsFileOfAMixedSetWithItsRun) {
+    korva_test::Scratch_Run scratch;
+    const fs::path d = scratch.dir;
+    const std::string report = (d / "p.report.txt").string(), json = (d / "p.json").string(),
+                      html = (d / "p.html").string(), csv = (d / "csv").string();
+    fs::create_directory(d / "csv");
+    const std::string summary = "case,head_shear (lb)\n1,10000\n";
+    auto write_set = [&](const std::string& json_run, const std::string& page_run, const std::string& csv_run) {
+        Write_File(d / "p.report.txt", "a report\n\nRun identity: aaaa-1\n\n");
+        Write_File(d / "p.json", "{\n  \"format_version\": 1,\n  \"run_identity\": \"" + json_run + "\",\n}\n");
+        Write_File(d / "p.html", "<!DOCTYPE html>\n<html><head><meta name=\"korva-run-identity\" content=\"" + page_run +
+                                     "\"></head></html>\n");
+        Write_File(d / "csv/summary.csv", summary);
+        Write_File(d / "csv/run.csv", "item,value\nformat_version,1\nrun_identity," + csv_run +
+                                          "\ntitle_1,\"a title, with a comma\"\nchecksum_summary.csv," +
+                                          korva_results::Csv_Checksum(summary) + "\n");
+    };
+    auto mixed = [&] {
+        return korva_results::Mixed_Output_Set({"", report, "", ""}, {json, html, csv});
+    };
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    EXPECT_EQ(mixed(), "");
+    write_set("bbbb-2", "aaaa-1", "aaaa-1");
+    EXPECT_NE(mixed().find("report " + report + " is of run aaaa-1, results JSON " + json + " is of run bbbb-2, "
+                           "results page " + html + " is of run aaaa-1, CSV file " + csv + "/run.csv is of run aaaa-1"),
+              std::string::npos)
+        << mixed();
+    write_set("aaaa-1", "bbbb-2", "aaaa-1");
+    EXPECT_NE(mixed().find("results page " + html + " is of run bbbb-2"), std::string::npos) << mixed();
+    // A CSV file not the one run.csv lists, one it does not list, one it
+    // lists that is not there.
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    Write_File(d / "csv/summary.csv", "case,head_shear (lb)\n1,20000\n");
+    EXPECT_NE(mixed().find("CSV file " + csv + "/summary.csv is not of run aaaa-1 (not the file run.csv lists under "
+                           "its name)"),
+              std::string::npos)
+        << mixed();
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    Write_File(d / "csv/nodes_case_003.csv", "node\n1\n");
+    Write_File(d / "csv/notes.csv", "a file of the user's\n");
+    EXPECT_NE(mixed().find("CSV file " + csv + "/nodes_case_003.csv is not of run aaaa-1 (run.csv does not list it)"),
+              std::string::npos)
+        << mixed();
+    EXPECT_EQ(mixed().find("notes.csv"), std::string::npos) << mixed();
+    fs::remove(d / "csv/nodes_case_003.csv");
+    fs::remove(d / "csv/summary.csv");
+    EXPECT_NE(mixed().find("CSV file " + csv + "/summary.csv of run aaaa-1 is not there"), std::string::npos)
+        << mixed();
+    // A file with no identity (cut short, or of a Korva before it) takes no part.
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    Write_File(d / "p.json", "{\n  \"format_version\": 1,\n  \"run_identity\": null,\n}\n");
+    EXPECT_EQ(mixed(), "");
+}
+
 }  // namespace
 
 namespace {
