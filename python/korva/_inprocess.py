@@ -48,7 +48,7 @@ from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
 
 from .errors import KorvaNotFoundError, KorvaRunError
-from .results import Results
+from .results import Results, check_one_run
 
 INTERFACE_VERSION = 10004
 
@@ -319,6 +319,8 @@ class Engine:
             payload = json.loads((work / json_name).read_bytes()) if written == 0 else None
         except (OSError, ValueError) as e:
             problem = f"the results JSON of {name} could not be read back: {e}"
+        if payload is not None:
+            check_one_run(work, stem, json_name, payload)
         if payload is None and not problem:
             problem = f"the results JSON of {name} could not be written in {work}"
         if payload is None:

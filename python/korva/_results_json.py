@@ -31,6 +31,31 @@ NODE_COLUMNS = ["case", "node", "depth", "deflection", "slope", "moment", "shear
                 "bending_stiffness", "total_stress", "distributed_load"]
 
 
+def run_identity(data: dict | None) -> str:
+    """The identity of the run that wrote the JSON; "" when it names none."""
+    return (data or {}).get("run_identity") or ""
+
+
+def closing_identity(text: str) -> str:
+    """The run identity an engine output closes with ("Run identity: ..." on
+    its last line, blank lines after it aside); "" when it has none."""
+    lines = text.rstrip("\r\n").rsplit("\n", 1)
+    last = lines[-1].strip()
+    return last[len("Run identity: "):].strip() if last.startswith("Run identity: ") else ""
+
+
+def mixed_run_set(files: list[tuple[str, str, str]]) -> str:
+    """Of the files of a run's outputs, each (what, file name, identity):
+    "" when those that carry an identity all carry the same, else the words
+    that say which file is of which run."""
+    named = [f for f in files if f[2]]
+    if len({identity for _what, _name, identity in named}) <= 1:
+        return ""
+    return ("output files of more than one run (a run stopped while its files were put in place, or two runs "
+            "that wrote the same names): " + ", ".join(f"{what} {name} is of run {identity}"
+                                                       for what, name, identity in named))
+
+
 def empty(columns: list[str]) -> pd.DataFrame:
     """A table of no rows with its columns (their units unknown)."""
     df = pd.DataFrame(columns=columns)

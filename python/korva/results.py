@@ -61,6 +61,37 @@ def explain_code(code: int | None) -> str:
     return f"Unknown completion code {code}."
 
 
+# What an engine output's last bytes hold: its closing run identity.
+_TAIL = 512
+
+
+def _tail_of(path: Path) -> str:
+    try:
+        with open(path, "rb") as f:
+            f.seek(0, 2)
+            f.seek(max(0, f.tell() - _TAIL))
+            return f.read().decode("utf-8", errors="replace")
+    except OSError:
+        return ""
+
+
+def check_one_run(work: Path, stem: str, json_name: str | None, data: dict | None) -> None:
+    """Raises KorvaRunError when the outputs of a run in ``work`` (the
+    engine's three files after ``stem`` and the results JSON) are not all
+    of one run, naming each file with the run it is of: a run killed while
+    its files were put in place, or another that wrote the same names,
+    leaves files of two runs side by side, and their numbers must not pass
+    for one run's."""
+    files = [(what, f"{stem}.{suffix}.txt", rj.closing_identity(_tail_of(work / f"{stem}.{suffix}.txt")))
+             for what, suffix in (("report", "report"), ("plot-data file", "plot"),
+                                  ("runtime-message file", "messages"))]
+    if json_name:
+        files.append(("results JSON", json_name, rj.run_identity(data)))
+    mixed = rj.mixed_run_set(files)
+    if mixed:
+        raise KorvaRunError(f"the outputs in {work} are not of one run; nothing of them is read: {mixed}")
+
+
 def _table_property(name: str, doc: str) -> property:
     """A table of the run as a read-only attribute."""
     return property(lambda self: self._table(name), doc=doc)
@@ -88,7 +119,9 @@ class Results:
     ``lrfd_check`` (these six None where the run computed nothing; the
     others, of a run that stopped early, empty with their columns).
     ``report``, ``plot_data`` and ``messages``: the texts of the engine's
-    three files; ``directory``: where the files were kept, when asked.
+    three files; ``directory``: where the files were kept, when asked;
+    ``run_identity``: the run's identity, which each of its outputs carries
+    (outputs read back that are not all of one run raise KorvaRunError).
     """
 
     def __init__(self, *, code: int | None, exit_status: int | None, data: dict | None, report: str = "",
@@ -125,6 +158,7 @@ class Results:
                 data = json.loads((work / json_name).read_text(encoding="utf-8"))
             except ValueError:
                 data = None
+        check_one_run(work, stem, json_name if data is not None else None, data)
         code = (data.get("completion") or {}).get("code") if data is not None else None
         if code is None:
             m = re.search(r"\(code (-?\d+)\)\s*$", stdout.strip())
@@ -163,6 +197,13 @@ class Results:
     def _unsolved_cases(self) -> list[dict]:
         """The load cases (or LRFD combinations) without a solution, reached or not."""
         return [c for c in (self.data or {}).get("cases") or [] if not (c.get("reached") and c.get("converged"))]
+
+    @property
+    def run_identity(self) -> str:
+        """The identity of the run that wrote the outputs, which each of
+        them carries (the results JSON's ``run_identity``, the line that
+        closes the report); "" when they carry none."""
+        return rj.run_identity(self.data) or rj.closing_identity(self.report)
 
     @property
     def title(self) -> list[str]:

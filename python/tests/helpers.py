@@ -9,6 +9,12 @@ from pathlib import Path
 _CLOCK_LINE = re.compile(r"Date:|Time:|^ *Run identity: ")
 
 
+def without_run_identity(data):
+    """A run's results JSON (parsed) without the run identity, which every
+    run has of its own: to compare the results of two runs."""
+    return {k: v for k, v in data.items() if k != "run_identity"} if isinstance(data, dict) else data
+
+
 def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple[int, list[str], list[str]]:
     """Exit status, report lines without the date and time, and plot-data
     lines; neither with the run identity that closes them."""

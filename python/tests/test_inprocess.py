@@ -21,10 +21,12 @@ import pytest
 import korva
 from korva import _inprocess
 from conftest import EXAMPLES, REPO, example_files, valid_fixtures
+from helpers import without_run_identity
 
 # The lines that hold the clock: the report's date and time, the run times
-# of the runtime-message file; and the run identity that closes each output.
-_CLOCK_LINE = re.compile(r"Date:|Time:|^Runtime in |^Total runtime |^ *Run identity: ")
+# of the runtime-message file; and the run identity that closes each output
+# and stands near the top of the results JSON.
+_CLOCK_LINE = re.compile(r"Date:|Time:|^Runtime in |^Total runtime |^ *Run identity: |^ *\"run_identity\": ")
 _SUFFIXES = ("report.txt", "plot.txt", "messages.txt", "results.json")
 # Worker processes of the tests start afresh: a fork of this process, which
 # may have threads (a Dask client's), could wait for good on a lock a
@@ -171,7 +173,8 @@ def _after_a_foreign_run(sources: list[str], libraries, scratch: str) -> list[di
     Path("lrfd.txt").write_bytes((EXAMPLES / "lrfd_pile.txt").read_bytes())
     Path("NAMES.DAT").write_text("lrfd.txt\nlrfd.report.txt\nlrfd.plot.txt\nlrfd.messages.txt\n")
     assert foreign.LGO(10004, 1) <= 0
-    return [_inprocess.run_here(Path(s).read_bytes(), Path(s).name, libraries, with_texts=False).data
+    return [without_run_identity(_inprocess.run_here(Path(s).read_bytes(), Path(s).name, libraries,
+                                                     with_texts=False).data)
             for s in sources]
 
 
@@ -182,7 +185,7 @@ def test_a_process_that_loaded_the_library_itself_does_not_share_its_records(kor
     with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
         inside = worker.submit(_after_a_foreign_run, [os.fspath(p) for p in sources], libraries,
                                os.fspath(tmp_path)).result(timeout=250)
-    assert inside == [korva.run(p, korva=korva_command).data for p in sources]
+    assert inside == [without_run_identity(korva.run(p, korva=korva_command).data) for p in sources]
 
 
 @pytest.mark.deadline(300, "runs in the helper process")
@@ -191,7 +194,8 @@ def test_run_in_process_gives_the_results_of_the_command(korva_command):
         inside = korva.run(source, korva=korva_command, in_process=True)
         outside = korva.run(source, korva=korva_command)
         assert (inside.code, inside.exit_status) == (outside.code, outside.exit_status)
-        assert inside.data == outside.data
+        assert without_run_identity(inside.data) == without_run_identity(outside.data)
+        assert inside.run_identity and inside.run_identity != outside.run_identity
         assert _without_clock(inside.plot_data.encode()) == _without_clock(outside.plot_data.encode())
         assert _without_clock(inside.report.encode()) == _without_clock(outside.report.encode())
 
@@ -200,7 +204,7 @@ def test_run_in_process_gives_the_results_of_the_command(korva_command):
 def test_a_decimal_comma_run_in_process_reads_back(korva_command):
     inside = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command, in_process=True, decimal_comma=True)
     outside = korva.run(EXAMPLES / "soft_clay_pile.txt", korva=korva_command, decimal_comma=True)
-    assert ",0" in inside.report and inside.data == outside.data
+    assert ",0" in inside.report and without_run_identity(inside.data) == without_run_identity(outside.data)
 
 
 def _study_model() -> korva.KorvaInput:

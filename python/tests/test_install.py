@@ -16,7 +16,8 @@ CHECK = (
     "print(korva.find_korva())\n"
     f"r = korva.run({str(EXAMPLES / 'soft_clay_pile.txt')!r})\n"
     "print(r.code)\n"
-    f"print(korva.run({str(EXAMPLES / 'soft_clay_pile.txt')!r}, in_process=True).data == r.data)\n"
+    "same = lambda d: {k: v for k, v in d.items() if k != 'run_identity'}\n"
+    f"print(same(korva.run({str(EXAMPLES / 'soft_clay_pile.txt')!r}, in_process=True).data) == same(r.data))\n"
 )
 
 

@@ -3,6 +3,8 @@ input that produced them (statics at the pile head, the node count, the
 thrust list, the printed depths) rather than against the reader itself."""
 from __future__ import annotations
 
+import os
+import signal
 import subprocess
 
 import numpy as np
@@ -140,3 +142,31 @@ def test_a_korva_without_json_still_gives_the_code_and_the_files(korva_command, 
     assert results.code == 0 and results.ok and "Line 1" in results.plot_data
     with pytest.raises(LookupError, match="no results JSON"):
         results.summary
+
+
+def test_outputs_of_two_runs_are_refused_naming_each_file_and_its_run(korva_command, tmp_path):
+    """A run killed as its outputs are put in place (after the engine's three
+    files, before the results JSON) leaves a set of two runs: read back, it
+    is refused, each file named with its run; a whole set reads."""
+    (tmp_path / "p.txt").write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    args = [korva_command, "p.txt", "--json", "p.results.json"]
+
+    def read():
+        return korva.Results.from_run(tmp_path, "p", 0, "", "", json_name="p.results.json", kept=None, elapsed=None)
+
+    subprocess.run(args, cwd=tmp_path, capture_output=True, check=True)
+    earlier = read().run_identity
+    killed = subprocess.run(args, cwd=tmp_path, capture_output=True,
+                            env={**os.environ, "KORVA_TEST_KILL_AT_PLACEMENT_STEP": "4"})
+    assert killed.returncode == -signal.SIGKILL
+    later = (tmp_path / "p.report.txt").read_text().split("Run identity: ")[-1].strip()
+    assert earlier and later and later != earlier
+    with pytest.raises(korva.KorvaRunError) as refused:
+        read()
+    said = str(refused.value)
+    assert f"report p.report.txt is of run {later}" in said, said
+    assert f"results JSON p.results.json is of run {earlier}" in said, said
+    subprocess.run(args, cwd=tmp_path, capture_output=True, check=True)
+    whole = read()
+    assert whole.run_identity == (tmp_path / "p.plot.txt").read_text().split("Run identity: ")[-1].strip()
+    assert whole.ok and len(whole.nodes(1)) > 0

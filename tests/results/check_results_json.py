@@ -417,6 +417,30 @@ def long_table(d, name):
     return rows, 1
 
 
+def fnv1a_64(data):
+    h = 0xcbf29ce484222325
+    for b in data:
+        h = ((h ^ b) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % h
+
+
+def check_run_csv(d, directory):
+    """run.csv carries the JSON's run identity and lists every other CSV
+    file of the directory with the checksum of its bytes, and nothing else."""
+    with open(os.path.join(directory, "run.csv"), newline="", encoding="utf-8") as f:
+        items = {row[0]: row[1] for row in list(csv.reader(f))[1:] if len(row) == 2}
+    if items.get("run_identity") != (d["run_identity"] or ""):
+        fail("run.csv: run identity %r, the JSON's %r" % (items.get("run_identity"), d["run_identity"]))
+    listed = {k[len("checksum_"):]: v for k, v in items.items() if k.startswith("checksum_")}
+    present = sorted(n for n in os.listdir(directory) if n.endswith(".csv") and n != "run.csv")
+    if sorted(listed) != present:
+        fail("run.csv lists %s, the directory holds %s" % (sorted(listed), present))
+    for name in present:
+        with open(os.path.join(directory, name), "rb") as f:
+            if listed.get(name) != fnv1a_64(f.read()):
+                fail("run.csv: the checksum of %s is not that of its bytes" % name)
+
+
 def check_csv(d, directory):
     check_csv_file(os.path.join(directory, "summary.csv"), d["summary"])
     check_csv_file(os.path.join(directory, "soil_layers.csv"), d["soil_layers"])
@@ -430,6 +454,7 @@ def check_csv(d, directory):
     for key, name in (("pushover", "pushover.csv"), ("buckling", "buckling.csv")):
         if d[key]:
             check_csv_file(os.path.join(directory, name), d[key]["points"])
+    check_run_csv(d, directory)
     for name in ("moment_curvature.csv", "py_curves.csv", "length_study.csv"):
         want, first = long_table(d, name)
         path = os.path.join(directory, name)

@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using korva_test::Read_File;
+using korva_results_test::Masked_Run_Identity;
 using korva_test::Write_File;
 
 const fs::path kExample = fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt";
@@ -130,14 +131,19 @@ struct Two_Runs {
     }
 };
 
+// Whether a file of the set is the earlier run's, the new run's, or the
+// same in both (a CSV table the two runs share).
+enum class Of { old_run, new_run, both };
+
 // A kill (SIGKILL, as a power loss) before each step of the placement in
 // turn: each file is the earlier run's or whole of the new run; a set of the
-// two is refused by the reader, which names each file's run; the next run
-// removes what the killed one left.
+// two is refused by the reader, which names each file's run (the results
+// files too); the next run removes what the killed one left.
 TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
-    const std::vector<std::string> args = {"--json", "p.json", "--csv", "csv"};
+    const std::vector<std::string> args = {"--json", "p.json", "--csv", "csv", "--html", "p.html"};
     Two_Runs runs(args);
     const std::string old_identity = Closing_Identity(runs.old_set.at("p.report.txt"));
+    bool new_report_old_json_seen = false;
     int steps = 0;
     bool mixed_seen = false;
     for (int step = 1; step <= 40; ++step) {
@@ -151,17 +157,19 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
         for (const auto& [name, text] : now) {
             if (runs.old_set.count(name) && text == runs.old_set.at(name)) continue;
             // Not the earlier run's: whole of the new run.
-            if (name.rfind("p.", 0) == 0 && name != "p.json") {
+            if (name.rfind("p.", 0) == 0 && name != "p.json" && name != "p.html") {
                 const std::string identity = Closing_Identity(text);
                 EXPECT_FALSE(identity.empty()) << "step " << step << ": " << name << " is cut";
                 EXPECT_NE(identity, old_identity) << name;
                 if (new_identity.empty()) new_identity = identity;
                 EXPECT_EQ(identity, new_identity) << "step " << step << ": " << name;
-            } else if (name == "p.json") {
-                EXPECT_EQ(text.substr(text.size() - 2), "}\n") << "step " << step << ": the JSON is cut";
+            } else if (name == "p.json" || name == "p.html") {
+                EXPECT_EQ(text.substr(text.size() - 2), name == "p.json" ? "}\n" : ">\n")
+                    << "step " << step << ": " << name << " is cut";
             } else {
                 ASSERT_TRUE(runs.new_set.count(name)) << "step " << step << ": " << name;
-                EXPECT_EQ(text, runs.new_set.at(name)) << "step " << step << ": " << name;
+                EXPECT_EQ(Masked_Run_Identity(text), Masked_Run_Identity(runs.new_set.at(name)))
+                    << "step " << step << ": " << name;
             }
         }
         // Files of the new set that are not yet there are the earlier set's
@@ -185,10 +193,50 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
             EXPECT_NE(said.find("is of run " + old_identity), std::string::npos) << said;
             EXPECT_NE(said.find("is of run " + new_identity), std::string::npos) << said;
         }
+        // The whole set as it lies, results files too: refused, naming each
+        // file's run, whenever it holds a file of each run.
+        std::map<std::string, Of> of;
+        for (const auto& [name, text] : now) {
+            const bool old = runs.old_set.count(name) && text == runs.old_set.at(name);
+            const bool as_new = runs.new_set.count(name) &&
+                                Masked_Run_Identity(text) == Masked_Run_Identity(runs.new_set.at(name));
+            of[name] = old && as_new ? Of::both : old ? Of::old_run : Of::new_run;
+        }
+        bool has_old = false, has_new = false;
+        for (const auto& [name, o] : of) {
+            has_old = has_old || o == Of::old_run;
+            has_new = has_new || o == Of::new_run;
+        }
+        const std::string placed = korva_results::Mixed_Output_Set(
+            {"", (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
+             (runs.dir / "p.messages.txt").string()},
+            {(runs.dir / "p.json").string(), (runs.dir / "p.html").string(), (runs.dir / "csv").string()});
+        EXPECT_EQ(placed.empty(), !(has_old && has_new)) << "step " << step << ": " << placed;
+        if (of.at("p.report.txt") == Of::new_run && of.at("p.json") == Of::old_run) {
+            new_report_old_json_seen = true;
+            EXPECT_NE(placed.find("report " + (runs.dir / "p.report.txt").string() + " is of run " + new_identity),
+                      std::string::npos)
+                << placed;
+            EXPECT_NE(placed.find("results JSON " + (runs.dir / "p.json").string() + " is of run " + old_identity),
+                      std::string::npos)
+                << placed;
+        }
+        if (of.at("p.html") == Of::old_run && of.at("p.json") == Of::new_run) {
+            EXPECT_NE(placed.find("results page " + (runs.dir / "p.html").string() + " is of run " + old_identity),
+                      std::string::npos)
+                << placed;
+        }
     }
-    // Three engine files, the JSON, ten CSV files, the earlier run's nodes of
-    // case 3 removed: a step before each.
-    EXPECT_GE(steps, 14);
+    EXPECT_TRUE(new_report_old_json_seen);
+    // The set the run that went through placed is of one run.
+    EXPECT_EQ(korva_results::Mixed_Output_Set(
+                  {"", (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
+                   (runs.dir / "p.messages.txt").string()},
+                  {(runs.dir / "p.json").string(), (runs.dir / "p.html").string(), (runs.dir / "csv").string()}),
+              "");
+    // Three engine files, the JSON, the page, ten CSV files, the earlier
+    // run's nodes of case 3 removed: a step before each.
+    EXPECT_GE(steps, 15);
     EXPECT_TRUE(mixed_seen);
     // The run that went through removed the staging and locks of the killed.
     std::vector<std::string> hidden;
@@ -196,7 +244,7 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
     EXPECT_TRUE(hidden.empty()) << hidden.front();
     for (const auto& [name, text] : runs.new_set)
         if (name != "p.json" && name.rfind("p.", 0) != 0) {
-            EXPECT_EQ(last.at(name), text) << name;
+            EXPECT_EQ(Masked_Run_Identity(last.at(name)), Masked_Run_Identity(text)) << name;
         }
     EXPECT_FALSE(last.count("csv/nodes_case_003.csv"));
 }
@@ -429,6 +477,63 @@ TEST(RunSet, NamesEachFileOfAMixedSetWithItsRun) {
     Write_File(scratch.dir / "p.messages.txt", "messages\n" + closing_a);
     EXPECT_EQ(korva_results::Mixed_Run_Set(files, report, plot), "");
     EXPECT_NE(korva_results::Mixed_Run_Set(files, report, "a plot\n" + closing_b), "");
+}
+
+// The whole set with its results files: the JSON and the page name their
+// run near their top, run.csv names it and the checksum of every other CSV
+// file. Each file of another run is named; a set of one run says nothing.
+TEST(RunSet, NamesEachResultsFileOfAMixedSetWithItsRun) {
+    korva_test::Scratch_Run scratch;
+    const fs::path d = scratch.dir;
+    const std::string report = (d / "p.report.txt").string(), json = (d / "p.json").string(),
+                      html = (d / "p.html").string(), csv = (d / "csv").string();
+    fs::create_directory(d / "csv");
+    const std::string summary = "case,head_shear (lb)\n1,10000\n";
+    auto write_set = [&](const std::string& json_run, const std::string& page_run, const std::string& csv_run) {
+        Write_File(d / "p.report.txt", "a report\n\nRun identity: aaaa-1\n\n");
+        Write_File(d / "p.json", "{\n  \"format_version\": 1,\n  \"run_identity\": \"" + json_run + "\",\n}\n");
+        Write_File(d / "p.html", "<!DOCTYPE html>\n<html><head><meta name=\"korva-run-identity\" content=\"" + page_run +
+                                     "\"></head></html>\n");
+        Write_File(d / "csv/summary.csv", summary);
+        Write_File(d / "csv/run.csv", "item,value\nformat_version,1\nrun_identity," + csv_run +
+                                          "\ntitle_1,\"a title, with a comma\"\nchecksum_summary.csv," +
+                                          korva_results::Csv_Checksum(summary) + "\n");
+    };
+    auto mixed = [&] {
+        return korva_results::Mixed_Output_Set({"", report, "", ""}, {json, html, csv});
+    };
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    EXPECT_EQ(mixed(), "");
+    write_set("bbbb-2", "aaaa-1", "aaaa-1");
+    EXPECT_NE(mixed().find("report " + report + " is of run aaaa-1, results JSON " + json + " is of run bbbb-2, "
+                           "results page " + html + " is of run aaaa-1, CSV file " + csv + "/run.csv is of run aaaa-1"),
+              std::string::npos)
+        << mixed();
+    write_set("aaaa-1", "bbbb-2", "aaaa-1");
+    EXPECT_NE(mixed().find("results page " + html + " is of run bbbb-2"), std::string::npos) << mixed();
+    // A CSV file not the one run.csv lists, one it does not list, one it
+    // lists that is not there.
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    Write_File(d / "csv/summary.csv", "case,head_shear (lb)\n1,20000\n");
+    EXPECT_NE(mixed().find("CSV file " + csv + "/summary.csv is not of run aaaa-1 (not the file run.csv lists under "
+                           "its name)"),
+              std::string::npos)
+        << mixed();
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    Write_File(d / "csv/nodes_case_003.csv", "node\n1\n");
+    Write_File(d / "csv/notes.csv", "a file of the user's\n");
+    EXPECT_NE(mixed().find("CSV file " + csv + "/nodes_case_003.csv is not of run aaaa-1 (run.csv does not list it)"),
+              std::string::npos)
+        << mixed();
+    EXPECT_EQ(mixed().find("notes.csv"), std::string::npos) << mixed();
+    fs::remove(d / "csv/nodes_case_003.csv");
+    fs::remove(d / "csv/summary.csv");
+    EXPECT_NE(mixed().find("CSV file " + csv + "/summary.csv of run aaaa-1 is not there"), std::string::npos)
+        << mixed();
+    // A file with no identity (cut short, or of a Korva before it) takes no part.
+    write_set("aaaa-1", "aaaa-1", "aaaa-1");
+    Write_File(d / "p.json", "{\n  \"format_version\": 1,\n  \"run_identity\": null,\n}\n");
+    EXPECT_EQ(mixed(), "");
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ TEST_P(ResultsOfEveryInput, MatchTheSchemaThePlotDataAndTheReport) {
 }
 
 // The words of messages hold numbers with the run's decimal character; the
-// rest of the model must not tell a decimal comma from a point.
+// rest of the model must not tell a decimal comma from a point. The two
+// runs' identities differ, and are left out.
 std::string Json_Without_Message_Texts(korva_results::Run_Results r) {
+    r.run_identity.clear();
     for (korva_results::Error_Block& e : r.errors) {
         e.lines.clear();
         e.problem.clear();

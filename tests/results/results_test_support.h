@@ -40,6 +40,22 @@ inline Command_Result Run_Korva(const korva_test::Scratch_Run& scratch, const st
     return Run_Command("cd " + Quoted(scratch.dir) + " && " + Quoted(KORVA_CLI) + " pile.txt " + arguments);
 }
 
+// An output's text with the run identity it carries made a mark, wherever
+// it stands (the closing line of the engine's files, the JSON's key, the
+// page's head and footer, run.csv's row), to compare the outputs of two runs.
+inline std::string Masked_Run_Identity(std::string text) {
+    for (const char* mark : {"Run identity: ", "\"run_identity\": \"", "korva-run-identity\" content=\"",
+                             "\nrun_identity,", " of run "}) {
+        const std::string m = mark;
+        for (std::size_t at = text.find(m); at != std::string::npos; at = text.find(m, at + 1)) {
+            const std::size_t from = at + m.size();
+            const std::size_t to = std::min(text.find_first_of(" \".\n\r<,", from), text.size());
+            text.replace(from, to - from, "<identity>");
+        }
+    }
+    return text;
+}
+
 inline std::vector<std::filesystem::path> Inputs_In(const std::filesystem::path& directory) {
     std::vector<std::filesystem::path> inputs;
     for (const auto& entry : std::filesystem::directory_iterator(directory))

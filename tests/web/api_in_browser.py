@@ -58,6 +58,7 @@ def masked(text, report, folder):
     date = re.search(r"^ {15}Date: {2}(.*)$", report, re.M)
     out = re.sub(r"(untime.*= *)[0-9.]+( seconds)", r"\1<time>\2", text.replace(folder, "<folder>"))
     out = re.sub(r"(Run identity: )\S+", r"\1<identity>", out)
+    out = re.sub(r'("run_identity": ")[^"]*', r"\1<identity>", out)
     if date and date.group(1).strip():
         out = out.replace(date.group(1), "<date>")
     return out
@@ -69,7 +70,8 @@ def masked_object(value, report, folder):
     if isinstance(value, list):
         return [masked_object(v, report, folder) for v in value]
     if isinstance(value, dict):
-        return {k: masked_object(v, report, folder) for k, v in value.items()}
+        return {k: "<identity>" if k == "run_identity" and v else masked_object(v, report, folder)
+                for k, v in value.items()}
     return value
 
 

@@ -23,12 +23,12 @@ function inputs() {
 }
 
 // The date of a run, from its report's "Date:" line, the folder it ran in,
-// the times it took and the run identity that closes each output become
-// marks, wherever they stand.
+// the times it took and the run identity that closes each output (and
+// stands near the top of the JSON) become marks, wherever they stand.
 function masked(text, report, folder) {
   const date = /^ {15}Date: {2}(.*)$/m.exec(report);
   let out = text.split(folder).join('<folder>').replace(/(untime.*= *)[0-9.]+( seconds)/g, '$1<time>$2')
-    .replace(/(Run identity: )\S+/g, '$1<identity>');
+    .replace(/(Run identity: )\S+/g, '$1<identity>').replace(/("run_identity": ")[^"]*/g, '$1<identity>');
   if (date && date[1].trim()) out = out.split(date[1]).join('<date>');
   return out;
 }

@@ -120,6 +120,8 @@ def first_difference(a, b, where="results"):
         for k in sorted(set(a) | set(b)):
             if k not in a or k not in b:
                 return "%s.%s: only in one" % (where, k)
+            if k == "run_identity" and a[k] and b[k]:
+                continue  # every run has one of its own
             d = first_difference(a[k], b[k], where + "." + k)
             if d:
                 return d

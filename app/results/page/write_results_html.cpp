@@ -83,9 +83,16 @@ void Write_Page(const Run_Results& r, std::string& out, Output_Stream* file) {
     const std::vector<std::string> title = Page_Title_Lines(r);
     out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-           "<meta name=\"generator\" content=\"korva\">"
-           // No request at all, not even for an icon.
-           "<link rel=\"icon\" href=\"data:,\"><title>";
+           "<meta name=\"generator\" content=\"korva\">";
+    // The run that wrote the page, in its head where a reader of a set of
+    // outputs finds it without reading the page.
+    if (!r.run_identity.empty()) {
+        out += "<meta name=\"korva-run-identity\" content=\"";
+        Append_Html_Escaped(out, r.run_identity);
+        out += "\">";
+    }
+    // No request at all, not even for an icon.
+    out += "<link rel=\"icon\" href=\"data:,\"><title>";
     Append_Html_Escaped(out, Page_Title(r, title) + " \xE2\x80\x94 Korva results");
     out += "</title><style>";
     out += kPageStyle;
@@ -109,6 +116,7 @@ void Write_Page(const Run_Results& r, std::string& out, Output_Stream* file) {
     Append_Input(out, r);
     out += "<footer>Written by korva from ";
     Append_Html_Escaped(out, r.report_file + " and " + r.plot_file);
+    if (!r.run_identity.empty()) Append_Html_Escaped(out, " of run " + r.run_identity);
     out += ". Every value on this page is the run's; the JSON and CSV results hold the same numbers.</footer>";
     out += "</main><div id=\"readout\" hidden></div><script>";
     out += kPageScript;

@@ -20,4 +20,23 @@ std::string Closing_Run_Identity_Of_File(const std::string& path);
 // read from its end.
 std::string Mixed_Run_Set(const Run_Output_Files& files, std::string_view report, std::string_view plot);
 
+// The results files of a set, as the command was given them; an empty name
+// is no part of the set.
+struct Results_Output_Files {
+    std::string json, html, csv_directory;
+};
+
+// The identity a results JSON gives near its top ("run_identity"), and the
+// one a results page gives in its head; empty when it has none.
+std::string Json_Run_Identity_Of_File(const std::string& path);
+std::string Html_Run_Identity_Of_File(const std::string& path);
+
+// A whole set as it lies on the disk, the results files too: empty when
+// every file that carries a run identity carries the same, else what says
+// which file is of which run. The CSV files but run.csv carry none of their
+// own: one that is not the file run.csv lists under its checksum (or that
+// it does not list) is named as not of run.csv's run, and a file it lists
+// that is not there as missing from the set.
+std::string Mixed_Output_Set(const Run_Output_Files& files, const Results_Output_Files& results);
+
 }  // namespace korva_results

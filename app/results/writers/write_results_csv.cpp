@@ -70,6 +70,7 @@ struct Csv_Files {
     std::filesystem::path directory;
     std::string problem;
     std::vector<std::string> names;  // the files this run wrote
+    std::vector<std::string> checksums;  // of each, for run.csv to list
     std::string text;  // of one file at a time, its memory used again for the next
     std::vector<Kept_Number_Texts> kept;  // by column, from one file to the next
     bool Write(const std::string& name, const Table& t) {
@@ -77,13 +78,18 @@ struct Csv_Files {
         const std::filesystem::path path = directory / name;
         Csv_Text(t, text, kept);
         if (!Write_Whole_File(path.string(), text)) problem = "cannot write the CSV file " + path.string();
-        if (problem.empty()) names.push_back(name);
+        if (problem.empty()) {
+            names.push_back(name);
+            checksums.push_back(Csv_Checksum(text));
+        }
         return problem.empty();
     }
 };
 
-// Name, value pairs of the run as a whole.
-Table Run_Table(const Run_Results& r) {
+// Name, value pairs of the run as a whole; with the run identity and the
+// checksum of every other file of the set, so that a file put in place by
+// another run (one killed among the renames) is told from this run's.
+Table Run_Table(const Run_Results& r, const Csv_Files& files) {
     Table t;
     Column_Index(t, "item", "", true);
     Column_Index(t, "value", "", true);
@@ -92,6 +98,7 @@ Table Run_Table(const Run_Results& r) {
         t.columns[1].texts.push_back(value);
     };
     add("format_version", std::to_string(r.format_version));
+    add("run_identity", r.run_identity);
     for (std::size_t i = 0; i < r.title.size(); ++i) add("title_" + std::to_string(i + 1), r.title[i]);
     add("input_file", r.input_file);
     add("report_file", r.report_file);
@@ -109,6 +116,7 @@ Table Run_Table(const Run_Results& r) {
             value);
     }
     for (std::size_t i = 0; i < r.missing.size(); ++i) add("missing_" + std::to_string(i + 1), r.missing[i]);
+    for (std::size_t i = 0; i < files.names.size(); ++i) add("checksum_" + files.names[i], files.checksums[i]);
     return t;
 }
 
@@ -139,22 +147,6 @@ Table Messages_Table(const Run_Results& r) {
 }
 
 }  // namespace
-
-bool Is_Csv_File_Name(const std::string& name) {
-    static const char* const kTables[] = {"run.csv",          "messages.csv",     "soil_layers.csv", "sections.csv",
-                                          "moment_curvature.csv", "cases.csv",    "summary.csv",     "py_curves.csv",
-                                          "length_study.csv", "stiffness.csv",    "pushover.csv",    "buckling.csv",
-                                          "lrfd_check.csv",   "moment_demand.csv"};
-    for (const char* table : kTables)
-        if (name == table) return true;
-    const std::string prefix = "nodes_case_", suffix = ".csv";
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return false;
-    for (std::size_t i = prefix.size(); i < name.size() - suffix.size(); ++i)
-        if (name[i] < '0' || name[i] > '9') return false;
-    return true;
-}
 
 namespace {
 
@@ -199,7 +191,6 @@ bool Write_Results_Csv(const Run_Results& r, const std::string& directory, std::
         problem = "cannot make the CSV directory " + directory;
         return false;
     }
-    files.Write("run.csv", Run_Table(r));
     files.Write("messages.csv", Messages_Table(r));
     files.Write("soil_layers.csv", r.soil_layers);
     files.Write("sections.csv", Sections_Table(r));
@@ -215,6 +206,8 @@ bool Write_Results_Csv(const Run_Results& r, const std::string& directory, std::
     if (r.pushover.computed) files.Write("pushover.csv", r.pushover.points);
     if (r.buckling.computed) files.Write("buckling.csv", r.buckling.points);
     if (Row_Count(r.lrfd_check) > 0) files.Write("lrfd_check.csv", r.lrfd_check);
+    // Last: it lists the others.
+    files.Write("run.csv", Run_Table(r, files));
     Remove_Earlier_Files(files);
     problem = files.problem;
     return problem.empty();

@@ -352,6 +352,9 @@ void Write_Json(Json_Writer& w, const Run_Results& r) {
     Json_Begin_Object(w);
     Json_Key(w, "format_version");
     Json_Integer(w, r.format_version);
+    // Near the top, where a reader of a set of outputs finds it at once.
+    Json_Key(w, "run_identity");
+    Text_Or_Null(w, r.run_identity);
     Strings(w, "title", r.title);
     Json_Key(w, "files");
     Json_Begin_Object(w);
