@@ -11,6 +11,7 @@
 #include "common/maths.h"
 #include "results/page/html_page.h"
 #include "results/page/html_text.h"
+#include "results/text/number_text.h"
 
 namespace korva_results {
 
@@ -66,8 +67,8 @@ void Append_Shown(std::string& out, double v) {
         int exponent = -3;
         while (exponent < 5 && a >= kDecades[exponent + 3]) ++exponent;
         int decimals = std::max(0, 3 - exponent);
-        long long digits = exponent > 3 ? std::llround(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
-                                        : std::llround(a * kPowers[decimals]);
+        long long digits = exponent > 3 ? Nearest_Integer(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
+                                        : Nearest_Integer(a * kPowers[decimals]);
         // Trailing zeros of the fraction go.
         while (decimals > 0 && digits % 10 == 0) {
             digits /= 10;
@@ -97,9 +98,9 @@ void Append_Shown(std::string& out, double v) {
     }
     // "1.235e6", "2.5e-5": four digits and the power of ten.
     int exponent = static_cast<int>(std::floor(korva::log10(a)));
-    long long digits = std::llround(a / korva::pow(10.0, exponent - 3));
+    long long digits = Nearest_Integer(a / korva::pow(10.0, exponent - 3));
     if (digits >= 10000) {
-        digits = std::llround(static_cast<double>(digits) / 10.0);
+        digits = Nearest_Integer(static_cast<double>(digits) / 10.0);
         ++exponent;
     }
     int decimals = 3;
