@@ -220,7 +220,10 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
     const bool tell = !quiet && code != 0;
     const bool write = outputs.size() > 3;
     korva_results::Run_Results results;
-    std::unique_ptr<void, decltype(&std::free)> room_filler(nullptr, &std::free);
+    struct Free_Block {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<void, Free_Block> room_filler;
     if (tell || write) {
         if (write) room_filler.reset(Make_Room_For_Results(staged.plot));
         results = Read_Results(staged, code, decimal_mode, request.identity);
