@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,16 +102,35 @@ void Sync_Path(const std::string& path, bool folder) {
 // Fewer files than this on one filesystem are flushed one by one.
 constexpr std::size_t kFilesForOnePass = 8;
 
+// syncfs of the filesystem `fd` lies in, on the local filesystems whose
+// syncfs is known to reach the disk: a network or FUSE filesystem may write
+// its files out without asking its server to keep them, which fsync of each
+// file does ask. False where it was not done or failed.
+bool Flushed_In_One_Pass(int fd) {
+    struct statfs fs {};
+    if (fstatfs(fd, &fs) != 0) return false;
+    constexpr unsigned long kLocal[] = {0xEF53,       // ext2, ext3, ext4
+                                        0x58465342,   // XFS
+                                        0x9123683E,   // Btrfs
+                                        0xF2F52010,   // F2FS
+                                        0x794C7630,   // overlay (its syncfs flushes the upper filesystem)
+                                        0x01021994};  // tmpfs
+    const unsigned long type = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kLocal), std::end(kLocal), type) != std::end(kLocal) && syncfs(fd) == 0;
+}
+
 // Every file flushed to the disk, data and inode, before any is renamed: a
-// power loss after a rename then finds the file whole under its new name.
-// fsync of each does that, but each new file costs its own writes of data
-// and inode, waited for in turn; a set of many files (a table per load case)
-// is flushed in one pass over its filesystem instead: syncfs writes every
-// dirty file and inode of the filesystem and waits for them and for the
-// disk's cache, which covers the staged files as fsync of each would (and
-// reports a failed write of any of them since they were opened). It waits for
-// other files of the filesystem as well, which is worth it only for more than
-// a few files; where it fails, each file is flushed in turn.
+// power loss after a rename then finds the file whole under its new name,
+// and one before the renames the earlier files under the names. fsync of
+// each does that, but each new file costs its own writes of data and inode,
+// waited for in turn; a set of many files (a table per load case) is
+// flushed in one pass over its filesystem instead: syncfs writes every dirty
+// file and inode of the filesystem and waits for them and for the disk's
+// cache, which covers the staged files as fsync of each would (and reports a
+// failed write of any of them since they were opened). It waits for other
+// files of the filesystem as well, which is worth it only for more than a
+// few files; where it is not done, each file is flushed in turn. The renames
+// follow either way, and the folders they changed are flushed after them.
 void Sync_Files(const std::vector<std::string>& files) {
     std::vector<std::pair<dev_t, const std::string*>> by_device;
     for (const std::string& file : files) {
@@ -126,7 +146,7 @@ void Sync_Files(const std::vector<std::string>& files) {
         if (end - first >= kFilesForOnePass) {
             const int fd = open(by_device[first].second->c_str(), O_RDONLY | O_CLOEXEC);
             if (fd >= 0) {
-                done = syncfs(fd) == 0;
+                done = Flushed_In_One_Pass(fd);
                 close(fd);
             }
         }

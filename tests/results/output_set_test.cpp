@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -504,19 +505,27 @@ std::vector<std::string> Traced_Calls(const fs::path& dir, const std::vector<std
 
 // Every staged file is on the disk before the first is put in place: a set
 // of many files (the CSV tables) by one flush of their filesystem that
-// succeeded, a set of few (the engine's three files) by a flush of each.
+// succeeded, where it is a local one that flushes so, a set of few (the
+// engine's three files) by a flush of each.
 TEST(OutputSet, StagedFilesAreFlushedBeforeAnyIsPutInPlace) {
     if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
     korva_test::Scratch_Run scratch;
     const fs::path dir = scratch.dir / "run";
     fs::create_directory(dir);
     Write_File(dir / "p.txt", Read_File(kExample));
+    struct statfs folder {};
+    ASSERT_EQ(statfs(dir.c_str(), &folder), 0);
+    const unsigned long type = static_cast<unsigned long>(folder.f_type);
+    const bool local = type == 0xEF53 || type == 0x58465342 || type == 0x9123683E || type == 0xF2F52010 ||
+                       type == 0x794C7630 || type == 0x01021994;
     struct Case {
         std::vector<std::string> args;
         bool one_pass;
         std::size_t least_files_flushed;
     };
-    for (const Case& c : {Case{kAll, true, 0}, Case{{}, false, 3}}) {
+    // The example's set: its three engine files, the JSON file, the page and
+    // more than ten CSV tables.
+    for (const Case& c : {Case{kAll, local, local ? 0u : 15u}, Case{{}, false, 3}}) {
         const std::vector<std::string> calls = Traced_Calls(dir, c.args);
         std::size_t placed = calls.size(), passes = 0, files_flushed = 0;
         for (std::size_t k = 0; k < calls.size() && placed == calls.size(); ++k) {
