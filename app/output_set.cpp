@@ -159,8 +159,10 @@ std::vector<std::string> Csv_Files_In(const std::string& folder) {
     std::vector<std::string> names;
     DIR* d = opendir(folder.c_str());
     if (d == nullptr) return names;
+    // The entry's type where the folder tells it: no status call a file.
     while (const dirent* e = readdir(d))
-        if (korva_results::Is_Csv_File_Name(e->d_name) && Is_Regular_Not_Link(In(folder, e->d_name)))
+        if (korva_results::Is_Csv_File_Name(e->d_name) &&
+            (e->d_type == DT_REG || (e->d_type == DT_UNKNOWN && Is_Regular_Not_Link(In(folder, e->d_name)))))
             names.push_back(e->d_name);
     closedir(d);
     std::sort(names.begin(), names.end());
