@@ -40,7 +40,7 @@
 //   itself (25,050 nodes of 11 columns, some 550 pages of memory), the
 //   numbers' texts and the 9 MB written.
 //   Then (the command's script of `whole_process.sh`, the earlier build and
-//   this one taken in turn, 30 to 40 times in each of five sessions, load 10
+//   this one taken in turn, 20 to 40 times in each of eight sessions, load 10
 //   to 19): the ratio 1.66 to 2.06 before, 1.41 to 1.75 after; the whole
 //   command 235 to 366 ms before (system 89 to 130), 223 to 293 ms after
 //   (system 71 to 115), 1,530 page faults before and 875 after (the run
