@@ -1,11 +1,17 @@
 // korva: runs one analysis of the engine from the command line.
+#include <sys/mman.h>
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +88,46 @@ korva_results::Run_Results Read_Results(const Run_Names& names, int code, int de
     return korva_results::Read_Run_Results({names.input, names.report, names.plot, names.messages},
                                            {code, Explain_Completion_Code(code), Exit_Status(code)},
                                            decimal_mode == 2 ? ',' : '.', identity);
+}
+
+// Room on the heap for the model of the run's results, before it is read:
+// a large run's model is megabytes of tables of a page or so each, and on a
+// virtual machine a page touched for the first time costs more to fault in
+// than to fill. The heap is grown once by about the size of the plot-data
+// file the model is read from and that room marked for large pages, so that
+// it faults in a few at a time; the reader's allocations then fall in it.
+// The room stays with the heap (it is not trimmed when freed) and the
+// writers' piece buffers come from it too rather than from maps of their own.
+// Nothing of this changes what is written; where large pages are not to be
+// had the room faults in page by page, as it would have anyway. Returns what
+// fills the heap up to the room's first large page (so that the model starts
+// there), to be freed once the results are written.
+void* Make_Room_For_Results(const std::string& plot_file) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    // The heap takes blocks up to 32 MiB (larger ones are always maps).
+    constexpr std::size_t kMost = std::size_t{24} << 20;
+    struct stat st {};
+    if (stat(plot_file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    if (size < kLarge || size > kMost) return nullptr;
+    const std::size_t room = (size + kLarge - 1) / kLarge * kLarge;
+    // From the heap, not a map of its own, and kept there when freed.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(room + 2 * kLarge));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(room + 4 * kLarge));
+    char* const block = static_cast<char*>(std::malloc(room + kLarge));
+    if (block == nullptr) return nullptr;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(block);
+    const std::size_t head = (at + kLarge - 1) / kLarge * kLarge - at;
+    madvise(block + head, room, MADV_HUGEPAGE);
+    std::free(block);
+    // Up to the first large page: a block never touched but for its header.
+    constexpr std::size_t kHeaders = 4 * sizeof(std::size_t);
+    return head > kHeaders ? std::malloc(head - kHeaders) : nullptr;
+#else
+    static_cast<void>(plot_file);
+    return nullptr;
+#endif
 }
 
 // The most serious of the run's status and a results file not written: an
@@ -174,7 +220,12 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
     const bool tell = !quiet && code != 0;
     const bool write = outputs.size() > 3;
     korva_results::Run_Results results;
+    struct Free_Block {
+        void operator()(void* block) const { std::free(block); }
+    };
+    std::unique_ptr<void, Free_Block> room_filler;
     if (tell || write) {
+        if (write) room_filler.reset(Make_Room_For_Results(staged.plot));
         results = Read_Results(staged, code, decimal_mode, request.identity);
         results.report_file = names.report;
         results.plot_file = names.plot;

@@ -22,7 +22,9 @@ struct File_Key {
     mode_t mode = 0;
 };
 
-File_Key Key_Of(const std::string& path) {
+// The file a path names, links followed, without its canonical path: enough
+// to compare files that exist.
+File_Key Stat_Key(const std::string& path) {
     File_Key key;
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
@@ -31,6 +33,11 @@ File_Key Key_Of(const std::string& path) {
         key.inode = st.st_ino;
         key.mode = st.st_mode;
     }
+    return key;
+}
+
+File_Key Key_Of(const std::string& path) {
+    File_Key key = Stat_Key(path);
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     const fs::path canonical = error ? fs::path(path) : fs::weakly_canonical(absolute, error);
@@ -117,7 +124,10 @@ bool Check_Output_Paths(const std::string& input, const std::vector<Output_Path>
         std::error_code error;
         for (fs::directory_iterator it(o.path, error), end; !error && it != end; it.increment(error)) {
             if (!korva_results::Is_Csv_File_Name(it->path().filename().string())) continue;
-            const File_Key key = Key_Of(it->path().string());
+            // Files that exist only: compared by device and inode (a
+            // canonical path for each of a large run's tables would cost a
+            // call per folder of its path).
+            const File_Key key = Stat_Key(it->path().string());
             if (!key.exists) continue;
             if (!input.empty() && Same(key, input_key)) {
                 problem = Named(o) + " holds " + it->path().string() + ", which is the input file " + input +

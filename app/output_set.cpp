@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 
 #include "host.h"
 #include "output_paths.h"
+#include "results/files/output_file.h"
 #include "results/results.h"
 
 namespace {
@@ -97,12 +99,70 @@ void Sync_Path(const std::string& path, bool folder) {
     close(fd);
 }
 
+// Fewer files than this on one filesystem are flushed one by one.
+constexpr std::size_t kFilesForOnePass = 8;
+
+// syncfs of the filesystem `fd` lies in, on the local filesystems whose
+// syncfs is known to reach the disk: a network or FUSE filesystem may write
+// its files out without asking its server to keep them, which fsync of each
+// file does ask. False where it was not done or failed.
+bool Flushed_In_One_Pass(int fd) {
+    struct statfs fs {};
+    if (fstatfs(fd, &fs) != 0) return false;
+    constexpr unsigned long kLocal[] = {0xEF53,       // ext2, ext3, ext4
+                                        0x58465342,   // XFS
+                                        0x9123683E,   // Btrfs
+                                        0xF2F52010,   // F2FS
+                                        0x794C7630,   // overlay (its syncfs flushes the upper filesystem)
+                                        0x01021994};  // tmpfs
+    const unsigned long type = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kLocal), std::end(kLocal), type) != std::end(kLocal) && syncfs(fd) == 0;
+}
+
+// Every file flushed to the disk, data and inode, before any is renamed: a
+// power loss after a rename then finds the file whole under its new name,
+// and one before the renames the earlier files under the names. fsync of
+// each does that, but each new file costs its own writes of data and inode,
+// waited for in turn; a set of many files (a table per load case) is
+// flushed in one pass over its filesystem instead: syncfs writes every dirty
+// file and inode of the filesystem and waits for them and for the disk's
+// cache, which covers the staged files as fsync of each would (and reports a
+// failed write of any of them since they were opened). It waits for other
+// files of the filesystem as well, which is worth it only for more than a
+// few files; where it is not done, each file is flushed in turn. The renames
+// follow either way, and the folders they changed are flushed after them.
+void Sync_Files(const std::vector<std::string>& files) {
+    std::vector<std::pair<dev_t, const std::string*>> by_device;
+    for (const std::string& file : files) {
+        struct stat st {};
+        by_device.push_back({stat(file.c_str(), &st) == 0 ? st.st_dev : dev_t{}, &file});
+    }
+    std::stable_sort(by_device.begin(), by_device.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t first = 0, end = 0; first < by_device.size(); first = end) {
+        end = first;
+        while (end < by_device.size() && by_device[end].first == by_device[first].first) ++end;
+        bool done = false;
+        if (end - first >= kFilesForOnePass) {
+            const int fd = open(by_device[first].second->c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                done = Flushed_In_One_Pass(fd);
+                close(fd);
+            }
+        }
+        if (!done)
+            for (std::size_t k = first; k < end; ++k) Sync_Path(*by_device[k].second, false);
+    }
+}
+
 std::vector<std::string> Csv_Files_In(const std::string& folder) {
     std::vector<std::string> names;
     DIR* d = opendir(folder.c_str());
     if (d == nullptr) return names;
+    // The entry's type where the folder tells it: no status call a file.
     while (const dirent* e = readdir(d))
-        if (korva_results::Is_Csv_File_Name(e->d_name) && Is_Regular_Not_Link(In(folder, e->d_name)))
+        if (korva_results::Is_Csv_File_Name(e->d_name) &&
+            (e->d_type == DT_REG || (e->d_type == DT_UNKNOWN && Is_Regular_Not_Link(In(folder, e->d_name)))))
             names.push_back(e->d_name);
     closedir(d);
     std::sort(names.begin(), names.end());
@@ -323,6 +383,7 @@ bool Stage_Output_Set(Output_Set& set, bool& usage, std::string& problem) {
             if (!staging.empty()) {
                 Remove_On_Interruption(staging, true);
                 set.staging_folders.push_back(staging);
+                korva_results::Own_Staging_Folder(staging);
                 if (lock >= 0) set.held.push_back(lock);
             }
             Release_Interruptions();
@@ -349,16 +410,18 @@ bool Stage_Output_Set(Output_Set& set, bool& usage, std::string& problem) {
 bool Place_Output_Set(Output_Set& set, std::string& problem) {
     long step = 0;
     std::vector<std::vector<std::string>> csv(set.members.size());
+    std::vector<std::string> staged_files;
     for (std::size_t k = 0; k < set.members.size(); ++k) {
         const Set_Member& m = set.members[k];
         if (m.staged.empty()) continue;
         if (m.csv_directory) {
             csv[k] = Csv_Files_In(m.staged);
-            for (const std::string& name : csv[k]) Sync_Path(In(m.staged, name), false);
+            for (const std::string& name : csv[k]) staged_files.push_back(In(m.staged, name));
         } else if (access(m.staged.c_str(), F_OK) == 0) {
-            Sync_Path(m.staged, false);
+            staged_files.push_back(m.staged);
         }
     }
+    Sync_Files(staged_files);
     std::vector<std::string> touched;
     auto move = [&](const std::string& from, const std::string& to) {
         Placement_Step(step);

@@ -39,6 +39,21 @@
 //   395.6 million (1.89 and 1.76 times). What is left is mostly the model
 //   itself (25,050 nodes of 11 columns, some 550 pages of memory), the
 //   numbers' texts and the 9 MB written.
+//   Then (the command's script of `whole_process.sh`, the earlier build and
+//   this one taken in turn, 20 to 40 times in each of eight sessions, load 10
+//   to 19): the ratio 1.66 to 2.06 before, 1.41 to 1.75 after; the whole
+//   command 235 to 366 ms before (system 89 to 130), 223 to 293 ms after
+//   (system 71 to 115), 1,530 page faults before and 875 after (the run
+//   alone 760, the parent's share of a fork included). The staged files are
+//   flushed by one syncfs of their filesystem instead of some sixty fsyncs,
+//   each written under its own name in the staging folder (no name beside
+//   it to rename from), the CSV folder's files compared by inode without a
+//   canonical path each, and the heap grown once in large pages before the
+//   model is read (on this machine a page faulted in costs some 15
+//   microseconds; a large page a fraction of 512 of them). Instructions:
+//   692.2 million (from 701.3). What is left: the numbers' texts (some
+//   700,000 of them in three forms), the page's charts, the 9 MB copied to
+//   the files and the earlier run's files freed as the new ones replace them.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -583,6 +584,69 @@ TEST(OutputSet, TwoRunsToTheSameNamesAtOnceDoNotMix) {
     std::vector<std::string> hidden;
     Snapshot(dir, &hidden);
     EXPECT_TRUE(hidden.empty()) << hidden.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The calls of a run as strace writes them: flushes and renames only.
+std::vector<std::string> Traced_Calls(const fs::path& dir, const std::vector<std::string>& args) {
+    const fs::path log = dir.parent_path() / "trace.txt";
+    std::string command = "cd '" + dir.string() + "' && strace -f -qq -e trace=fsync,syncfs,rename -o '" +
+                          log.string() + "' '" + KORVA_CLI + "' p.txt";
+    for (const std::string& a : args) command += " " + a;
+    command += " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> calls;
+    const std::string text = Read_File(log);
+    for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        calls.push_back(text.substr(at, end - at));
+    }
+    return calls;
+}
+
+// Every staged file is on the disk before the first is put in place: a set
+// of many files (the CSV tables) by one flush of their filesystem that
+// succeeded, where it is a local one that flushes so, a set of few (the
+// engine's three files) by a flush of each.
+TEST(OutputSet, StagedFilesAreFlushedBeforeAnyIsPutInPlace) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    korva_test::Scratch_Run scratch;
+    const fs::path dir = scratch.dir / "run";
+    fs::create_directory(dir);
+    Write_File(dir / "p.txt", Read_File(kExample));
+    struct statfs folder {};
+    ASSERT_EQ(statfs(dir.c_str(), &folder), 0);
+    const unsigned long type = static_cast<unsigned long>(folder.f_type);
+    const bool local = type == 0xEF53 || type == 0x58465342 || type == 0x9123683E || type == 0xF2F52010 ||
+                       type == 0x794C7630 || type == 0x01021994;
+    struct Case {
+        std::vector<std::string> args;
+        bool one_pass;
+        std::size_t least_files_flushed;
+    };
+    // The example's set: its three engine files, the JSON file, the page and
+    // more than ten CSV tables.
+    for (const Case& c : {Case{kAll, local, local ? 0u : 15u}, Case{{}, false, 3}}) {
+        const std::vector<std::string> calls = Traced_Calls(dir, c.args);
+        std::size_t placed = calls.size(), passes = 0, files_flushed = 0;
+        for (std::size_t k = 0; k < calls.size() && placed == calls.size(); ++k) {
+            const std::string& call = calls[k];
+            // From the staging folder to the target.
+            if (call.find("rename(\"") != std::string::npos && call.find("/.korva-") != std::string::npos &&
+                call.find(".korva-part-") == std::string::npos)
+                placed = k;
+            if (call.find("syncfs(") != std::string::npos && call.find("= 0") != std::string::npos) ++passes;
+            if (call.find("fsync(") != std::string::npos && call.find("= 0") != std::string::npos) ++files_flushed;
+        }
+        ASSERT_LT(placed, calls.size()) << "no file put in place";
+        EXPECT_EQ(passes, c.one_pass ? 1u : 0u) << calls[placed];
+        EXPECT_GE(files_flushed, c.least_files_flushed);
+        EXPECT_EQ(Snapshot(dir).count(c.one_pass ? "csv/nodes_case_003.csv" : "p.report.txt"), 1u);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace korva_results {
 
@@ -19,11 +20,32 @@ bool Write_In_Place(const std::string& path, std::string_view text) {
     return static_cast<bool>(out);
 }
 
+std::vector<std::string>& Own_Staging_Folders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
 }  // namespace
+
+void Own_Staging_Folder(const std::string& folder) { Own_Staging_Folders().push_back(folder); }
+
+bool In_Own_Staging_Folder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    const std::string_view folder = std::string_view(path).substr(0, slash);
+    for (const std::string& own : Own_Staging_Folders())
+        if (own == folder) return true;
+    return false;
+}
 
 bool Write_Whole_File(const std::string& path, std::string_view text) {
     namespace fs = std::filesystem;
     std::error_code error;
+    if (In_Own_Staging_Folder(path)) {
+        if (Write_In_Place(path, text)) return true;
+        fs::remove(path, error);
+        return false;
+    }
     const fs::file_type type = fs::symlink_status(path, error).type();
     if (type != fs::file_type::regular && type != fs::file_type::not_found) return Write_In_Place(path, text);
     // Written whole under a name of its own beside it and renamed over it:

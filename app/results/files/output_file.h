@@ -15,4 +15,13 @@ namespace korva_results {
 // under the name is then removed.
 bool Write_Whole_File(const std::string& path, std::string_view text);
 
+// A folder of this process's own whose files no other process reads until
+// they are put in place (the command's staging folder): files in it are
+// written under their own names, with no name of their own beside them to
+// be renamed from, which costs a rename, an unlink and two status calls a
+// file. A file cut short there is removed, as anywhere.
+void Own_Staging_Folder(const std::string& folder);
+// True when `path` lies directly in such a folder.
+bool In_Own_Staging_Folder(const std::string& path);
+
 }  // namespace korva_results

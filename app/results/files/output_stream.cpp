@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "results/files/output_file.h"
+
 namespace korva_results {
 
 namespace {
@@ -31,8 +33,9 @@ bool Open_Output_Stream(Output_Stream& stream, const std::string& path, std::str
     stream = Output_Stream();
     stream.path = path;
     std::error_code error;
-    const fs::file_type type = fs::symlink_status(path, error).type();
-    if (type == fs::file_type::regular || type == fs::file_type::not_found) {
+    const bool own = In_Own_Staging_Folder(path);
+    const fs::file_type type = own ? fs::file_type::not_found : fs::symlink_status(path, error).type();
+    if (!own && (type == fs::file_type::regular || type == fs::file_type::not_found)) {
         const fs::path target(path);
         stream.part =
             (target.parent_path() / ("." + target.filename().string() + ".korva-part-" + std::to_string(getpid())))
@@ -69,6 +72,8 @@ bool Close_Output_Stream(Output_Stream& stream, std::string& text) {
             std::filesystem::remove(stream.path, error);
         return false;
     }
+    // Cut short in a staging folder: not put in place, and not left there.
+    if (!whole && In_Own_Staging_Folder(stream.path)) std::filesystem::remove(stream.path, error);
     return whole;
 }
 

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "common/maths.h"
 #include "results/page/html_page.h"
 #include "results/page/html_text.h"
+#include "results/text/number_text.h"
 
 namespace korva_results {
 
@@ -66,8 +68,8 @@ void Append_Shown(std::string& out, double v) {
         int exponent = -3;
         while (exponent < 5 && a >= kDecades[exponent + 3]) ++exponent;
         int decimals = std::max(0, 3 - exponent);
-        long long digits = exponent > 3 ? std::llround(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
-                                        : std::llround(a * kPowers[decimals]);
+        long long digits = exponent > 3 ? Nearest_Integer(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
+                                        : Nearest_Integer(a * kPowers[decimals]);
         // Trailing zeros of the fraction go.
         while (decimals > 0 && digits % 10 == 0) {
             digits /= 10;
@@ -78,28 +80,36 @@ void Append_Shown(std::string& out, double v) {
             return;
         }
         char* end = std::to_chars(text, text + sizeof text, digits).ptr;
-        std::size_t length = static_cast<std::size_t>(end - text);
-        if (v < 0) out += '-';
-        if (decimals == 0) {
-            out.append(text, length);
-            return;
+        const std::size_t length = static_cast<std::size_t>(end - text);
+        const std::size_t places = static_cast<std::size_t>(decimals);
+        // Put together here and appended once.
+        char shown[64];
+        char* at = shown;
+        if (v < 0) *at++ = '-';
+        if (places == 0) {
+            std::memcpy(at, text, length);
+            at += length;
+        } else if (length <= places) {
+            *at++ = '0';
+            *at++ = '.';
+            for (std::size_t i = length; i < places; ++i) *at++ = '0';
+            std::memcpy(at, text, length);
+            at += length;
+        } else {
+            std::memcpy(at, text, length - places);
+            at += length - places;
+            *at++ = '.';
+            std::memcpy(at, text + length - places, places);
+            at += places;
         }
-        if (length <= static_cast<std::size_t>(decimals)) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(decimals) - length, '0');
-            out.append(text, length);
-            return;
-        }
-        out.append(text, length - static_cast<std::size_t>(decimals));
-        out += '.';
-        out.append(text + length - decimals, static_cast<std::size_t>(decimals));
+        out.append(shown, static_cast<std::size_t>(at - shown));
         return;
     }
     // "1.235e6", "2.5e-5": four digits and the power of ten.
     int exponent = static_cast<int>(std::floor(korva::log10(a)));
-    long long digits = std::llround(a / korva::pow(10.0, exponent - 3));
+    long long digits = Nearest_Integer(a / korva::pow(10.0, exponent - 3));
     if (digits >= 10000) {
-        digits = std::llround(static_cast<double>(digits) / 10.0);
+        digits = Nearest_Integer(static_cast<double>(digits) / 10.0);
         ++exponent;
     }
     int decimals = 3;
@@ -108,15 +118,18 @@ void Append_Shown(std::string& out, double v) {
         --decimals;
     }
     char* end = std::to_chars(text, text + sizeof text, digits).ptr;
-    if (v < 0) out += '-';
-    out += text[0];
+    char shown[64];
+    char* at = shown;
+    if (v < 0) *at++ = '-';
+    *at++ = text[0];
     if (decimals > 0) {
-        out += '.';
-        out.append(text + 1, static_cast<std::size_t>(end - text - 1));
+        *at++ = '.';
+        std::memcpy(at, text + 1, static_cast<std::size_t>(end - text - 1));
+        at += end - text - 1;
     }
-    out += 'e';
-    end = std::to_chars(text, text + sizeof text, exponent).ptr;
-    out.append(text, static_cast<std::size_t>(end - text));
+    *at++ = 'e';
+    at = std::to_chars(at, shown + sizeof shown, exponent).ptr;
+    out.append(shown, static_cast<std::size_t>(at - shown));
 }
 
 std::string Shown_Text(double v) {

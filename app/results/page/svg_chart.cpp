@@ -7,6 +7,7 @@
 
 #include "results/page/chart_scale.h"
 #include "results/page/html_text.h"
+#include "results/text/number_text.h"
 
 namespace korva_results {
 
@@ -14,7 +15,7 @@ namespace {
 
 // Writes v to a tenth, without a trailing ".0", at `at`; returns the end.
 char* Write_Tenths(char* at, double v) {
-    long long tenths = std::llround(v * 10.0);
+    long long tenths = Nearest_Integer(v * 10.0);
     if (tenths < 0) {
         *at++ = '-';
         tenths = -tenths;

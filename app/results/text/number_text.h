@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as text, fast: the values of a run are decimals of a few digits
 // (the plot-data file writes eight), and millions of them are written.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -16,6 +17,20 @@ inline std::uint64_t Bits_Of(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
+}
+
+// std::llround without the call into the maths library (the page rounds
+// some hundred thousand numbers): the nearest integer, halves away from
+// zero, the same for every value; beyond what a long long holds, and for
+// NaN, llround's own answer.
+inline long long Nearest_Integer(double x) {
+    if (!(x > -9.2e18 && x < 9.2e18)) return std::llround(x);
+    long long n = static_cast<long long>(x);  // towards zero
+    // Exact: x and n are within one of each other and of one sign.
+    const double rest = x - static_cast<double>(n);
+    if (rest >= 0.5) ++n;
+    else if (rest <= -0.5) --n;
+    return n;
 }
 
 // The shortest decimal text that reads back as the same double ("0.2472",
