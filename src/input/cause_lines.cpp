@@ -19,6 +19,7 @@ constexpr int kTextLine[] = {195};
 constexpr int kPushover[] = {248};
 constexpr int kDefaultK[] = {213};
 constexpr int kLeftOut[] = {195, 199};
+constexpr int kLoadDepths[] = {-389};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -56,6 +57,11 @@ constexpr Cause_Line_Row kRows[] = {
      "the next line is read in place of the line left out, and the error comes on it or on the line after it "
      "(input error 95 or 99); the message names where the line was expected and what it is",
      kLeftOut},
+    {"lrfd_load_depths", Cause_Kind::Units, "LRFD LOADS", "the depth lines of an LRFD load group",
+     "in US units, every depth of the group lies within the top twentieth of the pile and in the ground, and "
+     "read in feet rather than the inches the group's depths are read in, the load would lie on the pile "
+     "(warning -389 on the group's first and deepest depth lines, giving the span in both units)",
+     kLoadDepths},
 };
 
 }  // namespace

@@ -133,6 +133,7 @@ void Read_PY_Output_Depths() {
     Write_Runtime_Line("Reading p-y output depths and optional y-values data");
     int n = 0;
     if (!Read_Input_Count(n, "depths of printed p-y curves")) return;
+    input_line_positions.i_PYOutputDepthCountLine = Current_Input_Line();
     if (n > kMaxPYOutputDepths) {
         Report_Count_Beyond_Capacity("depths of printed p-y curves", n, kMaxPYOutputDepths);
         return;

@@ -318,6 +318,13 @@ struct Input_Line_Positions {
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;
     Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths
+    // The count line of DEPTHS OF PRINTED P-Y CURVES when this run's file
+    // gives the section (0: it does not, whatever depths an earlier run left).
+    int i_PYOutputDepthCountLine = 0;
+    // The first depth line of each LRFD load group and the line of its
+    // deepest point.
+    Array1<int, 100> i_LRFDGroupFirstPointLine;
+    Array1<int, 100> i_LRFDGroupDeepestPointLine;
 };
 extern Input_Line_Positions input_line_positions;
 
