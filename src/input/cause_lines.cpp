@@ -20,6 +20,7 @@ constexpr int kPushover[] = {248};
 constexpr int kDefaultK[] = {213};
 constexpr int kLeftOut[] = {195, 199};
 constexpr int kLoadDepths[] = {-389};
+constexpr int kStiffnessIterations[] = {245};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -62,6 +63,11 @@ constexpr Cause_Line_Row kRows[] = {
      "read in feet rather than the inches the group's depths are read in, the load would lie on the pile "
      "(warning -389 on the group's first and deepest depth lines, giving the span in both units)",
      kLoadDepths},
+    {"stiffness_iterations", Cause_Kind::Quantity, "OPTIONS, FOUNDATION STIFFNESS",
+     "the value line of IterationsLimit, and the largest head deflection of the stiffness series (method 2)",
+     "a step of the pile-head stiffness series reaches the iterations limit (runtime error 45): the limit and the "
+     "step's loading, which the largest deflection sets, are named",
+     kStiffnessIterations},
 };
 
 }  // namespace

@@ -100,6 +100,11 @@ const std::vector<Cause_Slip>& Slips() {
          "the name of LRFD load combination 1 was expected on this line"},
         {"LRFD load depths typed in feet", "lrfd_load_depths", kLRFD, {{42, "2 10.0 10.0"}}, -389, -389, 41,
          "Likely cause (units): depths in feet where inches are read"},
+        {"a stiffness series that reaches the iterations limit", "stiffness_iterations", kSpecial,
+         {{14, "30"}, {46, "20.0"}}, 245, 245, 14, "Likely cause (quantity): the limit of 30 iterations"},
+        {"the largest deflection of a stiffness series that reaches the iterations limit", "stiffness_iterations",
+         kSpecial, {{14, "30"}, {46, "20.0"}}, 245, 245, 46,
+         "Likely cause (quantity): the largest head deflection of the stiffness series"},
         // ---- values no engineer means
         {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
          "a negative stiffness turns the head against the load"},
