@@ -21,6 +21,7 @@ constexpr int kDefaultK[] = {213};
 constexpr int kLeftOut[] = {195, 199};
 constexpr int kLoadDepths[] = {-389};
 constexpr int kStiffnessIterations[] = {245};
+constexpr int kBucklingLoads[] = {211, 247};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -68,6 +69,11 @@ constexpr Cause_Line_Row kRows[] = {
      "a step of the pile-head stiffness series reaches the iterations limit (runtime error 45): the limit and the "
      "step's loading, which the largest deflection sets, are named",
      kStiffnessIterations},
+    {"buckling_loads", Cause_Kind::Quantity, "PILE BUCKLING ANALYSIS DATA",
+     "the head shear line and the largest thrust line of the buckling data",
+     "a buckling trial without a solution (runtime error 11) or a study with no trial solved (runtime error 47): "
+     "the shear and the largest thrust are named, with the thrust of the trial that failed",
+     kBucklingLoads},
 };
 
 }  // namespace

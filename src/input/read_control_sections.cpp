@@ -212,8 +212,10 @@ void Read_Buckling_Controls() {
                                  " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
     // All five lines, whatever the fixity.
     for (double* value : {&s.BucklingShear, &s.BucklingMoment, &s.BucklingSlope, &s.BucklingRotStiffness,
-                          &s.BucklingMaxLoad})
+                          &s.BucklingMaxLoad}) {
         if (!Read_Input_Values({Real_Target(*value)})) return;
+        if (value == &s.BucklingShear) input_line_positions.i_BucklingShearLine = Current_Input_Line();
+    }
     input_line_positions.i_BucklingMaxLoadLine = Current_Input_Line();
 }
 

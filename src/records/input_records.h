@@ -305,6 +305,7 @@ struct Input_Line_Positions {
     int i_InteractionLine = 0;  // the "ComputeInteraction YES" line
     int i_KMatrixMethodLine = 0;  // the method line of FOUNDATION STIFFNESS
     int i_BucklingMaxLoadLine = 0;  // the largest thrust of the buckling study
+    int i_BucklingShearLine = 0;    // the head shear of the buckling study
     int i_PushoverDeflectionLine = 0;  // the largest pile-head deflection of the pushover data
     int i_KMatrixDeflectionLine = 0;   // the largest deflection of the stiffness series (method 2)
     int i_KMatrixRotationLine = 0;     // its largest rotation

@@ -105,6 +105,8 @@ const std::vector<Cause_Slip>& Slips() {
         {"the largest deflection of a stiffness series that reaches the iterations limit", "stiffness_iterations",
          kSpecial, {{14, "30"}, {46, "20.0"}}, 245, 245, 46,
          "Likely cause (quantity): the largest head deflection of the stiffness series"},
+        {"a buckling shear that no pile carries", "buckling_loads", kSpecial, {{59, "1.0E9"}}, 211, 211, 59,
+         "Likely cause (quantity): the shear at the head of the buckling trials"},
         // ---- values no engineer means
         {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
          "a negative stiffness turns the head against the load"},
