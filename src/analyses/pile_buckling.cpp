@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "analyses/analyses.h"
 #include "records/pushover_buckling_records.h"
 #include "analyses/special_case_solution.h"
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "output/errors.h"
@@ -82,6 +84,24 @@ void Record_Row(int r, double thrust) {
     b.BucklingMaxShear(r) = res.MaxShear;
 }
 
+// The head shear and the largest thrust of the study, named before a
+// trial as the likely causes of a failure to solve it (forgotten when it is
+// solved): a shear or a thrust that no pile carries, most often in another
+// unit.
+void Name_Buckling_Load_Causes(int trial, double thrust) {
+    const Input_Line_Positions& at = input_line_positions;
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    const std::string force = " " + Trim(unit_labels.UnitForce);
+    Name_Cause("buckling_loads", at.i_BucklingShearLine,
+               "the shear at the head of the buckling trials, " + Trim(Report_ES(k.BucklingShear, 12, 4)) + force +
+                   ".");
+    Name_Cause("buckling_loads", at.i_BucklingMaxLoadLine,
+               "the largest thrust of the buckling trials, " + Trim(Report_ES(k.BucklingMaxLoad, 12, 4)) + force +
+                   (trial > 0 ? "; trial " + Format_I0(trial) + " carried " + Trim(Report_ES(thrust, 12, 4)) + force
+                              : std::string()) +
+                   ".");
+}
+
 // Runs the trials; returns the number of rows kept. The error word is set
 // when a called routine failed.
 int Run_Trials() {
@@ -106,8 +126,10 @@ int Run_Trials() {
         pile_case_scalars.IncrementLength = pile_geometry.PileLength / pile_geometry.i_NumPileIncrements;
         Write_Runtime_Line("Computing lateral response of pile buckling trial " + Format_I0(trial));
         int iteration = 0;
+        Name_Buckling_Load_Causes(trial, problem.AxialLoad);
         const Special_Case_Outcome outcome = Solve_Special_Case(problem, iteration);
         if (outcome == Special_Case_Outcome::Error || run_state.i_ErrorNumber > 0) return rows;
+        Forget_Cause_Input_Lines();
         if (outcome != Special_Case_Outcome::Accepted) break;
         const bool within = std::fabs(pile_node_arrays.YAtNode(1)) <= run_options.MaxDeflectionLimit &&
                             std::fabs(iteration_state.dYmax) < run_options.ConvergenceTolerance;

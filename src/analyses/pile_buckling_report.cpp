@@ -7,6 +7,7 @@
 #include "analyses/pile_buckling.h"
 #include "records/pushover_buckling_records.h"
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
@@ -162,6 +163,21 @@ void Print_Buckling_Heading() {
     Write_Head_Condition();
 }
 
+// The study's head shear and largest thrust: the loading the trials are
+// made from.
+void Name_Buckling_Failure_Causes() {
+    const Input_Line_Positions& at = input_line_positions;
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    const std::string force = " " + Trim(unit_labels.UnitForce);
+    Name_Cause("buckling_loads", at.i_BucklingShearLine,
+               "the shear at the head of the buckling trials, " + Trim(Report_ES(k.BucklingShear, 12, 4)) + force +
+                   ".");
+    Name_Cause("buckling_loads", at.i_BucklingMaxLoadLine,
+               "the largest thrust of the buckling trials, " + Trim(Report_ES(k.BucklingMaxLoad, 12, 4)) + force +
+                   ".");
+    Write_Cause_Input_Lines();
+}
+
 void Print_Buckling_Failure() {
     for (const char* line : {"", "", "**** Runtime Error No. 47 ****", "",
                              "Problem: No computations for pile buckling were successful.",
@@ -172,6 +188,7 @@ void Print_Buckling_Failure() {
         Write_Text_Line(line);
     // The trials are made from load case 1.
     Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false);
+    Name_Buckling_Failure_Causes();
     Write_Text_Line("");
     run_state.i_ErrorNumber = 247;
     Write_Plot_Record(Plot_I5(0) + Plot_ES(0.0) + Plot_ES(0.0), "Line 18: Number of buckling points computed, Vtop, Mtop");

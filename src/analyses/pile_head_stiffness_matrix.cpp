@@ -11,6 +11,7 @@
 #include "common/maths.h"
 #include "records/stiffness_length_records.h"
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "records/input_records.h"
 #include "records/report_records.h"
 #include "output/errors.h"
@@ -127,6 +128,21 @@ void Write_Stiffness_Control_Line() {
     Write_Input_Lines({at.i_KMatrixMethodLine > 0 ? at.i_KMatrixMethodLine : at.i_LoadCaseLine(1)}, true, false);
 }
 
+// The limit the step reached, and the deflection that sets the series'
+// loading: a deflection typed in another unit asks the pile for more than
+// the iterations can reach.
+void Name_Stiffness_Iteration_Causes(int c) {
+    const Input_Line_Positions& at = input_line_positions;
+    Name_Cause("stiffness_iterations", at.i_IterationsLine,
+               "the limit of " + Format_I0(run_options.IterationsLimit) + " iterations, which loading step " +
+                   Format_I0(c) + " of the stiffness series reached.");
+    if (special_analysis_controls.i_KMatrixMethod == 2)
+        Name_Cause("stiffness_iterations", at.i_KMatrixDeflectionLine,
+                   "the largest head deflection of the stiffness series, " +
+                       Trim(Report_ES(special_analysis_controls.KMatrixMaxDeflection, 12, 4)) + " " +
+                       Trim(unit_labels.UnitLength) + ", from which its loading steps are made.");
+}
+
 void Report_Not_A_Number(int k) {
     Write_Text_Line("**** Runtime Error No. 28 ****");
     Write_Text_Line("");
@@ -150,6 +166,7 @@ bool Report_Point_Failure(const Stiffness_Series& series, int c, int k) {
             "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
             "repeat the analysis.");
         Write_Stiffness_Control_Line();
+        Name_Stiffness_Iteration_Causes(c);
         Report_Error("RUN00045", 245);
         return true;
     }

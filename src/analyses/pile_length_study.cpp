@@ -1,6 +1,8 @@
 // Pile-head deflection against embedded length: one load case solved again on
 // up to twenty shorter piles, from the full length down to a twentieth of it.
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "analyses/analyses.h"
@@ -13,6 +15,8 @@
 #include "records/run_records.h"
 #include "pile/node_results.h"
 #include "records/pile_records.h"
+#include "records/soil_records.h"
+#include "soil/soil.h"
 
 namespace korva {
 
@@ -40,8 +44,26 @@ void Record_Row(int c) {
     s.StudyTopV(row) = head_shear;
 }
 
+// The trial grids on which a node lies on a boundary between layers that
+// differ markedly, and every length the study may try, for its warning. The
+// first trial is the load case's own grid, which the case has warned of.
+struct Study_Grids {
+    std::array<Study_Boundary_Node, kNumStudyTrials> hits{};
+    int i_NumHits = 0;
+    std::array<double, kNumStudyTrials> lengths{};
+    int i_NumLengths = 0;
+};
+
+void Note_Boundary_Node(Study_Grids& grids, int k, double length) {
+    if (k == 1 || grids.i_NumHits >= kNumStudyTrials) return;
+    int node = 0;
+    const int upper = Node_On_Marked_Layer_Boundary(pile_case_scalars.i_NumNodes, node);
+    if (upper == 0) return;
+    grids.hits[grids.i_NumHits++] = {length, soil_layers.XLayerBottom(upper), upper, node};
+}
+
 // Returns false when an error of a called routine ends the run.
-bool Run_Trials(int c, double L0) {
+bool Run_Trials(int c, double L0, Study_Grids& grids) {
     // The case as the study solves it, copied once from the user's case.
     Special_Case_Problem problem;
     problem.analysis = Special_Analysis::Length_Study;
@@ -57,6 +79,11 @@ bool Run_Trials(int c, double L0) {
     // Twentieths of the length, so that the last trial is exactly L0 / 20 and
     // is not lost to rounding against the shortest length allowed.
     const double shortest = pile_case_scalars.XGroundSurface + L0 / 20.0;
+    // Every length the study may try, for increments that keep them all off
+    // a boundary its warning names.
+    for (int k = 1; k <= kNumStudyTrials; ++k)
+        if (const double Lk = L0 * (kNumStudyTrials + 1 - k) / 20.0; Lk >= shortest)
+            grids.lengths[grids.i_NumLengths++] = Lk;
     for (int k = 1; k <= kNumStudyTrials; ++k) {
         node_result_scalars.MaxMoment = 0.0;
         node_result_scalars.MaxStress = 0.0;
@@ -72,6 +99,7 @@ bool Run_Trials(int c, double L0) {
         const Special_Case_Outcome outcome = Solve_Special_Case(problem, iteration);
         if (outcome == Special_Case_Outcome::Error) return false;
         if (outcome != Special_Case_Outcome::Accepted) return true;
+        Note_Boundary_Node(grids, k, Lk);
         if (std::fabs(pile_node_arrays.YAtNode(1)) <= run_options.MaxDeflectionLimit &&
             std::fabs(iteration_state.dYmax) < run_options.ConvergenceTolerance)
             Record_Row(c);
@@ -91,10 +119,15 @@ void Compute_Ytop_vs_Pile_Length(int c) {
     // their nodes; the load cases that follow use those of the run's grid.
     const Array1<double, kMaxNodeSlots> moment_capacity = pile_node_arrays.MnAtNode;
     const Array1<double, kMaxNodeSlots> shear_capacity = pile_node_arrays.VnAtNode;
-    if (!Run_Trials(c, L0)) return;
+    Study_Grids grids;
+    if (!Run_Trials(c, L0, grids)) return;
     pile_node_arrays.MnAtNode = moment_capacity;
     pile_node_arrays.VnAtNode = shear_capacity;
     Print_Pile_Length_Study(c);
+    if (grids.i_NumHits > 0)
+        Warn_Of_Study_Nodes_On_Layer_Boundaries(
+            c, std::span<const Study_Boundary_Node>(grids.hits.data(), static_cast<std::size_t>(grids.i_NumHits)),
+            std::span<const double>(grids.lengths.data(), static_cast<std::size_t>(grids.i_NumLengths)));
 
     pile_geometry.PileLength = L0;
     pile_case_scalars.IncrementLength = L0 / pile_geometry.i_NumPileIncrements;

@@ -19,6 +19,9 @@ constexpr int kTextLine[] = {195};
 constexpr int kPushover[] = {248};
 constexpr int kDefaultK[] = {213};
 constexpr int kLeftOut[] = {195, 199};
+constexpr int kLoadDepths[] = {-389};
+constexpr int kStiffnessIterations[] = {245};
+constexpr int kBucklingLoads[] = {211, 247};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -56,6 +59,21 @@ constexpr Cause_Line_Row kRows[] = {
      "the next line is read in place of the line left out, and the error comes on it or on the line after it "
      "(input error 95 or 99); the message names where the line was expected and what it is",
      kLeftOut},
+    {"lrfd_load_depths", Cause_Kind::Units, "LRFD LOADS", "the depth lines of an LRFD load group",
+     "in US units, every depth of the group lies within the top twentieth of the pile and in the ground, and "
+     "read in feet rather than the inches the group's depths are read in, the load would lie on the pile "
+     "(warning -389 on the group's first and deepest depth lines, giving the span in both units)",
+     kLoadDepths},
+    {"stiffness_iterations", Cause_Kind::Quantity, "OPTIONS, FOUNDATION STIFFNESS",
+     "the value line of IterationsLimit, and the largest head deflection of the stiffness series (method 2)",
+     "a step of the pile-head stiffness series reaches the iterations limit (runtime error 45): the limit and the "
+     "step's loading, which the largest deflection sets, are named",
+     kStiffnessIterations},
+    {"buckling_loads", Cause_Kind::Quantity, "PILE BUCKLING ANALYSIS DATA",
+     "the head shear line and the largest thrust line of the buckling data",
+     "a buckling trial without a solution (runtime error 11) or a study with no trial solved (runtime error 47): "
+     "the shear and the largest thrust are named, with the thrust of the trial that failed",
+     kBucklingLoads},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/input_records.h"
+#include "records/pile_records.h"
 #include "records/soil_records.h"
 
 namespace korva {
@@ -31,6 +32,16 @@ bool US() { return run_options.IUNITS == run_options.i_CodeUSCS; }
 bool Named_Units() { return US() || run_options.IUNITS == run_options.i_CodeSI; }
 
 std::string Number(double value) { return Trim(Report_ES(value, 14, 4)); }
+
+// A depth or length as an engineer writes it: to three decimals at most,
+// without trailing zeros.
+std::string Plain(double value) {
+    std::string text = Trim(Report_F(value, 24, 3));
+    if (text.find_first_of(".,") == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+    return text;
+}
 
 Warned_Line Line_As_Read(int line) {
     Warned_Line w;
@@ -157,6 +168,56 @@ void Check_Load_Depths() {
                           Lines_As_Read({at.i_DeepestLRFDLoadLine}));
 }
 
+// A load group whose depths were typed in feet where inches are read: in US
+// units the LRFD groups alone take their depths in inches, every other depth
+// along the pile is in feet, so the load lands within the top few feet of
+// the pile. Kept quiet where the depths as read are a load an engineer may
+// mean: a group that reaches below the top twentieth of the pile, one that
+// read in feet would lie below the tip, and one that lies on the
+// free-standing length above the ground. The other depths of distributed
+// loads (feet, metres) have no larger unit an engineer would type, so only
+// a slip to a smaller one (below the tip, above) is told.
+constexpr double kLoadNearHeadShare = 1.0 / 20.0;
+
+void Check_LRFD_Depth_Units() {
+    if (!option_flags.UseLRFD || !US()) return;
+    const LRFD_Input& l = lrfd_input;
+    const double length = 12.0 * pile_geometry.PileLength;  // inches
+    const double ground = 12.0 * pile_case_scalars.XGroundSurface;
+    if (!(length > 0.0)) return;
+    const int groups = std::min(l.i_NumLRFDLoads, kMaxLRFDLoads);
+    for (int g = 1; g <= groups; ++g) {
+        const int points = std::min(l.i_NumLRFDDistPoints(g), kMaxLRFDDistPoints);
+        if (points < 2) continue;
+        double top = l.XLRFDDist(1, g);
+        double deepest = top;
+        bool loaded = false;
+        for (int j = 1; j <= points; ++j) {
+            top = std::min(top, l.XLRFDDist(j, g));
+            deepest = std::max(deepest, l.XLRFDDist(j, g));
+            loaded = loaded || l.LRFDDist(j, g) != 0.0;
+        }
+        if (!loaded || !(deepest > 0.0) || deepest > kLoadNearHeadShare * length ||
+            12.0 * deepest > length * (1.0 + 1.0e-9) || deepest <= ground)
+            continue;
+        const std::string span = Plain(top) + " to " + Plain(deepest);
+        Warn_Other_Record(
+            {"LRFD load group " + Format_I0(g) + " lays its distributed load at depths of " + span +
+                 " in, all within the top " + Trim(Report_F(deepest / 12.0, 12, 2)) + " ft of the " +
+                 Plain(pile_geometry.PileLength) + " ft pile.",
+             "Depths of the LRFD distributed loads are read in inches (every other depth along the pile is in "
+             "feet);",
+             "read in feet, the load would span " + span + " ft, " + Plain(12.0 * top) + " to " +
+                 Plain(12.0 * deepest) + " in.",
+             "Likely cause (units): depths in feet where inches are read."},
+            Lines_As_Read({input_line_positions.i_LRFDGroupFirstPointLine(g),
+                           input_line_positions.i_LRFDGroupDeepestPointLine(g) ==
+                                   input_line_positions.i_LRFDGroupFirstPointLine(g)
+                               ? 0
+                               : input_line_positions.i_LRFDGroupDeepestPointLine(g)}));
+    }
+}
+
 // The numbers on an input line, as far as they read as numbers.
 std::vector<double> Numbers_On_Line(int line) {
     std::vector<double> numbers;
@@ -257,16 +318,28 @@ void Check_Field_Test_Columns() {
     }
 }
 
-// An option that asks for data the file does not give.
+// An option that asks for data the file does not give. Whether the file
+// gives them is this run's reading, not the depths held: the depths of an
+// earlier run in the process stay (a file inherits what it leaves out), and
+// would otherwise silence the warning in every run after the first.
 void Check_Options_Without_Data() {
-    if (!option_flags.PrintPYCurves || py_output_depths.i_NumPYOutputDepths > 0) return;
+    if (!option_flags.PrintPYCurves) return;
+    const bool given = input_line_positions.i_PYOutputDepthCountLine > 0;
+    const int held = std::clamp(py_output_depths.i_NumPYOutputDepths, 0, kMaxPYOutputDepths);
+    if (given && held > 0) return;
     std::string_view value;
     const int line = Option_Keyword_Line("PrintPYCurves", value);
     if (line < 1) return;
-    Warn_Of_Input_Lines(kOptionWithoutDataWarning, "**** Warning - Possible Input Data Error ****",
-                        {"PrintPYCurves YES asks for p-y curves at the depths of the section",
-                         "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out (or gives no depth in):",
-                         "no curve is printed. Likely cause (option): add the section, or set PrintPYCurves NO."},
+    std::vector<std::string> text = {"PrintPYCurves YES asks for p-y curves at the depths of the section",
+                                     "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out (or gives no depth in):"};
+    if (given || held == 0) {
+        text.push_back("no curve is printed. Likely cause (option): add the section, or set PrintPYCurves NO.");
+    } else {
+        text.push_back("the curves are asked for at the " + Format_I0(held) + (held == 1 ? " depth" : " depths") +
+                       " that an earlier run in this process read,");
+        text.push_back("not at depths of this file. Likely cause (option): add the section, or set PrintPYCurves NO.");
+    }
+    Warn_Of_Input_Lines(kOptionWithoutDataWarning, "**** Warning - Possible Input Data Error ****", text,
                         {Line_As_Read(line)});
 }
 
@@ -276,6 +349,7 @@ void Check_Input_Cross_References() {
     Check_LRFD_Factors();
     Check_Stiffness_Series();
     Check_Load_Depths();
+    Check_LRFD_Depth_Units();
     Check_Criterion_Codes();
     Check_Field_Test_Columns();
     Check_Options_Without_Data();

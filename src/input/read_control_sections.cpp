@@ -133,6 +133,7 @@ void Read_PY_Output_Depths() {
     Write_Runtime_Line("Reading p-y output depths and optional y-values data");
     int n = 0;
     if (!Read_Input_Count(n, "depths of printed p-y curves")) return;
+    input_line_positions.i_PYOutputDepthCountLine = Current_Input_Line();
     if (n > kMaxPYOutputDepths) {
         Report_Count_Beyond_Capacity("depths of printed p-y curves", n, kMaxPYOutputDepths);
         return;
@@ -211,8 +212,10 @@ void Read_Buckling_Controls() {
                                  " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
     // All five lines, whatever the fixity.
     for (double* value : {&s.BucklingShear, &s.BucklingMoment, &s.BucklingSlope, &s.BucklingRotStiffness,
-                          &s.BucklingMaxLoad})
+                          &s.BucklingMaxLoad}) {
         if (!Read_Input_Values({Real_Target(*value)})) return;
+        if (value == &s.BucklingShear) input_line_positions.i_BucklingShearLine = Current_Input_Line();
+    }
     input_line_positions.i_BucklingMaxLoadLine = Current_Input_Line();
 }
 

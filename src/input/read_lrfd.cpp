@@ -54,6 +54,7 @@ bool Read_LRFD_Group(int g) {
         Report_Error("INP00095", 195);
         return false;
     }
+    int deepest = 0;  // the group's deepest point so far
     for (int j = 1; j <= count; ++j) {
         int point_number = 0;
         if (!Read_Input_Values({Int_Target(point_number), Real_Target(l.XLRFDDist(j, g)), Real_Target(l.LRFDDist(j, g))}))
@@ -62,6 +63,11 @@ bool Read_LRFD_Group(int g) {
         if (at.i_DeepestLRFDLoadLine == 0 || l.XLRFDDist(j, g) > at.DeepestLRFDLoad) {
             at.DeepestLRFDLoad = l.XLRFDDist(j, g);
             at.i_DeepestLRFDLoadLine = Current_Input_Line();
+        }
+        if (j == 1) at.i_LRFDGroupFirstPointLine(g) = Current_Input_Line();
+        if (deepest == 0 || l.XLRFDDist(j, g) > l.XLRFDDist(deepest, g)) {
+            deepest = j;
+            at.i_LRFDGroupDeepestPointLine(g) = Current_Input_Line();
         }
         if (point_number != j) {
             Write_Input_Block(Block_Files::Report_Only,

@@ -116,7 +116,8 @@ const char* const kNodeOnLayerBoundary[] = {
     "resistance differs markedly. The node takes the lower layer, so that the result",
     "depends on where the nodes fall. The block after the first load case that shows",
     "it names the boundary, the node and how to move the nodes off it (the number of",
-    "pile increments).",
+    "pile increments); the block after the first pile-length study that shows it on",
+    "the grids of its shorter lengths names those lengths.",
     "",
     nullptr};
 const char* const kValueForOtherRecord[] = {

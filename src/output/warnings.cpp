@@ -66,6 +66,8 @@ void Register_Warning(int code, const Warning_Place& place) {
 void Reset_Warning_Registry() {
     warning_registry.i_WarningCount.fill(0);
     warning_registry.i_NumWarningCodes = 0;
+    warning_registry.b_BoundaryNodeWarned = false;
+    warning_registry.b_StudyBoundaryNodeWarned = false;
 }
 
 void Clear_Load_Case_Warnings() {

@@ -305,6 +305,7 @@ struct Input_Line_Positions {
     int i_InteractionLine = 0;  // the "ComputeInteraction YES" line
     int i_KMatrixMethodLine = 0;  // the method line of FOUNDATION STIFFNESS
     int i_BucklingMaxLoadLine = 0;  // the largest thrust of the buckling study
+    int i_BucklingShearLine = 0;    // the head shear of the buckling study
     int i_PushoverDeflectionLine = 0;  // the largest pile-head deflection of the pushover data
     int i_KMatrixDeflectionLine = 0;   // the largest deflection of the stiffness series (method 2)
     int i_KMatrixRotationLine = 0;     // its largest rotation
@@ -318,6 +319,13 @@ struct Input_Line_Positions {
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;
     Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths
+    // The count line of DEPTHS OF PRINTED P-Y CURVES when this run's file
+    // gives the section (0: it does not, whatever depths an earlier run left).
+    int i_PYOutputDepthCountLine = 0;
+    // The first depth line of each LRFD load group and the line of its
+    // deepest point.
+    Array1<int, 100> i_LRFDGroupFirstPointLine;
+    Array1<int, 100> i_LRFDGroupDeepestPointLine;
 };
 extern Input_Line_Positions input_line_positions;
 

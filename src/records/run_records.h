@@ -74,6 +74,11 @@ struct Warning_Registry {
     // cleared; written when its counter leaves zero, read only while it is
     // above zero.
     Array1<Warning_Place, kMaxWarningCode> FirstPlace;
+    // A node on a layer boundary is warned of once a run on the load cases'
+    // grid and once on the grids of the pile-length study, whichever comes
+    // first.
+    bool b_BoundaryNodeWarned = false;
+    bool b_StudyBoundaryNodeWarned = false;
 };
 extern Warning_Registry warning_registry;
 

@@ -7,15 +7,18 @@
 // that moves the nodes off it.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "common/maths.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/input_records.h"
 #include "records/pile_records.h"
+#include "records/run_records.h"
 #include "soil/soil.h"
 
 namespace korva {
@@ -26,6 +29,10 @@ namespace {
 // this factor: a marked difference, not the change from node to node within
 // one layer.
 constexpr double kMarkedRatio = 5.0;
+
+// The numbers of pile increments the option takes.
+constexpr int kFewestIncrements = 40;
+constexpr int kMostIncrements = 500;
 
 bool Differs_Markedly(double above, double below) {
     above = std::fabs(above);
@@ -97,29 +104,135 @@ void Warn_Of_Boundary(int upper, int node) {
     Register_Warning(kNodeOnLayerBoundaryWarning, place);
 }
 
+// The node of the grid that lies on the boundary below layer `upper` where
+// the moduli either side differ markedly and the pile moves, or 0. A node
+// within a millionth of the increment of a boundary is on it: the node
+// depths are products of the increment and carry its rounding.
+int Marked_Boundary_Node(int upper, int nNodes) {
+    const Pile_Node_Arrays& nodes = pile_node_arrays;
+    if (nNodes < 3) return 0;
+    const double increment = std::fabs(nodes.XVerticalAtNode(2) - nodes.XVerticalAtNode(1));
+    const double tolerance = 1.0e-6 * increment;
+    const double boundary = soil_layers.XLayerBottom(upper);
+    for (int j = 2; j < nNodes; ++j) {
+        if (std::fabs(nodes.XVerticalAtNode(j) - boundary) > tolerance) continue;
+        return Differs_Markedly(nodes.EsAtNode(j - 1), nodes.EsAtNode(j)) && In_Active_Zone(j, nNodes) ? j : 0;
+    }
+    return 0;
+}
+
+// Whether a grid of `increments` over `length` puts an inner node on the
+// boundary at vertical depth `depth`, by the test the warning makes.
+bool Grid_Has_Node_On(double length, int increments, double depth) {
+    const double step = std::fabs(length / increments * korva::cos(pile_geometry.PileBatter));
+    if (!(step > 0.0)) return false;
+    const double j = std::nearbyint(depth / step);
+    return j >= 1.0 && j <= increments - 1 && std::fabs(j * step - depth) <= 1.0e-6 * step;
+}
+
+struct Increments_To_Try {
+    int n[2] = {0, 0};
+    int count = 0;
+};
+
+// Up to two numbers of increments near the run's, within the range the
+// option takes, that put no node on a boundary the study met, at any of its
+// lengths.
+Increments_To_Try Increments_Off_The_Boundaries(std::span<const Study_Boundary_Node> hits,
+                                                std::span<const double> lengths, int increments) {
+    Increments_To_Try out;
+    for (int step = 1; step <= 20 && out.count < 2; ++step) {
+        for (const int n : {increments - step, increments + step}) {
+            if (n < kFewestIncrements || n > kMostIncrements || out.count == 2) continue;
+            bool clear = true;
+            for (const double length : lengths)
+                for (const Study_Boundary_Node& h : hits) clear = clear && !Grid_Has_Node_On(length, n, h.depth);
+            if (clear) out.n[out.count++] = n;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void Warn_Of_Nodes_On_Layer_Boundaries(int nNodes) {
     // Once a run: the first case that shows it names every such boundary.
-    if (warning_registry.i_WarningCount(-kNodeOnLayerBoundaryWarning) != 0) return;
-    const Soil_Layers& L = soil_layers;
-    const Pile_Node_Arrays& nodes = pile_node_arrays;
-    const int layers = std::min(L.i_Number_of_Layers, kMaxLayers);
+    if (warning_registry.b_BoundaryNodeWarned) return;
     if (nNodes > kMaxNodeSlots) nNodes = kMaxNodeSlots;
-    if (nNodes < 3) return;
-    // A node within a millionth of the increment of a boundary is on it:
-    // the node depths are products of the increment and carry its rounding.
-    const double increment = std::fabs(nodes.XVerticalAtNode(2) - nodes.XVerticalAtNode(1));
-    const double tolerance = 1.0e-6 * increment;
+    const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    bool warned = false;
     for (int k = 1; k < layers; ++k) {
-        const double boundary = L.XLayerBottom(k);
-        for (int j = 2; j < nNodes; ++j) {
-            if (std::fabs(nodes.XVerticalAtNode(j) - boundary) > tolerance) continue;
-            if (Differs_Markedly(nodes.EsAtNode(j - 1), nodes.EsAtNode(j)) && In_Active_Zone(j, nNodes))
-                Warn_Of_Boundary(k, j);
-            break;
-        }
+        const int node = Marked_Boundary_Node(k, nNodes);
+        if (node == 0) continue;
+        Warn_Of_Boundary(k, node);
+        warned = true;
     }
+    warning_registry.b_BoundaryNodeWarned = warned;
+}
+
+int Node_On_Marked_Layer_Boundary(int nNodes, int& node) {
+    if (nNodes > kMaxNodeSlots) nNodes = kMaxNodeSlots;
+    const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    for (int k = 1; k < layers; ++k) {
+        node = Marked_Boundary_Node(k, nNodes);
+        if (node != 0) return k;
+    }
+    node = 0;
+    return 0;
+}
+
+void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Study_Boundary_Node> hits,
+                                              std::span<const double> lengths) {
+    if (hits.empty() || warning_registry.b_StudyBoundaryNodeWarned) return;
+    warning_registry.b_StudyBoundaryNodeWarned = true;
+    const int increments = pile_geometry.i_NumPileIncrements;
+    std::vector<std::string> text = {
+        "",
+        "**** Warning - Possible Modelling Error ****",
+        "",
+        "In the pile-length study of load case " + Format_I0(load_case) +
+            ", a node lies exactly on the boundary between two soil layers",
+        "whose soil modulus differs markedly there, and takes the lower layer (a node on a boundary",
+        "belongs to the lower layer), at these pile lengths:",
+    };
+    for (const Study_Boundary_Node& h : hits)
+        text.push_back("  " + Depth_Words(h.length) + ": node " + Format_I0(h.node) +
+                       " on the boundary between soil layers " + Format_I0(h.upper) + " and " +
+                       Format_I0(h.upper + 1) + " at " + Depth_Words(h.depth) + ", takes layer " +
+                       Format_I0(h.upper + 1));
+    text.push_back("The study's results at these lengths depend on where the nodes fall.");
+    const Increments_To_Try tried = Increments_Off_The_Boundaries(hits, lengths, increments);
+    if (tried.count == 0) {
+        text.push_back("No number of pile increments near " + Format_I0(increments) +
+                       " keeps the nodes of every length off these boundaries.");
+    } else {
+        std::string numbers = Format_I0(tried.n[0]);
+        if (tried.count > 1) numbers += " or " + Format_I0(tried.n[1]);
+        text.push_back("To move the nodes off the boundaries at every length of the study, give a number");
+        text.push_back("of pile increments that puts none on them (such as " + numbers + " for " +
+                       Format_I0(increments) + ") and compare the results.");
+    }
+    const Input_Line_Positions& at = input_line_positions;
+    const int first = hits.front().upper;
+    int other = 0;
+    for (const Study_Boundary_Node& h : hits)
+        if (h.upper != first && other == 0) other = h.upper;
+    const auto line_of = [&](int layer) { return layer >= 1 && layer <= kMaxLayers ? at.i_LayerLine(layer) : 0; };
+    const int lower_line = line_of(first + 1);
+    for (const bool report : {false, true}) {
+        for (const std::string& line : text) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
+        Write_Input_Lines({lower_line, line_of(first), other == 0 ? 0 : line_of(other + 1), at.i_IncrementsLine},
+                          report, !report);
+        report ? Write_Text_Line("") : Write_Runtime_Line("");
+    }
+    Warning_Place place;
+    place.i_Case = load_case;
+    place.i_Layer = first + 1;
+    place.i_Node = hits.front().node;
+    place.b_HasDepth = true;
+    place.Depth = hits.front().depth;
+    place.i_Line = lower_line;
+    Register_Warning(kNodeOnLayerBoundaryWarning, place);
 }
 
 }  // namespace korva

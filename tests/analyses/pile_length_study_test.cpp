@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -188,6 +189,84 @@ TEST(Pile_Length_Study, FullLengthTrialIsTheLoadCaseWithItsSoilMovement) {
     ASSERT_EQ(c1.size(), 5u);
     EXPECT_NEAR(rows[0][1], c1[1], 1e-6 * std::fabs(c1[1]));
     EXPECT_NEAR(rows[0][2], c1[2], 1e-6 * std::fabs(c1[2]));
+}
+
+}  // namespace
+
+namespace {
+
+// The front-door pile (60 ft) in soft clay to 15 ft over liquefied sand,
+// whose moduli differ markedly at the boundary, with the study after case 1.
+std::string Boundary_Input(int increments) {
+    std::string input = Read_File(std::string(KORVA_TEST_DATA) + "/front_door_soft_clay_us.txt");
+    input = Replace(input, "NumberPileIncrements\n120\n", "NumberPileIncrements\n" + std::to_string(increments) + "\n");
+    input = Replace(input, "1 15 80\n55 600 0.01\n55 1100 0.01\n", "8 15 80\n55\n55\n");
+    return Replace(input, "1 1 10000 0 0 1\n", "1 1 10000 0 0 0\n");
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Whether a grid of n increments over a study length of 3m ft (m = 1..20,
+// the full length too) puts an inner node at 15 ft: node j at 3mj/n ft, so
+// j = 5n/m.
+bool Study_Grid_Hits_The_Boundary(int n) {
+    for (int m = 1; m <= 20; ++m)
+        if ((5 * n) % m == 0 && 5 * n / m >= 1 && 5 * n / m <= n - 1) return true;
+    return false;
+}
+
+// 114 increments keep the load cases' nodes off 15 ft (a node every
+// 60/114 ft), but the study's 18 ft pile has one there (node 96, 95
+// increments of 18/114 ft), where the first case's moduli differ markedly:
+// the study warns once, naming that length, the boundary and the layer
+// taken, and the increments it gives keep every study length off the
+// boundary.
+TEST(Pile_Length_Study, WarnsOfANodeOnALayerBoundaryAtAStudyLength) {
+    const Run_Output out = Run_Text(Boundary_Input(114));
+    const std::string report = Joined(out.report);
+    EXPECT_NE(out.code, 0);
+    EXPECT_EQ(report.find("lies exactly on the boundary between soil layers"), std::string::npos) << report;
+    const std::size_t at = report.find("In the pile-length study of load case 1, a node lies exactly on the boundary");
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_EQ(report.find("In the pile-length study", at + 1), std::string::npos) << "warned more than once";
+    EXPECT_NE(report.find("  18.000 ft: node 96 on the boundary between soil layers 1 and 2 at 15.000 ft, takes layer 2",
+                          at),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Line 58 of the input data file:\n8 15 80\n", at), std::string::npos);
+    EXPECT_NE(report.find("Line 19 of the input data file:\n114\n", at), std::string::npos);
+    const std::string such = "of pile increments that puts none on them (such as ";
+    const std::size_t s = report.find(such, at);
+    ASSERT_NE(s, std::string::npos) << report;
+    int first = 0, second = 0;
+    ASSERT_EQ(std::sscanf(report.c_str() + s + such.size(), "%d or %d for 114", &first, &second), 2);
+    ASSERT_TRUE(Study_Grid_Hits_The_Boundary(114));
+    for (const int n : {first, second}) {
+        EXPECT_FALSE(Study_Grid_Hits_The_Boundary(n)) << n;
+        EXPECT_TRUE(n >= 40 && n <= 500) << n;
+    }
+    // The increments given move the study's nodes off it.
+    const Run_Output moved = Run_Text(Boundary_Input(first));
+    EXPECT_EQ(Joined(moved.report).find("In the pile-length study"), std::string::npos);
+}
+
+// With 120 increments the load cases' own grid has a node on the boundary
+// (node 31, warned of after the second case, the first where the pile moves
+// there enough): both warnings, each once, the study's first.
+TEST(Pile_Length_Study, WarnsOfTheStudyGridsBesideTheLoadCasesGrid) {
+    const std::string report = Joined(Run_Text(Boundary_Input(120)).report);
+    const std::size_t own = report.find("Node 31 lies exactly on the boundary between soil layers 1 and 2");
+    EXPECT_NE(own, std::string::npos) << report;
+    EXPECT_EQ(report.find("lies exactly on the boundary between soil layers", own + 20), std::string::npos);
+    const std::size_t study = report.find("In the pile-length study of load case 1");
+    EXPECT_NE(study, std::string::npos) << report;
+    EXPECT_LT(study, own);
+    EXPECT_EQ(report.find("In the pile-length study", study + 1), std::string::npos);
+    EXPECT_NE(report.find("  24.000 ft: node 76 on the boundary between soil layers 1 and 2", study), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "input/cause_lines.h"
+#include "run/engine_reset.h"
 #include "run_fixture.h"
 
 namespace {
@@ -97,6 +98,15 @@ const std::vector<Cause_Slip>& Slips() {
          "valid_section_cased_core.txt", {{47, nullptr}}, 195, 195, 46, "was expected after this line, on line 47"},
         {"an LRFD combination's name line left out", "left_out_line", kLRFD, {{46, nullptr}}, 199, 199, 46,
          "the name of LRFD load combination 1 was expected on this line"},
+        {"LRFD load depths typed in feet", "lrfd_load_depths", kLRFD, {{42, "2 10.0 10.0"}}, -389, -389, 41,
+         "Likely cause (units): depths in feet where inches are read"},
+        {"a stiffness series that reaches the iterations limit", "stiffness_iterations", kSpecial,
+         {{14, "30"}, {46, "20.0"}}, 245, 245, 14, "Likely cause (quantity): the limit of 30 iterations"},
+        {"the largest deflection of a stiffness series that reaches the iterations limit", "stiffness_iterations",
+         kSpecial, {{14, "30"}, {46, "20.0"}}, 245, 245, 46,
+         "Likely cause (quantity): the largest head deflection of the stiffness series"},
+        {"a buckling shear that no pile carries", "buckling_loads", kSpecial, {{59, "1.0E9"}}, 211, 211, 59,
+         "Likely cause (quantity): the shear at the head of the buckling trials"},
         // ---- values no engineer means
         {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
          "a negative stiffness turns the head against the load"},
@@ -125,8 +135,10 @@ TEST_P(Cause_Lines, TheMessageNamesTheCauseLine) {
     const Cause_Slip& c = GetParam();
     const std::string input = Edited(c);
     ASSERT_FALSE(input.empty()) << "the base has no line to edit";
-    // A file inherits what it leaves out from the run before it: a run that
-    // states every option first.
+    // A file inherits what it leaves out from the run before it: a fresh
+    // engine (the depths of printed curves that another test of the process
+    // gave stay with it otherwise), then a run that states every option.
+    korva::Reset_Engine_State();
     Run_Input_Text(Read_File(std::string(KORVA_TEST_DATA) + "/" + kDoor));
     const korva_test::Run_Texts r = Run_Input_Text(input);
     EXPECT_EQ(r.code, c.code) << r.report;
@@ -147,6 +159,84 @@ INSTANTIATE_TEST_SUITE_P(Slips, Cause_Lines, testing::ValuesIn(Slips()),
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name + "_" + std::to_string(info.index);
                          });
+
+// LRFD load depths in US units that seem typed in feet: warned of only
+// where the depths as read are no load an engineer means (the group
+// 0 to 120 in of the fixture, on a 50 ft pile in the ground from the head).
+struct Depth_Case {
+    const char* what;
+    std::vector<Line_Edit> edits;
+    bool warned;
+};
+
+void PrintTo(const Depth_Case& c, std::ostream* os) { *os << c.what; }
+
+class LRFD_Load_Depths : public testing::TestWithParam<Depth_Case> {};
+
+TEST_P(LRFD_Load_Depths, AreWarnedOfOnlyWhereFeetAreTheLikelierReading) {
+    const Depth_Case& c = GetParam();
+    const std::string input = Edited({c.what, "", kLRFD, c.edits, 0, 0, 0, ""});
+    ASSERT_FALSE(input.empty());
+    Run_Input_Text(Read_File(std::string(KORVA_TEST_DATA) + "/" + kLRFD));
+    const korva_test::Run_Texts r = Run_Input_Text(input);
+    const bool warned = r.report.find("lays its distributed load at depths of") != std::string::npos;
+    EXPECT_EQ(warned, c.warned) << r.report;
+    if (!c.warned) return;
+    EXPECT_NE(r.report.find("LRFD load group 2 lays its distributed load at depths of 0 to 10 in, all within the "
+                            "top 0.83 ft of the 50 ft pile."),
+              std::string::npos)
+        << r.report;
+    EXPECT_NE(r.report.find("read in feet, the load would span 0 to 10 ft, 0 to 120 in."), std::string::npos);
+    EXPECT_NE(r.report.find("Line 41 of the input data file:\n1 0.0 10.0\n\nLine 42 of the input data file:\n"
+                            "2 10.0 10.0\n"),
+              std::string::npos);
+    EXPECT_NE(r.messages.find("Line 42 of the input data file:\n2 10.0 10.0\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LRFD_Load_Depths,
+    testing::Values(Depth_Case{"feet for inches: 0 to 10 on a 50 ft pile", {{42, "2 10.0 10.0"}}, true},
+                    Depth_Case{"inches as meant: 0 to 60 in, below the top twentieth", {{42, "2 60.0 10.0"}}, false},
+                    Depth_Case{"a load on the free-standing length above the ground at 2 ft",
+                               {{34, "1 2.0 50.0"}, {42, "2 10.0 10.0"}}, false},
+                    Depth_Case{"a group without a load", {{41, "1 0.0 0.0"}, {42, "2 10.0 0.0"}}, false},
+                    Depth_Case{"as given: 0 to 120 in", {}, false}),
+    [](const testing::TestParamInfo<Depth_Case>& info) { return "case_" + std::to_string(info.index); });
+
+// PrintPYCurves YES without the depths section warns in every run whose file
+// leaves it out, also after a run in the same process that gave depths:
+// those depths stay for the next run, and the warning says they are asked
+// for again.
+TEST(Options_Without_Data, ARunWithoutTheDepthsSectionWarnsAfterARunWithItInOneProcess) {
+    const std::string with = Edited({"", "", kDoor,
+                                     {{17, "PrintPYCurves YES"},
+                                      {68, "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n2 20.0", true}},
+                                     0, 0, 0, ""});
+    const std::string without = Edited({"", "", kDoor, {{17, "PrintPYCurves YES"}}, 0, 0, 0, ""});
+    ASSERT_FALSE(with.empty());
+    const std::string warned = "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out";
+    const std::string earlier = "that an earlier run in this process read,\nnot at depths of this file.";
+    const std::string named = "Line 17 of the input data file:\nPrintPYCurves YES\n";
+    korva::Reset_Engine_State();
+    const korva_test::Run_Texts first = Run_Input_Text(with);
+    EXPECT_EQ(first.report.find(warned), std::string::npos) << first.report;
+    const korva_test::Run_Texts again = Run_Input_Text(without);
+    EXPECT_NE(again.code, 0);
+    EXPECT_NE(again.report.find(warned), std::string::npos) << again.report;
+    EXPECT_NE(again.report.find(earlier), std::string::npos) << again.report;
+    EXPECT_NE(again.report.find(named), std::string::npos);
+    EXPECT_NE(again.messages.find(named), std::string::npos);
+    // Given again, the section silences it.
+    EXPECT_EQ(Run_Input_Text(with).report.find(warned), std::string::npos);
+    // In a fresh process no depths are held: no curve is printed.
+    korva::Reset_Engine_State();
+    const korva_test::Run_Texts fresh = Run_Input_Text(without);
+    EXPECT_NE(fresh.report.find(warned), std::string::npos) << fresh.report;
+    EXPECT_NE(fresh.report.find("no curve is printed. Likely cause (option)"), std::string::npos) << fresh.report;
+    EXPECT_EQ(fresh.report.find(earlier), std::string::npos);
+    // The other tests of the process start from a fresh engine too.
+    korva::Reset_Engine_State();
+}
 
 // The test is of the table: every row has a slip, and every slip of a row
 // ends with one of the findings the row lists.
