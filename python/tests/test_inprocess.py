@@ -446,7 +446,10 @@ def test_the_reset_brings_every_global_of_the_engine_back_to_a_fresh_process(lib
     # Bytes, not outputs: a global the reset misses fails here whether or
     # not the corpus shows it in an output. Every example, fixture and seed
     # runs first, the large ones among them (nonlinear sections, LRFD,
-    # special analyses), so that every table is written.
+    # special analyses), so that every table is written. Run it against an
+    # optimised tree too (KORVA_EXECUTABLE, KORVA_BUILD_DIR): an optimiser may
+    # drop stores that a debug build keeps (tests/run/remade_record_test.cpp
+    # checks that case in every tree).
     sources = [os.fspath(p) for p in example_files() + valid_fixtures() + _seeds()]
     symbols = subprocess.run(["readelf", "-sW", libraries.host], capture_output=True, text=True,
                              check=True).stdout

@@ -30,12 +30,20 @@ T& Initial_Value_Of() {
 inline constexpr std::size_t kRemadeRecordBytes = 64 * 1024;
 
 // Padding between fields comes back to zero too (a copy of a record built
-// on the stack may have left what the stack held there), so that the bytes
-// of every global can be compared with a fresh process's.
+// on the stack may have left what the stack held there), and so do the
+// unused characters of a text's inner buffer (an emptied text keeps what
+// it last held there), so that the bytes of every global can be compared
+// with a fresh process's.
+//
+// An optimiser may drop stores to storage whose next object is about to be
+// constructed, as no defined read of the new object can see them (GCC at -O2
+// does, through its lifetime dead-store elimination): the empty barrier,
+// which may read any memory, keeps the zeros in every build.
 template <class T>
 void Remake_In_Place(T& object) {
     std::destroy_at(&object);
     std::memset(static_cast<void*>(&object), 0, sizeof(T));
+    asm volatile("" ::: "memory");
     std::construct_at(&object);
 }
 
