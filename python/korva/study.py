@@ -493,12 +493,23 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         if i is None:
             return True
         try:
-            rows[i] = worker.receive()
+            row = worker.receive()
         except (EOFError, OSError):
             return False  # it died while it answered, or before
         except Exception as e:  # a fault of the task itself: report it, do not lose the row
-            rows[i] = {"variant": i, "code": None, "ok": False, "words": "the run failed",
-                       "message": f"{type(e).__name__}: {e}"}
+            row = {"variant": i, "code": None, "ok": False, "words": "the run failed",
+                   "message": f"{type(e).__name__}: {e}"}
+        seconds = row.get("seconds")
+        if isinstance(seconds, (int, float)) and seconds >= limit:
+            # It ended, but past its deadline: judged as if it had been
+            # stopped there, so that the verdict does not hang on how soon
+            # this process looked.
+            tries[i] += 1
+            if tries[i] < attempts:
+                pending.appendleft(i)
+                return True
+            row = _lost_row(i, tries[i], f"it did not finish within {limit:g} s in its worker")
+        rows[i] = row
         bar.update(1)
         return True
 

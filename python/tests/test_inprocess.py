@@ -379,6 +379,9 @@ _KEPT_ACROSS_RESETS = {
     # Counts the runs of the process, so that no two runs of one process
     # share a run identity (which the outputs' comparisons leave out).
     "korva::(anonymous namespace)::Made_Run_Identity()::runs_in_process": "identity",
+    # The staging folders the command made for its outputs: only the
+    # command's output set adds to it, so in this library it stays empty.
+    "korva_results::(anonymous namespace)::Own_Staging_Folders()::folders": "command only",
     # The last answer of a pure function, compared bit for bit with its question.
     "korva::Sand_Wedge_From_Degrees(double)::last": "memo",
     "korva::Sand_Wedge_From_Degrees(double)::last_degrees": "memo",

@@ -384,6 +384,11 @@ _CAUSE_ROWS_WITHOUT_SLIP = {
     # engine's after reading that the package does not make before a run;
     # the run's warning (korva.KorvaRunWarning) carries its lines.
     "lrfd_load_depths": "the engine's check only",
+    # Runtime errors of the stiffness series and the buckling trials: the
+    # report and the message file name their lines (the engine's own slip
+    # test), but the results JSON does not carry them yet.
+    "stiffness_iterations": "not yet in the results JSON",
+    "buckling_loads": "not yet in the results JSON",
 }
 
 
