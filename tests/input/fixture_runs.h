@@ -35,7 +35,9 @@ struct Child_Outcome {
 };
 
 // Runs the engine on `input` from the fresh reader records; `flag`, when
-// given, judges the files of the run inside the child.
+// given, judges the files of the run inside the child. One child serves the
+// runs in turn, the engine brought back to a fresh process's state before
+// each; one that crashed, hung or ended is replaced for the next run.
 Child_Outcome Run_In_Child(const std::string& input, unsigned seconds,
                            bool (*flag)(const Engine_Result&) = nullptr);
 
