@@ -593,7 +593,10 @@ namespace {
 // The calls of a run as strace writes them: flushes and renames only.
 std::vector<std::string> Traced_Calls(const fs::path& dir, const std::vector<std::string>& args) {
     const fs::path log = dir.parent_path() / "trace.txt";
-    std::string command = "cd '" + dir.string() + "' && strace -f -qq -e trace=fsync,syncfs,rename -o '" +
+    // The leak check of a sanitized build cannot work under a tracer and
+    // would fail the run at its end.
+    std::string command = "cd '" + dir.string() +
+                          "' && ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fsync,syncfs,rename -o '" +
                           log.string() + "' '" + KORVA_CLI + "' p.txt";
     for (const std::string& a : args) command += " " + a;
     command += " >/dev/null 2>&1";
