@@ -566,7 +566,21 @@ TEST(OutputSet, TwoRunsToTheSameNamesAtOnceDoNotMix) {
             running = running || entry.path().filename().string().rfind(".korva-" + std::to_string(first) + "-", 0) == 0;
         if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // The first is held while the second starts, and let go once the second
+    // says that it waits: a fast build or a busy machine could otherwise let
+    // the first end before the second reached the lock.
+    if (running) kill(first, SIGSTOP);
+    const fs::path said = dir.parent_path() / "stderr.txt";
+    fs::remove(said);
+    std::thread release([&] {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < give_up &&
+               (!fs::exists(said) || Read_File(said).find("korva: waiting for another korva run") == std::string::npos))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        kill(first, SIGCONT);
+    });
     const Ran second = Run_In(dir, {"--json", "p.json", "--wait", "120"});
+    release.join();
     int raw = 0;
     waitpid(first, &raw, 0);
     ASSERT_TRUE(running);
