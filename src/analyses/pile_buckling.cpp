@@ -84,24 +84,6 @@ void Record_Row(int r, double thrust) {
     b.BucklingMaxShear(r) = res.MaxShear;
 }
 
-// The head shear and the largest thrust of the study, named before a
-// trial as the likely causes of a failure to solve it (forgotten when it is
-// solved): a shear or a thrust that no pile carries, most often in another
-// unit.
-void Name_Buckling_Load_Causes(int trial, double thrust) {
-    const Input_Line_Positions& at = input_line_positions;
-    const Special_Analysis_Controls& k = special_analysis_controls;
-    const std::string force = " " + Trim(unit_labels.UnitForce);
-    Name_Cause("buckling_loads", at.i_BucklingShearLine,
-               "the shear at the head of the buckling trials, " + Trim(Report_ES(k.BucklingShear, 12, 4)) + force +
-                   ".");
-    Name_Cause("buckling_loads", at.i_BucklingMaxLoadLine,
-               "the largest thrust of the buckling trials, " + Trim(Report_ES(k.BucklingMaxLoad, 12, 4)) + force +
-                   (trial > 0 ? "; trial " + Format_I0(trial) + " carried " + Trim(Report_ES(thrust, 12, 4)) + force
-                              : std::string()) +
-                   ".");
-}
-
 // Runs the trials; returns the number of rows kept. The error word is set
 // when a called routine failed.
 int Run_Trials() {
@@ -152,6 +134,24 @@ double Fitted_Or_Limited_Capacity(const Buckling_Fit& fit) {
 }
 
 }  // namespace
+
+// The head shear and the largest thrust of the study, named before a
+// trial as the likely causes of a failure to solve it (forgotten when it is
+// solved): a shear or a thrust that no pile carries, most often in another
+// unit.
+void Name_Buckling_Load_Causes(int trial, double thrust) {
+    const Input_Line_Positions& at = input_line_positions;
+    const Special_Analysis_Controls& k = special_analysis_controls;
+    const std::string force = " " + Trim(unit_labels.UnitForce);
+    Name_Cause("buckling_loads", at.i_BucklingShearLine,
+               "the shear at the head of the buckling trials, " + Trim(Report_ES(k.BucklingShear, 12, 4)) + force +
+                   ".");
+    Name_Cause("buckling_loads", at.i_BucklingMaxLoadLine,
+               "the largest thrust of the buckling trials, " + Trim(Report_ES(k.BucklingMaxLoad, 12, 4)) + force +
+                   (trial > 0 ? "; trial " + Format_I0(trial) + " carried " + Trim(Report_ES(thrust, 12, 4)) + force
+                              : std::string()) +
+                   ".");
+}
 
 void Fit_Buckling_Capacity(Buckling_Fit& fit) {
     Buckling_Results& b = buckling_results;

@@ -22,6 +22,9 @@ double Buckling_Second_Head_Value();
 
 void Print_Buckling_Heading();
 void Print_Buckling_Failure();
+// Names the study's head shear and largest thrust as the likely causes of a
+// trial that fails (trial 0: of the study as a whole).
+void Name_Buckling_Load_Causes(int trial, double thrust);
 void Print_Buckling_Results(const Buckling_Fit& fit);
 
 }  // namespace korva

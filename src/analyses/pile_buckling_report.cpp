@@ -166,15 +166,7 @@ void Print_Buckling_Heading() {
 // The study's head shear and largest thrust: the loading the trials are
 // made from.
 void Name_Buckling_Failure_Causes() {
-    const Input_Line_Positions& at = input_line_positions;
-    const Special_Analysis_Controls& k = special_analysis_controls;
-    const std::string force = " " + Trim(unit_labels.UnitForce);
-    Name_Cause("buckling_loads", at.i_BucklingShearLine,
-               "the shear at the head of the buckling trials, " + Trim(Report_ES(k.BucklingShear, 12, 4)) + force +
-                   ".");
-    Name_Cause("buckling_loads", at.i_BucklingMaxLoadLine,
-               "the largest thrust of the buckling trials, " + Trim(Report_ES(k.BucklingMaxLoad, 12, 4)) + force +
-                   ".");
+    Name_Buckling_Load_Causes(0, 0.0);
     Write_Cause_Input_Lines();
 }
 
