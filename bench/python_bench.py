@@ -42,6 +42,20 @@ cores (load average 13 to 16, every core busy: the wall times say little),
     CPU per variant: the study's own process 0.66 ms (0.58 ms on 1 worker),
     its worker 14.02 ms (12.47 ms on 1 worker)
 
+Measured again with --against-only on all 8 cores of the same machine once
+it was quiet (load average about 1):
+
+    korva.study in process, 8 workers        1.04 s
+    korva.study in process, 1 worker          4.40 s
+    korva --json processes, 8 at a time   5.06 s
+    the study is 4.8x faster than the processes and 4.2x faster than on 1 worker
+    CPU per variant: the study's own process 0.73 ms (0.26 ms on 1 worker),
+    its worker 19.65 ms (10.95 ms on 1 worker)
+
+and the code before, a minute later: 1.06 s, 3.98 s and 5.16 s (3.8x over one
+worker). A single worker's time moved between 2.9 and 4.4 s from one quiet
+measurement to the next; the ratio held above 3.
+
 Three studies on 6 workers each, taking turns with the code before the
 workers were given their next variant ahead, at the same load: 2.2 to 4.3 s
 (3.2 s on average) now, 3.3 to 5.3 s (4.1 s) before.

@@ -54,6 +54,8 @@
 //   692.2 million (from 701.3). What is left: the numbers' texts (some
 //   700,000 of them in three forms), the page's charts, the 9 MB copied to
 //   the files and the earlier run's files freed as the new ones replace them.
+//   On the same machine once quiet (load about 1), 30 pairs each, the
+//   builds in turn: 1.59 and 1.38 after, 1.84 before.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 
