@@ -97,7 +97,7 @@ korva_results::Run_Results Read_Results(const Run_Names& names, int code, int de
 // file the model is read from and that room marked for large pages, so that
 // it faults in a few at a time; the reader's allocations then fall in it.
 // The room stays with the heap (it is not trimmed when freed) and the
-// writers' piece buffers come from it too rather than from maps of their own.
+// writers' chunk buffers come from it too rather than from maps of their own.
 // Nothing of this changes what is written; where large pages are not to be
 // had the room faults in page by page, as it would have anyway. Returns what
 // fills the heap up to the room's first large page (so that the model starts
