@@ -367,6 +367,8 @@ CAUSE_SLIPS = [
      [(51, "Confined section", False)], 51, "reader error"),
     ("a pushover deflection in other units", "pushover_deflections", _CAUSE_BASE_SPECIAL, [(54, "1000.0", False)],
      54, "run error"),
+    ("a buckling shear that no pile carries", "buckling_loads", _CAUSE_BASE_SPECIAL, [(59, "1.0E9", False)], 59,
+     "run error"),
     ("the bar layout line left out after Same As Section Above", "left_out_line", "valid_section_cased_core.txt",
      [(71, None, False)], 70, "reader error"),
     ("the bar layout line left out after Not Same As Section Above", "left_out_line",
@@ -384,11 +386,10 @@ _CAUSE_ROWS_WITHOUT_SLIP = {
     # engine's after reading that the package does not make before a run;
     # the run's warning (korva.KorvaRunWarning) carries its lines.
     "lrfd_load_depths": "the engine's check only",
-    # Runtime errors of the stiffness series and the buckling trials: the
-    # report and the message file name their lines (the engine's own slip
-    # test), but the results JSON does not carry them yet.
+    # Runtime error 45 of the stiffness series: the report and the message
+    # file name its lines (the engine's own slip test), but its block in the
+    # report has no title, and the results JSON does not read it yet.
     "stiffness_iterations": "not yet in the results JSON",
-    "buckling_loads": "not yet in the results JSON",
 }
 
 

@@ -93,6 +93,28 @@ TEST(ErrorBlockLines, OfARuntimeErrorNameTheLoadCase) {
     EXPECT_EQ(blocks[0].input_lines[0].text, "2 2 30000.0 0.0 150000.0 1");
 }
 
+// Runtime error 11 prints the Gauss solver's matrix and vectors after its
+// texts; the input lines it names come after them and are its own.
+TEST(ErrorBlockLines, OfASolverFailureFollowItsMatrixDump) {
+    const std::string report =
+        "**** Runtime Error No. 11 ****\n\n"
+        "Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+        "          Node number = 50\n\n"
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n\n\n"
+        "[A] matrix \n\nA[1,1] =   0.0000E+00     A[1,2] =   0.0000E+00     \n\n"
+        "{b} vector \n\nb{1} =   0.0000E+00\n\n{x} vector \n\nx{1} =   0.0000E+00\n\n\n"
+        "Line 59 of the input data file:\n1.0E9\n"
+        "Likely cause (quantity): the shear at the head of the buckling trials, 1.0000E+09 lbs.\n\n"
+        "Line 63 of the input data file:\n500000.0\n\n"
+        "The analysis ended due to runtime error No. 11.\n";
+    const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
+    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_EQ(blocks[0].input_lines.size(), 2u);
+    EXPECT_EQ(blocks[0].input_lines[0].number, 59);
+    EXPECT_EQ(blocks[0].input_lines[0].text, "1.0E9");
+    EXPECT_EQ(blocks[0].input_lines[1].number, 63);
+}
+
 const std::string kRule(80, '-');
 
 // A gap between two layers as the engine tells it: the block where it

@@ -99,6 +99,14 @@ void Split_Problem_And_Solution(Error_Block& b) {
     }
 }
 
+// The Gauss solver's dump of its matrix and vectors, which the report prints
+// after runtime error 11 and before the input lines that error names.
+bool Solver_Dump_Line(std::string_view line) {
+    for (const char* start : {"[A] matrix", "{b} vector", "{x} vector", "A[", "b{", "x{"})
+        if (Starts_With(line, start)) return true;
+    return false;
+}
+
 // The lines of a message block after its title, up to two blank lines (past
 // them when the input lines it names follow), a further title, a rule or
 // the end of the run; each input line named goes into `named`. Returns the
@@ -115,6 +123,7 @@ std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::siz
             ++blanks;
             continue;
         }
+        if (Solver_Dump_Line(next)) continue;
         Input_Line at;
         const Location form = Location_Of(next, at.number);
         if (blanks >= 2 && body.size() > lines_before && form == Location::none) break;
