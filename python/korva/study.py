@@ -475,16 +475,20 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         pool.remove(worker)
         return given
 
-    def fail(worker: Worker, why: str) -> None:
-        i, *behind = drop(worker)
-        # Those behind it never began: they go first to the next worker free.
-        pending.extendleft(reversed(behind))
+    def count_try(i: int, why: str) -> None:
+        # A try that gave no row: run again, or reported lost after the last.
         tries[i] += 1
         if tries[i] >= attempts:
             rows[i] = _lost_row(i, tries[i], why)
             bar.update(1)
         else:
             pending.appendleft(i)
+
+    def fail(worker: Worker, why: str) -> None:
+        i, *behind = drop(worker)
+        # Those behind it never began: they go first to the next worker free.
+        pending.extendleft(reversed(behind))
+        count_try(i, why)
 
     def take(worker: Worker) -> bool:
         """The next outcome the worker has sent (the selector tells when
@@ -504,11 +508,8 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             # It ended, but past its deadline: judged as if it had been
             # stopped there, so that the verdict does not hang on how soon
             # this process looked.
-            tries[i] += 1
-            if tries[i] < attempts:
-                pending.appendleft(i)
-                return True
-            row = _lost_row(i, tries[i], f"it did not finish within {limit:g} s in its worker")
+            count_try(i, f"it did not finish within {limit:g} s in its worker")
+            return True
         rows[i] = row
         bar.update(1)
         return True
