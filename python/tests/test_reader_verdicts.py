@@ -375,6 +375,21 @@ CAUSE_SLIPS = [
      "valid_section_cased_core.txt", [(47, None, False)], 46, "reader error"),
     ("an LRFD combination's name line left out", "left_out_line", "valid_us_lrfd.txt", [(46, None, False)], 46,
      "reader error"),
+    ("a soil layer thinner than the pile increment", "layer_without_node", _CAUSE_BASE_DOOR,
+     [(54, "3", False), (55, "1 0 15.1", False), (57, "1 15.1 15.3\n50 500 0.02\n50 500 0.02", True),
+      (58, "1 15.3 80", False)], 58, "run error"),
+    ("a cemented silt without cohesion below an elastic subgrade", "interface_strength",
+     "valid_us_py_curve_below_elastic_subgrade.txt",
+     [(60, "15 25 80", False), (61, "115 0 36 0 150", False), (62, "115 700 36 0 150", False)], 61, "run error"),
+    ("a ground slope steeper than a cemented silt's friction angle", "cemented_silt_slope",
+     "valid_soil_cemented_silt_us.txt", [(51, "40", False)], 51, "run error"),
+    ("a p-multiplier below zero", "negative_modulus", "valid_soil_stiff_clay_free_water_us.txt",
+     [(15, "UsePYModifiers YES", False), (53, "GROUP EFFECT FACTORS\n2\n1 0 -1.0 1.0\n2 80 -1.0 1.0", True)], 56,
+     "run error"),
+    ("a weak rock layer of no thickness", "weak_rock_thickness", _CAUSE_BASE_DOOR,
+     [(54, "1", False), (55, "10 60 60", False), (56, "130 300 50000 30 0.0005", False),
+      (57, "130 400 80000 50 0.0003", False), (58, None, False), (59, None, False), (60, None, False)], 55,
+     "run error"),
 ]
 # Rows without a slip here, each with why. A row added to the table
 # needs a slip above, or a reason here.
@@ -390,6 +405,10 @@ _CAUSE_ROWS_WITHOUT_SLIP = {
     # file name its lines (the engine's own slip test), but its block in the
     # report has no title, and the results JSON does not read it yet.
     "stiffness_iterations": "not yet in the results JSON",
+    # Runtime errors 37 and 38 (a strain at 50 % defaulted) come only in
+    # generic units, like runtime error 13; the engine's own slip test runs
+    # them in a fresh engine.
+    "default_epsilon50_layer": "generic units only",
 }
 
 

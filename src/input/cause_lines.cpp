@@ -22,6 +22,12 @@ constexpr int kLeftOut[] = {195, 199};
 constexpr int kLoadDepths[] = {-389};
 constexpr int kStiffnessIterations[] = {245};
 constexpr int kBucklingLoads[] = {211, 247};
+constexpr int kLayerWithoutNode[] = {229};
+constexpr int kInterfaceStrength[] = {230};
+constexpr int kCementedSiltSlope[] = {223};
+constexpr int kDefaultEpsilon50[] = {237, 238};
+constexpr int kNegativeModulus[] = {254};
+constexpr int kWeakRockThickness[] = {220};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -74,6 +80,38 @@ constexpr Cause_Line_Row kRows[] = {
      "a buckling trial without a solution (runtime error 11) or a study with no trial solved (runtime error 47): "
      "the shear and the largest thrust are named, with the thrust of the trial that failed",
      kBucklingLoads},
+    {"layer_without_node", Cause_Kind::Quantity, "SOIL LAYERS, OPTIONS",
+     "the layer line of the layer that holds no node, and the value line of NumberPileIncrements",
+     "runtime error 29: a layer thinner than the pile increment lies between two nodes; its thickness, the "
+     "increment and the increments it needs are named",
+     kLayerWithoutNode},
+    {"interface_strength", Cause_Kind::Code, "SOIL LAYERS",
+     "the layer lines of the two layers that meet, and the property line of a cemented silt whose cohesion is 0 "
+     "there",
+     "runtime error 30: the strength at an interface between two kinds of soil that have no rule for it (a "
+     "cemented silt without cohesion, which counts as cohesionless, against user p-y curves or an elastic "
+     "subgrade); the layers, their criteria and the depth are named",
+     kInterfaceStrength},
+    {"cemented_silt_slope", Cause_Kind::Quantity, "PILE BATTER AND SLOPE, SOIL LAYERS",
+     "the line of the ground slope or the pile batter, whichever is the larger, and the property line of the "
+     "cemented silt's friction angle",
+     "runtime error 23: the effective slope is steeper than the friction angle of a cemented silt; both angles "
+     "are named",
+     kCementedSiltSlope},
+    {"default_epsilon50_layer", Cause_Kind::Quantity, "SOIL LAYERS",
+     "the layer line and the property line whose strain at 50 % of strength is 0",
+     "runtime error 37 (soft clay) or 38 (soft clay with J): the strain was to be defaulted from the strength, "
+     "which it cannot be in generic units; the layer and its criterion are named",
+     kDefaultEpsilon50},
+    {"negative_modulus", Cause_Kind::Quantity, "GROUP EFFECT FACTORS, SOIL LAYERS",
+     "the lines of the p-y modifiers about the node's depth, and the layer line",
+     "runtime error 54: a soil modulus that is negative or not a number, most often from a p- or y-multiplier "
+     "below zero; the node's depth and the multipliers there are named",
+     kNegativeModulus},
+    {"weak_rock_thickness", Cause_Kind::Quantity, "SOIL LAYERS", "the layer line of a weak rock layer",
+     "runtime error 20: the layer's top and bottom are at one depth, and the initial modulus of the rock is "
+     "interpolated over its thickness; the layer and the depth are named",
+     kWeakRockThickness},
 };
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/input_records.h"
 #include "soil/depth_value_memo.h"
+#include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
 #include "records/soil_records.h"
@@ -316,6 +318,14 @@ double fn_Eir_at_Depth_X(int layer, double X) {
                                  "Solution: Correct the input data for elevations defining weak rock layer.", ""};
     for (const std::string& line : lines) Write_Text_Line(line);
     for (const std::string& line : lines) Write_Runtime_Line(line);
+    // The block comes after the reporter's call, so its cause line is
+    // written here, after the block's own lines.
+    Name_Cause("weak_rock_thickness", input_line_positions.i_LayerLine(layer),
+               "soil layer " + Format_I0(layer) + " (" + Trim(Layer_Criterion_Name(layer)) + ") has its top and its "
+               "bottom both at " + Trim(Report_F(L.XLayerTop(layer), 40, 3)) + " " + Length_Label() +
+               " on this line, a layer of no thickness, over which the initial modulus of the rock cannot be "
+               "interpolated. Give the depth of its bottom.");
+    Write_Cause_Input_Lines();
     return 0.0;
 }
 

@@ -259,6 +259,7 @@ void PY_Cemented_Silt(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, 
         case Cemented_Silt_Fault::None: break;
         case Cemented_Silt_Fault::Slope_Above_Friction_Angle:
             status.error = PY_Error::Cemented_Silt_Slope_Above_Friction_Angle;
+            status.value = p.phi;
             return;
         case Cemented_Silt_Fault::Slope_Equal_To_Friction_Angle:
             status.error = PY_Error::Cemented_Silt_Slope_At_Friction_Angle;

@@ -2,12 +2,16 @@
 // has always written them.
 #include "soil/py_clay_silt_messages.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
+#include "records/input_records.h"
 #include "output/report_writers.h"
 #include "soil/py_message_block.h"
 #include "soil/py_print_block.h"
+#include "soil/soil_messages.h"
 
 namespace korva {
 
@@ -93,7 +97,29 @@ void Report_Cemented_Silt_Zero_Friction_Angle() {
                       "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
 }
 
-void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer) {
+void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer, double phi_deg, double net_slope, double depth) {
+    if (layer >= 1 && layer <= kMaxLayers) {
+        const Input_Line_Positions& at = input_line_positions;
+        constexpr double kDegrees = 180.0 / 3.141592653589793;
+        const double slope = std::fabs(pile_geometry.GroundSlope), batter = std::fabs(pile_geometry.PileBatter);
+        const bool by_batter = batter > slope;
+        const std::string angle = PY_Message_Value(std::fabs(net_slope) * kDegrees, 2);
+        const std::string phi = PY_Message_Value(phi_deg, 2);
+        Name_Cause("cemented_silt_slope", by_batter ? at.i_PileBatterLine : at.i_GroundSlopeLine,
+                   std::string(by_batter ? "the pile batter" : "the ground slope") + " on this line makes an "
+                   "effective slope of " + angle + " degrees, steeper than the friction angle of " + phi +
+                   " degrees of the cemented silt of soil layer " + Format_I0(layer) +
+                   ". Check the angle (degrees) and its sign.");
+        // The property line whose friction angle is below the slope: the top
+        // one unless only the bottom one is.
+        const Array1<double, kMaxSoilPoints>& phis = soil_property_profiles.SoilPhi;
+        const double slope_deg = std::fabs(net_slope) * kDegrees;
+        const int point = phis(2 * layer - 1) < slope_deg || !(phis(2 * layer) < slope_deg) ? 2 * layer - 1 : 2 * layer;
+        Name_Cause("cemented_silt_slope", at.i_SoilPointLine(point),
+                   "the friction angle of soil layer " + Format_I0(layer) + " (Cem Silt) on this line gives " + phi +
+                       " degrees at " + PY_Message_Value(depth, 3, Length_Label()) +
+                       ", less than the effective slope: a friction angle typed amiss, or a layer meant as clay.");
+    }
     Write_Cemented_Silt_Slope_Block(kSlopeAboveFriction, layer);
 }
 

@@ -10,7 +10,10 @@ void Report_Stiff_Clay_Free_Water_Zero_Cohesion();
 void Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(bool with_k);
 void Report_Cemented_Silt_Zero_Cohesion(int layer, double xv, double c);
 void Report_Cemented_Silt_Zero_Friction_Angle();
-void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer);
+// Runtime Error 23, naming the slope or batter line and the property line of
+// the friction angle (`phi_deg`) that the effective slope `net_slope` (in
+// radians) exceeds at the depth `depth`.
+void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer, double phi_deg, double net_slope, double depth);
 void Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(int layer);
 void Report_Loess_Cycles_Out_Of_Range(int layer, double N);
 // The heading lines of the curve whose shape was sought stand between the

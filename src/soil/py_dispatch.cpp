@@ -6,6 +6,8 @@
 
 #include "common/fortran_format.h"
 #include "common/record_text.h"
+#include "input/cause_lines.h"
+#include "output/errors.h"
 #include "output/warnings.h"
 #include "soil/hybrid_liquefied_sand_curve.h"
 #include "soil/py_criteria.h"
@@ -71,6 +73,26 @@ const Criterion* Criterion_of_Layer(int layer) {
     return nullptr;
 }
 
+// The thin layer's own line, where its depths were given, and the count of
+// increments that sets the spacing of the nodes: one of the two is the slip
+// (a bottom depth typed with a digit too few, a count meant for a shorter
+// pile), or the layer is meant to be that thin and wants more nodes.
+void Name_Layer_Without_Node_Causes(int layer, double thickness, double h, long long needed) {
+    const std::string k = Format_I0(layer);
+    const std::string U = Length_Label();
+    const std::string name = Trim(Layer_Criterion_Name(layer));
+    Name_Cause("layer_without_node", input_line_positions.i_LayerLine(layer),
+               "soil layer " + k + " (" + name + ") is " + Trim(Report_F(thickness, 40, 3)) + " " + U +
+                   " thick, thinner than the pile increment of " + Trim(Report_F(h, 40, 3)) + " " + U +
+                   ", and lies between two nodes. Check its top and bottom depths on this line: a layer this thin "
+                   "is often a depth typed amiss.");
+    const int nodes = pile_case_scalars.i_NumNodes;
+    Name_Cause("layer_without_node", input_line_positions.i_IncrementsLine,
+               "the " + Format_I0(nodes - 1) + " pile increments set the nodes " + Trim(Report_F(h, 40, 3)) + " " +
+                   U + " apart; about " + Format_I0(needed) + " increments would put a node in soil layer " + k +
+                   " (at most 500), or join the layer to a layer next to it.");
+}
+
 // A layer between two nodes would silently drop out of the analysis.
 void Report_Layer_Without_Node(int layer) {
     const Soil_Layers& L = soil_layers;
@@ -110,6 +132,8 @@ void Report_Layer_Without_Node(int layer) {
         put("");
         put("");
     }
+    Name_Layer_Without_Node_Causes(layer, thickness, h, needed);
+    Write_Cause_Input_Lines();
     run_state.i_ErrorNumber = 229;
 }
 
@@ -239,7 +263,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
                 Print_PY_Block(site, curve);
                 continue;
             }
-            if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name)) return;
+            if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name, layer, site.xv)) return;
             if (movement) Apply_Soil_Movement_Load(i, row.load_at_vertical_depth ? site.xv : site.x);
         }
     }

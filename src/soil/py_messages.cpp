@@ -1,5 +1,11 @@
 #include "soil/py_messages.h"
 
+#include <string>
+#include <string_view>
+
+#include "common/fortran_format.h"
+#include "input/cause_lines.h"
+#include "output/errors.h"
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "soil/py_clay_silt_messages.h"
@@ -102,6 +108,27 @@ const PY_Error_Row* Error_Row(PY_Error error) {
     return nullptr;
 }
 
+// The run has no text of its own for these errors: the lines that caused
+// them are all it writes. The strain that was to be defaulted stands on the
+// layer's property lines, 0; the units line left out is the other half.
+void Report_No_Default_Epsilon50(int layer, std::string_view criterion, int word) {
+    if (layer >= 1 && layer <= kMaxLayers) {
+        const Array1<double, kMaxSoilPoints>& eps50 = soil_property_profiles.SoilEpsilon50;
+        const int point = eps50(2 * layer - 1) > 0.0 && !(eps50(2 * layer) > 0.0) ? 2 * layer : 2 * layer - 1;
+        const std::string k = Format_I0(layer);
+        const std::string name = Trim(std::string(criterion));
+        Name_Cause("default_epsilon50_layer", input_line_positions.i_SoilPointLine(point),
+                   "the strain at 50 % of strength of soil layer " + k + " (" + name +
+                       ") is 0 on this line, so the run was to default it from the cohesion, which it cannot in "
+                       "generic units. Give the strain here, or name the units in OPTIONS (\"Units USCS\" or "
+                       "\"Units SI\").");
+        Name_Cause("default_epsilon50_layer", input_line_positions.i_LayerLine(layer),
+                   "soil layer " + k + " has the criterion " + name + ".");
+    }
+    Write_Cause_Input_Lines();
+    run_state.i_ErrorNumber = word;
+}
+
 }  // namespace
 
 void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_Status& status) {
@@ -115,8 +142,8 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
     switch (status.error) {
     case PY_Error::Soft_Clay_Cohesion: return Report_Soft_Clay_Zero_Cohesion();
     case PY_Error::Soft_Clay_J_Cohesion: return Report_Soft_Clay_J_Zero_Cohesion();
-    case PY_Error::Soft_Clay_No_Epsilon50: run_state.i_ErrorNumber = 237; return;
-    case PY_Error::Soft_Clay_J_No_Epsilon50: run_state.i_ErrorNumber = 238; return;
+    case PY_Error::Soft_Clay_No_Epsilon50: return Report_No_Default_Epsilon50(layer, row.name, 237);
+    case PY_Error::Soft_Clay_J_No_Epsilon50: return Report_No_Default_Epsilon50(layer, row.name, 238);
     case PY_Error::Soft_Clay_Modulus_NaN: return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
     case PY_Error::Soft_Clay_J_Modulus_NaN:
         return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
@@ -126,7 +153,7 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
     case PY_Error::Cemented_Silt_Cohesion: return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
     case PY_Error::Cemented_Silt_Friction_Angle: return Report_Cemented_Silt_Zero_Friction_Angle();
     case PY_Error::Cemented_Silt_Slope_Above_Friction_Angle:
-        return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer);
+        return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer, status.value, site.net_slope, site.xv);
     case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
         return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
     case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);

@@ -8,7 +8,9 @@ namespace korva {
 
 // True when Es is a number and not negative. Otherwise writes the block of
 // Runtime Error 54 (report, then runtime-message file), sets the error word
-// through the error reporter and returns false.
-bool PY_Modulus_Usable(double Es, int node, const char* criterion);
+// through the error reporter and returns false, naming the lines of the p-y
+// modifiers about the node's vertical depth `depth` whose multiplier is below
+// zero, and the line of soil layer `layer`.
+bool PY_Modulus_Usable(double Es, int node, const char* criterion, int layer, double depth);
 
 }  // namespace korva

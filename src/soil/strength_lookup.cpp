@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
@@ -138,6 +139,49 @@ std::string Layer_Code_Text(int layer) {
     return Format_I0(soil_layers.i_SoilLayer_py_Type(layer));
 }
 
+const char* Interface_Class_Words(int type) {
+    switch (type) {
+        case 1: return "cohesive";
+        case 2: return "cohesionless";
+        case 3: return "rock";
+        case 4: return "user p-y curves";
+        case 5: return "an elastic subgrade";
+        default: return "no class";
+    }
+}
+
+// Which input lines set the two kinds of soil that meet without a rule: a
+// cemented silt counts as cohesionless where its cohesion is 0, so its
+// property line comes first when that is what took it out of the cohesive
+// class; then the layer lines with their criteria.
+void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot) {
+    const Input_Line_Positions& at = input_line_positions;
+    const std::string depth = Trim(Report_F(X, 40, 3)) + " " + Length_Label();
+    const auto name = [](int k) { return Trim(Layer_Criterion_Name(k)); };
+    const auto layer_ok = [](int k) { return k >= 1 && k <= kMaxLayers; };
+    if (!layer_ok(ktop) || !layer_ok(kbot)) return;
+    const struct {
+        int layer, other, point, type;
+    } sides[] = {{ktop, kbot, jbot, A}, {kbot, ktop, jbot + 1, B}};
+    for (const auto& s : sides) {
+        if (s.type != 2 || name(s.layer) != "Cem Silt" || s.point < 1 || s.point > kMaxSoilPoints) continue;
+        Name_Cause("interface_strength", at.i_SoilPointLine(s.point),
+                   "the cohesion of the cemented silt of soil layer " + Format_I0(s.layer) +
+                       " is 0 on this line, at the interface at " + depth +
+                       ", so the layer counts as cohesionless there, and a cohesionless soil against " +
+                       Interface_Class_Words(s.layer == ktop ? B : A) + " (soil layer " + Format_I0(s.other) +
+                       ") has no rule for the strength. Give the cemented silt its cohesion at this depth.");
+    }
+    Name_Cause("interface_strength", at.i_LayerLine(ktop),
+               "soil layer " + Format_I0(ktop) + " (" + name(ktop) + ", " + Interface_Class_Words(A) +
+                   ") lies above soil layer " + Format_I0(kbot) + " (" + name(kbot) + ", " +
+                   Interface_Class_Words(B) + ") at " + depth +
+                   ", and the strength at an interface of these two kinds of soil has no rule: check the criterion "
+                   "codes of the two layers.");
+    Name_Cause("interface_strength", at.i_LayerLine(kbot),
+               "soil layer " + Format_I0(kbot) + " (" + name(kbot) + ") is the layer below that interface.");
+}
+
 void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int B, int ktop, int kbot,
                                    int jbot, bool at_tip) {
     const bool cohesion = column == Strength_Column::Cohesion;
@@ -168,6 +212,7 @@ void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int 
         Write_Report_Lines({" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Code_Text(jbot / 2),
                       " i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Code_Text(jbot / 2 + 1)});
     }
+    Name_Interface_Causes(X, A, B, ktop, kbot, jbot);
     Report_Error("RUN00030", 230);
 }
 

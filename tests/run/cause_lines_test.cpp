@@ -107,6 +107,32 @@ const std::vector<Cause_Slip>& Slips() {
          "Likely cause (quantity): the largest head deflection of the stiffness series"},
         {"a buckling shear that no pile carries", "buckling_loads", kSpecial, {{59, "1.0E9"}}, 211, 211, 59,
          "Likely cause (quantity): the shear at the head of the buckling trials"},
+        {"a soil layer thinner than the pile increment", "layer_without_node", kDoor,
+         {{54, "3"}, {55, "1 0 15.1"}, {57, "1 15.1 15.3\n50 500 0.02\n50 500 0.02", true}, {58, "1 15.3 80"}}, 229,
+         229, 58, "Likely cause (quantity): soil layer 2 (SoftClay) is 2.400 in thick"},
+        {"the increments that leave a thin soil layer without a node", "layer_without_node", kDoor,
+         {{54, "3"}, {55, "1 0 15.1"}, {57, "1 15.1 15.3\n50 500 0.02\n50 500 0.02", true}, {58, "1 15.3 80"}}, 229,
+         229, 19, "Likely cause (quantity): the 120 pile increments set the nodes 6.000 in apart"},
+        {"a cemented silt without cohesion at its top below an elastic subgrade", "interface_strength",
+         "valid_us_py_curve_below_elastic_subgrade.txt", {{60, "15 25 80"}, {61, "115 0 36 0 150"},
+         {62, "115 700 36 0 150"}}, 230, 230, 61,
+         "Likely cause (code): the cohesion of the cemented silt of soil layer 3 is 0 on this line"},
+        {"the elastic subgrade above a cemented silt without cohesion", "interface_strength",
+         "valid_us_py_curve_below_elastic_subgrade.txt", {{60, "15 25 80"}, {61, "115 0 36 0 150"},
+         {62, "115 700 36 0 150"}}, 230, 230, 57, "Likely cause (code): soil layer 2 (Elast SG, an elastic subgrade)"},
+        {"a ground slope steeper than a cemented silt's friction angle", "cemented_silt_slope",
+         "valid_soil_cemented_silt_us.txt", {{51, "40"}}, 223, 223, 51,
+         "Likely cause (quantity): the ground slope on this line makes an effective slope of 40.00 degrees"},
+        {"the friction angle of a cemented silt below the ground slope", "cemented_silt_slope",
+         "valid_soil_cemented_silt_us.txt", {{51, "40"}}, 223, 223, 45,
+         "Likely cause (quantity): the friction angle of soil layer 1 (Cem Silt) on this line gives 33.00"},
+        {"a p-multiplier below zero", "negative_modulus", "valid_soil_stiff_clay_free_water_us.txt",
+         {{15, "UsePYModifiers YES"}, {53, "GROUP EFFECT FACTORS\n2\n1 0 -1.0 1.0\n2 80 -1.0 1.0", true}}, 254, 254,
+         56, "Likely cause (quantity): the p-y modifiers on this line have a multiplier below zero"},
+        {"a weak rock layer of no thickness", "weak_rock_thickness", kDoor,
+         {{54, "1"}, {55, "10 60 60"}, {56, "130 300 50000 30 0.0005"}, {57, "130 400 80000 50 0.0003"},
+          {58, nullptr}, {59, nullptr}, {60, nullptr}},
+         220, 220, 55, "Likely cause (quantity): soil layer 1 (WeakRock) has its top and its bottom both at 720.000 in"},
         // ---- values no engineer means
         {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
          "a negative stiffness turns the head against the load"},
@@ -238,6 +264,57 @@ TEST(Options_Without_Data, ARunWithoutTheDepthsSectionWarnsAfterARunWithItInOneP
     korva::Reset_Engine_State();
 }
 
+// The errors of a default that generic units cannot give come only in a
+// fresh engine from a file without a units line (a file inherits the units
+// of the run before it): a slip of each, run so.
+struct Generic_Units_Slip {
+    const char* what;
+    const char* key;
+    std::vector<Line_Edit> edits;  // on the door fixture, whose line 9 is its units line
+    int code;
+    int cause_line;
+    const char* says;
+};
+
+void PrintTo(const Generic_Units_Slip& c, std::ostream* os) { *os << c.what; }
+
+const std::vector<Generic_Units_Slip>& Generic_Units_Slips() {
+    static const std::vector<Generic_Units_Slip> slips = {
+        {"a sand without k", "default_k_layer", {{9, ""}, {55, "6 0 15"}, {56, "60 32 0"}, {57, "60 32 0"}}, 213,
+         56, "Likely cause (quantity): the modulus k of soil layer 1 (Sand) is 0 on this line"},
+        {"a soft clay without its strain at 50 %", "default_epsilon50_layer", {{9, ""}, {56, "50 300 0"},
+         {57, "50 500 0"}}, 237, 56, "Likely cause (quantity): the strain at 50 % of strength of soil layer 1 (SoftClay)"},
+        {"a soft clay with J without its strain at 50 %", "default_epsilon50_layer",
+         {{9, ""}, {55, "2 0 15"}, {56, "50 300 0 0.5"}, {57, "50 500 0 0.5"}}, 238, 55,
+         "Likely cause (quantity): soil layer 1 has the criterion SoftClyJ."},
+    };
+    return slips;
+}
+
+class Cause_Lines_In_Generic_Units : public testing::TestWithParam<Generic_Units_Slip> {};
+
+TEST_P(Cause_Lines_In_Generic_Units, TheMessageNamesTheCauseLine) {
+    const Generic_Units_Slip& c = GetParam();
+    const std::string input = Edited({c.what, c.key, kDoor, c.edits, 0, 0, 0, ""});
+    ASSERT_FALSE(input.empty());
+    korva::Reset_Engine_State();
+    const korva_test::Run_Texts r = Run_Input_Text(input);
+    korva::Reset_Engine_State();
+    EXPECT_EQ(r.code, c.code) << r.report;
+    const std::vector<std::string> in = Split_Lines(input);
+    ASSERT_LE(static_cast<std::size_t>(c.cause_line), in.size());
+    const std::string named = "Line " + std::to_string(c.cause_line) + " of the input data file:\n" +
+                              in[static_cast<std::size_t>(c.cause_line) - 1] + "\n";
+    EXPECT_NE(r.report.find(named), std::string::npos) << r.report;
+    EXPECT_NE(r.messages.find(named), std::string::npos) << r.messages;
+    EXPECT_NE(r.report.find(c.says), std::string::npos) << r.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, Cause_Lines_In_Generic_Units, testing::ValuesIn(Generic_Units_Slips()),
+                         [](const testing::TestParamInfo<Generic_Units_Slip>& info) {
+                             return "case_" + std::to_string(info.index);
+                         });
+
 // The test is of the table: every row has a slip, and every slip of a row
 // ends with one of the findings the row lists.
 TEST(Cause_Table, EveryRowHasASlipThatEndsInOneOfItsFindings) {
@@ -252,12 +329,18 @@ TEST(Cause_Table, EveryRowHasASlipThatEndsInOneOfItsFindings) {
                             << " does not list";
         covered.insert(s.key);
     }
+    // Generic units, which runtime errors 13, 37 and 38 need, come only with
+    // a run in a fresh process: those rows have their slips apart.
+    for (const Generic_Units_Slip& s : Generic_Units_Slips()) {
+        const korva::Cause_Line_Row* row = korva::Find_Cause_Line_Row(s.key);
+        ASSERT_NE(row, nullptr) << s.key;
+        bool listed = false;
+        for (const int code : row->codes) listed = listed || code == s.code;
+        EXPECT_TRUE(listed) << s.what << " ends in " << s.code << ", which row " << s.key << " does not list";
+        covered.insert(s.key);
+    }
     for (const korva::Cause_Line_Row& row : korva::Cause_Line_Rows())
-        // Generic units, which runtime error 13 needs, come only with a run
-        // in a fresh process: a file inherits the units of the run before it.
-        if (row.key != "default_k_layer") {
-            EXPECT_TRUE(covered.count(std::string(row.key)) == 1) << "no slip of row " << row.key;
-        }
+        EXPECT_TRUE(covered.count(std::string(row.key)) == 1) << "no slip of row " << row.key;
 }
 
 }  // namespace
