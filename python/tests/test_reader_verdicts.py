@@ -390,6 +390,8 @@ CAUSE_SLIPS = [
      [(54, "1", False), (55, "10 60 60", False), (56, "130 300 50000 30 0.0005", False),
       (57, "130 400 80000 50 0.0003", False), (58, None, False), (59, None, False), (60, None, False)], 55,
      "run error"),
+    ("a head shear that no pile carries", "case_head_loads", _CAUSE_BASE_DOOR, [(66, "1 1 1.0E9 0 0 1", False)], 66,
+     "run error"),
 ]
 # Rows without a slip here, each with why. A row added to the table
 # needs a slip above, or a reason here.

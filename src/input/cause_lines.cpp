@@ -28,6 +28,7 @@ constexpr int kCementedSiltSlope[] = {223};
 constexpr int kDefaultEpsilon50[] = {237, 238};
 constexpr int kNegativeModulus[] = {254};
 constexpr int kWeakRockThickness[] = {220};
+constexpr int kCaseHeadLoads[] = {211};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
@@ -112,6 +113,11 @@ constexpr Cause_Line_Row kRows[] = {
      "runtime error 20: the layer's top and bottom are at one depth, and the initial modulus of the rock is "
      "interpolated over its thickness; the layer and the depth are named",
      kWeakRockThickness},
+    {"case_head_loads", Cause_Kind::Quantity, "LOADING, LRFD FACTORS AND CASES",
+     "the line of the load case (or the factor line of the LRFD combination) whose head loads found no solution",
+     "runtime error 11 in a load case: the equations of the pile head have no solution, most often a lateral "
+     "bearing failure under a load in other units; the case's head load and thrust are named",
+     kCaseHeadLoads},
 };
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <string_view>
 
 #include "common/fortran_format.h"
+#include "input/cause_lines.h"
+#include "output/errors.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "pile/load_case_internal.h"
+#include "pile/pile_solver.h"
 #include "records/input_records.h"
 #include "records/pile_records.h"
 #include "records/pile_section_records.h"
@@ -103,5 +106,32 @@ void Write_No_Convergence_Causes(int c) {
 }
 
 void Write_Failed_Case_Line(int c) { Write_Case_Name(c, ".", true); }
+
+void Write_Small_Pivot_Causes(int c) {
+    const Pile_Case_Scalars& pc = pile_case_scalars;
+    const Pile_Node_Arrays& nodes = pile_node_arrays;
+    // A pile the equations cannot be built from is no fault of the loads.
+    for (int i = 1; i <= pc.i_NumNodes && i <= kMaxNodeSlots; ++i)
+        if (nodes.EIAtNode(i) == 0.0) return;
+    if (option_flags.UseTipShear && !Tip_Shear_Curve_Usable()) return;
+    const bool lrfd = option_flags.UseLRFD;
+    const int line = lrfd ? (c >= 1 && c <= 100 ? input_line_positions.i_LRFDCombinationLine(c) : 0)
+                          : Load_Case_Input_Line(c);
+    if (line < 1) return;
+    const std::string force = " " + Trim(unit_labels.UnitForce);
+    const int type = pc.i_Type_BC;
+    const std::string head = type == 4 || type == 5
+                                 ? "a head deflection of " + Number(pc.BCDeflection, true) + " " +
+                                       Trim(unit_labels.UnitLength)
+                                 : "a head shear of " + Number(pc.BCShear, true) + force;
+    Name_Cause("case_head_loads", line,
+               std::string(lrfd ? "the factors of LRFD load combination " : "the head loads of load case ") +
+                   Format_I0(c) + " on this line give " + head + " and a thrust of " +
+                   Number(pc.CurrentAxialLoad, true) + force +
+                   ", for which the pile has no solution: the soil gives way along it (a lateral bearing failure). "
+                   "A load in other units (lbs for kips, N for kN) or beyond what the pile and the soil carry is "
+                   "the likely slip.");
+    Write_Cause_Input_Lines();
+}
 
 }  // namespace korva

@@ -32,5 +32,9 @@ void Write_Deflection_Limit_Causes(int load_case, bool report);
 void Write_No_Convergence_Causes(int load_case);
 // "In load case 2, line 48 of the input data file."
 void Write_Failed_Case_Line(int load_case);
+// After the block of Runtime Error 11 that ended the run in a load case: the
+// line of the case, or of the LRFD combination, whose head loads found no
+// solution, as the likely cause, when the pile model itself could be built.
+void Write_Small_Pivot_Causes(int load_case);
 
 }  // namespace korva

@@ -305,6 +305,7 @@ void Run_Load_Cases(const Load_Case_Hooks& hooks) {
         int k = 1;
         switch (Iterate_Case(c, k)) {
             case Case_Outcome::Run_Ended:
+                if (run_state.i_ErrorNumber == 211) Write_Small_Pivot_Causes(c);
                 return;
             case Case_Outcome::Converged:
                 if (!Finish_Converged_Case(c, k, hooks)) return;

@@ -15,17 +15,6 @@ constinit Pile_Solver_Work pile_solver_work;
 
 namespace {
 
-// Displacements of the tip shear curve must rise from point to point, or the
-// lookup would divide by a zero step; a curve without points has no lookup.
-bool Tip_Shear_Curve_Usable() {
-    const Tip_Shear_Curve& curve = tip_shear_curve;
-    const int n = curve.i_NumTipShearPoints;
-    if (n < 1 || n > Array1<double, 50>::size()) return false;
-    for (int j = 2; j <= n; ++j)
-        if (!(curve.TipShearDisp(j) > curve.TipShearDisp(j - 1))) return false;
-    return true;
-}
-
 double Tip_Shear_From_Curve(double previous, double tip_deflection) {
     const Tip_Shear_Curve& curve = tip_shear_curve;
     const int n = curve.i_NumTipShearPoints;
@@ -260,6 +249,17 @@ int Node_Without_Stiffness(int N) {
 }
 
 }  // namespace
+
+// Displacements of the tip shear curve must rise from point to point, or the
+// lookup would divide by a zero step; a curve without points has no lookup.
+bool Tip_Shear_Curve_Usable() {
+    const Tip_Shear_Curve& curve = tip_shear_curve;
+    const int n = curve.i_NumTipShearPoints;
+    if (n < 1 || n > Array1<double, 50>::size()) return false;
+    for (int j = 2; j <= n; ++j)
+        if (!(curve.TipShearDisp(j) > curve.TipShearDisp(j - 1))) return false;
+    return true;
+}
 
 void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b,
                                 Array1<double, 5>& x, int n) {

@@ -20,6 +20,10 @@ struct Pile_Solver_Work {
 };
 extern Pile_Solver_Work pile_solver_work;
 
+// Whether the tip's shear curve has points the solver can use (when
+// UseTipShear): without them the pile equations are not built.
+bool Tip_Shear_Curve_Usable();
+
 // `pass` is the caller's iteration counter; pass 1 starts a new case.
 void Solve_Pile_Deflections(int pass);
 

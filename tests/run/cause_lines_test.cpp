@@ -133,6 +133,8 @@ const std::vector<Cause_Slip>& Slips() {
          {{54, "1"}, {55, "10 60 60"}, {56, "130 300 50000 30 0.0005"}, {57, "130 400 80000 50 0.0003"},
           {58, nullptr}, {59, nullptr}, {60, nullptr}},
          220, 220, 55, "Likely cause (quantity): soil layer 1 (WeakRock) has its top and its bottom both at 720.000 in"},
+        {"a head shear that no pile carries", "case_head_loads", kDoor, {{66, "1 1 1.0E9 0 0 1"}}, 211, 211, 66,
+         "Likely cause (quantity): the head loads of load case 1 on this line give a head shear of 1.0000E+09"},
         // ---- values no engineer means
         {"a negative rotational stiffness of the head", "", kDoor, {{68, "3 3 40000 -1.0E9 0 1"}}, 199, 199, 68,
          "a negative stiffness turns the head against the load"},
