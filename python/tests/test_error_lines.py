@@ -248,6 +248,52 @@ def _engine_run(korva_command: str, text: str) -> dict:
                 "report": Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")}
 
 
+# The fixture of each section whose data an option reads, with that option
+# set to read them.
+_SECTION_OPTION_FIXTURES = {
+    "LOADING": "front_door_soft_clay_us.txt",
+    "SOIL MOVEMENTS": "valid_si_per_case_profiles.txt",
+    "GROUP EFFECT FACTORS": "valid_si_auxiliary_sections.txt",
+    "TIP SHEAR": "valid_si_auxiliary_sections.txt",
+    "DEPTHS OF PRINTED P-Y CURVES": "valid_soil_loess_us.txt",
+    "PILE PUSHOVER ANALYSIS DATA": "valid_us_special_analyses.txt",
+    "PILE BUCKLING ANALYSIS DATA": "valid_us_special_analyses.txt",
+}
+
+
+@pytest.mark.parametrize("section", sorted(_SECTION_OPTION_FIXTURES))
+def test_a_line_a_section_left_unread_names_its_option_in_the_words_of_the_format_tables(korva_command, section):
+    """The engine, which keeps its own copy of the table of the options that
+    decide what a section reads, and the package, which reads it from the
+    format tables, name the option's line in the same words: a line put
+    after the section's data is input error 99 on it."""
+    from korva import format_tables
+
+    options = format_tables.section_options()
+    assert set(options) == set(_SECTION_OPTION_FIXTURES)
+    keywords = set(format_tables.section_keywords()) | {"END OPTIONS"}
+    names = {section, "GROUPEFF"} if section == "GROUP EFFECT FACTORS" else {section}
+    at = {}
+
+    def put_line_after_the_section(lines):
+        start = next(i for i, line in enumerate(lines) if line.strip() in names)
+        end = next(i for i in range(start + 1, len(lines)) if lines[i].strip() in keywords)
+        lines[start] = section
+        lines[end:end] = ["9 9 9"]
+        at["line"] = end + 1
+
+    text = _edited_fixture(_SECTION_OPTION_FIXTURES[section], put_line_after_the_section)
+    words = (f"decides what {section} reads ({options[section]['reads']}): data for the other value begin on "
+             f"line {at['line']}?")
+    errors = _engine_run(korva_command, text)["results"]["errors"]
+    assert [e["number"] for e in errors] == [99]
+    assert words in " ".join(errors[0]["lines"]), errors[0]["lines"]
+    assert f"Likely cause (option): {options[section]['option']} " in " ".join(errors[0]["lines"])
+    with pytest.raises(korva.KorvaFormatError) as refused:
+        korva.KorvaInput.from_text(text, name="in.txt")
+    assert words in " ".join(str(refused.value).split()), str(refused.value)
+
+
 # The page's gutter (app/web/diagnostics.js, run in node on the results,
 # report and error stream of a run) marks each line that an error names.
 _GUTTER = """
