@@ -42,6 +42,44 @@ void Write_Option_Lines(Json_Writer& w) {
     Json_End_Array(w);
 }
 
+// The sections whose data lines an option reads or leaves unread, with what
+// the option's other value reads. The reader's message on a line such a
+// section left unread names the option's line with these words
+// ("UseTipShear NO decides what TIP SHEAR reads (YES reads the points of
+// the tip shear curve)"); the Python reader names it from this table, and
+// Python's test of the cause lines holds the engine's words to it.
+struct Section_Option {
+    std::string_view section;
+    std::string_view option;
+    std::string_view reads;
+};
+constexpr Section_Option kSectionOptions[] = {
+    {"LOADING", "UseDistributedLoading",
+     "ONE reads one distributed load after the load cases, ALL one for each load case"},
+    {"SOIL MOVEMENTS", "UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"},
+    {"GROUP EFFECT FACTORS", "UsePYModifiers", "YES reads the points of the p-y multipliers"},
+    {"TIP SHEAR", "UseTipShear", "YES reads the points of the tip shear curve"},
+    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves", "YES reads the depths"},
+    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover", "YES reads the pushover data"},
+    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling", "YES reads the buckling data"},
+};
+
+void Write_Section_Options(Json_Writer& w) {
+    Json_Key(w, "section_options");
+    Json_Begin_Array(w);
+    for (const Section_Option& o : kSectionOptions) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "section");
+        Json_String(w, o.section);
+        Json_Key(w, "option");
+        Json_String(w, o.option);
+        Json_Key(w, "reads");
+        Json_String(w, o.reads);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 // The typical ranges of the input values, by unit system, with the floor
 // below which a value is refused and the likely slips the warnings name.
 void Write_Plausible_Ranges(Json_Writer& w) {
@@ -320,6 +358,7 @@ std::string Format_Tables_Json() {
     Json_String(w, korva::kInputSignature);
     Write_Section_Keywords(w);
     Write_Option_Lines(w);
+    Write_Section_Options(w);
     Write_Plausible_Ranges(w);
     Write_Option_Spelling(w);
     Write_Interaction_Codes(w);

@@ -28,6 +28,14 @@ def option_lines() -> list[dict[str, str]]:
     return [dict(o) for o in tables()["option_lines"]]
 
 
+def section_options() -> dict[str, dict[str, str]]:
+    """The sections whose data lines an option reads or leaves unread, by
+    section keyword: the ``option`` keyword and what its other value
+    ``reads`` ("YES reads the depths"), the words with which a line such a
+    section left unread names the option's line as its likely cause."""
+    return {r["section"]: {"option": r["option"], "reads": r["reads"]} for r in tables()["section_options"]}
+
+
 def plausible_ranges() -> dict[str, dict[str, Any]]:
     """The typical range of each numeric input value by its key, as the
     engine warns of it: ``quantity``; ``us`` and ``si``, each [low, high,

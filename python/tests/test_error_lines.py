@@ -228,3 +228,121 @@ def test_a_runtime_error_after_the_other_unit_system_names_the_units_line(korva_
     with pytest.raises(korva.KorvaAnalysisError) as caught:
         results.raise_for_error()
     assert caught.value.line == 9
+
+
+def _edited_fixture(name: str, edit) -> str:
+    lines = (EXAMPLES.parent / "tests" / "data" / name).read_text(encoding="utf-8").split("\n")
+    edit(lines)
+    return "\n".join(lines)
+
+
+def _engine_run(korva_command: str, text: str) -> dict:
+    """The results, the report and the error stream of a run of ``text``."""
+    import json
+
+    with tempfile.TemporaryDirectory(prefix="korva-lines-") as d:
+        Path(d, "in.txt").write_text(text, encoding="utf-8")
+        told = subprocess.run([korva_command, "in.txt", "--json", "in.json"], cwd=d, capture_output=True, text=True,
+                              timeout=300).stderr
+        return {"results": json.loads(Path(d, "in.json").read_text(encoding="utf-8")), "told": told,
+                "report": Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")}
+
+
+# The fixture of each section whose data an option reads, with that option
+# set to read them.
+_SECTION_OPTION_FIXTURES = {
+    "LOADING": "front_door_soft_clay_us.txt",
+    "SOIL MOVEMENTS": "valid_si_per_case_profiles.txt",
+    "GROUP EFFECT FACTORS": "valid_si_auxiliary_sections.txt",
+    "TIP SHEAR": "valid_si_auxiliary_sections.txt",
+    "DEPTHS OF PRINTED P-Y CURVES": "valid_soil_loess_us.txt",
+    "PILE PUSHOVER ANALYSIS DATA": "valid_us_special_analyses.txt",
+    "PILE BUCKLING ANALYSIS DATA": "valid_us_special_analyses.txt",
+}
+
+
+@pytest.mark.parametrize("section", sorted(_SECTION_OPTION_FIXTURES))
+def test_a_line_a_section_left_unread_names_its_option_in_the_words_of_the_format_tables(korva_command, section):
+    """The engine, which keeps its own copy of the table of the options that
+    decide what a section reads, and the package, which reads it from the
+    format tables, name the option's line in the same words: a line put
+    after the section's data is input error 99 on it."""
+    from korva import format_tables
+
+    options = format_tables.section_options()
+    assert set(options) == set(_SECTION_OPTION_FIXTURES)
+    keywords = set(format_tables.section_keywords()) | {"END OPTIONS"}
+    names = {section, "GROUPEFF"} if section == "GROUP EFFECT FACTORS" else {section}
+    at = {}
+
+    def put_line_after_the_section(lines):
+        start = next(i for i, line in enumerate(lines) if line.strip() in names)
+        end = next(i for i in range(start + 1, len(lines)) if lines[i].strip() in keywords)
+        lines[start] = section
+        lines[end:end] = ["9 9 9"]
+        at["line"] = end + 1
+
+    text = _edited_fixture(_SECTION_OPTION_FIXTURES[section], put_line_after_the_section)
+    words = (f"decides what {section} reads ({options[section]['reads']}): data for the other value begin on "
+             f"line {at['line']}?")
+    errors = _engine_run(korva_command, text)["results"]["errors"]
+    assert [e["number"] for e in errors] == [99]
+    assert words in " ".join(errors[0]["lines"]), errors[0]["lines"]
+    assert f"Likely cause (option): {options[section]['option']} " in " ".join(errors[0]["lines"])
+    with pytest.raises(korva.KorvaFormatError) as refused:
+        korva.KorvaInput.from_text(text, name="in.txt")
+    assert words in " ".join(str(refused.value).split()), str(refused.value)
+
+
+# The page's gutter (app/web/diagnostics.js, run in node on the results,
+# report and error stream of a run) marks each line that an error names.
+_GUTTER = """
+const fs = require('fs'), vm = require('vm');
+const D = vm.runInThisContext(fs.readFileSync(process.argv[1], 'utf8') + '\\nKorvaDiagnostics;');
+const run = JSON.parse(fs.readFileSync(0, 'utf8'));
+console.log(JSON.stringify(D.collect(run, 'in.txt', {}).map((m) => [m.kind, m.line])));
+"""
+
+
+def _replace(number: int, text: str):
+    def edit(lines):
+        lines[number - 1] = text
+    return edit
+
+
+@pytest.mark.parametrize("what, base, edits, number, named", [
+    # Runtime error 45, whose block has no title: a step of the stiffness
+    # series reaches a limit of 30 iterations, asked a deflection of 20 in.
+    ("a stiffness series at the iterations limit", "valid_us_special_analyses.txt",
+     [_replace(14, "30"), _replace(46, "20.0")], 45, [(43, "2"), (14, "30"), (46, "20.0")]),
+    # Input error 99 on a blank line in place of a keyword: the line named
+    # is blank, and the count line before it the likely cause.
+    ("a keyword line left blank", "front_door_soft_clay_us.txt", [_replace(53, "")], 99, None),
+], ids=["stiffness_iterations", "blank_line"])
+def test_the_lines_an_error_names_reach_the_results_and_the_pages_gutter(korva_command, what, base, edits, number, named):
+    import json
+    import shutil
+
+    def edit(lines):
+        for e in edits:
+            e(lines)
+
+    run = _engine_run(korva_command, _edited_fixture(base, edit))
+    errors = run["results"]["errors"]
+    assert [e["number"] for e in errors] == [number]
+    lines = [(n["line"], n["text"]) for n in errors[0]["input_lines"]]
+    if named is None:
+        # The report names the blank line first.
+        blank = int(re.search(r"^Line (\d+) of the input data file is blank\.$", run["report"], re.M).group(1))
+        assert lines[0] == (blank, "") and len(lines) > 1, lines
+        assert errors[0]["solution"], errors[0]
+    else:
+        assert lines == named
+        assert errors[0]["solution"] == "Please increase the maximum iterations allowed and repeat the analysis."
+    node = shutil.which("node") or shutil.which("nodejs")
+    if node is None:
+        pytest.skip("node is not installed")
+    out = subprocess.run([node, "-e", _GUTTER, str(EXAMPLES.parent / "app" / "web" / "diagnostics.js")],
+                         input=json.dumps(run), capture_output=True, text=True, timeout=60, check=True).stdout
+    marked = {line for kind, line in json.loads(out) if kind == "err"}
+    assert marked == {n for n, _t in lines}, (marked, lines)

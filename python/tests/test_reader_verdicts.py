@@ -369,6 +369,8 @@ CAUSE_SLIPS = [
      54, "run error"),
     ("a buckling shear that no pile carries", "buckling_loads", _CAUSE_BASE_SPECIAL, [(59, "1.0E9", False)], 59,
      "run error"),
+    ("a stiffness series that reaches the iterations limit", "stiffness_iterations", _CAUSE_BASE_SPECIAL,
+     [(14, "30", False), (46, "20.0", False)], 14, "run error"),
     ("the bar layout line left out after Same As Section Above", "left_out_line", "valid_section_cased_core.txt",
      [(71, None, False)], 70, "reader error"),
     ("the bar layout line left out after Not Same As Section Above", "left_out_line",
@@ -403,10 +405,6 @@ _CAUSE_ROWS_WITHOUT_SLIP = {
     # engine's after reading that the package does not make before a run;
     # the run's warning (korva.KorvaRunWarning) carries its lines.
     "lrfd_load_depths": "the engine's check only",
-    # Runtime error 45 of the stiffness series: the report and the message
-    # file name its lines (the engine's own slip test), but its block in the
-    # report has no title, and the results JSON does not read it yet.
-    "stiffness_iterations": "not yet in the results JSON",
     # Runtime errors 37 and 38 (a strain at 50 % defaulted) come only in
     # generic units, like runtime error 13; the engine's own slip test runs
     # them in a fresh engine.

@@ -3,6 +3,8 @@
 // and on the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "results/results.h"
 #include "results/page/html_page.h"
 #include "results/reading/results_reading.h"
@@ -113,6 +115,87 @@ TEST(ErrorBlockLines, OfASolverFailureFollowItsMatrixDump) {
     EXPECT_EQ(blocks[0].input_lines[0].number, 59);
     EXPECT_EQ(blocks[0].input_lines[0].text, "1.0E9");
     EXPECT_EQ(blocks[0].input_lines[1].number, 63);
+}
+
+// Runtime error 45: a step of the stiffness series at the iterations limit
+// prints a block without a title of its own, the lines it names and the run's
+// end; a step that fails short of the limit prints the same first line, and
+// the run goes on with a warning: no error.
+const std::string kStiffnessStep =
+    "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+    "Loading step = 2\nIteration Count = 31\n\n";
+
+TEST(ErrorBlockLines, OfAStiffnessStepAtTheIterationsLimitAreRead) {
+    const std::string report =
+        kStiffnessStep +
+        "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
+        "repeat the analysis.\n\n"
+        "Line 43 of the input data file:\n2\n\n"
+        "Line 14 of the input data file:\n30\n"
+        "Likely cause (quantity): the limit of 30 iterations, which loading step 2 of the stiffness series\n"
+        "reached.\n\n"
+        "Line 46 of the input data file:\n20.0\n"
+        "Likely cause (quantity): the largest head deflection of the stiffness series, 2.0000E+01 in, from\n"
+        "which its loading steps are made.\n\n"
+        "The analysis ended due to runtime error No. 45.\n";
+    const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
+    ASSERT_EQ(blocks.size(), 1u);
+    const Error_Block& b = blocks[0];
+    EXPECT_EQ(b.kind, "runtime");
+    EXPECT_EQ(b.number, 45);
+    EXPECT_EQ(b.title, "A computational error occurred when computing the pile-head stiffness matrix");
+    EXPECT_EQ(b.problem, "Loading step = 2. Iteration Count = 31. The analysis has reached the iterations limit.");
+    EXPECT_EQ(b.solution, "Please increase the maximum iterations allowed and repeat the analysis.");
+    ASSERT_EQ(b.input_lines.size(), 3u);
+    EXPECT_EQ(b.input_lines[0].number, 43);
+    EXPECT_EQ(b.input_lines[1].number, 14);
+    EXPECT_EQ(b.input_lines[1].text, "30");
+    EXPECT_EQ(b.input_lines[2].number, 46);
+    EXPECT_EQ(b.input_lines[2].text, "20.0");
+    EXPECT_NE(std::find(b.lines.begin(), b.lines.end(), "which its loading steps are made."), b.lines.end());
+
+    Run_Results r;
+    r.errors = blocks;
+    const std::string told = Terminal_Messages(r, "pile.txt");
+    EXPECT_EQ(told.rfind("pile.txt:43: Runtime Error No. 45: A computational error occurred when computing the "
+                         "pile-head stiffness matrix\n", 0), 0u) << told;
+    EXPECT_NE(told.find("  Line 14: 30\n"), std::string::npos) << told;
+}
+
+TEST(ErrorBlockLines, OfAStiffnessStepShortOfTheLimitAreNoError) {
+    const std::string report =
+        kStiffnessStep + "Shear Force =       12000.00\nMoment      =           0.00\n\n\n" +
+        "  ****  Runtime Error No. 48  ****  \n\nThe limit of 1000 iterations has been reached.\n\n"
+        "The analysis ended due to runtime error No. 48.\n";
+    const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].number, 48);
+}
+
+// Input error 99 prints the line it cannot place padded with spaces: a blank
+// line comes out as spaces alone, which are no gap between the block's parts,
+// and the fix and the line named after it stay the block's.
+TEST(ErrorBlockLines, OfABlankLineThatCannotBePlacedAreRead) {
+    for (const std::string& echo : {std::string(256, ' '), std::string()}) {
+        const std::string report =
+            "\n\n***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n" + echo +
+            "\n\nSolution: A line between sections must be a section keyword, written exactly as one of:\n"
+            "          \"TITLE\", \"OPTIONS\", \"END\".\n\n"
+            "Line 22 of the input data file is blank.\n\n"
+            "Line 8 of the input data file:\nOPTIONS\n"
+            "Likely cause (count): the section holds more lines than it reads.\n\n\n"
+            "Korva ended prematurely due to input error number INP00099\n";
+        const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
+        ASSERT_EQ(blocks.size(), 1u) << echo.size();
+        const Error_Block& b = blocks[0];
+        EXPECT_EQ(b.solution.rfind("A line between sections must be a section keyword", 0), 0u) << b.solution;
+        ASSERT_EQ(b.input_lines.size(), 2u) << echo.size();
+        EXPECT_EQ(b.input_lines[0].number, 22);
+        EXPECT_TRUE(b.input_lines[0].text_known);
+        EXPECT_EQ(b.input_lines[0].text, "");
+        EXPECT_EQ(b.input_lines[1].number, 8);
+        EXPECT_EQ(b.input_lines[1].text, "OPTIONS");
+    }
 }
 
 const std::string kRule(80, '-');
@@ -247,6 +330,26 @@ TEST(InputErrorLines, OfARealRunReachEveryConsumer) {
     const std::string page = korva_test::Read_File(scratch.dir / "r.html");
     EXPECT_NE(page.find("<p class=\"where\">Line 44 of the input data file:</p><pre class=\"input-line\">-24.0</pre>"),
               std::string::npos);
+}
+
+// A real run: a keyword line left blank is a line input error 99 cannot
+// place; the JSON, the terminal and the page name it blank, with the count
+// line that likely caused it.
+TEST(InputErrorLines, OfABlankLineReachEveryConsumer) {
+    korva_test::Scratch_Run scratch;
+    korva_test::Write_File(scratch.dir / "given.txt",
+                           korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) / "steel_pipe_pile.txt"),
+                                                 "PILE BATTER AND SLOPE", ""));
+    const auto out = korva_results_test::Run_Korva(scratch, scratch.dir / "given.txt", "--json r.json --html r.html");
+    EXPECT_EQ(out.status, 3) << out.output;
+    EXPECT_NE(out.output.find("pile.txt:64: Input Error No. 99\n"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("  Line 64 is blank.\n  Line 57: 2\n"), std::string::npos) << out.output;
+    const std::string json = korva_test::Read_File(scratch.dir / "r.json");
+    EXPECT_NE(json.find("\"line\": 64,\n"), std::string::npos) << json;
+    EXPECT_NE(json.find("{\"line\": 64, \"text\": \"\"}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"solution\": \"A line between sections must be a section keyword"), std::string::npos) << json;
+    const std::string page = korva_test::Read_File(scratch.dir / "r.html");
+    EXPECT_NE(page.find("<p class=\"where\">Line 64 of the input data file is blank.</p>"), std::string::npos);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ Error_Message Take_Apart(const Error_Block& b) {
     m.block = &b;
     m.heading = Heading_Of_Title(b.title);
     if (m.heading.empty()) m.heading = b.kind + " error";
+    // A block without a title of its own (runtime error 45) still says
+    // which error it is, as every other does.
+    if (b.kind == "runtime" && b.number != kNoCount && m.heading.find("Error No.") == std::string::npos)
+        m.heading = "Runtime Error No. " + std::to_string(b.number) + ": " + m.heading;
     m.line_number = First_Input_Line(b.input_lines);
     enum { Other, Problem, Solution, Named } part = Other;
     bool echo = false;

@@ -107,6 +107,12 @@ bool Solver_Dump_Line(std::string_view line) {
     return false;
 }
 
+// Input error 99 prints the line it could not place after this one and a
+// blank line, padded with spaces: a blank line of the input comes out as
+// spaces alone, which is the line as read, not a gap between the block's
+// parts (else the fix and the lines named after it are lost).
+constexpr std::string_view kUnplacedLine = "The following line is unrecognized or is out-of-order";
+
 // The lines of a message block after its title, up to two blank lines (past
 // them when the input lines it names follow), a further title, a rule or
 // the end of the run; each input line named goes into `named`. Returns the
@@ -124,6 +130,14 @@ std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::siz
             continue;
         }
         if (Solver_Dump_Line(next)) continue;
+        if (Trim(next) == kUnplacedLine) {
+            blanks = 0;
+            body.emplace_back(next);
+            // A blank line as read (its spaces cut away or not) is passed
+            // over; any other is read on as the block's text.
+            if (k + 2 < lines.size() && Trim(lines[k + 1]).empty() && Trim(lines[k + 2]).empty()) k += 2;
+            continue;
+        }
         Input_Line at;
         const Location form = Location_Of(next, at.number);
         if (blanks >= 2 && body.size() > lines_before && form == Location::none) break;
@@ -141,6 +155,39 @@ std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::siz
         named.push_back(std::move(at));
     }
     return k;
+}
+
+// Runtime error 45, a step of the pile-head stiffness series that reached
+// the iterations limit, prints no title of its own: its block opens with the
+// line below and the run ends after it. A step that fails short of the limit
+// prints the same line, but the run goes on with a warning.
+constexpr std::string_view kStiffnessStepFailed =
+    "A computational error occurred when computing the pile-head stiffness matrix";
+constexpr std::string_view kEndedByRuntimeError = "The analysis ended due to runtime error No. ";
+
+// N of "The analysis ended due to runtime error No. N.", else kNoCount.
+int Runtime_Error_Ending(std::string_view line) {
+    line = Trim(line);
+    if (!Starts_With(line, kEndedByRuntimeError)) return kNoCount;
+    std::size_t digits = 0;
+    const int n = Leading_Number(line.substr(kEndedByRuntimeError.size()), digits);
+    return digits > 0 ? n : kNoCount;
+}
+
+// The block's words before the input lines it names, the title aside, each
+// line a sentence ("Loading step = 2."): what went wrong, and from "Please"
+// on, the fix.
+void Untitled_Problem_And_Solution(Error_Block& b) {
+    std::string text;
+    for (std::size_t i = 1; i < b.lines.size(); ++i) {
+        int number = 0;
+        if (Location_Of(b.lines[i], number) != Location::none) break;
+        if (!text.empty() && std::string_view(".,;:!?").find(text.back()) == std::string_view::npos) text += '.';
+        Append_Words(text, b.lines[i]);
+    }
+    const std::size_t fix = text.find(". Please ");
+    b.problem = text.substr(0, fix == std::string::npos ? text.size() : fix + 1);
+    if (fix != std::string::npos) b.solution = text.substr(fix + 2);
 }
 
 // A warning printed in the report's body that names the input lines at
@@ -215,6 +262,18 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
             // The fix and the input line it names, when the block gives them.
             const std::size_t k = Read_Block_Body(lines, i + 1, b.lines, b.input_lines);
             Split_Problem_And_Solution(b);
+            blocks.push_back(std::move(b));
+            i = k - 1;
+            continue;
+        }
+        if (Trim(line) == kStiffnessStepFailed) {
+            b.kind = "runtime";
+            b.title = std::string(Trim(line));
+            b.lines.push_back(b.title);
+            const std::size_t k = Read_Block_Body(lines, i + 1, b.lines, b.input_lines);
+            b.number = k < lines.size() ? Runtime_Error_Ending(lines[k]) : kNoCount;
+            if (b.number == kNoCount) continue;
+            Untitled_Problem_And_Solution(b);
             blocks.push_back(std::move(b));
             i = k - 1;
             continue;

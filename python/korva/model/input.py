@@ -12,6 +12,7 @@ import warnings
 from dataclasses import dataclass, field
 from typing import Any
 
+from .. import format_tables
 from .._freeformat import LINE_LENGTH, LineReader, split_items
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import Value, unit_of
@@ -390,19 +391,10 @@ def _callers_level() -> int:
 
 # ---------------------------------------------------------------- section readers
 # The sections whose data lines an option reads or leaves unread, with what
-# the option's other value reads: a line after such a section that is no
-# keyword names the option's line as its likely cause (row "data_option"
-# of the table of cause lines).
-_SECTION_OPTIONS = {
-    "LOADING": ("UseDistributedLoading",
-                "ONE reads one distributed load after the load cases, ALL one for each load case"),
-    "SOIL MOVEMENTS": ("UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"),
-    "GROUP EFFECT FACTORS": ("UsePYModifiers", "YES reads the points of the p-y multipliers"),
-    "TIP SHEAR": ("UseTipShear", "YES reads the points of the tip shear curve"),
-    "DEPTHS OF PRINTED P-Y CURVES": ("PrintPYCurves", "YES reads the depths"),
-    "PILE PUSHOVER ANALYSIS DATA": ("ComputePushover", "YES reads the pushover data"),
-    "PILE BUCKLING ANALYSIS DATA": ("ComputePileBuckling", "YES reads the buckling data"),
-}
+# the option's other value reads, from the format tables: a line after such
+# a section that is no keyword names the option's line as its likely cause
+# (row "data_option" of the table of cause lines).
+_SECTION_OPTIONS = {section: (o["option"], o["reads"]) for section, o in format_tables.section_options().items()}
 
 
 def _name_causes_of_unread_line(r: LineReader, section: str) -> None:
