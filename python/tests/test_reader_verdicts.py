@@ -375,6 +375,12 @@ CAUSE_SLIPS = [
      "valid_section_cased_core.txt", [(47, None, False)], 46, "reader error"),
     ("an LRFD combination's name line left out", "left_out_line", "valid_us_lrfd.txt", [(46, None, False)], 46,
      "reader error"),
+    ("a soil layer's top property line left out", "left_out_line", _CAUSE_BASE_DOOR, [(56, None, False)], 56,
+     "reader error"),
+    ("the last soil layer's bottom property line left out", "left_out_line", _CAUSE_BASE_DOOR, [(60, None, False)],
+     59, "reader error"),
+    ("a stiff clay layer's bottom property line left out", "left_out_line",
+     "valid_soil_stiff_clay_free_water_us.txt", [(47, None, False)], 46, "reader error"),
 ]
 # Rows without a slip here, each with why. A row added to the table
 # needs a slip above, or a reason here.
