@@ -166,10 +166,12 @@ def number_mutations(path: Path, per_file: int, seed: int = 43, kinds: set[str] 
 # ------------------------------------------------------------ lines left out
 # The lines a hand leaves out of a record whose next line reads in their
 # place: the bar layout line after "Rebar Arrangement ... Section Above",
-# and the name line of an LRFD load combination.
+# the name line of an LRFD load combination, and a property line of a soil
+# layer (the next layer's line, or the next section's keyword, read in its
+# place).
 def left_out_mutations(path: Path) -> list[Mutation]:
-    """Each bar layout line and each LRFD combination name line of the file
-    left out, one a mutation."""
+    """Each bar layout line, each LRFD combination name line and each
+    property line of a soil layer of the file left out, one a mutation."""
     from korva import format_tables
 
     continuation = {format_tables.section_text(k) for k in ("rebar_same_as_above", "rebar_not_same_as_above")}
@@ -186,4 +188,26 @@ def left_out_mutations(path: Path) -> list[Mutation]:
         numbers = bool(words) and all(_NUMBER.match(w) for w in words)
         if lines[n - 1].rstrip(" ") in continuation or (in_lrfd and text and not numbers):
             found.append(Mutation(path.name, n + 1, "line left out", "\n".join(lines[:n] + lines[n + 1:])))
+    for n in _soil_property_lines(lines):
+        found.append(Mutation(path.name, n + 1, "line left out", "\n".join(lines[:n] + lines[n + 1:])))
     return found
+
+
+def _soil_property_lines(lines: list[str]) -> list[int]:
+    """The property lines (0-based) of the soil layers of a valid file, but
+    those of user p-y curves; none when the section does not read so."""
+    try:
+        at = next(i for i, line in enumerate(lines) if line.rstrip(" ") == "SOIL LAYERS") + 1
+        found = []
+        for _k in range(int(lines[at].split()[0])):
+            code = int(lines[at + 1].split()[0])
+            at += 1
+            if code == 17:
+                for _end in range(2):
+                    at += 1 + int(lines[at + 1].split()[1])
+            else:
+                found += [at + 1, at + 2]
+                at += 2
+        return found
+    except (StopIteration, IndexError, ValueError):
+        return []

@@ -60,10 +60,11 @@ constexpr Cause_Line_Row kRows[] = {
      "runtime error 13: the modulus k defaulted from the layer's strength lies outside the table it is taken "
      "from; the layer, its criterion and the value are named",
      kDefaultK},
-    {"left_out_line", Cause_Kind::Left_Out, "SECTIONS, LRFD FACTORS AND CASES",
+    {"left_out_line", Cause_Kind::Left_Out, "SECTIONS, LRFD FACTORS AND CASES, SOIL LAYERS",
      "the line after which a line was left out (\"Rebar Arrangement Same As Section Above\" without its bar "
-     "layout line; an LRFD combination's factor line without its name line)",
-     "the next line is read in place of the line left out, and the error comes on it or on the line after it "
+     "layout line; an LRFD combination's factor line without its name line; a layer's property line, the only "
+     "one of the layer's two)",
+     "the next line is read in place of the line left out, and the error comes on it or on a line after it "
      "(input error 95 or 99); the message names where the line was expected and what it is",
      kLeftOut},
     {"lrfd_load_depths", Cause_Kind::Units, "LRFD LOADS", "the depth lines of an LRFD load group",

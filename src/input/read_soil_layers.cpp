@@ -10,8 +10,10 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
+#include "input/cause_lines.h"
 #include "input/data_lines.h"
 #include "input/field_reader.h"
+#include "input/input_keywords.h"
 #include "input/soil_value_slots.h"
 #include "input/input_messages.h"
 #include "records/input_records.h"
@@ -83,18 +85,93 @@ const char* Items_Of(Layer_Lines lines) {
     return "";
 }
 
-// What a property line of layer k holds: its values are held to the line,
-// so that one left out is reported on its own line instead of being taken
-// from the next line and shifting every layer after it.
-std::string Property_Line_Text(Layer_Lines lines, int k, bool top) {
+// The count and names of the values of a property line of layer k, after
+// the criterion's name: "3 values (SoftClay): effective unit weight, ...".
+std::string Property_Values_Text(Layer_Lines lines, int k) {
     std::string items = Items_Of(lines);
     int count = 1;
     for (char c : items) count += c == ',' ? 1 : 0;
     if (!items.empty()) ++count;
     const std::string name = Trim_Right(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
-    return "the " + Format_I0(count) + (count == 1 ? " value" : " values") + " of the " +
-           (top ? "top" : "bottom") + " property line of soil layer " + Format_I0(k) + " (" + name +
-           "): effective unit weight" + (items.empty() ? "" : ", " + items);
+    return Format_I0(count) + (count == 1 ? " value" : " values") + " (" + name + "): effective unit weight" +
+           (items.empty() ? "" : ", " + items);
+}
+
+// What a property line of layer k holds: its values are held to the line,
+// so that one left out is reported on its own line instead of being taken
+// from the next line and shifting every layer after it.
+std::string Property_Line_Text(Layer_Lines lines, int k, bool top) {
+    std::string values = Property_Values_Text(lines, k);
+    const std::size_t name = values.find(" (");
+    return "the " + values.substr(0, name) + " of the " + (top ? "top" : "bottom") + " property line of soil layer " +
+           Format_I0(k) + values.substr(name);
+}
+
+// A property line left out of a layer makes the reader take the next line
+// in its place: the next layer's line, or the next section's keyword after
+// the last layer. Where the line read as the layer's bottom property line
+// shows that, the layer's one property line is named as the likely cause of
+// the error that follows, whenever it comes while the layers are read.
+struct Left_Out_Sign {
+    int layer = 0;  // the layer with one property line; 0 while none is seen
+    int line = 0;   // the line read in place of its bottom property line
+    std::string found;  // what that line is, in words
+};
+
+// Whether `line` reads as the line of the layer below layer k: a code of a
+// criterion and two depths, the first where layer k ends. A property line
+// may hold three numbers, the first a whole number among the codes, but its
+// second is then no depth where the layer ends (and the reader takes the
+// sign only when an error comes of it).
+bool Reads_As_Next_Layer_Line(const std::string& line, int k, int& code) {
+    std::array<std::string, 3> words;
+    int n = 0;
+    for (std::size_t at = line.find_first_not_of(" \t"); at != std::string::npos;
+         at = line.find_first_not_of(" \t", at)) {
+        const std::size_t end = line.find_first_of(" \t", at);
+        if (n == 3) return false;
+        words[static_cast<std::size_t>(n++)] = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end;
+    }
+    double top = 0.0;
+    double bottom = 0.0;
+    if (n != 3 || !Parse_Integer_Item(words[0], code) || !Parse_Real_Item(words[1], top) ||
+        !Parse_Real_Item(words[2], bottom))
+        return false;
+    const Layer_Lines lines = Lines_Of_Criterion(code);
+    return lines != Layer_Lines::None && lines != Layer_Lines::FrzSoil && top == soil_layers.XLayerBottom(k) &&
+           bottom >= top;
+}
+
+// The sign that the line just read as the bottom property line of layer k
+// (of n) stands in place of one left out: the line of layer k + 1, or after
+// the last layer a section keyword. Empty `found` when it is neither.
+Left_Out_Sign Sign_Of_Left_Out_Line(int k, int n) {
+    Left_Out_Sign sign;
+    const std::string& line = input_line_positions.CurrentLine;
+    int code = 0;
+    if (k < n && Reads_As_Next_Layer_Line(line, k, code)) {
+        sign.found = "has the shape of the line of soil layer " + Format_I0(k + 1) + " (criterion code " +
+                     Format_I0(code) + ", its top at the bottom of soil layer " + Format_I0(k) + ")";
+    } else if (k == n) {
+        const std::string_view text = Keyword_Line_Text(line);
+        for (const Section_Keyword& section : Input_Section_Keywords())
+            if (text == section.keyword) sign.found = "is the section keyword \"" + std::string(text) + "\"";
+    }
+    if (sign.found.empty()) return sign;
+    sign.layer = k;
+    sign.line = Current_Input_Line();
+    return sign;
+}
+
+void Name_Left_Out_Line(const Left_Out_Sign& sign) {
+    const int k = sign.layer;
+    Name_Cause("left_out_line", input_line_positions.i_SoilPointLine(2 * k - 1),
+               "this line is the only property line of soil layer " + Format_I0(k) +
+                   ": the one at its top (before this line) or at its bottom (after it) seems left out, as line " +
+                   Format_I0(sign.line) + ", read as its bottom property line, " + sign.found +
+                   ". Each property line of soil layer " + Format_I0(k) + " holds " +
+                   Property_Values_Text(Lines_Of_Criterion(soil_layers.i_SoilLayer_py_Type(k)), k) + ".");
 }
 
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
@@ -105,7 +182,10 @@ std::string Depth_Text(double depth, bool report) {
     return Trim(report ? Report_F(depth, 40, 3) : Runtime_F(depth, 40, 3)) + unit;
 }
 
-bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
+// A bottom property line that cannot be read names the layer's other line
+// as the likely cause when the line read in its place stands for one left
+// out (`layers` in the section; `named` when a cause is named already).
+bool Read_Property_Line(Layer_Lines lines, int k, int layers, int p, bool top, bool named) {
     const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
     if (criterion == nullptr || criterion->lines.empty()) return true;
     const std::span<const Data_Field> fields = criterion->lines.front().fields;
@@ -119,6 +199,8 @@ bool Read_Property_Line(Layer_Lines lines, int k, int p, bool top) {
         input_line_positions.i_SoilPointLine(p) = Current_Input_Line();
         return true;
     }
+    if (!top && !named)
+        if (const Left_Out_Sign sign = Sign_Of_Left_Out_Line(k, layers); sign.layer > 0) Name_Left_Out_Line(sign);
     Report_Unreadable_Input(status, Property_Line_Text(lines, k, top));
     return false;
 }
@@ -177,7 +259,12 @@ void Clear_Layer_Properties(int k, int top, int bottom) {
     s.SoilKBottom(k) = 0.0;
 }
 
-bool Read_Layer(int k) {
+// Layer k of n. `sign`: a property line seemingly left out of a layer above
+// (taken from this layer's lines when its bottom line shows one), named as
+// the cause of any error while the layer is read.
+bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
+    const bool named = sign.layer > 0;
+    if (named) Name_Left_Out_Line(sign);
     Soil_Layers& layers = soil_layers;
     Soil_Property_Profiles& s = soil_property_profiles;
     if (!Read_Input_Values({Int_Target(layers.i_SoilLayer_py_Type(k)), Real_Target(layers.XLayerTop(k)),
@@ -215,9 +302,13 @@ bool Read_Layer(int k) {
         if (!Read_User_PY_Curve(k, top, layers.XLayerTop(k))) return false;
         if (!Read_User_PY_Curve(k, bottom, layers.XLayerBottom(k))) return false;
     } else {
-        if (!Read_Property_Line(lines, k, top, true)) return false;
-        if (!Read_Property_Line(lines, k, bottom, false)) return false;
+        if (!Read_Property_Line(lines, k, n, top, true, named)) return false;
+        if (!Read_Property_Line(lines, k, n, bottom, false, named)) return false;
+        if (!named && k < n) sign = Sign_Of_Left_Out_Line(k, n);
     }
+    // The sign waits for the error of a later layer; named for this one's,
+    // it goes now that the layer is read.
+    if (named) Forget_Cause_Input_Lines();
     // Values given for the whole layer (the rock type and GSI of massive
     // rock) are taken from the top line.
     if (const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(code));
@@ -249,10 +340,11 @@ void Read_Soil_Layers() {
     }
     soil_layers.i_Number_of_Layers = n;
     int points = 0;
+    Left_Out_Sign sign;
     for (int k = 1; k <= n; ++k) {
         // A layer that fails leaves out of the counts, so that a later run of
         // the process never meets a layer read only in part.
-        if (!Read_Layer(k)) break;
+        if (!Read_Layer(k, n, sign)) break;
         points += 2;
     }
     soil_property_profiles.i_NumStrengthPoints = points;

@@ -341,5 +341,82 @@ TEST(Input_Soil_Layers, OverlappingLayersAreToldByAWarning) {
     EXPECT_DOUBLE_EQ(soil_layers.XLayerTop(2), 3.0);
 }
 
+struct Left_Out_Case {
+    const char* name;
+    std::string layers;  // the section's lines after "SOIL LAYERS"
+    int named;           // the line named as the likely cause (of the file, signature line 1); 0: none
+    std::string says;    // what the sentence says of it
+};
+
+void PrintTo(const Left_Out_Case& c, std::ostream* os) { *os << c.name; }
+
+class Left_Out_Property_Lines : public ::testing::TestWithParam<Left_Out_Case> {};
+
+// A property line left out makes the reader take the next layer's line in
+// its place, or the section keyword after the last layer; the error comes
+// on that line or later, and names the layer's one property line as its
+// likely cause, whatever the criterion's count of values. Where the lines
+// do not show it (a gap below the layer, a layer line or both property
+// lines left out, a count one too large), no cause is named.
+TEST_P(Left_Out_Property_Lines, NameTheLayersOnePropertyLineOnlyWhereTheLinesShowIt) {
+    const Left_Out_Case& c = GetParam();
+    Reset_Input_Records();
+    const auto r = Read_Input_Text("SOIL LAYERS\n" + c.layers + "END\n");
+    EXPECT_EQ(r.error, 199) << r.report;
+    const std::size_t at = r.report.find("Likely cause (line left out)");
+    if (c.named == 0) {
+        EXPECT_EQ(at, std::string::npos) << r.report;
+        return;
+    }
+    // The line of the file: the signature is line 1, "SOIL LAYERS" line 2.
+    std::string text;
+    int line = 3;
+    for (std::size_t from = 0, to = 0; (to = c.layers.find('\n', from)) != std::string::npos; from = to + 1, ++line)
+        if (line == c.named) text = c.layers.substr(from, to - from);
+    const std::string named = "Line " + std::to_string(c.named) + " of the input data file:\n" + text +
+                              "\nLikely cause (line left out): this line is the only property line of soil layer ";
+    EXPECT_NE(r.report.find(named), std::string::npos) << r.report;
+    EXPECT_NE(r.runtime.find(named), std::string::npos) << r.runtime;
+    // The sentence, wrapped on the report, as one line.
+    std::string sentence = r.report.substr(at, r.report.find("\n\n", at) - at);
+    for (char& ch : sentence) ch = ch == '\n' ? ' ' : ch;
+    EXPECT_NE(sentence.find(c.says), std::string::npos) << sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Left_Out_Property_Lines,
+    ::testing::Values(
+        // The next layer's line read whole as the bottom line of one value,
+        // its depths ignored: the error comes on the next line.
+        Left_Out_Case{"liquefied_sand_one_value", "2\n8 0 10\n110\n1 10 20\n100 500 0.02\n101 600 0.01\n", 5,
+                      "line 6, read as its bottom property line, has the shape of the line of soil layer 2 "
+                      "(criterion code 1, its top at the bottom of soil layer 1). Each property line of soil layer "
+                      "1 holds 1 value (Liq Sand): effective unit weight."},
+        Left_Out_Case{"elastic_subgrade_two_values", "2\n16 0 10\n120 2000\n1 10 20\n100 500 0.02\n101 600 0.01\n",
+                      5, "holds 2 values (Elast SG): effective unit weight, subgrade modulus Es."},
+        // Three values: the next layer's top line is read as its layer line.
+        Left_Out_Case{"soft_clay_three_values", "2\n1 0 10\n50 300 0.02\n6 10 20\n110 32 90\n110 34 90\n", 5,
+                      "(criterion code 6, its top at the bottom"},
+        // Four values: the next layer's line is short.
+        Left_Out_Case{"stiff_clay_four_values", "2\n3 0 10\n120 1000 0.005 500\n3 10 20\n122 1200 0.007 700\n"
+                                                 "123 1300 0.008 800\n",
+                      5, "holds 4 values (StfClyBW)"},
+        Left_Out_Case{"before_a_user_curve_layer", "2\n1 0 10\n50 300 0.02\n17 10 20\n110 2\n0 0\n1 10\n110 2\n0 0\n"
+                                                  "1 10\n",
+                      5, "(criterion code 17, its top at the bottom"},
+        Left_Out_Case{"in_the_second_of_three_layers", "3\n16 0 5\n120 2000\n120 2000\n1 5 10\n50 300 0.02\n"
+                                                       "1 10 20\n50 500 0.02\n50 600 0.02\n",
+                      8, "only property line of soil layer 2: the one at its"},
+        Left_Out_Case{"after_the_last_layer", "2\n1 0 10\n50 300 0.02\n50 400 0.02\n1 10 20\n50 500 0.02\n", 8,
+                      "is the section keyword \"END\""},
+        Left_Out_Case{"gap_below_the_layer", "2\n1 0 10\n50 300 0.02\n1 12 20\n50 500 0.02\n50 600 0.02\n", 0, ""},
+        Left_Out_Case{"layer_line_left_out", "2\n1 0 10\n50 300 0.02\n50 400 0.02\n50 500 0.02\n50 600 0.02\n", 0,
+                      ""},
+        Left_Out_Case{"both_property_lines_left_out", "2\n1 0 10\n1 10 20\n50 500 0.02\n50 600 0.02\n", 0, ""},
+        Left_Out_Case{"count_one_too_large", "3\n1 0 10\n50 300 0.02\n50 400 0.02\n1 10 20\n50 500 0.02\n"
+                                             "50 600 0.02\n",
+                      0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace korva

@@ -98,6 +98,17 @@ const std::vector<Cause_Slip>& Slips() {
          "valid_section_cased_core.txt", {{47, nullptr}}, 195, 195, 46, "was expected after this line, on line 47"},
         {"an LRFD combination's name line left out", "left_out_line", kLRFD, {{46, nullptr}}, 199, 199, 46,
          "the name of LRFD load combination 1 was expected on this line"},
+        // A soil layer's property line: the next layer's line (a code, and a
+        // top at this layer's bottom) or, after the last layer, the next
+        // section's keyword is read in its place; the layer's one property
+        // line is named, top or bottom alike.
+        {"a soil layer's top property line left out", "left_out_line", kDoor, {{56, nullptr}}, 199, 199, 56,
+         "Likely cause (line left out): this line is the only property line of soil layer 1:"},
+        {"the last soil layer's bottom property line left out", "left_out_line", kDoor, {{60, nullptr}}, 199, 199, 59,
+         "is the section keyword \"PILE BATTER AND SLOPE\""},
+        {"a stiff clay layer's bottom property line left out", "left_out_line",
+         "valid_soil_stiff_clay_free_water_us.txt", {{47, nullptr}}, 199, 199, 46,
+         "has the shape of the line of soil layer 2 (criterion code 3"},
         {"LRFD load depths typed in feet", "lrfd_load_depths", kLRFD, {{42, "2 10.0 10.0"}}, -389, -389, 41,
          "Likely cause (units): depths in feet where inches are read"},
         {"a stiffness series that reaches the iterations limit", "stiffness_iterations", kSpecial,

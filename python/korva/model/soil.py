@@ -13,8 +13,7 @@ from dataclasses import dataclass
 from typing import ClassVar
 
 from .. import format_tables
-from .._freeformat import LineReader, zero_if_unset as _z
-from ..errors import KorvaFormatError
+from .._freeformat import LINE_LENGTH, LineReader, parse_integer, parse_real, split_items, zero_if_unset as _z
 from ..units import Value, Whole, unit_of
 from ._base import Record, Writer, check_list, join, value
 
@@ -157,10 +156,13 @@ class SoilLayer(Record):
             w.line(*parts)
 
     @classmethod
-    def _read_lines(cls, r: LineReader, top: float, bottom: float) -> "SoilLayer":
+    def _read_lines(cls, r: LineReader, top: float, bottom: float, before_bottom=None) -> "SoilLayer":
+        """The two property lines; ``before_bottom()`` is called between them."""
         kinds = "r" + "".join("i" if item.integer else "r" for item in cls.items)
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
+            if end == "bottom" and before_bottom is not None:
+                before_bottom()
             values = r.values(kinds)
             args[f"unit_weight_{end}"] = _z(values[0])
             for item, v in zip(cls.items, values[1:]):
@@ -233,15 +235,15 @@ class UserPY(SoilLayer):
                 w.line(y, p)
 
     @classmethod
-    def _read_lines(cls, r: LineReader, top: float, bottom: float) -> "UserPY":
+    def _read_lines(cls, r: LineReader, top: float, bottom: float, before_bottom=None) -> "UserPY":
         args: dict = {"top": top, "bottom": bottom}
         for end in ("top", "bottom"):
             gamma, n = r.values("ri", alone=True)  # the count of points ends its line
             args[f"unit_weight_{end}"] = _z(gamma)
             n = n or 0
             if not 2 <= n <= MAX_USER_PY_POINTS:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: the user p-y curve at the {end} of the "
-                                       f"layer has {n} points (2 to {MAX_USER_PY_POINTS})")
+                raise r.fail(f"the user p-y curve at the {end} of the layer has {n} points (2 to "
+                             f"{MAX_USER_PY_POINTS})", in_section=False)
             args[f"curve_{end}"] = [tuple(_z(v) for v in r.values("rr")) for _ in range(n)]
         return cls(**args)
 
@@ -254,18 +256,103 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
     r.section = "SOIL LAYERS"
     n = r.count("soil layers", MAX_LAYERS)
     layers = []
-    for k in range(n):
+    # A property line seemingly left out of a layer above, named as the
+    # likely cause of any error while a later layer is read, as the engine
+    # names it (row "left_out_line" of the table of cause lines).
+    sign: _LeftOutSign | None = None
+    for k in range(1, n + 1):
+        named = sign is not None
+        if named:
+            _name_left_out_line(r, sign)
         code, top, bottom = r.values("irr")
         cls = CRITERION_CLASSES.get(code)
         if cls is None:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: soil layer {k + 1} has the p-y criterion "
-                                   f"code {code}, which names no criterion (1 to 17)")
+            raise r.fail(f"soil layer {k} has the p-y criterion code {code}, which names no criterion (1 to 17)",
+                         in_section=False)
         if _z(bottom) < _z(top):
-            raise r.fail(f"soil layer {k + 1} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
+            raise r.fail(f"soil layer {k} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
         layer_line = r.line_number
-        layers.append(cls._read_lines(r, _z(top), _z(bottom)))
+        top_line: list[int] = []
+
+        def before_bottom(k=k, cls=cls, bottom=_z(bottom), top_line=top_line) -> None:
+            # A bottom property line that cannot be read, where the line in
+            # its place stands for one left out, names the layer's other line.
+            top_line.append(r.line_number)
+            if named:
+                return
+            in_place = _sign_of_left_out_line(r, k, n, cls, bottom, r.line_number, _next_line_with_values(r))
+            if in_place is not None:
+                _name_left_out_line(r, in_place)
+
+        layers.append(cls._read_lines(r, _z(top), _z(bottom), before_bottom))
+        if named or (top_line and r.causes):
+            r.forget_causes()
+        if top_line and not named and k < n:
+            sign = _sign_of_left_out_line(r, k, n, cls, _z(bottom), top_line[0], r.line_number)
         r.layer_lines.append((code, layer_line, _top_property_line(r, layer_line)))
     return layers
+
+
+@dataclass(frozen=True)
+class _LeftOutSign:
+    layer: int  # the layer with one property line
+    cls: type  # its criterion
+    top_line: int  # its one property line, read as its top line
+    line: int  # the line read in place of its bottom property line
+    found: str  # what that line is, in words
+
+
+def _next_line_with_values(r: LineReader) -> int:
+    """The line the next read statement reads its values from (blank lines
+    passed over), 0 at the end of the file."""
+    n = r.pos
+    while n < len(r.lines) and not split_items(r.lines[n])[0]:
+        n += 1
+    return n + 1 if n < len(r.lines) else 0
+
+
+def _reads_as_next_layer_line(text: str, bottom: float) -> int | None:
+    """The criterion code of ``text`` when it reads as the line of the layer
+    below a layer whose bottom is ``bottom``: a code of a criterion and two
+    depths, the first that bottom; None when it does not."""
+    words = text.replace("\t", " ").split(" ")
+    words = [w for w in words if w]
+    if len(words) != 3:
+        return None
+    code, top, below = parse_integer(words[0]), parse_real(words[1]), parse_real(words[2])
+    if code not in CRITERION_CLASSES or top is None or below is None or top != bottom or below < top:
+        return None
+    return code
+
+
+def _sign_of_left_out_line(r: LineReader, k: int, n: int, cls: type, bottom: float, top_line: int,
+                           line: int) -> _LeftOutSign | None:
+    """The sign that ``line``, read as the bottom property line of layer k
+    (of n), stands in place of one left out: the line of layer k + 1 or,
+    after the last layer, a section keyword."""
+    if line < 1:
+        return None
+    text = r.lines[line - 1]
+    code = _reads_as_next_layer_line(text, bottom) if k < n else None
+    if code is not None:
+        found = (f"has the shape of the line of soil layer {k + 1} (criterion code {code}, its top at the bottom "
+                 f"of soil layer {k})")
+    elif k == n and text[:LINE_LENGTH].rstrip(" ") in format_tables.section_keywords():
+        found = f'is the section keyword "{text[:LINE_LENGTH].rstrip(" ")}"'
+    else:
+        return None
+    return _LeftOutSign(k, cls, top_line, line, found)
+
+
+def _name_left_out_line(r: LineReader, sign: _LeftOutSign) -> None:
+    entry = next(e for e in format_tables.data_lines()["code_tables"]["criterion"]["entries"]
+                 if e["code"] == sign.cls.code)
+    fields = [f["name"] for f in entry["lines"][0]["fields"]]
+    r.name_cause("left_out_line", sign.top_line,
+                 f"this line is the only property line of soil layer {sign.layer}: the one at its top (before this "
+                 f"line) or at its bottom (after it) seems left out, as line {sign.line}, read as its bottom property "
+                 f"line, {sign.found}. Each property line of soil layer {sign.layer} holds {len(fields)} "
+                 f"value{'s' if len(fields) != 1 else ''} ({sign.cls.engine_name.strip()}): {', '.join(fields)}.")
 
 
 def _top_property_line(r: LineReader, layer_line: int) -> int:
