@@ -42,32 +42,12 @@ void Write_Option_Lines(Json_Writer& w) {
     Json_End_Array(w);
 }
 
-// The sections whose data lines an option reads or leaves unread, with what
-// the option's other value reads. The reader's message on a line such a
-// section left unread names the option's line with these words
-// ("UseTipShear NO decides what TIP SHEAR reads (YES reads the points of
-// the tip shear curve)"); the Python reader names it from this table, and
-// Python's test of the cause lines holds the engine's words to it.
-struct Section_Option {
-    std::string_view section;
-    std::string_view option;
-    std::string_view reads;
-};
-constexpr Section_Option kSectionOptions[] = {
-    {"LOADING", "UseDistributedLoading",
-     "ONE reads one distributed load after the load cases, ALL one for each load case"},
-    {"SOIL MOVEMENTS", "UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"},
-    {"GROUP EFFECT FACTORS", "UsePYModifiers", "YES reads the points of the p-y multipliers"},
-    {"TIP SHEAR", "UseTipShear", "YES reads the points of the tip shear curve"},
-    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves", "YES reads the depths"},
-    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover", "YES reads the pushover data"},
-    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling", "YES reads the buckling data"},
-};
-
+// The sections whose data an option reads or leaves unread (the reader's
+// table), for the Python reader's message on a line such a section left unread.
 void Write_Section_Options(Json_Writer& w) {
     Json_Key(w, "section_options");
     Json_Begin_Array(w);
-    for (const Section_Option& o : kSectionOptions) {
+    for (const korva::Section_Option& o : korva::Section_Options()) {
         Json_Begin_Object(w, true);
         Json_Key(w, "section");
         Json_String(w, o.section);

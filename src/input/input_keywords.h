@@ -37,6 +37,19 @@ struct Interaction_Code {
 };
 std::span<const Interaction_Code> Interaction_Codes();
 
+// The sections whose data lines an option reads or leaves unread, with what
+// the option's other value reads. The reader's message on a line such a
+// section left unread names the option's line with these words ("UseTipShear
+// NO decides what TIP SHEAR reads (YES reads the points of the tip shear
+// curve)"); the format tables give them to the Python reader, which names
+// the option in the same words.
+struct Section_Option {
+    std::string_view section;
+    std::string_view option;
+    std::string_view reads;  // what the option's other value reads
+};
+std::span<const Section_Option> Section_Options();
+
 // The line as it must be written: the keyword, and a blank and the value
 // word when it has one.
 std::string Option_Line_Text(const Option_Line& option);

@@ -116,22 +116,6 @@ void Add_Title_Hint(std::vector<std::string>& lines, int title_line) {
     Add_Wrapped(lines, hint);
 }
 
-// The sections whose data lines an option reads or leaves unread.
-struct Section_Option {
-    std::string_view section;
-    std::string_view option;
-    std::string_view reads;  // what the option's other value reads
-};
-constexpr Section_Option kSectionOptions[] = {
-    {"LOADING", "UseDistributedLoading",
-     "ONE reads one distributed load after the load cases, ALL one for each load case"},
-    {"SOIL MOVEMENTS", "UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"},
-    {"GROUP EFFECT FACTORS", "UsePYModifiers", "YES reads the points of the p-y multipliers"},
-    {"TIP SHEAR", "UseTipShear", "YES reads the points of the tip shear curve"},
-    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves", "YES reads the depths"},
-    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover", "YES reads the pushover data"},
-    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling", "YES reads the buckling data"},
-};
 
 // A line after a section that the section did not read: its count lines and
 // the option that decides what it reads are the likely causes, and the
@@ -140,7 +124,7 @@ constexpr Section_Option kSectionOptions[] = {
 void Name_Causes_Of_Unread_Line(std::string_view section) {
     const Input_Line_Positions& at = input_line_positions;
     const int unread = Current_Input_Line();
-    for (const Section_Option& o : kSectionOptions) {
+    for (const Section_Option& o : Section_Options()) {
         if (o.section != section) continue;
         std::string_view value;
         const int option_line = Option_Keyword_Line(o.option, value);

@@ -335,6 +335,23 @@ std::span<const Option_Line> Option_Lines() { return kOptionLines; }
 
 std::span<const Interaction_Code> Interaction_Codes() { return kInteractionCodes; }
 
+namespace {
+
+constexpr Section_Option kSectionOptions[] = {
+    {"LOADING", "UseDistributedLoading",
+     "ONE reads one distributed load after the load cases, ALL one for each load case"},
+    {"SOIL MOVEMENTS", "UseSoilMovement", "ONE reads one soil movement profile, ALL one for each load case"},
+    {"GROUP EFFECT FACTORS", "UsePYModifiers", "YES reads the points of the p-y multipliers"},
+    {"TIP SHEAR", "UseTipShear", "YES reads the points of the tip shear curve"},
+    {"DEPTHS OF PRINTED P-Y CURVES", "PrintPYCurves", "YES reads the depths"},
+    {"PILE PUSHOVER ANALYSIS DATA", "ComputePushover", "YES reads the pushover data"},
+    {"PILE BUCKLING ANALYSIS DATA", "ComputePileBuckling", "YES reads the buckling data"},
+};
+
+}  // namespace
+
+std::span<const Section_Option> Section_Options() { return kSectionOptions; }
+
 std::string Option_Line_Text(const Option_Line& option) {
     std::string text(option.keyword);
     if (!option.value_word.empty()) {
