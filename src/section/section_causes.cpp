@@ -9,6 +9,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/report_writers.h"
+#include "output/warnings.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "records/report_records.h"
@@ -83,6 +84,10 @@ void Name_Thrust_And_Capacity_Causes(std::string_view key, int t, double thrust,
                                      std::string_view finding) {
     const int s = run_state.i_Current_Section;
     if (s < 1 || s > kMaxSections) return;
+    // When most values fit the other unit system, the error names the units
+    // line as its likeliest cause (and first): the values of the section,
+    // read in the other units, are no slips of their own.
+    if (warning_registry.i_WarningCount(-kOtherUnitSystemWarning) != 0) return;
     const Input_Line_Positions& at = input_line_positions;
     const std::string section = "pile section " + Format_I0(s);
     const std::string force = " " + Trim(current_section_properties.SectionUnitLabels(kLabelForce));

@@ -12,6 +12,8 @@ namespace korva {
 // gave the thrust, then the section's strength line and, where its area
 // sets the capacity, its dimension line. `finding` ends the thrust line's
 // sentence (what befell the thrust); the row of the cause table is `key`.
+// Nothing after the warning that most values fit the other unit system:
+// the units line is then the cause the error names.
 void Name_Thrust_And_Capacity_Causes(std::string_view key, int t, double thrust, double capacity, bool compression,
                                      std::string_view finding);
 
