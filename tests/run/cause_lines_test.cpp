@@ -123,6 +123,10 @@ const std::vector<Cause_Slip>& Slips() {
         {"the concrete strength beside a thrust in newtons", "section_axial_capacity", kSIShaft,
          {{74, "1 1 150.0 0.0 1000000.0 1"}}, 224, 224, 33,
          "Likely cause (quantity): the concrete strength of pile section 1"},
+        // Just above the capacity no slip of unit is told.
+        {"a thrust a tenth above the capacity of a rectangle", "section_axial_capacity",
+         "valid_section_confined_rectangle.txt", {{72, "1 1 8000.0 0.0 2000000.0 1"}}, 224, 224, 34,
+         "compression with the area of its concrete.\n"},
         {"an LRFD thrust beside a yield stress in ksi", "section_axial_capacity", kLRFD, {{30, "36.0"}}, 226, 226, 47,
          "Likely cause (quantity): the axial thrust of LRFD load combination 2, 9.6000E+01 kips"},
         {"a tension beyond what the pipe carries", "section_axial_capacity", kSpecial,
