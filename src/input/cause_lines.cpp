@@ -16,6 +16,10 @@ constexpr int kOptionData[] = {199, -387};
 constexpr int kUnits[] = {-386, 224, 209};
 constexpr int kCriterionCode[] = {-389};
 constexpr int kTextLine[] = {195};
+constexpr int kSectionCapacity[] = {224, 225, 226, 227};
+constexpr int kNeutralAxis[] = {216};
+constexpr int kStrandCount[] = {215};
+constexpr int kUserCurveThrusts[] = {253};
 constexpr int kPushover[] = {248};
 constexpr int kDefaultK[] = {213};
 constexpr int kLeftOut[] = {195, 199};
@@ -51,6 +55,26 @@ constexpr Cause_Line_Row kRows[] = {
     {"section_text_line", Cause_Kind::Keyword, "SECTIONS", "a text line of a pile section block",
      "the line is the accepted text spelt otherwise (input error 95 on its line, with the accepted spelling)",
      kTextLine},
+    {"section_axial_capacity", Cause_Kind::Quantity, "SECTIONS, LOADING, LRFD FACTORS AND CASES",
+     "the line of the thrust (the load case line, or the LRFD combination's factor line), and the pile section's "
+     "strength line (concrete strength, or yield stress of its steel, bars or strands' count) and its dimension line",
+     "an axial thrust beyond the nominal axial capacity of a section in compression or in tension (runtime errors 24 "
+     "to 27): the thrust, the capacity and the values of the section that set it are named (a strength in ksi where "
+     "psi is read, a dimension in feet where inches are read?)",
+     kSectionCapacity},
+    {"section_neutral_axis", Cause_Kind::Quantity, "SECTIONS, LOADING",
+     "the load case line of the thrust, and the pile section's strength line and dimension line",
+     "at a curvature of the section's moment-curvature curve no depth of the neutral axis carries the thrust "
+     "(runtime error 16), most often a thrust near the section's axial capacity: the thrust and the capacity are "
+     "named",
+     kNeutralAxis},
+    {"section_strand_count", Cause_Kind::Quantity, "SECTIONS", "the count of strands of a prestressed pile section",
+     "a prestressed section without strands has no steel to prestress (runtime error 15)", kStrandCount},
+    {"user_curve_thrusts", Cause_Kind::Quantity, "SECTIONS",
+     "the count line and the thrust lines of the moment-EI curves of a pile section",
+     "the curves are given for other axial thrusts than those the sections above were computed for (runtime error "
+     "53): the count, or the first thrust that differs, is named with the run's thrusts",
+     kUserCurveThrusts},
     {"pushover_deflections", Cause_Kind::Quantity, "PILE PUSHOVER ANALYSIS DATA",
      "the pushover deflection of the step that failed",
      "a pushover step without a solution (runtime error 48): a deflection far beyond the pile's width "

@@ -3,6 +3,7 @@
 
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
+#include "records/input_records.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
@@ -131,6 +132,8 @@ void Read_User_MEI_Curves() {
     Pile_Section& p = Current_Section();
     User_M_EI_Curves& curves = p.User_Curves;
     if (!Read_Input_Count(curves.i_User_Curves, "user moment-EI curves")) return;
+    if (const int s = run_state.i_Current_Section; s >= 1 && s <= kMaxSections)
+        input_line_positions.i_UserCurveCountLine(s) = Current_Input_Line();
     const int n = curves.i_User_Curves;
     if (n < 1 || n > kMaxUserCurves) {
         // Without a curve the section has no bending stiffness at all.

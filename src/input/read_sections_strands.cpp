@@ -3,6 +3,7 @@
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
+#include "records/input_records.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/plausibility_check.h"
@@ -40,7 +41,11 @@ bool Check_Strand_Codes(int k, int strand_type, int size_code) {
 
 // The force of all strands and the fraction lost, then the effective
 // prestress they give against its typical range (on the force's line).
+// Read right after the count of strands, whose line the section's
+// computations name when the section has no strand.
 bool Read_Prestress(Pile_Section& section) {
+    if (const int s = run_state.i_Current_Section; s >= 1 && s <= kMaxSections)
+        input_line_positions.i_StrandCountLine(s) = Current_Input_Line();
     if (!Read_Real_Value(section.Initial_Prestress_Force)) return false;
     const int force_line = Current_Input_Line();
     if (!Read_Real_Value(section.Prestress_Loss_Fraction)) return false;

@@ -14,8 +14,36 @@ Pile_Section& Current_Section() { return pile_section(run_state.i_Current_Sectio
 
 bool SI_Units() { return run_options.IUNITS == run_options.i_CodeSI; }
 
+namespace {
+
+// The line of a value that the section computations may fail on, for their
+// messages to name; a section's first dimension is the outer one.
+void Note_Section_Value_Line(const double& value) {
+    const int s = run_state.i_Current_Section;
+    if (s < 1 || s > kMaxSections) return;
+    const Pile_Section& p = pile_section(s);
+    Input_Line_Positions& at = input_line_positions;
+    const int line = Current_Input_Line();
+    if (&value == &p.Section_Diameter || &value == &p.Section_Depth || &value == &p.Section_Width) {
+        if (at.i_SectionDimensionLine(s) == 0) at.i_SectionDimensionLine(s) = line;
+    } else if (&value == &p.Concrete_Strength) {
+        at.i_ConcreteStrengthLine(s) = line;
+    } else if (&value == &p.Steel_Yield_Stress) {
+        at.i_SteelYieldLine(s) = line;
+    } else if (&value == &p.Rebar_Yield_Stress) {
+        at.i_RebarYieldLine(s) = line;
+    } else if (p.i_Section_Type == 13 || p.i_Section_Type == -13) {
+        for (int t = 1; t <= kMaxUserCurves; ++t)
+            if (&value == &p.User_Curves.User_Curve_Thrust(t)) at.i_UserCurveThrustLine(t, s) = line;
+    }
+}
+
+}  // namespace
+
 bool Read_Real_Value(double& value) {
-    return Read_Input_Values({Real_Target(value)}) && Check_Section_Value(value);
+    if (!Read_Input_Values({Real_Target(value)})) return false;
+    Note_Section_Value_Line(value);
+    return Check_Section_Value(value);
 }
 
 bool Read_Integer_Value(int& value) { return Read_Input_Values({Int_Target(value)}); }

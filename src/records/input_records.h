@@ -270,6 +270,18 @@ struct Input_Line_Positions {
     int i_SectionsLine = 0;  // the count line of SECTIONS
     Array1<int, kMaxSections> i_SectionLine;      // the number line of each pile section
     Array1<int, kMaxSections> i_SectionLengthLine;  // the length line of each pile section
+    // The lines of the values that the computations of a pile section may
+    // fail on, by section (0: not given), for their messages to name: the
+    // first dimension of its cross-section, its concrete strength, the yield
+    // stress of its steel (casing, pipe or shape) and of its bars, its count
+    // of strands, and the count and the thrust lines of its moment-EI curves.
+    Array1<int, kMaxSections> i_SectionDimensionLine;
+    Array1<int, kMaxSections> i_ConcreteStrengthLine;
+    Array1<int, kMaxSections> i_SteelYieldLine;
+    Array1<int, kMaxSections> i_RebarYieldLine;
+    Array1<int, kMaxSections> i_StrandCountLine;
+    Array1<int, kMaxSections> i_UserCurveCountLine;
+    Array2<int, kMaxUserCurves, kMaxSections> i_UserCurveThrustLine;
     Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
     // The property line of each soil point: 2k-1 the top line of layer k, 2k
     // its bottom line; of a user p-y layer, the line of its curve's unit

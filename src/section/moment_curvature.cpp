@@ -12,6 +12,7 @@
 #include "records/pile_section_records.h"
 #include "records/report_records.h"
 #include "section/section.h"
+#include "section/section_causes.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"
 
@@ -96,6 +97,8 @@ void Report_Thrust_Beyond_Capacity(int error, int n, double thrust, double capac
     Write_Report_Line(
         "Solution: Change the properties of the section to increase the axial structural capacity.");
     Report_Blank_Lines(1);
+    Name_Thrust_And_Capacity_Causes("section_axial_capacity", n, thrust, capacity, error == 24 || error == 26,
+                                    "the section cannot carry it, and no curve is computed.");
     Report_Error(Error_Code("RUN", error), 200 + error);
 }
 

@@ -7,6 +7,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "section/section.h"
+#include "section/section_causes.h"
 #include "section/section_codes.h"
 #include "section/section_report_lines.h"
 
@@ -24,12 +25,22 @@ double Residual_At(double depth, double thrust) {
     return section_results_state.Total_Axial_Force - thrust;
 }
 
-void Report_Search_Failure() {
+// Near the section's capacity the concrete crushes (or the steel yields)
+// before the curve ends, and no depth carries the thrust: the thrust and
+// the values that set the capacity are the likely causes.
+void Report_Search_Failure(int i_Thrust, double thrust) {
     Report_Blank_Lines(2);
     Write_Report_Line("**** Runtime Error No. 16 ****");
     Report_Blank_Lines(1);
     Write_Report_Line("Location of neutral axis was not found within 1,000 iterations.");
     Write_Report_Line("Convergence for location of neutral axis is not possible.");
+    const auto& r = section_results_state;
+    const bool compression = thrust >= 0.0;
+    Name_Thrust_And_Capacity_Causes(
+        "section_neutral_axis", i_Thrust, thrust, compression ? r.Axial_Compression_Capacity : r.Axial_Tension_Capacity,
+        compression,
+        "at point " + Format_I0(r.i_curve) + " of its moment-curvature curve no depth of the neutral axis carries "
+        "the thrust; a thrust this near the capacity, or a strength or a dimension too small for it?");
     Report_Error("RUN00016", 216);
 }
 
@@ -147,7 +158,7 @@ void Find_Neutral_Axis(int i_Thrust) {
         // A force that is not a number (non-finite material parameters) has
         // no root to find; every test below would pass it for convergence.
         if (k >= kMaxNewtonSteps || !std::isfinite(f0) || !std::isfinite(dc)) {
-            Report_Search_Failure();
+            Report_Search_Failure(i_Thrust, thrust);
             return;
         }
         if (std::abs(dc) > tolerance) continue;
@@ -162,7 +173,7 @@ void Find_Neutral_Axis(int i_Thrust) {
         if (slope == 0.0 && std::abs(f0) > force_tolerance) {
             double root = c;
             if (!Bisect_Neutral_Axis(c_best, thrust, d, tolerance, force_tolerance, root)) {
-                Report_Search_Failure();
+                Report_Search_Failure(i_Thrust, thrust);
                 return;
             }
             r.NA_Depth = root;

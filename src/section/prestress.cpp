@@ -2,9 +2,11 @@
 // capacities, and the prestress report block printed once per section.
 #include <algorithm>
 
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
+#include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "section/section.h"
 #include "section/section_codes.h"
@@ -20,6 +22,16 @@ void Report_Area_Error(int error, const char* what, double value) {
     Write_Report_Line("An error occurred in the computation of stresses due to prestressing.");
     Write_Report_Line(std::string("The computed area of ") + what + " in the section is less than 0.0.");
     Write_Report_Line("The computed value is " + Trim(Report_F(value, 40, 5)));
+    // The strands sit inside the concrete and each has an area (the reader
+    // holds both), so no steel means no strand: the count is the cause. The
+    // concrete's area cannot come to nothing from input that the reader
+    // takes.
+    const int s = run_state.i_Current_Section;
+    if (error == 15 && s >= 1 && s <= kMaxSections)
+        Name_Cause("section_strand_count", input_line_positions.i_StrandCountLine(s),
+                   "the count of strands of pile section " + Format_I0(s) + " is " +
+                       Format_I0(pile_section(s).i_Num_Strands) +
+                       ": a prestressed section needs strands, whose area the prestress acts on.");
     Report_Error(Error_Code("RUN", error), 200 + error);
 }
 

@@ -2,7 +2,9 @@
 // the run-wide moment-EI tables in the form the other section types use.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "input/cause_lines.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -47,7 +49,50 @@ bool User_Thrusts_Fit_Earlier_Sections(int s, int n, double scale) {
     return true;
 }
 
-void Report_Thrust_List_Conflict(int s) {
+// The thrusts of the run, as the input gives them ("0, 1.0000E+05 lbs").
+std::string Run_Thrusts_Text(double scale) {
+    const auto& nl = nonlinear_ei_tables;
+    const int m = std::clamp(nl.i_MEI_Num_Thrusts, 0, kMaxThrusts);
+    std::string text;
+    for (int t = 1; t <= std::min(m, 6); ++t) {
+        if (t > 1) text += ", ";
+        text += Trim(Report_ES(nl.MEI_Thrust(t) * scale, 12, 4));
+    }
+    if (m > 6) text += ", ...";
+    return text + " " + Trim(unit_labels.UnitForce);
+}
+
+// The curves' count when it differs from the run's, and the first curve
+// whose thrust differs from the run's thrust of its place.
+void Name_Thrust_List_Causes(int s, int n, double scale) {
+    const auto& nl = nonlinear_ei_tables;
+    const auto& uc = pile_section(s).User_Curves;
+    const Input_Line_Positions& at = input_line_positions;
+    const int m = std::clamp(nl.i_MEI_Num_Thrusts, 0, kMaxThrusts);
+    const std::string section = "pile section " + Format_I0(s);
+    const std::string force = " " + Trim(unit_labels.UnitForce);
+    const std::string run = "the sections above it were computed for " + Format_I0(m) + " axial thrust" +
+                            (m == 1 ? "" : "s") + ", " + Run_Thrusts_Text(scale) + ".";
+    if (n != m)
+        Name_Cause("user_curve_thrusts", at.i_UserCurveCountLine(s),
+                   section + " gives " + Format_I0(n) + " moment-EI curve" + (n == 1 ? "" : "s") + "; " + run);
+    for (int t = 1; t <= n && t <= kMaxUserCurves; ++t) {
+        const double mine = uc.User_Curve_Thrust(t);
+        const bool differs =
+            t > m || std::abs(mine / scale - nl.MEI_Thrust(t)) > 1e-9 * std::max(1.0, std::abs(nl.MEI_Thrust(t)));
+        if (!differs) continue;
+        std::string detail = "curve " + Format_I0(t) + " of " + section + " is given for an axial thrust of " +
+                             Trim(Report_ES(mine, 12, 4)) + force;
+        detail += t > m ? "; " + run
+                        : ", where the sections above it were computed for " +
+                              Trim(Report_ES(nl.MEI_Thrust(t) * scale, 12, 4)) + force + " as thrust " +
+                              Format_I0(t) + ".";
+        Name_Cause("user_curve_thrusts", at.i_UserCurveThrustLine(t, s), detail);
+        break;
+    }
+}
+
+void Report_Thrust_List_Conflict(int s, int n, double scale) {
     Report_Blank_Lines(2);
     Write_Report_Line("**** Runtime Error No. 53 ****");
     Report_Blank_Lines(1);
@@ -57,6 +102,7 @@ void Report_Thrust_List_Conflict(int s) {
     Write_Report_Line("Solution: Give the curves of the section for the axial thrusts listed for the sections");
     Write_Report_Line("          above it.");
     Report_Blank_Lines(1);
+    Name_Thrust_List_Causes(s, n, scale);
     Report_Error(Error_Code("RUN", 53), 253);
 }
 
@@ -70,7 +116,7 @@ void Convert_User_M_EI_Curves() {
     const double scale = us ? 1000.0 : 1.0;
     const int n = std::clamp(uc.i_User_Curves, 0, kMaxThrusts);
     if (!User_Thrusts_Fit_Earlier_Sections(s, n, scale)) {
-        Report_Thrust_List_Conflict(s);
+        Report_Thrust_List_Conflict(s, n, scale);
         return;
     }
 

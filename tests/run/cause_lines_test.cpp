@@ -33,6 +33,26 @@ struct Line_Edit {
     bool insert = false;
 };
 
+const char* const kSIShaft = "valid_section_si_drilled_shaft.txt";
+
+struct Edited_Base {
+    const char* base;
+    std::vector<Line_Edit> edits;
+};
+
+// The section of moment-EI curves (thrusts of 0 and 200 lbs) under a steel
+// pipe computed for the thrust of the load case, 100 kips.
+const Edited_Base kUserCurvesBelowPipe = {
+    "valid_section_user_curves.txt",
+    {{27, "2"}, {27, "1\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0", true}, {28, "2"}, {30, "30.0"}}};
+
+// The confined rectangle without its confinement, under a thrust of 0.88
+// times its capacity: the concrete crushes before the curve ends.
+const Edited_Base kNearSquashLoad = {
+    "valid_section_confined_rectangle.txt",
+    {{51, "Unconfined Section"}, {52, nullptr}, {53, nullptr}, {54, nullptr}, {55, nullptr}, {56, nullptr},
+     {57, nullptr}, {58, nullptr}, {59, nullptr}, {60, nullptr}, {61, nullptr}, {72, "1 1 8000.0 0.0 1600000 1"}}};
+
 struct Cause_Slip {
     const char* what;
     const char* key;  // the row of the cause table; "" for a finding of the range table
@@ -90,6 +110,41 @@ const std::vector<Cause_Slip>& Slips() {
          "Likely cause (code)"},
         {"a text line of a section in other letter case", "section_text_line", "valid_section_confined_rectangle.txt",
          {{51, "Confined section"}}, 195, 195, 51, "\"Confined Section\" in other letter case"},
+        // The section computations: a thrust beyond the capacity, a neutral
+        // axis not found, a prestressed section without strands, user curves
+        // for other thrusts than the sections above.
+        {"a steel yield stress in ksi where psi is read", "section_axial_capacity", kSpecial, {{32, "36.0"}}, 224, 224,
+         32, "Likely cause (quantity): the yield stress of the steel of pile section 1"},
+        {"the pipe's diameter beside a yield stress in ksi", "section_axial_capacity", kSpecial, {{32, "36.0"}}, 224,
+         224, 30, "Likely cause (quantity): the outer dimension of pile section 1"},
+        {"a thrust in newtons where kilonewtons are read", "section_axial_capacity", kSIShaft,
+         {{74, "1 1 150.0 0.0 1000000.0 1"}}, 224, 224, 74,
+         "Likely cause (quantity): the axial thrust of load case 1, 1.0000E+06 kN"},
+        {"the concrete strength beside a thrust in newtons", "section_axial_capacity", kSIShaft,
+         {{74, "1 1 150.0 0.0 1000000.0 1"}}, 224, 224, 33,
+         "Likely cause (quantity): the concrete strength of pile section 1"},
+        // Just above the capacity no slip of unit is told.
+        {"a thrust a tenth above the capacity of a rectangle", "section_axial_capacity",
+         "valid_section_confined_rectangle.txt", {{72, "1 1 8000.0 0.0 2000000.0 1"}}, 224, 224, 34,
+         "compression with the area of its concrete.\n"},
+        {"an LRFD thrust beside a yield stress in ksi", "section_axial_capacity", kLRFD, {{30, "36.0"}}, 226, 226, 47,
+         "Likely cause (quantity): the axial thrust of LRFD load combination 2, 9.6000E+01 kips"},
+        {"a tension beyond what the pipe carries", "section_axial_capacity", kSpecial,
+         {{41, "1 1 10000.0 0.0 -5.0E6 1"}}, 225, 225, 41,
+         "Likely cause (quantity): the axial thrust of load case 1, -5.0000E+03 kips"},
+        {"a thrust near the squash load of an unconfined rectangle", "section_neutral_axis", kNearSquashLoad.base,
+         kNearSquashLoad.edits, 216, 216, 62, "Likely cause (quantity): the axial thrust of load case 1, 1.6000E+03"},
+        {"the concrete strength of a rectangle near its squash load", "section_neutral_axis", kNearSquashLoad.base,
+         kNearSquashLoad.edits, 216, 216, 34, "Likely cause (quantity): the concrete strength of pile section 1"},
+        {"a prestressed pile with no strand", "section_strand_count", "valid_section_prestressed_octagonal.txt",
+         {{57, "0"}, {60, nullptr}, {61, nullptr}, {62, nullptr}, {63, nullptr}, {64, nullptr}, {65, nullptr},
+          {66, nullptr}, {67, nullptr}},
+         215, 215, 57, "Likely cause (quantity): the count of strands of pile section 2 is 0"},
+        {"user curves for other thrusts than the section above", "user_curve_thrusts", kUserCurvesBelowPipe.base,
+         kUserCurvesBelowPipe.edits, 253, 253, 41,
+         "Likely cause (quantity): pile section 2 gives 2 moment-EI curves; the sections above it were"},
+        {"the first user curve's thrust against the section above", "user_curve_thrusts", kUserCurvesBelowPipe.base,
+         kUserCurvesBelowPipe.edits, 253, 253, 42, "curve 1 of pile section 2 is given for an axial thrust of"},
         {"a pushover deflection in other units", "pushover_deflections", kSpecial, {{54, "1000.0"}}, 248, 248, 54,
          "Likely cause (quantity)"},
         {"the bar layout line left out after Same As Section Above", "left_out_line", "valid_section_cased_core.txt",
