@@ -108,12 +108,9 @@ void Write_No_Convergence_Causes(int c) {
 void Write_Failed_Case_Line(int c) { Write_Case_Name(c, ".", true); }
 
 void Write_Small_Pivot_Causes(int c) {
-    const Pile_Case_Scalars& pc = pile_case_scalars;
-    const Pile_Node_Arrays& nodes = pile_node_arrays;
     // A pile the equations cannot be built from is no fault of the loads.
-    for (int i = 1; i <= pc.i_NumNodes && i <= kMaxNodeSlots; ++i)
-        if (nodes.EIAtNode(i) == 0.0) return;
-    if (option_flags.UseTipShear && !Tip_Shear_Curve_Usable()) return;
+    if (!Pile_Model_Can_Be_Built()) return;
+    const Pile_Case_Scalars& pc = pile_case_scalars;
     const bool lrfd = option_flags.UseLRFD;
     const int line = lrfd ? (c >= 1 && c <= 100 ? input_line_positions.i_LRFDCombinationLine(c) : 0)
                           : Load_Case_Input_Line(c);

@@ -240,6 +240,17 @@ void Report_Unsolvable_Model(std::initializer_list<std::string> problem, const s
     Report_Error(Error_Code("RUN", 11), 211);
 }
 
+// Displacements of the tip shear curve must rise from point to point, or the
+// lookup would divide by a zero step; a curve without points has no lookup.
+bool Tip_Shear_Curve_Usable() {
+    const Tip_Shear_Curve& curve = tip_shear_curve;
+    const int n = curve.i_NumTipShearPoints;
+    if (n < 1 || n > Array1<double, 50>::size()) return false;
+    for (int j = 2; j <= n; ++j)
+        if (!(curve.TipShearDisp(j) > curve.TipShearDisp(j - 1))) return false;
+    return true;
+}
+
 // Returns the first node without bending stiffness, or 0.
 int Node_Without_Stiffness(int N) {
     const auto& R = pile_node_arrays.EIAtNode;
@@ -250,15 +261,9 @@ int Node_Without_Stiffness(int N) {
 
 }  // namespace
 
-// Displacements of the tip shear curve must rise from point to point, or the
-// lookup would divide by a zero step; a curve without points has no lookup.
-bool Tip_Shear_Curve_Usable() {
-    const Tip_Shear_Curve& curve = tip_shear_curve;
-    const int n = curve.i_NumTipShearPoints;
-    if (n < 1 || n > Array1<double, 50>::size()) return false;
-    for (int j = 2; j <= n; ++j)
-        if (!(curve.TipShearDisp(j) > curve.TipShearDisp(j - 1))) return false;
-    return true;
+bool Pile_Model_Can_Be_Built() {
+    const int N = std::clamp(pile_case_scalars.i_NumNodes, 0, kMaxNodeSlots);
+    return Node_Without_Stiffness(N) == 0 && (!option_flags.UseTipShear || Tip_Shear_Curve_Usable());
 }
 
 void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b,

@@ -20,9 +20,11 @@ struct Pile_Solver_Work {
 };
 extern Pile_Solver_Work pile_solver_work;
 
-// Whether the tip's shear curve has points the solver can use (when
-// UseTipShear): without them the pile equations are not built.
-bool Tip_Shear_Curve_Usable();
+// Whether the pile equations can be built for the current case: every node
+// has bending stiffness and, with UseTipShear, the tip's shear curve has
+// points the solver can use. Where they cannot, a runtime error 11 concerns
+// the pile model, not the case's loads.
+bool Pile_Model_Can_Be_Built();
 
 // `pass` is the caller's iteration counter; pass 1 starts a new case.
 void Solve_Pile_Deflections(int pass);

@@ -56,24 +56,22 @@ Thrust_Source Thrust_Input_Line(int t, double thrust) {
 }
 
 // The slip that makes a stress or a dimension far too small, in the units
-// the run reads: told for a thrust of ten times the capacity or more, as a
-// stress a thousandth and an area a 144th of that meant make it.
-std::string Stress_Slip(bool far) {
-    if (!far) return ".";
-    if (run_options.IUNITS == run_options.i_CodeUSCS)
-        return "; a stress in ksi where psi is read gives a capacity a thousandth of that meant.";
-    if (run_options.IUNITS == run_options.i_CodeSI)
-        return "; a stress in MPa where kPa is read gives a capacity a thousandth of that meant.";
+// the run reads (`us`, `si`): told for a thrust of ten times the capacity or
+// more, as a stress a thousandth and an area a 144th of that meant make it.
+std::string Unit_Slip(bool far, std::string_view us, std::string_view si) {
+    if (far && run_options.IUNITS == run_options.i_CodeUSCS) return std::string(us);
+    if (far && run_options.IUNITS == run_options.i_CodeSI) return std::string(si);
     return ".";
 }
 
+std::string Stress_Slip(bool far) {
+    return Unit_Slip(far, "; a stress in ksi where psi is read gives a capacity a thousandth of that meant.",
+                     "; a stress in MPa where kPa is read gives a capacity a thousandth of that meant.");
+}
+
 std::string Dimension_Slip(bool far) {
-    if (!far) return ".";
-    if (run_options.IUNITS == run_options.i_CodeUSCS)
-        return "; a dimension in feet where inches are read gives an area far too small.";
-    if (run_options.IUNITS == run_options.i_CodeSI)
-        return "; a dimension in metres where millimetres are read gives an area far too small.";
-    return ".";
+    return Unit_Slip(far, "; a dimension in feet where inches are read gives an area far too small.",
+                     "; a dimension in metres where millimetres are read gives an area far too small.");
 }
 
 std::string Value_Text(double value) { return Trim(Report_ES(value, 12, 4)); }
