@@ -109,6 +109,25 @@ TEST(EchoTables, AFixedColumnTableIsATableWithItsHeadingsAndUnits) {
         << page;
 }
 
+// The strand table of a prestressed pile is followed at once, without a
+// blank line, by the heading of the bar table: the heading is not a row.
+TEST(EchoTables, AHeadingRightAfterATablesLastRowIsAHeadingNotARow) {
+    const std::string page = Page_Of(1, {"Strand     Diameter       Area            X             Y",
+                                         "  No.         in.          sq. in.          in.           in.",
+                                         "------    ---------    ----------    ----------    ----------",
+                                         "   1         0.500         0.153        -5.750        -5.750",
+                                         "   2         0.500         0.153        -1.917        -5.750",
+                                         "Reinforcing Bar Dimensions and Positions Used in Computations:", "",
+                                         "     Bar          Bar Diam.", "  ----------     ----------",
+                                         "      1            0.500000"});
+    EXPECT_NE(page.find("<p class=\"echo-head\">Reinforcing Bar Dimensions and Positions Used in Computations:</p>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("<td>Reinforc"), std::string::npos) << page;
+    EXPECT_NE(page.find("<td>-1.917</td><td>-5.75</td></tr></tbody></table>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<th>Bar Diam.</th>"), std::string::npos) << page;
+}
+
 TEST(EchoTables, ListsAndHeadingsStayText) {
     const std::string page = Page_Of(1, {"Analysis Control Options:", " - Maximum number of iterations allowed = 100",
                                          "", "Output Options:", " - Values of pile-head deflection, bending moment,",

@@ -202,6 +202,21 @@ std::vector<std::string> Cells(std::string_view line, const std::vector<std::pai
     return cells;
 }
 
+// A line that is not a row of the table whose rule gave `runs`: a heading
+// that follows the last row without a blank line between ("Reinforcing Bar
+// Dimensions ...:"), or any line whose words the cuts between the columns
+// would split.
+bool Is_Not_A_Row(std::string_view line, const std::vector<std::pair<std::size_t, std::size_t>>& runs) {
+    const std::string_view t = Trim(line);
+    if (!t.empty() && t.back() == ':') return true;
+    for (std::size_t k = 1; k < runs.size(); ++k) {
+        const std::size_t cut = (runs[k - 1].second + runs[k].first) / 2;
+        if (cut == 0 || cut >= line.size()) continue;
+        if (line[cut - 1] != ' ' && line[cut] != ' ') return true;
+    }
+    return false;
+}
+
 // A cell that states a quantity ("V = 80000. lbs"), in the page's unit.
 bool Append_Quantity_Cell(std::string& out, const Run_Results& r, const std::string& cell) {
     Value_Row v;
@@ -381,7 +396,7 @@ void Append_Echo_As_Tables(std::string& out, const Run_Results& r, const std::ve
             text.clear();
             std::vector<std::string> body;
             ++i;
-            while (i < lines.size() && !Is_Blank(lines[i])) body.push_back(lines[i++]);
+            while (i < lines.size() && !Is_Blank(lines[i]) && !Is_Not_A_Row(lines[i], runs)) body.push_back(lines[i++]);
             Append_Fixed_Table(out, r, head, body, runs);
             continue;
         }
