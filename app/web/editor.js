@@ -17,14 +17,40 @@
     showKept();
   }
 
-  // "changed", and at once whether the text is too large to keep.
+  // 1234567 as "1,234,567" (without the cost of the browser's locale
+  // tables the first time, in the middle of a paste).
+  function counted(n) {
+    return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+  }
+
+  // Why a text is not kept, in words.
+  function unkeptBecause(reason) {
+    return reason === 'large' ? 'it is too large to keep in this browser (more than ' +
+      counted(KorvaKept.LARGEST) + ' characters)' : 'the browser\'s storage is full';
+  }
+
+  // A notice under the bar that stays until it is dismissed.
+  function notice(words) {
+    document.getElementById('kept-notice-text').textContent = words;
+    document.getElementById('kept-notice').hidden = false;
+  }
+
+  // "changed", and at once whether the text is kept, with the true reason
+  // when it is not; a new failure to keep it raises the notice.
+  let noticed = '';
   function showKept() {
     const dirty = document.getElementById('dirty');
-    const large = KorvaKept.tooLarge();
+    const reason = KorvaKept.why();
+    const large = reason !== '';
     dirty.textContent = state.dirty ? (large ? 'changed, not kept' : 'changed') : large ? 'not kept' : '';
-    dirty.title = large ? 'Too large to keep in this browser (more than ' + KorvaKept.LARGEST.toLocaleString('en') +
-      ' characters, or beyond its storage): save it to a file.' : 'Changed since it was opened or saved (kept in this browser)';
+    dirty.title = large ? 'Not kept: ' + unkeptBecause(reason) + '. Save it to a file; the text kept before it stays kept.'
+      : 'Changed since it was opened or saved (kept in this browser)';
     dirty.classList.toggle('not-kept', large);
+    if (reason && reason !== noticed) {
+      notice('This text (' + counted(state.text.length) + ' characters) is not kept in this browser: ' +
+        unkeptBecause(reason) + '. Save it to a file. The text kept before it stays kept.');
+    }
+    noticed = reason;
   }
 
   // What the page shows of the last run is another text's from now on: the
@@ -40,7 +66,11 @@
     state.text = text;
     state.dirty = !!dirty;
     state.feedback = null;
+    state.messages = null;
     nameBox.value = state.name;
+    // A text opened while the results show (a file dropped on them) is not
+    // changed unseen behind them: the editor comes back with it.
+    KorvaResults.close(false);
     KorvaHistory.clear();
     stale('Reading ' + state.name + '...');
     // The last text's messages go; the text view is laid out once, with the
@@ -104,37 +134,61 @@
                ' follow the END on line ' + (model.end + 1) + ', where the input ends.' };
   }
 
+  // A field whose typed text is refused, as a message at its line: the
+  // text still holds the old value, and Run waits until the field is mended.
+  function refusal(r) {
+    const label = r.label.replace(/ on line \d+/, '');
+    return { kind: 'err', line: r.line, value: null, word: r.word, details: [], refused: true,
+             text: 'The field ' + label + ' refuses "' + r.typed + '": ' + r.message.replace(/[.\s]+$/, '') +
+               '. The text keeps its value; Run waits until the field is mended' };
+  }
+
+  // The message list, drawn anew only when what it says changes: it is a
+  // live region, so that a screen reader announces new messages, and not
+  // the same ones after every run.
   function showDiagnostics(list) {
+    state.messages = list;
     const box = document.getElementById('diagnostics');
-    box.textContent = '';
     box.classList.remove('stale');
-    const lines = new Map(), words = [];
+    const lines = new Map(), words = [], ids = new Map(), items = [];
     const model = KorvaInput.parse(state.text);
-    for (const d of list) {
+    const all = KorvaForms.refused().map(refusal).concat(list);
+    all.forEach((d, i) => {
+      const id = 'message-' + (i + 1);
       if (d.line > 0) {
         if (lines.get(d.line) !== 'err') lines.set(d.line, d.kind);
-        const word = KorvaDiagnostics.wordOf(model.lines[d.line - 1] || '', d.value);
-        if (word >= 0) {
-          const t = KorvaInput.tokens(model.lines[d.line - 1])[word];
-          words.push({ line: d.line, word, start: t.start, end: t.end, kind: d.kind });
-        }
+        if (d.kind === 'err' && !ids.has(d.line)) ids.set(d.line, id);
+        const word = d.refused ? d.word : KorvaDiagnostics.wordOf(model.lines[d.line - 1] || '', d.value);
+        const t = word >= 0 ? KorvaInput.tokens(model.lines[d.line - 1] || '')[word] : null;
+        if (t) words.push({ line: d.line, word, start: t.start, end: t.end, kind: d.kind, id });
       }
       // Each sentence ends as a sentence, so that one does not run into the
       // next (read aloud, copied, or with the solution under it).
       const sentence = (t) => /[.!?:]$/.test(t.trim()) ? t.trim() : t.trim() + '.';
       const said = (d.line > 0 ? 'line ' + d.line + ': ' : '') + sentence(d.text) +
         (d.details.length && !d.solution ? ' ' + sentence(d.details[0]) : '');
-      const li = KorvaForms.h('li', { class: d.kind, title: d.details.join('\n') }, said,
-        d.solution ? KorvaForms.h('span', { class: 'solution' }, ' ' + sentence(d.solution)) : null);
+      const li = KorvaForms.h('li', { class: d.kind + (d.refused ? ' refused' : ''), title: d.details.join('\n'), id },
+        said, d.solution ? KorvaForms.h('span', { class: 'solution' }, ' ' + sentence(d.solution)) : null);
       li.dataset.line = String(d.line);
       if (d.line > 0) li.addEventListener('click', () => KorvaTextView.goToLine(d.line));
-      box.append(li);
+      items.push(li);
+    });
+    if (!all.length && state.feedback) {
+      items.push(KorvaForms.h('li', { class: 'ok' }, 'The input reads without error or warning.'));
     }
-    if (!list.length && state.feedback) {
-      box.append(KorvaForms.h('li', { class: 'ok' }, 'The input reads without error or warning.'));
+    const said = items.map((li) => li.className + ' ' + li.textContent).join('\n');
+    if (box.dataset.said !== said || box.children.length !== items.length) {
+      box.replaceChildren(...items);
+      box.dataset.said = said;
     }
     KorvaTextView.mark(lines, words);
-    KorvaForms.mark(lines, words);
+    KorvaForms.mark(lines, words, ids);
+  }
+
+  // A field refused or mended: the list says so at once, without a run.
+  function refusedChanged() {
+    if (state.messages) showDiagnostics(state.messages);
+    else showDiagnostics([]);
   }
 
   function fed(outcome) {
@@ -192,7 +246,7 @@
   KorvaForms.init((text, structural, group) => {
     KorvaTextView.setText(text);
     changed(text, structural, group || '');
-  });
+  }, refusedChanged);
 
   // Undo and redo: one history of the text for the forms and the text view.
   function travel(back) {
@@ -258,6 +312,20 @@
   document.getElementById('py-depth').addEventListener('input', () => KorvaFeedback.schedule(request()));
   document.getElementById('decimal-comma').addEventListener('change', () => KorvaFeedback.schedule(request(), true));
   document.getElementById('run').addEventListener('click', async () => {
+    // Never a run of a value the user did not see: while a field refuses
+    // what was typed in it, the text holds another value than the field
+    // shows, and Run says so instead of running.
+    const refused = KorvaForms.refused();
+    if (refused.length) {
+      refusedChanged();
+      status.textContent = 'Not run: ' + refused.map((r) => '"' + r.typed + '" in ' + r.label.replace(/,.*$/, ''))
+        .join('; ') + ' ' + (refused.length > 1 ? 'are' : 'is') + ' not written. Mend ' +
+        (refused.length > 1 ? 'them' : 'it') + ' (or Undo), then Run.';
+      status.dataset.state = 'err';
+      status.title = status.textContent;
+      return;
+    }
+    status.title = '';
     status.textContent = 'Running...';
     try {
       const run = await KorvaResults.run(state.text, state.name, document.getElementById('decimal-comma').checked);
@@ -272,10 +340,17 @@
                          undo: () => travel(true), redo: () => travel(false) };
   const kept = KorvaKept.load();
   const examples = KorvaFiles.examples();
-  if (kept && kept.tooLarge) {
-    open('pile.txt', KorvaFiles.template());
-    status.textContent = 'The last text of this tab (' + kept.name + ', ' + kept.length.toLocaleString('en') +
-      ' characters) was too large to keep in this browser: open it from its file.';
+  document.getElementById('kept-notice-close').addEventListener('click', () => {
+    document.getElementById('kept-notice').hidden = true;
+  });
+  if (kept && kept.unkept) {
+    const u = kept.unkept;
+    if (typeof kept.text === 'string') open(kept.name, kept.text, kept.dirty);
+    else open('pile.txt', KorvaFiles.template());
+    notice('The last text of this tab (' + u.name + ', ' + counted(u.length) + ' characters) was not kept: ' +
+      (u.reason === 'large' ? 'it was too large to keep in this browser (more than ' +
+        counted(KorvaKept.LARGEST) + ' characters)' : 'the browser\'s storage was full') + '. ' +
+      (typeof kept.text === 'string' ? 'Shown here is the text kept before it.' : 'Open it from its file.'));
   } else if (kept) open(kept.name, kept.text, kept.dirty);
   else if (examples['soft_clay_pile.txt']) open('soft_clay_pile.txt', examples['soft_clay_pile.txt']);
   else open('pile.txt', KorvaFiles.template());

@@ -2,7 +2,11 @@
 // words of the text. A form edit is an edit of the text (the one model); the
 // forms are drawn again from the text whenever it changes elsewhere.
 const KorvaForms = (function () {
-  let active = 'OPTIONS', onEdit = null, current = '', marks = { lines: new Map(), words: [] };
+  let active = 'OPTIONS', onEdit = null, onRefused = null, current = '';
+  // The messages of the last run at their lines: line (1-based) -> kind, the
+  // words they name, and line -> the id of the first error's item in the
+  // message list (a field in error is described by it).
+  let marks = { lines: new Map(), words: [], said: new Map() };
   // Fields whose typed text the reader would not take as it stands: key ->
   // {typed, word, message}. The text is left as it was; the field keeps what
   // was typed, marked, until it reads or the word changes elsewhere.
@@ -159,10 +163,29 @@ const KorvaForms = (function () {
     const key = input.dataset.line + ':' + input.dataset.word;
     const wrong = invalid.get(key);
     const said = wrong ? wrong.message : noted.get(key);
-    if (!said) return null;
-    const note = h('span', { class: 'field-note' + (wrong ? ' bad' : ''), id: 'note-' + key.replace(':', '-') }, said);
-    input.setAttribute('aria-describedby', note.id);
+    if (!input.dataset.line) return null;
+    const note = said ? h('span', { class: 'field-note' + (wrong ? ' bad' : ''), id: 'note-' + key.replace(':', '-') }, said)
+      : null;
+    exposed(input, note, !!wrong);
     return note;
+  }
+
+  // What assistive technology is told of a field: invalid when its typed
+  // text is refused or the run names it in an error, described by the note
+  // under it and by the error's item in the message list.
+  function exposed(input, note, refused) {
+    const line = +input.dataset.line + 1, word = +input.dataset.word;
+    const error = markOf(line, word) === 'err';
+    const named = error ? (marks.words.find((m) => m.line === line && m.word === word && m.id) || {}).id ||
+      marks.said.get(line) || '' : '';
+    const ids = [note ? note.id : '', named].filter(Boolean);
+    if (refused || error) input.setAttribute('aria-invalid', 'true');
+    else input.removeAttribute('aria-invalid');
+    if (ids.length) input.setAttribute('aria-describedby', ids.join(' '));
+    else input.removeAttribute('aria-describedby');
+    const message = refused && note ? note.id : named;
+    if (message) input.setAttribute('aria-errormessage', message);
+    else input.removeAttribute('aria-errormessage');
   }
 
   // The field of the value line after an option line ("after Loading
@@ -193,6 +216,14 @@ const KorvaForms = (function () {
       }
       if (entry && marks.lines.has(entry.line + 1)) {
         control.classList.add(marks.lines.get(entry.line + 1) === 'err' ? 'has-error' : 'has-warning');
+        if (marks.lines.get(entry.line + 1) === 'err' && control.tagName === 'SELECT') {
+          control.setAttribute('aria-invalid', 'true');
+          const id = marks.said.get(entry.line + 1);
+          if (id) {
+            control.setAttribute('aria-describedby', id);
+            control.setAttribute('aria-errormessage', id);
+          }
+        }
       }
       if (control.tagName === 'SELECT') control.setAttribute('aria-label', KorvaOptionWords.label(kind.keyword) +
         ' (' + kind.keyword + ')');
@@ -365,7 +396,7 @@ const KorvaForms = (function () {
       r.fields.forEach((f, k) => {
         const { input, info } = wordInput(model, r.line, k, f, system);
         const differs = mixed[k];
-        tr.append(h('td', {}, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
+        tr.append(h('td', { 'data-head': info.label + (info.unit ? ', ' + info.unit : '') }, input, differs ? h('span', { class: 'unit cell-unit' }, info.label +
           (info.unit ? ', ' + info.unit : '')) : null, noteOf(input)));
       });
       if (whole) tr.append(h('td', {}, removeButton(counter.line, r.record.number, r.record.key)));
@@ -805,12 +836,9 @@ const KorvaForms = (function () {
     const key = target.dataset.line + ':' + target.dataset.word;
     const wrong = invalid.get(key);
     target.classList.toggle('invalid', !!wrong);
-    if (wrong) target.setAttribute('aria-invalid', 'true');
-    else target.removeAttribute('aria-invalid');
     const holder = target.parentElement;
     const old = holder.querySelector('.field-note');
     if (old) old.remove();
-    target.removeAttribute('aria-describedby');
     const note = noteOf(target);
     if (note) holder.append(note);
   }
@@ -838,15 +866,18 @@ const KorvaForms = (function () {
         // Nothing of it written: the word the field held when it took the
         // focus comes back (the keys before the misreading wrote their way).
         const was = entered.key === key ? entered.word : word;
-        invalid.set(key, { typed: target.value, word: was, message: read.message });
+        invalid.set(key, { typed: target.value, word: was, message: read.message,
+                           label: target.getAttribute('aria-label') || 'a field' });
         if (was !== word && was !== '') {
           current = KorvaInput.setToken(current, +target.dataset.line, +target.dataset.word, was);
           onEdit(current, false, 'field ' + keyOf(target));
         }
         paint(target);
+        if (onRefused) onRefused();
         return;
       }
-      invalid.delete(key);
+      const mended = invalid.delete(key);
+      if (mended && onRefused) onRefused();
       if (read.note) noted.set(key, read.note);
       paint(target);
       if (read.value === word) return;
@@ -863,8 +894,9 @@ const KorvaForms = (function () {
     onEdit(text, structural, structural ? '' : 'field ' + keyOf(target));
   }
 
-  function init(edit) {
+  function init(edit, refusedChanged) {
     onEdit = edit;
+    onRefused = refusedChanged || null;
     const forms = document.getElementById('forms');
     document.getElementById('form-tabs').addEventListener('click', (e) => {
       const b = e.target.closest('button[data-tab]');
@@ -944,8 +976,27 @@ const KorvaForms = (function () {
     });
   }
 
-  function mark(lines, words) {
-    marks = { lines, words };
+  function mark(lines, words, said) {
+    marks = { lines, words, said: said || new Map() };
+  }
+
+  // The fields whose typed text is refused and not written, as the text
+  // stands now (a field whose word the text no longer holds is no longer
+  // refused): [{line (1-based), word, typed, message, label}], in the
+  // order of the text.
+  function refused() {
+    const lines = KorvaInput.parse(current).lines;
+    const found = [];
+    for (const [key, v] of invalid) {
+      const [line, word] = key.split(':').map(Number);
+      const now = (KorvaInput.tokens(lines[line] || '')[word] || {}).text || '';
+      if (now !== v.word) {
+        invalid.delete(key);
+        continue;
+      }
+      found.push({ line: line + 1, word, typed: v.typed, message: v.message, label: v.label });
+    }
+    return found.sort((a, b) => a.line - b.line || a.word - b.word);
   }
 
   // The fields' typed texts that were not written, for the page's check.
@@ -965,5 +1016,5 @@ const KorvaForms = (function () {
     render(text !== undefined ? text : current);
   }
 
-  return { init, render, mark, show, opened, unread, describe, h, changeRecords, removeRecord, addSection, rebuilt, convertUnits };
+  return { init, render, mark, show, opened, unread, refused, describe, h, changeRecords, removeRecord, addSection, rebuilt, convertUnits };
 })();

@@ -17,7 +17,13 @@ const KorvaKept = (function () {
   const LARGEST = 2000000;
   // Entries of tabs long gone are dropped after this many days.
   const DAYS = 60;
-  let timer = null, pending = null, failed = false, tab = identity(), onTooLarge = null;
+  // Why the present text is not kept: '' (it is), 'large' (beyond LARGEST)
+  // or 'full' (the browser's storage refused it).
+  let timer = null, pending = null, reason = '', tab = identity(), onTooLarge = null;
+  // A text not kept leaves the one kept before it in place, and a note
+  // that says why in the tab's session storage (a reload keeps it, and its
+  // room is not the local storage's, which may be the one that is full).
+  const UNKEPT = 'korva.unkept';
 
   function newIdentity() {
     return Date.now().toString(36) + '-' + Math.random().toString(36).slice(2, 8);
@@ -57,12 +63,25 @@ const KorvaKept = (function () {
     return found;
   }
 
-  // {name, text, dirty} of this tab; else a copy of the newest kept by any
-  // tab; else null. {name, tooLarge, length} when the last text was too
-  // large to keep.
+  // The note that a later text of this tab than the one kept was not kept.
+  function note() {
+    try {
+      const n = JSON.parse(window.sessionStorage.getItem(UNKEPT) || 'null');
+      return n && typeof n.name === 'string' && (n.reason === 'large' || n.reason === 'full') ? n : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // {name, text, dirty} of this tab, with `unkept` ({name, length, reason})
+  // when a later text of the tab could not be kept; else a copy of the
+  // newest kept by any tab; else null.
   function load() {
     const own = read(PREFIX + tab);
-    if (own) return own;
+    const later = note();
+    if (own && !own.tooLarge) return later && later.at >= (own.at || 0) ? Object.assign({ unkept: later }, own) : own;
+    if (own && own.tooLarge) return { unkept: { name: own.name, length: own.length, reason: 'large' } };
+    if (later) return { unkept: later };
     let newest = null;
     const old = Date.now() - DAYS * 86400000;
     for (const k of keys()) {
@@ -77,28 +96,35 @@ const KorvaKept = (function () {
     return newest ? { name: newest.name, text: newest.text, dirty: newest.dirty } : null;
   }
 
+  // A failed save never takes the text kept before: that stays as it was,
+  // and a small note beside it says that a later text was not kept, and
+  // why, for a reload to tell.
+  function unkept(entry, why) {
+    reason = why;
+    try {
+      window.sessionStorage.setItem(UNKEPT, JSON.stringify({ name: entry.name, length: entry.text.length,
+                                                                 reason: why, at: Date.now() + 1 }));
+    } catch (e) { /* not even the note: the page says it all the same */ }
+    if (onTooLarge) onTooLarge();
+  }
+
   function write(entry) {
     const key = PREFIX + tab;
-    try {
-      if (entry.text.length > LARGEST) {
-        // Not the older text left behind for a reload to bring back: a mark
-        // that says the text was not kept.
-        window.localStorage.setItem(key, JSON.stringify({ name: entry.name, tooLarge: true, length: entry.text.length,
-                                                          at: Date.now() }));
-        failed = true;
-        return;
-      }
-      window.localStorage.setItem(key, JSON.stringify(Object.assign({ at: Date.now() }, entry)));
-      failed = false;
-    } catch (e) {
-      // Beyond the browser's quota (a few megabytes).
-      failed = true;
-      try {
-        window.localStorage.setItem(key, JSON.stringify({ name: entry.name, tooLarge: true, length: entry.text.length,
-                                                          at: Date.now() }));
-      } catch (e2) { /* nothing can be kept */ }
-      if (onTooLarge) onTooLarge();
+    if (entry.text.length > LARGEST) {
+      unkept(entry, 'large');
+      return;
     }
+    try {
+      window.localStorage.setItem(key, JSON.stringify(Object.assign({ at: Date.now() }, entry)));
+    } catch (e) {
+      // Beyond the browser's quota (a few megabytes), whatever the text's size.
+      unkept(entry, 'full');
+      return;
+    }
+    const was = reason;
+    reason = '';
+    try { window.sessionStorage.removeItem(UNKEPT); } catch (e) { /* left */ }
+    if (was && onTooLarge) onTooLarge();
   }
 
   // Kept a moment after the last change, so that typing writes once; `now`
@@ -106,8 +132,8 @@ const KorvaKept = (function () {
   function keep(entry, now) {
     pending = entry;
     // Said at once, not after the write a moment later.
-    if (entry.text.length > LARGEST) failed = true;
-    else if (failed && entry.text.length <= LARGEST) failed = false;
+    if (entry.text.length > LARGEST) reason = 'large';
+    else if (reason === 'large') reason = '';
     clearTimeout(timer);
     if (now) flush();
     else timer = setTimeout(flush, DELAY);
@@ -119,9 +145,14 @@ const KorvaKept = (function () {
     pending = null;
   }
 
-  // True when the text could not be kept (too large for the storage).
+  // True when the text is not kept (too large, or the storage full).
   function tooLarge() {
-    return failed;
+    return reason !== '';
+  }
+
+  // Why the text is not kept: '', 'large' or 'full'.
+  function why() {
+    return reason;
   }
 
   function whenTooLarge(f) {
@@ -156,5 +187,5 @@ const KorvaKept = (function () {
   }
 
   window.addEventListener('pagehide', flush);
-  return { load, keep: keepAndRemember, flush, tooLarge, whenTooLarge, tabIdentity, LARGEST };
+  return { load, keep: keepAndRemember, flush, tooLarge, why, whenTooLarge, tabIdentity, LARGEST };
 })();

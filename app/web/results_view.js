@@ -28,7 +28,16 @@ const KorvaResults = (function () {
     const host = document.getElementById('print-copy');
     if (!doc || !doc.body || !host) return;
     const root = host.shadowRoot || host.attachShadow({ mode: 'open' });
-    const css = [...doc.querySelectorAll('style')].map((e) => e.textContent).join('\n')
+    const own = [...doc.querySelectorAll('style')].map((e) => e.textContent).join('\n');
+    let rules = document.getElementById('korva-print-page');
+    if (!rules) {
+      rules = document.createElement('style');
+      rules.id = 'korva-print-page';
+      rules.media = 'print';
+      document.head.append(rules);
+    }
+    rules.textContent = shown() ? pageRules(own) : '';
+    const css = own
       .replace(/:root\b/g, ':host')
       .replace(/(^|[}\s,>])html(?=\s*[{,])/g, '$1:host')
       .replace(/(^|[}\s,>])body(?=[\s.{:,>[])/g, '$1.print-body');
@@ -60,10 +69,79 @@ const KorvaResults = (function () {
     return !document.getElementById('results').hidden;
   }
 
+  // The results are a place of their own while they show: the editor behind
+  // them is inert (neither reached by Tab nor changed by a key), and the
+  // rules of the printed page (its margins' running head and page numbers,
+  // landscape) are the page's own, since @page rules count only in the
+  // document itself, not in the print copy's shadow root.
+  function setShown(on) {
+    document.getElementById('results').hidden = !on;
+    document.body.classList.toggle('results-shown', on);
+    for (const id of ['editor', 'top-bar']) {
+      const e = document.getElementById(id);
+      if (e) e.inert = on;
+    }
+    const rules = document.getElementById('korva-print-page');
+    if (!on && rules) rules.remove();
+  }
+
+  // Back to the editor; `focus` gives the focus back to Run, where the
+  // results were asked for.
+  function close(focus) {
+    if (!shown()) return;
+    setShown(false);
+    if (focus !== false) document.getElementById('run').focus();
+  }
+
+  // The @page rules of the results page, in and out of its print media
+  // block, for the page's own head.
+  function pageRules(css) {
+    const found = [];
+    let at = css.indexOf('@page');
+    while (at >= 0) {
+      let depth = 0, end = at;
+      for (; end < css.length; ++end) {
+        if (css[end] === '{') ++depth;
+        else if (css[end] === '}' && --depth === 0) break;
+      }
+      found.push(css.slice(at, end + 1));
+      at = css.indexOf('@page', end);
+    }
+    return found.join('\n');
+  }
+
+  // Links within the results stay within them: "#summary" scrolls there
+  // (in a page written into a frame, a bare fragment would load the editor's
+  // own address into the frame); Escape goes back to the editor.
+  function keepWithin(doc) {
+    if (!doc || !doc.documentElement || doc.documentElement.dataset.kept) return;
+    doc.documentElement.dataset.kept = '1';
+    doc.addEventListener('click', (e) => {
+      const a = e.target.closest && e.target.closest('a[href]');
+      if (!a) return;
+      const href = a.getAttribute('href');
+      e.preventDefault();
+      if (!href.startsWith('#')) return;
+      const target = doc.getElementById(decodeURIComponent(href.slice(1)));
+      if (!target) return;
+      target.scrollIntoView();
+      if (!target.hasAttribute('tabindex')) target.setAttribute('tabindex', '-1');
+      target.focus({ preventScroll: true });
+    });
+    doc.addEventListener('keydown', escape);
+  }
+
+  function escape(e) {
+    if (e.key !== 'Escape' || !shown() || e.defaultPrevented) return;
+    e.preventDefault();
+    close();
+  }
+
   function init() {
     const frame = document.getElementById('results-frame');
     frame.addEventListener('load', () => {
       narrow(frame.contentDocument);
+      keepWithin(frame.contentDocument);
       printCopy();
       // The results page's own script draws its charts as it opens.
       setTimeout(printCopy, 300);
@@ -71,10 +149,18 @@ const KorvaResults = (function () {
     window.addEventListener('beforeprint', () => {
       if (shown()) printCopy();
     });
-    document.getElementById('close-results').addEventListener('click', () => {
-      document.getElementById('results').hidden = true;
-      document.body.classList.remove('results-shown');
-      document.getElementById('run').focus();
+    document.getElementById('close-results').addEventListener('click', () => close());
+    document.addEventListener('keydown', escape);
+    // Tab from the last control of the results comes round to the first,
+    // Shift+Tab from the first to the last: focus stays in the results.
+    document.getElementById('results-last').addEventListener('focus', () =>
+      document.getElementById('download-html').focus());
+    document.getElementById('results-first').addEventListener('focus', () => {
+      const doc = frame.contentDocument;
+      const all = doc ? [...doc.querySelectorAll('a[href], button, input, select, summary, [tabindex="0"]')]
+        .filter((e) => e.getClientRects().length) : [];
+      if (all.length) all[all.length - 1].focus();
+      else document.getElementById('close-results').focus();
     });
     document.getElementById('download-html').addEventListener('click', () =>
       last && download(base(last.name) + '.html', last.run.html, 'text/html'));
@@ -91,8 +177,7 @@ const KorvaResults = (function () {
     const run = await window.korva.run(text, { name, decimalComma: !!decimalComma, html: true, csv: true });
     last = { run, name };
     document.getElementById('results-frame').srcdoc = run.html;
-    document.getElementById('results').hidden = false;
-    document.body.classList.add('results-shown');
+    setShown(true);
     document.getElementById('close-results').focus();
     return run;
   }
@@ -101,5 +186,5 @@ const KorvaResults = (function () {
     return last;
   }
 
-  return { init, run, download, lastRun, printCopy };
+  return { init, run, download, lastRun, printCopy, close, shown };
 })();

@@ -112,12 +112,15 @@ const KorvaTextView = (function () {
     const added = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
     if (!whole && !large(added) && area.value.length + added.length <= LARGE_CHARS) return;
     e.preventDefault();
-    const before = offsetOfWindow();
-    const all = text();
+    const before = allSelected ? 0 : offsetOfWindow();
+    const all = allSelected ? '' : text();
     // The pasted lines end as the text's do (a scan of megabytes spared when
     // they already do).
     const same = eol === '\n' ? added.indexOf('\r') < 0 : added.replace(/\r\n/g, '').indexOf('\n') < 0;
-    const value = all.slice(0, before + area.selectionStart) + (same ? added : added.replace(/\r?\n/g, eol)) +
+    const put = same ? added : added.replace(/\r?\n/g, eol);
+    // Over the whole text selected (Ctrl+A in the windowed mode), the paste
+    // takes the place of all of it, not of the window alone.
+    const value = allSelected ? put : all.slice(0, before + area.selectionStart) + put +
       all.slice(before + area.selectionEnd);
     setText(value);
     onChange(value);

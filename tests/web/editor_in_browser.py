@@ -12,6 +12,9 @@ its editor as an engineer would:
 - a text edit follows into the forms, and an input error shows at its line
   (in the gutter, the list of messages and the form field);
 - the results page appears in the page, with HTML, JSON and CSV to take;
+- no run on a refused value, errors told to assistive technology, the
+  results a place of their own and printed as the downloaded page
+  (editor_place_checks.py);
 - no work is lost, and every message stands at its line (editor_work_checks.py);
 - the page never freezes: a 10 MB paste, a key after it, 1,000 load cases
   opened (editor_speed_checks.py);
@@ -40,6 +43,7 @@ import check_results_page_in_browser as driver  # noqa: E402
 import editor_speed_checks as speed  # noqa: E402
 import editor_work_checks as work  # noqa: E402
 import editor_keys_checks as keys  # noqa: E402
+import editor_place_checks as place  # noqa: E402
 
 driver.TIMEOUT = 120.0
 failures = []
@@ -374,8 +378,14 @@ def main():
         keys.check_options_and_defaults(page, fail)
         keys.check_fit(page, fail, shots, screenshot)
         keys.check_print(page, fail)
+        place.check_refused_not_run(page, fail)
+        place.check_told(page, fail)
+        place.check_results_place(page, fail)
+        place.check_print_equals_download(page, fail, lambda: Page(browser))
         keys.check_tabs_keep_their_own(page, fail, html, lambda: Page(browser))
         speed.check_never_frozen(page, fail, source)
+        speed.check_select_all_and_paste(page, fail, source)
+        place.check_kept_notice(page, fail, html)
         work.check_signs(page, fail)
         if not args.no_examples:
             check_examples(page, korva, source, scratch)

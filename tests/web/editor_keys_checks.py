@@ -275,10 +275,15 @@ def check_keyboard(page, fail):
 
 FIT = r"""
 (function () {
-  var cut = [];
+  var cut = [], out = [];
   var canvas = document.createElement('canvas').getContext('2d');
-  for (var e of document.querySelectorAll('#forms input[type=text], #forms select, #forms textarea')) {
+  var pane = document.querySelector('.forms-pane').getBoundingClientRect();
+  for (var e of document.querySelectorAll('#forms input, #forms select, #forms textarea, #forms button')) {
     if (e.offsetParent === null) continue;
+    // Nothing beyond its pane (scrolled out of sight in a box of its own).
+    var r = e.getBoundingClientRect();
+    if (r.right > pane.right + 1 || r.left < pane.left - 1) out.push(e.getAttribute('aria-label') || e.textContent);
+    if (e.tagName === 'BUTTON' || e.type === 'checkbox') continue;
     if (e.tagName !== 'SELECT' && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 2))
       cut.push(e.getAttribute('aria-label') + ': ' + e.value);
     if (e.tagName === 'SELECT' && e.selectedIndex >= 0) {
@@ -287,7 +292,7 @@ FIT = r"""
       if (w > e.clientWidth - 18) cut.push(e.getAttribute('aria-label') + ': ' + e.options[e.selectedIndex].text);
     }
   }
-  return JSON.stringify({cut: cut, wide: document.documentElement.scrollWidth, window: window.innerWidth});
+  return JSON.stringify({cut: cut, out: out, wide: document.documentElement.scrollWidth, window: window.innerWidth});
 })()
 """
 
@@ -302,13 +307,19 @@ def check_fit(page, fail, shots, screenshot):
     appears; at a phone's width no page-wide horizontal scroll."""
     for width, height in ((1366, 768), (390, 844)):
         viewport(page, width, height)
-        for name in ("drilled_shaft_with_casing.txt", "soft_clay_pile.txt"):
+        # At a phone's width also the sections and layers of other kinds.
+        names = ("drilled_shaft_with_casing.txt", "soft_clay_pile.txt") + (
+            ("prestressed_square_pile.txt", "layered_clay_sand_profile.txt") if width < 500 else ())
+        for name in names:
             open_example(page, name)
             for block in json.loads(page.evaluate("JSON.stringify([...document.querySelectorAll('#form-tabs button')]"
                                                   ".map(function (b) { return b.dataset.tab; }))")):
                 seen = json.loads(page.evaluate("KorvaForms.show(%s); %s" % (json.dumps(block), FIT)))
                 if seen["cut"]:
                     fail("%dx%d %s %s: values cut in their fields: %r" % (width, height, name, block, seen["cut"][:5]))
+                if seen["out"] and width < 500:
+                    fail("%dx%d %s %s: %d controls reach beyond their pane: %r" % (
+                        width, height, name, block, len(seen["out"]), seen["out"][:5]))
                 if seen["wide"] > seen["window"] + 1:
                     fail("%dx%d %s %s: the page is %d px wide" % (width, height, name, block, seen["wide"]))
         if shots and width < 500:

@@ -131,3 +131,57 @@ def check_never_frozen(page, fail, source):
     print("ok never frozen: longest tasks %d ms pasting %.1f MB (%.1f s to its verdict), %d ms typing after,"
           " %d ms opening 1,000 load cases" % (longest(found["pasted"]), size / 1e6, found["took"],
                                                longest(found["typed"]), longest(found["opened"])), flush=True)
+
+
+
+def select_all_and_paste(page, big_expression):
+    """Ctrl+A as a real key in the text box, then a paste of the text
+    `big_expression` makes: the long tasks of the page from the Ctrl+A to
+    the verdict of the live run. The paste event carries its data as the
+    browser's would; the browser's own read of its clipboard, before the
+    page sees the event, is not the page's work and is left out."""
+    from editor_keys_checks import key
+    size = page.evaluate("(function () { window.__data = new DataTransfer(); __data.setData('text/plain', %s);"
+                         " return __data.getData('text/plain').length; })()" % big_expression)
+    page.evaluate("var a = document.getElementById('input'); a.focus(); a.setSelectionRange(0, 0); true")
+    time.sleep(0.3)
+    page.evaluate(OBSERVE)
+    key(page, "a", "ctrl", commands=["selectAll"])
+    page.evaluate("document.getElementById('input').dispatchEvent(new ClipboardEvent('paste', {clipboardData: __data,"
+                  " bubbles: true, cancelable: true})); true")
+    tasks = settled(page)
+    return size, tasks
+
+
+def check_select_all_and_paste(page, fail, source):
+    """Ctrl+A, Ctrl+V of 5 MB over a small text and again over the large
+    one: the main thread never held 200 ms or more, and the text is the
+    pasted one each time (over the large text, Ctrl+A selects all of it,
+    not the window)."""
+    with open(os.path.join(source, "examples", "soft_clay_pile.txt"), encoding="utf-8") as f:
+        soft = f.read().replace("\r\n", "\n")
+    big = ("(function (head) { var n = []; for (var i = 0; i < 80000; ++i) n.push('note ' + i +"
+           " ': a line of notes after the end of the input, kept with it'); return head + '\\n' + n.join('\\n');"
+           " })(%s)" % json.dumps(soft.rstrip("\n")))
+    worst = None
+    for _ in range(TRIES):
+        page.evaluate("__check.answer = true; korvaEditor.open('soft_clay_pile.txt', %s); __check.live()"
+                      ".then(function () { return true; })" % json.dumps(soft))
+        size, first = select_all_and_paste(page, big)
+        same = page.evaluate("korvaEditor.text().length") == size
+        size2, second = select_all_and_paste(page, big.replace("note ", "memo "))
+        same2 = page.evaluate("korvaEditor.text().length === %d && korvaEditor.text().indexOf('memo 1:') > 0 &&"
+                              " korvaEditor.text().indexOf('note 1:') < 0" % size2)
+        worst = (longest(first), longest(second), same, same2, size)
+        if max(worst[:2]) < LIMIT_MS:
+            break
+        print("(Ctrl+A, Ctrl+V of 5 MB held the main thread %d and %d ms: once more)" % worst[:2], flush=True)
+    if not worst[2] or not worst[3]:
+        fail("Ctrl+A, Ctrl+V of %d characters: the text is the pasted one %r, and again over it %r" % (
+            worst[4], worst[2], worst[3]))
+    if max(worst[:2]) >= LIMIT_MS:
+        fail("Ctrl+A, Ctrl+V of %.1f MB held the main thread %d ms, and again over it %d ms" % (
+            worst[4] / 1e6, worst[0], worst[1]))
+    page.evaluate("__check.answer = true; korvaEditor.open('soft_clay_pile.txt', %s); true" % json.dumps(soft))
+    print("ok Ctrl+A, Ctrl+V of %.1f MB: longest tasks %d and %d ms" % (worst[4] / 1e6, worst[0], worst[1]),
+          flush=True)
