@@ -26,22 +26,24 @@ SUITE = HERE.parent
 
 def options(*, increments: int, cyclic: int = 0, print_py: bool = False, modifiers: bool = False,
             layering: bool = False, kmatrix: bool = False, pushover: bool = False, buckling: bool = False,
-            lrfd: bool = False, eionly: bool = False) -> str:
+            lrfd: bool = False, eionly: bool = False, units: str = "USCS", tip_shear: bool = False,
+            distributed: str = "NO", soil_movement: str = "NO", convergence: str = "1.0E-5", iterations: int = 200,
+            deflection_limit: str = "100.0") -> str:
     yn = lambda v: "YES" if v else "NO"
     loading = f"Loading CYCLIC\n{cyclic}" if cyclic else "Loading STATIC"
     return f"""OPTIONS
-Units USCS
+Units {units}
 ComputeEIOnly {yn(eionly)}
 UseLRFD {yn(lrfd)}
 {loading}
 NumberPileIncrements
 {increments}
 IterationsLimit
-200
+{iterations}
 MaxDeflectionLimit
-100.0
+{deflection_limit}
 ConvergenceTolerance
-1.0E-5
+{convergence}
 PrintSummaryOnly NO
 1
 PrintNarrowReport NO
@@ -50,9 +52,9 @@ UsePYModifiers {yn(modifiers)}
 UseLayeringCorrection {yn(layering)}
 UseinSoilsofSameType NO
 UseOpppositeDirectionLoadforBatterandSoilMovement YES
-UseDistributedLoading NO
-UseSoilMovement NO
-UseTipShear NO
+UseDistributedLoading {distributed}
+UseSoilMovement {soil_movement}
+UseTipShear {yn(tip_shear)}
 ComputeKmatrix {yn(kmatrix)}
 ComputePushover {yn(pushover)}
 ComputePileBuckling {yn(buckling)}
@@ -770,6 +772,8 @@ def build() -> Suite:
     concrete_cases(s)
     special_cases(s)
     lrfd_cases(s)
+    import nonlinear_suite
+    nonlinear_suite.add_cases(s, options, elastic_section, input_text)
     return s
 
 
@@ -780,8 +784,10 @@ def write(s: Suite, folder: Path) -> None:
         old.unlink()
     for name, text in s.inputs.items():
         (folder / "inputs" / name).write_text(text, encoding="utf-8")
-    for i, case in enumerate(s.cases, 1):
-        (folder / "cases" / f"{i:03d}_{case.case}.ref").write_text(case.text(), encoding="utf-8")
+    names = [case.case for case in s.cases]
+    assert len(set(names)) == len(names), "two cases of one name"
+    for case in s.cases:
+        (folder / "cases" / f"{case.case}.ref").write_text(case.text(), encoding="utf-8")
 
 
 def main(argv: list[str]) -> int:

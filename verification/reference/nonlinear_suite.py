@@ -1,0 +1,256 @@
+"""The cases of piles in nonlinear soil: each input is solved by the suite's
+own Hermite-element pile (pile_nonlinear.py) on the reference p-y curves
+(py_curves.py), never by Korva's method, and each tolerance is sized by
+the discretisation errors of both methods.
+"""
+from __future__ import annotations
+
+import math
+from dataclasses import dataclass, field
+from typing import Callable
+
+import pile_nonlinear as pn
+import py_curves as pyc
+
+FT = pyc.FT
+GROUP = "Piles in nonlinear soil"
+
+# The steel shaft of the elastic cases: 24 in, EI 5.8e10 lb-in2, 50 ft long,
+# 100 increments. Its head stands half an increment (3 in) above the ground,
+# so that each node's spring stands for the soil of its own increment and the
+# method's nodal springs are of second order (with the ground on the head
+# node, the head's spring would carry soil that is not there, an error of the
+# first order in h).
+E_STEEL, B, I_PILE = 29.0e6, 24.0, 2000.0
+EI = E_STEEL * I_PILE
+A_PILE = math.pi * B * B / 4.0
+L_FT, N_INC = 50.0, 100
+L = L_FT * FT
+H = L / N_INC
+XG = H / 2.0
+FE_ELEMENTS = 50      # and 100: the finer mesh's nodes are the engine's nodes
+
+
+@dataclass
+class Problem:
+    """One pile of the group and what the reference solves for it."""
+    name: str                          # input file name without .txt
+    title: str
+    source: str
+    params: list[str]
+    layers: str                        # the SOIL LAYERS section
+    curve_z: Callable[[float], Callable[[float], float]]   # by depth below the ground (in)
+    load: tuple[str, float, str, float]
+    cyclic: int = 0
+    thrust: float = 0.0
+    extra_options: dict = field(default_factory=dict)
+    extra_sections: str = ""
+    w: Callable[[float], float] = lambda x: 0.0
+    movement: Callable[[float], float] = lambda x: 0.0
+    tip: Callable[[float], float] | None = None
+    ground: str = "PILE BATTER AND SLOPE\n0\n0\n"
+    length_ft: float = L_FT
+    increments: int = N_INC
+
+    @property
+    def xg(self) -> float:
+        return ground_depth(self.length_ft, self.increments)
+
+    def curve_at(self, x: float):
+        return self.curve_z(x - self.xg) if x > self.xg + 1e-9 else (lambda y: 0.0)
+
+
+def ground_depth(length_ft: float, increments: int) -> float:
+    """Half an increment below the head (in)."""
+    return length_ft * FT / increments / 2.0
+
+
+def load_code(load) -> tuple[int, float, float]:
+    k0, v0, k1, v1 = load
+    code = {("shear", "moment"): 1, ("shear", "slope"): 2, ("shear", "restraint"): 3,
+            ("deflection", "moment"): 4, ("deflection", "slope"): 5}[(k0, k1)]
+    return code, v0, v1
+
+
+def solve(pr: Problem, length: float | None = None):
+    Lp = (length or pr.length_ft * FT)
+    pile = pn.Pile(Lp, lambda x: EI, pr.curve_at, pr.load, Q=pr.thrust, w=pr.w, soil_movement=pr.movement,
+                   tip=pr.tip, breaks=(pr.xg,))
+    a, b = pn.converged(pile, pr.increments // 2)
+    fd = pn.central_differences(pile, pr.increments)
+    return a, b, fd
+
+
+def tolerance(name: str, a: float, b: float, fd: float, increments: int, floor: float = 0.002) -> tuple[str, str]:
+    """Twice the sum of the reference's refinement difference and the
+    departure of the engine's kind of model at its mesh, never below the
+    floor that the engine's iteration and printed digits need."""
+    ref = abs(b) or 1.0
+    e_fe = abs(a - b) / ref
+    e_fd = abs(fd - b) / ref
+    t = max(floor, 2.0 * (e_fe + e_fd))
+    why = (f"the reference solved with {increments // 2} and {increments} Hermite elements differs by {100 * e_fe:.2g} % "
+           f"({name}); central differences with the engine's {increments} increments depart {100 * e_fd:.2g} % from the finer "
+           f"solution; tolerance twice their sum, at least {100 * floor:.2g} % for the engine's iteration to its "
+           "deflection tolerance and printed digits")
+    return f"{100 * t:.3g} %", why
+
+
+def pile_input(pr: Problem, options, section, input_text, *, before_loading: str = "", after_loading: str = "",
+               loads: str | None = None) -> str:
+    opts = dict(increments=pr.increments, cyclic=pr.cyclic, convergence="1.0E-6", iterations=1000)
+    opts.update(pr.extra_options)
+    code, v0, v1 = load_code(pr.load)
+    loading = loads if loads is not None else f"LOADING\n1\n1 {code} {v0:.10g} {v1:.10g} {pr.thrust:.10g} 1\n"
+    body = (options(**opts) + section(pr.length_ft, E_STEEL, B, A_PILE, I_PILE) + pr.layers + pr.ground
+            + before_loading + loading + after_loading)
+    return input_text(pr.title, body)
+
+
+def layer(code: int, values: str, length_ft: float = L_FT, increments: int = N_INC, bottom: float = 60.0) -> str:
+    top = ground_depth(length_ft, increments) / FT
+    return f"SOIL LAYERS\n1\n{code} {top:.10g} {bottom:g}\n{values}\n{values}\n"
+
+
+def criteria() -> list[Problem]:
+    """A loaded pile for every criterion, static and cyclic where it has
+    both, each loaded well past the initial part of its curves near the
+    ground and within them deeper down."""
+    out: list[Problem] = []
+    PSF, PCF = pyc.PSF, pyc.PCF
+
+    def add(name, title, source, params, code, values, curve, V, cyclic=0, M=0.0, length=L_FT, n=N_INC):
+        out.append(Problem(name, title, source, params, layer(code, values, length, n), curve, ("shear", V, "moment", M),
+                           cyclic=cyclic, length_ft=length, increments=n))
+
+    c, g, e50 = 500.0, 50.0, 0.01
+    clay = [f"c = {c:g} psf", f"effective unit weight {g:g} pcf", f"e50 = {e50:g}"]
+    add("pile_soft_clay_static", "Soft clay, static: free head, shear 20 kips", "Matlock (1970), OTC 1204",
+        clay, 1, f"{g:g} {c:g} {e50:g}", lambda z: pyc.soft_clay(c * PSF, g * PCF, e50, B, z)[0], 20000.0)
+    add("pile_soft_clay_cyclic", "Soft clay, cyclic: free head, shear 15 kips", "Matlock (1970), OTC 1204",
+        clay, 1, f"{g:g} {c:g} {e50:g}", lambda z: pyc.soft_clay(c * PSF, g * PCF, e50, B, z, cyclic=True)[0], 15000.0,
+        cyclic=100)
+    add("pile_soft_clay_j", "Soft clay with J = 0.25: free head, shear 20 kips", "Matlock (1970); API RP 2A",
+        clay + ["J = 0.25"], 2, f"{g:g} {c:g} {e50:g} 0.25",
+        lambda z: pyc.soft_clay(c * PSF, g * PCF, e50, B, z, J=0.25)[0], 20000.0)
+    cs, gs, es, kw = 2000.0, 60.0, 0.005, 500.0
+    stiff = [f"c = {cs:g} psf", f"effective unit weight {gs:g} pcf", f"e50 = {es:g}"]
+    add("pile_stiff_clay_free_water_static", "Stiff clay with free water, static: free head, shear 60 kips",
+        "Reese, Cox and Koop (1975), OTC 2312; the A_s and A_c fits of the technical reference, 3.9",
+        stiff + [f"k = {kw:g} lb/in3"], 3, f"{gs:g} {cs:g} {es:g} {kw:g}",
+        lambda z: pyc.stiff_clay_free_water(cs * PSF, gs * PCF, es, kw, B, z)[0], 60000.0)
+    add("pile_stiff_clay_free_water_cyclic", "Stiff clay with free water, cyclic: free head, shear 40 kips",
+        "Reese, Cox and Koop (1975), OTC 2312; the A_s and A_c fits of the technical reference, 3.9",
+        stiff + [f"k = {kw:g} lb/in3"], 3, f"{gs:g} {cs:g} {es:g} {kw:g}",
+        lambda z: pyc.stiff_clay_free_water(cs * PSF, gs * PCF, es, kw, B, z, cyclic=True)[0], 40000.0, cyclic=100)
+    add("pile_stiff_clay_no_water_static", "Stiff clay without free water, static: free head, shear 60 kips",
+        "Welch and Reese (1972)", stiff, 4, f"{gs:g} {cs:g} {es:g}",
+        lambda z: pyc.stiff_clay_no_free_water(cs * PSF, gs * PCF, es, B, z)[0], 60000.0)
+    add("pile_stiff_clay_no_water_cyclic", "Stiff clay without free water, 100 cycles: free head, shear 50 kips",
+        "Welch and Reese (1972)", stiff + ["100 load cycles"], 4, f"{gs:g} {cs:g} {es:g}",
+        lambda z: pyc.stiff_clay_no_free_water(cs * PSF, gs * PCF, es, B, z, cycles=100)[0], 50000.0, cyclic=100)
+    add("pile_stiff_clay_k", "Stiff clay without free water with k = 100 lb/in3: free head, shear 60 kips",
+        "Welch and Reese (1972), with the initial line k z of the technical reference, 3.11",
+        stiff + ["k = 100 lb/in3"], 5, f"{gs:g} {cs:g} {es:g} 100",
+        lambda z: pyc.stiff_clay_no_free_water(cs * PSF, gs * PCF, es, B, z, k=100.0)[0], 60000.0)
+    phi, gsand, ksand = 35.0, 60.0, 90.0
+    sand = [f"friction angle {phi:g} deg", f"effective unit weight {gsand:g} pcf", f"k = {ksand:g} lb/in3"]
+    for cyc in (0, 100):
+        tag = "cyclic" if cyc else "static"
+        add(f"pile_sand_reese_{tag}", f"Sand (Reese), {tag}: free head, shear 40 kips",
+            "Reese, Cox and Koop (1974), OTC 2080; the A and B table as the technical reference states it, 3.12",
+            sand, 6, f"{gsand:g} {phi:g} {ksand:g}",
+            (lambda cy: lambda z: pyc.sand_reese(phi, gsand * PCF, ksand, B, z, cyclic=cy)[0])(bool(cyc)), 40000.0,
+            cyclic=cyc)
+        add(f"pile_sand_api_{tag}", f"Sand (API), {tag}: free head, shear 40 kips",
+            "API RP 2A; O'Neill and Murchison (1983)", sand, 7, f"{gsand:g} {phi:g} {ksand:g}",
+            (lambda cy: lambda z: pyc.sand_api(phi, gsand * PCF, ksand, B, z, cyclic=cy)[0])(bool(cyc)), 40000.0,
+            cyclic=cyc)
+    add("pile_liquefied_sand", "Liquefied sand: free head, shear 3 kips",
+        "Rollins, Gerber, Lane and Ashford (2005), ASCE JGGE 131(1); the diameter factor as the technical reference "
+        "states it, 3.14", ["effective unit weight 55 pcf"], 8, "55",
+        lambda z: pyc.liquefied_sand(B, z)[0], 3000.0)
+    sr, e50h, gh = 100.0, 0.02, 55.0
+    add("pile_hybrid_liquefied_sand", "Hybrid liquefied sand: free head, shear 5 kips",
+        "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005)",
+        [f"S_r = {sr:g} psf", f"e50 = {e50h:g}", f"effective unit weight {gh:g} pcf"], 9, f"{gh:g} 10 {sr:g} {e50h:g}",
+        lambda z: pyc.hybrid_liquefied_sand(sr * PSF, e50h, gh * PCF, B, z)[0], 5000.0)
+    qu, Eir, rqd, krm = 400.0, 80000.0, 40.0, 0.0005
+    add("pile_weak_rock", "Weak rock from the ground: free head, shear 150 kips",
+        "Reese (1997), ASCE JGGE 123(11); the exponent 1.333 of y_A as the technical reference states it, 3.16",
+        [f"q_u = {qu:g} psi", f"E_ir = {Eir:g} psi", f"RQD = {rqd:g} %", f"k_rm = {krm:g}"], 10,
+        f"130 {qu:g} {Eir:g} {rqd:g} {krm:g}", lambda z: pyc.weak_rock(qu, Eir, rqd, krm, B, z)[0], 150000.0,
+        length=25.0, n=250)
+    quv = 3000.0
+    add("pile_vuggy_limestone", "Vuggy limestone: free head, shear 300 kips", "Reese and Nyman (1978), FHWA report",
+        [f"q_u = {quv:g} psi"], 11, f"140 {quv:g}", lambda z: pyc.vuggy_limestone(quv, B)[0], 300000.0,
+        length=20.0, n=400)
+    n60 = 20.0
+    add("pile_piedmont", "Piedmont residual soil from the SPT: free head, shear 30 kips",
+        "Simpson and Brown (2003), Georgia DOT research report", [f"SPT N60 = {n60:g}"], 12, f"115 1 {n60:g} 0 0 0",
+        lambda z: pyc.piedmont_spt(n60, B)[0], 30000.0)
+    sci, code, nu, gsi, Ei = 5000.0, 49, 0.25, 50.0, 1.5e6
+    Em = Ei / 100.0 * math.exp(gsi / 21.7)
+    add("pile_massive_rock", "Massive rock from the ground: free head, shear 200 kips",
+        "Liang, Yang and Nusairat (2009), ASCE JGGE 135(1)",
+        [f"sigma_ci = {sci:g} psi", f"m_i = {code - 39} (rock type code {code})", f"GSI = {gsi:g}",
+         f"Poisson's ratio {nu:g}", f"E_i = {Ei:g} psi", "unit weight 140 pcf"], 13,
+        f"140 {sci:g} {code} {nu:g} {gsi:g} {Ei:g} 0",
+        lambda z: pyc.hoek_brown_massive_rock(sci, code - 39, gsi, nu, Em, 140.0 * PCF, B, EI, z)[0], 200000.0,
+        length=25.0, n=250)
+    qc = 300.0
+    out.append(Problem("pile_loess", "Kansas loess: free head, shear 30 kips",
+                       "Johnson, Parsons, Dapp and Brown (2006), Kansas DOT report", [f"q_c = {qc:g} psi"],
+                       layer(14, f"100 {qc:g}"),
+                       lambda z: pyc.loess(qc, B, z + XG)[0],
+                       ("shear", 30000.0, "moment", 0.0)))
+    cc, phic, gc, kc = 400.0, 33.0, 110.0, 300.0
+    add("pile_cemented_silt", "Cemented silt: free head, shear 40 kips", "Ismael (1990), ASCE JGE 116(11)",
+        [f"c = {cc:g} psf", f"friction angle {phic:g} deg", f"effective unit weight {gc:g} pcf", f"k = {kc:g} lb/in3"],
+        15, f"{gc:g} {cc:g} {phic:g} 0 {kc:g}",
+        lambda z: pyc.cemented_silt(cc * PSF, phic, gc * PCF, kc, B, z)[0], 40000.0)
+    top = [(0.0, 0.0), (0.1, 200.0), (0.5, 600.0), (2.0, 900.0), (5.0, 1000.0)]
+    bot = [(0.0, 0.0), (0.1, 1500.0), (0.5, 4000.0), (2.0, 6000.0), (5.0, 6500.0)]
+    curve_text = lambda pts: f"{len(pts)}\n" + "".join(f"{y:g} {pp:g}\n" for y, pp in pts)
+    top_ft, bottom_ft = XG / FT, 60.0
+    out.append(Problem("pile_user_curves", "Curves given by the user: free head, shear 15 kips", "the given curves",
+                       ["top curve at the ground and bottom curve at 60 ft, five points each"],
+                       f"SOIL LAYERS\n1\n17 {top_ft:.10g} {bottom_ft:g}\n100 {curve_text(top)}110 {curve_text(bot)}",
+                       lambda z: pyc.user_curve(top, bot, 0.0, bottom_ft * FT - XG, z)[0],
+                       ("shear", 15000.0, "moment", 0.0)))
+    return out
+
+
+def add_pile_cases(s, pr: Problem, options, section, input_text, *, quantities=("deflection", "moment"),
+                   before_loading: str = "", after_loading: str = "", checks: str | None = None,
+                   solution=None) -> tuple:
+    """The input of one problem and its head deflection and largest moment
+    against the reference."""
+    name = s.add_input(f"{pr.name}.txt", pile_input(pr, options, section, input_text, before_loading=before_loading,
+                                                    after_loading=after_loading))
+    a, b, fd = solution or solve(pr)
+    code, v0, v1 = load_code(pr.load)
+    params = pr.params + [f"steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, length {pr.length_ft:g} ft, "
+                          f"{pr.increments} increments, head {pr.xg:.3g} in above the ground",
+                          f"head condition {code}: {pr.load[0]} {v0:g}, {pr.load[2]} {v1:g}"]
+    if pr.thrust:
+        params.append(f"axial thrust {pr.thrust:g} lb")
+    slug = pr.name.replace("_", "-")
+    rows = {"deflection": ("head deflection", "in", "summary 1 head_deflection", a.y[0], b.y[0], fd["deflection"]),
+            "rotation": ("head rotation", "rad", "summary 1 head_rotation", a.slope[0], b.slope[0], fd["slope"]),
+            "moment": ("largest bending moment", "in-lb", "summary 1 max_moment abs", abs(a.max_moment),
+                       abs(b.max_moment), abs(fd["max_moment"]))}
+    for q in quantities:
+        quantity, unit, extract, va, vb, vfd = rows[q]
+        tol, why = tolerance(quantity, va, vb, vfd, pr.increments)
+        s.add(case=f"{slug}-{q}", group=GROUP, title=f"{pr.title}: {quantity}",
+              checks=checks or ("a pile in nonlinear soil against the suite's own solution: Hermite beam elements, "
+                                "Newton's method on the reference p-y curves"),
+              kind="published formula", source=pr.source, input=name, parameters=params, quantity=quantity, unit=unit,
+              extract=extract, expected=vb, tolerance=tol, why=why)
+    return a, b, fd
+
+
+def add_cases(s, options, section, input_text) -> None:
+    for pr in criteria():
+        add_pile_cases(s, pr, options, section, input_text)
