@@ -223,11 +223,11 @@ def criteria() -> list[Problem]:
 
 def add_pile_cases(s, pr: Problem, options, section, input_text, *, quantities=("deflection", "moment"),
                    before_loading: str = "", after_loading: str = "", checks: str | None = None,
-                   solution=None) -> tuple:
+                   solution=None, loads: str | None = None) -> tuple:
     """The input of one problem and its head deflection and largest moment
     against the reference."""
     name = s.add_input(f"{pr.name}.txt", pile_input(pr, options, section, input_text, before_loading=before_loading,
-                                                    after_loading=after_loading))
+                                                    after_loading=after_loading, loads=loads))
     a, b, fd = solution or solve(pr)
     code, v0, v1 = load_code(pr.load)
     params = pr.params + [f"steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, length {pr.length_ft:g} ft, "
@@ -254,3 +254,113 @@ def add_pile_cases(s, pr: Problem, options, section, input_text, *, quantities=(
 def add_cases(s, options, section, input_text) -> None:
     for pr in criteria():
         add_pile_cases(s, pr, options, section, input_text)
+    add_feature_cases(s, options, section, input_text)
+
+
+# ---------------------------------------------------------------- what the engine adds to a pile
+
+def features() -> list[tuple[Problem, dict]]:
+    """Piles that exercise one feature each, in soft clay or sand."""
+    PSF, PCF = pyc.PSF, pyc.PCF
+    c, g, e50 = 500.0, 50.0, 0.01
+    clay_values = f"{g:g} {c:g} {e50:g}"
+    clay = [f"soft clay: c = {c:g} psf, effective unit weight {g:g} pcf, e50 = {e50:g}"]
+    soft = lambda z: pyc.soft_clay(c * PSF, g * PCF, e50, B, z)[0]
+    src = "Matlock (1970), OTC 1204"
+    out: list[tuple[Problem, dict]] = []
+    xg = ground_depth(L_FT, N_INC)
+
+    # p- and y-multipliers: p_mod(y) = p_m p(y / y_m) over the whole pile.
+    pm, ym = 0.5, 1.5
+    out.append((Problem("pile_multipliers", f"Soft clay with p-multiplier {pm:g} and y-multiplier {ym:g}: shear 15 kips",
+                        src + "; the multipliers p_mod(y) = p_m p(y / y_m) of the technical reference, 3.4",
+                        clay + [f"p-multiplier {pm:g}, y-multiplier {ym:g} at every depth"], layer(1, clay_values),
+                        lambda z: (lambda y: pm * soft(z)(y / ym)), ("shear", 15000.0, "moment", 0.0),
+                        extra_options={"modifiers": True}),
+                {"before": f"GROUP EFFECT FACTORS\n2\n1 {xg / FT:.10g} {pm:g} {ym:g}\n2 60.0 {pm:g} {ym:g}\n"}))
+    # Fixed head and a head restrained by a rotational spring.
+    out.append((Problem("pile_fixed_head", "Soft clay, fixed head: shear 30 kips", src, clay, layer(1, clay_values), soft,
+                        ("shear", 30000.0, "slope", 0.0)), {}))
+    out.append((Problem("pile_restrained_head", "Soft clay, head restrained by 2e9 in-lb/rad: shear 25 kips", src,
+                        clay + ["rotational restraint 2e9 in-lb/rad at the head"], layer(1, clay_values), soft,
+                        ("shear", 25000.0, "restraint", 2.0e9)), {"quantities": ("deflection", "rotation", "moment")}))
+    # Axial thrust in sand: the P-delta moment of a nonlinear pile.
+    phi, gs, ks = 35.0, 60.0, 90.0
+    sand = lambda z: pyc.sand_reese(phi, gs * PCF, ks, B, z)[0]
+    out.append((Problem("pile_thrust_sand", "Sand (Reese), thrust 1500 kips: shear 40 kips",
+                        "Reese, Cox and Koop (1974), OTC 2080; the beam-column EI y'''' + Q y'' + p = 0",
+                        [f"sand: friction angle {phi:g} deg, effective unit weight {gs:g} pcf, k = {ks:g} lb/in3"],
+                        layer(6, f"{gs:g} {phi:g} {ks:g}"), sand, ("shear", 40000.0, "moment", 0.0), thrust=1.5e6), {}))
+    # A distributed load falling linearly from 60 lb/in at the head to 0 at 20 ft.
+    w0, wl = 60.0, 20.0 * FT
+    out.append((Problem("pile_distributed_load", "Soft clay, distributed load 60 lb/in at the head to 0 at 20 ft, shear 5 kips",
+                        src, clay + [f"distributed load {w0:g} lb/in at the head, falling linearly to 0 at 20 ft"],
+                        layer(1, clay_values), soft, ("shear", 5000.0, "moment", 0.0),
+                        extra_options={"distributed": "ONE"}, w=lambda x: w0 * max(0.0, 1.0 - x / wl)),
+                {"loads": f"LOADING\n1\n1 1 5000 0 0 1\n2\n1 0.0 {w0:g}\n2 20.0 0.0\n", "breaks": (wl,)}))
+    # Soil moving against an unloaded pile: 3 in at the ground, 0 at 15 ft.
+    s0, sl = 3.0, 15.0 * FT
+    out.append((Problem("pile_soil_movement", "Soft clay moving 3 in at the ground to 0 at 15 ft, unloaded head",
+                        src + "; the reaction p(y - y_s) against the soil's own movement", 
+                        clay + [f"soil movement {s0:g} in at the head, falling linearly to 0 at 15 ft"],
+                        layer(1, clay_values), soft, ("shear", 0.0, "moment", 0.0), extra_options={"soil_movement": "ONE"},
+                        movement=lambda x: s0 * max(0.0, 1.0 - x / sl)),
+                {"after": f"SOIL MOVEMENTS\n2\n1 0.0 {s0:g}\n2 15.0 0.0\n", "breaks": (sl,)}))
+    # Tip shear: a short shaft whose tip slides against a resistance.
+    cs, gst, es = 2000.0, 60.0, 0.005
+    tip_pts = [(0.0, 0.0), (0.2, 20000.0), (1.0, 30000.0)]
+
+    def tip(y: float) -> float:
+        for (d0, f0), (d1, f1) in zip(tip_pts, tip_pts[1:]):
+            if y <= d1:
+                return f0 + (y - d0) * (f1 - f0) / (d1 - d0)
+        return tip_pts[-1][1]
+
+    out.append((Problem("pile_tip_shear", "Short shaft in stiff clay with tip shear: shear 40 kips",
+                        "Welch and Reese (1972); the tip shear curve V_t(y_tip) against the tip's movement",
+                        [f"stiff clay without free water: c = {cs:g} psf, effective unit weight {gst:g} pcf, e50 = {es:g}",
+                         "tip shear 20 kips at 0.2 in, 30 kips at 1 in, linear between"],
+                        layer(4, f"{gst:g} {cs:g} {es:g}", 10.0, 100),
+                        lambda z: pyc.stiff_clay_no_free_water(cs * PSF, gst * PCF, es, B, z)[0],
+                        ("shear", 40000.0, "moment", 0.0), extra_options={"tip_shear": True}, tip=tip, length_ft=10.0,
+                        increments=100),
+                {"before": "TIP SHEAR\n3\n" + "".join(f"{i + 1} {d:g} {f:g}\n" for i, (d, f) in enumerate(tip_pts))}))
+    # Layering correction: soft clay over stiff clay, the interface between nodes.
+    c1, c2, gl = 300.0 * PSF, 2000.0 * PSF, 60.0 * PCF
+    top2 = 10.25 * FT
+    thick = top2 - xg
+    upper = lambda zz: min(c1 * B * (3.0 + gl * zz / c1 + 0.5 * zz / B), 9.0 * c1 * B)
+    lower = lambda zz: min(3.0 * c2 * B + gl * B * zz + 0.5 * c2 * zz, 9.0 * c2 * B)
+    zeq = pyc.equivalent_depth(upper, thick, lower)
+    y50 = 2.5 * 0.005 * B
+
+    def layered(z: float):
+        if z + xg < top2:
+            return pyc.soft_clay(c1, gl, 0.02, B, z)[0]
+        pu = lower(zeq + z + xg - top2)
+        return lambda y: min(pu, 0.5 * pu * (y / y50) ** 0.25)
+
+    out.append((Problem("pile_layering_correction", "Soft clay over stiff clay with the layering correction: shear 30 kips",
+                        "Georgiadis (1983), ASCE JGE 109(8); Matlock (1970); Welch and Reese (1972)",
+                        ["soft clay to 10.25 ft: c = 300 psf, e50 = 0.02", "stiff clay below: c = 2000 psf, e50 = 0.005",
+                         "effective unit weight 60 pcf in both",
+                         f"equivalent depth of the stiff clay's top {zeq / FT:.4g} ft"],
+                        f"SOIL LAYERS\n2\n1 {xg / FT:.10g} 10.25\n60 300 0.02\n60 300 0.02\n4 10.25 60.0\n60 2000 0.005\n"
+                        "60 2000 0.005\n", layered, ("shear", 30000.0, "moment", 0.0),
+                        extra_options={"layering": True}), {"breaks": (top2,)}))
+    return out
+
+
+def add_feature_cases(s, options, section, input_text) -> None:
+    for pr, how in features():
+        extra_breaks = how.get("breaks", ())
+        solution = None
+        if extra_breaks:
+            Lp = pr.length_ft * FT
+            pile = pn.Pile(Lp, lambda x: EI, pr.curve_at, pr.load, Q=pr.thrust, w=pr.w, soil_movement=pr.movement,
+                           tip=pr.tip, breaks=(pr.xg,) + tuple(extra_breaks))
+            a, b = pn.converged(pile, pr.increments // 2)
+            solution = (a, b, pn.central_differences(pile, pr.increments))
+        add_pile_cases(s, pr, options, section, input_text, quantities=how.get("quantities", ("deflection", "moment")),
+                       before_loading=how.get("before", ""), after_loading=how.get("after", ""), solution=solution,
+                       loads=how.get("loads"))
