@@ -255,6 +255,7 @@ def add_cases(s, options, section, input_text) -> None:
     for pr in criteria():
         add_pile_cases(s, pr, options, section, input_text)
     add_feature_cases(s, options, section, input_text)
+    add_special_cases(s, options, section, input_text)
 
 
 # ---------------------------------------------------------------- what the engine adds to a pile
@@ -364,3 +365,83 @@ def add_feature_cases(s, options, section, input_text) -> None:
         add_pile_cases(s, pr, options, section, input_text, quantities=how.get("quantities", ("deflection", "moment")),
                        before_loading=how.get("before", ""), after_loading=how.get("after", ""), solution=solution,
                        loads=how.get("loads"))
+
+
+# ---------------------------------------------------------------- special analyses in nonlinear soil
+
+SPECIAL = "Special analyses in nonlinear soil"
+
+
+def _soft_clay_problem(name: str, title: str, load, **kw) -> Problem:
+    c, g, e50 = 500.0, 50.0, 0.01
+    return Problem(name, title, "Matlock (1970), OTC 1204",
+                   [f"soft clay: c = {c:g} psf, effective unit weight {g:g} pcf, e50 = {e50:g}"],
+                   layer(1, f"{g:g} {c:g} {e50:g}"),
+                   lambda z: pyc.soft_clay(c * pyc.PSF, g * pyc.PCF, e50, B, z)[0], load, **kw)
+
+
+def _solve_head(pr: Problem, head) -> tuple:
+    pile = pn.Pile(pr.length_ft * FT, lambda x: EI, pr.curve_at, head, Q=pr.thrust, breaks=(pr.xg,))
+    a, b = pn.converged(pile, pr.increments // 2)
+    return a, b, pn.central_differences(pile, pr.increments)
+
+
+def _fd_value(fd: dict, what: str) -> float:
+    return fd[what]
+
+
+def add_special_cases(s, options, section, input_text) -> None:
+    base_params = lambda pr: pr.params + [f"steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, length {pr.length_ft:g} ft, "
+                                          f"{pr.increments} increments, head {pr.xg:.3g} in above the ground"]
+    # Pushover: four head deflections spaced logarithmically from 0.1 to 2 in,
+    # pinned and fixed; every step against its own reference solution.
+    d0, d1, steps = 0.1, 2.0, 4
+    pr = _soft_clay_problem("special_pushover_soft_clay", "Pushover in soft clay", ("shear", 10000.0, "moment", 0.0),
+                            extra_options={"pushover": True, "convergence": "1.0E-5"})
+    text = pile_input(pr, options, section, input_text,
+                      after_loading=f"PILE PUSHOVER ANALYSIS DATA\n2\n0\n{steps}\n{d1:g}\n{d0:g}\n0.0\n")
+    name = s.add_input(f"{pr.name}.txt", text)
+    row = 0
+    for tag, second in (("pinned", ("moment", 0.0)), ("fixed", ("slope", 0.0))):
+        for c in range(1, steps + 1):
+            row += 1
+            D = d0 + (d1 - d0) * math.log10(c) / math.log10(steps)
+            a, b, fd = _solve_head(pr, ("deflection", D) + second)
+            va, vb, vf = abs(a.max_moment), abs(b.max_moment), abs(fd["max_moment"])
+            tol, why = tolerance("largest moment", va, vb, vf, pr.increments)
+            s.add(case=f"special-pushover-soft-clay-{tag}-step-{c}", group=SPECIAL,
+                  title=f"Pushover in soft clay, {tag} head, step {c} of {steps}: largest moment",
+                  checks=("every step of a pushover: the head deflection of the step, spaced logarithmically "
+                          "D0 + (D1 - D0) log c / log n, and the pile's largest moment there against the suite's own solution"),
+                  kind="published formula", source=pr.source + "; the step spacing of the technical reference, 5.4",
+                  input=name, parameters=base_params(pr) + [f"{tag} head pushed to {D:.6g} in (steps {d0:g} to {d1:g} in, "
+                                                            f"{steps} logarithmic)"],
+                  quantity="largest bending moment", unit="in-lb", extract=f"table pushover {row} max_moment abs",
+                  expected=vb, tolerance=tol, why=why)
+    # Stiffness matrix by method 2 with two points: the second at the given
+    # largest deflection (slope held at 0) and rotation (deflection held at 0).
+    y_max, s_max = 1.0, 0.01
+    pr = _soft_clay_problem("special_stiffness_soft_clay", "Pile-head stiffness matrix in soft clay",
+                            ("shear", 10000.0, "moment", 0.0), extra_options={"kmatrix": True})
+    text = pile_input(pr, options, section, input_text, after_loading=f"FOUNDATION STIFFNESS\n2\n2\n1\n{y_max:g}\n{s_max:g}\n")
+    name = s.add_input(f"{pr.name}.txt", text)
+    series1 = _solve_head(pr, ("deflection", y_max, "slope", 0.0))
+    series2 = _solve_head(pr, ("deflection", 0.0, "slope", s_max))
+    for cid, sol, what, denom, unit, note in (
+            ("k22", series1, "shear", y_max, "lb/in", "V / y at the head with the slope held at 0"),
+            ("k32", series1, "moment", y_max, "in-lb/in", "M / y at the head with the slope held at 0"),
+            ("k23", series2, "shear", s_max, "lb/rad", "V / S at the head with the deflection held at 0"),
+            ("k33", series2, "moment", s_max, "in-lb/rad", "M / S at the head with the deflection held at 0")):
+        a, b, fd = sol
+        pick = (lambda r: r.shear[0]) if what == "shear" else (lambda r: r.moment[0])
+        # Under a given deflection and slope the engine takes the head shear
+        # from the moments of the first three nodes, one-sided.
+        m = fd["moments"]
+        fd_head = (4 * m[1] - 3 * m[0] - m[2]) / (2 * H) if what == "shear" else m[0]
+        va, vb, vf = abs(pick(a) / denom), abs(pick(b) / denom), abs(fd_head / denom)
+        tol, why = tolerance(cid.upper(), va, vb, vf, pr.increments)
+        s.add(case=f"special-stiffness-soft-clay-{cid}", group=SPECIAL, title=f"Pile-head stiffness {cid.upper()} in soft clay",
+              checks=f"the secant head stiffness of a pile in nonlinear soil: {note}", kind="published formula",
+              source=pr.source + "; the stiffness series of the technical reference, 5.3", input=name,
+              parameters=base_params(pr) + [f"head deflection {y_max:g} in, head rotation {s_max:g} rad (second of two points)"],
+              quantity=cid.upper(), unit=unit, extract=f"table stiffness 2 {cid} abs", expected=vb, tolerance=tol, why=why)

@@ -366,5 +366,8 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8) -> dict[str, f
         raise RuntimeError("the central-difference model did not converge")
     at = lambda i: u[idx(i)]
     moments = [EI[i] * (at(i + 1) - 2 * at(i) + at(i - 1)) / h**2 for i in range(N)]
+    R0 = EI[0]
+    head_shear = (R0 * (at(2) - 2 * at(1) + 2 * at(-1) - at(-2)) / (2 * h**3)
+                  + pile.Q * (at(1) - at(-1)) / (2 * h))
     return {"deflection": at(0), "slope": (at(1) - at(-1)) / (2 * h), "max_moment": max(moments, key=abs),
-            "moments": moments, "y": [at(i) for i in range(N)]}
+            "moments": moments, "y": [at(i) for i in range(N)], "head_shear": head_shear}
