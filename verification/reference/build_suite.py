@@ -771,7 +771,6 @@ def build() -> Suite:
     section_cases(s)
     concrete_cases(s)
     special_cases(s)
-    lrfd_cases(s)
     import nonlinear_suite
     nonlinear_suite.add_cases(s, options, elastic_section, input_text)
     return s

@@ -98,7 +98,7 @@ def tolerance(name: str, a: float, b: float, fd: float, increments: int, floor: 
 
 def pile_input(pr: Problem, options, section, input_text, *, before_loading: str = "", after_loading: str = "",
                loads: str | None = None) -> str:
-    opts = dict(increments=pr.increments, cyclic=pr.cyclic, convergence="1.0E-6", iterations=1000)
+    opts = dict(increments=pr.increments, cyclic=pr.cyclic, convergence="1.0E-5", iterations=1000)
     opts.update(pr.extra_options)
     code, v0, v1 = load_code(pr.load)
     loading = loads if loads is not None else f"LOADING\n1\n1 {code} {v0:.10g} {v1:.10g} {pr.thrust:.10g} 1\n"
@@ -256,6 +256,7 @@ def add_cases(s, options, section, input_text) -> None:
         add_pile_cases(s, pr, options, section, input_text)
     add_feature_cases(s, options, section, input_text)
     add_special_cases(s, options, section, input_text)
+    add_lrfd_cases(s, options, input_text)
 
 
 # ---------------------------------------------------------------- what the engine adds to a pile
@@ -397,7 +398,7 @@ def add_special_cases(s, options, section, input_text) -> None:
     # pinned and fixed; every step against its own reference solution.
     d0, d1, steps = 0.1, 2.0, 4
     pr = _soft_clay_problem("special_pushover_soft_clay", "Pushover in soft clay", ("shear", 10000.0, "moment", 0.0),
-                            extra_options={"pushover": True, "convergence": "1.0E-5"})
+                            extra_options={"pushover": True})
     text = pile_input(pr, options, section, input_text,
                       after_loading=f"PILE PUSHOVER ANALYSIS DATA\n2\n0\n{steps}\n{d1:g}\n{d0:g}\n0.0\n")
     name = s.add_input(f"{pr.name}.txt", text)
@@ -445,3 +446,53 @@ def add_special_cases(s, options, section, input_text) -> None:
               source=pr.source + "; the stiffness series of the technical reference, 5.3", input=name,
               parameters=base_params(pr) + [f"head deflection {y_max:g} in, head rotation {s_max:g} rad (second of two points)"],
               quantity=cid.upper(), unit=unit, extract=f"table stiffness 2 {cid} abs", expected=vb, tolerance=tol, why=why)
+
+
+def add_lrfd_cases(s, options, input_text) -> None:
+    """Two combinations of a dead and a live load group on an elastic-plastic
+    shaft in soft clay, each with its own resistance factors for moment and
+    shear (so that taking one for the other shows): the factored head loads
+    drive the solution, and the capacity check's fraction follows from it."""
+    groups = [(1, 5000.0, 10000.0, 80000.0), (2, 10000.0, 20000.0, 40000.0)]  # type, H, M, P
+    combos = [("Strength I", {1: 1.25, 2: 1.75}, 0.9, 0.75), ("Dead load only", {1: 0.9}, 0.8, 0.9)]
+    Mp = 8.0e6
+    lines = "LRFD LOADS\n2\n" + "".join(f"{t} {t} {h:g} {m:g} {p:g} 0\n" for t, h, m, p in groups)
+    lines += "LRFD FACTORS AND CASES\n2\n"
+    for i, (cname, f, phim, phiv) in enumerate(combos, 1):
+        factors = " ".join(f"{f.get(t, 0):g}" for t in range(1, 14))
+        lines += f"{i} {factors} {phim:g} {phiv:g}\n{cname}\n"
+
+    def ep_section(length_ft, E, width, area, inertia):
+        return (f"SECTIONS\n1\n1\n12\n{length_ft:g}\n0.0\n0.0\n2\n{E:g}\n{Mp:g}\n{Mp:g}\n{width:g}\n{width:g}\n"
+                f"{area:.10g}\n{area:.10g}\n{inertia:.10g}\n{inertia:.10g}\n")
+
+    pr = _soft_clay_problem("lrfd_soft_clay", "LRFD combinations on an elastic-plastic shaft in soft clay",
+                            ("shear", 0.0, "moment", 0.0), extra_options={"lrfd": True})
+    name = s.add_input(f"{pr.name}.txt", pile_input(pr, options, ep_section, input_text, loads=lines))
+    params = pr.params + [f"elastic-plastic steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, plastic moment {Mp:g} in-lb, "
+                          f"length {pr.length_ft:g} ft, {pr.increments} increments, head {pr.xg:.3g} in above the ground",
+                          "dead load group: H 5000 lb, M 10000 in-lb, P 80000 lb",
+                          "live load group: H 10000 lb, M 20000 in-lb, P 40000 lb"]
+    src = "AASHTO LRFD Bridge Design Specifications, load combinations and resistance factors; Matlock (1970)"
+    for i, (cname, f, phim, phiv) in enumerate(combos, 1):
+        V, M, P = (sum(f.get(t, 0.0) * g[k] for g in groups for t in [g[0]]) for k in (1, 2, 3))
+        pq = Problem(pr.name, pr.title, pr.source, pr.params, pr.layers, pr.curve_z, ("shear", V, "moment", M), thrust=P)
+        a, b, fd = solve(pq)
+        cp = [f"{cname}: factors " + ", ".join(f"{v:g} x type {t}" for t, v in f.items()),
+              f"factored head shear {V:g} lb, moment {M:g} in-lb, thrust {P:g} lb",
+              f"resistance factors: moment {phim:g}, shear {phiv:g}"]
+        slug = f"lrfd-{cname.lower().replace(' ', '-')}"
+        tol, why = tolerance("head deflection", a.y[0], b.y[0], fd["deflection"], pr.increments)
+        s.add(case=f"{slug}-head-deflection", group="LRFD", title=f"{cname}: head deflection under the factored loads",
+              checks="the factored pile-head loads (the sum over load types of factor times load) and the solution under them",
+              kind="published formula", source=src, input=name, parameters=params + cp, quantity="head deflection",
+              unit="in", extract=f"table lrfd {i} head_deflection", expected=b.y[0], tolerance=tol, why=why)
+        fa, fb, ff = (abs(x) / (phim * Mp) for x in (a.max_moment, b.max_moment, fd["max_moment"]))
+        tol, why = tolerance("moment fraction", fa, fb, ff, pr.increments)
+        s.add(case=f"{slug}-moment-fraction", group="LRFD",
+              title=f"{cname}: fraction of the factored moment capacity developed",
+              checks=("the capacity check: the largest moment under the factored loads over the resistance factor for "
+                      "moment times the plastic moment"),
+              kind="published formula", source=src, input=name, parameters=params + cp,
+              quantity="largest moment / (phi_M Mp)", unit="-", extract=f"table lrfd {i} moment_fraction",
+              expected=fb, tolerance=tol, why=why)
