@@ -570,14 +570,30 @@ def section_cases(s: Suite) -> None:
           why=("the reference integrates the law over 20000 strips and leaves in the concrete the bars displace, about "
                "1.4 % of the moment here; Korva's curve is read by straight lines between its points, nearly straight "
                "before cracking"))
-    mn = sec.round_shaft_mn(Ds, fc, fy, 29.0e6, nb, ab, Ds / 2 - cover - db / 2) / 1000
+    block = sec.round_shaft_mn(Ds, fc, fy, 29.0e6, nb, ab, Ds / 2 - cover - db / 2) / 1000
+    ring = Ds / 2 - cover - db / 2
+    mn, tol, why = nominal_moment_reference(sec.round_width(Ds), Ds, fc, fy,
+                                            [(ab, ring * math.cos(2 * math.pi * i / nb)) for i in range(nb)])
     s.add(case="section-shaft-nominal-moment", group="Sections", title="Round concrete shaft: nominal moment at no thrust",
-          checks="the nominal moment capacity at a compression strain of 0.003", kind="textbook",
-          source="strain compatibility with the Whitney stress block (ACI 318), bars at equal angles",
-          input=sin, parameters=rparams + ["axial thrust 0"], quantity="nominal moment capacity", unit="in-kip",
-          extract="nominal_moment 1 1", expected=mn, tolerance="6 %",
-          why=("Korva integrates its concrete stress-strain law over slices where the textbook takes the equivalent "
-               "rectangular block; the block was calibrated to give the same moment within a few percent"))
+          checks="the nominal moment capacity at a compression strain of 0.003", kind="published formula",
+          source=("Hognestad (1951) concrete law and elastic-plastic bars by strain compatibility, as the technical "
+                  "reference states them (4.4, 4.10); ACI 318 for the strain 0.003; bars at equal angles"),
+          input=sin, parameters=rparams + ["axial thrust 0", f"the textbook Whitney stress block gives {block:.5g} in-kip"],
+          quantity="nominal moment capacity", unit="in-kip", extract="nominal_moment 1 1", expected=mn, tolerance=tol,
+          why=why)
+
+
+def nominal_moment_reference(width_at, depth: float, fc: float, fy: float, bars) -> tuple[float, str, str]:
+    """The nominal moment with the concrete law integrated finely, and a
+    tolerance from the error of the engine's 100 slices."""
+    fine = sec.nominal_moment_law(width_at, depth, fc, fy, 29.0e6, bars, 4000) / 1000
+    coarse = sec.nominal_moment_law(width_at, depth, fc, fy, 29.0e6, bars, 100) / 1000
+    e = abs(coarse / fine - 1.0)
+    t = 0.004 + 2.0 * e
+    why = (f"the same law over the engine's 100 slices departs {100 * e:.2g} % from 4000 strips; tolerance twice that "
+           "plus 0.4 % for the engine's bars spread over the slices they cover and its moment read between the points "
+           "of its moment-curvature curve that bracket the strain 0.003")
+    return fine, f"{100 * t:.3g} %", why
 
 
 def concrete_cases(s: Suite) -> None:
@@ -606,15 +622,17 @@ def concrete_cases(s: Suite) -> None:
               checks="the properties and capacities of a rectangular reinforced concrete section", kind="textbook",
               source=aci, input=rin, parameters=params, quantity=q, unit=unit, extract=extract, expected=expected,
               tolerance=tol, why=why)
-    mn = sec.rectangle_mn(depth, width, fc, fy, 29.0e6, bars) / 1000
+    block = sec.rectangle_mn(depth, width, fc, fy, 29.0e6, bars) / 1000
+    mn, tol, why = nominal_moment_reference(lambda y: width, depth, fc, fy, bars)
     s.add(case="section-rectangle-nominal-moment", group="Sections",
           title="Rectangular concrete section: nominal moment at no thrust",
           checks="the nominal moment capacity at a compression strain of 0.003 of a doubly reinforced rectangle",
-          kind="textbook", source="strain compatibility with the Whitney stress block (ACI 318)", input=rin,
-          parameters=params + ["axial thrust 0"], quantity="nominal moment capacity", unit="in-kip",
-          extract="nominal_moment 1 1", expected=mn, tolerance="5 %",
-          why=("Korva integrates its concrete stress-strain law over slices where the textbook takes the equivalent "
-               "rectangular block; for an under-reinforced section the two lie within a few percent"))
+          kind="published formula",
+          source=("Hognestad (1951) concrete law and elastic-plastic bars by strain compatibility, as the technical "
+                  "reference states them (4.4, 4.10); ACI 318 for the strain 0.003"), input=rin,
+          parameters=params + ["axial thrust 0", f"the textbook Whitney stress block gives {block:.5g} in-kip"],
+          quantity="nominal moment capacity", unit="in-kip", extract="nominal_moment 1 1", expected=mn, tolerance=tol,
+          why=why)
 
     # Octagonal prestressed pile with strands placed on a ring.
     W, fcp, n_strands, a_strand, Pi, loss = 24.0, 6000.0, 12, 0.153, 400000.0, 0.2
