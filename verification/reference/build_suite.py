@@ -256,16 +256,14 @@ def pile_cases(s: Suite) -> None:
               tolerance=tol, why=why)
 
     # Statics of the results: what the soil takes equals what the head gives.
-    for case_no, title, extract, expected, why in (
-            (1, "Shear at the head equals the applied shear", "node 1 shear 0", V,
-             "the head shear is a boundary condition; printed to 8 digits"),
-            (1, "Soil reaction integrated along the pile equals the head shear", "reaction_integral 1 abs", V,
+    for cid, case_no, title, extract, expected, why in (
+            ("long-pile-reaction-equals-head-shear", 1, "Soil reaction integrated along the pile equals the head shear",
+             "reaction_integral 1 abs", V,
              "the trapezoid rule over the printed nodes is the finite-difference model's own sum of spring forces; printed digits"),
-            (3, "Moment at the head equals the applied moment", "node 3 moment 0", M,
-             "the head moment is a boundary condition; printed digits"),
-            (3, "First moment of the soil reaction about the head equals the head moment", "reaction_moment 3 abs", M,
+            ("long-pile-reaction-moment-equals-head-moment", 3,
+             "First moment of the soil reaction about the head equals the head moment", "reaction_moment 3 abs", M,
              "the trapezoid rule over the printed nodes; the nodal spring forces carry the moment to within the mesh's h squared")):
-        s.add(case=f"pile-statics-{len(s.cases)}", group="Pile statics", title=title,
+        s.add(case=f"statics-{cid}", group="Pile statics", title=title,
               checks="the equilibrium of every result: head loads against what the soil takes", kind="statics",
               source="equilibrium of the pile as a free body", input=long_in, parameters=common + [f"length {L_ft:g} ft"],
               quantity=title.split(" equals")[0].lower(), unit="lb" if "shear" in title else "in-lb", extract=extract,

@@ -353,6 +353,40 @@ def features() -> list[tuple[Problem, dict]]:
     return out
 
 
+def trapezoid(xs: list[float], ps: list[float], first_moment: bool = False) -> float:
+    f = [p * (x if first_moment else 1.0) for x, p in zip(xs, ps)]
+    return sum(0.5 * (f[i] + f[i + 1]) * (xs[i + 1] - xs[i]) for i in range(len(xs) - 1))
+
+
+def add_statics_case(s, pr: Problem, name: str, solution, first_moment: bool) -> None:
+    """The soil reaction of a nonlinear pile, summed over the engine's nodes
+    by the trapezoid rule, against the head shear or the head moment it
+    balances; the rule's own error is that of the reference's reactions at
+    the same nodes."""
+    a, b, fd = solution
+    head = abs(b.moment[0]) if first_moment else abs(b.shear[0])
+    # The engine's nodes carry springs that balance the head exactly in its
+    # own model; the trapezoid rule over them then misses only the ends.
+    xs = [i * pr.length_ft * FT / pr.increments for i in range(pr.increments + 1)]
+    ps = [-pn.odd(pr.curve_at(x))(y) for x, y in zip(xs, fd["y"])]
+    fd_head = abs(fd["moments"][0]) if first_moment else abs(pr.load[1])
+    e_quad = abs(abs(trapezoid(xs, ps, first_moment)) / fd_head - 1.0)
+    e_fe = abs(abs(a.moment[0] if first_moment else a.shear[0]) / head - 1.0)
+    t = max(0.002, 2.0 * (e_quad + e_fe))
+    what = "first moment of the soil reaction about the head" if first_moment else "soil reaction integrated along the pile"
+    s.add(case=f"statics-{pr.name.replace('_', '-')[5:]}-{'reaction-moment' if first_moment else 'reaction'}",
+          group="Pile statics", title=f"{pr.title}: the {what} balances the head",
+          checks="the equilibrium of a pile in nonlinear soil: what the soil takes against what the head gives",
+          kind="statics", source="equilibrium of the pile as a free body; " + pr.source, input=name,
+          parameters=pr.params + [f"head condition: {pr.load[0]} {pr.load[1]:g}, {pr.load[2]} {pr.load[3]:g}"],
+          quantity=what, unit="in-lb" if first_moment else "lb",
+          extract=f"reaction_moment 1 abs" if first_moment else "reaction_integral 1 abs", expected=head,
+          tolerance=f"{100 * t:.3g} %",
+          why=(f"the trapezoid rule over the nodes of central differences at the engine's mesh departs {100 * e_quad:.2g} % "
+               "from the head value of that model (its nodal springs balance the head exactly); tolerance twice that and "
+               "the reference's refinement difference, at least 0.2 % for printed digits"))
+
+
 def add_feature_cases(s, options, section, input_text) -> None:
     for pr, how in features():
         extra_breaks = how.get("breaks", ())
@@ -363,9 +397,12 @@ def add_feature_cases(s, options, section, input_text) -> None:
                            tip=pr.tip, breaks=(pr.xg,) + tuple(extra_breaks))
             a, b = pn.converged(pile, pr.increments // 2)
             solution = (a, b, pn.central_differences(pile, pr.increments))
-        add_pile_cases(s, pr, options, section, input_text, quantities=how.get("quantities", ("deflection", "moment")),
-                       before_loading=how.get("before", ""), after_loading=how.get("after", ""), solution=solution,
-                       loads=how.get("loads"))
+        solution = add_pile_cases(s, pr, options, section, input_text,
+                                  quantities=how.get("quantities", ("deflection", "moment")),
+                                  before_loading=how.get("before", ""), after_loading=how.get("after", ""),
+                                  solution=solution, loads=how.get("loads"))
+        if pr.name in ("pile_fixed_head", "pile_multipliers"):
+            add_statics_case(s, pr, f"{pr.name}.txt", solution, first_moment=pr.name == "pile_fixed_head")
 
 
 # ---------------------------------------------------------------- special analyses in nonlinear soil
