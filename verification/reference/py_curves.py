@@ -197,14 +197,17 @@ def liquefied_sand(b_in: float, z_in: float):
     Pd = 3.81 * math.log(bm) + 5.6 if bm >= 0.3 else 1.0128636 * bm / 0.3
     cap = 15.0  # kN/m, before the diameter factor
 
+    # Where the law stays below the cap at 150 mm, the curve holds its value
+    # there (technical reference, 3.14).
+    Yu = math.exp(math.log(cap / A) / C - math.log(B)) if A * (150.0 * B) ** C > cap else 150.0
+
     def p(y_in: float) -> float:
         if y_in <= 0:
             return 0.0
-        y_mm = y_in * 25.4
+        y_mm = min(y_in * 25.4, Yu)
         v = min(A * (B * y_mm) ** C, cap)
         return Pd * v * 5.710147
 
-    Yu = math.exp(math.log(cap / A) / C - math.log(B)) if A * (150.0 * B) ** C > cap else 150.0
     return p, {"A": A, "B": B, "C": C, "Pd": Pd, "Yu": Yu}
 
 
