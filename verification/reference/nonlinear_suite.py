@@ -280,6 +280,15 @@ def features() -> list[tuple[Problem, dict]]:
                         lambda z: (lambda y: pm * soft(z)(y / ym)), ("shear", 15000.0, "moment", 0.0),
                         extra_options={"modifiers": True}),
                 {"before": f"GROUP EFFECT FACTORS\n2\n1 {xg / FT:.10g} {pm:g} {ym:g}\n2 60.0 {pm:g} {ym:g}\n"}))
+    phi_m, gs_m, ks_m, pm_s = 35.0, 60.0, 90.0, 0.7
+    out.append((Problem("pile_multipliers_sand", f"Sand (Reese) with p-multiplier {pm_s:g}: shear 40 kips",
+                        "Reese, Cox and Koop (1974), OTC 2080; the multipliers p_mod(y) = p_m p(y / y_m) of the technical "
+                        "reference, 3.4",
+                        [f"sand: friction angle {phi_m:g} deg, effective unit weight {gs_m:g} pcf, k = {ks_m:g} lb/in3",
+                         f"p-multiplier {pm_s:g}, y-multiplier 1 at every depth"], layer(6, f"{gs_m:g} {phi_m:g} {ks_m:g}"),
+                        lambda z: (lambda y: pm_s * pyc.sand_reese(phi_m, gs_m * PCF, ks_m, B, z)[0](y)),
+                        ("shear", 40000.0, "moment", 0.0), extra_options={"modifiers": True}),
+                {"before": f"GROUP EFFECT FACTORS\n2\n1 {xg / FT:.10g} {pm_s:g} 1\n2 60.0 {pm_s:g} 1\n"}))
     # Fixed head and a head restrained by a rotational spring.
     out.append((Problem("pile_fixed_head", "Soft clay, fixed head: shear 30 kips", src, clay, layer(1, clay_values), soft,
                         ("shear", 30000.0, "slope", 0.0)), {}))
