@@ -49,12 +49,14 @@ class Problem:
     movement: Callable[[float], float] = lambda x: 0.0
     tip: Callable[[float], float] | None = None
     ground: str = "PILE BATTER AND SLOPE\n0\n0\n"
-    length_ft: float = L_FT
+    length_ft: float = L_FT            # in the input's long length unit (ft, or m in SI)
     increments: int = N_INC
+    scale: float = FT                  # computing lengths per long length unit (in per ft, 1 in SI)
+    ei: float = EI
 
     @property
     def xg(self) -> float:
-        return ground_depth(self.length_ft, self.increments)
+        return self.length_ft * self.scale / self.increments / 2.0
 
     def curve_at(self, x: float):
         return self.curve_z(x - self.xg) if x > self.xg + 1e-9 else (lambda y: 0.0)
@@ -73,8 +75,8 @@ def load_code(load) -> tuple[int, float, float]:
 
 
 def solve(pr: Problem, length: float | None = None):
-    Lp = (length or pr.length_ft * FT)
-    pile = pn.Pile(Lp, lambda x: EI, pr.curve_at, pr.load, Q=pr.thrust, w=pr.w, soil_movement=pr.movement,
+    Lp = (length or pr.length_ft * pr.scale)
+    pile = pn.Pile(Lp, lambda x: pr.ei, pr.curve_at, pr.load, Q=pr.thrust, w=pr.w, soil_movement=pr.movement,
                    tip=pr.tip, breaks=(pr.xg,))
     a, b = pn.converged(pile, pr.increments // 2)
     fd = pn.central_differences(pile, pr.increments)
@@ -257,6 +259,7 @@ def add_cases(s, options, section, input_text) -> None:
     add_feature_cases(s, options, section, input_text)
     add_special_cases(s, options, section, input_text)
     add_lrfd_cases(s, options, input_text)
+    add_si_cases(s, options, section, input_text)
 
 
 # ---------------------------------------------------------------- what the engine adds to a pile
@@ -542,3 +545,42 @@ def add_lrfd_cases(s, options, input_text) -> None:
               kind="published formula", source=src, input=name, parameters=params + cp,
               quantity="largest moment / (phi_M Mp)", unit="-", extract=f"table lrfd {i} moment_fraction",
               expected=fb, tolerance=tol, why=why)
+
+
+def add_si_cases(s, options, section, input_text) -> None:
+    """Two piles in SI units: the same equations in metres and kilonewtons,
+    the engine's conversions of the input never used."""
+    b, E, I = 0.6, 200.0e6, 8.0e-3           # m, kPa, m4: EI = 1.6e6 kN-m2
+    area = math.pi * b * b / 4.0
+    length, n = 15.0, 100
+    xg = length / n / 2.0
+    c, g, e50 = 25.0, 8.0, 0.01               # kPa, kN/m3
+    phi, gs, ks = 35.0, 9.5, 24430.0          # deg, kN/m3, kN/m3
+    rows = [("pile_si_soft_clay", "Soft clay in SI units: free head, shear 250 kN", "Matlock (1970), OTC 1204",
+             [f"soft clay: c = {c:g} kPa, effective unit weight {g:g} kN/m3, e50 = {e50:g}"], 1, f"{g:g} {c:g} {e50:g}",
+             lambda z: pyc.soft_clay(c, g, e50, b, z)[0], 250.0),
+            ("pile_si_sand_reese", "Sand (Reese) in SI units: free head, shear 500 kN",
+             "Reese, Cox and Koop (1974), OTC 2080; the A and B table as the technical reference states it, 3.12",
+             [f"sand: friction angle {phi:g} deg, effective unit weight {gs:g} kN/m3, k = {ks:g} kN/m3"], 6,
+             f"{gs:g} {phi:g} {ks:g}", lambda z: pyc.sand_reese(phi, gs, ks, b, z)[0], 500.0)]
+    for name, title, source, params, code, values, curve, V in rows:
+        pr = Problem(name, title, source, params,
+                     f"SOIL LAYERS\n1\n{code} {xg:.10g} 20\n{values}\n{values}\n", curve, ("shear", V, "moment", 0.0),
+                     length_ft=length, increments=n, scale=1.0, ei=E * I)
+        opts = dict(increments=n, units="SI", convergence="2.5E-7", iterations=1000, deflection_limit="2.5")
+        body = (options(**opts) + section(length, E, b * 1000, area * 1e6, I * 1e12) + pr.layers + pr.ground
+                + f"LOADING\n1\n1 1 {V:g} 0 0 1\n")
+        inp = s.add_input(f"{name}.txt", input_text(title, body))
+        a, bb, fd = solve(pr)
+        p = params + [f"elastic shaft: b = {b * 1000:g} mm, EI = {E * I:.4g} kN-m2, length {length:g} m, {n} increments, "
+                      f"head {xg * 1000:.3g} mm above the ground", f"head shear {V:g} kN, head moment 0"]
+        for q, quantity, unit, extract, va, vb, vf in (
+                ("deflection", "head deflection", "m", "summary 1 head_deflection", a.y[0], bb.y[0], fd["deflection"]),
+                ("moment", "largest bending moment", "kN-m", "summary 1 max_moment abs", abs(a.max_moment),
+                 abs(bb.max_moment), abs(fd["max_moment"]))):
+            tol, why = tolerance(quantity, va, vb, vf, n)
+            s.add(case=f"{name.replace('_', '-')}-{q}", group=GROUP, title=f"{title}: {quantity}",
+                  checks=("a pile in nonlinear soil in SI units against the suite's own solution: Hermite beam elements, "
+                          "Newton's method on the reference p-y curves, all in kN and m"),
+                  kind="published formula", source=source, input=inp, parameters=p, quantity=quantity, unit=unit,
+                  extract=extract, expected=vb, tolerance=tol, why=why)
