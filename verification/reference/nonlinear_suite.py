@@ -292,6 +292,22 @@ def features() -> list[tuple[Problem, dict]]:
                         lambda z: (lambda y: pm_s * pyc.sand_reese(phi_m, gs_m * PCF, ks_m, B, z)[0](y)),
                         ("shear", 40000.0, "moment", 0.0), extra_options={"modifiers": True}),
                 {"before": f"GROUP EFFECT FACTORS\n2\n1 {xg / FT:.10g} {pm_s:g} 1\n2 60.0 {pm_s:g} 1\n"}))
+    # Sloping ground, and a battered pile on level ground: the shallow
+    # resistance of clay changes by the side the pile moves to, and a
+    # battered pile's nodes read the soil at their vertical depth.
+    for name, title, slope, batter, V in (
+            ("pile_sloping_ground", "Soft clay on ground sloping 10 deg away from the load: shear 15 kips", 10.0, 0.0, 15000.0),
+            ("pile_battered", "Battered pile (10 deg) in soft clay on level ground: shear 20 kips", 0.0, 10.0, 20000.0)):
+        cosb = math.cos(math.radians(batter))
+        alpha = slope - batter
+        top = xg * cosb
+        out.append((Problem(name, title, src + "; the sloping-ground factors F_d and F_u and the vertical depths of a "
+                            "battered pile of the technical reference, 3.5 and 2.8",
+                            clay + [f"ground slope {slope:g} deg, pile batter {batter:g} deg (net angle {alpha:g} deg)"],
+                            f"SOIL LAYERS\n1\n1 {top / FT:.10g} 60\n{clay_values}\n{clay_values}\n",
+                            (lambda cb, al: lambda z: pyc.soft_clay_sloped(c * PSF, g * PCF, e50, B, z * cb, al)[0])(cosb, alpha),
+                            ("shear", V, "moment", 0.0), ground=f"PILE BATTER AND SLOPE\n{slope:g}\n{batter:g}\n"),
+                    {}))
     # Fixed head and a head restrained by a rotational spring.
     out.append((Problem("pile_fixed_head", "Soft clay, fixed head: shear 30 kips", src, clay, layer(1, clay_values), soft,
                         ("shear", 30000.0, "slope", 0.0)), {}))

@@ -35,7 +35,10 @@ CurveAt = Callable[[float], Curve]      # the curve at a depth x along the pile
 
 
 def odd(curve: Curve) -> Curve:
-    """The soil reaction against the pile, of the sign of the deflection."""
+    """The soil reaction against the pile, of the sign of the deflection
+    (a curve that knows both sides, as on sloping ground, says so)."""
+    if getattr(curve, "signed", False):
+        return curve
     return lambda y: curve(y) if y >= 0 else -curve(-y)
 
 
