@@ -260,6 +260,7 @@ def add_cases(s, options, section, input_text) -> None:
     add_special_cases(s, options, section, input_text)
     add_lrfd_cases(s, options, input_text)
     add_si_cases(s, options, section, input_text)
+    add_length_and_buckling_cases(s, options, section, input_text)
 
 
 # ---------------------------------------------------------------- what the engine adds to a pile
@@ -600,3 +601,72 @@ def add_si_cases(s, options, section, input_text) -> None:
                           "Newton's method on the reference p-y curves, all in kN and m"),
                   kind="published formula", source=source, input=inp, parameters=p, quantity=quantity, unit=unit,
                   extract=extract, expected=vb, tolerance=tol, why=why)
+
+
+def add_length_and_buckling_cases(s, options, section, input_text) -> None:
+    # The pile-length study of a soft clay pile: trials of (21 - k) L / 20 with
+    # the same number of increments; on the shorter trials the ground no longer
+    # lies between two nodes, and the tolerance carries that error of the
+    # engine's kind of model.
+    pr = _soft_clay_problem("special_length_study_soft_clay", "Pile-length study in soft clay: shear 15 kips",
+                            ("shear", 15000.0, "moment", 0.0))
+    code, v0, v1 = load_code(pr.load)
+    name = s.add_input(f"{pr.name}.txt", pile_input(pr, options, section, input_text,
+                                                    loads=f"LOADING\n1\n1 {code} {v0:g} {v1:g} 0 0\n"))
+    params = pr.params + [f"steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, full length {pr.length_ft:g} ft, "
+                          f"{pr.increments} increments at every trial length, head {pr.xg:.3g} in above the ground",
+                          "head shear 15000 lb, head moment 0"]
+    for k in (1, 12, 14):
+        Lk = (21 - k) * pr.length_ft * FT / 20.0
+        a, b, fd = solve(pr, Lk)
+        tol, why = tolerance("head deflection", a.y[0], b.y[0], fd["deflection"], pr.increments)
+        s.add(case=f"special-length-study-soft-clay-row-{k}", group=SPECIAL,
+              title=f"Pile-length study in soft clay: head deflection of a pile {Lk / FT:g} ft long",
+              checks=("a row of the pile-length study: the trial length (21 - k) L / 20 and the head deflection of the "
+                      "pile cut to it, against the suite's own solution"),
+              kind="published formula", source=pr.source + "; the trial lengths of the technical reference, 5.6",
+              input=name, parameters=params + [f"trial {k}: length {Lk / FT:g} ft"], quantity="head deflection",
+              unit="in", extract=f"table length {k} head_deflection", expected=b.y[0], tolerance=tol, why=why)
+    # Buckling of a column standing 20 ft free above soft clay: the head
+    # deflections of ten thrusts, each solved by the reference, fitted as the
+    # engine fits them (technical reference, 5.5); the asymptote compared.
+    n, length_ft, free_ft = 120, 60.0, 20.25
+    xg = free_ft * FT
+    c, g, e50 = 500.0, 50.0, 0.01
+    trials, p_max, V = 10, 800000.0, 1000.0
+    curve_at = lambda x: pyc.soft_clay(c * pyc.PSF, g * pyc.PCF, e50, B, x - xg)[0] if x > xg + 1e-9 else (lambda y: 0.0)
+    fits = []
+    for model in ("fe_n", "fe_2n", "fd"):
+        ys = []
+        for k in range(1, trials + 1):
+            P = (k - 1) * p_max / (trials - 1)
+            pile = pn.Pile(length_ft * FT, lambda x: EI, curve_at, ("shear", V, "moment", 0.0), Q=P, breaks=(xg,))
+            if model == "fd":
+                ys.append(pn.central_differences(pile, n)["deflection"])
+            else:
+                ys.append(pn.hermite(pile, n // 2 if model == "fe_n" else n).y[0])
+        X = [y - ys[0] for y in ys[1:]]
+        Y = [x / ((k - 1) * p_max / (trials - 1)) for k, x in zip(range(2, trials + 1), X)]
+        mx, my = sum(X) / len(X), sum(Y) / len(Y)
+        sxy = sum((x - mx) * (y - my) for x, y in zip(X, Y))
+        sxx = sum((x - mx) ** 2 for x in X)
+        fits.append(sxx / sxy)
+    tol, why = tolerance("buckling load", fits[0], fits[1], fits[2], n)
+    body = (options(increments=n, buckling=True, convergence="1.0E-5", iterations=1000)
+            + section(length_ft, E_STEEL, B, A_PILE, I_PILE)
+            + f"SOIL LAYERS\n1\n1 {free_ft:g} 70\n{g:g} {c:g} {e50:g}\n{g:g} {c:g} {e50:g}\n" + "PILE BATTER AND SLOPE\n0\n0\n"
+            + f"LOADING\n1\n1 1 {V:g} 0 0 1\n"
+            + f"PILE BUCKLING ANALYSIS DATA\n0\n{trials}\n{V:g}\n0.0\n0.0\n0.0\n{p_max:g}\n")
+    name = s.add_input("special_buckling_soft_clay.txt",
+                       input_text("buckling of a column free for 20 ft above soft clay", body))
+    s.add(case="special-buckling-soft-clay", group=SPECIAL, title="Buckling load of a column standing in soft clay",
+          checks=("the buckling estimate in nonlinear soil: the head deflections of ten thrusts, each against the suite's "
+                  "own solution, through the engine's hyperbola fit"),
+          kind="published formula",
+          source="Matlock (1970), OTC 1204; the fit of the head deflection against thrust of the technical reference, 5.5",
+          input=name,
+          parameters=[f"soft clay from {free_ft:g} ft below the head: c = {c:g} psf, effective unit weight {g:g} pcf, "
+                      f"e50 = {e50:g}", f"steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, length {length_ft:g} ft, "
+                      f"{n} increments", f"head shear {V:g} lb, thrusts 0 to {p_max:g} lb in {trials} trials"],
+          quantity="buckling load estimated by the fit (1 / a)", unit="lb", extract="buckling_fit", expected=fits[1],
+          tolerance=tol, why=why)
