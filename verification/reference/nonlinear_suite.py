@@ -436,7 +436,7 @@ def add_feature_cases(s, options, section, input_text) -> None:
 
 # ---------------------------------------------------------------- special analyses in nonlinear soil
 
-SPECIAL = "Special analyses in nonlinear soil"
+SPECIAL = "Special analyses, p-y"
 
 
 def _soft_clay_problem(name: str, title: str, load, **kw) -> Problem:
