@@ -351,12 +351,13 @@ def py_cases(s: Suite) -> None:
     kw = 500.0
     p, v = pyc.stiff_clay_free_water(cs * pyc.PSF, gs * pyc.PCF, es, kw, B, z)
     py_case(s, "stiff-clay-free-water-static", "Stiff clay with free water (Reese, Cox and Koop), static",
-            "Reese, Cox and Koop (1975), OTC 2312", one(3, f"{gs} {cs} {es} {kw:g}", f"{gs} {cs} {es} {kw:g}"), d, p,
+            "Reese, Cox and Koop (1975), OTC 2312; the A_s fit of the technical reference, 3.9", one(3, f"{gs} {cs} {es} {kw:g}", f"{gs} {cs} {es} {kw:g}"), d, p,
             22 * v["As"] * v["y50"], sc_params + [f"k = {kw:g} lb/in3", f"A_s = {v['As']:.4g}"],
             kinks=[v["As"] * v["y50"], 6 * v["As"] * v["y50"], 18 * v["As"] * v["y50"]])
     p, v = pyc.stiff_clay_free_water(cs * pyc.PSF, gs * pyc.PCF, es, kw, B, z, cyclic=True)
     yp = 4.1 * v["As"] * v["y50"]
-    py_case(s, "stiff-clay-free-water-cyclic", "Stiff clay with free water, cyclic", "Reese, Cox and Koop (1975), OTC 2312",
+    py_case(s, "stiff-clay-free-water-cyclic", "Stiff clay with free water, cyclic",
+            "Reese, Cox and Koop (1975), OTC 2312; the A_s and A_c fits of the technical reference, 3.9",
             one(3, f"{gs} {cs} {es} {kw:g}", f"{gs} {cs} {es} {kw:g}"), d, p, 2.2 * yp,
             sc_params + [f"k = {kw:g} lb/in3", f"A_c = {v['Ac']:.4g}"], kinks=[0.6 * yp, 1.8 * yp], cyclic=100)
 
@@ -365,25 +366,28 @@ def py_cases(s: Suite) -> None:
     for cyc in (0, 100):
         p, v = pyc.sand_reese(phi, gsand * pyc.PCF, ksand, B, z, cyclic=bool(cyc))
         py_case(s, f"sand-reese-{'cyclic' if cyc else 'static'}", f"Sand (Reese, Cox and Koop), {'cyclic' if cyc else 'static'}",
-                "Reese, Cox and Koop (1974), OTC 2080", one(6, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), d, p,
+                "Reese, Cox and Koop (1974), OTC 2080; the A and B table as the technical reference states it, 3.12", one(6, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), d, p,
                 1.6 * v["yu"], sand_params + [f"P_s = {min(v['Pst'], v['Psd']):.5g} lb/in"],
                 kinks=[v["yk"], v["ym"], v["yu"]], cyclic=cyc)
         da = 2.5
         p, v = pyc.sand_api(phi, gsand * pyc.PCF, ksand, B, da * FT, cyclic=bool(cyc))
         py_case(s, f"sand-api-{'cyclic' if cyc else 'static'}", f"Sand (API), {'cyclic' if cyc else 'static'}",
-                "API RP 2A; O'Neill and Murchison (1983)", one(7, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), da, p,
+                "API RP 2A; O'Neill and Murchison (1983); the closed forms of C1, C2, C3 in the technical reference, 3.13", one(7, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), da, p,
                 2.0 * math.tau * v["A"] * v["pu"] / (ksand * da * FT), sand_params + [f"A = {v['A']:.4g}", f"p_u = {v['pu']:.5g} lb/in"],
                 cyclic=cyc)
 
     p, v = pyc.liquefied_sand(B, z)
-    py_case(s, "liquefied-sand", "Liquefied sand (Rollins et al.)", "Rollins, Gerber, Lane and Ashford (2005), ASCE JGGE 131(1)",
+    py_case(s, "liquefied-sand", "Liquefied sand (Rollins et al.)",
+            "Rollins, Gerber, Lane and Ashford (2005), ASCE JGGE 131(1); the diameter factor P_d and its branch below 0.3 m "
+            "of the technical reference, 3.14",
             one(8, "55", "55"), d, p, 6.5, ["effective unit weight 55 pcf (not used in layer 1)", f"P_d = {v['Pd']:.5g}"],
             kinks=[150 / 25.4, v["Yu"] / 25.4])
 
     qu, Eir, rqd, krm = 400.0, 80000.0, 40.0, 0.0005
     xr = z
     p, v = pyc.weak_rock(qu, Eir, rqd, krm, B, xr)
-    py_case(s, "weak-rock", "Weak rock (Reese)", "Reese (1997), ASCE JGGE 123(11)",
+    py_case(s, "weak-rock", "Weak rock (Reese)",
+            "Reese (1997), ASCE JGGE 123(11); the exponent 1.333 of y_A as the technical reference states it, 3.16",
             one(10, f"130 {qu:g} {Eir:g} {rqd:g} {krm:g}", f"130 {qu:g} {Eir:g} {rqd:g} {krm:g}"), d, p, 22 * v["yrm"],
             [f"q_u = {qu:g} psi", f"E_ir = {Eir:g} psi", f"RQD = {rqd:g} %", f"k_rm = {krm:g}"],
             kinks=[v["yA"], 16 * v["yrm"]], tolerance=0.5,
@@ -434,8 +438,8 @@ def py_cases(s: Suite) -> None:
     sr_psf, e50h, gh = 100.0, 0.02, 55.0
     p, v = pyc.hybrid_liquefied_sand(sr_psf * pyc.PSF, e50h, gh * pyc.PCF, B, z)
     py_case(s, "hybrid-liquefied-sand", "Hybrid liquefied sand (Franke and Rollins)",
-            "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005)",
-            one(9, f"{gh:g} 10 {sr_psf:g} {e50h:g}", f"{gh:g} 10 {sr_psf:g} {e50h:g}"), d, p, 6.5,
+            "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005); the diameter factor P_d of the technical "
+            "reference, 3.14", one(9, f"{gh:g} 10 {sr_psf:g} {e50h:g}", f"{gh:g} 10 {sr_psf:g} {e50h:g}"), d, p, 6.5,
             [f"residual strength S_r = {sr_psf:g} psf", f"e50 = {e50h:g}", f"effective unit weight {gh:g} pcf",
              "(N1)60cs = 10 (not used: S_r and e50 given)"],
             kinks=[8 * v["y50"], v["Yu"] / 25.4, 150 / 25.4] + v["crossings"])
@@ -444,7 +448,8 @@ def py_cases(s: Suite) -> None:
     cc_psf, phic, gc, kc = 400.0, 33.0, 110.0, 300.0
     dc = 3.0
     p, v = pyc.cemented_silt(cc_psf * pyc.PSF, phic, gc * pyc.PCF, kc, B, dc * FT)
-    py_case(s, "cemented-silt", "Cemented silt with cohesion and friction (Ismael)", "Ismael (1990), ASCE JGE 116(11)",
+    py_case(s, "cemented-silt", "Cemented silt with cohesion and friction (Ismael)",
+            "Ismael (1990), ASCE JGE 116(11); the sand A table as the technical reference states it, 3.12",
             one(15, f"{gc:g} {cc_psf:g} {phic:g} 0 {kc:g}", f"{gc:g} {cc_psf:g} {phic:g} 0 {kc:g}"), dc, p, 1.6 * v["yu"],
             [f"cohesion c = {cc_psf:g} psf", f"friction angle {phic:g} deg", f"effective unit weight {gc:g} pcf",
              f"k = {kc:g} lb/in3", f"curve shape {v['shape']}"], kinks=[v["yk"], v["ym"], v["yu"], v["Ymu"]])

@@ -165,7 +165,8 @@ def criteria() -> list[Problem]:
             (lambda cy: lambda z: pyc.sand_reese(phi, gsand * PCF, ksand, B, z, cyclic=cy)[0])(bool(cyc)), 40000.0,
             cyclic=cyc)
         add(f"pile_sand_api_{tag}", f"Sand (API), {tag}: free head, shear 40 kips",
-            "API RP 2A; O'Neill and Murchison (1983)", sand, 7, f"{gsand:g} {phi:g} {ksand:g}",
+            "API RP 2A; O'Neill and Murchison (1983); the closed forms of C1, C2, C3 in the technical reference, 3.13",
+            sand, 7, f"{gsand:g} {phi:g} {ksand:g}",
             (lambda cy: lambda z: pyc.sand_api(phi, gsand * PCF, ksand, B, z, cyclic=cy)[0])(bool(cyc)), 40000.0,
             cyclic=cyc)
     add("pile_liquefied_sand", "Liquefied sand: free head, shear 3 kips",
@@ -174,7 +175,8 @@ def criteria() -> list[Problem]:
         lambda z: pyc.liquefied_sand(B, z)[0], 3000.0)
     sr, e50h, gh = 100.0, 0.02, 55.0
     add("pile_hybrid_liquefied_sand", "Hybrid liquefied sand: free head, shear 5 kips",
-        "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005)",
+        "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005); the diameter factor P_d of the technical "
+        "reference, 3.14",
         [f"S_r = {sr:g} psf", f"e50 = {e50h:g}", f"effective unit weight {gh:g} pcf"], 9, f"{gh:g} 10 {sr:g} {e50h:g}",
         lambda z: pyc.hybrid_liquefied_sand(sr * PSF, e50h, gh * PCF, B, z)[0], 5000.0)
     qu, Eir, rqd, krm = 400.0, 80000.0, 40.0, 0.0005
@@ -207,7 +209,8 @@ def criteria() -> list[Problem]:
                        lambda z: pyc.loess(qc, B, z + XG)[0],
                        ("shear", 30000.0, "moment", 0.0)))
     cc, phic, gc, kc = 400.0, 33.0, 110.0, 300.0
-    add("pile_cemented_silt", "Cemented silt: free head, shear 40 kips", "Ismael (1990), ASCE JGE 116(11)",
+    add("pile_cemented_silt", "Cemented silt: free head, shear 40 kips",
+        "Ismael (1990), ASCE JGE 116(11); the sand A table as the technical reference states it, 3.12",
         [f"c = {cc:g} psf", f"friction angle {phic:g} deg", f"effective unit weight {gc:g} pcf", f"k = {kc:g} lb/in3"],
         15, f"{gc:g} {cc:g} {phic:g} 0 {kc:g}",
         lambda z: pyc.cemented_silt(cc * PSF, phic, gc * PCF, kc, B, z)[0], 40000.0)
