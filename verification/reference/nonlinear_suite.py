@@ -237,7 +237,7 @@ def add_pile_cases(s, pr: Problem, options, section, input_text, *, quantities=(
     code, v0, v1 = load_code(pr.load)
     params = pr.params + [f"steel shaft: b = {B:g} in, EI = {EI:.4g} lb-in2, length {pr.length_ft:g} ft, "
                           f"{pr.increments} increments, head {pr.xg:.3g} in above the ground",
-                          f"head condition {code}: {pr.load[0]} {v0:g}, {pr.load[2]} {v1:g}"]
+                          f"head condition {code}: {pr.load[0]} {v0:g}, {pr.load[2]} {v1:g} (lb, in, in-lb, rad)"]
     if pr.thrust:
         params.append(f"axial thrust {pr.thrust:g} lb")
     slug = pr.name.replace("_", "-")
@@ -248,7 +248,7 @@ def add_pile_cases(s, pr: Problem, options, section, input_text, *, quantities=(
     for q in quantities:
         quantity, unit, extract, va, vb, vfd = rows[q]
         tol, why = tolerance(quantity, va, vb, vfd, pr.increments)
-        s.add(case=f"{slug}-{q}", group=GROUP, title=f"{pr.title}: {quantity}",
+        s.add(case=f"{slug}-{q}", group=GROUP, title=f"{pr.title}; {quantity}",
               checks=checks or ("a pile in nonlinear soil against the suite's own solution: Hermite beam elements, "
                                 "Newton's method on the reference p-y curves"),
               kind="published formula", source=pr.source, input=name, parameters=params, quantity=quantity, unit=unit,
@@ -599,7 +599,7 @@ def add_si_cases(s, options, section, input_text) -> None:
                 ("moment", "largest bending moment", "kN-m", "summary 1 max_moment abs", abs(a.max_moment),
                  abs(bb.max_moment), abs(fd["max_moment"]))):
             tol, why = tolerance(quantity, va, vb, vf, n)
-            s.add(case=f"{name.replace('_', '-')}-{q}", group=GROUP, title=f"{title}: {quantity}",
+            s.add(case=f"{name.replace('_', '-')}-{q}", group=GROUP, title=f"{title}; {quantity}",
                   checks=("a pile in nonlinear soil in SI units against the suite's own solution: Hermite beam elements, "
                           "Newton's method on the reference p-y curves, all in kN and m"),
                   kind="published formula", source=source, input=inp, parameters=p, quantity=quantity, unit=unit,
