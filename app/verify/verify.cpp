@@ -259,11 +259,12 @@ bool Extract_Value(const Verify_Case& vc, const Run_Outcome& run, double& value,
         }
     } else if (kind == "table") {
         // table NAME ROW COLUMN: a row (from 1) of the stiffness, pushover,
-        // buckling or LRFD check table.
+        // buckling, first pile-length study or LRFD check table.
         if (!need(4)) return false;
         const korva_results::Table* t = w[1] == "stiffness"  ? &r.stiffness
                                          : w[1] == "pushover" ? &r.pushover.points
                                          : w[1] == "buckling" ? &r.buckling.points
+                                         : w[1] == "length" && !r.length_study.empty() ? &r.length_study.front().rows
                                          : w[1] == "lrfd"     ? &r.lrfd_check
                                                               : nullptr;
         if (!t) {

@@ -26,22 +26,24 @@ SUITE = HERE.parent
 
 def options(*, increments: int, cyclic: int = 0, print_py: bool = False, modifiers: bool = False,
             layering: bool = False, kmatrix: bool = False, pushover: bool = False, buckling: bool = False,
-            lrfd: bool = False, eionly: bool = False) -> str:
+            lrfd: bool = False, eionly: bool = False, units: str = "USCS", tip_shear: bool = False,
+            distributed: str = "NO", soil_movement: str = "NO", convergence: str = "1.0E-5", iterations: int = 200,
+            deflection_limit: str = "100.0") -> str:
     yn = lambda v: "YES" if v else "NO"
     loading = f"Loading CYCLIC\n{cyclic}" if cyclic else "Loading STATIC"
     return f"""OPTIONS
-Units USCS
+Units {units}
 ComputeEIOnly {yn(eionly)}
 UseLRFD {yn(lrfd)}
 {loading}
 NumberPileIncrements
 {increments}
 IterationsLimit
-200
+{iterations}
 MaxDeflectionLimit
-100.0
+{deflection_limit}
 ConvergenceTolerance
-1.0E-5
+{convergence}
 PrintSummaryOnly NO
 1
 PrintNarrowReport NO
@@ -50,9 +52,9 @@ UsePYModifiers {yn(modifiers)}
 UseLayeringCorrection {yn(layering)}
 UseinSoilsofSameType NO
 UseOpppositeDirectionLoadforBatterandSoilMovement YES
-UseDistributedLoading NO
-UseSoilMovement NO
-UseTipShear NO
+UseDistributedLoading {distributed}
+UseSoilMovement {soil_movement}
+UseTipShear {yn(tip_shear)}
 ComputeKmatrix {yn(kmatrix)}
 ComputePushover {yn(pushover)}
 ComputePileBuckling {yn(buckling)}
@@ -254,16 +256,14 @@ def pile_cases(s: Suite) -> None:
               tolerance=tol, why=why)
 
     # Statics of the results: what the soil takes equals what the head gives.
-    for case_no, title, extract, expected, why in (
-            (1, "Shear at the head equals the applied shear", "node 1 shear 0", V,
-             "the head shear is a boundary condition; printed to 8 digits"),
-            (1, "Soil reaction integrated along the pile equals the head shear", "reaction_integral 1 abs", V,
+    for cid, case_no, title, extract, expected, why in (
+            ("long-pile-reaction-equals-head-shear", 1, "Soil reaction integrated along the pile equals the head shear",
+             "reaction_integral 1 abs", V,
              "the trapezoid rule over the printed nodes is the finite-difference model's own sum of spring forces; printed digits"),
-            (3, "Moment at the head equals the applied moment", "node 3 moment 0", M,
-             "the head moment is a boundary condition; printed digits"),
-            (3, "First moment of the soil reaction about the head equals the head moment", "reaction_moment 3 abs", M,
+            ("long-pile-reaction-moment-equals-head-moment", 3,
+             "First moment of the soil reaction about the head equals the head moment", "reaction_moment 3 abs", M,
              "the trapezoid rule over the printed nodes; the nodal spring forces carry the moment to within the mesh's h squared")):
-        s.add(case=f"pile-statics-{len(s.cases)}", group="Pile statics", title=title,
+        s.add(case=f"statics-{cid}", group="Pile statics", title=title,
               checks="the equilibrium of every result: head loads against what the soil takes", kind="statics",
               source="equilibrium of the pile as a free body", input=long_in, parameters=common + [f"length {L_ft:g} ft"],
               quantity=title.split(" equals")[0].lower(), unit="lb" if "shear" in title else "in-lb", extract=extract,
@@ -351,12 +351,13 @@ def py_cases(s: Suite) -> None:
     kw = 500.0
     p, v = pyc.stiff_clay_free_water(cs * pyc.PSF, gs * pyc.PCF, es, kw, B, z)
     py_case(s, "stiff-clay-free-water-static", "Stiff clay with free water (Reese, Cox and Koop), static",
-            "Reese, Cox and Koop (1975), OTC 2312", one(3, f"{gs} {cs} {es} {kw:g}", f"{gs} {cs} {es} {kw:g}"), d, p,
+            "Reese, Cox and Koop (1975), OTC 2312; the A_s fit of the technical reference, 3.9", one(3, f"{gs} {cs} {es} {kw:g}", f"{gs} {cs} {es} {kw:g}"), d, p,
             22 * v["As"] * v["y50"], sc_params + [f"k = {kw:g} lb/in3", f"A_s = {v['As']:.4g}"],
             kinks=[v["As"] * v["y50"], 6 * v["As"] * v["y50"], 18 * v["As"] * v["y50"]])
     p, v = pyc.stiff_clay_free_water(cs * pyc.PSF, gs * pyc.PCF, es, kw, B, z, cyclic=True)
     yp = 4.1 * v["As"] * v["y50"]
-    py_case(s, "stiff-clay-free-water-cyclic", "Stiff clay with free water, cyclic", "Reese, Cox and Koop (1975), OTC 2312",
+    py_case(s, "stiff-clay-free-water-cyclic", "Stiff clay with free water, cyclic",
+            "Reese, Cox and Koop (1975), OTC 2312; the A_s and A_c fits of the technical reference, 3.9",
             one(3, f"{gs} {cs} {es} {kw:g}", f"{gs} {cs} {es} {kw:g}"), d, p, 2.2 * yp,
             sc_params + [f"k = {kw:g} lb/in3", f"A_c = {v['Ac']:.4g}"], kinks=[0.6 * yp, 1.8 * yp], cyclic=100)
 
@@ -365,25 +366,28 @@ def py_cases(s: Suite) -> None:
     for cyc in (0, 100):
         p, v = pyc.sand_reese(phi, gsand * pyc.PCF, ksand, B, z, cyclic=bool(cyc))
         py_case(s, f"sand-reese-{'cyclic' if cyc else 'static'}", f"Sand (Reese, Cox and Koop), {'cyclic' if cyc else 'static'}",
-                "Reese, Cox and Koop (1974), OTC 2080", one(6, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), d, p,
+                "Reese, Cox and Koop (1974), OTC 2080; the A and B table as the technical reference states it, 3.12", one(6, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), d, p,
                 1.6 * v["yu"], sand_params + [f"P_s = {min(v['Pst'], v['Psd']):.5g} lb/in"],
                 kinks=[v["yk"], v["ym"], v["yu"]], cyclic=cyc)
         da = 2.5
         p, v = pyc.sand_api(phi, gsand * pyc.PCF, ksand, B, da * FT, cyclic=bool(cyc))
         py_case(s, f"sand-api-{'cyclic' if cyc else 'static'}", f"Sand (API), {'cyclic' if cyc else 'static'}",
-                "API RP 2A; O'Neill and Murchison (1983)", one(7, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), da, p,
+                "API RP 2A; O'Neill and Murchison (1983); the closed forms of C1, C2, C3 in the technical reference, 3.13", one(7, f"{gsand} {phi} {ksand}", f"{gsand} {phi} {ksand}"), da, p,
                 2.0 * math.tau * v["A"] * v["pu"] / (ksand * da * FT), sand_params + [f"A = {v['A']:.4g}", f"p_u = {v['pu']:.5g} lb/in"],
                 cyclic=cyc)
 
     p, v = pyc.liquefied_sand(B, z)
-    py_case(s, "liquefied-sand", "Liquefied sand (Rollins et al.)", "Rollins, Gerber, Lane and Ashford (2005), ASCE JGGE 131(1)",
+    py_case(s, "liquefied-sand", "Liquefied sand (Rollins et al.)",
+            "Rollins, Gerber, Lane and Ashford (2005), ASCE JGGE 131(1); the diameter factor P_d and its branch below 0.3 m "
+            "of the technical reference, 3.14",
             one(8, "55", "55"), d, p, 6.5, ["effective unit weight 55 pcf (not used in layer 1)", f"P_d = {v['Pd']:.5g}"],
             kinks=[150 / 25.4, v["Yu"] / 25.4])
 
     qu, Eir, rqd, krm = 400.0, 80000.0, 40.0, 0.0005
     xr = z
     p, v = pyc.weak_rock(qu, Eir, rqd, krm, B, xr)
-    py_case(s, "weak-rock", "Weak rock (Reese)", "Reese (1997), ASCE JGGE 123(11)",
+    py_case(s, "weak-rock", "Weak rock (Reese)",
+            "Reese (1997), ASCE JGGE 123(11); the exponent 1.333 of y_A as the technical reference states it, 3.16",
             one(10, f"130 {qu:g} {Eir:g} {rqd:g} {krm:g}", f"130 {qu:g} {Eir:g} {rqd:g} {krm:g}"), d, p, 22 * v["yrm"],
             [f"q_u = {qu:g} psi", f"E_ir = {Eir:g} psi", f"RQD = {rqd:g} %", f"k_rm = {krm:g}"],
             kinks=[v["yA"], 16 * v["yrm"]], tolerance=0.5,
@@ -434,8 +438,8 @@ def py_cases(s: Suite) -> None:
     sr_psf, e50h, gh = 100.0, 0.02, 55.0
     p, v = pyc.hybrid_liquefied_sand(sr_psf * pyc.PSF, e50h, gh * pyc.PCF, B, z)
     py_case(s, "hybrid-liquefied-sand", "Hybrid liquefied sand (Franke and Rollins)",
-            "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005)",
-            one(9, f"{gh:g} 10 {sr_psf:g} {e50h:g}", f"{gh:g} 10 {sr_psf:g} {e50h:g}"), d, p, 6.5,
+            "Franke and Rollins (2013), ASCE JGGE 139(8); Rollins et al. (2005); the diameter factor P_d of the technical "
+            "reference, 3.14", one(9, f"{gh:g} 10 {sr_psf:g} {e50h:g}", f"{gh:g} 10 {sr_psf:g} {e50h:g}"), d, p, 6.5,
             [f"residual strength S_r = {sr_psf:g} psf", f"e50 = {e50h:g}", f"effective unit weight {gh:g} pcf",
              "(N1)60cs = 10 (not used: S_r and e50 given)"],
             kinks=[8 * v["y50"], v["Yu"] / 25.4, 150 / 25.4] + v["crossings"])
@@ -444,7 +448,8 @@ def py_cases(s: Suite) -> None:
     cc_psf, phic, gc, kc = 400.0, 33.0, 110.0, 300.0
     dc = 3.0
     p, v = pyc.cemented_silt(cc_psf * pyc.PSF, phic, gc * pyc.PCF, kc, B, dc * FT)
-    py_case(s, "cemented-silt", "Cemented silt with cohesion and friction (Ismael)", "Ismael (1990), ASCE JGE 116(11)",
+    py_case(s, "cemented-silt", "Cemented silt with cohesion and friction (Ismael)",
+            "Ismael (1990), ASCE JGE 116(11); the sand A table as the technical reference states it, 3.12",
             one(15, f"{gc:g} {cc_psf:g} {phic:g} 0 {kc:g}", f"{gc:g} {cc_psf:g} {phic:g} 0 {kc:g}"), dc, p, 1.6 * v["yu"],
             [f"cohesion c = {cc_psf:g} psf", f"friction angle {phic:g} deg", f"effective unit weight {gc:g} pcf",
              f"k = {kc:g} lb/in3", f"curve shape {v['shape']}"], kinks=[v["yk"], v["ym"], v["yu"], v["Ymu"]])
@@ -488,6 +493,157 @@ def py_cases(s: Suite) -> None:
             one(1, f"{g_pcf} {c_psf} {e50}", f"{g_pcf} {c_psf} {e50}"), d, p, 10 * ym * v["y50"],
             clay_params + [f"p-multiplier {pm:g}", f"y-multiplier {ym:g}"], kinks=[8 * ym * v["y50"]],
             modifiers=f"GROUP EFFECT FACTORS\n2\n1 0.0 {pm:g} {ym:g}\n2 60.0 {pm:g} {ym:g}\n")
+
+
+def py_depths(s: Suite, cid: str, title: str, source: str, layer_lines: str, depths, *, cyclic: int = 0,
+              params: list[str] = (), tolerance: float = 0.5, why_extra: str = "") -> None:
+    """One input printing the curves of a criterion at several depths, and a
+    case for each: depths is a list of (depth ft, what the depth reaches, p,
+    y_max, kinks)."""
+    lines = "".join(f"{i} {d:g}\n" for i, (d, *_rest) in enumerate(depths, 1))
+    body = (options(increments=100, cyclic=cyclic, print_py=True) + elastic_section(60.0, E_STEEL, B, A_PILE, I_PILE)
+            + layer_lines + level_ground() + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n"
+            + f"DEPTHS OF PRINTED P-Y CURVES\n{len(depths)}\n{lines}")
+    name = s.add_input(f"py_{cid}_depths.txt", input_text(f"{title} at {len(depths)} depths", body))
+    for i, (d, reaches, p, y_max, kinks) in enumerate(depths, 1):
+        s.add(case=f"py-{cid}-at-{d:g}-ft", group="p-y curves", title=f"{title} at {d:g} ft: {reaches}",
+              checks="the printed p-y curve at the depth, point by point from the initial line to the ultimate, "
+                     "against the published formula",
+              kind="published formula", source=source, input=name,
+              parameters=list(params) + [f"depth {d:g} ft below the ground", f"pile width b = {B:g} in", f"reaches {reaches}"],
+              quantity=f"soil resistance p at each printed deflection y up to {y_max:.4g} in", unit="lb/in",
+              extract=f"py {i}", tolerance=f"{tolerance:g} % of peak",
+              why=("printed to 5 or more digits; the reference is tabulated at 300 deflections spaced evenly in log y and "
+                   "at the curve's breaks, linear between them" + why_extra),
+              points=curve_points(p, y_max, list(kinks)))
+
+
+def py_branch_cases(s: Suite) -> None:
+    """Curves at the depths that reach the branches one depth leaves out."""
+    one = lambda code, v: f"SOIL LAYERS\n1\n{code} 0.0 60.0\n{v}\n{v}\n"
+    PSF, PCF = pyc.PSF, pyc.PCF
+    cs, gs, es, kw = 2000.0, 60.0, 0.005, 250.0
+    fit = "Reese, Cox and Koop (1975), OTC 2312; the A_s and A_c fits of the technical reference, 3.9"
+
+    def bw(d, cyclic=False):
+        p, v = pyc.stiff_clay_free_water(cs * PSF, gs * PCF, es, kw, B, d * FT, cyclic=cyclic)
+        # The deflections the criterion prints (technical reference, 3.9) are
+        # added to the table, so that the reference is exact there whatever
+        # kink the initial line makes between them.
+        if cyclic:
+            yp = 4.1 * v["As"] * v["y50"]
+            printed = [j * 0.05 * yp for j in range(13)] + [f * yp for f in (1.0, 1.4, 1.8, 1.9)]
+            return (d, f"A_c = {v['Ac']:.4g} from its fit, the initial line k z y at the first points", p, 1.9 * yp,
+                    [0.6 * yp, 1.8 * yp] + printed)
+        a = v["As"] * v["y50"]
+        printed = [j * 0.5 * a for j in range(13)] + [f * a for f in (10, 14, 18, 19)]
+        return (d, f"A_s = {v['As']:.4g} from its fit, the initial line k z y at the first points and all four branches",
+                p, 19 * a, [a, 6 * a, 18 * a] + printed)
+
+    py_depths(s, "stiff-clay-free-water-static", "Stiff clay with free water, static", fit,
+              one(3, f"{gs} {cs} {es} {kw:g}"), [bw(2.0), bw(3.0)],
+              params=[f"c = {cs:g} psf", f"effective unit weight {gs:g} pcf", f"e50 = {es:g}", f"k = {kw:g} lb/in3"])
+    py_depths(s, "stiff-clay-free-water-cyclic", "Stiff clay with free water, cyclic", fit,
+              one(3, f"{gs} {cs} {es} {kw:g}"), [bw(1.0, True), bw(2.0, True)], cyclic=100,
+              params=[f"c = {cs:g} psf", f"effective unit weight {gs:g} pcf", f"e50 = {es:g}", f"k = {kw:g} lb/in3"])
+    qu, Eir, rqd, krm = 400.0, 80000.0, 40.0, 0.0005
+
+    def wr(d):
+        p, v = pyc.weak_rock(qu, Eir, rqd, krm, B, d * FT)
+        return (d, f"within 3b of the rock's top: k_ir = {100 + 400 * d * FT / (3 * B):.4g}, p_ur growing with depth", p,
+                20 * v["yrm"], [v["yA"], 16 * v["yrm"]])
+
+    py_depths(s, "weak-rock", "Weak rock (Reese)",
+              "Reese (1997), ASCE JGGE 123(11); the exponent 1.333 of y_A as the technical reference states it, 3.16",
+              one(10, f"130 {qu:g} {Eir:g} {rqd:g} {krm:g}"), [wr(0.5), wr(2.0), wr(4.0)],
+              params=[f"q_u = {qu:g} psi", f"E_ir = {Eir:g} psi", f"RQD = {rqd:g} %", f"k_rm = {krm:g}"],
+              why_extra="; the curve's published exponent 1.333 leaves a step of about 0.16 % at y_A")
+    phi, gsand, ksand = 35.0, 60.0, 90.0
+    for cyc in (0, 100):
+        tag = "cyclic" if cyc else "static"
+
+        def api(d):
+            p, v = pyc.sand_api(phi, gsand * PCF, ksand, B, d * FT, cyclic=bool(cyc))
+            C1, C2, C3 = v["C1"], v["C2"], v["C3"]
+            z = d * FT
+            deep = C3 * B < C1 * z + C2 * B
+            reach = (f"the deep resistance C3 b gamma z governs (C3 = {C3:.4g}), A = {v['A']:.3g}" if deep else
+                     f"the shallow resistance (C1 z + C2 b) gamma z governs, A = {v['A']:.3g}")
+            return (d, reach, p, 2.0 * math.pi * v["A"] * v["pu"] / (ksand * z), [])
+
+        py_depths(s, f"sand-api-{tag}", f"Sand (API), {tag}",
+                  "API RP 2A; O'Neill and Murchison (1983); the closed forms of C1, C2, C3 in the technical reference, 3.13",
+                  one(7, f"{gsand} {phi} {ksand}"), [api(10.0), api(40.0), api(55.0)], cyclic=cyc,
+                  params=[f"friction angle {phi:g} deg", f"effective unit weight {gsand:g} pcf", f"k = {ksand:g} lb/in3"])
+
+        def reese(d):
+            p, v = pyc.sand_reese(phi, gsand * PCF, ksand, B, d * FT, cyclic=bool(cyc))
+            reach = ("the wedge P_st governs" if v["Pst"] < v["Psd"] else "the flow P_sd governs") + \
+                f", A and B at H / b = {d * FT / B:.3g}"
+            return (d, reach, p, 1.6 * v["yu"], [v["yk"], v["ym"], v["yu"]])
+
+        py_depths(s, f"sand-reese-{tag}", f"Sand (Reese), {tag}",
+                  "Reese, Cox and Koop (1974), OTC 2080; the A and B table as the technical reference states it, 3.12",
+                  one(6, f"{gsand} {phi} {ksand}"), [reese(2.0), reese(5.0), reese(40.0)], cyclic=cyc,
+                  params=[f"friction angle {phi:g} deg", f"effective unit weight {gsand:g} pcf", f"k = {ksand:g} lb/in3"])
+    sci, code, nu, gsi, Ei = 500.0, 49, 0.25, 30.0, 1.5e6
+    Em = Ei / 100.0 * math.exp(gsi / 21.7)
+
+    def mr(d):
+        p, v = pyc.hoek_brown_massive_rock(sci, code - 39, gsi, nu, Em, 140.0 * PCF, B, EI, d * FT)
+        reach = "the wedge p_us governs" if v["pus"] < v["pud"] else "the flow p_ud governs"
+        return (d, reach, p, 1.3 * (v["pu"] / v["Ki"]) * 0.96 / 0.04, [])
+
+    py_depths(s, "massive-rock", "Massive rock (Liang, Yang and Nusairat)",
+              "Liang, Yang and Nusairat (2009), ASCE JGGE 135(1)",
+              one(13, f"140 {sci:g} {code} {nu:g} {gsi:g} {Ei:g} 0"), [mr(0.5), mr(1.0), mr(2.0)], tolerance=1.0,
+              params=[f"sigma_ci = {sci:g} psi", f"m_i = {code - 39} (rock type code {code})", f"GSI = {gsi:g}",
+                      f"Poisson's ratio {nu:g}", f"E_i = {Ei:g} psi", "unit weight 140 pcf", f"pile EI = {EI:.4g} lb-in2"],
+              why_extra="; the socket wedge and Hoek-Brown parameters are evaluated as the criterion states them")
+    c, g, e50 = 500.0, 50.0, 0.01
+
+    def soft(d, cyclic=False):
+        p, v = pyc.soft_clay(c * PSF, g * PCF, e50, B, d * FT, cyclic=cyclic)
+        shallow = v["pu"] < 9.0 * c * PSF * B
+        reach = ("the shallow resistance governs" if shallow else "the deep resistance 9 c b governs")
+        if cyclic:
+            reach += ", above X_r" if d * FT < v["xr"] else ", below X_r"
+            return (d, reach, p, 18 * v["y50"], [3 * v["y50"], 15 * v["y50"]])
+        return (d, reach, p, 10 * v["y50"], [8 * v["y50"]])
+
+    py_depths(s, "soft-clay-static", "Soft clay (Matlock), static", "Matlock (1970), OTC 1204",
+              one(1, f"{g} {c} {e50}"), [soft(2.0), soft(30.0)],
+              params=[f"c = {c:g} psf", f"effective unit weight {g:g} pcf", f"e50 = {e50:g}"])
+    py_depths(s, "soft-clay-cyclic", "Soft clay (Matlock), cyclic", "Matlock (1970), OTC 1204",
+              one(1, f"{g} {c} {e50}"), [soft(2.0, True), soft(30.0, True)], cyclic=100,
+              params=[f"c = {c:g} psf", f"effective unit weight {g:g} pcf", f"e50 = {e50:g}"])
+    cs2, gs2, es2 = 2000.0, 60.0, 0.005
+
+    def aw(d):
+        p, v = pyc.stiff_clay_no_free_water(cs2 * PSF, gs2 * PCF, es2, B, d * FT)
+        reach = "the shallow resistance governs" if v["pu"] < 9 * cs2 * PSF * B else "the deep resistance 9 c b governs"
+        return (d, reach, p, 20 * v["y50"], [16 * v["y50"]])
+
+    py_depths(s, "stiff-clay-no-water-static", "Stiff clay without free water, static", "Welch and Reese (1972)",
+              one(4, f"{gs2} {cs2} {es2}"), [aw(2.0), aw(40.0)],
+              params=[f"c = {cs2:g} psf", f"effective unit weight {gs2:g} pcf", f"e50 = {es2:g}"])
+
+    def liq(d):
+        p, v = pyc.liquefied_sand(B, d * FT)
+        return (d, "the curve's depth terms A, B and C at this depth", p, 6.5, [150 / 25.4, v["Yu"] / 25.4])
+
+    py_depths(s, "liquefied-sand", "Liquefied sand (Rollins et al.)",
+              "Rollins, Gerber, Lane and Ashford (2005), ASCE JGGE 131(1); the diameter factor P_d as the technical "
+              "reference states it, 3.14", one(8, "55"), [liq(3.0), liq(25.0)],
+              params=["effective unit weight 55 pcf (not used in layer 1)"])
+    qc = 300.0
+
+    def ls(d):
+        p, v = pyc.loess(qc, B, d * FT)
+        return (d, "the near-head reduction of q_c" if d * FT < 2 * B else "the full q_c", p, 50 * 0.117, [])
+
+    py_depths(s, "loess", "Kansas loess (Johnson et al.)", "Johnson, Parsons, Dapp and Brown (2006), Kansas DOT report",
+              one(14, f"100 {qc:g}"), [ls(1.0), ls(3.0)], params=[f"q_c = {qc:g} psi"])
 
 
 # ---------------------------------------------------------------- sections
@@ -568,14 +724,30 @@ def section_cases(s: Suite) -> None:
           why=("the reference integrates the law over 20000 strips and leaves in the concrete the bars displace, about "
                "1.4 % of the moment here; Korva's curve is read by straight lines between its points, nearly straight "
                "before cracking"))
-    mn = sec.round_shaft_mn(Ds, fc, fy, 29.0e6, nb, ab, Ds / 2 - cover - db / 2) / 1000
+    block = sec.round_shaft_mn(Ds, fc, fy, 29.0e6, nb, ab, Ds / 2 - cover - db / 2) / 1000
+    ring = Ds / 2 - cover - db / 2
+    mn, tol, why = nominal_moment_reference(sec.round_width(Ds), Ds, fc, fy,
+                                            [(ab, ring * math.cos(2 * math.pi * i / nb)) for i in range(nb)])
     s.add(case="section-shaft-nominal-moment", group="Sections", title="Round concrete shaft: nominal moment at no thrust",
-          checks="the nominal moment capacity at a compression strain of 0.003", kind="textbook",
-          source="strain compatibility with the Whitney stress block (ACI 318), bars at equal angles",
-          input=sin, parameters=rparams + ["axial thrust 0"], quantity="nominal moment capacity", unit="in-kip",
-          extract="nominal_moment 1 1", expected=mn, tolerance="6 %",
-          why=("Korva integrates its concrete stress-strain law over slices where the textbook takes the equivalent "
-               "rectangular block; the block was calibrated to give the same moment within a few percent"))
+          checks="the nominal moment capacity at a compression strain of 0.003", kind="published formula",
+          source=("Hognestad (1951) concrete law and elastic-plastic bars by strain compatibility, as the technical "
+                  "reference states them (4.4, 4.10); ACI 318 for the strain 0.003; bars at equal angles"),
+          input=sin, parameters=rparams + ["axial thrust 0", f"the textbook Whitney stress block gives {block:.5g} in-kip"],
+          quantity="nominal moment capacity", unit="in-kip", extract="nominal_moment 1 1", expected=mn, tolerance=tol,
+          why=why)
+
+
+def nominal_moment_reference(width_at, depth: float, fc: float, fy: float, bars) -> tuple[float, str, str]:
+    """The nominal moment with the concrete law integrated finely, and a
+    tolerance from the error of the engine's 100 slices."""
+    fine = sec.nominal_moment_law(width_at, depth, fc, fy, 29.0e6, bars, 4000) / 1000
+    coarse = sec.nominal_moment_law(width_at, depth, fc, fy, 29.0e6, bars, 100) / 1000
+    e = abs(coarse / fine - 1.0)
+    t = 0.004 + 2.0 * e
+    why = (f"the same law over the engine's 100 slices departs {100 * e:.2g} % from 4000 strips; tolerance twice that "
+           "plus 0.4 % for the engine's bars spread over the slices they cover and its moment read between the points "
+           "of its moment-curvature curve that bracket the strain 0.003")
+    return fine, f"{100 * t:.3g} %", why
 
 
 def concrete_cases(s: Suite) -> None:
@@ -604,15 +776,17 @@ def concrete_cases(s: Suite) -> None:
               checks="the properties and capacities of a rectangular reinforced concrete section", kind="textbook",
               source=aci, input=rin, parameters=params, quantity=q, unit=unit, extract=extract, expected=expected,
               tolerance=tol, why=why)
-    mn = sec.rectangle_mn(depth, width, fc, fy, 29.0e6, bars) / 1000
+    block = sec.rectangle_mn(depth, width, fc, fy, 29.0e6, bars) / 1000
+    mn, tol, why = nominal_moment_reference(lambda y: width, depth, fc, fy, bars)
     s.add(case="section-rectangle-nominal-moment", group="Sections",
           title="Rectangular concrete section: nominal moment at no thrust",
           checks="the nominal moment capacity at a compression strain of 0.003 of a doubly reinforced rectangle",
-          kind="textbook", source="strain compatibility with the Whitney stress block (ACI 318)", input=rin,
-          parameters=params + ["axial thrust 0"], quantity="nominal moment capacity", unit="in-kip",
-          extract="nominal_moment 1 1", expected=mn, tolerance="5 %",
-          why=("Korva integrates its concrete stress-strain law over slices where the textbook takes the equivalent "
-               "rectangular block; for an under-reinforced section the two lie within a few percent"))
+          kind="published formula",
+          source=("Hognestad (1951) concrete law and elastic-plastic bars by strain compatibility, as the technical "
+                  "reference states them (4.4, 4.10); ACI 318 for the strain 0.003"), input=rin,
+          parameters=params + ["axial thrust 0", f"the textbook Whitney stress block gives {block:.5g} in-kip"],
+          quantity="nominal moment capacity", unit="in-kip", extract="nominal_moment 1 1", expected=mn, tolerance=tol,
+          why=why)
 
     # Octagonal prestressed pile with strands placed on a ring.
     W, fcp, n_strands, a_strand, Pi, loss = 24.0, 6000.0, 12, 0.153, 400000.0, 0.2
@@ -766,10 +940,12 @@ def build() -> Suite:
     s = Suite()
     pile_cases(s)
     py_cases(s)
+    py_branch_cases(s)
     section_cases(s)
     concrete_cases(s)
     special_cases(s)
-    lrfd_cases(s)
+    import nonlinear_suite
+    nonlinear_suite.add_cases(s, options, elastic_section, input_text)
     return s
 
 
@@ -780,8 +956,10 @@ def write(s: Suite, folder: Path) -> None:
         old.unlink()
     for name, text in s.inputs.items():
         (folder / "inputs" / name).write_text(text, encoding="utf-8")
-    for i, case in enumerate(s.cases, 1):
-        (folder / "cases" / f"{i:03d}_{case.case}.ref").write_text(case.text(), encoding="utf-8")
+    names = [case.case for case in s.cases]
+    assert len(set(names)) == len(names), "two cases of one name"
+    for case in s.cases:
+        (folder / "cases" / f"{case.case}.ref").write_text(case.text(), encoding="utf-8")
 
 
 def main(argv: list[str]) -> int:

@@ -197,14 +197,17 @@ def liquefied_sand(b_in: float, z_in: float):
     Pd = 3.81 * math.log(bm) + 5.6 if bm >= 0.3 else 1.0128636 * bm / 0.3
     cap = 15.0  # kN/m, before the diameter factor
 
+    # Where the law stays below the cap at 150 mm, the curve holds its value
+    # there (technical reference, 3.14).
+    Yu = math.exp(math.log(cap / A) / C - math.log(B)) if A * (150.0 * B) ** C > cap else 150.0
+
     def p(y_in: float) -> float:
         if y_in <= 0:
             return 0.0
-        y_mm = y_in * 25.4
+        y_mm = min(y_in * 25.4, Yu)
         v = min(A * (B * y_mm) ** C, cap)
         return Pd * v * 5.710147
 
-    Yu = math.exp(math.log(cap / A) / C - math.log(B)) if A * (150.0 * B) ** C > cap else 150.0
     return p, {"A": A, "B": B, "C": C, "Pd": Pd, "Yu": Yu}
 
 
@@ -439,3 +442,32 @@ def equivalent_depth(upper_pu, upper_thickness: float, lower_pu) -> float:
             return z + dz * (F - total) / step
         total += step
         z += dz
+
+
+def soft_clay_sloped(c: float, gamma: float, eps50: float, b: float, z: float, alpha_deg: float):
+    """Matlock's static soft clay on sloping ground (technical reference, 3.5
+    and 3.7): the shallow resistance times F_d = 1 / (1 + tan|a|) where the
+    pile moves downhill, F_u = cos|a| cos(pi/4) / cos(pi/4 + |a|) where it
+    moves uphill, the deep 9 c b not factored; a is the ground slope less the
+    batter, positive when the ground falls away towards +y. The returned
+    p(y) takes y of either sign and gives the reaction of that sign."""
+    a = math.radians(abs(alpha_deg))
+    Fd = 1.0 / (1.0 + math.tan(a))
+    Fu = math.cos(a) * math.cos(math.pi / 4.0) / math.cos(math.pi / 4.0 + a)
+    Np = 3.0 + gamma * z / c + 0.5 * z / b
+    y50 = 2.5 * eps50 * b
+
+    def side(F: float):
+        pu = min(F * c * b * Np, 9.0 * c * b)
+        return lambda y: pu if y >= 8.0 * y50 else 0.5 * pu * (y / y50) ** (1.0 / 3.0)
+
+    down, up = side(Fd), side(Fu)
+    positive, negative = (down, up) if alpha_deg > 0 else (up, down)
+
+    def p(y: float) -> float:
+        if y == 0.0:
+            return 0.0
+        return positive(y) if y > 0 else -negative(-y)
+
+    p.signed = True  # type: ignore[attr-defined]
+    return p, {"Fd": Fd, "Fu": Fu}

@@ -134,3 +134,52 @@ def _moment_at_thrust(forces, thrust: float, lo: float, hi: float) -> float:
         else:
             lo = mid
     return forces(0.5 * (lo + hi))[1]
+
+
+def hognestad(e: float, fc: float) -> float:
+    """Concrete stress (psi, compression positive) at strain e: the parabola
+    to e0 = 1.7 f'c / E_c, E_c = 57000 sqrt(f'c), then a straight fall of
+    0.15 f'c to 0.0038; cracked concrete in tension carries nothing."""
+    Ec = 57000.0 * math.sqrt(fc)
+    e0 = 1.7 * fc / Ec
+    if e <= 0.0:
+        return 0.0
+    if e < e0:
+        x = e / e0
+        return fc * (2.0 * x - x * x)
+    if e <= 0.0038:
+        return fc - 0.15 * fc * (e - e0) / (0.0038 - e0)
+    return 0.001
+
+
+def nominal_moment_law(width_at, depth: float, fc: float, fy: float, Es: float, bars: list[tuple[float, float]],
+                       strips: int, thrust: float = 0.0, edge: float = 0.003) -> float:
+    """Nominal moment (in-lb) at a compression-edge strain of 0.003 with the
+    concrete law integrated over the depth in `strips` strips (midpoint rule)
+    and bars (area, y from the centre, + towards the compressed edge) that
+    take their area out of the concrete; the neutral axis by bisection on
+    the axial force. width_at(y) is the section's width at y."""
+    h = depth / strips
+    ys = [depth / 2.0 - (i + 0.5) * h for i in range(strips)]
+    widths = [width_at(y) for y in ys]
+
+    def forces(c: float) -> tuple[float, float]:
+        phi = edge / c
+        force = moment = 0.0
+        for y, w in zip(ys, widths):
+            f = hognestad(phi * (c - (depth / 2.0 - y)), fc)
+            force += f * w * h
+            moment += f * w * h * y
+        for area, y in bars:
+            e = phi * (c - (depth / 2.0 - y))
+            f = max(-fy, min(fy, Es * e)) - hognestad(e, fc)
+            force += f * area
+            moment += f * area * y
+        return force, moment
+
+    return _moment_at_thrust(forces, thrust, 0.01 * depth, 2.0 * depth)
+
+
+def round_width(D: float):
+    R = D / 2.0
+    return lambda y: 2.0 * math.sqrt(max(0.0, R * R - y * y))
