@@ -21,13 +21,21 @@ import subprocess
 import tempfile
 import time
 from pathlib import Path
+from typing import TYPE_CHECKING
 
 from ._placing import STAGING_PREFIX, placing
 from .errors import KorvaNotFoundError, KorvaRunError
-from .model import KorvaInput
 from .results import Results
 
+if TYPE_CHECKING:
+    from .model import KorvaInput
+
 ENVIRONMENT_VARIABLE = "KORVA_EXECUTABLE"
+
+# The time a run may take when the caller gives none: far beyond any run of
+# the engine, yet finite, so that no call waits for good on a process that
+# hangs or was stopped.
+DEFAULT_TIMEOUT = 600.0
 
 INSTALL_HINT = (
     "The korva command was not found. Build it with CMake from the Korva sources:\n"
@@ -163,6 +171,8 @@ _ENGINE_NAME_LIMIT = 256
 def _input_bytes_and_name(source) -> tuple[bytes, str, dict | None, Path | None]:
     """The input's bytes, its file name, for a model the field of each line,
     and the file to run where it lies (None: run a copy)."""
+    from .model import KorvaInput
+
     if isinstance(source, KorvaInput):
         # Bytes of a file read into the model come back as they were.
         text, line_fields = source.text_and_line_fields()

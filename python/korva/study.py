@@ -3,30 +3,37 @@ local process pool or on a Dask cluster with the same code, gathered into
 one DataFrame with a row per variant."""
 from __future__ import annotations
 
+import importlib
 import os
 import selectors
+import sys
 import tempfile
+import threading
 import time
 from collections import deque
 from pathlib import Path
 from typing import Any, Iterable
 
-import pandas as pd
+from typing import TYPE_CHECKING as _TYPE_CHECKING
+
+if _TYPE_CHECKING:
+    import pandas as pd
+
+    from .model import KorvaInput
+else:  # imported on first use: a study's worker needs none of it
+    from ._lazy import pandas as pd
 
 from . import _results_json as rj
 from .errors import KorvaError
-from .model import KorvaInput
-from .model.input import check_variation_paths
-from .runner import find_korva, run_variant
+from .runner import DEFAULT_TIMEOUT, find_korva, run_variant
 
 # How often a variant may be in flight when a worker dies before it is
 # reported instead of retried.
 DEFAULT_ATTEMPTS = 3
 
 # The time a variant may take in its worker, the whole task (writing its
-# input, the run, reading its results), when the study gives none: far
-# beyond any run of the engine, yet finite, so that no study waits for good.
-DEFAULT_TIMEOUT = 600.0
+# input, the run, reading its results), when the study gives none: that of
+# a run (korva.runner.DEFAULT_TIMEOUT).
 
 # A worker that is given a variant and spends no CPU time on it for this
 # long (deadlocked, swapped out for good) is killed, as is one stopped
@@ -174,6 +181,16 @@ def metrics(results) -> dict:
     return rj.case_metrics(results.data)
 
 
+def _is_frame(value) -> bool:
+    # Nothing can be a DataFrame before pandas is imported; a study does not
+    # import it to ask.
+    if not any(c.__module__.split(".")[0] == "pandas" for c in type(value).__mro__):
+        return False
+    import pandas
+
+    return isinstance(value, pandas.DataFrame)
+
+
 def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInput | None, str | None]]:
     """(varied fields, model, problem) per variation, in order. The model of
     a variation of the base is left to whoever writes its text (None here):
@@ -181,7 +198,9 @@ def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInpu
     else it does for the variant, and the text is written from the base and
     the changes where the variant runs. A change that cannot be made is then
     the variant's row, as a refused input."""
-    if isinstance(variations, pd.DataFrame):
+    from .model import KorvaInput
+
+    if _is_frame(variations):
         variations = variations.to_dict("records")
     out = []
     for i, variation in enumerate(variations):
@@ -239,10 +258,14 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     korva command per run (False), or the first when the libraries lie
     beside the command (None).
     """
+    from .model import KorvaInput
+    from .model.input import check_variation_paths
+
+    _import_pandas_meanwhile()
     base_folder = None
     if isinstance(base, (str, os.PathLike)):  # the path of the base input file
         base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
-    if isinstance(variations, pd.DataFrame):
+    if _is_frame(variations):
         variations = variations.to_dict("records")
     variations_given = list(variations)
     variants = _variants(base, variations_given)
@@ -268,6 +291,20 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
                           attempts=attempts, description="korva study", in_process=in_process))
     return _gather(variants, rows)
+
+
+def _import_pandas_meanwhile() -> None:
+    """The table of a study is a DataFrame: in a fresh interpreter pandas is
+    imported while the workers start and run, not after."""
+    if "pandas" not in sys.modules:
+        threading.Thread(target=_import_quietly, args=("pandas",), name="korva-import", daemon=True).start()
+
+
+def _import_quietly(name: str) -> None:
+    try:
+        importlib.import_module(name)
+    except Exception:  # noqa: BLE001 - the table says why, when it is built
+        pass
 
 
 def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
@@ -301,7 +338,20 @@ def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None
     return _run_on_dask(client, tasks, command, timeout, progress, attempts, description, in_process)
 
 
+class _NoBar:
+    def __enter__(self) -> "_NoBar":
+        return self
+
+    def __exit__(self, *exc) -> None:
+        pass
+
+    def update(self, n: int = 1) -> None:
+        pass
+
+
 def _progress_bar(total: int, enabled: bool, description: str):
+    if not enabled:
+        return _NoBar()  # tqdm is not imported for nothing
     from tqdm import tqdm
 
     return tqdm(total=total, disable=not enabled, desc=description, unit="run")
@@ -384,11 +434,14 @@ def _task_arguments(task: tuple, command, timeout, in_process, in_process_worker
 def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process, worker=None):
     """The next variant to run and its arguments, or None when none is left;
     a variant whose input cannot be written becomes its row on the way. For
-    a worker of our own, a variant of the base is written there."""
+    a worker of our own that has answered once, a variant of the base is
+    written there; the first ones given to a new worker are written here,
+    so that it runs them while it imports the input model."""
     while pending:
         i = pending.popleft()
         try:
-            arguments = _task_arguments(tasks[i], command, timeout, in_process, worker is not None)
+            written_there = worker is not None and getattr(worker, "answered", False)
+            arguments = _task_arguments(tasks[i], command, timeout, in_process, written_there)
             if isinstance(arguments[0], _Base_Variant):
                 sent = worker.__dict__.setdefault("bases_sent", set())
                 arguments = (arguments[0].attach_base(sent), *arguments[1:])
@@ -498,6 +551,7 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             return True
         try:
             row = worker.receive()
+            worker.answered = True
         except (EOFError, OSError):
             return False  # it died while it answered, or before
         except Exception as e:  # a fault of the task itself: report it, do not lose the row
