@@ -404,12 +404,30 @@ def run_bytes(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike 
 _OUTPUT_SUFFIXES = (".report.txt", ".plot.txt", ".messages.txt", ".results.json")
 
 
+def _process_run_root() -> str | None:
+    """Where the directory of a korva process's run goes: the temporary
+    folder, unless it lies under /dev (TMPDIR=/dev/shm), where the command
+    writes no output (a place of devices, not of regular files): then the
+    first usual temporary folder elsewhere that can be written."""
+    default = tempfile.gettempdir()
+    if not _under_dev(default):
+        return None
+    for candidate in ("/tmp", "/var/tmp", "/usr/tmp", os.path.expanduser("~")):
+        if os.path.isdir(candidate) and os.access(candidate, os.W_OK | os.X_OK) and not _under_dev(candidate):
+            return candidate
+    return None
+
+
+def _under_dev(path: str) -> bool:
+    return os.path.realpath(path).startswith("/dev/")
+
+
 def _run_in_fresh_directory(command: str, data: bytes, name: str, keep, timeout: float | None,
                             decimal_comma: bool, where: Path | None = None) -> Results:
     """One korva process in a fresh directory that takes its outputs: of the
     file ``where`` where it lies, or (None) of ``data`` written there as
     ``name``."""
-    work = Path(tempfile.mkdtemp(prefix="korva-run-"))
+    work = Path(tempfile.mkdtemp(prefix="korva-run-", dir=_process_run_root()))
     try:
         stem = Path(name).stem
         if where is None:

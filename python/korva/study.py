@@ -647,6 +647,17 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
     tries = {i: 0 for i in tasks}
     in_flight: dict = {}  # future -> (variant, given at)
     rows: dict[int, dict] = {}
+    cancelled_errors = _cancelled_errors()
+    refused_since: float | None = None  # since when the client has taken no variant
+
+    def again_or_lost(i: int, why: str) -> None:
+        tries[i] += 1
+        if tries[i] >= attempts:
+            rows[i] = _lost_row(i, tries[i], why)
+            bar.update(1)
+        else:
+            pending.appendleft(i)
+
     with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
         while pending or in_flight:
             while pending and len(in_flight) < slots:
@@ -654,21 +665,45 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
                 if task is None:
                     break
                 i, arguments = task
-                future = client.submit(run_task, i, *arguments, pure=False, retries=max(0, attempts - 1 - tries[i]),
-                                       key=f"korva-{i}-{tries[i]}-{stamp}")
+                try:
+                    future = client.submit(run_task, i, *arguments, pure=False,
+                                           retries=max(0, attempts - 1 - tries[i]),
+                                           key=f"korva-{i}-{tries[i]}-{stamp}")
+                except Exception as e:  # noqa: BLE001 - a client that restarts or lost its scheduler
+                    pending.appendleft(i)
+                    now = time.monotonic()
+                    refused_since = refused_since or now
+                    if now - refused_since >= limit:
+                        # The cluster has taken nothing for a variant's whole time: what is left is lost.
+                        for j in list(pending):
+                            rows[j] = _lost_row(j, tries[j] + 1, f"the cluster took no variant for {limit:g} s "
+                                                                 f"({type(e).__name__}: {e})")
+                            bar.update(1)
+                        pending.clear()
+                    else:
+                        time.sleep(0.2)
+                    break
+                refused_since = None
                 in_flight[future] = (i, time.monotonic())
             if not in_flight:
-                continue  # the variants left were refused
+                continue  # the variants left were refused, or the client took none yet
             now = time.monotonic()
             wait_for = min([1.0] + [max(0.05, at + limit - now) for _, at in in_flight.values()])
             try:
-                done, _ = wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
-            except TimeoutError:  # distributed raises where concurrent.futures returns
-                done = set()
-            for future in done:
+                wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
+            except (Exception, *cancelled_errors):  # noqa: BLE001 - a timeout, a cancel, a restart: judged below
+                time.sleep(0.05)
+            for future in [f for f in in_flight if f.done()]:
                 i, _ = in_flight.pop(future)
+                if future.status == "cancelled":
+                    # A restart of the workers or of the scheduler cancels every future.
+                    again_or_lost(i, "the cluster cancelled it (its workers or its scheduler restarted)")
+                    continue
                 try:
                     rows[i] = future.result()
+                except cancelled_errors:
+                    again_or_lost(i, "the cluster cancelled it (its workers or its scheduler restarted)")
+                    continue
                 except Exception as e:  # KilledWorker and the like: the row says so
                     rows[i] = _lost_row(i, attempts, f"{type(e).__name__}: {e}")
                 bar.update(1)
@@ -677,11 +712,18 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
                 if now - at < limit:
                     continue
                 del in_flight[future]
-                future.cancel()
-                tries[i] += 1
-                if tries[i] >= attempts:
-                    rows[i] = _lost_row(i, tries[i], f"it did not finish within {limit:g} s on the cluster")
-                    bar.update(1)
-                else:
-                    pending.appendleft(i)
+                try:
+                    future.cancel()
+                except Exception:  # noqa: BLE001 - a client that lost its scheduler
+                    pass
+                again_or_lost(i, f"it did not finish within {limit:g} s on the cluster")
     return rows
+
+
+def _cancelled_errors() -> tuple[type[BaseException], ...]:
+    """What a cancelled future raises: concurrent.futures' CancelledError,
+    and asyncio's, which is no Exception."""
+    import asyncio
+    import concurrent.futures
+
+    return (concurrent.futures.CancelledError, asyncio.CancelledError)

@@ -238,3 +238,28 @@ def test_a_dask_worker_that_dies_has_its_run_done_again(korva_command, dask_clie
                         progress=False)
     assert (tmp_path / "killed-once").exists()
     assert (table["code"] == 0).all(), table[["code", "message"]]
+
+
+@pytest.mark.deadline(400, "a study on Dask whose workers are restarted mid-study")
+def test_a_restart_of_the_dask_workers_costs_no_row(korva_command, dask_client, tmp_path):
+    # Eight variants of a second each on two workers: the restart comes
+    # with some rows taken and others in flight, and cancels every future.
+    import threading
+
+    script = _marked_korva(tmp_path, korva_command, "sleep 1")
+    variations = [{"title": ["MARKED", str(i)]} for i in range(8)]
+    restarted = []
+
+    def restart_later():
+        import time
+        time.sleep(2.0)
+        dask_client.restart()
+        restarted.append(True)
+
+    restarter = threading.Thread(target=restart_later)
+    restarter.start()
+    table = korva.study(pipe_in_clay(), variations, client=dask_client, korva=script, progress=False,
+                        in_process=False)
+    restarter.join()
+    assert restarted
+    assert table["code"].tolist() == [0] * 8, table[["words", "message"]]
