@@ -214,7 +214,9 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
     that only ``keep`` has written to (``.korva-kept.json`` lists what it
     wrote there); another file in it refuses the run (KorvaRunError)
     rather than risk overwriting it. A run that ends on an input or runtime
-    error returns Results holding the error block and its code. With
+    error returns Results holding the error block and its code. A run has
+    ``timeout`` seconds, else DEFAULT_TIMEOUT (600), in process too; past it
+    KorvaRunError is raised. With
     ``in_process`` the engine library (found beside the command) runs in a
     helper process that stays for the next run, instead of a korva process
     per run: the same outputs, without the cost of a process start.
@@ -382,7 +384,10 @@ def run_variant(data: bytes, name: str = "input.txt", *, korva: str | os.PathLik
 
         libraries = _libraries_of(command) if in_process is None else _inprocess.require_libraries(command)
         if libraries is not None:
-            return _inprocess.run_here(data, name, libraries, timeout=timeout, keep=keep, with_texts=False)
+            # A host that watches nothing (a Dask worker) has the engine's own
+            # watchdog end a run past its time.
+            return _inprocess.run_here(data, name, libraries, timeout=DEFAULT_TIMEOUT if timeout is None else timeout,
+                                       keep=keep, with_texts=False)
     try:
         return _run_in_fresh_directory(command, data, name, keep, timeout, False, where)
     except OSError as e:
@@ -427,6 +432,8 @@ def _run_in_fresh_directory(command: str, data: bytes, name: str, keep, timeout:
     """One korva process in a fresh directory that takes its outputs: of the
     file ``where`` where it lies, or (None) of ``data`` written there as
     ``name``."""
+    if timeout is None:
+        timeout = DEFAULT_TIMEOUT  # no run waits for good on a korva process that hangs or was stopped
     work = Path(tempfile.mkdtemp(prefix="korva-run-", dir=_process_run_root()))
     try:
         stem = Path(name).stem
