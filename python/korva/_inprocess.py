@@ -662,6 +662,8 @@ def _worker_main(conn) -> None:
     # Ctrl-C goes to the whole foreground process group; the caller decides
     # what it ends. A worker that took it would die, or cut a message.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
+    # Ready: the first call given begins now, not when the caller gave it.
+    conn.send(("ready", time.monotonic()))
     while True:
         try:
             function, args, kwargs = conn.recv()
@@ -704,6 +706,10 @@ def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
     return ticks, fields[0]
 
 
+# What Worker.receive gives when the worker has not answered yet.
+NOT_YET = object()
+
+
 class Worker:
     """A process that runs calls for this one, one at a time, over a pipe.
     The caller may give it the next calls before the first has ended (they
@@ -716,6 +722,7 @@ class Worker:
 
     def __init__(self) -> None:
         self._conn, self.process = _start_worker_process()
+        self._ready = False  # it has not said that it runs its loop
         with _ALL_LOCK:
             _ALL.add(self)
         self._given: deque = deque()  # what the caller gave it to run, not yet answered, in order
@@ -776,7 +783,15 @@ class Worker:
 
     def receive(self):
         """The outcome of the first call given: its value, or the exception it
-        raised (EOFError or OSError: it died before it answered)."""
+        raised (EOFError or OSError: it died before it answered); NOT_YET
+        when the worker only said that it has started."""
+        if not self._ready:
+            _word, at = self._conn.recv()
+            self._ready = True
+            if self._given:
+                self._begin(max(at, self.started))
+            if not self._conn.poll():
+                return NOT_YET
         try:
             ok, value, ended = self._conn.recv()
         except (EOFError, OSError):
@@ -967,7 +982,10 @@ def _run_once_in_helper(data, name, libraries, limit, decimal_comma, keep, folde
             ready = multiprocessing.connection.wait([helper.conn, helper.sentinel], timeout=wait)
             if helper.conn in ready:
                 try:
-                    return True, helper.receive()
+                    value = helper.receive()
+                    if value is not NOT_YET:
+                        return True, value
+                    continue
                 except (EOFError, OSError):
                     pass  # it died while it answered
             if ready:

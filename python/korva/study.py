@@ -470,7 +470,7 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
     to ``attempts`` times in all, then reported lost with the reason, and
     those given to the worker behind it, not begun, go to the others without
     a try counted. Every other variant keeps its row."""
-    from ._inprocess import Worker, give_back, take_worker
+    from ._inprocess import NOT_YET, Worker, give_back, take_worker
 
     limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
     count = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
@@ -505,7 +505,11 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         # One variant to every worker first, then the next ones: a short
         # study spreads over all of them.
         while pending and len(pool) < count:
-            worker = take_worker()
+            try:
+                worker = take_worker()
+            except (KorvaError, OSError) as e:  # no process can be started now (a limit of processes)
+                start_failed(e)
+                break
             pool.append(worker)
             selector.register(worker.conn, selectors.EVENT_READ, worker)
             selector.register(worker.sentinel, selectors.EVENT_READ, worker)
@@ -516,6 +520,22 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                     return
                 if worker in pool and worker.in_flight < depth and not give(worker) and depth > 1:
                     return  # a variant too large to be given ahead: it waits for a worker free
+
+    failed_starts: list[float] = []
+
+    def start_failed(e: Exception) -> None:
+        # With workers to run them the variants wait for those; with none,
+        # a few tries, then what is left is reported, never raised.
+        if pool:
+            return
+        failed_starts.append(time.monotonic())
+        if len(failed_starts) < 3:
+            time.sleep(0.5)
+            return
+        while pending:
+            i = pending.popleft()
+            rows[i] = _lost_row(i, tries[i] + 1, f"no worker process could be started: {e}")
+            bar.update(1)
 
     def drop(worker: Worker) -> list:
         given = worker.given
@@ -551,6 +571,8 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             return True
         try:
             row = worker.receive()
+            if row is NOT_YET:
+                return True  # it has started; the deadline of its variant begins now
             worker.answered = True
         except (EOFError, OSError):
             return False  # it died while it answered, or before
