@@ -13,6 +13,7 @@ import importlib
 import os
 from typing import TYPE_CHECKING, Any
 
+from . import _lazy
 from .errors import (KorvaAnalysisError, KorvaError, KorvaFieldError, KorvaFormatError, KorvaInputError,
                      KorvaInputWarning, KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
 # The functions named as their modules are bound here, after their modules
@@ -30,6 +31,10 @@ from .verify import verify
 if TYPE_CHECKING:
     from . import model
     from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
+
+# A study's table and a run's tables are DataFrames: pandas is imported on a
+# thread of its own from here on (not in a study's workers).
+_lazy.import_pandas_in_the_background()
 
 __version__ = "1.0.0"
 

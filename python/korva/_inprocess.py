@@ -472,7 +472,7 @@ def require_libraries(command: str) -> Libraries:
 # starting one is an exec, and each imports what it needs on its own core.
 _PACKAGE_PARENT = os.fspath(Path(__file__).resolve().parent.parent)
 
-_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); "
+_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True; "
                 "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[2:]))")
 
 # How long starting a worker may take before the start is given up (a

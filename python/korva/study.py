@@ -3,12 +3,10 @@ local process pool or on a Dask cluster with the same code, gathered into
 one DataFrame with a row per variant."""
 from __future__ import annotations
 
-import importlib
 import os
 import selectors
 import sys
 import tempfile
-import threading
 import time
 from collections import deque
 from pathlib import Path
@@ -24,6 +22,7 @@ else:  # imported on first use: a study's worker needs none of it
     from ._lazy import pandas as pd
 
 from . import _results_json as rj
+from ._lazy import import_pandas_in_the_background
 from .errors import KorvaError
 from .runner import DEFAULT_TIMEOUT, find_korva, run_variant
 
@@ -261,7 +260,7 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     from .model import KorvaInput
     from .model.input import check_variation_paths
 
-    _import_pandas_meanwhile()
+    import_pandas_in_the_background()
     base_folder = None
     if isinstance(base, (str, os.PathLike)):  # the path of the base input file
         base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
@@ -291,20 +290,6 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
                           attempts=attempts, description="korva study", in_process=in_process))
     return _gather(variants, rows)
-
-
-def _import_pandas_meanwhile() -> None:
-    """The table of a study is a DataFrame: in a fresh interpreter pandas is
-    imported while the workers start and run, not after."""
-    if "pandas" not in sys.modules:
-        threading.Thread(target=_import_quietly, args=("pandas",), name="korva-import", daemon=True).start()
-
-
-def _import_quietly(name: str) -> None:
-    try:
-        importlib.import_module(name)
-    except Exception:  # noqa: BLE001 - the table says why, when it is built
-        pass
 
 
 def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
