@@ -21,6 +21,13 @@
    starting them (and, once, multiprocessing's fork server, which imports
    the package), shown apart.
 
+4. Fresh interpreters (--fresh-only for these alone): the first row of the
+   first study of a fresh interpreter and of a later one (a study of one
+   variant each), and a script that runs one study of the --against
+   variants from its start to its end, on all workers and on one, against
+   `korva --json` processes as many at a time. bench/python_bench.md keeps
+   the figures.
+
 The study's workers are each given the next variant while they run one, so
 that none waits for the study's own process to take its row, and that
 process does little per variant (it hands the variant on, takes its row, and
