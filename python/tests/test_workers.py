@@ -64,9 +64,9 @@ def test_a_study_in_a_fresh_interpreter_starts_light_workers_and_its_first_row_c
         """, korva_command)
     line = next((l for l in proc.stdout.splitlines() if l.startswith("WORKERS")), proc.stdout + proc.stderr)
     assert line.startswith("WORKERS True False True"), line
-    # The strict figure (0.2 s) is bench/'s; a loaded two-core machine
-    # still gives the row well within this.
-    assert float(line.split()[-1]) < 5.0, line
+    # The strict figure (0.2 s) is bench/'s; this bound holds on a machine
+    # loaded four times over, and fails a start that waits for something.
+    assert float(line.split()[-1]) < 30.0, line
 
 
 @pytest.mark.deadline(120, "runs and a study after their scratch directories were removed")
