@@ -254,7 +254,7 @@ def test_a_restart_of_the_dask_workers_costs_no_row(korva_command, dask_client, 
         import time
         time.sleep(2.0)
         try:
-            dask_client.restart()
+            dask_client.restart(timeout=60)
             restarted.append(True)
         except Exception:  # noqa: BLE001 - workers that did not come back in time (a loaded machine)
             restarted.append(False)
@@ -265,7 +265,7 @@ def test_a_restart_of_the_dask_workers_costs_no_row(korva_command, dask_client, 
     # back costs minutes, not hours: its variants are then lost, not raised.
     table = korva.study(pipe_in_clay(), variations, client=dask_client, korva=script, progress=False,
                         in_process=False, timeout=30, attempts=2)
-    restarter.join()
+    restarter.join(timeout=120)
     assert (table["code"].fillna(-1).eq(0) | table["words"].eq("the run was lost")).all(), table[["words", "message"]]
     if restarted == [True]:
         assert table["code"].tolist() == [0] * 8, table[["words", "message"]]
