@@ -21,6 +21,13 @@
    starting them (and, once, multiprocessing's fork server, which imports
    the package), shown apart.
 
+4. Fresh interpreters (--fresh-only for these alone): the first row of the
+   first study of a fresh interpreter and of a later one (a study of one
+   variant each), and a script that runs one study of the --against
+   variants from its start to its end, on all workers and on one, against
+   `korva --json` processes as many at a time. bench/python_bench.md keeps
+   the figures.
+
 The study's workers are each given the next variant while they run one, so
 that none waits for the study's own process to take its row, and that
 process does little per variant (it hands the variant on, takes its row, and
@@ -183,6 +190,76 @@ def against_processes(command: str, model, variations, workers: int) -> None:
           f"on 1 worker), its worker {1000 * in_workers:.2f} ms ({1000 * in_worker_alone:.2f} ms on 1 worker)")
 
 
+# A script as a user runs it: a fresh interpreter that imports the
+# package, reads the input and runs one study (printing when its first
+# row came, through a study of one variant first when asked).
+_FRESH_SCRIPT = """
+import sys, time
+started = time.perf_counter()
+sys.path.insert(0, {package!r})
+import korva
+model = korva.KorvaInput.from_file({source!r})
+variations = {variations!r}
+if {first_row!r}:
+    t = time.perf_counter()
+    korva.study(model, variations[:1], workers={workers}, progress=False, in_process=True)
+    first = time.perf_counter() - t
+    t = time.perf_counter()
+    korva.study(model, variations[1:2], workers={workers}, progress=False, in_process=True)
+    print("FIRST", first, time.perf_counter() - t)
+else:
+    t = time.perf_counter()
+    table = korva.study(model, variations, workers={workers}, progress=False, in_process=True)
+    study = time.perf_counter() - t
+    t = time.perf_counter()
+    korva.study(model, variations, workers={workers}, progress=False, in_process=True)
+    print("STUDY", study, time.perf_counter() - t, bool(table["ok"].all()))
+"""
+
+
+def fresh_script(command: str, variations, workers: int, first_row: bool = False) -> tuple[float, list[str]]:
+    """The wall time of the script from its start to its end, and what it printed."""
+    code = _FRESH_SCRIPT.format(package=str(ROOT / "python"), source=str(INPUT), variations=variations,
+                                workers=workers, first_row=first_row)
+    started = time.perf_counter()
+    out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
+                         env={**os.environ, "KORVA_EXECUTABLE": command}).stdout
+    return time.perf_counter() - started, out.split()
+
+
+def fresh_interpreters(command: str, model, variations, workers: int) -> None:
+    """The figures of a fresh interpreter: the first row of its first study
+    and of a later one, and a script that runs one study of all variants
+    (on all workers and on one) against `korva --json` processes, as many
+    at a time as there are workers."""
+    firsts, laters = [], []
+    for _ in range(5):
+        _, printed = fresh_script(command, variations, workers, first_row=True)
+        firsts.append(float(printed[1]))
+        laters.append(float(printed[2]))
+    texts = [model.with_changes(v).to_text() for v in variations]
+    with tempfile.TemporaryDirectory(prefix="korva-bench-") as d:
+        started = time.perf_counter()
+        with ThreadPoolExecutor(max_workers=workers) as pool:
+            list(pool.map(lambda it: one_command(command, it[1], Path(d) / str(it[0])), enumerate(texts)))
+        process_seconds = time.perf_counter() - started
+    script, printed = fresh_script(command, variations, workers)
+    script_one, printed_one = fresh_script(command, variations, 1)
+    study, later = float(printed[1]), float(printed[2])
+    study_one, later_one = float(printed_one[1]), float(printed_one[2])
+    print(f"a fresh interpreter ({workers} workers):")
+    print(f"  first row of its first study   {median_ms(firsts):7.1f} ms (median of 5; "
+          f"{1000 * min(firsts):.1f} to {1000 * max(firsts):.1f})")
+    print(f"  first row of a later study     {median_ms(laters):7.1f} ms")
+    print(f"  a script of one study of {len(texts)} variants, start to end: {script:.2f} s "
+          f"(the study {study:.2f} s, the same study again {later:.2f} s)")
+    print(f"  the same on 1 worker:          {script_one:.2f} s (the study {study_one:.2f} s, again "
+          f"{later_one:.2f} s)")
+    print(f"  korva --json processes, {workers} at a time: {process_seconds:.2f} s")
+    print(f"  the script is {process_seconds / script:.1f}x faster than the processes; {workers} workers "
+          f"against 1: {study_one / study:.1f}x in the first study, {later_one / later:.1f}x in a later one")
+
+
 def main() -> None:
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--korva", default=os.environ.get("KORVA_EXECUTABLE"), help="the korva command (a Release build)")
@@ -191,6 +268,7 @@ def main() -> None:
     p.add_argument("--workers", type=int, default=os.cpu_count())
     p.add_argument("--against", type=int, default=400, help="variants of the study against korva processes")
     p.add_argument("--against-only", action="store_true", help="the study against korva processes alone")
+    p.add_argument("--fresh-only", action="store_true", help="the figures of fresh interpreters alone")
     args = p.parse_args()
     command = korva.find_korva(args.korva)
     os.environ["KORVA_EXECUTABLE"] = command
@@ -202,6 +280,9 @@ def main() -> None:
     variations = [{"soil_layers[0].undrained_strength_top": base_strength * (0.5 + i / args.variants),
                    "soil_layers[0].undrained_strength_bottom": base_strength * (0.5 + i / args.variants) * 5 / 3}
                   for i in range(args.variants)]
+    fresh_interpreters(command, model, variations[:args.against], args.workers)
+    if args.fresh_only:
+        return
     started = time.perf_counter()
     korva.study(model, variations[:2 * args.workers], workers=args.workers, progress=False, in_process=True)
     print(f"first study of the process ({2 * args.workers} variants, starting {args.workers} workers): "

@@ -7,10 +7,19 @@ cluster.
     results = korva.run(model)
     results.summary
 """
+from __future__ import annotations
+
+import importlib
+import os
+from typing import TYPE_CHECKING, Any
+
+from . import _lazy
 from .errors import (KorvaAnalysisError, KorvaError, KorvaFieldError, KorvaFormatError, KorvaInputError,
                      KorvaInputWarning, KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
-from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
-from . import model
+# The functions named as their modules are bound here, after their modules
+# are imported: importing a module binds its name in the package. Each of
+# these modules imports pandas and the input model only when used, so that
+# a study's worker, which imports the package, starts at once.
 from .py_curve import py_curve
 from .results import Results
 from .runner import find_korva, run
@@ -19,15 +28,49 @@ from .study import study
 from .units import Q, Quantity, unit_of
 from .verify import verify
 
+if TYPE_CHECKING:
+    from . import model
+    from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
+
+# A study's table and a run's tables are DataFrames: pandas is imported on a
+# thread of its own from here on (not in a study's workers).
+_lazy.import_pandas_in_the_background()
+
 __version__ = "1.0.0"
 
-__all__ = ["verify", "KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
-           "KorvaInputWarning", "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
-           "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of"]
-__all__ += model.__all__
+_OWN = ["verify", "KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
+        "KorvaInputWarning", "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
+        "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of"]
+
+
+def _model() -> Any:
+    return importlib.import_module(".model", __name__)
+
+
+def _is_submodule(name: str) -> bool:
+    # ``from korva import format_tables`` asks for the name before it
+    # imports the module of that name (the model's own modules do so).
+    here = os.path.dirname(__file__)
+    return os.path.exists(os.path.join(here, name + ".py")) or os.path.isdir(os.path.join(here, name))
+
+
+def __getattr__(name: str) -> Any:
+    # The input model (its records are the package's vocabulary) is imported
+    # on the first use of one of its names.
+    if name == "__all__":
+        return _OWN + list(_model().__all__)
+    if name == "model":
+        return _model()
+    if not name.startswith("__") and not _is_submodule(name):
+        model = _model()
+        if name in model.__all__:
+            value = getattr(model, name)
+            globals()[name] = value
+            return value
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
 
 
 def __dir__() -> list[str]:
     # The public names; the submodules (korva.model, korva.units, ...) stay
     # importable but do not crowd the listing.
-    return sorted(__all__ + ["__version__"])
+    return sorted(__getattr__("__all__") + ["__version__"])

@@ -23,25 +23,31 @@ document.
 
 Processes that run the engine for a caller (the helper of
 ``korva.run(in_process=True)``, a study's workers) are ``Worker`` objects:
-started from a process that has no threads (multiprocessing's forkserver,
-or spawn where there is none), never forked from the caller, deaf to
-Ctrl-C (the caller decides what an interrupt ends), and watched by the
+fresh interpreters that import only what a worker needs, never forked
+from the caller, deaf to Ctrl-C (the caller decides what an interrupt
+ends), ended with the process that started them, and watched by the
 caller, which kills one that outlives its deadline or makes no progress.
+Each keeps a scratch directory of its own, locked while it lives, as the
+korva command locks its own, and made again should a cleaner remove it.
 """
 from __future__ import annotations
 
 import atexit
 import ctypes
+import fcntl
+import importlib
 import json
-import multiprocessing
 import multiprocessing.connection
-import multiprocessing.util
 import os
+import queue
 import shutil
 import signal
+import subprocess
+import sys
 import tempfile
 import threading
 import time
+import weakref
 from collections import deque
 from dataclasses import dataclass
 from multiprocessing.reduction import ForkingPickler
@@ -130,9 +136,23 @@ def _scratch_root() -> str | None:
 _SCRATCH_PREFIX = "korva-worker-"
 
 
+def _lock_held(fd: int) -> bool:
+    """Take the lock of a scratch directory (an flock on the directory,
+    which the kernel drops when its holder ends, in whatever pid namespace
+    it runs)."""
+    try:
+        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except OSError:
+        return False
+
+
 def _remove_left_by_the_dead(root: Path) -> None:
     """Scratch directories of processes that were killed (a crash, a time
-    limit) and could not remove their own."""
+    limit) and could not remove their own. A pid that this namespace does
+    not know may live in another that shares the folder (a container with
+    the host's /dev/shm, a shared TMPDIR): only a directory whose lock can
+    be taken is removed, as the korva command removes its own."""
     try:
         entries = list(root.iterdir())
     except OSError:
@@ -141,8 +161,17 @@ def _remove_left_by_the_dead(root: Path) -> None:
         if not entry.name.startswith(_SCRATCH_PREFIX):
             continue
         pid = entry.name[len(_SCRATCH_PREFIX):].split("-", 1)[0]
-        if pid.isdigit() and not Path(f"/proc/{pid}").exists():
-            shutil.rmtree(entry, ignore_errors=True)
+        if not pid.isdigit() or Path(f"/proc/{pid}").exists():
+            continue
+        try:
+            fd = os.open(entry, os.O_RDONLY | os.O_DIRECTORY | os.O_NOFOLLOW | os.O_CLOEXEC)
+        except OSError:
+            continue
+        try:
+            if _lock_held(fd):
+                shutil.rmtree(entry, ignore_errors=True)
+        finally:
+            os.close(fd)
 
 
 def _no_space_left(directory: Path) -> bool:
@@ -227,13 +256,14 @@ class Engine:
     def __init__(self, libraries: Libraries) -> None:
         self.libraries = libraries
         self.pid = os.getpid()
-        root = _scratch_root()
-        _remove_left_by_the_dead(Path(root or tempfile.gettempdir()))
-        self.work = Path(tempfile.mkdtemp(prefix=f"{_SCRATCH_PREFIX}{self.pid}-", dir=root))
-        # A pool's worker process ends without running atexit; multiprocessing
-        # runs its own finalizers there.
-        atexit.register(shutil.rmtree, self.work, True)
-        multiprocessing.util.Finalize(None, shutil.rmtree, args=(self.work, True), exitpriority=10)
+        self.work = Path()
+        self._lock = -1
+        self._make_scratch()
+        # A process run by a pool of multiprocessing ends without running
+        # atexit, but runs multiprocessing's finalizers.
+        atexit.register(self.discard_scratch)
+        if "multiprocessing.util" in sys.modules:
+            sys.modules["multiprocessing.util"].Finalize(None, self.discard_scratch, exitpriority=10)
         try:
             host = ctypes.CDLL(libraries.host)
             host.korva_lgo.restype = ctypes.c_int
@@ -250,6 +280,45 @@ class Engine:
         # Calls that began from a fresh state (every call).
         self.fresh_instances = 0
         self._watchdog: _Watchdog | None = None
+
+    def _make_scratch(self) -> None:
+        """A scratch directory of this process's own, locked while it lives."""
+        root = _scratch_root()
+        _remove_left_by_the_dead(Path(root or tempfile.gettempdir()))
+        work = Path(tempfile.mkdtemp(prefix=f"{_SCRATCH_PREFIX}{self.pid}-", dir=root))
+        lock = os.open(work, os.O_RDONLY | os.O_DIRECTORY | os.O_CLOEXEC)
+        _lock_held(lock)
+        self.work, self._lock = work, lock
+
+    def _scratch_in_place(self) -> None:
+        """Make the scratch directory again when it is gone (a cleaner of
+        /dev/shm or of the temporary folder took it) or is no longer the one
+        this process locked."""
+        try:
+            same = os.path.samestat(os.stat(self.work), os.fstat(self._lock))
+        except OSError:
+            same = False
+        if not same:
+            self._release_scratch_lock()
+            self._make_scratch()
+
+    def _release_scratch_lock(self) -> None:
+        if self._lock >= 0:
+            try:
+                os.close(self._lock)
+            except OSError:
+                pass
+            self._lock = -1
+
+    def discard_scratch(self) -> None:
+        """Remove the scratch directory (this process ends with it)."""
+        if self.pid == os.getpid() and self._lock >= 0:
+            shutil.rmtree(self.work, ignore_errors=True)
+        self._release_scratch_lock()
+
+    def forget_in_fork(self) -> None:
+        """In a fork of this process: its scratch is the parent's, and stays."""
+        self._release_scratch_lock()
 
     def _fresh_lgo(self):
         """LGO of an engine in the state of a fresh process: no run can
@@ -287,6 +356,7 @@ class Engine:
         # (the engine begins every output afresh): deleting files costs more
         # than a run on some file systems. Only the results JSON goes first,
         # so that a file not written is not the previous call's.
+        self._scratch_in_place()
         work = self.work / "run"
         work.mkdir(exist_ok=True)
         stem = Path(name).stem
@@ -294,7 +364,9 @@ class Engine:
         json_name = f"{stem}.results.json"
         (work / json_name).unlink(missing_ok=True)
         (work / name).write_bytes(data)
-        (work / "NAMES.DAT").write_text("".join(n + "\n" for n in names))
+        # A name is bytes to the engine, as to the file system: one that is
+        # not UTF-8 (surrogates in Python) is written as it came.
+        (work / "NAMES.DAT").write_bytes(b"".join(os.fsencode(n) + b"\n" for n in names))
         decimal_mode = 2 if decimal_comma else 1
         before = os.getcwd()
         started = time.perf_counter()
@@ -392,96 +464,194 @@ def require_libraries(command: str) -> Libraries:
 
 
 # ------------------------------------------------------------ workers
-def _context():
-    """Processes for the engine start from a process without threads: the
-    caller may have many (an executor's, a progress bar's, a GUI's), and a
-    fork of a process with threads can leave the child waiting for a lock
-    that a thread of the parent held at the fork, for good."""
-    if "forkserver" in multiprocessing.get_all_start_methods():
-        ctx = multiprocessing.get_context("forkserver")
-        # The server imports the package once; each worker is a fork of it.
-        ctx.set_forkserver_preload(["korva.study"])
-        _ensure_forkserver()
-        return ctx
-    return multiprocessing.get_context("spawn")
+# A worker is a fresh interpreter (never a fork of the caller, whose
+# threads may hold locks a fork would keep for good: an executor's, a
+# progress bar's, a GUI's) that imports only this package's light modules
+# and the caller's module path; the input model is imported in the
+# background while it runs its first variant. Workers start side by side:
+# starting one is an exec, and each imports what it needs on its own core.
+_PACKAGE_PARENT = os.fspath(Path(__file__).resolve().parent.parent)
+
+_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True; "
+                "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[2:]))")
+
+# How long starting a worker may take before the start is given up (a
+# machine so loaded that an exec takes this long would fail a study anyway).
+START_SECONDS = 60.0
 
 
-def _ensure_forkserver() -> None:
-    """Start the server where it finds this package: it takes the path of
-    modules from its environment, not from this process (Python 3.11)."""
-    from multiprocessing import forkserver
-
-    package_parent = os.fspath(Path(__file__).resolve().parent.parent)
-    with _LAUNCH:
-        before = os.environ.get("PYTHONPATH")
-        os.environ["PYTHONPATH"] = package_parent + (os.pathsep + before if before else "")
-        try:
-            forkserver.ensure_running()
-        finally:
-            if before is None:
-                del os.environ["PYTHONPATH"]
-            else:
-                os.environ["PYTHONPATH"] = before
-
-
-# A worker runs only this module's loop, so it does not import the
-# caller's main script, as multiprocessing does by default: a script that
-# starts a study at its top level, without the ``if __name__ ==
-# "__main__"`` guard, would start it again in every worker.
-_LAUNCH = threading.Lock()
-
-
-def _launch_without_main(launch, popen, process_obj) -> None:
+def _python() -> str:
     from multiprocessing import spawn
 
-    original = spawn.get_preparation_data
+    return sys.executable or spawn.get_executable()
 
-    def without_main(name):
-        data = original(name)
-        data.pop("init_main_from_path", None)
-        data.pop("init_main_from_name", None)
-        return data
 
-    with _LAUNCH:
-        spawn.get_preparation_data = without_main
+class _Launcher:
+    """The one thread of this process that starts workers. A worker asks the
+    kernel to end it when the thread that started it ends
+    (PR_SET_PDEATHSIG); this thread lives as long as the interpreter, so
+    that a worker outlives neither, whichever thread of the caller started
+    it."""
+
+    def __init__(self) -> None:
+        self._requests: queue.SimpleQueue = queue.SimpleQueue()
+        threading.Thread(target=self._serve, name="korva-launcher", daemon=True).start()
+
+    def _serve(self) -> None:
+        while True:
+            args, fds, answer = self._requests.get()
+            try:
+                answer.append((True, subprocess.Popen(args, pass_fds=fds, stdin=subprocess.DEVNULL,
+                                                      close_fds=True)))
+            except BaseException as e:  # noqa: BLE001 - told to the caller
+                answer.append((False, e))
+            finally:
+                answer.append(None)
+                with _LAUNCHED:
+                    _LAUNCHED.notify_all()
+
+    def start(self, args: list[str], fds: tuple[int, ...]) -> subprocess.Popen:
+        answer: list = []
+        self._requests.put((args, fds, answer))
+        deadline = time.monotonic() + START_SECONDS
+        with _LAUNCHED:
+            while not answer:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise KorvaRunError(f"a worker process could not be started within {START_SECONDS:g} s")
+                _LAUNCHED.wait(left)
+        ok, value = answer[0]
+        if not ok:
+            raise KorvaRunError(f"a worker process could not be started: {value}")
+        return value
+
+
+_LAUNCHED = threading.Condition()
+_LAUNCHER: _Launcher | None = None
+_LAUNCHER_LOCK = threading.Lock()
+
+
+def _launcher() -> _Launcher:
+    global _LAUNCHER
+    with _LAUNCHER_LOCK:
+        if _LAUNCHER is None:
+            _LAUNCHER = _Launcher()
+        return _LAUNCHER
+
+
+class WorkerProcess:
+    """A worker's process as the caller sees it: its pid, a sentinel that
+    becomes readable when it ends (the read end of a pipe only it holds the
+    other end of), its exit status."""
+
+    def __init__(self, popen: subprocess.Popen, sentinel: int) -> None:
+        self._popen = popen
+        self.pid = popen.pid
+        self.sentinel = sentinel
+        self._open = True
+
+    @property
+    def exitcode(self) -> int | None:
         try:
-            launch(popen, process_obj)
-        finally:
-            spawn.get_preparation_data = original
+            return self._popen.poll()
+        except OSError:
+            return None
+
+    def is_alive(self) -> bool:
+        return self.exitcode is None
+
+    def kill(self) -> None:
+        if self.exitcode is None:
+            try:
+                os.kill(self.pid, signal.SIGKILL)
+            except OSError:
+                pass
+
+    def join(self, timeout: float | None = None) -> None:
+        try:
+            self._popen.wait(timeout)
+        except (subprocess.TimeoutExpired, OSError):
+            pass
+
+    def close(self) -> None:
+        """Close the sentinel (once: its number may be another file's after)."""
+        if self._open:
+            self._open = False
+            try:
+                os.close(self.sentinel)
+            except OSError:
+                pass
 
 
-def _process_class(ctx):
-    if ctx.get_start_method() == "forkserver":
-        return _ForkServerWorkerProcess
-    return _SpawnWorkerProcess
+def _start_worker_process():
+    """A new worker: (the caller's end of its pipe, its process)."""
+    import multiprocessing.connection as mpc
+
+    ours, theirs = mpc.Pipe(duplex=True)
+    ended_r, ended_w = os.pipe()
+    try:
+        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path),
+                str(theirs.fileno()), str(ended_w), str(os.getpid())]
+        popen = _launcher().start(args, (theirs.fileno(), ended_w))
+    except BaseException:
+        ours.close()
+        os.close(ended_r)
+        raise
+    finally:
+        theirs.close()
+        os.close(ended_w)
+    return ours, WorkerProcess(popen, ended_r)
 
 
-from multiprocessing import popen_forkserver as _popen_forkserver  # noqa: E402
-from multiprocessing import popen_spawn_posix as _popen_spawn  # noqa: E402
-from multiprocessing.context import ForkServerProcess as _ForkServerProcess  # noqa: E402
-from multiprocessing.context import SpawnProcess as _SpawnProcess  # noqa: E402
+def _die_with_the_caller(caller: int) -> None:
+    """End this worker when the process that started it ends: the kernel
+    sends SIGTERM at once (PR_SET_PDEATHSIG), and a thread looks for a new
+    parent every second, should the signal not come (the caller ended
+    before it was asked for)."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGTERM, 0, 0, 0)  # PR_SET_PDEATHSIG
+    except (OSError, AttributeError):
+        pass
+    signal.signal(signal.SIGTERM, lambda *_: _end_worker_now())
+    if os.getppid() != caller:
+        _end_worker_now()
+
+    def watch() -> None:
+        while os.getppid() == caller:
+            time.sleep(1.0)
+        _end_worker_now()
+
+    threading.Thread(target=watch, name="korva-caller-watch", daemon=True).start()
 
 
-class _ForkServerPopen(_popen_forkserver.Popen):
-    def _launch(self, process_obj):
-        _launch_without_main(_popen_forkserver.Popen._launch, self, process_obj)
+def _end_worker_now() -> None:
+    """The caller is gone: nothing this worker does is of use to anyone."""
+    for engine in list(_ENGINES.values()):
+        engine.discard_scratch()
+    os._exit(0)
 
 
-class _SpawnPopen(_popen_spawn.Popen):
-    def _launch(self, process_obj):
-        _launch_without_main(_popen_spawn.Popen._launch, self, process_obj)
+def _import_the_model() -> None:
+    try:
+        importlib.import_module("korva.model")
+        importlib.import_module("korva.study")
+    except Exception:  # noqa: BLE001 - the variant that needs it says why
+        pass
 
 
-class _ForkServerWorkerProcess(_ForkServerProcess):
-    @staticmethod
-    def _Popen(process_obj):
-        return _ForkServerPopen(process_obj)
+def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:
+    """The start of a worker process (``_WORKER_CODE``): ``conn_fd`` its
+    end of the pipe to the caller, ``ended_fd`` the pipe the caller sees it
+    end by (held open, never written), ``caller`` the caller's pid."""
+    import multiprocessing.connection as mpc
 
-
-class _SpawnWorkerProcess(_SpawnProcess):
-    @staticmethod
-    def _Popen(process_obj):
-        return _SpawnPopen(process_obj)
+    _die_with_the_caller(caller)
+    threading.Thread(target=_import_the_model, name="korva-import", daemon=True).start()
+    _worker_main(mpc.Connection(conn_fd))
+    for engine in list(_ENGINES.values()):
+        engine.discard_scratch()
+    os._exit(0)
 
 
 def _worker_main(conn) -> None:
@@ -492,6 +662,8 @@ def _worker_main(conn) -> None:
     # Ctrl-C goes to the whole foreground process group; the caller decides
     # what it ends. A worker that took it would die, or cut a message.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
+    # Ready: the first call given begins now, not when the caller gave it.
+    conn.send(("ready", time.monotonic()))
     while True:
         try:
             function, args, kwargs = conn.recv()
@@ -534,6 +706,10 @@ def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
     return ticks, fields[0]
 
 
+# What Worker.receive gives when the worker has not answered yet.
+NOT_YET = object()
+
+
 class Worker:
     """A process that runs calls for this one, one at a time, over a pipe.
     The caller may give it the next calls before the first has ended (they
@@ -545,11 +721,10 @@ class Worker:
     deadline or makes no progress."""
 
     def __init__(self) -> None:
-        ctx = _context()
-        self._conn, child = ctx.Pipe()
-        self.process = _process_class(ctx)(target=_worker_main, args=(child,), daemon=True, name="korva-worker")
-        self.process.start()
-        child.close()
+        self._conn, self.process = _start_worker_process()
+        self._ready = False  # it has not said that it runs its loop
+        with _ALL_LOCK:
+            _ALL.add(self)
         self._given: deque = deque()  # what the caller gave it to run, not yet answered, in order
         self.started = 0.0
         self._ticks = -1
@@ -608,7 +783,15 @@ class Worker:
 
     def receive(self):
         """The outcome of the first call given: its value, or the exception it
-        raised (EOFError or OSError: it died before it answered)."""
+        raised (EOFError or OSError: it died before it answered); NOT_YET
+        when the worker only said that it has started."""
+        if not self._ready:
+            _word, at = self._conn.recv()
+            self._ready = True
+            if self._given:
+                self._begin(max(at, self.started))
+            if not self._conn.poll():
+                return NOT_YET
         try:
             ok, value, ended = self._conn.recv()
         except (EOFError, OSError):
@@ -653,12 +836,10 @@ class Worker:
     def kill(self) -> None:
         """End it now, whatever it does (its scratch directory is removed by
         the next engine started on the machine)."""
-        try:
-            self.process.kill()
-        except (OSError, ValueError, AttributeError):
-            pass
+        self.process.kill()
         self._conn.close()
         self.process.join(timeout=5)
+        self.process.close()
 
     def close(self) -> None:
         """Let it end by itself (closing the pipe ends its loop, and it
@@ -667,11 +848,29 @@ class Worker:
 
     def ended(self, seconds: float) -> bool:
         self.process.join(timeout=max(0.0, seconds))
-        return self.process.exitcode is not None
+        if self.process.exitcode is None:
+            return False
+        self.process.close()
+        return True
+
+    def forget(self) -> None:
+        """In a fork of the process that started it: the worker is not this
+        process's; its pipes are closed here, so that it sees its caller end
+        when the caller does, whatever becomes of the fork."""
+        try:
+            self._conn.close()
+        except OSError:
+            pass
+        self.process.close()
 
     def alive(self) -> bool:
         return self.process.is_alive()
 
+
+# Every worker this process started that may live yet, for a fork to close
+# its pipes.
+_ALL: "weakref.WeakSet[Worker]" = weakref.WeakSet()
+_ALL_LOCK = threading.Lock()
 
 # Idle workers kept for the next study of this process: starting one costs
 # more than many small runs.
@@ -744,42 +943,69 @@ def _drop_helper(helper: Worker) -> None:
 def run_in_helper(data: bytes, name: str, libraries: Libraries, *, timeout: float | None,
                   decimal_comma: bool, keep, folder: str | None = None) -> Results:
     """One run in the helper process; its outputs name ``folder`` as the
-    folder of the input (``folder_of`` the user's file). An interrupt (Ctrl-C) while it waits
-    ends the helper (a run cannot be stopped otherwise, and an answer half
-    read is of no use) and is raised; the next call starts a new helper."""
+    folder of the input (``folder_of`` the user's file). The run has
+    ``timeout`` seconds, else DEFAULT_TIMEOUT. A helper that is stopped
+    (SIGSTOP, a debugger) or makes no progress is killed and the run given
+    once to a new one. An interrupt (Ctrl-C) while it waits ends the helper
+    (a run cannot be stopped otherwise, and an answer half read is of no
+    use) and is raised; the next call starts a new helper."""
+    from .runner import DEFAULT_TIMEOUT
+
+    limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
+    why = ""
+    for _attempt in range(2):
+        with _HELPER_LOCK:
+            done, value = _run_once_in_helper(data, name, libraries, limit, decimal_comma, keep, folder)
+        if done:
+            return value
+        why = value
+    raise KorvaRunError(f"the korva run of {name} did not take place: {why}, twice")
+
+
+def _run_once_in_helper(data, name, libraries, limit, decimal_comma, keep, folder) -> tuple[bool, object]:
+    """(True, the Results) or (False, why the helper was killed before it
+    answered, when the run may be given to another)."""
     global _HELPER
-    with _HELPER_LOCK:
-        if _HELPER is None or not _HELPER.alive():
-            if _HELPER is not None:
-                _HELPER.kill()
-            _HELPER = Worker()
-        helper = _HELPER
-        try:
-            helper.submit(name, run_here, data, name, libraries, timeout=None, decimal_comma=decimal_comma,
-                          keep=os.fspath(keep) if keep is not None else None, folder=folder)
-            deadline = None if timeout is None else time.monotonic() + timeout
-            while True:
-                wait = _HELPER_POLL if deadline is None else max(0.0, min(_HELPER_POLL,
-                                                                          deadline - time.monotonic()))
-                ready = multiprocessing.connection.wait([helper.conn, helper.sentinel], timeout=wait)
-                if helper.conn in ready:
-                    try:
-                        return helper.receive()
-                    except (EOFError, OSError):
-                        pass  # it died while it answered
-                if ready:
-                    _drop_helper(helper)
-                    raise KorvaRunError(f"the engine process running {name} ended abnormally (the engine "
-                                        f"crashed)")
-                if deadline is not None and time.monotonic() >= deadline:
-                    _drop_helper(helper)
-                    raise KorvaRunError(f"the korva run of {name} did not end within {timeout:g} s")
-        except BaseException:
-            # An interrupt, or a fault of this side: the helper's state is
-            # unknown (a call running, an answer half read).
-            if helper.task is not None:
+    from .study import STALL_SECONDS, STOPPED_SECONDS
+
+    if _HELPER is None or not _HELPER.alive():
+        if _HELPER is not None:
+            _HELPER.kill()
+        _HELPER = Worker()
+    helper = _HELPER
+    try:
+        helper.submit(name, run_here, data, name, libraries, timeout=None, decimal_comma=decimal_comma,
+                      keep=os.fspath(keep) if keep is not None else None, folder=folder)
+        deadline = time.monotonic() + limit
+        while True:
+            wait = max(0.0, min(_HELPER_POLL, deadline - time.monotonic()))
+            ready = multiprocessing.connection.wait([helper.conn, helper.sentinel], timeout=wait)
+            if helper.conn in ready:
+                try:
+                    value = helper.receive()
+                    if value is not NOT_YET:
+                        return True, value
+                    continue
+                except (EOFError, OSError):
+                    pass  # it died while it answered
+            if ready:
                 _drop_helper(helper)
-            raise
+                raise KorvaRunError(f"the engine process running {name} ended abnormally (the engine "
+                                    f"crashed)")
+            now = time.monotonic()
+            if now >= deadline:
+                _drop_helper(helper)
+                raise KorvaRunError(f"the korva run of {name} did not end within {limit:g} s")
+            stalled = helper.stalled(now, STALL_SECONDS, STOPPED_SECONDS)
+            if stalled is not None:
+                _drop_helper(helper)
+                return False, f"{stalled} and was killed"
+    except BaseException:
+        # An interrupt, or a fault of this side: the helper's state is
+        # unknown (a call running, an answer half read).
+        if helper.task is not None:
+            _drop_helper(helper)
+        raise
 
 
 def _end_helper() -> None:
@@ -792,3 +1018,26 @@ def _end_helper() -> None:
 
 
 atexit.register(_end_helper)
+
+
+def _forget_in_a_fork() -> None:
+    """In a fork of this process (os.fork, a "fork" multiprocessing
+    process, a ProcessPoolExecutor): the workers, the helper and the
+    scratch are the parent's. Their pipes are closed here, so that they end
+    with the parent, and the fork starts its own when it asks for any; the
+    locks are made anew, since a thread of the parent may have held one at
+    the fork."""
+    global _HELPER, _LAUNCHER, _CALLS, _IDLE_LOCK, _HELPER_LOCK, _LAUNCHER_LOCK, _LAUNCHED, _ALL_LOCK
+    _CALLS, _IDLE_LOCK, _HELPER_LOCK = threading.Lock(), threading.Lock(), threading.Lock()
+    _LAUNCHER_LOCK, _ALL_LOCK, _LAUNCHED = threading.Lock(), threading.Lock(), threading.Condition()
+    _LAUNCHER = None
+    for worker in list(_ALL):
+        worker.forget()
+    _ALL.clear()
+    _IDLE.clear()
+    _HELPER = None
+    for engine in _ENGINES.values():
+        engine.forget_in_fork()
+
+
+os.register_at_fork(after_in_child=_forget_in_a_fork)

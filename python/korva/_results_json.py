@@ -7,7 +7,12 @@ counts, codes, ratios and texts); a scalar is {"value", "unit"}.
 """
 from __future__ import annotations
 
-import pandas as pd
+from typing import TYPE_CHECKING as _TYPE_CHECKING
+
+if _TYPE_CHECKING:
+    import pandas as pd
+else:  # imported on first use: a study's worker needs none of it
+    from ._lazy import pandas as pd
 
 FORMAT_VERSION = 1
 

@@ -9,7 +9,12 @@ import json
 import os
 from collections.abc import Sequence
 
-import pandas as pd
+from typing import TYPE_CHECKING as _TYPE_CHECKING
+
+if _TYPE_CHECKING:
+    import pandas as pd
+else:  # imported on first use: ``import korva`` stays light
+    from ._lazy import pandas as pd
 
 from .errors import KorvaError, KorvaInputError, KorvaNotFoundError
 from .runner import find_korva

@@ -9,7 +9,10 @@ from collections.abc import Sequence
 from pathlib import Path
 from typing import TYPE_CHECKING
 
-import pandas as pd
+if TYPE_CHECKING:
+    import pandas as pd
+else:  # imported on first use: a study's worker needs none of it
+    from ._lazy import pandas as pd
 
 from . import _results_json as rj
 from .errors import KorvaAnalysisError, KorvaInputError, KorvaRunError, KorvaRunWarning

@@ -21,13 +21,21 @@ import subprocess
 import tempfile
 import time
 from pathlib import Path
+from typing import TYPE_CHECKING
 
 from ._placing import STAGING_PREFIX, placing
 from .errors import KorvaNotFoundError, KorvaRunError
-from .model import KorvaInput
 from .results import Results
 
+if TYPE_CHECKING:
+    from .model import KorvaInput
+
 ENVIRONMENT_VARIABLE = "KORVA_EXECUTABLE"
+
+# The time a run may take when the caller gives none: far beyond any run of
+# the engine, yet finite, so that no call waits for good on a process that
+# hangs or was stopped.
+DEFAULT_TIMEOUT = 600.0
 
 INSTALL_HINT = (
     "The korva command was not found. Build it with CMake from the Korva sources:\n"
@@ -163,6 +171,8 @@ _ENGINE_NAME_LIMIT = 256
 def _input_bytes_and_name(source) -> tuple[bytes, str, dict | None, Path | None]:
     """The input's bytes, its file name, for a model the field of each line,
     and the file to run where it lies (None: run a copy)."""
+    from .model import KorvaInput
+
     if isinstance(source, KorvaInput):
         # Bytes of a file read into the model come back as they were.
         text, line_fields = source.text_and_line_fields()
@@ -204,7 +214,9 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
     that only ``keep`` has written to (``.korva-kept.json`` lists what it
     wrote there); another file in it refuses the run (KorvaRunError)
     rather than risk overwriting it. A run that ends on an input or runtime
-    error returns Results holding the error block and its code. With
+    error returns Results holding the error block and its code. A run has
+    ``timeout`` seconds, else DEFAULT_TIMEOUT (600), in process too; past it
+    KorvaRunError is raised. With
     ``in_process`` the engine library (found beside the command) runs in a
     helper process that stays for the next run, instead of a korva process
     per run: the same outputs, without the cost of a process start.
@@ -372,7 +384,10 @@ def run_variant(data: bytes, name: str = "input.txt", *, korva: str | os.PathLik
 
         libraries = _libraries_of(command) if in_process is None else _inprocess.require_libraries(command)
         if libraries is not None:
-            return _inprocess.run_here(data, name, libraries, timeout=timeout, keep=keep, with_texts=False)
+            # A host that watches nothing (a Dask worker) has the engine's own
+            # watchdog end a run past its time.
+            return _inprocess.run_here(data, name, libraries, timeout=DEFAULT_TIMEOUT if timeout is None else timeout,
+                                       keep=keep, with_texts=False)
     try:
         return _run_in_fresh_directory(command, data, name, keep, timeout, False, where)
     except OSError as e:
@@ -394,12 +409,32 @@ def run_bytes(data: bytes, name: str = "input.txt", *, korva: str | os.PathLike 
 _OUTPUT_SUFFIXES = (".report.txt", ".plot.txt", ".messages.txt", ".results.json")
 
 
+def _process_run_root() -> str | None:
+    """Where the directory of a korva process's run goes: the temporary
+    folder, unless it lies under /dev (TMPDIR=/dev/shm), where the command
+    writes no output (a place of devices, not of regular files): then the
+    first usual temporary folder elsewhere that can be written."""
+    default = tempfile.gettempdir()
+    if not _under_dev(default):
+        return None
+    for candidate in ("/tmp", "/var/tmp", "/usr/tmp", os.path.expanduser("~")):
+        if os.path.isdir(candidate) and os.access(candidate, os.W_OK | os.X_OK) and not _under_dev(candidate):
+            return candidate
+    return None
+
+
+def _under_dev(path: str) -> bool:
+    return os.path.realpath(path).startswith("/dev/")
+
+
 def _run_in_fresh_directory(command: str, data: bytes, name: str, keep, timeout: float | None,
                             decimal_comma: bool, where: Path | None = None) -> Results:
     """One korva process in a fresh directory that takes its outputs: of the
     file ``where`` where it lies, or (None) of ``data`` written there as
     ``name``."""
-    work = Path(tempfile.mkdtemp(prefix="korva-run-"))
+    if timeout is None:
+        timeout = DEFAULT_TIMEOUT  # no run waits for good on a korva process that hangs or was stopped
+    work = Path(tempfile.mkdtemp(prefix="korva-run-", dir=_process_run_root()))
     try:
         stem = Path(name).stem
         if where is None:

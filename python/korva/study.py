@@ -5,28 +5,34 @@ from __future__ import annotations
 
 import os
 import selectors
+import sys
 import tempfile
 import time
 from collections import deque
 from pathlib import Path
 from typing import Any, Iterable
 
-import pandas as pd
+from typing import TYPE_CHECKING as _TYPE_CHECKING
+
+if _TYPE_CHECKING:
+    import pandas as pd
+
+    from .model import KorvaInput
+else:  # imported on first use: a study's worker needs none of it
+    from ._lazy import pandas as pd
 
 from . import _results_json as rj
+from ._lazy import import_pandas_in_the_background
 from .errors import KorvaError
-from .model import KorvaInput
-from .model.input import check_variation_paths
-from .runner import find_korva, run_variant
+from .runner import DEFAULT_TIMEOUT, find_korva, run_variant
 
 # How often a variant may be in flight when a worker dies before it is
 # reported instead of retried.
 DEFAULT_ATTEMPTS = 3
 
 # The time a variant may take in its worker, the whole task (writing its
-# input, the run, reading its results), when the study gives none: far
-# beyond any run of the engine, yet finite, so that no study waits for good.
-DEFAULT_TIMEOUT = 600.0
+# input, the run, reading its results), when the study gives none: that of
+# a run (korva.runner.DEFAULT_TIMEOUT).
 
 # A worker that is given a variant and spends no CPU time on it for this
 # long (deadlocked, swapped out for good) is killed, as is one stopped
@@ -174,6 +180,16 @@ def metrics(results) -> dict:
     return rj.case_metrics(results.data)
 
 
+def _is_frame(value) -> bool:
+    # Nothing can be a DataFrame before pandas is imported; a study does not
+    # import it to ask.
+    if not any(c.__module__.split(".")[0] == "pandas" for c in type(value).__mro__):
+        return False
+    import pandas
+
+    return isinstance(value, pandas.DataFrame)
+
+
 def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInput | None, str | None]]:
     """(varied fields, model, problem) per variation, in order. The model of
     a variation of the base is left to whoever writes its text (None here):
@@ -181,7 +197,9 @@ def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInpu
     else it does for the variant, and the text is written from the base and
     the changes where the variant runs. A change that cannot be made is then
     the variant's row, as a refused input."""
-    if isinstance(variations, pd.DataFrame):
+    from .model import KorvaInput
+
+    if _is_frame(variations):
         variations = variations.to_dict("records")
     out = []
     for i, variation in enumerate(variations):
@@ -239,10 +257,14 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     korva command per run (False), or the first when the libraries lie
     beside the command (None).
     """
+    from .model import KorvaInput
+    from .model.input import check_variation_paths
+
+    import_pandas_in_the_background()
     base_folder = None
     if isinstance(base, (str, os.PathLike)):  # the path of the base input file
         base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
-    if isinstance(variations, pd.DataFrame):
+    if _is_frame(variations):
         variations = variations.to_dict("records")
     variations_given = list(variations)
     variants = _variants(base, variations_given)
@@ -301,7 +323,20 @@ def run_tasks(tasks: dict[int, tuple], *, korva=None, timeout=None, workers=None
     return _run_on_dask(client, tasks, command, timeout, progress, attempts, description, in_process)
 
 
+class _NoBar:
+    def __enter__(self) -> "_NoBar":
+        return self
+
+    def __exit__(self, *exc) -> None:
+        pass
+
+    def update(self, n: int = 1) -> None:
+        pass
+
+
 def _progress_bar(total: int, enabled: bool, description: str):
+    if not enabled:
+        return _NoBar()  # tqdm is not imported for nothing
     from tqdm import tqdm
 
     return tqdm(total=total, disable=not enabled, desc=description, unit="run")
@@ -384,11 +419,14 @@ def _task_arguments(task: tuple, command, timeout, in_process, in_process_worker
 def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process, worker=None):
     """The next variant to run and its arguments, or None when none is left;
     a variant whose input cannot be written becomes its row on the way. For
-    a worker of our own, a variant of the base is written there."""
+    a worker of our own that has answered once, a variant of the base is
+    written there; the first ones given to a new worker are written here,
+    so that it runs them while it imports the input model."""
     while pending:
         i = pending.popleft()
         try:
-            arguments = _task_arguments(tasks[i], command, timeout, in_process, worker is not None)
+            written_there = worker is not None and getattr(worker, "answered", False)
+            arguments = _task_arguments(tasks[i], command, timeout, in_process, written_there)
             if isinstance(arguments[0], _Base_Variant):
                 sent = worker.__dict__.setdefault("bases_sent", set())
                 arguments = (arguments[0].attach_base(sent), *arguments[1:])
@@ -417,7 +455,7 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
     to ``attempts`` times in all, then reported lost with the reason, and
     those given to the worker behind it, not begun, go to the others without
     a try counted. Every other variant keeps its row."""
-    from ._inprocess import Worker, give_back, take_worker
+    from ._inprocess import NOT_YET, Worker, give_back, take_worker
 
     limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
     count = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
@@ -452,7 +490,11 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         # One variant to every worker first, then the next ones: a short
         # study spreads over all of them.
         while pending and len(pool) < count:
-            worker = take_worker()
+            try:
+                worker = take_worker()
+            except (KorvaError, OSError) as e:  # no process can be started now (a limit of processes)
+                start_failed(e)
+                break
             pool.append(worker)
             selector.register(worker.conn, selectors.EVENT_READ, worker)
             selector.register(worker.sentinel, selectors.EVENT_READ, worker)
@@ -463,6 +505,22 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                     return
                 if worker in pool and worker.in_flight < depth and not give(worker) and depth > 1:
                     return  # a variant too large to be given ahead: it waits for a worker free
+
+    failed_starts: list[float] = []
+
+    def start_failed(e: Exception) -> None:
+        # With workers to run them the variants wait for those; with none,
+        # a few tries, then what is left is reported, never raised.
+        if pool:
+            return
+        failed_starts.append(time.monotonic())
+        if len(failed_starts) < 3:
+            time.sleep(0.5)
+            return
+        while pending:
+            i = pending.popleft()
+            rows[i] = _lost_row(i, tries[i] + 1, f"no worker process could be started: {e}")
+            bar.update(1)
 
     def drop(worker: Worker) -> list:
         given = worker.given
@@ -498,6 +556,9 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             return True
         try:
             row = worker.receive()
+            if row is NOT_YET:
+                return True  # it has started; the deadline of its variant begins now
+            worker.answered = True
         except (EOFError, OSError):
             return False  # it died while it answered, or before
         except Exception as e:  # a fault of the task itself: report it, do not lose the row
@@ -593,6 +654,17 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
     tries = {i: 0 for i in tasks}
     in_flight: dict = {}  # future -> (variant, given at)
     rows: dict[int, dict] = {}
+    cancelled_errors = _cancelled_errors()
+    refused_since: float | None = None  # since when the client has taken no variant
+
+    def again_or_lost(i: int, why: str) -> None:
+        tries[i] += 1
+        if tries[i] >= attempts:
+            rows[i] = _lost_row(i, tries[i], why)
+            bar.update(1)
+        else:
+            pending.appendleft(i)
+
     with _progress_bar(len(tasks), progress, description + " (dask)") as bar:
         while pending or in_flight:
             while pending and len(in_flight) < slots:
@@ -600,21 +672,45 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
                 if task is None:
                     break
                 i, arguments = task
-                future = client.submit(run_task, i, *arguments, pure=False, retries=max(0, attempts - 1 - tries[i]),
-                                       key=f"korva-{i}-{tries[i]}-{stamp}")
+                try:
+                    future = client.submit(run_task, i, *arguments, pure=False,
+                                           retries=max(0, attempts - 1 - tries[i]),
+                                           key=f"korva-{i}-{tries[i]}-{stamp}")
+                except Exception as e:  # noqa: BLE001 - a client that restarts or lost its scheduler
+                    pending.appendleft(i)
+                    now = time.monotonic()
+                    refused_since = refused_since or now
+                    if now - refused_since >= limit:
+                        # The cluster has taken nothing for a variant's whole time: what is left is lost.
+                        for j in list(pending):
+                            rows[j] = _lost_row(j, tries[j] + 1, f"the cluster took no variant for {limit:g} s "
+                                                                 f"({type(e).__name__}: {e})")
+                            bar.update(1)
+                        pending.clear()
+                    else:
+                        time.sleep(0.2)
+                    break
+                refused_since = None
                 in_flight[future] = (i, time.monotonic())
             if not in_flight:
-                continue  # the variants left were refused
+                continue  # the variants left were refused, or the client took none yet
             now = time.monotonic()
             wait_for = min([1.0] + [max(0.05, at + limit - now) for _, at in in_flight.values()])
             try:
-                done, _ = wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
-            except TimeoutError:  # distributed raises where concurrent.futures returns
-                done = set()
-            for future in done:
+                wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
+            except (Exception, *cancelled_errors):  # noqa: BLE001 - a timeout, a cancel, a restart: judged below
+                time.sleep(0.05)
+            for future in [f for f in in_flight if f.done()]:
                 i, _ = in_flight.pop(future)
+                if future.status == "cancelled":
+                    # A restart of the workers or of the scheduler cancels every future.
+                    again_or_lost(i, "the cluster cancelled it (its workers or its scheduler restarted)")
+                    continue
                 try:
                     rows[i] = future.result()
+                except cancelled_errors:
+                    again_or_lost(i, "the cluster cancelled it (its workers or its scheduler restarted)")
+                    continue
                 except Exception as e:  # KilledWorker and the like: the row says so
                     rows[i] = _lost_row(i, attempts, f"{type(e).__name__}: {e}")
                 bar.update(1)
@@ -623,11 +719,18 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
                 if now - at < limit:
                     continue
                 del in_flight[future]
-                future.cancel()
-                tries[i] += 1
-                if tries[i] >= attempts:
-                    rows[i] = _lost_row(i, tries[i], f"it did not finish within {limit:g} s on the cluster")
-                    bar.update(1)
-                else:
-                    pending.appendleft(i)
+                try:
+                    future.cancel()
+                except Exception:  # noqa: BLE001 - a client that lost its scheduler
+                    pass
+                again_or_lost(i, f"it did not finish within {limit:g} s on the cluster")
     return rows
+
+
+def _cancelled_errors() -> tuple[type[BaseException], ...]:
+    """What a cancelled future raises: concurrent.futures' CancelledError,
+    and asyncio's, which is no Exception."""
+    import asyncio
+    import concurrent.futures
+
+    return (concurrent.futures.CancelledError, asyncio.CancelledError)

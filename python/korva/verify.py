@@ -11,7 +11,12 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-import pandas as pd
+from typing import TYPE_CHECKING as _TYPE_CHECKING
+
+if _TYPE_CHECKING:
+    import pandas as pd
+else:  # imported on first use: ``import korva`` stays light
+    from ._lazy import pandas as pd
 
 from .errors import KorvaError
 from .runner import find_korva

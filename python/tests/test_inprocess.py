@@ -238,20 +238,22 @@ def test_a_study_in_process_gives_the_numbers_of_the_command(korva_command):
 
 
 def _study_workers() -> list[int]:
-    """The worker processes of studies: the children of multiprocessing's
-    fork server, which starts them."""
-    from multiprocessing import forkserver
-
-    server = getattr(forkserver._forkserver, "_forkserver_pid", None)
-    if not server:
-        return []
+    """The worker processes of studies that live: children of this process
+    that run the package's worker."""
     children = []
-    try:
-        for task in Path(f"/proc/{server}/task").iterdir():
+    for task in Path(f"/proc/{os.getpid()}/task").iterdir():
+        try:
             children.extend(int(pid) for pid in (task / "children").read_text().split())
-    except OSError:
-        return []
-    return children
+        except OSError:
+            pass
+    workers = []
+    for pid in children:
+        try:
+            if b"worker_entry" in Path(f"/proc/{pid}/cmdline").read_bytes():
+                workers.append(pid)
+        except OSError:
+            pass
+    return workers
 
 
 @pytest.mark.deadline(400, "a study of 120 variants whose worker is killed")

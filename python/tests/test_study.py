@@ -238,3 +238,34 @@ def test_a_dask_worker_that_dies_has_its_run_done_again(korva_command, dask_clie
                         progress=False)
     assert (tmp_path / "killed-once").exists()
     assert (table["code"] == 0).all(), table[["code", "message"]]
+
+
+@pytest.mark.deadline(400, "a study on Dask whose workers are restarted mid-study")
+def test_a_restart_of_the_dask_workers_costs_no_row(korva_command, dask_client, tmp_path):
+    # Eight variants of a second each on two workers: the restart comes
+    # with some rows taken and others in flight, and cancels every future.
+    import threading
+
+    script = _marked_korva(tmp_path, korva_command, "sleep 1")
+    variations = [{"title": ["MARKED", str(i)]} for i in range(8)]
+    restarted = []
+
+    def restart_later():
+        import time
+        time.sleep(2.0)
+        try:
+            dask_client.restart(timeout=60)
+            restarted.append(True)
+        except Exception:  # noqa: BLE001 - workers that did not come back in time (a loaded machine)
+            restarted.append(False)
+
+    restarter = threading.Thread(target=restart_later)
+    restarter.start()
+    # A variant's time is short, so that a cluster whose workers do not come
+    # back costs minutes, not hours: its variants are then lost, not raised.
+    table = korva.study(pipe_in_clay(), variations, client=dask_client, korva=script, progress=False,
+                        in_process=False, timeout=30, attempts=2)
+    restarter.join(timeout=120)
+    assert (table["code"].fillna(-1).eq(0) | table["words"].eq("the run was lost")).all(), table[["words", "message"]]
+    if restarted == [True]:
+        assert table["code"].tolist() == [0] * 8, table[["words", "message"]]
