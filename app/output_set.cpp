@@ -308,7 +308,6 @@ bool Place_Output_Set(Output_Set& set, std::string& problem) {
             staged_files.push_back(m.staged);
         }
     }
-    Sync_Files(staged_files);
     // The moves, the engine's files first; then the results files of an
     // earlier run that this run did not write, which go.
     Placement placement;
@@ -334,6 +333,14 @@ bool Place_Output_Set(Output_Set& set, std::string& problem) {
             if (!std::binary_search(csv[k].begin(), csv[k].end(), name))
                 placement.moves.push_back({"", In(m.target, name), m.staged});
     }
+    std::string plan;
+    if (!Plan_Placement(placement, plan, problem)) {
+        problem += "; nothing was put in place, and the earlier files under these names are as they were";
+        return false;
+    }
+    // The plan reaches the disk with the files it moves.
+    if (!plan.empty()) staged_files.push_back(plan);
+    Sync_Files(staged_files);
     bool restored = true;
     if (Carry_Out_Placement(placement, problem, restored)) return true;
     // Left for the next run to settle from the journal.

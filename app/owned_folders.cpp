@@ -57,10 +57,14 @@ void Remove_Leftovers_Of_Killed_Runs(const std::string& folder, bool private_dir
         const std::string path = In(folder, name);
         const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;
-        // A process of another namespace may hold it yet; a placement left
-        // half done is settled before its files go, and a folder whose
-        // placement cannot be settled yet stays for a later run.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && (private_directories || Settle_Left_Placement(path))) {
+        // A process of another namespace may hold it yet, or another run
+        // be settling the placement it left, which takes milliseconds and is
+        // waited for; a placement left half done is settled before its files
+        // go, and a folder whose placement cannot be settled yet stays for a
+        // later run.
+        const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0 ||
+                            (!private_directories && Holds_Placement_Journal(path) && Lock_Briefly(fd));
+        if (locked && (private_directories || Settle_Left_Placement(path))) {
             std::vector<std::string> files;
             if (DIR* d = fdopendir(dup(fd))) {
                 while (const dirent* e = readdir(d))

@@ -16,11 +16,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "folder_paths.h"
 
@@ -32,10 +34,7 @@ constexpr const char* kUndo = ".korva-undo";
 constexpr const char* kPointer = ".korva-journal-at";
 constexpr const char* kHeader = "korva placement journal";
 
-struct Entry {
-    std::string staged, target, aside;
-    unsigned long long staged_inode = 0, earlier_inode = 0;
-};
+using Entry = Placement::Planned;
 
 // The test suite stops the command with SIGKILL before step N of the
 // placement (KORVA_TEST_KILL_AT_PLACEMENT_STEP=N), as a power loss would,
@@ -229,11 +228,11 @@ bool Settle_Journal(const std::string& folder) {
 
 }  // namespace
 
-bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& restored) {
-    restored = true;
+bool Plan_Placement(Placement& placement, std::string& plan, std::string& problem) {
+    plan.clear();
     if (placement.moves.empty() || placement.staging_folders.empty()) return true;
     const std::string& first = placement.staging_folders.front();
-    std::vector<Entry> entries;
+    std::vector<Entry>& entries = placement.planned;
     std::string text = std::string(kHeader) + "\n";
     for (std::size_t k = 0; k < placement.moves.size(); ++k) {
         const Placement_Move& m = placement.moves[k];
@@ -247,17 +246,28 @@ bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& resto
                 std::to_string(e.staged_inode) + " " + std::to_string(e.earlier_inode) + "\n";
         entries.push_back(e);
     }
-    const std::string plan = In(first, kPlan), place = In(first, kPlace), undo = In(first, kUndo);
     // Nothing is moved before the plan is whole; a plan that cannot be
     // written (a full disk) leaves everything as it was.
-    bool planned = Write_New_File(plan, text);
+    const std::string path = In(first, kPlan);
+    bool planned = Write_New_File(path, text);
     for (std::size_t k = 1; planned && k < placement.staging_folders.size(); ++k)
         planned = Write_New_File(In(placement.staging_folders[k], kPointer), Escaped(first) + "\n");
     if (!planned) {
         problem = "cannot write the plan of the placement in " + first + ": " + std::strerror(errno);
-        unlink(plan.c_str());
+        unlink(path.c_str());
+        entries.clear();
         return false;
     }
+    plan = path;
+    return true;
+}
+
+bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& restored) {
+    restored = true;
+    if (placement.planned.empty()) return true;
+    const std::vector<Entry>& entries = placement.planned;
+    const std::string& first = placement.staging_folders.front();
+    const std::string plan = In(first, kPlan), place = In(first, kPlace), undo = In(first, kUndo);
     long step = 0;
     std::string journal = plan;
     bool kept = true;
@@ -318,8 +328,23 @@ bool Settle_Left_Placement(const std::string& folder) {
     const std::string first = Unescaped(text);
     const int fd = open(first.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return true;  // settled and removed
-    // Another run may be settling it now: this folder then waits for later.
-    const bool settled = flock(fd, LOCK_EX | LOCK_NB) == 0 && Settle_Journal(first);
+    // Another run may be settling it now (a matter of milliseconds): waited
+    // for, so that what this run writes next is not moved over by it.
+    const bool settled = Lock_Briefly(fd) && Settle_Journal(first);
     close(fd);
     return settled;
+}
+
+bool Holds_Placement_Journal(const std::string& folder) {
+    for (const char* name : {kPlace, kUndo, kPlan, kPointer})
+        if (Exists(In(folder, name))) return true;
+    return false;
+}
+
+bool Lock_Briefly(int fd) {
+    for (int tries = 0; tries < 500; ++tries) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
