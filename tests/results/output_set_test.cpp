@@ -1,9 +1,11 @@
 // The outputs of a run of the command as one set: a kill at each step of
-// their placement, a file-size limit at which the engine's files or a
-// results file are cut, another run that writes the same names, what killed
-// runs left behind, and outputs that cannot be staged. After each, every
-// file is the earlier run's or the new run's, whole; a set of both is
-// refused by the results reader, which names each file's run.
+// their placement and the next run that settles it, a step that fails, a
+// file-size limit at which the engine's files or a results file are cut,
+// another run that writes the same names (a folder however it is spelt),
+// what killed runs left behind, and outputs that cannot be staged. After
+// each, every file is the earlier run's or the new run's, whole; a set of
+// both, until the next run settles it, is refused by the results reader,
+// which names each file's run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
