@@ -39,8 +39,10 @@ using Entry = Placement::Planned;
 // The test suite stops the command with SIGKILL before step N of the
 // placement (KORVA_TEST_KILL_AT_PLACEMENT_STEP=N), as a power loss would,
 // or makes step N fail as a rename refused by the disk would
-// (KORVA_TEST_FAIL_AT_PLACEMENT_STEP=N). False when the step is to fail.
-bool Placement_Step(long& step) {
+// (KORVA_TEST_FAIL_AT_PLACEMENT_STEP=N). The steps are the moves, 1, 2, ...;
+// those before the decision (each earlier file kept aside, then the
+// decision) are -1, -2, ... False when the step is to fail.
+bool Placement_Step(long& step, long direction) {
     static const long kill_at = [] {
         const char* text = std::getenv("KORVA_TEST_KILL_AT_PLACEMENT_STEP");
         return text != nullptr ? std::atol(text) : 0L;
@@ -49,7 +51,8 @@ bool Placement_Step(long& step) {
         const char* text = std::getenv("KORVA_TEST_FAIL_AT_PLACEMENT_STEP");
         return text != nullptr ? std::atol(text) : 0L;
     }();
-    if (++step == kill_at) std::raise(SIGKILL);
+    step += direction;
+    if (step == kill_at) std::raise(SIGKILL);
     if (step == fail_at) {
         errno = EIO;
         return false;
@@ -167,14 +170,14 @@ bool Finish(const std::vector<Entry>& entries, std::vector<std::string>& touched
     for (const Entry& e : entries) {
         if (e.staged.empty()) {
             if (e.earlier_inode == 0 || Inode_Of(e.target) != e.earlier_inode) continue;
-            if (step != nullptr && !Placement_Step(*step)) {
+            if (step != nullptr && !Placement_Step(*step, 1)) {
                 problem = "cannot remove the earlier " + e.target + ": " + std::strerror(errno);
                 return false;
             }
             unlink(e.target.c_str());
         } else {
             if (!Exists(e.staged)) continue;
-            if ((step != nullptr && !Placement_Step(*step)) || std::rename(e.staged.c_str(), e.target.c_str()) != 0) {
+            if ((step != nullptr && !Placement_Step(*step, 1)) || std::rename(e.staged.c_str(), e.target.c_str()) != 0) {
                 problem = "cannot put " + e.target + " in its place: " + std::strerror(errno);
                 return false;
             }
@@ -268,7 +271,7 @@ bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& resto
     const std::vector<Entry>& entries = placement.planned;
     const std::string& first = placement.staging_folders.front();
     const std::string plan = In(first, kPlan), place = In(first, kPlace), undo = In(first, kUndo);
-    long step = 0;
+    long preparing = 0;
     std::string journal = plan;
     bool kept = true;
     for (const Entry& e : entries) {
@@ -276,7 +279,7 @@ bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& resto
         // A second name for the earlier file: it stays under its own until
         // the new one replaces it. Where a folder takes no second name, it
         // is moved aside instead.
-        if (!Placement_Step(step) ||
+        if (!Placement_Step(preparing, -1) ||
             (link(e.target.c_str(), e.aside.c_str()) != 0 && std::rename(e.target.c_str(), e.aside.c_str()) != 0)) {
             problem = "cannot keep the earlier " + e.target + " aside in " + Folder_Of(e.aside) + ": " +
                       std::strerror(errno);
@@ -287,7 +290,7 @@ bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& resto
     // The decision: from here on the placement is finished, by this run or
     // the next.
     if (kept) {
-        if (!Placement_Step(step) || std::rename(plan.c_str(), place.c_str()) != 0) {
+        if (!Placement_Step(preparing, -1) || std::rename(plan.c_str(), place.c_str()) != 0) {
             problem = "cannot begin the placement in " + first + ": " + std::strerror(errno);
             kept = false;
         } else {
@@ -295,6 +298,7 @@ bool Carry_Out_Placement(Placement& placement, std::string& problem, bool& resto
             journal = place;
         }
     }
+    long step = 0;
     if (kept && Finish(entries, placement.touched, &step, problem)) {
         Flush_Folders(placement.touched);
         Drop_Asides(entries);

@@ -172,17 +172,19 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
     bool new_report_old_json_seen = false;
     int steps = 0;
     bool mixed_seen = false;
-    // Each earlier file is kept aside before the placement is decided: a
-    // kill at any of those steps is one before the decision, of which the
-    // first, one among them and the last are tried.
+    // Each earlier file is kept aside before the placement is decided
+    // (steps -1, -2, ...), then the decision: a kill at any of those is one
+    // before the decision, of which the first, one among them, the last and
+    // the decision's are tried; then each move (steps 1, 2, ...).
     const int aside = static_cast<int>(runs.old_set.size());
-    for (int step = 1; step <= 80; ++step) {
-        if (step > 1 && step < aside && step != aside / 2) continue;
+    std::vector<int> tried = {-1, -aside / 2, -aside, -aside - 1};
+    for (int step = 1; step <= 80; ++step) tried.push_back(step);
+    for (int step : tried) {
         Restore(runs.dir, runs.old_set);
         const Ran ran = Run_In(runs.dir, args, {std::to_string(step).c_str()});
         if (ran.status == 0) break;
         ASSERT_EQ(ran.status, -SIGKILL) << "step " << step << ": " << ran.err;
-        steps = step;
+        steps = std::max(steps, step);
         const Files now = Snapshot(runs.dir);
         std::string new_identity;
         for (const auto& [name, text] : now) {
@@ -367,11 +369,12 @@ TEST(OutputSet, FileSizeLimitLeavesTheEarlierSetWhole) {
 // nothing of the run left beside them.
 TEST(OutputSet, FailedStepOfThePlacementPutsTheEarlierSetBack) {
     Two_Runs runs(kAll);
-    // Every earlier file is kept aside, the placement decided, every new
-    // file moved in, and the earlier nodes of case 3 removed, a step each.
+    // Every earlier file is kept aside and the placement decided (steps -1,
+    // -2, ...), every new file moved in and the earlier nodes of case 3
+    // removed (1, 2, ...), a step each.
     const int aside = static_cast<int>(runs.old_set.size()), moved = static_cast<int>(runs.new_set.size());
-    const int decided = aside + 1, last = decided + moved + 1;
-    for (int step : {1, aside / 2, aside, decided, decided + 1, decided + moved / 2, decided + moved, last, last + 1}) {
+    const int last = moved + 1;
+    for (int step : {-1, -aside / 2, -aside, -aside - 1, 1, moved / 2, moved, last, last + 1}) {
         Restore(runs.dir, runs.old_set);
         Launch launch;
         const std::string at = std::to_string(step);
