@@ -62,8 +62,3 @@ bool Run_Staged(const Run_Names& names, const Run_Request& request, int& code, s
 
 // A value no other run shares: the wall clock, the process and a count.
 std::string Make_Run_Identity();
-
-// Interruptions wait while the results files are written, so that each is
-// whole or absent.
-void Hold_Interruptions();
-void Release_Interruptions();

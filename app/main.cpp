@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host.h"
+#include "interruptions.h"
 #include "korva/lgo.h"
 #include "output_paths.h"
 #include "output_set.h"
@@ -275,8 +276,7 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
         }
     }
     if (!Place_Output_Set(set, problem)) {
-        std::fprintf(stderr, "korva: %s; the files under the other names may be of the earlier run\n",
-                     problem.c_str());
+        std::fprintf(stderr, "korva: %s\n", problem.c_str());
         status = kHostFailure;
     }
     Finish_Output_Set(set);
@@ -386,8 +386,12 @@ int main(int argc, char** argv) {
     Output_Set set;
     const std::string* const engine_names[3] = {&absolute.report, &absolute.plot, &absolute.messages};
     for (int k = 0; k < 3; ++k) set.members.push_back({outputs[k].what, *engine_names[k], "", false, true});
-    for (std::size_t k = 3; k < outputs.size(); ++k)
-        set.members.push_back({outputs[k].what, Absolute_Path(outputs[k].path), "", outputs[k].csv_directory});
+    for (std::size_t k = 3; k < outputs.size(); ++k) {
+        std::string target = Absolute_Path(outputs[k].path);
+        // "out/" is the folder "out".
+        while (target.size() > 1 && target.back() == '/') target.pop_back();
+        set.members.push_back({outputs[k].what, target, "", outputs[k].csv_directory});
+    }
     Arm_Interruption_Cleanup();
     const int status = Run_As_One_Set(set, names, from_stdin ? &input_text : nullptr, stdin_name, outputs,
                                       decimal_mode, quiet, wait_seconds);

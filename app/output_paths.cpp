@@ -58,7 +58,19 @@ File_Key Folder_Key(const std::string& path) {
     return Key_Of(p.has_parent_path() ? p.parent_path().string() : ".");
 }
 
-bool Under_Dev(const std::string& canonical) { return canonical.rfind("/dev/", 0) == 0; }
+// A place under /dev on the devices' own filesystem. A filesystem mounted
+// under it (/dev/shm, where a temporary folder may well be) holds regular
+// files like any other.
+bool Under_Dev(const std::string& canonical) {
+    if (canonical.rfind("/dev/", 0) != 0) return false;
+    struct stat devices {}, nearest {};
+    if (stat("/dev", &devices) != 0) return true;
+    for (fs::path p(canonical); !p.empty(); p = p.parent_path()) {
+        if (stat(p.c_str(), &nearest) == 0) return nearest.st_dev == devices.st_dev;
+        if (p == p.parent_path()) break;
+    }
+    return true;
+}
 
 }  // namespace
 

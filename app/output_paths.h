@@ -16,7 +16,8 @@ struct Output_Path {
 // exists, links followed; the same path from the root when it does not
 // yet; a file already in a --csv directory under a CSV writer's name too),
 // or is not a place a regular file can be written (a directory, a
-// FIFO, a device, anything under /dev but /dev/null). `input` is empty when
+// FIFO, a device, anything on the filesystem of /dev but /dev/null: one
+// mounted under it, such as /dev/shm, is like any other). `input` is empty when
 // the input comes from the standard input.
 bool Check_Output_Paths(const std::string& input, const std::vector<Output_Path>& outputs, std::string& problem);
 

@@ -22,74 +22,31 @@
 #include <iterator>
 #include <thread>
 
+#include "folder_paths.h"
 #include "host.h"
+#include "interruptions.h"
 #include "output_paths.h"
+#include "owned_folders.h"
+#include "placement_journal.h"
 #include "results/files/output_file.h"
 #include "results/results.h"
 
 namespace {
 
-// What an interruption removes, for the signal handler. Changed only while
-// the interruptions are held.
-std::vector<std::string> g_files_to_remove;
-std::vector<std::string> g_folders_to_remove;
-volatile std::sig_atomic_t g_cleanup_armed = 0;
-
-constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction g_previous[std::size(kCleanedSignals)] {};
-bool g_installed[std::size(kCleanedSignals)] {};
-
-extern "C" void Remove_And_Die(int signal_number) {
-    if (g_cleanup_armed) {
-        for (const std::string& file : g_files_to_remove) unlink(file.c_str());
-        for (auto folder = g_folders_to_remove.rbegin(); folder != g_folders_to_remove.rend(); ++folder)
-            rmdir(folder->c_str());
-    }
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
+// The lock of an output's name, beside it, on the name as it resolves:
+// "out", "out/", "./out" and a link to the folder are one folder, which two
+// runs must write in turn. A file's own name is not resolved (a link there
+// is replaced, not written through).
+std::string Lock_Path_Of(const Set_Member& m) {
+    std::string path = m.target;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(m.csv_directory ? path : Folder_Of(path), error);
+    std::string resolved = error ? path : m.csv_directory ? folder.string() : In(folder.string(), Base_Of(path));
+    while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
+    return In(Folder_Of(resolved), "." + Base_Of(resolved) + ".korva-lock");
 }
-
-std::string Folder_Of(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string Base_Of(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-std::string In(const std::string& folder, const std::string& name) {
-    return (folder == "/" ? "" : folder) + "/" + name;
-}
-
-bool Is_Directory(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool Is_Regular_Not_Link(const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// The lock of an output's name, beside it.
-std::string Lock_Path_Of(const std::string& target) {
-    return In(Folder_Of(target), "." + Base_Of(target) + ".korva-lock");
-}
-
-// The process that wrote its name in a folder of this kind ("PREFIX1234-abcdef"),
-// or 0 when the name is not of that kind.
-long Owner_In_Name(const std::string& name, const std::string& prefix) {
-    if (name.compare(0, prefix.size(), prefix) != 0) return 0;
-    std::size_t at = prefix.size();
-    long pid = 0;
-    while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 100000000) pid = pid * 10 + (name[at++] - '0');
-    if (pid <= 0 || at == prefix.size() || name.size() != at + 7 || name[at] != '-') return 0;
-    for (std::size_t k = at + 1; k < name.size(); ++k)
-        if (!std::isalnum(static_cast<unsigned char>(name[k]))) return 0;
-    return pid;
-}
-
-bool Process_Lives(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 // Flushed to the disk, so that a power loss after the rename finds it whole.
 void Sync_Path(const std::string& path, bool folder) {
@@ -169,89 +126,13 @@ std::vector<std::string> Csv_Files_In(const std::string& folder) {
     return names;
 }
 
-// The test suite stops the command with SIGKILL before step N of the
-// placement (KORVA_TEST_KILL_AT_PLACEMENT_STEP=N), as a power loss would.
-void Placement_Step(long& step) {
-    static const long kill_at = [] {
-        const char* text = std::getenv("KORVA_TEST_KILL_AT_PLACEMENT_STEP");
-        return text != nullptr ? std::atol(text) : 0L;
-    }();
-    if (++step == kill_at) std::raise(SIGKILL);
-}
-
 }  // namespace
-
-void Remove_On_Interruption(const std::string& path, bool folder) {
-    (folder ? g_folders_to_remove : g_files_to_remove).push_back(path);
-}
-
-void Forget_On_Interruption(const std::string& path) {
-    for (std::vector<std::string>* list : {&g_files_to_remove, &g_folders_to_remove})
-        list->erase(std::remove(list->begin(), list->end(), path), list->end());
-}
-
-void Arm_Interruption_Cleanup() {
-    g_cleanup_armed = 1;
-    for (std::size_t i = 0; i < std::size(kCleanedSignals); ++i) {
-        struct sigaction current {};
-        if (sigaction(kCleanedSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-        struct sigaction cleanup {};
-        cleanup.sa_handler = Remove_And_Die;
-        sigemptyset(&cleanup.sa_mask);
-        g_installed[i] = sigaction(kCleanedSignals[i], &cleanup, &g_previous[i]) == 0;
-    }
-}
-
-void Disarm_Interruption_Cleanup() {
-    for (std::size_t i = 0; i < std::size(kCleanedSignals); ++i)
-        if (g_installed[i]) sigaction(kCleanedSignals[i], &g_previous[i], nullptr);
-    g_cleanup_armed = 0;
-}
-
-std::string Make_Owned_Folder(const std::string& parent, const char* prefix, int& lock) {
-    std::string pattern = In(parent, prefix + std::to_string(getpid()) + "-XXXXXX");
-    lock = -1;
-    if (mkdtemp(pattern.data()) == nullptr) return "";
-    // Held until the process ends: a later run that gets it knows the owner gone.
-    lock = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock >= 0) flock(lock, LOCK_EX | LOCK_NB);
-    return pattern;
-}
-
-void Remove_Leftovers_Of_Killed_Runs(const std::string& folder, bool private_directories) {
-    const std::string prefix = private_directories ? "korva-" : ".korva-";
-    std::vector<std::string> gone;
-    if (DIR* d = opendir(folder.c_str())) {
-        while (const dirent* e = readdir(d)) {
-            const long pid = Owner_In_Name(e->d_name, prefix);
-            if (pid != 0 && pid != static_cast<long>(getpid()) && !Process_Lives(pid)) gone.push_back(e->d_name);
-        }
-        closedir(d);
-    }
-    for (const std::string& name : gone) {
-        const std::string path = In(folder, name);
-        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        // A process of another namespace may hold it yet.
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            std::vector<std::string> files;
-            if (DIR* d = fdopendir(dup(fd))) {
-                while (const dirent* e = readdir(d))
-                    if (Is_Regular_Not_Link(In(path, e->d_name))) files.push_back(e->d_name);
-                closedir(d);
-            }
-            for (const std::string& file : files) unlink(In(path, file).c_str());
-            rmdir(path.c_str());
-        }
-        close(fd);
-    }
-}
 
 bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_seconds, bool quiet,
                        std::string& problem) {
     std::vector<std::pair<std::string, std::string>> locks;  // lock path, output
     for (const Set_Member& m : set.members)
-        if (!Is_Null_Device_Path(m.target) && m.target != "/") locks.push_back({Lock_Path_Of(m.target), m.target});
+        if (!Is_Null_Device_Path(m.target) && m.target != "/") locks.push_back({Lock_Path_Of(m), m.target});
     std::sort(locks.begin(), locks.end());
     const std::string holder = "process " + std::to_string(getpid()) + ", input " + input + "\n";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait_seconds);
@@ -346,6 +227,13 @@ bool Stage_Output_Set(Output_Set& set, bool& usage, std::string& problem) {
         // The engine refuses an output it cannot write and leaves it as it is.
         if (m.engine && exists && (!S_ISREG(st.st_mode) || access(m.target.c_str(), W_OK) != 0)) continue;
         if (!Is_Directory(folder)) continue;
+        // The staging folder holds the placement's own files under such names.
+        if (Base_Of(m.target).rfind(".korva-", 0) == 0) {
+            usage = true;
+            problem = m.what + " " + m.target + ": names that begin with .korva- are korva's own, beside the " +
+                      "outputs it puts in place; give another name; nothing was run or written";
+            return false;
+        }
         folders[k] = folder;
         const std::size_t staged_length = In(In(folder, mark), Base_Of(m.target)).size();
         if (m.engine && staged_length > kLongestEngineFileName) {
@@ -408,7 +296,6 @@ bool Stage_Output_Set(Output_Set& set, bool& usage, std::string& problem) {
 }
 
 bool Place_Output_Set(Output_Set& set, std::string& problem) {
-    long step = 0;
     std::vector<std::vector<std::string>> csv(set.members.size());
     std::vector<std::string> staged_files;
     for (std::size_t k = 0; k < set.members.size(); ++k) {
@@ -421,54 +308,52 @@ bool Place_Output_Set(Output_Set& set, std::string& problem) {
             staged_files.push_back(m.staged);
         }
     }
-    Sync_Files(staged_files);
-    std::vector<std::string> touched;
-    auto move = [&](const std::string& from, const std::string& to) {
-        Placement_Step(step);
-        if (std::rename(from.c_str(), to.c_str()) == 0) {
-            touched.push_back(Folder_Of(to));
-            return true;
-        }
-        problem = "cannot put " + to + " in its place: " + std::strerror(errno);
-        return false;
-    };
-    auto remove_earlier = [&](const std::string& path) {
-        if (!Is_Regular_Not_Link(path)) return;
-        Placement_Step(step);
-        unlink(path.c_str());
-        touched.push_back(Folder_Of(path));
-    };
+    // The moves, the engine's files first; then the results files of an
+    // earlier run that this run did not write, which go.
+    Placement placement;
+    placement.staging_folders = set.staging_folders;
     for (bool engine : {true, false}) {
         for (std::size_t k = 0; k < set.members.size(); ++k) {
             const Set_Member& m = set.members[k];
             if (m.engine != engine || m.staged.empty()) continue;
             if (m.csv_directory) {
                 for (const std::string& name : csv[k])
-                    if (!move(In(m.staged, name), In(m.target, name))) return false;
+                    placement.moves.push_back({In(m.staged, name), In(m.target, name), m.staged});
             } else if (access(m.staged.c_str(), F_OK) == 0) {
-                if (!move(m.staged, m.target)) return false;
-            } else if (!m.engine) {
-                // This run wrote no such file: the earlier run's goes.
-                remove_earlier(m.target);
+                placement.moves.push_back({m.staged, m.target, Folder_Of(m.staged)});
+            } else if (!m.engine && Is_Regular_Not_Link(m.target)) {
+                placement.moves.push_back({"", m.target, Folder_Of(m.staged)});
             }
         }
     }
-    // Files of the earlier run's CSV set that this run does not write.
     for (std::size_t k = 0; k < set.members.size(); ++k) {
         const Set_Member& m = set.members[k];
         if (!m.csv_directory || m.staged.empty()) continue;
         for (const std::string& name : Csv_Files_In(m.target))
-            if (!std::binary_search(csv[k].begin(), csv[k].end(), name)) remove_earlier(In(m.target, name));
+            if (!std::binary_search(csv[k].begin(), csv[k].end(), name))
+                placement.moves.push_back({"", In(m.target, name), m.staged});
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (const std::string& folder : touched) Sync_Path(folder, true);
-    return true;
+    std::string plan;
+    if (!Plan_Placement(placement, plan, problem)) {
+        problem += "; nothing was put in place, and the earlier files under these names are as they were";
+        return false;
+    }
+    // The plan reaches the disk with the files it moves.
+    if (!plan.empty()) staged_files.push_back(plan);
+    Sync_Files(staged_files);
+    bool restored = true;
+    if (Carry_Out_Placement(placement, problem, restored)) return true;
+    // Left for the next run to settle from the journal.
+    if (!restored) set.keep_staging = true;
+    problem += restored ? "; every earlier file was put back under its name, as it was"
+                        : "; the files are left as they are, and the next korva run that writes beside them puts "
+                          "the earlier ones back";
+    return false;
 }
 
 void Finish_Output_Set(Output_Set& set) {
     Hold_Interruptions();
-    for (const std::string& staging : set.staging_folders) {
+    for (const std::string& staging : set.keep_staging ? std::vector<std::string>{} : set.staging_folders) {
         std::vector<std::string> files;
         if (DIR* d = opendir(staging.c_str())) {
             while (const dirent* e = readdir(d))
@@ -482,6 +367,7 @@ void Finish_Output_Set(Output_Set& set) {
         rmdir(staging.c_str());
         Forget_On_Interruption(staging);
     }
+    for (const std::string& staging : set.staging_folders) Forget_On_Interruption(staging);
     // Removed before it is let go: a run waiting on it then takes a new one.
     for (const std::string& path : set.lock_paths) {
         unlink(path.c_str());

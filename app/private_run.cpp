@@ -10,26 +10,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "interruptions.h"
 #include "korva/lgo.h"
-#include "output_set.h"
+#include "owned_folders.h"
 
 namespace {
-
-constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Nested holds: the interruptions wait until the outermost is released.
-int g_holds = 0;
 
 bool Working_Directory(std::string& directory) {
     std::error_code error;
@@ -55,13 +49,6 @@ std::string Temporary_Root() {
     return tmpdir != nullptr && tmpdir[0] != '\0' ? tmpdir : "/tmp";
 }
 
-sigset_t Cleaned_Signals() {
-    sigset_t cleaned;
-    sigemptyset(&cleaned);
-    for (int signal_number : kCleanedSignals) sigaddset(&cleaned, signal_number);
-    return cleaned;
-}
-
 }  // namespace
 
 std::string Make_Run_Identity() {
@@ -72,18 +59,6 @@ std::string Make_Run_Identity() {
     char text[64];
     std::snprintf(text, sizeof text, "%llx-%lx-%llu", nanoseconds, static_cast<long>(getpid()), ++runs);
     return text;
-}
-
-void Hold_Interruptions() {
-    const sigset_t cleaned = Cleaned_Signals();
-    sigprocmask(SIG_BLOCK, &cleaned, nullptr);
-    ++g_holds;
-}
-
-void Release_Interruptions() {
-    if (g_holds > 0 && --g_holds > 0) return;
-    const sigset_t cleaned = Cleaned_Signals();
-    sigprocmask(SIG_UNBLOCK, &cleaned, nullptr);
 }
 
 bool Absolute_Run_Names(const Run_Names& names, Run_Names& absolute, std::string& problem) {

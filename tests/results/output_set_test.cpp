@@ -1,9 +1,11 @@
 // The outputs of a run of the command as one set: a kill at each step of
-// their placement, a file-size limit at which the engine's files or a
-// results file are cut, another run that writes the same names, what killed
-// runs left behind, and outputs that cannot be staged. After each, every
-// file is the earlier run's or the new run's, whole; a set of both is
-// refused by the results reader, which names each file's run.
+// their placement and the next run that settles it, a step that fails, a
+// file-size limit at which the engine's files or a results file are cut,
+// another run that writes the same names (a folder however it is spelt),
+// what killed runs left behind, and outputs that cannot be staged. After
+// each, every file is the earlier run's or the new run's, whole; a set of
+// both, until the next run settles it, is refused by the results reader,
+// which names each file's run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -54,6 +56,8 @@ struct Ran {
 
 struct Launch {
     const char* kill_at_step = nullptr;
+    const char* fail_at_step = nullptr;
+    const char* input = "p.txt";
     rlim_t file_size_limit = RLIM_INFINITY;
     const char* tmpdir = nullptr;
 };
@@ -65,13 +69,14 @@ Ran Run_In(const fs::path& dir, const std::vector<std::string>& args, const Laun
     if (child == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
         if (launch.kill_at_step) setenv("KORVA_TEST_KILL_AT_PLACEMENT_STEP", launch.kill_at_step, 1);
+        if (launch.fail_at_step) setenv("KORVA_TEST_FAIL_AT_PLACEMENT_STEP", launch.fail_at_step, 1);
         if (launch.tmpdir) setenv("TMPDIR", launch.tmpdir, 1);
         if (launch.file_size_limit != RLIM_INFINITY) {
             const rlimit limit{launch.file_size_limit, launch.file_size_limit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (!freopen("/dev/null", "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
-        std::vector<char*> argv{const_cast<char*>(KORVA_CLI), const_cast<char*>("p.txt")};
+        std::vector<char*> argv{const_cast<char*>(KORVA_CLI), const_cast<char*>(launch.input)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(KORVA_CLI, argv.data());
@@ -100,7 +105,12 @@ Files Snapshot(const fs::path& dir, std::vector<std::string>* hidden = nullptr) 
     return files;
 }
 
+// The files as they were, and nothing a killed run left (its staging, its
+// journal, its locks).
 void Restore(const fs::path& dir, const Files& files) {
+    std::vector<std::string> hidden;
+    Snapshot(dir, &hidden);
+    for (const std::string& name : hidden) fs::remove_all(dir / name);
     for (const auto& [name, text] : Snapshot(dir))
         if (!files.count(name)) fs::remove(dir / name);
     for (const auto& [name, text] : files) Write_File(dir / name, text);
@@ -136,23 +146,45 @@ struct Two_Runs {
 // same in both (a CSV table the two runs share).
 enum class Of { old_run, new_run, both };
 
+// The files of the set of p (what another run wrote beside them apart).
+Files Set_Of_P(const Files& files) {
+    Files set;
+    for (const auto& [name, text] : files)
+        if (name.rfind("p.", 0) == 0 || (name.rfind("csv/", 0) == 0 && name != "csv/q.json")) set[name] = text;
+    return set;
+}
+
 // A kill (SIGKILL, as a power loss) before each step of the placement in
 // turn: each file is the earlier run's or whole of the new run; a set of the
 // two is refused by the reader, which names each file's run (the results
-// files too); the next run removes what the killed one left.
+// files too). The next run that writes beside the names, of another input
+// and to other names, settles the killed run's placement from its journal:
+// the set is then the earlier run's, byte for byte, when the kill came
+// before the placement was decided, and the killed run's whole after, with
+// nothing left over. That run writes beside the report (where the journal
+// lies), or only in the CSV folder, whose staging folder names the journal.
 TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
     const std::vector<std::string> args = {"--json", "p.json", "--csv", "csv", "--html", "p.html"};
     Two_Runs runs(args);
+    Write_File(runs.scratch.dir / "q.txt", Read_File(kExample));
+    int settled_old = 0, settled_new = 0;
     const std::string old_identity = Closing_Identity(runs.old_set.at("p.report.txt"));
     bool new_report_old_json_seen = false;
     int steps = 0;
     bool mixed_seen = false;
-    for (int step = 1; step <= 40; ++step) {
+    // Each earlier file is kept aside before the placement is decided
+    // (steps -1, -2, ...), then the decision: a kill at any of those is one
+    // before the decision, of which the first, one among them, the last and
+    // the decision's are tried; then each move (steps 1, 2, ...).
+    const int aside = static_cast<int>(runs.old_set.size());
+    std::vector<int> tried = {-1, -aside / 2, -aside, -aside - 1};
+    for (int step = 1; step <= 80; ++step) tried.push_back(step);
+    for (int step : tried) {
         Restore(runs.dir, runs.old_set);
         const Ran ran = Run_In(runs.dir, args, {std::to_string(step).c_str()});
         if (ran.status == 0) break;
         ASSERT_EQ(ran.status, -SIGKILL) << "step " << step << ": " << ran.err;
-        steps = step;
+        steps = std::max(steps, step);
         const Files now = Snapshot(runs.dir);
         std::string new_identity;
         for (const auto& [name, text] : now) {
@@ -227,7 +259,56 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
                       std::string::npos)
                 << placed;
         }
+
+        const bool through_csv = step % 2 == 0;
+        Launch next;
+        next.input = "../q.txt";
+        const Ran settled = Run_In(runs.dir,
+                                   through_csv ? std::vector<std::string>{"--report", "../q.report.txt", "--plot",
+                                                                          "../q.plot.txt", "--messages",
+                                                                          "../q.messages.txt", "--json", "csv/q.json"}
+                                               : std::vector<std::string>{"--report", "q.report.txt", "--plot",
+                                                                          "q.plot.txt", "--messages", "q.messages.txt"},
+                                   next);
+        ASSERT_EQ(settled.status, 0) << "step " << step << ": " << settled.err;
+        std::vector<std::string> left;
+        const Files after = Set_Of_P(Snapshot(runs.dir, &left));
+        if (after == runs.old_set) {
+            ++settled_old;
+            EXPECT_EQ(settled_new, 0) << "step " << step << ": undone after a later step was finished";
+        } else {
+            ++settled_new;
+            std::vector<std::string> names, new_names;
+            for (const auto& [name, text] : after) names.push_back(name);
+            for (const auto& [name, text] : runs.new_set) new_names.push_back(name);
+            EXPECT_EQ(names, new_names) << "step " << step;
+            const std::string identity = Closing_Identity(after.at("p.report.txt"));
+            EXPECT_NE(identity, old_identity) << "step " << step;
+            for (const char* name : kEngineFiles)
+                EXPECT_EQ(Closing_Identity(after.at(name)), identity) << "step " << step << ": " << name;
+            for (const auto& [name, text] : after)
+                if (name.rfind("csv/", 0) == 0 && runs.new_set.count(name)) {
+                    EXPECT_EQ(Masked_Run_Identity(text), Masked_Run_Identity(runs.new_set.at(name)))
+                        << "step " << step << ": " << name;
+                }
+        }
+        EXPECT_EQ(korva_results::Mixed_Output_Set(
+                      {"", (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
+                       (runs.dir / "p.messages.txt").string()},
+                      {(runs.dir / "p.json").string(), (runs.dir / "p.html").string(), (runs.dir / "csv").string()}),
+                  "")
+            << "step " << step;
+        // Where the next run wrote, the killed run's staging is gone; where
+        // it did not, what is left holds no journal to settle.
+        for (const std::string& name : left) {
+            if (name.find(".korva-lock") != std::string::npos) continue;
+            EXPECT_NE(name.rfind("csv/", 0) == 0, through_csv) << "step " << step << ": " << name << " left";
+            for (const char* journal : {".korva-plan", ".korva-place", ".korva-undo"})
+                EXPECT_FALSE(fs::exists(runs.dir / name / journal)) << "step " << step << ": " << name;
+        }
     }
+    EXPECT_GT(settled_old, 0);
+    EXPECT_GT(settled_new, 0);
     EXPECT_TRUE(new_report_old_json_seen);
     // The set the run that went through placed is of one run.
     EXPECT_EQ(korva_results::Mixed_Output_Set(
@@ -279,6 +360,70 @@ TEST(OutputSet, FileSizeLimitLeavesTheEarlierSetWhole) {
         EXPECT_EQ(Snapshot(runs.dir, &hidden), runs.old_set) << c.limit << " bytes";
         EXPECT_TRUE(hidden.empty()) << c.limit << " bytes: " << hidden.front();
     }
+}
+
+// A step of the placement that fails (as a rename refused by a folder made
+// read-only mid-run would), at each step in turn: the run says so and exits
+// with 5, and every earlier file is back under its name byte for byte, the
+// results files and the CSV tables the run would have removed too, with
+// nothing of the run left beside them.
+TEST(OutputSet, FailedStepOfThePlacementPutsTheEarlierSetBack) {
+    Two_Runs runs(kAll);
+    // Every earlier file is kept aside and the placement decided (steps -1,
+    // -2, ...), every new file moved in and the earlier nodes of case 3
+    // removed (1, 2, ...), a step each.
+    const int aside = static_cast<int>(runs.old_set.size()), moved = static_cast<int>(runs.new_set.size());
+    const int last = moved + 1;
+    for (int step : {-1, -aside / 2, -aside, -aside - 1, 1, moved / 2, moved, last, last + 1}) {
+        Restore(runs.dir, runs.old_set);
+        Launch launch;
+        const std::string at = std::to_string(step);
+        launch.fail_at_step = at.c_str();
+        const Ran ran = Run_In(runs.dir, kAll, launch);
+        std::vector<std::string> hidden;
+        const Files now = Snapshot(runs.dir, &hidden);
+        for (const std::string& name : hidden)
+            EXPECT_NE(name.find(".korva-lock"), std::string::npos) << "step " << step << ": " << name << " left";
+        if (step == last + 1) {
+            EXPECT_EQ(ran.status, 0) << "step " << step << ": " << ran.err;
+            EXPECT_FALSE(now.count("csv/nodes_case_003.csv"));
+            EXPECT_EQ(now.size(), runs.new_set.size());
+            continue;
+        }
+        EXPECT_EQ(ran.status, 5) << "step " << step << ": " << ran.err;
+        EXPECT_NE(ran.err.find("every earlier file was put back under its name, as it was"), std::string::npos)
+            << "step " << step << ": " << ran.err;
+        EXPECT_EQ(now, runs.old_set) << "step " << step;
+    }
+}
+
+// "out", "out/", "./out", "out/." and a link to it are one folder: a run
+// that writes CSV files there under any of these names waits for another
+// that writes there under any other (here one holding the lock of "out").
+TEST(OutputSet, CsvFolderIsLockedHoweverItIsSpelt) {
+    korva_test::Scratch_Run scratch;
+    const fs::path dir = scratch.dir / "run";
+    fs::create_directories(dir / "out");
+    fs::create_directory_symlink("out", dir / "link");
+    Write_File(dir / "p.txt", Read_File(kExample));
+    const int held = open((dir / ".out.korva-lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const std::string holder = "process 12345, input /somewhere/first.txt\n";
+    ASSERT_EQ(write(held, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
+    const std::vector<std::string> spellings = {"out", "out/", "./out", "out/.", "link", "link/", (dir / "out").string()};
+    for (const std::string& spelt : spellings) {
+        const Ran refused = Run_In(dir, {"--csv", spelt, "--wait", "0"});
+        EXPECT_EQ(refused.status, 5) << spelt << ": " << refused.err;
+        EXPECT_NE(refused.err.find("is being written by another korva run (process 12345"), std::string::npos)
+            << spelt << ": " << refused.err;
+        EXPECT_FALSE(fs::exists(dir / "out/run.csv")) << spelt;
+    }
+    close(held);
+    // Let go, the run goes on and writes there.
+    const Ran ran = Run_In(dir, {"--csv", "out/"});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_TRUE(fs::exists(dir / "out/run.csv"));
 }
 
 // Another run holds the names: this one waits, says so, and goes on when it

@@ -108,6 +108,34 @@ TEST(Host_Outputs, DevStdinAsInputWritesNothingIntoDev) {
         EXPECT_FALSE(fs::exists(name)) << name;
 }
 
+// A filesystem mounted under /dev (/dev/shm, where TMPDIR may point) holds
+// regular files like any other: outputs there are written, the private
+// directory is made there, while /dev itself stays refused.
+TEST(Host_Outputs, FilesystemMountedUnderDevTakesOutputs) {
+    struct stat devices {}, shm {};
+    if (stat("/dev", &devices) != 0 || stat("/dev/shm", &shm) != 0 || !S_ISDIR(shm.st_mode) ||
+        shm.st_dev == devices.st_dev || access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "/dev/shm is no writable filesystem of its own here";
+    Scratch_Run run;
+    fs::copy_file(kExample, run.dir / "p.txt");
+    char pattern[] = "/dev/shm/korva-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string shm_dir = pattern;
+    const Host_Output out = Run_Host("p.txt --report " + shm_dir + "/p.report.txt --json " + shm_dir +
+                                     "/p.json --csv " + shm_dir + "/csv");
+    EXPECT_EQ(out.status, 0) << out.err;
+    for (const char* name : {"p.report.txt", "p.json", "csv/run.csv"})
+        EXPECT_TRUE(fs::is_regular_file(shm_dir + "/" + name)) << name;
+    const std::string tmpdir = "TMPDIR=" + shm_dir + " ";
+    const std::string command = tmpdir + KORVA_CLI + " p.txt > host.stdout 2> host.stderr";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Read_File("host.stderr");
+    std::error_code ignored;
+    fs::remove_all(shm_dir, ignored);
+    EXPECT_EQ(Run_Host("p.txt --json /dev/p.json").status, 64);
+    EXPECT_FALSE(fs::exists("/dev/p.json"));
+}
+
 // "korva -" reads the input from the standard input and names its outputs
 // from --name (or "stdin") in the working folder; the report names them so.
 TEST(Host_Outputs, DashReadsTheStandardInputAndNamesTheOutputs) {
