@@ -34,6 +34,26 @@ _INTEGER = re.compile(rf"^[+-]?{_D}+$")
 _REPEAT = re.compile(rf"({_D}{{1,9}})\*")
 
 
+class ReadReal(float):
+    """A real as read, carrying the line of the file that held it
+    (``line``), until the model takes the lines into its records
+    (korva.model._base.take_source_lines)."""
+
+    line: int
+
+
+class ReadWhole(int):
+    """An integer as read, carrying its line as ReadReal does."""
+
+    line: int
+
+
+def _on_line(value, line: int):
+    read = ReadWhole(value) if isinstance(value, int) else ReadReal(value)
+    read.line = line
+    return read
+
+
 class _Null:
     """A value place left empty (``,,`` or ``r*``): the target keeps its value."""
 
@@ -366,7 +386,7 @@ class LineReader:
             raise self._fail(f"{text!r} on the line {line.strip()!r} cannot be read as {what}")
         if kind == "r" and abs(value) > LARGEST_MAGNITUDE:
             raise self._fail(f"{text!r} is larger in magnitude than {LARGEST_MAGNITUDE:g}")
-        return value
+        return _on_line(value, self.pos)
 
     def integer(self, alone: bool = False) -> int | None:
         """One integer; with ``alone`` a count, alone on its line."""

@@ -10,7 +10,7 @@ import re
 from dataclasses import MISSING, field
 from typing import Any, Iterator
 
-from .._freeformat import LARGEST_MAGNITUDE
+from .._freeformat import LARGEST_MAGNITUDE, ReadReal, ReadWhole
 from ..errors import KorvaFieldError, KorvaInputError, KorvaInputWarning
 from ..format_tables import _number_text, data_lines, plausible_range_keys, plausible_range_warning, plausible_ranges
 from ..units import KINDS, UnitError, as_quantity, convert, parse_text, unit_of
@@ -485,6 +485,97 @@ def check_list(w: Writer, values: Any, path: str, *, minimum: int = 0, maximum: 
     if maximum is not None and len(values) > maximum:
         raise w.fail(path, f"holds at most {maximum} {what} (has {len(values)})")
     return list(values)
+
+
+# ---------------------------------------------------------------- lines of the file read
+# A model read from a file keeps, on each record, the line of the file that
+# held each of its values (``_lines``: field name -> line, or for a list
+# field a list of the same shape, None where a value was not read from a
+# line), so that its warnings and refusals name the user's lines whatever
+# order the sections stand in. The lines move with the records when a list
+# is reordered; a record made in code holds none.
+
+def take_source_lines(record: Record) -> None:
+    """Replaces each value read (ReadReal, ReadWhole, carrying its line) in
+    ``record`` and the records within it by the plain number, keeping the
+    lines in each record's ``_lines``."""
+    lines = record.__dict__.setdefault("_lines", {})
+    for f in dataclasses.fields(record):
+        plain, shape = _untagged(getattr(record, f.name))
+        object.__setattr__(record, f.name, plain)
+        if _first_of(shape) is not None:
+            lines[f.name] = shape
+
+
+def _untagged(v: Any) -> tuple[Any, Any]:
+    if isinstance(v, (ReadReal, ReadWhole)):
+        return (int(v) if isinstance(v, ReadWhole) else float(v)), v.line
+    if isinstance(v, Record):
+        take_source_lines(v)
+        return v, None
+    if isinstance(v, (list, tuple)):
+        pairs = [_untagged(x) for x in v]
+        return type(v)(p for p, _s in pairs), [s for _p, s in pairs]
+    return v, None
+
+
+def _first_of(shape: Any) -> int | None:
+    """The first line of a shape of lines (an int, None or a list of them)."""
+    if isinstance(shape, list):
+        found = [n for n in (_first_of(s) for s in shape) if n is not None]
+        return min(found) if found else None
+    return shape
+
+
+def record_first_line(obj: Any) -> int | None:
+    """The first line of the file that holds a value of a record (or of a
+    list of them), the records within it included; None when none was read."""
+    found: list[int] = []
+    if isinstance(obj, Record):
+        found += [n for n in map(_first_of, obj.__dict__.get("_lines", {}).values()) if n is not None]
+        children = [getattr(obj, f.name) for f in dataclasses.fields(obj)]
+    elif isinstance(obj, (list, tuple)):
+        children = list(obj)
+    else:
+        return None
+    for child in children:
+        if isinstance(child, (Record, list, tuple)):
+            n = record_first_line(child)
+            if n is not None:
+                found.append(n)
+    return min(found) if found else None
+
+
+def source_line(root: Record, steps: list) -> int | None:
+    """The line of the file read that holds the value at the field path of
+    ``steps`` (korva.model.input.parse_path) of the model ``root``: the
+    value's own line; for a record, a list or a value not read from a line
+    (left out, read as a null), the first line of the record holding it
+    (the model's own fields excepted, which span the file); None when the
+    model holds no line of it."""
+    obj: Any = root
+    shape: Any = None
+    holder: Any = None  # the innermost record or list below the root
+    line = None
+    for step in steps:
+        if shape is not None:
+            inside = isinstance(shape, list) and isinstance(step, int) and -len(shape) <= step < len(shape)
+            shape = shape[step] if inside else None
+            line = shape if isinstance(shape, int) else line
+        if isinstance(obj, Record) and isinstance(step, str):
+            own = obj.__dict__.get("_lines", {}).get(step)
+            shape, line = (None, own) if isinstance(own, int) else (own, None)
+        try:
+            obj = getattr(obj, step) if isinstance(step, str) else obj[step]
+        except (AttributeError, IndexError, KeyError, TypeError):
+            return line
+        if isinstance(obj, (Record, list, tuple)) and obj is not root:
+            holder = obj
+    if line is None and isinstance(shape, list):
+        line = _first_of(shape)
+    if line is None and holder is not None:
+        line = record_first_line(obj if isinstance(obj, (Record, list, tuple)) else holder)
+    return line
 
 
 def walk_fields(obj: Any, path: str = "") -> Iterator[tuple[str, Any, dict]]:

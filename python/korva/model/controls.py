@@ -113,6 +113,32 @@ class StiffnessMatrix(Record):
         return s
 
 
+# The head conditions of load case 1 as the engine words them when the
+# stiffness matrix cannot take its basis from the case.
+_HEAD_CONDITION_TEXT = {1: "a shear and a moment", 2: "a shear and a slope", 3: "a shear and a rotational stiffness",
+                        4: "a deflection and a moment", 5: "a deflection and a slope"}
+STIFFNESS_BASIS_SOLUTION = ("Use method 2 on this line and give the largest head deflection and rotation, or make load "
+                            "case 1 one of shear and moment (method 0) or with a head free to rotate (method 1).")
+
+
+def stiffness_basis_problem(method: int, head: int, second_value: float) -> str | None:
+    """Why the stiffness matrix cannot take its largest head values from
+    load case 1 (head condition ``head``, its second head value
+    ``second_value``), in the engine's words (its input error 43), or None:
+    method 0 takes the case's shear and moment, method 1 the head rotation
+    computed for it, which a fixed head leaves at rounding noise."""
+    fixed_head = head in (2, 5) and second_value == 0.0
+    if method == 0 and head != 1:
+        return ("Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives "
+                + _HEAD_CONDITION_TEXT.get(head, "no known head condition")
+                + (" (a fixed head): the moment series would be a token moment of no meaning." if fixed_head
+                   else ": its values are no shear and moment."))
+    if method == 1 and fixed_head:
+        return ("Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 holds "
+                "the head fixed (a slope of zero): the rotation series would be rounding noise.")
+    return None
+
+
 @dataclass(kw_only=True)
 class Pushover(Record):
     """Controls of the pushover analysis: pile-head deflections spread
