@@ -13,7 +13,7 @@ from dataclasses import dataclass, field
 from typing import Any
 
 from .. import format_tables
-from .._freeformat import LINE_LENGTH, LineReader, split_items, zero_if_unset
+from .._freeformat import LINE_LENGTH, LineReader, end_of_reading, split_items, zero_if_unset
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import Value, unit_of
 from ._base import Record, Writer, check_list, join, source_line, suggestion, take_source_lines, value, walk_fields
@@ -178,11 +178,11 @@ class KorvaInput(Record):
         line = line_of(warning.field) if warning.field else None
         warning.name_line(line)
         if getattr(warning, "causes", None):
-            # The cause lines, after the warning's own.
             causes = [(line_of(cause), key) for cause, key in warning.causes]
             warning.causes = [(n, key) for n, key in causes if n]
-            named = dict.fromkeys(([line] if line else []) + [n for n, _key in warning.causes])
-            warning.input_lines = [(n, text_of(n)) for n in named]
+        # Its own line, then the cause lines, each with its text, as the engine's warnings name them.
+        named = dict.fromkeys(([line] if line else []) + [n for n, _key in getattr(warning, "causes", [])])
+        warning.input_lines = [(n, text_of(n)) for n in named]
 
     @property
     def _source(self) -> "_SourceText | None":
@@ -318,6 +318,13 @@ class KorvaInput(Record):
 
     @classmethod
     def from_text(cls, text: str, name: str = "<input>") -> "KorvaInput":
+        try:
+            return cls._read_text(text, name)
+        finally:
+            end_of_reading()
+
+    @classmethod
+    def _read_text(cls, text: str, name: str) -> "KorvaInput":
         r = LineReader(text, name)
         first = r.line()[:LINE_LENGTH] if not r.at_end() else ""
         items, _ = split_items(first)
@@ -357,7 +364,8 @@ class KorvaInput(Record):
                                   ("max_deflection_limit", "MaxDeflectionLimit")):
                 if getattr(o, name) is None:
                     raise KorvaFormatError(f"{r.name}, line {r.options_line}, in OPTIONS: the file does not give "
-                                           f"{keyword}, which a run with load cases needs")
+                                           f"{keyword}, which a run with load cases needs", line=r.options_line,
+                                           input_lines=[(r.options_line, r.text_of(r.options_line))])
         warn_of_criterion_codes(r, o.units)
         # An option that asks for data the file does not give: the engine
         # warns of it on the option's line and prints no curve.
@@ -372,7 +380,9 @@ class KorvaInput(Record):
         try:
             self._check_stiffness_sources(bool(o.use_lrfd))
         except KorvaInputError as e:
-            raise KorvaFormatError(f"{r.name}: {e}") from None
+            line = self._line_in_file(e.field) if e.field else None
+            raise KorvaFormatError(f"{r.name}{f', line {line}' if line else ''}: {e}", line=line,
+                                   input_lines=[(line, r.text_of(line))] if line else []) from None
 
     def _refuse_stiffness_basis(self, r: LineReader) -> None:
         """The engine's input error 43, on the method line (the load case's

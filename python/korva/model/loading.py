@@ -9,7 +9,6 @@ from dataclasses import dataclass, field
 from typing import ClassVar
 
 from .._freeformat import LineReader, parse_real, zero_if_unset as _z
-from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, format_real, join, value
 
@@ -190,7 +189,7 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, l
         _number, head, load1, load2, axial, study = r.values("iirrri")
         cls = HEAD_CONDITIONS.get(head)
         if cls is None:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
+            raise r.refusal(f"pile-head condition {head} (1 to 5)")
         # The engine refuses a head restraint that turns the head against the load.
         if head == 3 and _z(load2) < 0:
             raise r.fail(f"load case {len(cases) + 1} has pile-head condition 3 with a rotational stiffness of "
@@ -347,19 +346,19 @@ def read_lrfd_loads(r: LineReader) -> list:
     for g in range(1, n + 1):
         number, code, shear, moment, axial, count = r.values("iirrri")
         if number != g:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: LRFD load {number} where {g} was expected")
+            raise r.refusal(f"LRFD load {number} where {g} was expected")
         if code is None or not 1 <= code <= 13:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: LRFD load type {code} (1 to 13)")
+            raise r.refusal(f"LRFD load type {code} (1 to 13)")
         load = LRFDLoad(load_type=LRFD_LOAD_TYPES[code - 1], shear=_z(shear), moment=_z(moment),
                         axial_load=_z(axial))
         count = _z(count, True)
         if count != 0 and not 2 <= count <= MAX_LRFD_DIST_POINTS:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {count} distributed load points of LRFD "
+            raise r.refusal(f"{count} distributed load points of LRFD "
                                    f"load {g} (0 or 2 to {MAX_LRFD_DIST_POINTS})")
         for j in range(1, count + 1):
             point, depth, v = r.values("irr")
             if point != j:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: distributed load point {point} where "
+                raise r.refusal(f"distributed load point {point} where "
                                        f"{j} was expected")
             load.distributed_load.append((_z(depth), _z(v)))
         loads.append(load)

@@ -8,7 +8,6 @@ from dataclasses import dataclass, field
 from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
-from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, text, value
 from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
@@ -558,7 +557,7 @@ def _check_curve_points(w: Writer, points: list[tuple[float, float]], form: str,
 def _read_section(r: LineReader, s: int) -> Section:
     number = r.integer()
     if number != s:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: expecting section number {s}, found {number}")
+        raise r.refusal(f"expecting section number {s}, found {number}")
     code = _z(r.integer(), integer=True)  # a null leaves the fresh run's 0
     if code in (0, 1):
         cls = RectangularConcrete if code == 0 else DrilledShaft
@@ -610,7 +609,7 @@ def _read_section(r: LineReader, s: int) -> Section:
         args.update(area=_z(r.real()), inertia=_z(r.real()), section_modulus=_z(r.real()),
                     yield_stress=_z(r.real()), modulus=_z(r.real()))
         return AISCSection(**args)
-    raise KorvaFormatError(f"{r.name}, line {r.line_number}: section {s} has the type {code}, which is not a "
+    raise r.refusal(f"section {s} has the type {code}, which is not a "
                            "section type that can be analysed (0 to 13, 15 to 18)")
 
 
@@ -620,7 +619,7 @@ def _read_elastic(r: LineReader, plastic: bool) -> _Elastic:
         args.update(shear_capacity_top=_z(r.real()), shear_capacity_bottom=_z(r.real()))
     shape = r.integer()
     if shape is None or not 1 <= shape <= 8:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: elastic shape code {shape} (1 to 8)")
+        raise r.refusal(f"elastic shape code {shape} (1 to 8)")
     args["modulus"] = _z(r.real())
     single = shape in (4, 5, 7, 8)
     if plastic:
@@ -664,7 +663,13 @@ def read_sections(r: LineReader) -> list[Section]:
     sections = []
     for s in range(1, n + 1):
         r.section = f"SECTIONS, section {s}"
+        after = r.line_number
         sections.append(_read_section(r, s))
+        # The section's number line, which the engine names for what concerns
+        # the whole section, is the first line of the record (blank lines passed over).
+        number_line = next((n for n in range(after + 1, r.line_number + 1) if r.text_of(n).strip(" \t")), None)
+        if number_line is not None:
+            sections[-1].__dict__.setdefault("_lines", {})["_record"] = number_line
     return sections
 
 
