@@ -216,9 +216,13 @@ class Writer:
     def fail(self, path: str, problem: str) -> KorvaInputError:
         return KorvaInputError(path, problem)
 
-    def require(self, condition: bool, path: str, problem: str) -> None:
+    def require(self, condition: bool, path: str, problem: str, also: tuple[str, ...] = ()) -> None:
+        """Refuses field ``path`` unless ``condition`` holds; ``also`` names
+        the fields it is checked against, whose lines the refusal names after its own."""
         if not condition:
-            raise self.fail(path, problem)
+            error = self.fail(path, problem)
+            error.also_fields = list(also)
+            raise error
 
     def warn(self, path: str, problem: str) -> None:
         self.warnings.append(KorvaInputWarning(path, problem))
@@ -544,6 +548,35 @@ def record_first_line(obj: Any) -> int | None:
             if n is not None:
                 found.append(n)
     return min(found) if found else None
+
+
+def source_lines(root: Record, steps: list) -> list[int]:
+    """Every line of the file read that holds the value at the field path of
+    ``steps`` (a point of a curve may span two), the first that source_line
+    names; none when the model holds no line of it."""
+    first = source_line(root, steps)
+    if first is None:
+        return []
+    obj: Any = root
+    shape: Any = None
+    for step in steps:
+        if shape is not None:
+            inside = isinstance(shape, list) and isinstance(step, int) and -len(shape) <= step < len(shape)
+            shape = shape[step] if inside else None
+        elif isinstance(obj, Record) and isinstance(step, str):
+            shape = obj.__dict__.get("_lines", {}).get(step)
+        try:
+            obj = getattr(obj, step) if isinstance(step, str) else obj[step]
+        except (AttributeError, IndexError, KeyError, TypeError):
+            break
+    every = sorted(set(_flat(shape)))
+    return [first] + [n for n in every if n != first]
+
+
+def _flat(shape: Any) -> list[int]:
+    if isinstance(shape, list):
+        return [n for s in shape for n in _flat(s)]
+    return [] if shape is None else [shape]
 
 
 def source_line(root: Record, steps: list) -> int | None:

@@ -16,7 +16,7 @@ from .. import format_tables
 from .._freeformat import LINE_LENGTH, LineReader, end_of_reading, split_items, zero_if_unset
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import Value, unit_of
-from ._base import Record, Writer, check_list, join, source_line, suggestion, take_source_lines, value, walk_fields
+from ._base import Record, Writer, check_list, join, source_line, source_lines, suggestion, take_source_lines, value, walk_fields
 from .capacity import check_loads
 from .controls import (STIFFNESS_BASIS_SOLUTION, Buckling, Pushover, StiffnessMatrix, read_py_multipliers,
                        read_py_output_depths, read_tip_shear, stiffness_basis_problem, write_py_multipliers,
@@ -85,11 +85,11 @@ class KorvaInput(Record):
             # holding the value; of a model made in code, the field alone
             # (no text is written).
             if e.line is None and e.field and self._source is not None:
-                e.name_line(self._line_in_file(e.field))
+                own = self._lines_in_file(e.field)
+                e.name_line(own[0] if own else None)
                 # With the lines of the values it contradicts, as the engine names them.
-                also = [self._line_in_file(f) for f in getattr(e, "also_fields", ())]
-                named = dict.fromkeys(n for n in [e.line, *also] if n)
-                e.input_lines = [(n, self._source.text_of(n)) for n in named]
+                also = [n for f in getattr(e, "also_fields", ()) for n in self._lines_in_file(f)]
+                e.input_lines = [(n, self._source.text_of(n)) for n in dict.fromkeys(own + also)]
             raise
         for warning in w.warnings:
             self._name_lines(w, warning)
@@ -188,6 +188,15 @@ class KorvaInput(Record):
     def _source(self) -> "_SourceText | None":
         """The file the model was read from, None for a model made in code."""
         return self.__dict__.get("_source_text")
+
+    def _lines_in_file(self, path: str) -> list[int]:
+        """Every line of the file read that holds the value at field ``path``,
+        the first that _line_in_file names."""
+        try:
+            steps = parse_path(path)
+        except KorvaInputError:
+            return []
+        return source_lines(self, steps)
 
     def _line_in_file(self, path: str) -> int | None:
         """The line of the file read that holds the value at field ``path``."""

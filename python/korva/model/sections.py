@@ -162,7 +162,8 @@ class SteelPipe(Section):
     def _write(self, w: Writer, path: str) -> None:
         self._head(w, path)
         w.require(w.get(self, "wall_thickness", path) <= w.get(self, "diameter", path) / 2,
-                  join(path, "wall_thickness"), "must be at most the radius of the pipe")
+                  join(path, "wall_thickness"), "must be at most the radius of the pipe",
+                  also=(join(path, "diameter"),))
         w.values(self, path, "diameter", "wall_thickness", "yield_stress", "modulus")
 
 
@@ -197,7 +198,7 @@ class PrestressedPile(Section):
         names = ["diameter"]
         if self.void_diameter is not None:
             w.require(w.get(self, "void_diameter", path) < d, join(path, "void_diameter"),
-                      "must be less than the pile width")
+                      "must be less than the pile width", also=(join(path, "diameter"),))
             names.append("void_diameter")
         if self.shape == "square":
             w.require(w.get(self, "chamfer", path) < d / 2, join(path, "chamfer"), "must be less than half the width")
@@ -351,7 +352,8 @@ class ElasticPipe(_TaperedElastic):
     def _shape_lines(self, w: Writer, path: str) -> None:
         for end in ("top", "bottom"):
             w.require(w.get(self, f"wall_thickness_{end}", path) <= w.get(self, f"diameter_{end}", path) / 2,
-                      join(path, f"wall_thickness_{end}"), "must be at most the radius of the pipe")
+                      join(path, f"wall_thickness_{end}"), "must be at most the radius of the pipe",
+                      also=(join(path, f"diameter_{end}"),))
         w.values(self, path, "diameter_top", "diameter_bottom", "wall_thickness_top", "wall_thickness_bottom",
                  "area_top", "area_bottom", "inertia_top", "inertia_bottom")
 
