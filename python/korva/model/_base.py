@@ -520,13 +520,26 @@ def _untagged(v: Any) -> tuple[Any, Any]:
     if isinstance(v, (list, tuple)):
         pairs = [_untagged(x) for x in v]
         return type(v)(p for p, _s in pairs), [s for _p, s in pairs]
+    if isinstance(v, dict):
+        keyed = {k: _untagged(x) for k, x in v.items()}
+        return {k: p for k, (p, _s) in keyed.items()}, {k: s for k, (_p, s) in keyed.items()}
     return v, None
+
+
+def _inside(shape: Any, step: Any) -> Any:
+    """The part of a shape of lines at one step of a field path."""
+    if isinstance(shape, dict):
+        return shape.get(step)
+    if isinstance(shape, list) and isinstance(step, int) and -len(shape) <= step < len(shape):
+        return shape[step]
+    return None
 
 
 def _first_of(shape: Any) -> int | None:
     """The first line of a shape of lines (an int, None or a list of them)."""
-    if isinstance(shape, list):
-        found = [n for n in (_first_of(s) for s in shape) if n is not None]
+    if isinstance(shape, (list, dict)):
+        found = [n for n in (_first_of(s) for s in (shape.values() if isinstance(shape, dict) else shape))
+                 if n is not None]
         return min(found) if found else None
     return shape
 
@@ -561,12 +574,11 @@ def source_lines(root: Record, steps: list) -> list[int]:
     shape: Any = None
     for step in steps:
         if shape is not None:
-            inside = isinstance(shape, list) and isinstance(step, int) and -len(shape) <= step < len(shape)
-            shape = shape[step] if inside else None
+            shape = _inside(shape, step)
         elif isinstance(obj, Record) and isinstance(step, str):
             shape = obj.__dict__.get("_lines", {}).get(step)
         try:
-            obj = getattr(obj, step) if isinstance(step, str) else obj[step]
+            obj = obj[step] if isinstance(obj, (list, tuple, dict)) else getattr(obj, step)
         except (AttributeError, IndexError, KeyError, TypeError):
             break
     every = sorted(set(_flat(shape)))
@@ -574,8 +586,8 @@ def source_lines(root: Record, steps: list) -> list[int]:
 
 
 def _flat(shape: Any) -> list[int]:
-    if isinstance(shape, list):
-        return [n for s in shape for n in _flat(s)]
+    if isinstance(shape, (list, dict)):
+        return [n for s in (shape.values() if isinstance(shape, dict) else shape) for n in _flat(s)]
     return [] if shape is None else [shape]
 
 
@@ -592,19 +604,18 @@ def source_line(root: Record, steps: list) -> int | None:
     line = None
     for step in steps:
         if shape is not None:
-            inside = isinstance(shape, list) and isinstance(step, int) and -len(shape) <= step < len(shape)
-            shape = shape[step] if inside else None
+            shape = _inside(shape, step)
             line = shape if isinstance(shape, int) else line
         if isinstance(obj, Record) and isinstance(step, str):
             own = obj.__dict__.get("_lines", {}).get(step)
             shape, line = (None, own) if isinstance(own, int) else (own, None)
         try:
-            obj = getattr(obj, step) if isinstance(step, str) else obj[step]
+            obj = obj[step] if isinstance(obj, (list, tuple, dict)) else getattr(obj, step)
         except (AttributeError, IndexError, KeyError, TypeError):
             return line
         if isinstance(obj, (Record, list, tuple)) and obj is not root:
             holder = obj
-    if line is None and isinstance(shape, list):
+    if line is None and isinstance(shape, (list, dict)):
         line = _first_of(shape)
     if line is None and holder is not None:
         line = record_first_line(obj if isinstance(obj, (Record, list, tuple)) else holder)

@@ -90,9 +90,10 @@ class StiffnessMatrix(Record):
     points: Whole = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
                         doc="number of points")
     distribution: Whole = value("code", default=0, integer=True, ge=0, le=1, doc="0 logarithmic, 1 arithmetic")
-    max_deflection: Value | None = value("deflection", default=None, gt=0,
+    max_deflection: Value | None = value("deflection", default=None, gt=0, plausible="stiffness_largest_deflection",
                                          doc="method 2: largest pile-head deflection")
     max_rotation: Value | None = value("rotation", default=None, gt=0, zero_read=True,
+                                       plausible="stiffness_largest_rotation",
                                        doc="method 2: largest pile-head rotation")
 
     def _write(self, w: Writer, path: str) -> None:

@@ -296,7 +296,10 @@ class LRFDCombination(Record):
             raw = [self.factors.get(name, 0.0) for name in LRFD_LOAD_TYPES]
         else:
             raw = check_list(w, self.factors, where, minimum=13, maximum=13, what="factors")
-        return [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
+        factors = [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
+        for i, factor in enumerate(factors):
+            w.check_plausible(factor, "lrfd_load_factor", join(where, LRFD_LOAD_TYPES[i]))
+        return factors
 
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
         factors = self.factor_list(w, path)
@@ -333,10 +336,28 @@ class LRFD(Record):
             load._write(w, where, i + 1)
         w.line("LRFD FACTORS AND CASES")
         w.line(str(len(combinations)))
+        types = {load_type_code(w, load.load_type, "") for load in loads}
         for i, combination in enumerate(combinations):
             where = join(join(path, "combinations"), i)
             w.require(isinstance(combination, LRFDCombination), where, "expected a korva.LRFDCombination")
             combination._write(w, where, i + 1)
+            _warn_of_factor_acting_on_nothing(w, combination.factor_list(w, where), types, where, i + 1)
+
+
+def _warn_of_factor_acting_on_nothing(w: Writer, factors: list[float], types: set[int], path: str,
+                                      number: int) -> None:
+    """A factor of a load type that no load group has acts on nothing: most
+    often a factor typed a column early or late. Warned of once per
+    combination, as the engine warns of it."""
+    for code, factor in enumerate(factors, start=1):
+        if factor != 0.0 and code not in types:
+            name = LRFD_LOAD_TYPES[code - 1]
+            w.warn(join(join(path, "factors"), name),
+                   f"LRFD load combination {number} gives a load factor of {factor:g} for load type {code} "
+                   f"({name.replace('_', ' ')}), which no load group of LRFD LOADS has: it acts on nothing. A factor "
+                   "typed one column early or late? The factors follow the combination number in the order of the "
+                   "load types 1 to 13.")
+            return
 
 
 def read_lrfd_loads(r: LineReader) -> list:
