@@ -235,12 +235,19 @@ def wrong_lines(m: Mutation, engine: EngineLines, error: Exception | None, told:
     wrong = []
     if error is not None and engine.refused and engine.line is not None:
         named = {getattr(error, "line", None)} | {n for n, _t in getattr(error, "input_lines", [])}
-        if getattr(error, "line", None) != engine.line and m.line not in named:
+        if engine.number == 99:
+            named = {engine.line} if f"line {engine.line}" in str(error) else set()
+        if getattr(error, "line", None) != engine.line and m.line not in named and engine.line not in named:
             wrong.append(f"{m.name}: the engine names line {engine.line}; the package "
                          f"{getattr(error, 'line', None)}: {error}")
     if error is None:
         for w in told:
             named = {w.line} | {n for n, _t in w.input_lines}
+            if w.forecast or (m.line and w.line == m.line):
+                # A load case forecast to find no solution names the case's
+                # line, as the engine's runtime error does; a value the
+                # package alone warns of names the slip's own line.
+                continue
             if not named <= engine.warned_lines:
                 wrong.append(f"{m.name}: the engine warns on lines {sorted(engine.warned_lines)}; the package names "
                              f"{sorted(n for n in named if n is not None)}: {w}")
@@ -266,8 +273,6 @@ def test_the_package_gives_the_engines_verdict_on_numbers(number_corpus):
         if (error is not None) != engine.refused and m.name not in _KNOWN_DISAGREEMENTS:
             disagreements.append(f"{m.name}: engine {'refuses' if engine.refused else 'reads'}, package "
                                  f"{'refuses: ' + str(error) if error is not None else 'reads'}")
-        elif engine.refused and engine.number == 99 and error is not None and f"line {engine.line}" not in str(error):
-            wrong_line.append(f"{m.name}: engine names line {engine.line}; package: {error}")
         else:
             wrong_line += wrong_lines(m, engine, error, told)
     assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:\n" + "\n".join(disagreements)

@@ -230,6 +230,7 @@ class Writer:
     def warn_of_failure(self, path: str, problem: str) -> None:
         """A warning of a load case that would find no solution."""
         self.warn(path, problem)
+        self.warnings[-1].forecast = True
         self.failures.append(self.warnings[-1])
 
     def check_plausible(self, number: float, key: str | None, where: str) -> None:
