@@ -384,10 +384,10 @@ def test_a_slip_of_the_stiffness_basis_or_head_code_gets_the_engines_verdict_and
     error, told = package_lines(m)
     assert (error is not None) == refused, error
     lines = text.split("\n")
+    method = next(n for n, line in enumerate(lines, 1) if line == "FOUNDATION STIFFNESS") + 1
+    case = next(n for n, line in enumerate(lines, 1) if line == "LOADING") + 2
     if refused:
         assert engine.number == 43
-        method = next(n for n, line in enumerate(lines, 1) if line == "FOUNDATION STIFFNESS") + 1
-        case = next(n for n, line in enumerate(lines, 1) if line == "LOADING") + 2
         assert (engine.line, engine.error_lines) == (method, {method, case})
         assert isinstance(error, korva.KorvaFormatError) and error.line == method, error
         assert error.input_lines == [(method, lines[method - 1]), (case, lines[case - 1])]
@@ -395,7 +395,8 @@ def test_a_slip_of_the_stiffness_basis_or_head_code_gets_the_engines_verdict_and
     else:
         named = {w.line for w in told} | {n for w in told for n, _t in w.input_lines}
         assert named <= engine.warned_lines, (told, engine)
-        assert bool(told) == (what == "a head code 3 with no stiffness")
+        # The head code's warning names the load case's line of the file read.
+        assert [w.line for w in told] == ([case] if what == "a head code 3 with no stiffness" else [])
 
 
 def test_a_model_made_in_code_is_refused_a_stiffness_basis_its_first_case_cannot_give():
