@@ -111,8 +111,10 @@ class KorvaAnalysisError(_Located, KorvaError, RuntimeError):
 class KorvaInputWarning(_Located, UserWarning):
     """A value the engine accepts but changes, and warns of in its report
     (such as a gap between soil layers, which it closes). ``field`` (and
-    ``path``) names the field as KorvaInputError does; ``line`` the line of
-    the input text that holds it."""
+    ``path``) names the field as KorvaInputError does; ``line`` the line
+    that holds it: of the file the model was read from, else of the text
+    it writes. ``forecast`` is True for a load case forecast to find no
+    solution."""
 
     def __init__(self, path: str | None, problem: str, *, line: int | None = None, input_lines=(), causes=()):
         self._locate(path, line, problem, input_lines=input_lines)
