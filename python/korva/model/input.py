@@ -16,7 +16,8 @@ from .. import format_tables
 from .._freeformat import LINE_LENGTH, LineReader, end_of_reading, split_items, zero_if_unset
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import Value, unit_of
-from ._base import Record, Writer, check_list, join, source_line, source_lines, suggestion, take_source_lines, value, walk_fields
+from ._base import (Record, Writer, check_list, join, source_line, source_lines, suggestion, take_source_lines, value,
+                    walk_fields)
 from .capacity import check_loads
 from .controls import (STIFFNESS_BASIS_SOLUTION, Buckling, Pushover, StiffnessMatrix, read_py_multipliers,
                        read_py_output_depths, read_tip_shear, stiffness_basis_problem, write_py_multipliers,
