@@ -417,6 +417,38 @@ def test_a_model_made_in_code_is_refused_a_stiffness_basis_its_first_case_cannot
     assert "Stiffness matrix method 0 takes the head shear and moment" in str(refused.value)
 
 
+# The warnings the engine makes once it has read the whole file, of values
+# that contradict other input or leave their typical range, each made by the
+# package too on the same line: (what, fixture, edits, the line warned of).
+CROSS_CHECK_WARNINGS = [
+    ("an LRFD load factor as a percent", "valid_us_lrfd.txt", {45: "1 125 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}, 45),
+    ("an LRFD factor of a load type no group has", "valid_us_lrfd.txt",
+     {45: "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 1.0 0.9 0.9"}, 45),
+    ("a stiffness series' largest deflection in other units", "valid_us_special_analyses.txt", {46: "500.0"}, 46),
+    ("a Piedmont test type naming an empty column", "valid_soil_piedmont_us.txt", {48: "120 1 0 500 0 0"}, 48),
+]
+
+
+@pytest.mark.parametrize("other_order", [False, True], ids=["in order", "in another order"])
+@pytest.mark.parametrize("what, base, edits, line", CROSS_CHECK_WARNINGS, ids=[c[0] for c in CROSS_CHECK_WARNINGS])
+def test_a_cross_check_warning_of_the_engine_is_the_packages_on_its_line(korva_command, what, base, edits, line,
+                                                                         other_order):
+    lines = (_DATA / base).read_text(encoding="utf-8").split("\n")
+    for n, new in edits.items():
+        lines[n - 1] = new
+    text = "\n".join(lines)
+    if other_order:
+        text = in_other_order(text)
+        line = text.split("\n").index(edits[line]) + 1
+    m = Mutation(base, line, what, text)
+    engine = engine_lines(korva_command, m)
+    assert line in engine.warned_lines, engine
+    error, told = package_lines(m)
+    assert error is None, error
+    assert [w.line for w in told] == [line], [str(w) for w in told]
+    assert wrong_lines(m, engine, error, told) == []
+
+
 def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():
     """No mutant of a number makes the reader fail on a Python error (a null
     section code was once compared with an integer)."""
