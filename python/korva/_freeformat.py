@@ -15,6 +15,7 @@ from __future__ import annotations
 
 import math
 import re
+import threading
 import warnings
 
 from . import format_tables
@@ -32,6 +33,26 @@ _E = "[" + re.escape(format_tables.numbers()["exponent_letters"]) + "]"
 _REAL = re.compile(rf"^[+-]?({_D}+\.?{_D}*|\.{_D}+)({_E}[+-]?{_D}+)?$")
 _INTEGER = re.compile(rf"^[+-]?{_D}+$")
 _REPEAT = re.compile(rf"({_D}{{1,9}})\*")
+
+
+class ReadReal(float):
+    """A real as read, carrying the line of the file that held it
+    (``line``), until the model takes the lines into its records
+    (korva.model._base.take_source_lines)."""
+
+    line: int
+
+
+class ReadWhole(int):
+    """An integer as read, carrying its line as ReadReal does."""
+
+    line: int
+
+
+def _on_line(value, line: int):
+    read = ReadWhole(value) if isinstance(value, int) else ReadReal(value)
+    read.line = line
+    return read
 
 
 class _Null:
@@ -124,11 +145,24 @@ def comma_between_digits(line: str) -> str:
     return ""
 
 
+# The line of the read statement read last in this thread, while a file is
+# read: a value that statement left unset is zero on that line.
+_last_statement = threading.local()
+
+
 def zero_if_unset(v, integer: bool = False):
-    """A value the statement left unset is zero, as in a fresh run."""
+    """A value the statement left unset is zero, as in a fresh run (on the
+    line of the statement read last, while a file is read)."""
     if v is None:
-        return 0 if integer else 0.0
+        line = getattr(_last_statement, "line", None)
+        zero = 0 if integer else 0.0
+        return zero if line is None else _on_line(zero, line)
     return v
+
+
+def end_of_reading() -> None:
+    """The file is read: no later zero is on a line of it."""
+    _last_statement.line = None
 
 
 def parse_integer(text: str) -> int | None:
@@ -253,6 +287,12 @@ class LineReader:
                                     [self.pos] + [c[0] for c in causes])],
                                 causes=[(n, key) for n, key, _detail in causes])
 
+    def refusal(self, problem: str) -> KorvaFormatError:
+        """The error of a value of the line read last that the reader cannot
+        take, naming that line alone."""
+        return KorvaFormatError(f"{self.name}, line {self.pos}: {problem}", line=self.pos,
+                                input_lines=[(self.pos, self.text_of(self.pos))])
+
     def fail(self, problem: str, in_section: bool = True) -> KorvaFormatError:
         """The error for the line read last, naming the cause lines named
         before it (and the section it is in, unless not ``in_section``)."""
@@ -307,6 +347,12 @@ class LineReader:
         return self.raw_line().rstrip(" ")
 
     def values(self, kinds: str, alone: bool = False) -> list:
+        """One read statement (``_statement``), whose line a value it leaves unset takes."""
+        out = self._statement(kinds, alone)
+        _last_statement.line = self.pos
+        return out
+
+    def _statement(self, kinds: str, alone: bool = False) -> list:
         """One read statement: ``kinds`` holds i (integer), r (real) or t
         (text) per target. A target the statement leaves unset is None.
         The values are held to one line (blank lines before it are passed
@@ -366,7 +412,7 @@ class LineReader:
             raise self._fail(f"{text!r} on the line {line.strip()!r} cannot be read as {what}")
         if kind == "r" and abs(value) > LARGEST_MAGNITUDE:
             raise self._fail(f"{text!r} is larger in magnitude than {LARGEST_MAGNITUDE:g}")
-        return value
+        return _on_line(value, self.pos)
 
     def integer(self, alone: bool = False) -> int | None:
         """One integer; with ``alone`` a count, alone on its line."""

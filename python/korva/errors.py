@@ -91,6 +91,9 @@ class KorvaInputError(_Located, KorvaError, ValueError):
 
     def __init__(self, path: str | None, problem: str, *, line: int | None = None, **engine):
         self._locate(path, line, problem, **engine)
+        # The fields of the values it weighs this one against, whose lines
+        # it names after its own once they are known.
+        self.also_fields: list[str] = []
         super().__init__(self._text())
 
 
@@ -108,13 +111,18 @@ class KorvaAnalysisError(_Located, KorvaError, RuntimeError):
 class KorvaInputWarning(_Located, UserWarning):
     """A value the engine accepts but changes, and warns of in its report
     (such as a gap between soil layers, which it closes). ``field`` (and
-    ``path``) names the field as KorvaInputError does; ``line`` the line of
-    the input text that holds it."""
+    ``path``) names the field as KorvaInputError does; ``line`` the line
+    that holds it: of the file the model was read from, else of the text
+    it writes. ``forecast`` is True for a load case forecast to find no
+    solution."""
 
     def __init__(self, path: str | None, problem: str, *, line: int | None = None, input_lines=(), causes=()):
         self._locate(path, line, problem, input_lines=input_lines)
         # (line, key) of the lines that likely cause it, as KorvaFormatError's.
         self.causes = list(causes)
+        # A forecast that a load case finds no solution, which the engine
+        # tells as the case's runtime error, not as a warning of the input.
+        self.forecast = False
         super().__init__(self._text())
 
 

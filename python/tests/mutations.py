@@ -145,12 +145,14 @@ def _number_mutations(lines: list[str], n: int, rng: random.Random) -> list[tupl
     return out
 
 
-def number_mutations(path: Path, per_file: int, seed: int = 43, kinds: set[str] | None = None) -> list[Mutation]:
+def number_mutations(path: Path, per_file: int, seed: int = 43, kinds: set[str] | None = None,
+                     text: str | None = None) -> list[Mutation]:
     """Up to ``per_file`` number mutations of the data lines of the file
     (the lines of numbers after OPTIONS), drawn the same way on every run;
-    only those of ``kinds`` when given."""
+    only those of ``kinds`` when given; of ``text`` in place of the file's
+    own when given (the file with its sections in another order)."""
     rng = random.Random(f"{seed}:{path.name}")
-    lines = path.read_text(encoding="utf-8").split("\n")
+    lines = (path.read_text(encoding="utf-8") if text is None else text).split("\n")
     end = next((n for n, line in enumerate(lines) if line.rstrip(" ") == "END"), len(lines))
     start = next((n for n, line in enumerate(lines) if line.rstrip(" ") == "OPTIONS"), 0)
     found: list[Mutation] = []
@@ -211,3 +213,38 @@ def _soil_property_lines(lines: list[str]) -> list[int]:
         return found
     except (StopIteration, IndexError, ValueError):
         return []
+
+
+# ------------------------------------------------------------ sections in another order
+# The reader takes the sections after OPTIONS in any order; an engineer's
+# file often has them in another than the one the package writes. The data
+# that one section reads by the count of another stay after it (the soil
+# movements after the load cases, the LRFD combinations after the loads).
+_KEPT_AFTER = {"SOIL MOVEMENTS": "LOADING", "LRFD FACTORS AND CASES": "LRFD LOADS"}
+
+
+def in_other_order(text: str) -> str | None:
+    """The text of an input file with the sections after OPTIONS in reverse
+    order (each that must follow another kept right after it), or None when
+    it has fewer than two such groups."""
+    from korva import format_tables
+
+    keywords = set(format_tables.section_keywords())
+    lines = text.split("\n")
+    starts = [n for n, line in enumerate(lines) if line.rstrip(" ") in keywords]
+    try:
+        first = next(i for i, n in enumerate(starts) if lines[n].rstrip(" ") == "OPTIONS") + 1
+        end = next(n for n in starts if lines[n].rstrip(" ") == "END")
+    except StopIteration:
+        return None
+    starts = [n for n in starts[first:] if n <= end]
+    groups: list[list[str]] = []
+    for a, b in zip(starts, starts[1:]):
+        block = lines[a:b]
+        if groups and _KEPT_AFTER.get(block[0].rstrip(" ")) in (g[0].rstrip(" ") for g in groups[-1:]):
+            groups[-1] += block
+        else:
+            groups.append(block)
+    if len(groups) < 2:
+        return None
+    return "\n".join(lines[:starts[0]] + [line for g in reversed(groups) for line in g] + lines[end:])

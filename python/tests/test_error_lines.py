@@ -191,11 +191,19 @@ def test_a_warning_of_a_model_run_names_its_line_and_field(korva_command):
     assert results.warnings.loc[0, "line"] == 59 and results.warnings.loc[0, "field"] == "soil_layers[0]"
 
 
-def test_a_model_error_names_its_field_before_any_line_is_written():
+def test_a_model_error_names_its_field_and_the_line_of_the_file_it_was_read_from():
     model = korva.KorvaInput.from_file(EXAMPLES / "steel_pipe_pile.txt")
     model.sections[0].diameter = -24.0
     with pytest.raises(korva.KorvaInputError) as caught:
         model.validate()
+    assert (caught.value.field, caught.value.line) == ("sections[0].diameter", 44)
+    assert str(caught.value) == "sections[0].diameter, line 44: must be above 0 (is -24 in)"
+    assert caught.value.input_lines == [(44, "24.0")]
+    # Made in code, the model has no file: the field alone (no text is written).
+    made = korva.KorvaInput(**{f: getattr(model, f) for f in ("title", "options", "sections", "soil_layers",
+                                                              "load_cases", "ground_slope", "pile_batter")})
+    with pytest.raises(korva.KorvaInputError) as caught:
+        made.validate()
     assert (caught.value.field, caught.value.line) == ("sections[0].diameter", None)
     assert str(caught.value) == "sections[0].diameter: must be above 0 (is -24 in)"
 

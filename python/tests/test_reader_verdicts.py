@@ -14,13 +14,14 @@ import re
 import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
 from pathlib import Path
 
 import pytest
 
 import korva
 from conftest import REPO, example_files, valid_fixtures
-from mutations import Mutation, left_out_mutations, mutations, number_mutations
+from mutations import Mutation, in_other_order, left_out_mutations, mutations, number_mutations
 
 PER_FILE = 40
 
@@ -180,36 +181,272 @@ def _number_files() -> list[Path]:
     return example_files() + valid_fixtures()
 
 
+@dataclass(frozen=True)
+class EngineLines:
+    """What the engine's results say of a file: whether an input error
+    refused it, the error's number and line and every line it names, and
+    every line its warnings name."""
+
+    refused: bool
+    number: int | None
+    line: int | None
+    error_lines: frozenset
+    warned_lines: frozenset
+
+
+def engine_lines(korva_command: str, m: Mutation) -> EngineLines:
+    import json
+
+    with tempfile.TemporaryDirectory(prefix="korva-lines-") as d:
+        Path(d, "in.txt").write_text(m.text, encoding="utf-8")
+        status = subprocess.run([korva_command, "in.txt", "--json", "in.json"], cwd=d, capture_output=True,
+                                timeout=300).returncode
+        data = json.loads(Path(d, "in.json").read_text(encoding="utf-8"))
+    errors = data.get("errors") or []
+    error = errors[0] if errors else {}
+    warned = {n["line"] for w in data.get("warnings") or [] for n in w.get("input_lines") or []}
+    warned |= {w["line"] for w in data.get("warnings") or [] if w.get("line")}
+    return EngineLines(status == 3, error.get("number"), error.get("line"),
+                       frozenset(n["line"] for n in error.get("input_lines") or []), frozenset(warned))
+
+
+def package_lines(m: Mutation) -> tuple[Exception | None, list]:
+    """The package's refusal of the file (reader and validate() together),
+    if any, and its warnings (KorvaInputWarning) before it."""
+    import warnings
+
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        try:
+            korva.KorvaInput.from_text(m.text, name=m.file).validate()
+            error = None
+        except (korva.KorvaFormatError, korva.KorvaInputError) as e:
+            error = e
+    return error, [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
+
+
+def wrong_lines(m: Mutation, engine: EngineLines, error: Exception | None, told: list) -> list[str]:
+    """Where the package names other lines than the engine: a refusal names
+    the line the engine names or, where the engine names the record that
+    holds the slip (a section's number line for its dimensions), the slip's
+    own line, the line that holds the value (first, or after the line of
+    the value it contradicts); each warning names lines that the engine's
+    warnings name."""
+    wrong = []
+    if error is not None and engine.refused and engine.line is not None:
+        named = {getattr(error, "line", None)} | {n for n, _t in getattr(error, "input_lines", [])}
+        if engine.number == 99:
+            named = {engine.line} if f"line {engine.line}" in str(error) else set()
+        if getattr(error, "line", None) != engine.line and m.line not in named and engine.line not in named:
+            wrong.append(f"{m.name}: the engine names line {engine.line}; the package "
+                         f"{getattr(error, 'line', None)}: {error}")
+    if error is None:
+        for w in told:
+            named = {w.line} | {n for n, _t in w.input_lines}
+            if w.forecast or (m.line and w.line == m.line):
+                # A load case forecast to find no solution names the case's
+                # line, as the engine's runtime error does; a value the
+                # package alone warns of names the slip's own line.
+                continue
+            if not named <= engine.warned_lines:
+                wrong.append(f"{m.name}: the engine warns on lines {sorted(engine.warned_lines)}; the package names "
+                             f"{sorted(n for n in named if n is not None)}: {w}")
+    return wrong
+
+
 @pytest.fixture(scope="module")
 def number_corpus(korva_command):
     cases = [m for path in _number_files() for m in number_mutations(path, NUMBER_PER_FILE)]
     with ThreadPoolExecutor(max_workers=3) as pool:
-        verdicts = list(pool.map(lambda m: engine_verdict(korva_command, m), cases))
+        verdicts = list(pool.map(lambda m: engine_lines(korva_command, m), cases))
     return list(zip(cases, verdicts))
 
 
 def test_the_package_gives_the_engines_verdict_on_numbers(number_corpus):
-    import warnings
-
     assert len(number_corpus) >= 400
     assert {m.kind for m, _v in number_corpus} == NUMBER_KINDS
-    refused = sum(1 for _m, (r, _line) in number_corpus if r)
+    refused = sum(1 for _m, e in number_corpus if e.refused)
     assert 0.05 * len(number_corpus) < refused < 0.9 * len(number_corpus)
     disagreements, wrong_line = [], []
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore", korva.KorvaInputWarning)
-        for m, (engine_refuses, line) in number_corpus:
-            package_refuses, message = value_verdict(m)
-            if package_refuses != engine_refuses and m.name not in _KNOWN_DISAGREEMENTS:
-                disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
-                                     f"{'refuses: ' + message if package_refuses else 'reads'}")
-            elif package_refuses and engine_refuses and line is not None and f"line {line}" not in message:
-                wrong_line.append(f"{m.name}: engine names line {line}; package: {message}")
+    for m, engine in number_corpus:
+        error, told = package_lines(m)
+        if (error is not None) != engine.refused and m.name not in _KNOWN_DISAGREEMENTS:
+            disagreements.append(f"{m.name}: engine {'refuses' if engine.refused else 'reads'}, package "
+                                 f"{'refuses: ' + str(error) if error is not None else 'reads'}")
+        else:
+            wrong_line += wrong_lines(m, engine, error, told)
     assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:\n" + "\n".join(disagreements)
     assert not wrong_line, "\n".join(wrong_line)
     # The list names mutants of the sample: a change of the corpus redraws it.
     names = {m.name for m, _v in number_corpus}
     assert set(_KNOWN_DISAGREEMENTS) <= names
+
+
+# ------------------------------------------------------------ sections in another order
+# Every file with the sections after OPTIONS in reverse order
+# (mutations.in_other_order), as it stands and with slips of its numbers:
+# the package's warnings and refusals name the lines of the file read, not
+# of the text it writes, so they name the engine's lines whatever the order.
+ORDER_PER_FILE = 6
+# Told apart, as _KNOWN_DISAGREEMENTS: the engine refuses the first three
+# only once it computes (the layering correction, input error 45; a bar of
+# a confined rectangle 2^31 in from the centre, which the package leaves to
+# the section computation); the package refuses the last three, values the
+# engine takes (a sand without friction, with which no load case finds a
+# solution; a loess without cone resistance at its bottom; a negative unit
+# weight, warned of).
+_KNOWN_ORDER_DISAGREEMENTS = {
+    "valid_soil_soft_clay_j_us.txt:35:sections in another order, a negative whole number beyond 32 bits":
+        "layering correction",
+    "valid_soil_stiff_clay_free_water_us.txt:38:sections in another order, a whole number beyond 32 bits":
+        "layering correction",
+    "valid_section_confined_rectangle.txt:62:sections in another order, a negative whole number beyond 32 bits":
+        "a bar outside a confined rectangle",
+    "valid_si_shaft_near_cracking.txt:57:sections in another order, all values null": "a sand without friction",
+    "valid_soil_loess_us.txt:45:sections in another order, all values null": "a loess without cone resistance",
+    "valid_us_py_curves_at_depths.txt:54:sections in another order, a negative whole number beyond 32 bits":
+        "a negative unit weight",
+}
+
+
+@pytest.fixture(scope="module")
+def other_order_corpus(korva_command):
+    cases = []
+    for path in _number_files():
+        text = in_other_order(path.read_text(encoding="utf-8"))
+        if text is None:
+            continue
+        cases.append(Mutation(path.name, 0, "sections in another order", text))
+        cases += [Mutation(m.file, m.line, "sections in another order, " + m.kind, m.text)
+                  for m in number_mutations(path, ORDER_PER_FILE, text=text)]
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        verdicts = list(pool.map(lambda m: engine_lines(korva_command, m), cases))
+    return list(zip(cases, verdicts))
+
+
+def test_in_another_order_the_package_names_the_engines_lines(other_order_corpus):
+    clean = [(m, e) for m, e in other_order_corpus if m.line == 0]
+    assert len(clean) >= 40 and not any(e.refused for _m, e in clean)
+    assert sum(1 for _m, e in other_order_corpus if e.refused) > 50
+    # Warnings of the files as they stand, on lines of their own.
+    assert sum(1 for m, e in clean if e.warned_lines) >= 3
+    disagreements, wrong = [], []
+    for m, engine in other_order_corpus:
+        error, told = package_lines(m)
+        if (error is not None) != engine.refused:
+            if m.name not in _KNOWN_ORDER_DISAGREEMENTS:
+                disagreements.append(f"{m.name}: engine {'refuses' if engine.refused else 'reads'}, package "
+                                     f"{'refuses: ' + str(error) if error is not None else 'reads'}")
+            continue
+        wrong += wrong_lines(m, engine, error, told)
+    assert not disagreements, "\n".join(disagreements)
+    assert not wrong, f"{len(wrong)} of {len(other_order_corpus)}:\n" + "\n".join(wrong)
+    names = {m.name for m, _e in other_order_corpus}
+    assert set(_KNOWN_ORDER_DISAGREEMENTS) <= names
+
+
+def _special(edits: dict[int, str | None], other_order: bool) -> str:
+    """valid_us_special_analyses.txt with lines replaced (None: left out),
+    its sections in reverse order if asked."""
+    lines = (_DATA / "valid_us_special_analyses.txt").read_text(encoding="utf-8").split("\n")
+    for n in sorted(edits, reverse=True):
+        if edits[n] is None:
+            del lines[n - 1]
+        else:
+            lines[n - 1] = edits[n]
+    text = "\n".join(lines)
+    return in_other_order(text) if other_order else text
+
+
+_METHOD_1 = {43: "1", 46: None, 47: None}
+# The slips of a stiffness matrix whose method load case 1 cannot give
+# (input error 43, on the method line, naming the case's line), and of a
+# head code: (what, edits of valid_us_special_analyses.txt, refused).
+BASIS_SLIPS = [
+    ("method 1 with a fixed head", {**_METHOD_1, 41: "1 2 10000.0 0.0 50000.0 1"}, True),
+    ("method 1 with a fixed head of deflection and slope", {**_METHOD_1, 41: "1 5 0.5 0.0 50000.0 1"}, True),
+    ("method 1 with a slope given", {**_METHOD_1, 41: "1 2 10000.0 0.001 50000.0 1"}, False),
+    ("method 0 with a shear and a slope", {43: "0", 46: None, 47: None, 41: "1 2 10000.0 0.001 50000.0 1"}, True),
+    ("method 0 with a fixed head", {43: "0", 46: None, 47: None, 41: "1 2 10000.0 0.0 50000.0 1"}, True),
+    ("method 2 with a fixed head", {41: "1 2 10000.0 0.0 50000.0 1"}, False),
+    ("a head code 3 with no stiffness", {41: "1 3 10000.0 0.0 50000.0 1"}, False),
+]
+
+
+@pytest.mark.parametrize("other_order", [False, True], ids=["in order", "in another order"])
+@pytest.mark.parametrize("what, edits, refused", BASIS_SLIPS, ids=[s[0] for s in BASIS_SLIPS])
+def test_a_slip_of_the_stiffness_basis_or_head_code_gets_the_engines_verdict_and_lines(korva_command, what, edits,
+                                                                                      refused, other_order):
+    text = _special(edits, other_order)
+    m = Mutation("in.txt", 0, what, text)
+    engine = engine_lines(korva_command, m)
+    assert engine.refused == refused
+    error, told = package_lines(m)
+    assert (error is not None) == refused, error
+    lines = text.split("\n")
+    method = next(n for n, line in enumerate(lines, 1) if line == "FOUNDATION STIFFNESS") + 1
+    case = next(n for n, line in enumerate(lines, 1) if line == "LOADING") + 2
+    if refused:
+        assert engine.number == 43
+        assert (engine.line, engine.error_lines) == (method, {method, case})
+        assert isinstance(error, korva.KorvaFormatError) and error.line == method, error
+        assert error.input_lines == [(method, lines[method - 1]), (case, lines[case - 1])]
+        assert "Stiffness matrix method" in str(error)
+    else:
+        named = {w.line for w in told} | {n for w in told for n, _t in w.input_lines}
+        assert named <= engine.warned_lines, (told, engine)
+        # The head code's warning names the load case's line of the file read.
+        assert [w.line for w in told] == ([case] if what == "a head code 3 with no stiffness" else [])
+
+
+def test_a_model_made_in_code_is_refused_a_stiffness_basis_its_first_case_cannot_give():
+    model = korva.KorvaInput.from_text(_special({}, True))
+    model.stiffness_matrix.method = 1
+    model.load_cases[0] = korva.ShearSlope(shear=10000.0, slope=0.0)
+    with pytest.raises(korva.KorvaInputError) as refused:
+        model.validate()
+    # The method's line in the file read (the case, made in code, has none).
+    method = _special({}, True).split("\n").index("FOUNDATION STIFFNESS") + 2
+    assert (refused.value.field, refused.value.line) == ("stiffness_matrix.method", method)
+    assert "Stiffness matrix method 1 takes the head rotation" in str(refused.value)
+    made = korva.KorvaInput(options=korva.Options(), sections=model.sections, soil_layers=model.soil_layers,
+                            load_cases=model.load_cases, stiffness_matrix=korva.StiffnessMatrix(method=0))
+    with pytest.raises(korva.KorvaInputError) as refused:
+        made.validate()
+    assert (refused.value.field, refused.value.line) == ("stiffness_matrix.method", None)
+    assert "Stiffness matrix method 0 takes the head shear and moment" in str(refused.value)
+
+
+# The warnings the engine makes once it has read the whole file, of values
+# that contradict other input or leave their typical range, each made by the
+# package too on the same line: (what, fixture, edits, the line warned of).
+CROSS_CHECK_WARNINGS = [
+    ("an LRFD load factor as a percent", "valid_us_lrfd.txt", {45: "1 125 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"}, 45),
+    ("an LRFD factor of a load type no group has", "valid_us_lrfd.txt",
+     {45: "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 1.0 0.9 0.9"}, 45),
+    ("a stiffness series' largest deflection in other units", "valid_us_special_analyses.txt", {46: "500.0"}, 46),
+    ("a Piedmont test type naming an empty column", "valid_soil_piedmont_us.txt", {48: "120 1 0 500 0 0"}, 48),
+]
+
+
+@pytest.mark.parametrize("other_order", [False, True], ids=["in order", "in another order"])
+@pytest.mark.parametrize("what, base, edits, line", CROSS_CHECK_WARNINGS, ids=[c[0] for c in CROSS_CHECK_WARNINGS])
+def test_a_cross_check_warning_of_the_engine_is_the_packages_on_its_line(korva_command, what, base, edits, line,
+                                                                         other_order):
+    lines = (_DATA / base).read_text(encoding="utf-8").split("\n")
+    for n, new in edits.items():
+        lines[n - 1] = new
+    text = "\n".join(lines)
+    if other_order:
+        text = in_other_order(text)
+        line = text.split("\n").index(edits[line]) + 1
+    m = Mutation(base, line, what, text)
+    engine = engine_lines(korva_command, m)
+    assert line in engine.warned_lines, engine
+    error, told = package_lines(m)
+    assert error is None, error
+    assert [w.line for w in told] == [line], [str(w) for w in told]
+    assert wrong_lines(m, engine, error, told) == []
 
 
 def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():

@@ -10,7 +10,7 @@ import re
 from dataclasses import MISSING, field
 from typing import Any, Iterator
 
-from .._freeformat import LARGEST_MAGNITUDE
+from .._freeformat import LARGEST_MAGNITUDE, ReadReal, ReadWhole
 from ..errors import KorvaFieldError, KorvaInputError, KorvaInputWarning
 from ..format_tables import _number_text, data_lines, plausible_range_keys, plausible_range_warning, plausible_ranges
 from ..units import KINDS, UnitError, as_quantity, convert, parse_text, unit_of
@@ -216,9 +216,13 @@ class Writer:
     def fail(self, path: str, problem: str) -> KorvaInputError:
         return KorvaInputError(path, problem)
 
-    def require(self, condition: bool, path: str, problem: str) -> None:
+    def require(self, condition: bool, path: str, problem: str, also: tuple[str, ...] = ()) -> None:
+        """Refuses field ``path`` unless ``condition`` holds; ``also`` names
+        the fields it is checked against, whose lines the refusal names after its own."""
         if not condition:
-            raise self.fail(path, problem)
+            error = self.fail(path, problem)
+            error.also_fields = list(also)
+            raise error
 
     def warn(self, path: str, problem: str) -> None:
         self.warnings.append(KorvaInputWarning(path, problem))
@@ -226,6 +230,7 @@ class Writer:
     def warn_of_failure(self, path: str, problem: str) -> None:
         """A warning of a load case that would find no solution."""
         self.warn(path, problem)
+        self.warnings[-1].forecast = True
         self.failures.append(self.warnings[-1])
 
     def check_plausible(self, number: float, key: str | None, where: str) -> None:
@@ -485,6 +490,137 @@ def check_list(w: Writer, values: Any, path: str, *, minimum: int = 0, maximum: 
     if maximum is not None and len(values) > maximum:
         raise w.fail(path, f"holds at most {maximum} {what} (has {len(values)})")
     return list(values)
+
+
+# ---------------------------------------------------------------- lines of the file read
+# A model read from a file keeps, on each record, the line of the file that
+# held each of its values (``_lines``: field name -> line, or for a list
+# field a list of the same shape, None where a value was not read from a
+# line), so that its warnings and refusals name the user's lines whatever
+# order the sections stand in. The lines move with the records when a list
+# is reordered; a record made in code holds none.
+
+def take_source_lines(record: Record) -> None:
+    """Replaces each value read (ReadReal, ReadWhole, carrying its line) in
+    ``record`` and the records within it by the plain number, keeping the
+    lines in each record's ``_lines``."""
+    lines = record.__dict__.setdefault("_lines", {})
+    for f in dataclasses.fields(record):
+        plain, shape = _untagged(getattr(record, f.name))
+        object.__setattr__(record, f.name, plain)
+        if _first_of(shape) is not None:
+            lines[f.name] = shape
+
+
+def _untagged(v: Any) -> tuple[Any, Any]:
+    if isinstance(v, (ReadReal, ReadWhole)):
+        return (int(v) if isinstance(v, ReadWhole) else float(v)), v.line
+    if isinstance(v, Record):
+        take_source_lines(v)
+        return v, None
+    if isinstance(v, (list, tuple)):
+        pairs = [_untagged(x) for x in v]
+        return type(v)(p for p, _s in pairs), [s for _p, s in pairs]
+    if isinstance(v, dict):
+        keyed = {k: _untagged(x) for k, x in v.items()}
+        return {k: p for k, (p, _s) in keyed.items()}, {k: s for k, (_p, s) in keyed.items()}
+    return v, None
+
+
+def _inside(shape: Any, step: Any) -> Any:
+    """The part of a shape of lines at one step of a field path."""
+    if isinstance(shape, dict):
+        return shape.get(step)
+    if isinstance(shape, list) and isinstance(step, int) and -len(shape) <= step < len(shape):
+        return shape[step]
+    return None
+
+
+def _first_of(shape: Any) -> int | None:
+    """The first line of a shape of lines (an int, None or a list of them)."""
+    if isinstance(shape, (list, dict)):
+        found = [n for n in (_first_of(s) for s in (shape.values() if isinstance(shape, dict) else shape))
+                 if n is not None]
+        return min(found) if found else None
+    return shape
+
+
+def record_first_line(obj: Any) -> int | None:
+    """The first line of the file that holds a value of a record (or of a
+    list of them), the records within it included; None when none was read."""
+    found: list[int] = []
+    if isinstance(obj, Record):
+        found += [n for n in map(_first_of, obj.__dict__.get("_lines", {}).values()) if n is not None]
+        children = [getattr(obj, f.name) for f in dataclasses.fields(obj)]
+    elif isinstance(obj, (list, tuple)):
+        children = list(obj)
+    else:
+        return None
+    for child in children:
+        if isinstance(child, (Record, list, tuple)):
+            n = record_first_line(child)
+            if n is not None:
+                found.append(n)
+    return min(found) if found else None
+
+
+def source_lines(root: Record, steps: list) -> list[int]:
+    """Every line of the file read that holds the value at the field path of
+    ``steps`` (a point of a curve may span two), the first that source_line
+    names; none when the model holds no line of it."""
+    first = source_line(root, steps)
+    if first is None:
+        return []
+    obj: Any = root
+    shape: Any = None
+    for step in steps:
+        if shape is not None:
+            shape = _inside(shape, step)
+        elif isinstance(obj, Record) and isinstance(step, str):
+            shape = obj.__dict__.get("_lines", {}).get(step)
+        try:
+            obj = obj[step] if isinstance(obj, (list, tuple, dict)) else getattr(obj, step)
+        except (AttributeError, IndexError, KeyError, TypeError):
+            break
+    every = sorted(set(_flat(shape)))
+    return [first] + [n for n in every if n != first]
+
+
+def _flat(shape: Any) -> list[int]:
+    if isinstance(shape, (list, dict)):
+        return [n for s in (shape.values() if isinstance(shape, dict) else shape) for n in _flat(s)]
+    return [] if shape is None else [shape]
+
+
+def source_line(root: Record, steps: list) -> int | None:
+    """The line of the file read that holds the value at the field path of
+    ``steps`` (korva.model.input.parse_path) of the model ``root``: the
+    value's own line; for a record, a list or a value not read from a line
+    (left out, read as a null), the first line of the record holding it
+    (the model's own fields excepted, which span the file); None when the
+    model holds no line of it."""
+    obj: Any = root
+    shape: Any = None
+    holder: Any = None  # the innermost record or list below the root
+    line = None
+    for step in steps:
+        if shape is not None:
+            shape = _inside(shape, step)
+            line = shape if isinstance(shape, int) else line
+        if isinstance(obj, Record) and isinstance(step, str):
+            own = obj.__dict__.get("_lines", {}).get(step)
+            shape, line = (None, own) if isinstance(own, int) else (own, None)
+        try:
+            obj = obj[step] if isinstance(obj, (list, tuple, dict)) else getattr(obj, step)
+        except (AttributeError, IndexError, KeyError, TypeError):
+            return line
+        if isinstance(obj, (Record, list, tuple)) and obj is not root:
+            holder = obj
+    if line is None and isinstance(shape, (list, dict)):
+        line = _first_of(shape)
+    if line is None and holder is not None:
+        line = record_first_line(obj if isinstance(obj, (Record, list, tuple)) else holder)
+    return line
 
 
 def walk_fields(obj: Any, path: str = "") -> Iterator[tuple[str, Any, dict]]:

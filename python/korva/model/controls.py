@@ -90,9 +90,10 @@ class StiffnessMatrix(Record):
     points: Whole = value("count", default=10, integer=True, ge=1, le=MAX_SPECIAL_STEPS, zero_read=True,
                         doc="number of points")
     distribution: Whole = value("code", default=0, integer=True, ge=0, le=1, doc="0 logarithmic, 1 arithmetic")
-    max_deflection: Value | None = value("deflection", default=None, gt=0,
+    max_deflection: Value | None = value("deflection", default=None, gt=0, plausible="stiffness_largest_deflection",
                                          doc="method 2: largest pile-head deflection")
     max_rotation: Value | None = value("rotation", default=None, gt=0, zero_read=True,
+                                       plausible="stiffness_largest_rotation",
                                        doc="method 2: largest pile-head rotation")
 
     def _write(self, w: Writer, path: str) -> None:
@@ -111,6 +112,32 @@ class StiffnessMatrix(Record):
         if s.method == 2:
             s.max_deflection, s.max_rotation = _z(r.real()), _z(r.real())
         return s
+
+
+# The head conditions of load case 1 as the engine words them when the
+# stiffness matrix cannot take its basis from the case.
+_HEAD_CONDITION_TEXT = {1: "a shear and a moment", 2: "a shear and a slope", 3: "a shear and a rotational stiffness",
+                        4: "a deflection and a moment", 5: "a deflection and a slope"}
+STIFFNESS_BASIS_SOLUTION = ("Use method 2 on this line and give the largest head deflection and rotation, or make load "
+                            "case 1 one of shear and moment (method 0) or with a head free to rotate (method 1).")
+
+
+def stiffness_basis_problem(method: int, head: int, second_value: float) -> str | None:
+    """Why the stiffness matrix cannot take its largest head values from
+    load case 1 (head condition ``head``, its second head value
+    ``second_value``), in the engine's words (its input error 43), or None:
+    method 0 takes the case's shear and moment, method 1 the head rotation
+    computed for it, which a fixed head leaves at rounding noise."""
+    fixed_head = head in (2, 5) and second_value == 0.0
+    if method == 0 and head != 1:
+        return ("Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives "
+                + _HEAD_CONDITION_TEXT.get(head, "no known head condition")
+                + (" (a fixed head): the moment series would be a token moment of no meaning." if fixed_head
+                   else ": its values are no shear and moment."))
+    if method == 1 and fixed_head:
+        return ("Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 holds "
+                "the head fixed (a slope of zero): the rotation series would be rounding noise.")
+    return None
 
 
 @dataclass(kw_only=True)

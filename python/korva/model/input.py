@@ -13,13 +13,15 @@ from dataclasses import dataclass, field
 from typing import Any
 
 from .. import format_tables
-from .._freeformat import LINE_LENGTH, LineReader, split_items
+from .._freeformat import LINE_LENGTH, LineReader, end_of_reading, split_items, zero_if_unset
 from ..errors import KorvaFormatError, KorvaInputError
 from ..units import Value, unit_of
-from ._base import Record, Writer, check_list, join, suggestion, value, walk_fields
+from ._base import (Record, Writer, check_list, join, source_line, source_lines, suggestion, take_source_lines, value,
+                    walk_fields)
 from .capacity import check_loads
-from .controls import (Buckling, Pushover, StiffnessMatrix, read_py_multipliers, read_py_output_depths,
-                       read_tip_shear, write_py_multipliers, write_py_output_depths, write_tip_shear)
+from .controls import (STIFFNESS_BASIS_SOLUTION, Buckling, Pushover, StiffnessMatrix, read_py_multipliers,
+                       read_py_output_depths, read_tip_shear, stiffness_basis_problem, write_py_multipliers,
+                       write_py_output_depths, write_tip_shear)
 from .loading import (LRFD, AxialThrusts, read_axial_thrusts, read_loading, read_lrfd_combinations,
                       read_lrfd_loads, read_soil_movements, write_loading, write_soil_movements)
 from .options import Options
@@ -77,6 +79,26 @@ class KorvaInput(Record):
         if not isinstance(options, Options):
             raise KorvaInputError("options", f"expected korva.Options, got {type(options).__name__}")
         w = Writer(options.system)
+        try:
+            self._write_lines(w)
+        except KorvaInputError as e:
+            # A refusal of a model read from a file names the file's line
+            # holding the value; of a model made in code, the field alone
+            # (no text is written).
+            if e.line is None and e.field and self._source is not None:
+                own = self._lines_in_file(e.field)
+                e.name_line(own[0] if own else None)
+                # With the lines of the values it contradicts, as the engine names them.
+                also = [n for f in getattr(e, "also_fields", ()) for n in self._lines_in_file(f)]
+                e.input_lines = [(n, self._source.text_of(n)) for n in dict.fromkeys(own + also)]
+            raise
+        for warning in w.warnings:
+            self._name_lines(w, warning)
+            warnings.warn(warning, stacklevel=_callers_level())
+        return w.text(), w.line_fields()
+
+    def _write_lines(self, w: Writer) -> None:
+        options = self.options
         derived = self._derived_switches(w)
         solves = options.compute_ei_only is not True
         w.lines.append(SIGNATURE + (f"  {self.comment}" if self.comment else ""))
@@ -124,19 +146,67 @@ class KorvaInput(Record):
             if record is not None:
                 w.require(isinstance(record, cls), name, f"expected korva.{cls.__name__}")
                 record._write(w, name)
+        computes = derived["compute_kmatrix"] if options.compute_kmatrix is None else options.compute_kmatrix
+        if computes and not uses_lrfd:
+            self._check_stiffness_basis(w)
         w.line("END")
         w.warn_of_other_unit_system("options.units")
-        for warning in w.warnings:
-            line = w.line_of(warning.field) if warning.field else None
-            warning.name_line(line)
-            if getattr(warning, "causes", None):
-                # The cause lines of the text, after the warning's own.
-                causes = [(w.line_of(cause), key) for cause, key in warning.causes]
-                warning.causes = [(n, key) for n, key in causes if n]
-                named = dict.fromkeys(([line] if line else []) + [n for n, _key in warning.causes])
-                warning.input_lines = [(n, w.lines[n - 1]) for n in named]
-            warnings.warn(warning, stacklevel=_callers_level())
-        return w.text(), w.line_fields()
+
+    def _check_stiffness_basis(self, w: Writer) -> None:
+        """The stiffness matrix takes its largest head values from load case
+        1 by method 0 or 1: the engine refuses a case that cannot give them
+        (input error 43), naming the method and the case."""
+        if not self.load_cases:
+            return
+        matrix = self.stiffness_matrix
+        method = w.get(matrix, "method", "stiffness_matrix") if isinstance(matrix, StiffnessMatrix) else 0
+        case = self.load_cases[0]
+        problem = stiffness_basis_problem(method, case.head, w.get(case, case.head_values()[1], "load_cases[0]"))
+        if problem is not None:
+            error = w.fail("stiffness_matrix.method" if matrix is not None else "options.compute_kmatrix",
+                           f"{problem} Solution: {STIFFNESS_BASIS_SOLUTION}")
+            error.also_fields = ["load_cases[0]"]
+            raise error
+
+    def _name_lines(self, w: Writer, warning) -> None:
+        """Names the lines of a warning of the text written: those of the
+        file the model was read from (the lines of its values, wherever the
+        text written puts them), else those of the text written."""
+        if self._source is not None:
+            line_of, text_of = self._line_in_file, self._source.text_of
+        else:
+            line_of, text_of = w.line_of, (lambda n: w.lines[n - 1])
+        line = line_of(warning.field) if warning.field else None
+        warning.name_line(line)
+        if getattr(warning, "causes", None):
+            causes = [(line_of(cause), key) for cause, key in warning.causes]
+            warning.causes = [(n, key) for n, key in causes if n]
+        # Its own line, then the cause lines, each with its text, as the engine's warnings name them.
+        named = dict.fromkeys(([line] if line else []) + [n for n, _key in getattr(warning, "causes", [])])
+        warning.input_lines = [(n, text_of(n)) for n in named]
+
+    @property
+    def _source(self) -> "_SourceText | None":
+        """The file the model was read from, None for a model made in code."""
+        return self.__dict__.get("_source_text")
+
+    def _lines_in_file(self, path: str) -> list[int]:
+        """Every line of the file read that holds the value at field ``path``,
+        the first that _line_in_file names."""
+        try:
+            steps = parse_path(path)
+        except KorvaInputError:
+            return []
+        return source_lines(self, steps)
+
+    def _line_in_file(self, path: str) -> int | None:
+        """The line of the file read that holds the value at field ``path``."""
+        try:
+            steps = parse_path(path)
+        except KorvaInputError:
+            return None
+        return source_line(self, steps)
+
 
     def validate(self) -> "KorvaInput":
         """Check every value; raise KorvaInputError naming the field at fault."""
@@ -258,6 +328,13 @@ class KorvaInput(Record):
 
     @classmethod
     def from_text(cls, text: str, name: str = "<input>") -> "KorvaInput":
+        try:
+            return cls._read_text(text, name)
+        finally:
+            end_of_reading()
+
+    @classmethod
+    def _read_text(cls, text: str, name: str) -> "KorvaInput":
         r = LineReader(text, name)
         first = r.line()[:LINE_LENGTH] if not r.at_end() else ""
         items, _ = split_items(first)
@@ -280,6 +357,8 @@ class KorvaInput(Record):
             r.begin_section(keyword)
             reader(inp, r)
             last = keyword
+        take_source_lines(inp)
+        inp.__dict__["_source_text"] = _SourceText(name, r.lines)
         inp._check_as_the_engine_after_reading(r)
         return inp
 
@@ -295,11 +374,8 @@ class KorvaInput(Record):
                                   ("max_deflection_limit", "MaxDeflectionLimit")):
                 if getattr(o, name) is None:
                     raise KorvaFormatError(f"{r.name}, line {r.options_line}, in OPTIONS: the file does not give "
-                                           f"{keyword}, which a run with load cases needs")
-        try:
-            self._check_stiffness_sources(bool(o.use_lrfd))
-        except KorvaInputError as e:
-            raise KorvaFormatError(f"{r.name}: {e}") from None
+                                           f"{keyword}, which a run with load cases needs", line=r.options_line,
+                                           input_lines=[(r.options_line, r.text_of(r.options_line))])
         warn_of_criterion_codes(r, o.units)
         # An option that asks for data the file does not give: the engine
         # warns of it on the option's line and prints no curve.
@@ -309,6 +385,30 @@ class KorvaInput(Record):
             r.warn(f"{text} asks for p-y curves at the depths of the section DEPTHS OF PRINTED P-Y CURVES, which "
                    "the file leaves out (or gives no depth in): no curve is printed", line=line,
                    causes=[(line, "data_option", "add the section, or set PrintPYCurves NO.")])
+        if o.compute_kmatrix and not o.use_lrfd and self.load_cases:
+            self._refuse_stiffness_basis(r)
+        try:
+            self._check_stiffness_sources(bool(o.use_lrfd))
+        except KorvaInputError as e:
+            line = self._line_in_file(e.field) if e.field else None
+            raise KorvaFormatError(f"{r.name}{f', line {line}' if line else ''}: {e}", line=line,
+                                   input_lines=[(line, r.text_of(line))] if line else []) from None
+
+    def _refuse_stiffness_basis(self, r: LineReader) -> None:
+        """The engine's input error 43, on the method line (the load case's
+        when the file gives no FOUNDATION STIFFNESS), naming load case 1."""
+        case = self.load_cases[0]
+        method = self.stiffness_matrix.method if self.stiffness_matrix is not None else 0
+        problem = stiffness_basis_problem(method, case.head, getattr(case, case.head_values()[1]))
+        if problem is None:
+            return
+        case_line = self._line_in_file("load_cases[0]")
+        line = (self._line_in_file("stiffness_matrix.method") if self.stiffness_matrix is not None else None) \
+            or case_line
+        where = ", in FOUNDATION STIFFNESS" if line != case_line else ", in LOADING"
+        raise KorvaFormatError(f"{r.name}, line {line}{where}: {problem} Solution: {STIFFNESS_BASIS_SOLUTION}",
+                               line=line, input_lines=[(n, r.text_of(n)) for n in dict.fromkeys([line, case_line])
+                                                       if n])
 
     # ------------------------------------------------------------ paths
     def get(self, path: str) -> Any:
@@ -353,6 +453,17 @@ class KorvaInput(Record):
         table = pd.DataFrame(rows, columns=["path", "value", "unit", "description"])
         table["value"] = table["value"].astype(object)
         return table
+
+
+@dataclass(frozen=True)
+class _SourceText:
+    """The file a model was read from: its name and lines, as read."""
+
+    name: str
+    lines: list
+
+    def text_of(self, line: int) -> str:
+        return self.lines[line - 1][:LINE_LENGTH].rstrip() if 1 <= line <= len(self.lines) else ""
 
 
 class _Given(float):
@@ -435,8 +546,8 @@ def _read_tip(inp: KorvaInput, r: LineReader) -> None:
 
 def _read_batter(inp: KorvaInput, r: LineReader) -> None:
     r.section = "PILE BATTER AND SLOPE"
-    inp.ground_slope = r.real() or 0.0
-    inp.pile_batter = r.real() or 0.0
+    inp.ground_slope = zero_if_unset(r.real())
+    inp.pile_batter = zero_if_unset(r.real())
 
 
 def _read_multipliers(inp: KorvaInput, r: LineReader) -> None:

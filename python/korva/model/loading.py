@@ -9,7 +9,6 @@ from dataclasses import dataclass, field
 from typing import ClassVar
 
 from .._freeformat import LineReader, parse_real, zero_if_unset as _z
-from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, format_real, join, value
 
@@ -190,7 +189,7 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, l
         _number, head, load1, load2, axial, study = r.values("iirrri")
         cls = HEAD_CONDITIONS.get(head)
         if cls is None:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: pile-head condition {head} (1 to 5)")
+            raise r.refusal(f"pile-head condition {head} (1 to 5)")
         # The engine refuses a head restraint that turns the head against the load.
         if head == 3 and _z(load2) < 0:
             raise r.fail(f"load case {len(cases) + 1} has pile-head condition 3 with a rotational stiffness of "
@@ -297,7 +296,10 @@ class LRFDCombination(Record):
             raw = [self.factors.get(name, 0.0) for name in LRFD_LOAD_TYPES]
         else:
             raw = check_list(w, self.factors, where, minimum=13, maximum=13, what="factors")
-        return [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
+        factors = [w.number(v, "ratio", join(where, LRFD_LOAD_TYPES[i]), ge=0) for i, v in enumerate(raw)]
+        for i, factor in enumerate(factors):
+            w.check_plausible(factor, "lrfd_load_factor", join(where, LRFD_LOAD_TYPES[i]))
+        return factors
 
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
         factors = self.factor_list(w, path)
@@ -334,10 +336,28 @@ class LRFD(Record):
             load._write(w, where, i + 1)
         w.line("LRFD FACTORS AND CASES")
         w.line(str(len(combinations)))
+        types = {load_type_code(w, load.load_type, "") for load in loads}
         for i, combination in enumerate(combinations):
             where = join(join(path, "combinations"), i)
             w.require(isinstance(combination, LRFDCombination), where, "expected a korva.LRFDCombination")
             combination._write(w, where, i + 1)
+            _warn_of_factor_acting_on_nothing(w, combination.factor_list(w, where), types, where, i + 1)
+
+
+def _warn_of_factor_acting_on_nothing(w: Writer, factors: list[float], types: set[int], path: str,
+                                      number: int) -> None:
+    """A factor of a load type that no load group has acts on nothing: most
+    often a factor typed a column early or late. Warned of once per
+    combination, as the engine warns of it."""
+    for code, factor in enumerate(factors, start=1):
+        if factor != 0.0 and code not in types:
+            name = LRFD_LOAD_TYPES[code - 1]
+            w.warn(join(join(path, "factors"), name),
+                   f"LRFD load combination {number} gives a load factor of {factor:g} for load type {code} "
+                   f"({name.replace('_', ' ')}), which no load group of LRFD LOADS has: it acts on nothing. A factor "
+                   "typed one column early or late? The factors follow the combination number in the order of the "
+                   "load types 1 to 13.")
+            return
 
 
 def read_lrfd_loads(r: LineReader) -> list:
@@ -347,19 +367,19 @@ def read_lrfd_loads(r: LineReader) -> list:
     for g in range(1, n + 1):
         number, code, shear, moment, axial, count = r.values("iirrri")
         if number != g:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: LRFD load {number} where {g} was expected")
+            raise r.refusal(f"LRFD load {number} where {g} was expected")
         if code is None or not 1 <= code <= 13:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: LRFD load type {code} (1 to 13)")
+            raise r.refusal(f"LRFD load type {code} (1 to 13)")
         load = LRFDLoad(load_type=LRFD_LOAD_TYPES[code - 1], shear=_z(shear), moment=_z(moment),
                         axial_load=_z(axial))
         count = _z(count, True)
         if count != 0 and not 2 <= count <= MAX_LRFD_DIST_POINTS:
-            raise KorvaFormatError(f"{r.name}, line {r.line_number}: {count} distributed load points of LRFD "
+            raise r.refusal(f"{count} distributed load points of LRFD "
                                    f"load {g} (0 or 2 to {MAX_LRFD_DIST_POINTS})")
         for j in range(1, count + 1):
             point, depth, v = r.values("irr")
             if point != j:
-                raise KorvaFormatError(f"{r.name}, line {r.line_number}: distributed load point {point} where "
+                raise r.refusal(f"distributed load point {point} where "
                                        f"{j} was expected")
             load.distributed_load.append((_z(depth), _z(v)))
         loads.append(load)

@@ -42,6 +42,11 @@ _VALUE_KEYWORDS = {
     "ConvergenceTolerance": ("convergence_tolerance", "r"),
 }
 
+# The field of each option line that is no switch and holds its own value.
+_FIELD_OF_OPTION = {"Units": "units", "ComputeEIOnly": "compute_ei_only", "Loading": "cycles_of_loading",
+                    "UseDistributedLoading": "distributed_loading", "UseSoilMovement": "soil_movement",
+                    "PrintSummaryOnly": "print_summary_only", "ComputeInteraction": "compute_interaction"}
+
 
 @dataclass(kw_only=True)
 class Options(Record):
@@ -197,6 +202,9 @@ class Options(Record):
             previous = option
             keyword, word = option["keyword"], option["value_word"]
             r.option_lines[keyword] = (r.line_number, line)
+            if keyword in _FIELD_OF_OPTION or keyword in switches:
+                # The line of the option's word (a value line after it holds its own).
+                o.__dict__.setdefault("_lines", {})[_FIELD_OF_OPTION.get(keyword) or switches[keyword]] = r.line_number
             if keyword == "END OPTIONS":
                 return o
             if keyword == "Units":
@@ -226,6 +234,7 @@ class Options(Record):
                 o.compute_interaction = word == "YES"
                 if word == "YES":
                     o.interaction_code = (r.values("t")[0] or "")[:11].rstrip(" ")
+                    o.__dict__["_lines"]["interaction_code"] = r.line_number
                     codes = format_tables.interaction_codes()
                     if o.interaction_code not in codes:
                         raise r.fail(f"{o.interaction_code!r} is not a design code; the line after "

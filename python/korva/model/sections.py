@@ -8,7 +8,6 @@ from dataclasses import dataclass, field
 from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
-from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, text, value
 from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
@@ -163,7 +162,8 @@ class SteelPipe(Section):
     def _write(self, w: Writer, path: str) -> None:
         self._head(w, path)
         w.require(w.get(self, "wall_thickness", path) <= w.get(self, "diameter", path) / 2,
-                  join(path, "wall_thickness"), "must be at most the radius of the pipe")
+                  join(path, "wall_thickness"), "must be at most the radius of the pipe",
+                  also=(join(path, "diameter"),))
         w.values(self, path, "diameter", "wall_thickness", "yield_stress", "modulus")
 
 
@@ -198,7 +198,7 @@ class PrestressedPile(Section):
         names = ["diameter"]
         if self.void_diameter is not None:
             w.require(w.get(self, "void_diameter", path) < d, join(path, "void_diameter"),
-                      "must be less than the pile width")
+                      "must be less than the pile width", also=(join(path, "diameter"),))
             names.append("void_diameter")
         if self.shape == "square":
             w.require(w.get(self, "chamfer", path) < d / 2, join(path, "chamfer"), "must be less than half the width")
@@ -352,7 +352,8 @@ class ElasticPipe(_TaperedElastic):
     def _shape_lines(self, w: Writer, path: str) -> None:
         for end in ("top", "bottom"):
             w.require(w.get(self, f"wall_thickness_{end}", path) <= w.get(self, f"diameter_{end}", path) / 2,
-                      join(path, f"wall_thickness_{end}"), "must be at most the radius of the pipe")
+                      join(path, f"wall_thickness_{end}"), "must be at most the radius of the pipe",
+                      also=(join(path, f"diameter_{end}"),))
         w.values(self, path, "diameter_top", "diameter_bottom", "wall_thickness_top", "wall_thickness_bottom",
                  "area_top", "area_bottom", "inertia_top", "inertia_bottom")
 
@@ -558,7 +559,7 @@ def _check_curve_points(w: Writer, points: list[tuple[float, float]], form: str,
 def _read_section(r: LineReader, s: int) -> Section:
     number = r.integer()
     if number != s:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: expecting section number {s}, found {number}")
+        raise r.refusal(f"expecting section number {s}, found {number}")
     code = _z(r.integer(), integer=True)  # a null leaves the fresh run's 0
     if code in (0, 1):
         cls = RectangularConcrete if code == 0 else DrilledShaft
@@ -610,7 +611,7 @@ def _read_section(r: LineReader, s: int) -> Section:
         args.update(area=_z(r.real()), inertia=_z(r.real()), section_modulus=_z(r.real()),
                     yield_stress=_z(r.real()), modulus=_z(r.real()))
         return AISCSection(**args)
-    raise KorvaFormatError(f"{r.name}, line {r.line_number}: section {s} has the type {code}, which is not a "
+    raise r.refusal(f"section {s} has the type {code}, which is not a "
                            "section type that can be analysed (0 to 13, 15 to 18)")
 
 
@@ -620,7 +621,7 @@ def _read_elastic(r: LineReader, plastic: bool) -> _Elastic:
         args.update(shear_capacity_top=_z(r.real()), shear_capacity_bottom=_z(r.real()))
     shape = r.integer()
     if shape is None or not 1 <= shape <= 8:
-        raise KorvaFormatError(f"{r.name}, line {r.line_number}: elastic shape code {shape} (1 to 8)")
+        raise r.refusal(f"elastic shape code {shape} (1 to 8)")
     args["modulus"] = _z(r.real())
     single = shape in (4, 5, 7, 8)
     if plastic:
@@ -664,7 +665,13 @@ def read_sections(r: LineReader) -> list[Section]:
     sections = []
     for s in range(1, n + 1):
         r.section = f"SECTIONS, section {s}"
+        after = r.line_number
         sections.append(_read_section(r, s))
+        # The section's number line, which the engine names for what concerns
+        # the whole section, is the first line of the record (blank lines passed over).
+        number_line = next((n for n in range(after + 1, r.line_number + 1) if r.text_of(n).strip(" \t")), None)
+        if number_line is not None:
+            sections[-1].__dict__.setdefault("_lines", {})["_record"] = number_line
     return sections
 
 

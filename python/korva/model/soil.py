@@ -154,6 +154,8 @@ class SoilLayer(Record):
                 name = item.name if item.single else f"{item.name}_{end}"
                 parts.append(w.num(self, name, path))
             w.line(*parts)
+        if self.code == 12:
+            _warn_of_test_in_another_column(w, self, path)
 
     @classmethod
     def _read_lines(cls, r: LineReader, top: float, bottom: float, before_bottom=None) -> "SoilLayer":
@@ -171,6 +173,32 @@ class SoilLayer(Record):
                     continue  # the engine keeps the top line's value through the layer
                 args[name] = _z(v, integer=item.integer)
         return cls(**args)
+
+
+# The columns of the field tests of a Piedmont residual soil, by test type.
+_FIELD_TESTS = {1: ("spt_n", "SPT (N60)"), 2: ("cone_resistance", "CPT (qc)"), 3: ("dilatometer_modulus", "DMT"),
+                4: ("pressuremeter_modulus", "PMT")}
+
+
+def _warn_of_test_in_another_column(w: Writer, layer: SoilLayer, path: str) -> None:
+    """A residual-soil line whose test type names a column that holds 0
+    while another test's column holds a value: the curves would be made
+    from the zero. Warned of on the first such line, as the engine warns."""
+    number = int(path.rsplit("[", 1)[1].rstrip("]")) + 1 if path.endswith("]") else 1
+    for end in ("top", "bottom"):
+        test = w.get(layer, f"field_test_{end}", path)
+        if test not in _FIELD_TESTS or w.get(layer, f"{_FIELD_TESTS[test][0]}_{end}", path) != 0.0:
+            continue
+        given = next((t for t, (name, _what) in _FIELD_TESTS.items()
+                      if t != test and w.get(layer, f"{name}_{end}", path) != 0.0), None)
+        if given is None:
+            continue
+        w.warn(join(path, f"field_test_{end}"),
+               f"soil layer {number} (Piedmont residual soil) names test type {test}, {_FIELD_TESTS[test][1]}, whose "
+               f"value on this line is 0, while the value of test type {given}, {_FIELD_TESTS[given][1]}, is given: "
+               f"the curves take no resistance from it. Likely cause (code): the test type; give {given}, or put the "
+               "value in the column of the test named.")
+        return
 
 
 def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
