@@ -18,6 +18,7 @@ from ..errors import KorvaFormatError, KorvaInputError
 from ..units import Value, unit_of
 from ._base import Record, Writer, check_list, join, suggestion, value, walk_fields
 from .capacity import check_loads
+from .ratio_checks import check_ratios
 from .controls import (Buckling, Pushover, StiffnessMatrix, read_py_multipliers, read_py_output_depths,
                        read_tip_shear, write_py_multipliers, write_py_output_depths, write_tip_shear)
 from .loading import (LRFD, AxialThrusts, read_axial_thrusts, read_loading, read_lrfd_combinations,
@@ -124,6 +125,7 @@ class KorvaInput(Record):
             if record is not None:
                 w.require(isinstance(record, cls), name, f"expected korva.{cls.__name__}")
                 record._write(w, name)
+        check_ratios(w, self, solves, uses_lrfd)
         w.line("END")
         w.warn_of_other_unit_system("options.units")
         for warning in w.warnings:
