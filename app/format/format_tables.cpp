@@ -351,6 +351,8 @@ void Write_Ratio_Checks(Json_Writer& w) {
         Json_Number(w, r.low);
         Json_Number(w, r.high);
         Json_End_Array(w);
+        Json_Key(w, "typical");
+        Json_Number(w, r.typical);
         Json_Key(w, "below");
         Json_String(w, r.below);
         Json_Key(w, "above");

@@ -121,7 +121,7 @@ def test_every_row_has_words_for_its_slips():
     assert {r["key"] for r in rows} >= {s[1] for s in SLIPS}
     for row in rows:
         low, high = row["range"]
-        assert low < high
+        assert low < high and low <= row["typical"] <= high
         for slip in row["slips"]:
             assert slip["factor"] > 1 and (slip["us"] or slip["si"])
 

@@ -40,6 +40,9 @@ struct Ratio_Check {
     std::string_view reference;  // the magnitude its neighbours imply
     double low = 0.0;            // the ratio's range from practice
     double high = 0.0;
+    // The ratio of a usual value: of several slips that bring a ratio back
+    // into the range, the one that lands nearest it is named.
+    double typical = 1.0;
     std::string_view below;  // what a ratio below the range means
     std::string_view above;  // what a ratio above it means
     std::span<const Ratio_Slip> slips;

@@ -172,9 +172,9 @@ std::string Short_Number(double x) {
 bool Inside(const Ratio_Check& row, double ratio) { return ratio >= row.low && ratio <= row.high; }
 
 // The slip of unit that brings the ratio back into its range, the one that
-// lands nearest the middle of the range when several do; null when none.
+// lands nearest the row's usual ratio when several do; null when none.
 const Ratio_Slip* Unit_Slip(const Ratio_Check& row, double ratio) {
-    const double middle = row.low > 0.0 ? std::sqrt(row.low * row.high) : row.high / 10.0;
+    const double middle = row.typical;
     const Ratio_Slip* best = nullptr;
     double best_distance = 0.0;
     for (const Ratio_Slip& slip : row.slips) {

@@ -140,6 +140,7 @@ TEST(Ratio_Table, RowsAreWhole) {
     std::vector<std::string_view> keys;
     for (const korva::Ratio_Check& row : korva::Ratio_Checks()) {
         EXPECT_LT(row.low, row.high) << row.key;
+        EXPECT_TRUE(row.low <= row.typical && row.typical <= row.high) << row.key;
         EXPECT_FALSE(row.quantity.empty() || row.reference.empty() || row.line.empty()) << row.key;
         for (const std::string_view key : keys) EXPECT_NE(key, row.key);
         keys.push_back(row.key);

@@ -48,9 +48,9 @@ def _inside(row: dict, ratio: float) -> bool:
 
 def unit_slip(row: dict, ratio: float, system: str) -> str | None:
     """The slip of unit that brings ``ratio`` back into its range, the one
-    nearest the middle of the range when several do."""
-    low, high = row["range"]
-    middle = math.sqrt(low * high) if low > 0 else high / 10.0
+    nearest the row's usual ratio when several do."""
+    high = row["range"][1]
+    middle = row["typical"]
     best, distance = None, 0.0
     for slip in row["slips"]:
         text = slip["us" if system == "USCS" else "si"]
