@@ -8,6 +8,7 @@
 #include "input/field_reader.h"
 #include "input/input_keywords.h"
 #include "input/plausible_ranges.h"
+#include "input/ratio_checks.h"
 #include "input/option_spelling.h"
 #include "input/section_text_lines.h"
 #include "run/signature.h"
@@ -329,6 +330,61 @@ void Write_Cause_Lines(Json_Writer& w) {
     Json_End_Array(w);
 }
 
+// The ratios of a value to the magnitude its neighbours imply, with their
+// ranges from practice and the slips of unit they name: the engine, the
+// Python package and the page weigh the same rows.
+void Write_Ratio_Checks(Json_Writer& w) {
+    Json_Key(w, "ratio_checks");
+    Json_Begin_Array(w);
+    for (const korva::Ratio_Check& r : korva::Ratio_Checks()) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "key");
+        Json_String(w, r.key);
+        Json_Key(w, "section");
+        Json_String(w, r.section);
+        Json_Key(w, "quantity");
+        Json_String(w, r.quantity);
+        Json_Key(w, "reference");
+        Json_String(w, r.reference);
+        Json_Key(w, "range");
+        Json_Begin_Array(w, true);
+        Json_Number(w, r.low);
+        Json_Number(w, r.high);
+        Json_End_Array(w);
+        Json_Key(w, "typical");
+        Json_Number(w, r.typical);
+        Json_Key(w, "below");
+        Json_String(w, r.below);
+        Json_Key(w, "above");
+        Json_String(w, r.above);
+        Json_Key(w, "slips");
+        Json_Begin_Array(w, true);
+        for (const korva::Ratio_Slip& slip : r.slips) {
+            Json_Begin_Object(w, true);
+            Json_Key(w, "factor");
+            Json_Number(w, slip.factor);
+            Json_Key(w, "above");
+            Json_Bool(w, slip.above);
+            Json_Key(w, "us");
+            Json_String(w, slip.us);
+            Json_Key(w, "si");
+            Json_String(w, slip.si);
+            Json_End_Object(w);
+        }
+        Json_End_Array(w);
+        Json_Key(w, "swapped");
+        Json_String(w, r.swapped);
+        Json_Key(w, "line");
+        Json_String(w, r.line);
+        Json_Key(w, "cause");
+        Json_String(w, r.cause);
+        Json_Key(w, "outcome");
+        Json_String(w, r.outcome == korva::Ratio_Outcome::Refuse_Above ? "refuse_above" : "warn");
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 }  // namespace
 
 std::string Format_Tables_Json() {
@@ -346,6 +402,7 @@ std::string Format_Tables_Json() {
     Write_Section_Text_Lines(w);
     Write_Data_Lines(w);
     Write_Cause_Lines(w);
+    Write_Ratio_Checks(w);
     Json_End_Object(w);
     w.out.push_back('\n');
     return w.out;

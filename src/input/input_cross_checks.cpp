@@ -16,6 +16,7 @@
 #include "input/data_lines.h"
 #include "input/input_messages.h"
 #include "input/plausible_ranges.h"
+#include "input/ratio_checks.h"
 #include "input/soil_value_slots.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -148,9 +149,11 @@ void Check_Load_Depths() {
     const Input_Line_Positions& at = input_line_positions;
     const double length = pile_geometry.PileLength;  // feet or metres, as read
     if (!(length > 0.0) || !Named_Units()) return;
+    const Ratio_Check* row = Find_Ratio_Check("distributed_load_depth");
+    const double high = row != nullptr ? row->high : 1.0;
     const double dist = US() ? at.DeepestDistLoad / 12.0 : at.DeepestDistLoad;
     if ((option_flags.b_DistLoadOne || option_flags.b_DistLoadAll) && at.i_DeepestDistLoadLine > 0 &&
-        dist > length * (1.0 + 1.0e-9))
+        dist > high * length * (1.0 + 1.0e-9))
         Warn_Other_Record({"A point of the distributed load lies at a depth of " + Number(at.DeepestDistLoad) +
                                (US() ? " ft" : " m") + ", below the pile's tip at " + Number(length) +
                                (US() ? " ft" : " m") + ": the load there acts on no node.",
@@ -158,7 +161,7 @@ void Check_Load_Depths() {
                                 : "Depths of the distributed loads of LOADING are in metres (millimetres for metres?)."},
                           Lines_As_Read({at.i_DeepestDistLoadLine}));
     const double lrfd = US() ? at.DeepestLRFDLoad / 12.0 : at.DeepestLRFDLoad;
-    if (option_flags.UseLRFD && at.i_DeepestLRFDLoadLine > 0 && lrfd > length * (1.0 + 1.0e-9))
+    if (option_flags.UseLRFD && at.i_DeepestLRFDLoadLine > 0 && lrfd > high * length * (1.0 + 1.0e-9))
         Warn_Other_Record({"A point of an LRFD distributed load lies at a depth of " + Number(at.DeepestLRFDLoad) +
                                (US() ? " in" : " m") + ", below the pile's tip at " +
                                Number(US() ? 12.0 * length : length) + (US() ? " in" : " m") +
@@ -353,6 +356,7 @@ void Check_Input_Cross_References() {
     Check_Criterion_Codes();
     Check_Field_Test_Columns();
     Check_Options_Without_Data();
+    Check_Input_Ratios();
 }
 
 }  // namespace korva

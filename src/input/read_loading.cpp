@@ -85,6 +85,11 @@ bool Read_Soil_Movement_Profile(int profile) {
         if (!Read_Input_Values({Int_Target(point), Real_Target(m.XSoilMovement(j, profile)),
                                 Real_Target(m.SoilMovement(j, profile))}))
             return false;
+        Input_Line_Positions& at = input_line_positions;
+        if (at.i_DeepestSoilMovementLine == 0 || m.XSoilMovement(j, profile) > at.DeepestSoilMovement) {
+            at.DeepestSoilMovement = m.XSoilMovement(j, profile);
+            at.i_DeepestSoilMovementLine = Current_Input_Line();
+        }
     }
     // SI movements are given in millimetres and kept in metres.
     if (run_options.IUNITS == 2)

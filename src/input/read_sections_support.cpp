@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -32,9 +34,25 @@ void Note_Section_Value_Line(const double& value) {
         at.i_SteelYieldLine(s) = line;
     } else if (&value == &p.Rebar_Yield_Stress) {
         at.i_RebarYieldLine(s) = line;
+    } else if (&value == &p.Elastic_Modulus || &value == &p.Steel_Modulus) {
+        at.i_ElasticModulusLine(s) = line;
+    } else if (&value == &p.Elastic_Area_Top) {
+        at.i_ElasticAreaLine(s) = line;
+    } else if (&value == &p.Elastic_Inertia_Top) {
+        at.i_ElasticInertiaLine(s) = line;
+    } else if (&value == &p.Plastic_Moment_Top) {
+        at.i_PlasticMomentLine(s) = line;
     } else if (p.i_Section_Type == 13 || p.i_Section_Type == -13) {
         for (int t = 1; t <= kMaxUserCurves; ++t)
             if (&value == &p.User_Curves.User_Curve_Thrust(t)) at.i_UserCurveThrustLine(t, s) = line;
+        // The EI values lie in one run of memory, curve after curve.
+        const double* first = &std::as_const(p.User_Curves.User_Curve_EI)(1, 1);
+        const double* last = &std::as_const(p.User_Curves.User_Curve_EI)(kMaxUserCurvePoints, kMaxUserCurves);
+        if (p.i_Section_Type == 13 && &value >= first && &value <= last &&
+            (at.i_LargestUserEILine(s) == 0 || value > at.LargestUserEI(s))) {
+            at.LargestUserEI(s) = value;
+            at.i_LargestUserEILine(s) = line;
+        }
     }
 }
 

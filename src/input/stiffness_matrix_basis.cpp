@@ -6,6 +6,7 @@
 #include "input/field_reader.h"
 #include "output/errors.h"
 #include "records/input_records.h"
+#include "records/run_records.h"
 #include "input/read_sections.h"
 
 namespace korva {
@@ -26,6 +27,7 @@ const char* Head_Condition_Text(int type) {
 }  // namespace
 
 void Check_Stiffness_Matrix_Basis() {
+    if (run_state.i_ErrorNumber > 0) return;  // a refusal of the checks before it
     const Special_Analysis_Controls& k = special_analysis_controls;
     const Load_Cases& lc = load_cases;
     if (!option_flags.ComputeKmatrix || option_flags.UseLRFD || lc.i_Number_of_Load_Cases < 1) return;

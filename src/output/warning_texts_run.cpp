@@ -130,6 +130,16 @@ const char* const kValueForOtherRecord[] = {
     "line names it.",
     "",
     nullptr};
+const char* const kOutOfProportion[] = {
+    "",
+    "**** Warning - Input Value Out of Proportion ****",
+    "",
+    "An input value lies far from the magnitude its neighbours imply (a user p-y",
+    "resistance against the overburden, a cap stiffness against the pile's own, a",
+    "moment of inertia against the area). The block at the end of the input names",
+    "its line, the ratio and the likely slip of unit.",
+    "",
+    nullptr};
 const char* const kHybridCurveTooDeep[] = {
     "",
     "**** Warning - Possible Modelling Error ****",
@@ -183,6 +193,7 @@ const char* const* Run_Check_Warning_Text(int code) {
         case 387: return kOptionWithoutData;
         case 388: return kNodeOnLayerBoundary;
         case 389: return kValueForOtherRecord;
+        case 390: return kOutOfProportion;
         case 3101: return kSoilUnitWeights;
         case 3102: return kRockUnitWeights;
         case 3103: return kUnitWeightsUnchecked;

@@ -282,6 +282,16 @@ struct Input_Line_Positions {
     Array1<int, kMaxSections> i_StrandCountLine;
     Array1<int, kMaxSections> i_UserCurveCountLine;
     Array2<int, kMaxUserCurves, kMaxSections> i_UserCurveThrustLine;
+    // The lines of the values of a section that the ratio checks weigh
+    // against each other (ratio_checks.h): the modulus, area, moment of
+    // inertia and plastic moment of an elastic section, and the largest EI
+    // of its moment-EI curves with that EI.
+    Array1<int, kMaxSections> i_ElasticModulusLine;
+    Array1<int, kMaxSections> i_ElasticAreaLine;
+    Array1<int, kMaxSections> i_ElasticInertiaLine;
+    Array1<int, kMaxSections> i_PlasticMomentLine;
+    Array1<int, kMaxSections> i_LargestUserEILine;
+    Array1<double, kMaxSections> LargestUserEI;
     Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
     // The property line of each soil point: 2k-1 the top line of layer k, 2k
     // its bottom line; of a user p-y layer, the line of its curve's unit
@@ -325,6 +335,9 @@ struct Input_Line_Positions {
     // load groups, as read (feet or metres; LRFD: inches or metres), and its line.
     double DeepestDistLoad = 0.0;
     int i_DeepestDistLoadLine = 0;
+    // The deepest point of the soil movement profiles, as read, and its line.
+    double DeepestSoilMovement = 0.0;
+    int i_DeepestSoilMovementLine = 0;
     double DeepestLRFDLoad = 0.0;
     int i_DeepestLRFDLoadLine = 0;
     Array1<int, 100> i_LRFDCombinationLine;  // the factor line of each LRFD combination

@@ -19,6 +19,7 @@ from ..units import Value, unit_of
 from ._base import (Record, Writer, check_list, join, source_line, source_lines, suggestion, take_source_lines, value,
                     walk_fields)
 from .capacity import check_loads
+from .ratio_checks import check_ratios
 from .controls import (STIFFNESS_BASIS_SOLUTION, Buckling, Pushover, StiffnessMatrix, read_py_multipliers,
                        read_py_output_depths, read_tip_shear, stiffness_basis_problem, write_py_multipliers,
                        write_py_output_depths, write_tip_shear)
@@ -149,6 +150,7 @@ class KorvaInput(Record):
         computes = derived["compute_kmatrix"] if options.compute_kmatrix is None else options.compute_kmatrix
         if computes and not uses_lrfd:
             self._check_stiffness_basis(w)
+        check_ratios(w, self, solves, uses_lrfd)
         w.line("END")
         w.warn_of_other_unit_system("options.units")
 

@@ -1,0 +1,399 @@
+"""The engine's ratio checks (the table ``ratio_checks`` of the format
+tables): a value weighed against the magnitude its neighbours imply (a user
+p-y resistance against the overburden times the width, a cap's rotational
+stiffness against the pile's own, a moment of inertia against the area times
+the depth squared, an axial thrust against the squash load). A ratio
+outside its range from practice is warned of with the engine's words and the
+slip of unit that brings it back; a thrust of a load case beyond the squash
+load of a section is refused, as the engine refuses it (input error 37).
+
+The values are weighed as the engine weighs them: in the file's units, but
+with the dimensions of a section in metres in SI files (the engine reads
+them in millimetres and keeps them in metres)."""
+from __future__ import annotations
+
+import math
+from typing import Any
+
+from ..errors import KorvaInputError
+from ..format_tables import tables
+from ._base import Writer, join
+
+# The constants the engine weighs with (src/input/ratio_evaluation.cpp).
+_STEEL = {"USCS": 2.9e7, "SI": 2.0e8}          # psi, kPa
+_CONCRETE = {"USCS": 4.0e6, "SI": 2.76e7}       # psi, kPa: the reference of user moment-EI curves
+_SOIL = {"USCS": 1000.0, "SI": 6894.76}         # psi, kPa: the soil of the characteristic length
+_SQUASH_STRAIN = 0.004                          # elastic sections
+
+
+def ratio_rows() -> dict[str, dict]:
+    """The rows of the engine's table, by key."""
+    return {row["key"]: row for row in tables()["ratio_checks"]}
+
+
+def _short(x: float) -> str:
+    """A bound of a range as the engine writes it."""
+    a = abs(x)
+    if a == 0:
+        return "0"
+    if a < 1e-3 or a >= 1e6:
+        return f"{x:.2E}"
+    return f"{x:.6f}".rstrip("0").rstrip(".")
+
+
+def _inside(row: dict, ratio: float) -> bool:
+    low, high = row["range"]
+    return math.isfinite(ratio) and low <= ratio <= high
+
+
+def unit_slip(row: dict, ratio: float, system: str) -> str | None:
+    """The slip of unit that brings ``ratio`` back into its range, the one
+    nearest the row's usual ratio when several do."""
+    high = row["range"][1]
+    middle = row["typical"]
+    best, distance = None, 0.0
+    for slip in row["slips"]:
+        text = slip["us" if system == "USCS" else "si"]
+        if not text or slip["above"] != (ratio > high):
+            continue
+        corrected = ratio / slip["factor"] if slip["above"] else ratio * slip["factor"]
+        if not _inside(row, corrected):
+            continue
+        d = abs(math.log(corrected / middle))
+        if best is None or d < distance:
+            best, distance = text, d
+    return best
+
+
+def ratio_sentences(key: str, ratio: float, system: str, swapped: bool = False) -> tuple[str, str]:
+    """The engine's two sentences: the ratio against its range and what it
+    means, then the likely slip."""
+    row = ratio_rows()[key]
+    low, high = row["range"]
+    quantity = row["quantity"][0].upper() + row["quantity"][1:]
+    meaning = row["above"] if ratio > high else row["below"]
+    first = (f"{quantity} is {ratio:.2E} times {row['reference']}, outside the range of practice, "
+             f"{_short(low)} to {_short(high)}" + (f": {meaning}." if meaning else "."))
+    second = "Check the value and its unit."
+    if swapped:
+        second = f"Likely cause (quantity): {row['swapped']}"
+    else:
+        slip = unit_slip(row, ratio, system)
+        if slip:
+            second = f"Likely cause (units): {slip}"
+    return first, second
+
+
+def _outside(key: str, ratio: float) -> bool:
+    return math.isfinite(ratio) and not _inside(ratio_rows()[key], ratio)
+
+
+def _within(key: str, ratio: float) -> bool:
+    return _inside(ratio_rows()[key], ratio)
+
+
+def _warn(w: Writer, key: str, ratio: float, path: str, swapped: bool = False) -> None:
+    first, second = ratio_sentences(key, ratio, w.system or "", swapped)
+    w.warn(path, f"{first} {second}")
+
+
+# ---------------------------------------------------------------- sections
+def _val(w: Writer, obj: Any, name: str, kind: str, path: str) -> float | None:
+    raw = getattr(obj, name, None)
+    if raw is None:
+        return None
+    x = float(w.number(raw, kind, join(path, name)))
+    if w.system == "SI":  # millimetres as read, metres as the engine weighs them
+        x /= {"dimension": 1e3, "area": 1e6, "inertia": 1e12}.get(kind, 1.0)
+    return x
+
+
+def _cls(section: Any) -> str:
+    return type(section).__name__
+
+
+def _pipe(section: Any) -> bool:
+    return getattr(section, "diameter", None) is not None and _cls(section) in ("ElasticAISC", "AISCSection")
+
+
+def section_width(w: Writer, s: Any, path: str) -> float | None:
+    """The width of a section against the soil (in or m)."""
+    name = _cls(s)
+    weak = getattr(s, "axis", "strong") == "weak"
+    if name == "ElasticHPile" and weak:
+        return _val(w, s, "depth", "dimension", path)
+    if name == "ElasticAISC" and weak and not _pipe(s):
+        return _val(w, s, "depth", "dimension", path)
+    for field in ("diameter", "width", "diameter_top", "width_top", "flange_width", "hole_diameter"):
+        if getattr(s, field, None) is not None:
+            return _val(w, s, field, "dimension", path)
+    return None
+
+
+def _bending_depth(w: Writer, s: Any, path: str) -> float | None:
+    """The depth of an elastic section or AISC shape in the direction of the load."""
+    name = _cls(s)
+    if _pipe(s):
+        return _val(w, s, "diameter", "dimension", path)
+    if name in ("ElasticHPile", "ElasticAISC", "AISCSection"):
+        return _val(w, s, "flange_width" if getattr(s, "axis", "strong") == "weak" else "depth", "dimension", path)
+    for field in ("depth_top", "diameter_top", "pole_diameter_top"):
+        if getattr(s, field, None) is not None:
+            return _val(w, s, field, "dimension", path)
+    return None
+
+
+def _area_inertia(s: Any) -> tuple[str, str] | None:
+    if hasattr(s, "area_top"):
+        return "area_top", "inertia_top"
+    if hasattr(s, "area") and hasattr(s, "inertia"):
+        return "area", "inertia"
+    return None
+
+
+def _concrete_modulus(w: Writer, s: Any, path: str) -> float:
+    concrete = getattr(s, "concrete", None)
+    if concrete is None or getattr(concrete, "strength", None) is None:
+        return 0.0
+    fc = float(w.number(concrete.strength, "stress", join(join(path, "concrete"), "strength")))
+    if fc <= 0:
+        return 0.0
+    return 57000.0 * math.sqrt(fc) if w.system == "USCS" else 4700.0 * math.sqrt(fc / 1000.0) * 1000.0
+
+
+def _pipe_inertia(d: float, t: float) -> float:
+    inner = max(d - 2.0 * t, 0.0)
+    return math.pi / 64.0 * (d ** 4 - inner ** 4)
+
+
+def _largest_user_ei(w: Writer, s: Any, path: str) -> tuple[float, str] | None:
+    if _cls(s) != "UserCurveSection" or getattr(s, "form", "moment-ei") != "moment-ei":
+        return None
+    best: tuple[float, str] | None = None
+    for t, curve in enumerate(s.curves or []):
+        for i, point in enumerate(curve.points or []):
+            where = join(join(join(join(path, "curves"), t), "points"), i)
+            ei = float(w.number(point[1], "bending_stiffness", join(where, 1)))
+            if best is None or ei > best[0]:
+                best = (ei, where)
+    return best
+
+
+def section_ei(w: Writer, s: Any, path: str) -> float:
+    """The bending stiffness of a section (lb-in2 or kN-m2), uncracked; 0 when unknown."""
+    name = _cls(s)
+    ec = _concrete_modulus(w, s, path)
+    v = lambda n, k="dimension": _val(w, s, n, k, path) or 0.0  # noqa: E731
+    if name == "RectangularConcrete":
+        return ec * v("width") * v("depth") ** 3 / 12.0
+    if name == "DrilledShaft":
+        return ec * math.pi / 64.0 * v("diameter") ** 4
+    if name == "CasedShaft":
+        return ec * math.pi / 64.0 * v("diameter") ** 4 + v("casing_modulus", "stress") * _pipe_inertia(
+            v("diameter"), v("casing_thickness"))
+    if name == "SteelPipe":
+        return v("modulus", "stress") * _pipe_inertia(v("diameter"), v("wall_thickness"))
+    if name == "PrestressedPile":
+        d = v("diameter")
+        return ec * {"round": math.pi / 64.0, "square": 1.0 / 12.0, "octagonal": 0.0547}.get(s.shape, 0.0) * d ** 4
+    if name.startswith("Elastic"):
+        pair = _area_inertia(s)
+        return v("modulus", "stress") * v(pair[1], "inertia") if pair else 0.0
+    if name == "HPile":
+        bf, h, tf, tw = v("flange_width"), v("depth"), v("flange_thickness"), v("web_thickness")
+        web = max(h - 2.0 * tf, 0.0)
+        if s.axis == "weak":
+            return v("modulus", "stress") * (2.0 * tf * bf ** 3 + web * tw ** 3) / 12.0
+        return v("modulus", "stress") * (bf * h ** 3 - (bf - tw) * web ** 3) / 12.0
+    if name == "AISCSection":
+        return v("modulus", "stress") * v("inertia", "inertia")
+    largest = _largest_user_ei(w, s, path)
+    return largest[0] if largest else 0.0
+
+
+def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
+    """The squash load of a section (lb or kN), as the engine takes it; 0 when
+    none, or when the run's section computations check the capacity
+    (``computed``: ComputeEIOnly NO) of any section but an elastic one."""
+    name = _cls(s)
+    if computed and not name.startswith("Elastic"):
+        return 0.0
+    v = lambda n, k="dimension": _val(w, s, n, k, path) or 0.0  # noqa: E731
+    if name == "SteelPipe":
+        d, t = v("diameter"), v("wall_thickness")
+        return v("yield_stress", "stress") * math.pi * (d - t) * t
+    if name == "HPile":
+        bf, h, tf, tw = v("flange_width"), v("depth"), v("flange_thickness"), v("web_thickness")
+        return v("yield_stress", "stress") * (2.0 * bf * tf + max(h - 2.0 * tf, 0.0) * tw)
+    if name == "AISCSection":
+        return v("yield_stress", "stress") * v("area", "area")
+    if name.startswith("Elastic"):
+        if hasattr(s, "area_top"):
+            area = min(v("area_top", "area"), v("area_bottom", "area"))
+        else:
+            area = v("area", "area")
+        return _SQUASH_STRAIN * v("modulus", "stress") * area
+    return 0.0
+
+
+def _check_sections(w: Writer, sections: list) -> None:
+    system = w.system or ""
+    for i, s in enumerate(sections):
+        path = join("sections", i)
+        name = _cls(s)
+        largest = _largest_user_ei(w, s, path)
+        d = _val(w, s, "diameter", "dimension", path) if largest else None
+        if largest and d:
+            ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
+            if _outside("user_moment_ei", ratio):
+                _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
+        if name in ("ElasticHPile", "ElasticAISC"):
+            e = _val(w, s, "modulus", "stress", path)
+            if e is not None and _outside("steel_shape_modulus", e / _STEEL[system]):
+                _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
+        pair = _area_inertia(s)
+        if pair and (name.startswith("Elastic") or name == "AISCSection"):
+            a = _val(w, s, pair[0], "area", path)
+            inertia = _val(w, s, pair[1], "inertia", path)
+            depth = _bending_depth(w, s, path)
+            if a and inertia and depth:
+                ratio = inertia / (a * depth * depth)
+                if _outside("section_inertia_shape", ratio):
+                    _warn(w, "section_inertia_shape", ratio, join(path, pair[1]),
+                          _within("section_inertia_shape", a / (inertia * depth * depth)))
+        moment = "plastic_moment_top" if hasattr(s, "plastic_moment_top") else "plastic_moment"
+        if name.startswith("Elastic") and getattr(s, moment, None) is not None and pair:
+            mp = _val(w, s, moment, "moment", path)
+            ei = (_val(w, s, "modulus", "stress", path) or 0.0) * (_val(w, s, pair[1], "inertia", path) or 0.0)
+            depth = _bending_depth(w, s, path)
+            if mp and mp > 0 and ei > 0 and depth:
+                ratio = mp * depth / 2.0 / ei
+                if _outside("plastic_moment", ratio):
+                    _warn(w, "plastic_moment", ratio, join(path, moment))
+
+
+# ---------------------------------------------------------------- along the pile
+def _width_at(w: Writer, sections: list, depth: float) -> float | None:
+    top = 0.0
+    for i, s in enumerate(sections):
+        top += float(w.number(s.length, "depth", join(join("sections", i), "length")))
+        if depth <= top or i == len(sections) - 1:
+            return section_width(w, s, join("sections", i))
+    return None
+
+
+def _check_user_py(w: Writer, sections: list, layers: list) -> None:
+    if not layers:
+        return
+    ground = float(w.number(layers[0].top, "depth", "soil_layers[0].top"))
+    us = w.system == "USCS"
+    for k, layer in enumerate(layers):
+        if type(layer).__name__ != "UserPY":
+            continue
+        path = join("soil_layers", k)
+        for end in ("top", "bottom"):
+            depth = float(w.number(getattr(layer, end), "depth", join(path, end)))
+            b = _width_at(w, sections, depth)
+            curve = getattr(layer, f"curve_{end}") or []
+            where = join(path, f"curve_{end}")
+            if not b or b <= 0 or len(curve) < 2:
+                continue
+            ys = [float(w.number(p[0], "deflection", join(join(where, j), 0))) for j, p in enumerate(curve)]
+            ps = [float(w.number(p[1], "force_per_length", join(join(where, j), 1))) for j, p in enumerate(curve)]
+            j_p = max(range(len(ps)), key=lambda j: (ps[j], -j))
+            j_y = max(range(len(ys)), key=lambda j: (ys[j], -j))
+            gamma = float(w.number(getattr(layer, f"unit_weight_{end}"), "unit_weight", join(path, f"unit_weight_{end}")))
+            gamma = gamma / 1728.0 if us else gamma
+            below = max(depth - ground, 0.0) * (12.0 if us else 1.0)
+            reference = gamma * (below + b) * b
+            r_p = ps[j_p] / reference if reference > 0 and ps[j_p] > 0 else math.nan
+            r_y = ys[j_y] / b if ys[j_y] > 0 else math.nan
+            swapped = (reference > 0 and (_outside("user_py_deflection", r_y) or _outside("user_py_resistance", r_p))
+                       and _within("user_py_deflection", ps[j_p] / b)
+                       and _within("user_py_resistance", ys[j_y] / reference))
+            if _outside("user_py_deflection", r_y) or swapped:
+                _warn(w, "user_py_deflection", r_y, join(where, j_y), swapped)
+            if not swapped and _outside("user_py_resistance", r_p):
+                _warn(w, "user_py_resistance", r_p, join(where, j_p))
+
+
+def _pile_length(w: Writer, sections: list) -> float:
+    return sum(float(w.number(s.length, "depth", join(join("sections", i), "length"))) for i, s in enumerate(sections))
+
+
+def _check_soil_movement(w: Writer, model: Any, length: float) -> None:
+    profiles = [("soil_movement", model.soil_movement)] if model.soil_movement is not None else []
+    profiles += [(join(join("load_cases", i), "soil_movement"), c.soil_movement)
+                 for i, c in enumerate(model.load_cases or []) if getattr(c, "soil_movement", None) is not None]
+    deepest: tuple[float, str] | None = None
+    for where, points in profiles:
+        for j, point in enumerate(points):
+            x = float(w.number(point[0], "depth", join(join(where, j), 0)))
+            if deepest is None or x > deepest[0]:
+                deepest = (x, join(where, j))
+    if deepest is not None and length > 0 and _outside("soil_movement_depth", deepest[0] / length):
+        _warn(w, "soil_movement_depth", deepest[0] / length, deepest[1])
+
+
+def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
+    ei = section_ei(w, sections[0], "sections[0]")
+    if not ei > 0:
+        return
+    reference = ei / (ei / _SOIL[w.system or ""]) ** 0.25
+    for i, case in enumerate(cases):
+        if type(case).__name__ != "ShearRotationalStiffness":
+            continue
+        k = float(w.number(case.rotational_stiffness, "rotational_stiffness", join(join("load_cases", i),
+                                                                                  "rotational_stiffness")))
+        if k > 0 and _outside("head_rotational_stiffness", k / reference):
+            _warn(w, "head_rotational_stiffness", k / reference, join(join("load_cases", i), "rotational_stiffness"))
+
+
+def _refuse_thrusts(w: Writer, sections: list, cases: list, computed: bool) -> None:
+    squash = [(squash_load(w, s, join("sections", i), computed), i) for i, s in enumerate(sections)]
+    squash = [(p, i) for p, i in squash if p > 0]
+    if not squash:
+        return
+    least, s = min(squash)
+    row = ratio_rows()["axial_thrust_squash"]
+    for i, case in enumerate(cases):
+        where = join(join("load_cases", i), "axial_load")
+        thrust = float(w.number(case.axial_load, "force", where))
+        ratio = abs(thrust) / least
+        if ratio > row["range"][1]:
+            first, second = ratio_sentences("axial_thrust_squash", ratio, w.system or "")
+            raise KorvaInputError(where, f"input error 37: the axial thrust acts on pile section {s + 1}, whose "
+                                         f"squash load is {least:g}. {first} {second}")
+
+
+def _check_buckling(w: Writer, model: Any) -> None:
+    buckling = getattr(model, "buckling", None)
+    if buckling is None or getattr(buckling, "max_load", None) is None or not model.load_cases:
+        return
+    largest = max(abs(float(w.number(c.axial_load, "force", join(join("load_cases", i), "axial_load"))))
+                  for i, c in enumerate(model.load_cases))
+    if largest > 0:
+        ratio = float(w.number(buckling.max_load, "force", "buckling.max_load")) / largest
+        if _outside("buckling_thrust", ratio):
+            _warn(w, "buckling_thrust", ratio, "buckling.max_load")
+
+
+def check_ratios(w: Writer, model: Any, solves: bool, uses_lrfd: bool) -> None:
+    """Every row the model can weigh, as the engine weighs it once the whole
+    input is read (US and SI files only): warnings on the value's field,
+    the refusal of a load case's thrust beyond a section's squash load."""
+    if w.system not in ("USCS", "SI") or not model.sections:
+        return
+    cases = model.load_cases or []
+    if solves and not uses_lrfd:
+        _refuse_thrusts(w, model.sections, cases, model.options.compute_ei_only is not None)
+    try:
+        _check_sections(w, model.sections)
+        _check_user_py(w, model.sections, model.soil_layers or [])
+        if cases:
+            _check_head_restraints(w, model.sections, cases)
+        _check_soil_movement(w, model, _pile_length(w, model.sections))
+        if not uses_lrfd:
+            _check_buckling(w, model)
+    except (KorvaInputError, TypeError, AttributeError, KeyError, ZeroDivisionError, OverflowError, ValueError):
+        pass  # a value the checks of its own field refuse; no ratio from it

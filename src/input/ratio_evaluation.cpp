@@ -1,0 +1,429 @@
+// The ratio checks weighed on the input as read (feet or metres along the
+// pile, inches or metres across it, lb or kN, psi or kPa), once it is all
+// read: the magnitudes the values are weighed against (a width, a bending
+// stiffness, a squash load) are worked out here from the section's lines in
+// closed form, rough enough for a range that spans a factor of a hundred and
+// more. Generic units have no constants to weigh against and are left alone.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/fortran_format.h"
+#include "common/maths.h"
+#include "input/cause_lines.h"
+#include "input/field_reader.h"
+#include "input/input_messages.h"
+#include "input/ratio_checks.h"
+#include "output/errors.h"
+#include "input/read_sections.h"
+#include "records/input_records.h"
+#include "records/pile_records.h"
+#include "records/pile_section_records.h"
+#include "records/run_records.h"
+#include "records/soil_records.h"
+
+namespace korva {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool US() { return run_options.IUNITS == run_options.i_CodeUSCS; }
+bool Named_Units() { return US() || run_options.IUNITS == run_options.i_CodeSI; }
+
+// Read through a const view, which leaves the table's mark alone.
+const Pile_Section& Section(int s) { return std::as_const(pile_section)(s); }
+
+int Section_Count() { return std::clamp(section_node_map.i_Number_of_Sections, 0, kMaxSections); }
+
+// The width of a section against the soil (in or m).
+double Section_Width(const Pile_Section& p) {
+    switch (p.i_Section_Type) {
+        case 0: return p.Section_Width;
+        case 11:
+        case 12:
+            switch (p.i_Elastic_Shape) {
+                case 5: return p.Elastic_Depth_Top;
+                case 6: return p.Section_Diameter;
+                case 8: return p.i_AISC_Shape_Code == 12 ? p.Elastic_Width_Top : p.Elastic_Depth_Top;
+                default: return p.Elastic_Width_Top;
+            }
+        case 15:
+        case 16: return p.Section_Width;
+        case 17:
+        case 18: return p.b_Core_Is_Pipe ? p.Section_Diameter : p.Section_Width;
+        default: return p.Section_Diameter;
+    }
+}
+
+// The width of the pile at a depth below its head (ft or m).
+double Width_At_Depth(double depth) {
+    const int n = Section_Count();
+    double top = 0.0;
+    for (int s = 1; s <= n; ++s) {
+        const Pile_Section& p = Section(s);
+        top += p.Section_Length;
+        if (depth <= top || s == n) return Section_Width(p);
+    }
+    return 0.0;
+}
+
+// The modulus of uncracked concrete of strength f'c (psi or kPa), as the
+// building codes give it for normal-weight concrete.
+double Concrete_Modulus(double fc) {
+    if (!(fc > 0.0)) return 0.0;
+    return US() ? 57000.0 * std::sqrt(fc) : 4700.0 * std::sqrt(fc / 1000.0) * 1000.0;
+}
+
+double Pipe_Inertia(double d, double t) {
+    const double inner = std::max(d - 2.0 * t, 0.0);
+    return kPi / 64.0 * (d * d * d * d - inner * inner * inner * inner);
+}
+
+// The bending stiffness of a section (lb-in2 or kN-m2), uncracked; 0 when
+// its lines do not give one.
+double Section_EI(int s) {
+    const Pile_Section& p = Section(s);
+    const double d = p.Section_Diameter;
+    const double ec = Concrete_Modulus(p.Concrete_Strength);
+    switch (p.i_Section_Type) {
+        case 0: return ec * p.Section_Width * p.Section_Depth * p.Section_Depth * p.Section_Depth / 12.0;
+        case 1:
+        case 5:
+        case 6: return ec * kPi / 64.0 * d * d * d * d;
+        case 2:
+        case 3: return ec * kPi / 64.0 * d * d * d * d + p.Steel_Modulus * Pipe_Inertia(d, p.Steel_Wall_Thickness);
+        case 4: return p.Steel_Modulus * Pipe_Inertia(d, p.Steel_Wall_Thickness);
+        case 7:
+        case 8: return ec * d * d * d * d / 12.0;
+        case 9:
+        case 10: return ec * 0.0547 * d * d * d * d;
+        case 11:
+        case 12: return p.Elastic_Modulus * p.Elastic_Inertia_Top;
+        case 13: return input_line_positions.LargestUserEI(s);
+        case 15: {
+            const double bf = p.Section_Width, h = p.Section_Depth, tf = p.Flange_Thickness, tw = p.Web_Thickness;
+            const double web = std::max(h - 2.0 * tf, 0.0);
+            return p.Steel_Modulus * (bf * h * h * h - (bf - tw) * web * web * web) / 12.0;
+        }
+        case 16: {
+            const double bf = p.Section_Width, h = p.Section_Depth, tf = p.Flange_Thickness, tw = p.Web_Thickness;
+            const double web = std::max(h - 2.0 * tf, 0.0);
+            return p.Steel_Modulus * (2.0 * tf * bf * bf * bf + web * tw * tw * tw) / 12.0;
+        }
+        case 17:
+        case 18: return p.Steel_Modulus * p.Elastic_Inertia_Top;
+        default: return 0.0;
+    }
+}
+
+// The squash load of a section (lb or kN): fy A of steel, 0.004 E A of an
+// elastic section (a strain beyond every pile material's at its
+// strength); 0 for the sections whose computations check their capacity
+// (runtime errors 24 to 27, with their own cause lines): concrete always,
+// steel when the run computes its moment-curvature (ComputeEIOnly NO).
+double Squash_Load(const Pile_Section& p) {
+    const bool computed = run_options.i_Analysis_Type == run_options.i_CodeConventional;
+    const int type = p.i_Section_Type;
+    if (computed && type != 11 && type != 12) return 0.0;
+    switch (type) {
+        case 4:
+            return p.Steel_Yield_Stress * kPi * (p.Section_Diameter - p.Steel_Wall_Thickness) * p.Steel_Wall_Thickness;
+        case 15:
+        case 16:
+            return p.Steel_Yield_Stress * (2.0 * p.Section_Width * p.Flange_Thickness +
+                                           std::max(p.Section_Depth - 2.0 * p.Flange_Thickness, 0.0) * p.Web_Thickness);
+        case 17:
+        case 18: return p.Steel_Yield_Stress * p.Elastic_Area_Top;
+        case 11:
+        case 12: return 0.004 * p.Elastic_Modulus * std::min(p.Elastic_Area_Top, p.Elastic_Area_Bottom);
+        default: return 0.0;
+    }
+}
+
+// The depth of an elastic section or AISC shape in the direction of the
+// load (in or m), which its area and moment of inertia are weighed with.
+double Bending_Depth(const Pile_Section& p) {
+    if (p.i_Section_Type == 17 || p.i_Section_Type == 18) {
+        if (p.b_Core_Is_Pipe) return p.Section_Diameter;
+        return p.i_Section_Type == 17 ? p.Section_Depth : p.Section_Width;
+    }
+    switch (p.i_Elastic_Shape) {
+        case 1:
+        case 4: return p.Elastic_Depth_Top;
+        case 7: return p.i_AISC_Shape_Code == 12 ? p.Elastic_Width_Top : p.Elastic_Depth_Top;
+        default: return p.Elastic_Width_Top;  // diameters; the flange width about the weak axis
+    }
+}
+
+std::string Short_Number(double x) {
+    const double a = x < 0.0 ? -x : x;
+    if (a == 0.0) return "0";
+    if (a < 1.0e-3 || a >= 1.0e6) return Trim(Format_ES(x, 20, 2));
+    std::string text = Trim(Format_F(x, 30, 6));
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+bool Inside(const Ratio_Check& row, double ratio) { return ratio >= row.low && ratio <= row.high; }
+
+// The slip of unit that brings the ratio back into its range, the one that
+// lands nearest the row's usual ratio when several do; null when none.
+const Ratio_Slip* Unit_Slip(const Ratio_Check& row, double ratio) {
+    const double middle = row.typical;
+    const Ratio_Slip* best = nullptr;
+    double best_distance = 0.0;
+    for (const Ratio_Slip& slip : row.slips) {
+        if ((US() ? slip.us : slip.si).empty() || slip.above != (ratio > row.high)) continue;
+        const double corrected = slip.above ? ratio / slip.factor : ratio * slip.factor;
+        if (!Inside(row, corrected)) continue;
+        const double distance = std::fabs(korva::log(corrected / middle));
+        if (best == nullptr || distance < best_distance) {
+            best = &slip;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+// The two sentences the engine and the Python package share: the ratio
+// against its range with what it means, then the likely slip.
+std::vector<std::string> Ratio_Sentences(const Ratio_Check& row, double ratio, bool swapped) {
+    const bool above = ratio > row.high;
+    std::string quantity(row.quantity);
+    quantity[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(quantity[0])));
+    std::string first = quantity + " is " + Trim(Format_ES(ratio, 12, 2)) + " times " + std::string(row.reference) +
+                        ", outside the range of practice, " + Short_Number(row.low) + " to " +
+                        Short_Number(row.high);
+    const std::string_view meaning = above ? row.above : row.below;
+    first += meaning.empty() ? "." : ": " + std::string(meaning) + ".";
+    std::string second = "Check the value and its unit.";
+    if (swapped) {
+        second = "Likely cause (quantity): " + std::string(row.swapped);
+    } else if (const Ratio_Slip* slip = Unit_Slip(row, ratio)) {
+        second = "Likely cause (units): " + std::string(US() ? slip->us : slip->si);
+    }
+    return {first, second};
+}
+
+Warned_Line Line_As_Read(int line) {
+    Warned_Line w;
+    w.number = line;
+    Input_File_Line_Text(line, w.text);
+    return w;
+}
+
+void Warn_Ratio(std::string_view key, double ratio, const std::string& where, std::initializer_list<int> lines,
+                bool swapped = false) {
+    const Ratio_Check* row = Find_Ratio_Check(key);
+    if (row == nullptr) return;
+    std::vector<Warned_Line> named;
+    for (const int line : lines)
+        if (line > 0) named.push_back(Line_As_Read(line));
+    if (named.empty()) return;
+    std::vector<std::string> text = {where + ":"};
+    for (std::string& sentence : Ratio_Sentences(*row, ratio, swapped)) text.push_back(std::move(sentence));
+    Warn_Of_Input_Lines(kRatioOutOfProportionWarning, "**** Warning - Input Value Out of Proportion ****", text,
+                        named);
+}
+
+bool Outside(std::string_view key, double ratio) {
+    const Ratio_Check* row = Find_Ratio_Check(key);
+    return row != nullptr && std::isfinite(ratio) && !Inside(*row, ratio);
+}
+
+bool Within(std::string_view key, double ratio) {
+    const Ratio_Check* row = Find_Ratio_Check(key);
+    return row != nullptr && std::isfinite(ratio) && Inside(*row, ratio);
+}
+
+// The line of point j of the user p-y curve at soil point p.
+int User_PY_Point_Line(int p, int j, int n) {
+    const int first = input_line_positions.i_UserPYFirstPointLine(p);
+    const int last = input_line_positions.i_UserPYLastPointLine(p);
+    return first > 0 && last - first == n - 1 ? first + j - 1 : first;
+}
+
+void Check_User_PY_Curves() {
+    const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
+    const double ground = pile_case_scalars.XGroundSurface;
+    for (int k = 1; k <= layers; ++k) {
+        const int code = soil_layers.i_SoilLayer_py_Type(k);
+        if (code < 1 || code > kNumPYTypeNames || py_curve_work.py_Type_Name(code) != "User p-y") continue;
+        for (const int p : {2 * k - 1, 2 * k}) {
+            const User_PY_Curves& u = user_py_curves;
+            const int n = std::clamp(u.i_NumUserPYPoints(p), 0, kMaxUserPYPoints);
+            const double depth = u.UserPY_P(p, 0);
+            const double b = Width_At_Depth(depth);
+            if (n < 2 || !(b > 0.0)) continue;
+            int j_p = 1, j_y = 1;
+            for (int j = 2; j <= n; ++j) {
+                if (u.UserPY_P(p, j) > u.UserPY_P(p, j_p)) j_p = j;
+                if (u.UserPY_Y(p, j) > u.UserPY_Y(p, j_y)) j_y = j;
+            }
+            const double p_max = u.UserPY_P(p, j_p);
+            const double y_max = u.UserPY_Y(p, j_y);
+            // The overburden one width below the curve's depth, times the width.
+            const double gamma = US() ? soil_property_profiles.SoilGamma(p) / 1728.0 : soil_property_profiles.SoilGamma(p);
+            const double below = std::max(depth - ground, 0.0) * (US() ? 12.0 : 1.0);
+            const double reference = gamma * (below + b) * b;
+            const double r_p = reference > 0.0 && p_max > 0.0 ? p_max / reference : NAN;
+            const double r_y = y_max > 0.0 ? y_max / b : NAN;
+            const std::string where = "Soil layer " + Format_I0(k) + ", the user p-y curve at its " +
+                                      (p == 2 * k - 1 ? "top" : "bottom") + " (" + Short_Number(depth) +
+                                      (US() ? " ft)" : " m)");
+            const bool swapped = reference > 0.0 && (Outside("user_py_deflection", r_y) || Outside("user_py_resistance", r_p)) &&
+                                 Within("user_py_deflection", p_max / b) &&
+                                 Within("user_py_resistance", y_max / reference);
+            if (Outside("user_py_deflection", r_y) || swapped)
+                Warn_Ratio("user_py_deflection", r_y, where, {User_PY_Point_Line(p, j_y, n)}, swapped);
+            if (!swapped && Outside("user_py_resistance", r_p))
+                Warn_Ratio("user_py_resistance", r_p, where, {User_PY_Point_Line(p, j_p, n)});
+        }
+    }
+}
+
+void Check_Sections() {
+    const Input_Line_Positions& at = input_line_positions;
+    const double steel = US() ? 2.9e7 : 2.0e8;
+    const double concrete = US() ? 4.0e6 : 2.76e7;
+    for (int s = 1; s <= Section_Count(); ++s) {
+        const Pile_Section& p = Section(s);
+        const std::string where = "Pile section " + Format_I0(s);
+        const int type = p.i_Section_Type;
+        if (type == 13 && at.i_LargestUserEILine(s) > 0) {
+            const double d = p.Section_Diameter;
+            const double reference = concrete * kPi / 64.0 * d * d * d * d;
+            const double ratio = reference > 0.0 ? at.LargestUserEI(s) / reference : NAN;
+            if (Outside("user_moment_ei", ratio)) Warn_Ratio("user_moment_ei", ratio, where, {at.i_LargestUserEILine(s)});
+        }
+        const bool elastic = type == 11 || type == 12;
+        const int shape = p.i_Elastic_Shape;
+        if (elastic && (shape == 4 || shape == 5 || shape == 7 || shape == 8)) {
+            const double ratio = p.Elastic_Modulus / steel;
+            if (Outside("steel_shape_modulus", ratio))
+                Warn_Ratio("steel_shape_modulus", ratio, where, {at.i_ElasticModulusLine(s)});
+        }
+        if (elastic || type == 17 || type == 18) {
+            const double d = Bending_Depth(p);
+            const double a = p.Elastic_Area_Top;
+            const double ratio = a > 0.0 && d > 0.0 ? p.Elastic_Inertia_Top / (a * d * d) : NAN;
+            const double swapped_ratio = p.Elastic_Inertia_Top > 0.0 && d > 0.0 ? a / (p.Elastic_Inertia_Top * d * d) : NAN;
+            if (Outside("section_inertia_shape", ratio))
+                Warn_Ratio("section_inertia_shape", ratio, where, {at.i_ElasticInertiaLine(s), at.i_ElasticAreaLine(s)},
+                           Within("section_inertia_shape", swapped_ratio));
+        }
+        if (type == 12 && p.b_Plastic_Moment_Given) {
+            const double ei = p.Elastic_Modulus * p.Elastic_Inertia_Top;
+            const double c = Bending_Depth(p) / 2.0;
+            const double ratio = ei > 0.0 ? p.Plastic_Moment_Top * c / ei : NAN;
+            if (Outside("plastic_moment", ratio)) Warn_Ratio("plastic_moment", ratio, where, {at.i_PlasticMomentLine(s)});
+        }
+    }
+}
+
+void Check_Head_Restraints() {
+    const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
+    const double ei = Section_Count() > 0 ? Section_EI(1) : 0.0;
+    if (!(ei > 0.0)) return;
+    const double soil = US() ? 1000.0 : 6894.76;
+    const double length = korva::pow(ei / soil, 0.25);
+    const double reference = ei / length;
+    for (int c = 1; c <= cases; ++c) {
+        if (load_cases.i_LoadType(c) != 3 || !(load_cases.Load2(c) > 0.0)) continue;
+        const double ratio = load_cases.Load2(c) / reference;
+        if (Outside("head_rotational_stiffness", ratio))
+            Warn_Ratio("head_rotational_stiffness", ratio, "Load case " + Format_I0(c),
+                       {input_line_positions.i_LoadCaseLine(c)});
+    }
+}
+
+void Check_Soil_Movement_Depths() {
+    const Input_Line_Positions& at = input_line_positions;
+    const double length = pile_geometry.PileLength;
+    if (!(option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll) || at.i_DeepestSoilMovementLine < 1 ||
+        !(length > 0.0))
+        return;
+    const double ratio = at.DeepestSoilMovement / length;
+    if (Outside("soil_movement_depth", ratio))
+        Warn_Ratio("soil_movement_depth", ratio, "SOIL MOVEMENTS", {at.i_DeepestSoilMovementLine});
+}
+
+double Largest_Case_Thrust() {
+    const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
+    double largest = 0.0;
+    for (int c = 1; c <= cases; ++c) largest = std::max(largest, std::fabs(load_cases.AxialLoad(c)));
+    return largest;
+}
+
+// The section of least squash load (0: none has one from its lines).
+int Weakest_Section() {
+    int weakest = 0;
+    for (int s = 1; s <= Section_Count(); ++s) {
+        const double squash = Squash_Load(Section(s));
+        if (squash > 0.0 && (weakest == 0 || squash < Squash_Load(Section(weakest)))) weakest = s;
+    }
+    return weakest;
+}
+
+void Check_Buckling_Thrust() {
+    const Input_Line_Positions& at = input_line_positions;
+    if (!option_flags.ComputePileBuckling || option_flags.UseLRFD || at.i_BucklingMaxLoadLine < 1) return;
+    const double largest = Largest_Case_Thrust();
+    if (!(largest > 0.0)) return;
+    const double ratio = special_analysis_controls.BucklingMaxLoad / largest;
+    if (Outside("buckling_thrust", ratio))
+        Warn_Ratio("buckling_thrust", ratio, "PILE BUCKLING ANALYSIS DATA", {at.i_BucklingMaxLoadLine});
+}
+
+// A thrust beyond the squash load crushes the section before it bends: the
+// run has no meaning with it. Refused on the thrust's line, with the
+// section's lines as the other cause.
+bool Refuse_Thrust(double thrust, int line, const std::string& what) {
+    const Ratio_Check* row = Find_Ratio_Check("axial_thrust_squash");
+    const int s = Weakest_Section();
+    if (row == nullptr || s == 0 || line < 1) return false;
+    const double squash = Squash_Load(Section(s));
+    const double ratio = std::fabs(thrust) / squash;
+    if (!(ratio > row->high)) return false;
+    const std::vector<std::string> sentences = Ratio_Sentences(*row, ratio, false);
+    const std::string unit = US() ? " lb" : " kN";
+    Name_Input_Record_Line(line);
+    const Input_Line_Positions& at = input_line_positions;
+    const int section_line = at.i_SteelYieldLine(s) > 0 ? at.i_SteelYieldLine(s) : at.i_ElasticModulusLine(s);
+    Name_Cause(row->cause, section_line,
+               "the pile section " + Format_I0(s) + " whose squash load is " + Short_Number(squash) + unit + ".");
+    Raise_Section_Input_Error(kThrustBeyondSquashError,
+                              what + " of " + Short_Number(thrust) + unit + " acts on pile section " + Format_I0(s) +
+                                  ", whose squash load is " + Short_Number(squash) + unit + ". " + sentences[0],
+                              sentences[1] + " Correct the thrust on this line.");
+    return true;
+}
+
+void Check_Thrusts() {
+    if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly || option_flags.UseLRFD) return;
+    const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
+    for (int c = 1; c <= cases; ++c)
+        if (Refuse_Thrust(load_cases.AxialLoad(c), input_line_positions.i_LoadCaseLine(c),
+                          "The axial thrust of load case " + Format_I0(c)))
+            return;
+}
+
+}  // namespace
+
+void Check_Input_Ratios() {
+    if (!Named_Units()) return;
+    Check_Thrusts();
+    if (run_state.i_ErrorNumber > 0) return;
+    Check_Sections();
+    Check_User_PY_Curves();
+    Check_Head_Restraints();
+    Check_Soil_Movement_Depths();
+    Check_Buckling_Thrust();
+}
+
+}  // namespace korva
