@@ -1,7 +1,9 @@
-"""The package's build, as pyproject.toml describes it, plus one file: the
+"""The package's build, as pyproject.toml describes it, with the version
+of the format tables it carries, plus one file: the
 Korva source tree it was built from, so that an installed package (pip
 install ./python, into a virtual environment) finds a korva command built
 in that tree without being told."""
+import json
 from pathlib import Path
 
 from setuptools import setup
@@ -20,4 +22,11 @@ class BuildWithSourceTree(build_py):
                               f"SOURCE_TREE = {str(tree)!r}\n")
 
 
-setup(cmdclass={"build_py": BuildWithSourceTree})
+def engine_version() -> str:
+    """The version of the engine whose format tables the package carries:
+    the one place it is written is the tree's VERSION, through them."""
+    here = Path(__file__).resolve().parent
+    return json.loads((here / "korva" / "format_tables.json").read_text(encoding="utf-8"))["version"]
+
+
+setup(version=engine_version(), cmdclass={"build_py": BuildWithSourceTree})

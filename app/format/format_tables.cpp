@@ -392,6 +392,10 @@ std::string Format_Tables_Json() {
     Json_Begin_Object(w);
     Json_Key(w, "signature");
     Json_String(w, korva::kInputSignature);
+    // The Python package takes its version from here, so that it can never
+    // name another than the engine whose tables it carries.
+    Json_Key(w, "version");
+    Json_String(w, KORVA_VERSION);
     Write_Section_Keywords(w);
     Write_Option_Lines(w);
     Write_Section_Options(w);

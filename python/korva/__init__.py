@@ -36,8 +36,6 @@ if TYPE_CHECKING:
 # thread of its own from here on (not in a study's workers).
 _lazy.import_pandas_in_the_background()
 
-__version__ = "1.0.0"
-
 _OWN = ["verify", "KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
         "KorvaInputWarning", "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",
         "Quantity", "Results", "find_korva", "py_curve", "run", "study", "study_metrics", "unit_of"]
@@ -61,6 +59,11 @@ def __getattr__(name: str) -> Any:
         return _OWN + list(_model().__all__)
     if name == "model":
         return _model()
+    if name == "__version__":
+        # The engine's version, from the tables written with it (read on
+        # first use: a study's worker never asks).
+        from .format_tables import tables
+        return tables()["version"]
     if not name.startswith("__") and not _is_submodule(name):
         model = _model()
         if name in model.__all__:
