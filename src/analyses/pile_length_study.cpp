@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analyses/analyses.h"
+#include "analyses/layer_boundary_effect.h"
 #include "analyses/pile_length_study.h"
 #include "analyses/special_case_solution.h"
 #include "records/stiffness_length_records.h"
@@ -16,6 +17,7 @@
 #include "pile/node_results.h"
 #include "records/pile_records.h"
 #include "records/soil_records.h"
+#include "soil/layer_boundary_nodes.h"
 #include "soil/soil.h"
 
 namespace korva {
@@ -45,8 +47,9 @@ void Record_Row(int c) {
 }
 
 // The trial grids on which a node lies on a boundary between layers that
-// differ markedly, and every length the study may try, for its warning. The
-// first trial is the load case's own grid, which the case has warned of.
+// differ markedly and matters, and every length the study may try, for its
+// warning. The first trial is the load case's own grid, which the case has
+// judged.
 struct Study_Grids {
     std::array<Study_Boundary_Node, kNumStudyTrials> hits{};
     int i_NumHits = 0;
@@ -54,12 +57,23 @@ struct Study_Grids {
     int i_NumLengths = 0;
 };
 
-void Note_Boundary_Node(Study_Grids& grids, int k, double length) {
-    if (k == 1 || grids.i_NumHits >= kNumStudyTrials) return;
+// After trial k is solved and its row written: a node on such a boundary is
+// judged by the trial solved again with the node in the upper layer, unless
+// the run has warned of the study's grids already. Returns false when an
+// error ends the run.
+bool Note_Boundary_Node(Study_Grids& grids, const Special_Case_Problem& problem, int k, double length) {
+    if (k == 1 || grids.i_NumHits >= kNumStudyTrials || warning_registry.b_StudyBoundaryNodeWarned) return true;
     int node = 0;
     const int upper = Node_On_Marked_Layer_Boundary(pile_case_scalars.i_NumNodes, node);
-    if (upper == 0) return;
-    grids.hits[grids.i_NumHits++] = {length, soil_layers.XLayerBottom(upper), upper, node};
+    if (upper == 0) return true;
+    Study_Boundary_Node hit{length, soil_layers.XLayerBottom(upper), upper, node, {}};
+    hit.effect.ModulusAbove = pile_node_arrays.EsAtNode(node - 1);
+    hit.effect.ModulusBelow = pile_node_arrays.EsAtNode(node);
+    const Solution_Key_Results before = Key_Results_Of_Solution();
+    bool measured = false;
+    if (!Measure_Boundary_Node_Effect(problem, upper, node, before, hit.effect, measured)) return false;
+    if (measured && Boundary_Node_Matters(hit.effect)) grids.hits[grids.i_NumHits++] = hit;
+    return true;
 }
 
 // Returns false when an error of a called routine ends the run.
@@ -99,10 +113,10 @@ bool Run_Trials(int c, double L0, Study_Grids& grids) {
         const Special_Case_Outcome outcome = Solve_Special_Case(problem, iteration);
         if (outcome == Special_Case_Outcome::Error) return false;
         if (outcome != Special_Case_Outcome::Accepted) return true;
-        Note_Boundary_Node(grids, k, Lk);
         if (std::fabs(pile_node_arrays.YAtNode(1)) <= run_options.MaxDeflectionLimit &&
             std::fabs(iteration_state.dYmax) < run_options.ConvergenceTolerance)
             Record_Row(c);
+        if (!Note_Boundary_Node(grids, problem, k, Lk)) return false;
     }
     return true;
 }

@@ -159,7 +159,7 @@ bool Update_EI() {
 Special_Case_Outcome Iterate(const Special_Case_Problem& p, int& k) {
     const Special_Analysis a = p.analysis;
     const bool stiffness = a == Special_Analysis::Stiffness_Matrix;
-    const bool nan_test = stiffness || a == Special_Analysis::Pushover;
+    const bool nan_test = stiffness || a == Special_Analysis::Pushover || a == Special_Analysis::Boundary_Node;
     const bool clear_first = a == Special_Analysis::Pushover || a == Special_Analysis::Buckling;
     const int limit_after = stiffness ? 5 : 10;
     const bool limit_holds_converged = stiffness || a == Special_Analysis::Pushover;
@@ -230,6 +230,21 @@ Special_Case_Outcome Solve_Special_Case(const Special_Case_Problem& p, int& iter
     Set_Head_Condition(p);
     if (!Update_EI()) return Special_Case_Outcome::Error;
 
+    return Iterate(p, iteration);
+}
+
+Special_Case_Outcome Solve_Special_Case_Again(const Special_Case_Problem& p, int& iteration) {
+    iteration = 0;
+    const int N = pile_case_scalars.i_NumNodes;
+    if (N < 3 || N > kMaxNodeSlots - 1) {
+        run_state.i_ErrorNumber = 999;
+        return Special_Case_Outcome::Error;
+    }
+    // The nodes' layers changed: what was looked up for them does not hold.
+    Forget_Depth_Values();
+    Compute_PY_All_Layers(2);
+    if (Error_Set()) return Special_Case_Outcome::Error;
+    if (!Update_EI()) return Special_Case_Outcome::Error;
     return Iterate(p, iteration);
 }
 

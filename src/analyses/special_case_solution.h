@@ -1,12 +1,12 @@
 #pragma once
 // One pile problem of the special analyses (stiffness point, pushover step,
-// buckling trial, trial length), solved by the load-case machinery of the
+// buckling trial, trial length, a node moved off a layer boundary), solved by the load-case machinery of the
 // pile solver without its trace, advice or failure reports: the calling
 // analysis decides what a failure means.
 
 namespace korva {
 
-enum class Special_Analysis { Stiffness_Matrix, Pushover, Buckling, Length_Study };
+enum class Special_Analysis { Stiffness_Matrix, Pushover, Buckling, Length_Study, Boundary_Node };
 
 enum class Special_Case_Outcome {
     Accepted,          // the converged solution is left in the node arrays
@@ -41,5 +41,11 @@ struct Special_Case_Problem {
 // (convergence after at least six solves) or failure. `iteration` leaves the
 // iteration counter (IterationsLimit + 1 after the iteration limit).
 Special_Case_Outcome Solve_Special_Case(const Special_Case_Problem& problem, int& iteration);
+
+// The problem the node arrays hold (grid, loads, soil movement, head
+// condition) solved again from the solution they hold, after the caller has
+// changed which layer a node takes: the moduli are regenerated for the new
+// layering at the deflections held, then iterated to acceptance as above.
+Special_Case_Outcome Solve_Special_Case_Again(const Special_Case_Problem& problem, int& iteration);
 
 }  // namespace korva

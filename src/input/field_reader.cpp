@@ -11,7 +11,9 @@
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/run_records.h"
+#include "input/cause_lines.h"
 #include "input/input_messages.h"
+#include "input/section_text_lines.h"
 #include "records/input_records.h"
 
 namespace korva {
@@ -359,6 +361,95 @@ std::string Solution_For(Field_Status status, std::string_view expected) {
 
 }  // namespace
 
+namespace {
+
+// The values a line holds, as a read statement would count them (up to a
+// slash; "r*c" counts r).
+int Values_On_Line(const std::string& line) {
+    long long n = 0;
+    for (const Field_Item& item : Split_Free_Format_Items(line)) {
+        if (item.kind == Item_Kind::Slash) break;
+        n += item.repeat;
+    }
+    return static_cast<int>(std::min<long long>(n, INT_MAX));
+}
+
+// The first line of the section being read that holds more values than
+// the statement read from it took (the rest ignored, warning -382): where
+// the reader most likely lost step with the file's records, when an error
+// follows in the section. Forgotten at every section's start and reading's
+// start, so that nothing of an earlier run is read.
+struct Shape_Mismatch {
+    int line = 0;    // 0: none
+    int values = 0;  // the values the line holds
+    int read = 0;    // the values read from it
+};
+Shape_Mismatch shape_mismatch;
+
+void Note_Shape_Mismatch(int read) {
+    if (shape_mismatch.line > 0) return;
+    shape_mismatch.line = Current_Input_Line();
+    shape_mismatch.values = Values_On_Line(Positions().CurrentLine);
+    shape_mismatch.read = read;
+}
+
+// Whether the current line is a text line of a pile section block ("Rebar
+// in circle"): the next block reached where a counted record of numbers was
+// still read.
+bool Is_Section_Text_Line() {
+    const std::string_view text = Keyword_Line_Text(Positions().CurrentLine);
+    for (const Section_Text_Line& line : Section_Text_Lines())
+        if (text == line.text) return true;
+    return false;
+}
+
+// "the count on line 35 says 4 points of the user moment-EI curve" for the
+// last count of the section read before line `before`; empty when none.
+std::string Count_Words(int before, int& count_line) {
+    const Input_Line_Positions& at = Positions();
+    std::string words;
+    count_line = 0;
+    std::size_t start = 0;
+    for (int i = 1; i <= at.i_NumSectionCounts; ++i) {
+        const std::size_t end = at.SectionCountWhat.find('\n', start);
+        const std::string what = at.SectionCountWhat.substr(start, end - start);
+        start = end + 1;
+        if (at.i_SectionCountLine(i) >= before) break;
+        count_line = at.i_SectionCountLine(i);
+        words = "the count on line " + Format_I0(count_line) + " says " + Format_I0(at.i_SectionCount(i)) + " " +
+                what;
+    }
+    return words;
+}
+
+}  // namespace
+
+void Name_Lost_Step_Cause(bool name_count) {
+    const int failed = Current_Input_Line();
+    const int shape_line = shape_mismatch.line;
+    if (shape_line > 0 && shape_line < failed) {
+        int count_line = 0;
+        const std::string counted = Count_Words(shape_line, count_line);
+        const int read = shape_mismatch.read;
+        Name_Cause("count_line", shape_line,
+                   "the reader lost step with the records here: line " + Format_I0(shape_line) + " holds " +
+                       Format_I0(shape_mismatch.values) + " values where " + Format_I0(read) +
+                       (read == 1 ? " is" : " are") + " read" + (counted.empty() ? "" : "; " + counted) +
+                       ". A line left out, added or repeated above it (or a code that decides what it holds) "
+                       "shifts every line after it, up to line " +
+                       Format_I0(failed) + ".");
+        return;
+    }
+    if (!name_count) return;
+    int count_line = 0;
+    const std::string counted = Count_Words(failed, count_line);
+    if (counted.empty()) return;
+    Name_Cause("count_line", count_line,
+               counted + ", read from the lines after it: one of them left out, added or repeated (or the count "
+                         "itself) shifts every line after it, up to line " +
+                   Format_I0(failed) + ", where the reader failed.");
+}
+
 void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
     if (status == Field_Status::End_Of_File) Positions().b_AtEndOfFile = true;
     std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", ""};
@@ -400,12 +491,17 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
     }
     block.push_back(Solution_For(status, expected));
     Write_Input_Block(Block_Files::Report_Then_Runtime, block);
+    // A line of the section that held more values than were read from it:
+    // the reader most likely lost step with the records there. A text line
+    // of a section block read for numbers: a counted record left out.
+    Name_Lost_Step_Cause(status == Field_Status::Bad_Value && Is_Section_Text_Line());
     Report_Error(Error_Code("INP", 99), 199);
 }
 
 void Begin_Input_Reading() {
     Input_Line_Positions& at = Positions();
     at = Input_Line_Positions{};
+    shape_mismatch = Shape_Mismatch{};
     at.b_Reading = true;
 }
 
@@ -448,7 +544,10 @@ Field_Status Read_Input_Statement(std::span<const Field_Target> targets, Stateme
     std::string left_over;
     const Field_Status status =
         Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule, &left_over);
-    if (status == Field_Status::Ok && !left_over.empty()) Warn_Of_Ignored_Values(left_over);
+    if (status == Field_Status::Ok && !left_over.empty()) {
+        Note_Shape_Mismatch(static_cast<int>(targets.size()));
+        Warn_Of_Ignored_Values(left_over);
+    }
     // A statement held to one line reads a line before its own only when
     // that line was blank.
     if (status != Field_Status::End_Of_File && Current_Input_Line() > first)
@@ -516,6 +615,7 @@ bool Read_Input_Line(std::string& line, std::string_view expected) {
 void Begin_Input_Section() {
     Input_Line_Positions& at = Positions();
     at.i_BlankLineSkipped = 0;
+    shape_mismatch = Shape_Mismatch{};
     at.i_NumSectionCounts = 0;
     at.SectionCountWhat.clear();
 }

@@ -182,6 +182,14 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected = {}
 // the errors of its lines.
 void Begin_Input_Section();
 
+// Before an input error on the current line within a section or right after
+// it: names as a likely cause the record where the reader lost step with the
+// file's records, the first line of the section that held more values than
+// were read from it, with the section's last count before it. Without such a
+// line and with `name_count` (an error of a record of a counted series, such
+// as a curve point out of order), names the section's last count.
+void Name_Lost_Step_Cause(bool name_count);
+
 // The next input error names line `line` of the input data file, where a
 // record now checked was read (0: back to the line held or read last).
 void Name_Input_Record_Line(int line);

@@ -124,6 +124,9 @@ void Add_Title_Hint(std::vector<std::string>& lines, int title_line) {
 void Name_Causes_Of_Unread_Line(std::string_view section) {
     const Input_Line_Positions& at = input_line_positions;
     const int unread = Current_Input_Line();
+    // The record where the reader lost step comes first, when a line of the
+    // section held more values than were read from it.
+    Name_Lost_Step_Cause(false);
     for (const Section_Option& o : Section_Options()) {
         if (o.section != section) continue;
         std::string_view value;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <algorithm>
 #include <string>
 
@@ -111,6 +112,23 @@ void Warn_Of_Free_Head(int i, const std::string& line) {
                         {{Current_Input_Line(), line}});
 }
 
+// No pile head turns by more than this (about 6 degrees) under a lateral
+// load the pile survives: a larger slope is another head value, most often
+// the rotational stiffness of condition 3 given under condition 2 or 5.
+constexpr double kLargestHeadSlope = 0.1;
+
+void Warn_Of_Slope_Beyond_Any_Head(int i, int type, double slope, const std::string& line) {
+    const std::string condition = type == 2 ? "2 (shear and slope)" : "5 (deflection and slope)";
+    Warn_Of_Input_Lines(kHeadConditionWarning, "**** Warning - Possible Input Data Error ****",
+                        {"Load case " + Format_I0(i) + " has pile-head condition " + condition + " with a slope of " +
+                             Trim(Report_ES(slope, 14, 4)) + " rad,",
+                         "beyond any slope a pile head takes (" + Trim(Report_F(kLargestHeadSlope, 8, 1)) +
+                             " rad): the head condition code on this line is the likely slip.",
+                         std::string("A rotational stiffness meant (condition 3: shear and rotational stiffness)") +
+                             (type == 2 ? "?" : ", or a deflection with it?")},
+                        {{Current_Input_Line(), line}});
+}
+
 // The texts of the case lines read so far, for a case that repeats one.
 std::string& Case_Line_Text(int i) {
     static std::string texts[kMaxLoadCases + 1];
@@ -194,6 +212,8 @@ void Read_Loading() {
         c.b_LengthStudy(i) = length_study != 1;
         Case_Line_Text(i) = input_line_positions.CurrentLine;
         if (type == kShearAndRotationalStiffness && load2 == 0.0) Warn_Of_Free_Head(i, Case_Line_Text(i));
+        if ((type == 2 || type == 5) && std::fabs(load2) > kLargestHeadSlope)
+            Warn_Of_Slope_Beyond_Any_Head(i, type, load2, Case_Line_Text(i));
         Warn_Of_Repeated_Case(c, i);
     }
     if (option_flags.b_DistLoadOne && !Read_Dist_Load_Profile(0)) return;

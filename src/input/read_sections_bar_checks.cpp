@@ -89,13 +89,14 @@ void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool autom
     const std::string kind = what;
     for (int k = 1; k <= n; ++k) {
         const Bar b = Bar_At(p, k);
-        c.Require(b.d > 0.0, "the diameter of " + kind + " no. " + Format_I0(k) + " must be above zero", b.d);
+        c.Require(b.d > 0.0, "the diameter of " + kind + " no. " + Format_I0(k) + " must be above zero", b.d,
+                  Section_Value::Dimension);
         c.Require(p.Bar_Layout.area(k) > 0.0, "the area of " + kind + " no. " + Format_I0(k) + " must be above zero",
-                  p.Bar_Layout.area(k));
+                  p.Bar_Layout.area(k), Section_Value::Area);
         c.Require(Bar_Inside_Section(p, b),
                   kind + " no. " + Format_I0(k) + " must lie inside the concrete of the section; its distance "
                                                   "from the centre",
-                  korva::hypot(b.x, b.y));
+                  korva::hypot(b.x, b.y), Section_Value::Dimension);
         if (c.failed) return;
     }
     // A count that the layout crowds onto too small a circle or rectangle
@@ -109,7 +110,7 @@ void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool autom
             c.Require(distance >= (1.0 - kOverlapTolerance) * (a.d + b.d) / 2.0,
                       "the layout of " + Format_I0(n) + " " + kind +
                           "s does not fit: neighbouring bars overlap; their centre distance",
-                      distance);
+                      distance, Section_Value::Dimension);
             if (c.failed) return;
         }
     }
@@ -118,47 +119,49 @@ void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool autom
 void Check_Rebar(Geometry_Check& c, const Pile_Section& p) {
     const int n = std::min(p.i_Num_Bars, kMaxBars);
     if (n <= 0) return;
-    c.Require(p.Rebar_Yield_Stress > 0.0, "the yield stress of the bars must be above zero", p.Rebar_Yield_Stress);
-    c.Require(p.Rebar_Modulus > 0.0, "the elastic modulus of the bars must be above zero", p.Rebar_Modulus);
+    c.Require(p.Rebar_Yield_Stress > 0.0, "the yield stress of the bars must be above zero", p.Rebar_Yield_Stress,
+              Section_Value::Stress);
+    c.Require(p.Rebar_Modulus > 0.0, "the elastic modulus of the bars must be above zero", p.Rebar_Modulus,
+              Section_Value::Stress);
     Check_Bar_Table(c, p, n, p.b_Rebar_Circle || p.b_Rebar_Rectangular, "bar");
 }
 
 void Check_Confinement(Geometry_Check& c, const Pile_Section& p) {
     c.Require(p.Confinement_Yield_Stress > 0.0, "the yield stress of the confinement bars must be above zero",
-              p.Confinement_Yield_Stress);
+              p.Confinement_Yield_Stress, Section_Value::Stress);
     c.Require(p.Confinement_Bar_Diameter > 0.0, "the diameter of the confinement bars must be above zero",
-              p.Confinement_Bar_Diameter);
+              p.Confinement_Bar_Diameter, Section_Value::Dimension);
     c.Require(p.Confinement_Bar_Area > 0.0, "the area of the confinement bars must be above zero",
-              p.Confinement_Bar_Area);
+              p.Confinement_Bar_Area, Section_Value::Area);
     c.Require(p.Confinement_Spacing > 0.0, "the spacing of the confinement bars must be above zero",
-              p.Confinement_Spacing);
+              p.Confinement_Spacing, Section_Value::Dimension);
     // The confinement of a rectangle comes from the legs across its width and
     // its depth; those are given only with the rectangular bar layout.
     if (p.i_Section_Type == 0 && !p.b_Rebar_Circle) {
         c.Require(p.i_Confinement_Legs_1 >= 1,
                   "a confined rectangle needs at least one confining bar leg across its width (legs are given "
                   "with the rectangular bar layout); legs across the width",
-                  p.i_Confinement_Legs_1);
+                  p.i_Confinement_Legs_1, Section_Value::Count);
         c.Require(p.i_Confinement_Legs_2 >= 1,
                   "a confined rectangle needs at least one confining bar leg across its depth (legs are given "
                   "with the rectangular bar layout); legs across the depth",
-                  p.i_Confinement_Legs_2);
+                  p.i_Confinement_Legs_2, Section_Value::Count);
     }
     if (!p.b_Strain_Hardening) return;
     c.Require(p.Ultimate_To_Yield_Ratio >= 1.0, "the ratio of ultimate to yield stress must be at least 1",
-              p.Ultimate_To_Yield_Ratio);
+              p.Ultimate_To_Yield_Ratio, Section_Value::Ratio);
     c.Require(p.Hardening_Onset_Strain > 0.0, "the strain at the onset of strain hardening must be above zero",
-              p.Hardening_Onset_Strain);
+              p.Hardening_Onset_Strain, Section_Value::Ratio);
     c.Require(p.Ultimate_Bar_Strain > p.Hardening_Onset_Strain,
               "the ultimate strain of the bars must exceed the strain at the onset of strain hardening",
-              p.Ultimate_Bar_Strain);
+              p.Ultimate_Bar_Strain, Section_Value::Ratio);
 }
 
 void Check_Strands(Geometry_Check& c, const Pile_Section& p) {
     c.Require(p.Initial_Prestress_Force >= 0.0, "the initial prestressing force must not be negative",
-              p.Initial_Prestress_Force);
+              p.Initial_Prestress_Force, Section_Value::Force);
     c.Require(p.Prestress_Loss_Fraction >= 0.0 && p.Prestress_Loss_Fraction <= 1.0,
-              "the fraction of prestress lost must be from 0 to 1", p.Prestress_Loss_Fraction);
+              "the fraction of prestress lost must be from 0 to 1", p.Prestress_Loss_Fraction, Section_Value::Ratio);
     const int n = std::min(p.i_Num_Strands, kMaxStrands);
     if (n > 0) Check_Bar_Table(c, p, n, p.b_Strands_Autopositioned, "strand");
 }
@@ -170,7 +173,7 @@ void Check_Section_Reinforcement(Geometry_Check& c, const Pile_Section& p) {
     const bool concrete = (type >= 0 && type <= 3) || (type >= 5 && type <= 10);
     if (!concrete || c.failed) return;
     c.Require(p.Concrete_Strength > 0.0, "the compressive strength of the concrete must be above zero",
-              p.Concrete_Strength);
+              p.Concrete_Strength, Section_Value::Stress);
     if (type <= 3) Check_Rebar(c, p);
     if (type <= 1 && p.b_Confined) Check_Confinement(c, p);
     if (type >= 5) Check_Strands(c, p);

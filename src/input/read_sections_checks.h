@@ -9,6 +9,11 @@
 
 namespace korva {
 
+// What a checked value is, for its unit in the input's units: the check
+// prints the value as the input gives it (millimetres in SI, where the reader
+// holds metres), with the unit's label.
+enum class Section_Value { Length, Dimension, Area, Inertia, Stress, Force, Count, Ratio };
+
 struct Geometry_Check {
     int s = 0;
     bool failed = false;
@@ -16,7 +21,7 @@ struct Geometry_Check {
     // Raises the input error for the first failed condition only: one message
     // names the fault to mend, and the line of the value when `line` gives it
     // (else the section's line).
-    void Require(bool condition, const std::string& what, double value, int line = 0);
+    void Require(bool condition, const std::string& what, double value, Section_Value kind, int line = 0);
 };
 
 // Materials, bar sizes and bar positions of a section whose blocks were read.

@@ -33,6 +33,9 @@ bool Read_Lengths(std::initializer_list<double*> targets) {
 
 // A curve point whose derived value would be 0/0 or x/0 cannot be kept.
 void Reject_Curve_Point(int t, int p, const std::string& what) {
+    // Points one a line: a point line left out or repeated shifts the lines
+    // after it, and shows first as a point out of order.
+    Name_Lost_Step_Cause(true);
     Raise_Section_Input_Error(kSectionGeometryError,
                               "Point " + Format_I0(p) + " of user curve " + Format_I0(t) + " of section " +
                                   Section_Number_Text() + " has " + what + ".",
@@ -65,6 +68,7 @@ bool Complete_Curvature_Curve(User_M_EI_Curves& curves, int t) {
 // curvatures bracket its curvature: both must increase.
 bool Check_Curve_Order(const User_M_EI_Curves& curves, int t) {
     if (t > 1 && !(curves.User_Curve_Thrust(t) > curves.User_Curve_Thrust(t - 1))) {
+        Name_Lost_Step_Cause(true);
         Raise_Section_Input_Error(kSectionGeometryError,
                                   "The axial thrust of user curve " + Format_I0(t) + " of section " +
                                       Section_Number_Text() + " is not above that of the curve before it.",

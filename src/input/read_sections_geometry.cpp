@@ -15,63 +15,99 @@ namespace korva {
 
 namespace {
 
-std::string Value_Text(double value) { return Trim(Format_ES(value, 14, 5, Report_Decimal())); }
+struct Input_Unit {
+    double factor = 1.0;  // from the reader's value to the input's
+    const char* label = "";
+};
+
+// The unit of the input file for a value of this kind: US customary values
+// are read as given, SI sizes in millimetres are held in metres. Generic
+// units name none.
+Input_Unit Unit_Of(Section_Value kind) {
+    const int units = run_options.IUNITS;
+    const bool si = units == run_options.i_CodeSI;
+    if (!si && units != run_options.i_CodeUSCS) return {};
+    switch (kind) {
+        case Section_Value::Length: return {1.0, si ? "m" : "ft"};
+        case Section_Value::Dimension: return {si ? 1.0e3 : 1.0, si ? "mm" : "in"};
+        case Section_Value::Area: return {si ? 1.0e6 : 1.0, si ? "mm2" : "in2"};
+        case Section_Value::Inertia: return {si ? 1.0e12 : 1.0, si ? "mm4" : "in4"};
+        case Section_Value::Stress: return {1.0, si ? "kPa" : "psi"};
+        case Section_Value::Force: return {1.0, si ? "kN" : "lbs"};
+        case Section_Value::Count:
+        case Section_Value::Ratio: return {};
+    }
+    return {};
+}
+
+std::string Value_Text(double value, Section_Value kind) {
+    if (kind == Section_Value::Count) return Format_I0(static_cast<int>(value));
+    const Input_Unit unit = Unit_Of(kind);
+    std::string text = Trim(Format_ES(value * unit.factor, 14, 5, Report_Decimal()));
+    if (*unit.label != '\0') text += std::string(" ") + unit.label;
+    return text;
+}
 
 }  // namespace
 
-void Geometry_Check::Require(bool condition, const std::string& what, double value, int line) {
+void Geometry_Check::Require(bool condition, const std::string& what, double value, Section_Value kind, int line) {
     if (failed || condition) return;
     failed = true;
     if (line > 0) Name_Input_Record_Line(line);
-    Raise_Section_Input_Error(kSectionGeometryError,
-                              "Pile section " + Format_I0(s) + ": " + what + " (it is " + Value_Text(value) + ").",
-                              line > 0 ? "Correct the value on the line shown below."
-                                       : "Correct the dimensions and properties of the pile section.");
+    Raise_Section_Input_Error(
+        kSectionGeometryError,
+        "Pile section " + Format_I0(s) + ": " + what + " (it is " + Value_Text(value, kind) + ").",
+        line > 0 ? "Correct the value on the line shown below."
+                 : "Correct the dimensions and properties of the pile section.");
 }
 
 namespace {
 
 void Check_Flanged_Shape(Geometry_Check& c, double bf, double d, double tf, double tw) {
-    c.Require(bf > 0.0, "the flange width must be above zero", bf);
-    c.Require(d > 0.0, "the section depth must be above zero", d);
-    c.Require(tf > 0.0, "the flange thickness must be above zero", tf);
-    c.Require(tw > 0.0, "the web thickness must be above zero", tw);
-    c.Require(2.0 * tf < d, "two flange thicknesses must be less than the section depth", tf);
-    c.Require(tw <= bf, "the web thickness must not exceed the flange width", tw);
+    c.Require(bf > 0.0, "the flange width must be above zero", bf, Section_Value::Dimension);
+    c.Require(d > 0.0, "the section depth must be above zero", d, Section_Value::Dimension);
+    c.Require(tf > 0.0, "the flange thickness must be above zero", tf, Section_Value::Dimension);
+    c.Require(tw > 0.0, "the web thickness must be above zero", tw, Section_Value::Dimension);
+    c.Require(2.0 * tf < d, "two flange thicknesses must be less than the section depth", tf, Section_Value::Dimension);
+    c.Require(tw <= bf, "the web thickness must not exceed the flange width", tw, Section_Value::Dimension);
 }
 
 void Check_Elastic_Shape(Geometry_Check& c, const Pile_Section& p) {
     const int shape = p.i_Elastic_Shape;
     const bool uniform = shape == 4 || shape == 5 || shape == 7 || shape == 8;
-    c.Require(p.Elastic_Modulus > 0.0, "the elastic modulus must be above zero", p.Elastic_Modulus);
+    c.Require(p.Elastic_Modulus > 0.0, "the elastic modulus must be above zero", p.Elastic_Modulus,
+              Section_Value::Stress);
     c.Require(p.Elastic_Width_Top > 0.0, "the width or diameter at the top must be above zero",
-              p.Elastic_Width_Top);
+              p.Elastic_Width_Top, Section_Value::Dimension);
     if (!uniform)
         c.Require(p.Elastic_Width_Bottom > 0.0, "the width or diameter at the bottom must be above zero",
-                  p.Elastic_Width_Bottom);
-    c.Require(p.Elastic_Area_Top > 0.0, "the area at the top must be above zero", p.Elastic_Area_Top);
-    c.Require(p.Elastic_Area_Bottom > 0.0, "the area at the bottom must be above zero", p.Elastic_Area_Bottom);
+                  p.Elastic_Width_Bottom, Section_Value::Dimension);
+    c.Require(p.Elastic_Area_Top > 0.0, "the area at the top must be above zero", p.Elastic_Area_Top,
+              Section_Value::Area);
+    c.Require(p.Elastic_Area_Bottom > 0.0, "the area at the bottom must be above zero", p.Elastic_Area_Bottom,
+              Section_Value::Area);
     c.Require(p.Elastic_Inertia_Top > 0.0, "the moment of inertia at the top must be above zero",
-              p.Elastic_Inertia_Top);
+              p.Elastic_Inertia_Top, Section_Value::Inertia);
     c.Require(p.Elastic_Inertia_Bottom > 0.0, "the moment of inertia at the bottom must be above zero",
-              p.Elastic_Inertia_Bottom);
+              p.Elastic_Inertia_Bottom, Section_Value::Inertia);
     if (shape == 1 || shape == 4 || shape == 5 || (shape >= 7 && p.i_AISC_Shape_Code != 12)) {
-        c.Require(p.Elastic_Depth_Top > 0.0, "the section depth must be above zero", p.Elastic_Depth_Top);
+        c.Require(p.Elastic_Depth_Top > 0.0, "the section depth must be above zero", p.Elastic_Depth_Top,
+                  Section_Value::Dimension);
         c.Require(p.Elastic_Depth_Bottom > 0.0, "the section depth at the bottom must be above zero",
-                  p.Elastic_Depth_Bottom);
+                  p.Elastic_Depth_Bottom, Section_Value::Dimension);
     }
     if (shape == 3 || (shape >= 7 && p.i_AISC_Shape_Code == 12)) {
         c.Require(p.Elastic_Depth_Top > 0.0 && p.Elastic_Depth_Top <= p.Elastic_Width_Top / 2.0,
                   "the wall thickness at the top must be above zero and at most half the diameter",
-                  p.Elastic_Depth_Top);
+                  p.Elastic_Depth_Top, Section_Value::Dimension);
         if (shape == 3)
             c.Require(p.Elastic_Depth_Bottom > 0.0 && p.Elastic_Depth_Bottom <= p.Elastic_Width_Bottom / 2.0,
                       "the wall thickness at the bottom must be above zero and at most half the diameter",
-                      p.Elastic_Depth_Bottom);
+                      p.Elastic_Depth_Bottom, Section_Value::Dimension);
     }
     if (shape == 6)
         c.Require(p.Section_Diameter > 0.0, "the diameter of the drilled hole must be above zero",
-                  p.Section_Diameter);
+                  p.Section_Diameter, Section_Value::Dimension);
 }
 
 }  // namespace
@@ -82,38 +118,47 @@ bool Check_Section_Geometry(int s) {
     const int type = p.i_Section_Type;
     const double D = p.Section_Diameter;
     const double t = p.Steel_Wall_Thickness;
-    c.Require(p.Section_Length > 0.0, "the section length must be above zero", p.Section_Length,
+    c.Require(p.Section_Length > 0.0, "the section length must be above zero", p.Section_Length, Section_Value::Length,
               input_line_positions.i_SectionLengthLine(s));
     switch (type) {
         case 0:
-            c.Require(p.Section_Depth > 0.0, "the section depth must be above zero", p.Section_Depth);
-            c.Require(p.Section_Width > 0.0, "the section width must be above zero", p.Section_Width);
+            c.Require(p.Section_Depth > 0.0, "the section depth must be above zero", p.Section_Depth,
+                      Section_Value::Dimension);
+            c.Require(p.Section_Width > 0.0, "the section width must be above zero", p.Section_Width,
+                      Section_Value::Dimension);
             break;
         case 2:
         case 3:
-            c.Require(D > 0.0, "the casing diameter must be above zero", D);
-            c.Require(t > 0.0 && t < D / 2.0, "the casing wall must be above zero and less than the radius", t);
-            c.Require(p.Steel_Modulus > 0.0, "the casing modulus must be above zero", p.Steel_Modulus);
+            c.Require(D > 0.0, "the casing diameter must be above zero", D, Section_Value::Dimension);
+            c.Require(t > 0.0 && t < D / 2.0, "the casing wall must be above zero and less than the radius", t,
+                      Section_Value::Dimension);
+            c.Require(p.Steel_Modulus > 0.0, "the casing modulus must be above zero", p.Steel_Modulus,
+                      Section_Value::Stress);
             if (type == 3 && p.b_Core_Is_Pipe) {
                 const double core = p.Core_Outside_Diameter;
                 c.Require(core > 0.0 && core <= D - 2.0 * t,
-                          "the core diameter must be above zero and fit inside the casing", core);
+                          "the core diameter must be above zero and fit inside the casing", core,
+                          Section_Value::Dimension);
                 c.Require(p.Core_Wall_Thickness > 0.0 && p.Core_Wall_Thickness <= core / 2.0,
-                          "the core wall must be above zero and at most the core radius", p.Core_Wall_Thickness);
+                          "the core wall must be above zero and at most the core radius", p.Core_Wall_Thickness,
+                          Section_Value::Dimension);
             } else if (type == 3) {
                 Check_Flanged_Shape(c, p.Section_Width, p.Section_Depth, p.Flange_Thickness, p.Web_Thickness);
                 // The corners of the flanges stand on the diagonal of the shape.
                 c.Require(korva::hypot(p.Section_Width, p.Section_Depth) <= D - 2.0 * t,
                           "the diagonal of the steel core must fit inside the casing",
-                          korva::hypot(p.Section_Width, p.Section_Depth));
+                          korva::hypot(p.Section_Width, p.Section_Depth), Section_Value::Dimension);
             }
             if (type == 3)
-                c.Require(p.Core_Modulus > 0.0, "the core modulus must be above zero", p.Core_Modulus);
+                c.Require(p.Core_Modulus > 0.0, "the core modulus must be above zero", p.Core_Modulus,
+                          Section_Value::Stress);
             break;
         case 4:
-            c.Require(D > 0.0, "the pipe diameter must be above zero", D);
-            c.Require(t > 0.0 && t <= D / 2.0, "the pipe wall must be above zero and at most the radius", t);
-            c.Require(p.Steel_Modulus > 0.0, "the steel modulus must be above zero", p.Steel_Modulus);
+            c.Require(D > 0.0, "the pipe diameter must be above zero", D, Section_Value::Dimension);
+            c.Require(t > 0.0 && t <= D / 2.0, "the pipe wall must be above zero and at most the radius", t,
+                      Section_Value::Dimension);
+            c.Require(p.Steel_Modulus > 0.0, "the steel modulus must be above zero", p.Steel_Modulus,
+                      Section_Value::Stress);
             break;
         case 11:
         case 12: Check_Elastic_Shape(c, p); break;
@@ -122,35 +167,39 @@ bool Check_Section_Geometry(int s) {
         case 17:
         case 18:
             if ((type == 17 || type == 18) && p.i_AISC_Shape_Code == 12) {
-                c.Require(D > 0.0, "the pipe diameter must be above zero", D);
-                c.Require(t > 0.0 && t <= D / 2.0, "the pipe wall must be above zero and at most the radius", t);
+                c.Require(D > 0.0, "the pipe diameter must be above zero", D, Section_Value::Dimension);
+                c.Require(t > 0.0 && t <= D / 2.0, "the pipe wall must be above zero and at most the radius", t,
+                          Section_Value::Dimension);
             } else {
                 Check_Flanged_Shape(c, p.Section_Width, p.Section_Depth, p.Flange_Thickness, p.Web_Thickness);
             }
             if (type >= 17) {
-                c.Require(p.Elastic_Area_Top > 0.0, "the section area must be above zero", p.Elastic_Area_Top);
+                c.Require(p.Elastic_Area_Top > 0.0, "the section area must be above zero", p.Elastic_Area_Top,
+                          Section_Value::Area);
                 c.Require(p.Elastic_Inertia_Top > 0.0, "the moment of inertia must be above zero",
-                          p.Elastic_Inertia_Top);
+                          p.Elastic_Inertia_Top, Section_Value::Inertia);
             }
-            c.Require(p.Steel_Modulus > 0.0, "the steel modulus must be above zero", p.Steel_Modulus);
+            c.Require(p.Steel_Modulus > 0.0, "the steel modulus must be above zero", p.Steel_Modulus,
+                      Section_Value::Stress);
             break;
         default:  // 1, 5..10, 13
-            c.Require(D > 0.0, "the pile diameter or width must be above zero", D);
+            c.Require(D > 0.0, "the pile diameter or width must be above zero", D, Section_Value::Dimension);
             if (type == 6 || type == 8 || type == 10)
                 c.Require(p.Void_Diameter >= 0.0 && p.Void_Diameter < D,
-                          "the void diameter must be at least zero and less than the pile width", p.Void_Diameter);
+                          "the void diameter must be at least zero and less than the pile width", p.Void_Diameter,
+                          Section_Value::Dimension);
             if (type == 7 || type == 8)
                 c.Require(p.Corner_Chamfer >= 0.0 && p.Corner_Chamfer < D / 2.0,
                           "the corner chamfer must be at least zero and less than half the pile width",
-                          p.Corner_Chamfer);
+                          p.Corner_Chamfer, Section_Value::Dimension);
             break;
     }
     if (type == 2 || type == 3 || type == 4 || (type >= 15 && type <= 18))
         c.Require(p.Steel_Yield_Stress > 0.0, "the yield stress of the steel must be above zero",
-                  p.Steel_Yield_Stress);
+                  p.Steel_Yield_Stress, Section_Value::Stress);
     if (type == 3)
         c.Require(p.Core_Yield_Stress > 0.0, "the yield stress of the core must be above zero",
-                  p.Core_Yield_Stress);
+                  p.Core_Yield_Stress, Section_Value::Stress);
     Check_Section_Reinforcement(c, p);
     return !c.failed;
 }
@@ -166,11 +215,15 @@ bool Check_Section_Property_Points(int s) {
     auto usable = [](double value) { return std::isfinite(value) && value > 0.0; };
     for (const auto& [point, end] : {std::pair{2 * s - 1, "top"}, std::pair{2 * s, "bottom"}}) {
         const std::string at = std::string(" at the ") + end + " must be a finite number above zero";
-        c.Require(usable(pts.WidthPropPoint(point)), "the pile width" + at, pts.WidthPropPoint(point));
+        c.Require(usable(pts.WidthPropPoint(point)), "the pile width" + at, pts.WidthPropPoint(point),
+                  Section_Value::Dimension);
         if (!stiffness_from_input) continue;
-        c.Require(usable(pts.InertiaPropPoint(point)), "the moment of inertia" + at, pts.InertiaPropPoint(point));
-        c.Require(usable(pts.AreaPropPoint(point)), "the cross-section area" + at, pts.AreaPropPoint(point));
-        c.Require(usable(pts.EModPropPoint(point)), "the elastic modulus" + at, pts.EModPropPoint(point));
+        c.Require(usable(pts.InertiaPropPoint(point)), "the moment of inertia" + at, pts.InertiaPropPoint(point),
+                  Section_Value::Inertia);
+        c.Require(usable(pts.AreaPropPoint(point)), "the cross-section area" + at, pts.AreaPropPoint(point),
+                  Section_Value::Area);
+        c.Require(usable(pts.EModPropPoint(point)), "the elastic modulus" + at, pts.EModPropPoint(point),
+                  Section_Value::Stress);
     }
     return !c.failed;
 }

@@ -113,11 +113,13 @@ const char* const kNodeOnLayerBoundary[] = {
     "**** Warning - Possible Modelling Error ****",
     "",
     "A node of the pile lies exactly on the boundary between two soil layers whose",
-    "resistance differs markedly. The node takes the lower layer, so that the result",
-    "depends on where the nodes fall. The block after the first load case that shows",
-    "it names the boundary, the node and how to move the nodes off it (the number of",
-    "pile increments); the block after the first pile-length study that shows it on",
-    "the grids of its shorter lengths names those lengths.",
+    "resistance differs markedly. The node takes the lower layer, and in the upper",
+    "layer it would change the pile-head deflection or the largest bending moment by",
+    "2 % or more, so that the result depends on where the nodes fall. The block after",
+    "the first load case that shows it names the boundary, the node, by how much it",
+    "changes them and how to move the nodes off it (the number of pile increments);",
+    "the block after the first pile-length study that shows it on the grids of its",
+    "shorter lengths names those lengths.",
     "",
     nullptr};
 const char* const kValueForOtherRecord[] = {

@@ -46,6 +46,48 @@ std::string Place_Text(const Warning_Place& p) {
     return "First raised" + text + (line.empty() ? "" : ", " + line) + ".";
 }
 
+bool Same_Place(const Warning_Counted_Place& a, const Warning_Counted_Place& b) {
+    return a.i_Code == b.i_Code && a.i_Case == b.i_Case && a.i_Section == b.i_Section && a.i_Layer == b.i_Layer &&
+           a.i_Line == b.i_Line;
+}
+
+void Forget_Counted_Places_Of(int c) {
+    Warning_Registry& r = warning_registry;
+    int kept = 0;
+    for (int i = 1; i <= r.i_NumCountedPlaces; ++i)
+        if (r.CountedPlaces(i).i_Code != c) r.CountedPlaces(++kept) = r.CountedPlaces(i);
+    r.i_NumCountedPlaces = kept;
+}
+
+// False when code `c` was counted at this place already. A place is noted
+// while the table has room; beyond it every registration counts.
+bool Note_New_Place(int c, const Warning_Place& place) {
+    Warning_Registry& r = warning_registry;
+    // A counter at zero has no place counted, whoever cleared it.
+    if (r.i_WarningCount(c) == 0) Forget_Counted_Places_Of(c);
+    const Warning_Counted_Place key{c, place.i_Case, place.i_Section, place.i_Layer, place.i_Line};
+    const int n = r.i_NumCountedPlaces;
+    for (int i = 1; i <= n; ++i)
+        if (Same_Place(r.CountedPlaces(i), key)) return false;
+    if (n < kMaxCountedWarningPlaces) {
+        r.CountedPlaces(n + 1) = key;
+        r.i_NumCountedPlaces = n + 1;
+    }
+    return true;
+}
+
+// The places of the codes a load case forgets.
+void Forget_Counted_Places_Of_Case_Codes() {
+    Warning_Registry& r = warning_registry;
+    int kept = 0;
+    for (int i = 1; i <= r.i_NumCountedPlaces; ++i) {
+        bool of_case = false;
+        for (const int c : kCaseWarningCodes) of_case = of_case || r.CountedPlaces(i).i_Code == c;
+        if (!of_case) r.CountedPlaces(++kept) = r.CountedPlaces(i);
+    }
+    r.i_NumCountedPlaces = kept;
+}
+
 }  // namespace
 
 void Register_Warning(int code, const Warning_Place& place) {
@@ -53,6 +95,9 @@ void Register_Warning(int code, const Warning_Place& place) {
     // A code outside the registry cannot be counted; it would only corrupt
     // a neighbouring counter.
     if (c < 1 || c > kMaxWarningCode) return;
+    // The same warning raised again at the same place (another node of the
+    // layer, another iteration) is not another warning.
+    if (!Note_New_Place(c, place)) return;
     int& count = warning_registry.i_WarningCount(c);
     if (count == 0) warning_registry.FirstPlace(c) = place;
     if (count < kMaxWarningCode) {
@@ -68,10 +113,12 @@ void Reset_Warning_Registry() {
     warning_registry.i_NumWarningCodes = 0;
     warning_registry.b_BoundaryNodeWarned = false;
     warning_registry.b_StudyBoundaryNodeWarned = false;
+    warning_registry.i_NumCountedPlaces = 0;
 }
 
 void Clear_Load_Case_Warnings() {
     for (int c : kCaseWarningCodes) warning_registry.i_WarningCount(c) = 0;
+    Forget_Counted_Places_Of_Case_Codes();
 }
 
 void Write_Implausible_Value_Hint() {

@@ -3,9 +3,10 @@
 
 namespace korva {
 
-// Counts one registration of a warning code (negative). The place is kept for
-// the first registration since the code's counter was last cleared, and the
-// summary names it.
+// Counts a warning code (negative) once at each place (input line, load case,
+// pile section and soil layer; not node, depth or iteration). The place is
+// kept for the first registration since the code's counter was last cleared,
+// and the summary names it.
 void Register_Warning(int code, const Warning_Place& place = Warning_Place{});
 
 // A run starts with no warning counted, whatever the run before it raised.

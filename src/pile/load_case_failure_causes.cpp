@@ -82,6 +82,17 @@ void Write_Deflection_Limit_Causes(int c, bool report) {
         Line_Of(report, {"          is itself beyond the deflection limit."});
         return;
     }
+    // A slope no pile head takes was warned of on the case's line: the head
+    // condition code there, not the load's units, is the likely slip.
+    if (const int h = -kHeadConditionWarning;
+        (type == 2 || type == 5) && line > 0 && warning_registry.i_WarningCount(h) != 0 &&
+        warning_registry.FirstPlace(h).i_Line == line) {
+        Line_Of(report, {"          Likely slip: the pile-head condition code on line ", Format_I0(line), ", ",
+                         Format_I0(type), ", takes the second head value, ", Number(pile_case_scalars.BCSlope, report),
+                         ", as a slope in radians;"});
+        Line_Of(report, {"          a rotational stiffness is given under condition 3."});
+        return;
+    }
     const double width = Head_Width();
     const double first = std::fabs(iteration_state.YHeadFirstPass);
     if (ratio > kFarBeyondLimit && width > 0.0 && first > width) {

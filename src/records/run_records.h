@@ -67,7 +67,21 @@ struct Warning_Place {
     int i_Line = 0;      // line of the input data file
 };
 
+// What makes two registrations of a code one warning: the same input line,
+// load case, pile section and soil layer. The node, depth and iteration are
+// not of it: a criterion that warns at every node of a layer in every pass
+// warns of one thing.
+struct Warning_Counted_Place {
+    int i_Code = 0;
+    int i_Case = 0;
+    int i_Section = 0;
+    int i_Layer = 0;
+    int i_Line = 0;
+};
+inline constexpr int kMaxCountedWarningPlaces = 256;
+
 struct Warning_Registry {
+    // Registrations at distinct places (Warning_Counted_Place) of each code.
     Array1<int, kMaxWarningCode> i_WarningCount;
     int i_NumWarningCodes = 0;
     // Where each counted code was raised first since its counter was last
@@ -79,6 +93,9 @@ struct Warning_Registry {
     // first.
     bool b_BoundaryNodeWarned = false;
     bool b_StudyBoundaryNodeWarned = false;
+    // The places counted so far; once full, every registration counts.
+    Array1<Warning_Counted_Place, kMaxCountedWarningPlaces> CountedPlaces;
+    int i_NumCountedPlaces = 0;
 };
 extern Warning_Registry warning_registry;
 

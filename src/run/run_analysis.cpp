@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "analyses/analyses.h"
+#include "analyses/layer_boundary_effect.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "pile/head_response_summary.h"
@@ -147,11 +148,12 @@ void Compute_Stiffness_Matrix() {
 
 namespace {
 
-// After each converged case: the warning of a node on a layer boundary
-// (raised by the first case that shows it, from its own solution), then the
-// pile-length study, which solves copies of the case on other node grids.
+// After each converged case: the warning of a node on a layer boundary that
+// matters (raised by the first case where it does, from its own solution
+// and that solution with the node moved), then the pile-length study, which
+// solves copies of the case on other node grids.
 bool After_Converged_Case(int load_case) {
-    Warn_Of_Nodes_On_Layer_Boundaries(pile_case_scalars.i_NumNodes);
+    if (!Warn_Of_Boundary_Nodes_That_Matter(load_case)) return false;
     return Study_Pile_Length_After_Case(load_case);
 }
 

@@ -1,10 +1,12 @@
 // A node exactly on the boundary between two soil layers takes the lower
 // layer. Where the layers' resistance differs markedly and the pile moves
-// there (a tenth of its largest deflection or more), the result then
-// depends on where the nodes fall (a node that lands a hair above the
-// boundary gives the upper layer's resistance over that increment): the run
-// says so once, naming the boundary, the node and the number of increments
-// that moves the nodes off it.
+// there (a tenth of its largest deflection or more), the result may depend on
+// where the nodes fall (a node that lands a hair above the boundary gives the
+// upper layer's resistance over that increment). Whether it does is known
+// only from the problem solved again with the node in the upper layer, which
+// the folders above the soil's make: they pass in what that changed, and the
+// run says so once, naming the boundary, the node, how much the node's layer
+// changes and the number of increments that moves the nodes off it.
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -19,6 +21,7 @@
 #include "records/input_records.h"
 #include "records/pile_records.h"
 #include "records/run_records.h"
+#include "soil/layer_boundary_nodes.h"
 #include "soil/soil.h"
 
 namespace korva {
@@ -55,6 +58,15 @@ std::string Modulus_Words(double es) {
     return text;
 }
 
+std::string Percent_Words(double share) { return Trim(Report_F(100.0 * std::fabs(share), 12, 1)) + " %"; }
+
+// What moving the node to layer `upper` changed, ending a sentence.
+std::string Effect_Words(const Boundary_Node_Effect& e) {
+    if (!e.b_Converged) return "the problem has no converged solution.";
+    return "the pile-head deflection changes by " + Percent_Words(e.HeadDeflectionChange) +
+           " and the largest bending moment by " + Percent_Words(e.MomentChange) + ".";
+}
+
 // The soil there carries load: the node deflects by at least a tenth of the
 // largest deflection of the pile. Deeper down, where the pile hardly moves,
 // which layer a node takes changes nothing that the report shows.
@@ -67,7 +79,7 @@ bool In_Active_Zone(int node, int nNodes) {
     return largest > 0.0 && std::fabs(nodes.YAtNode(node)) >= kActiveShare * largest;
 }
 
-void Warn_Of_Boundary(int upper, int node) {
+void Warn_Of_Boundary(int upper, int node, const Boundary_Node_Effect& effect) {
     const Pile_Node_Arrays& nodes = pile_node_arrays;
     const int lower = upper + 1;
     const int increments = pile_geometry.i_NumPileIncrements;
@@ -79,13 +91,16 @@ void Warn_Of_Boundary(int upper, int node) {
         "Node " + Format_I0(node) + " lies exactly on the boundary between soil layers " + Format_I0(upper) +
             " and " + Format_I0(lower) + ", at a depth of " + depth + ",",
         "and takes soil layer " + Format_I0(lower) + " (a node on a boundary belongs to the lower layer).",
-        "The soil modulus differs markedly across the boundary: " + Modulus_Words(nodes.EsAtNode(node - 1)) +
+        "The soil modulus differs markedly across the boundary: " + Modulus_Words(effect.ModulusAbove) +
             " at node " + Format_I0(node - 1) + " (layer " + Format_I0(upper) + "),",
-        Modulus_Words(nodes.EsAtNode(node)) + " at node " + Format_I0(node) + " (layer " + Format_I0(lower) +
+        Modulus_Words(effect.ModulusBelow) + " at node " + Format_I0(node) + " (layer " + Format_I0(lower) +
             "), in the first load case that shows it.",
-        "The results depend on where the nodes fall. To move the nodes off the boundary, give a",
-        "number of pile increments that puts none on it (such as " + Format_I0(increments - 1) + " or " +
-            Format_I0(increments + 1) + " for " + Format_I0(increments) + ") and compare the results.",
+        "The results depend on where the nodes fall: with node " + Format_I0(node) + " in soil layer " +
+            Format_I0(upper) + " instead,",
+        Effect_Words(effect),
+        "To move the nodes off the boundary, give a number of pile increments that puts none on it",
+        "(such as " + Format_I0(increments - 1) + " or " + Format_I0(increments + 1) + " for " +
+            Format_I0(increments) + ") and compare the results.",
     };
     const Input_Line_Positions& at = input_line_positions;
     const int layer_line = lower <= kMaxLayers ? at.i_LayerLine(lower) : 0;
@@ -104,10 +119,8 @@ void Warn_Of_Boundary(int upper, int node) {
     Register_Warning(kNodeOnLayerBoundaryWarning, place);
 }
 
-// The node of the grid that lies on the boundary below layer `upper` where
-// the moduli either side differ markedly and the pile moves, or 0. A node
-// within a millionth of the increment of a boundary is on it: the node
-// depths are products of the increment and carry its rounding.
+// A node within a millionth of the increment of a boundary is on it: the
+// node depths are products of the increment and carry its rounding.
 int Marked_Boundary_Node(int upper, int nNodes) {
     const Pile_Node_Arrays& nodes = pile_node_arrays;
     if (nNodes < 3) return 0;
@@ -155,19 +168,52 @@ Increments_To_Try Increments_Off_The_Boundaries(std::span<const Study_Boundary_N
 
 }  // namespace
 
-void Warn_Of_Nodes_On_Layer_Boundaries(int nNodes) {
-    // Once a run: the first case that shows it names every such boundary.
-    if (warning_registry.b_BoundaryNodeWarned) return;
+int Marked_Layer_Boundary_Node(int upper, int nNodes) {
     if (nNodes > kMaxNodeSlots) nNodes = kMaxNodeSlots;
     const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
-    bool warned = false;
-    for (int k = 1; k < layers; ++k) {
-        const int node = Marked_Boundary_Node(k, nNodes);
-        if (node == 0) continue;
-        Warn_Of_Boundary(k, node);
-        warned = true;
-    }
-    warning_registry.b_BoundaryNodeWarned = warned;
+    return upper >= 1 && upper < layers ? Marked_Boundary_Node(upper, nNodes) : 0;
+}
+
+namespace {
+
+// A hair: far below any change of the soil a node's depth can show, and well
+// above the tolerance within which the lookups take a depth to lie on a
+// layer's boundary.
+double Hair(int nNodes) {
+    const double increment = std::fabs(pile_node_arrays.XVerticalAtNode(2) - pile_node_arrays.XVerticalAtNode(1));
+    return std::max(1.0e-4 * increment, 1.0e-5) * (nNodes >= 2 ? 1.0 : 0.0);
+}
+
+}  // namespace
+
+bool Lift_Node_Into_Upper_Layer(int upper, int node, int nNodes) {
+    if (nNodes > kMaxNodeSlots) nNodes = kMaxNodeSlots;
+    if (upper < 1 || upper >= kMaxLayers || node < 2 || node >= nNodes) return false;
+    Soil_Layers& L = soil_layers;
+    Array1<double, kMaxNodeSlots>& depth = pile_node_arrays.XVerticalAtNode;
+    depth(node) = L.XLayerBottom(upper) - Hair(nNodes);
+    Assign_Nodes_To_Layers(nNodes);
+    if (L.i_BottomNodeInLayer(upper) == node && depth(node) > depth(node - 1)) return true;
+    Put_Node_Back_On_Boundary(upper, node, nNodes);
+    return false;
+}
+
+void Put_Node_Back_On_Boundary(int upper, int node, int nNodes) {
+    if (nNodes > kMaxNodeSlots) nNodes = kMaxNodeSlots;
+    if (upper < 1 || upper >= kMaxLayers || node < 1 || node > nNodes) return;
+    pile_node_arrays.XVerticalAtNode(node) = soil_layers.XLayerBottom(upper);
+    Assign_Nodes_To_Layers(nNodes);
+}
+
+bool Boundary_Node_Matters(const Boundary_Node_Effect& effect) {
+    if (!effect.b_Converged) return true;
+    return std::fabs(effect.HeadDeflectionChange) >= kBoundaryNodeEffectShare ||
+           std::fabs(effect.MomentChange) >= kBoundaryNodeEffectShare;
+}
+
+void Warn_Of_Node_On_Layer_Boundary(int upper, int node, const Boundary_Node_Effect& effect) {
+    Warn_Of_Boundary(upper, node, effect);
+    warning_registry.b_BoundaryNodeWarned = true;
 }
 
 int Node_On_Marked_Layer_Boundary(int nNodes, int& node) {
@@ -195,11 +241,13 @@ void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Stud
         "whose soil modulus differs markedly there, and takes the lower layer (a node on a boundary",
         "belongs to the lower layer), at these pile lengths:",
     };
-    for (const Study_Boundary_Node& h : hits)
+    for (const Study_Boundary_Node& h : hits) {
         text.push_back("  " + Depth_Words(h.length) + ": node " + Format_I0(h.node) +
                        " on the boundary between soil layers " + Format_I0(h.upper) + " and " +
                        Format_I0(h.upper + 1) + " at " + Depth_Words(h.depth) + ", takes layer " +
                        Format_I0(h.upper + 1));
+        text.push_back("    in layer " + Format_I0(h.upper) + " instead, " + Effect_Words(h.effect));
+    }
     text.push_back("The study's results at these lengths depend on where the nodes fall.");
     const Increments_To_Try tried = Increments_Off_The_Boundaries(hits, lengths, increments);
     if (tried.count == 0) {

@@ -21,25 +21,6 @@ void Compute_Layering_Corrections();
 // First and last node (or output point) of every layer from XVerticalAtNode.
 void Assign_Nodes_To_Layers(int nNodes);
 void Assign_PY_Output_Depths_To_Layers(int nDepths);
-// After a solution: a warning (-388) for each node that lies exactly on the
-// boundary between two layers whose soil moduli at the nodes either side
-// differ markedly, naming the boundary, the node and the increments.
-void Warn_Of_Nodes_On_Layer_Boundaries(int nNodes);
-// The same test on the grid of a special problem: the upper layer of the
-// first boundary with such a node (0: none), and `node`.
-int Node_On_Marked_Layer_Boundary(int nNodes, int& node);
-// A node on such a boundary at pile length `length` of a pile-length study.
-struct Study_Boundary_Node {
-    double length = 0.0;  // the trial's pile length (inches or metres)
-    double depth = 0.0;   // the boundary's depth
-    int upper = 0;        // the layer above the boundary
-    int node = 0;
-};
-// Once a run, after the first study that shows it: the lengths, boundaries
-// and nodes, and numbers of increments that keep every length of the study
-// (`lengths`) off those boundaries.
-void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Study_Boundary_Node> hits,
-                                              std::span<const double> lengths);
 // Free-field soil movement of profile `profile` at every node.
 void Compute_Soil_Movement_at_Nodes(int nNodes, int profile);
 

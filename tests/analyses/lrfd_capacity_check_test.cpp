@@ -180,10 +180,12 @@ TEST(LRFD_Capacity_Check, PipeAndShaftFailAtOneAndAFifthOfTheirCapacities) {
         EXPECT_EQ(korva::LRFD_Moment_Verdict(s, 1), LRFD_Verdict::Fail);
         EXPECT_EQ(korva::LRFD_Shear_Verdict(s, 1), LRFD_Verdict::Fail);
     }
-    // Four failed cells, one failed combination: the warning counts cells,
-    // the closing line combinations, in words that agree with the count.
+    // Four failed cells, one failed combination: the warning counts its
+    // places (a section in a combination, on the section's line: the moment
+    // and the shear of one section are one place), the closing line
+    // combinations, in words that agree with the count.
     EXPECT_EQ(r.i_NumLRFDFailures, 4);
-    EXPECT_EQ(Warning_400_Count(), 4);
+    EXPECT_EQ(Warning_400_Count(), 2);
     EXPECT_GE(Find_Line(out.report, "1 LRFD load combination has failed."), 0);
     EXPECT_LT(Find_Line(out.report, "All LRFD load combinations have passed for all pile sections."), 0);
 }
@@ -437,7 +439,9 @@ TEST(LRFD_Capacity_Check, NarrowReportCountsEachTableOnItsOwn) {
         if (line == "1 LRFD load combination has failed.") ++lines;
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(korva::lrfd_check_results.i_NumLRFDFailures, 2);
-    EXPECT_EQ(Warning_400_Count(), 4);
+    // The check ran twice: its two failed places (a section in a
+    // combination each) are counted once each.
+    EXPECT_EQ(Warning_400_Count(), 2);
 }
 
 }  // namespace

@@ -255,8 +255,14 @@ TEST(Pile_Length_Study, WarnsOfANodeOnALayerBoundaryAtAStudyLength) {
 }
 
 // With 120 increments the load cases' own grid has a node on the boundary
-// (node 31, warned of after the second case, the first where the pile moves
-// there enough): both warnings, each once, the study's first.
+// (node 31, warned of after the second case, the first where the node's layer
+// matters): both warnings, each once, the study's first. Of the study's
+// lengths with a node there, only 18 ft is named: with the boundary raised a
+// hundred-thousandth of a foot (the node in the clay), its head deflection
+// goes from 1.54171 to 1.50671 in (2.3 %) and its largest moment from
+// 458344 to 460992 in-lb (0.6 %); at 24 ft (node 76) from 0.700361 to
+// 0.699153 in (0.2 %), which the study passes over. Case 2 goes from
+// 1.05409 to 1.01637 in (3.6 %), from 1692610 to 1714592 in-lb (1.3 %).
 TEST(Pile_Length_Study, WarnsOfTheStudyGridsBesideTheLoadCasesGrid) {
     const std::string report = Joined(Run_Text(Boundary_Input(120)).report);
     const std::size_t own = report.find("Node 31 lies exactly on the boundary between soil layers 1 and 2");
@@ -266,7 +272,17 @@ TEST(Pile_Length_Study, WarnsOfTheStudyGridsBesideTheLoadCasesGrid) {
     EXPECT_NE(study, std::string::npos) << report;
     EXPECT_LT(study, own);
     EXPECT_EQ(report.find("In the pile-length study", study + 1), std::string::npos);
-    EXPECT_NE(report.find("  24.000 ft: node 76 on the boundary between soil layers 1 and 2", study), std::string::npos);
+    EXPECT_NE(report.find("  18.000 ft: node 101 on the boundary between soil layers 1 and 2 at 15.000 ft, takes "
+                          "layer 2\n    in layer 1 instead, the pile-head deflection changes by 2.3 % and the "
+                          "largest bending moment by 0.6 %.\n",
+                          study),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("  24.000 ft: node 76", study), std::string::npos);
+    EXPECT_NE(report.find("with node 31 in soil layer 1 instead,\nthe pile-head deflection changes by 3.6 % and the "
+                          "largest bending moment by 1.3 %.\n",
+                          own),
+              std::string::npos);
 }
 
 }  // namespace

@@ -87,12 +87,13 @@ TEST_F(End_Path, FailedCaseWithWarningsGivesMinus500) {
 }
 
 TEST_F(End_Path, OneWarningCodeIsTheCompletionCode) {
+    // Five registrations at one place (none given) are one warning.
     for (int i = 0; i < 5; ++i) korva::Register_Warning(-330);
     EXPECT_EQ(korva::End_Run(true), -330);
     EXPECT_NE(Messages().find("\n\nThe analysis ended with one or more warning messages. See the output report "
                               "file for more details.\n\n\n"),
               std::string::npos);
-    EXPECT_NE(Report().find("The following warning was reported 5 times\n\n"
+    EXPECT_NE(Report().find("The following warning was reported 1 times\n\n"
                             "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength \n"
                             "          for massive rock appears to be outside the usual range of values. \n\n"),
               std::string::npos)
@@ -115,7 +116,7 @@ TEST_F(End_Path, SeveralCodesGiveMinus300AndPrintInAscendingOrder) {
         "either smaller than 20 degrees or higher than 48 degrees. The input\n"
         "data should be checked for correctness.\n\n";
     const std::string block3061 =
-        "The following warning was reported 3 times\n\n\n**** Warning ****\n\n"
+        "The following warning was reported 1 times\n\n\n**** Warning ****\n\n"
         "An unreasonable input value for shear strength has been specified for a layer. \n"
         "defined using the stiff clay without free water criteria. The input value is \n"
         "less than 500 psf. Please check your input data for correctness.\n\n";
@@ -138,7 +139,13 @@ TEST_F(End_Path, WarningOnlyFromAnEarlierCaseLeavesNoWarningResult) {
 
 TEST(WarningRegistry, CountStopsAt10000) {
     korva::warning_registry.i_WarningCount.fill(0);
-    for (int i = 0; i < 10001; ++i) korva::Register_Warning(-305);
+    // A warning counts once a place: every registration here has a line of
+    // its own.
+    for (int i = 0; i < 10001; ++i) {
+        korva::Warning_Place place;
+        place.i_Line = i + 1;
+        korva::Register_Warning(-305, place);
+    }
     EXPECT_EQ(korva::warning_registry.i_WarningCount(305), 10000);
     EXPECT_EQ(korva::warning_registry.i_NumWarningCodes, 10000);
     // A code outside the registry is not counted anywhere.
@@ -229,7 +236,10 @@ TEST_F(End_Path, SummaryNamesWhereAWarningWasFirstRaised) {
     first.i_Node = 15;
     first.b_HasDepth = true;
     first.Depth = 150.0;  // inches
+    // Another place of the same warning (another layer) counts; another
+    // node of the first layer would not.
     korva::Warning_Place later = first;
+    later.i_Layer = 3;
     later.i_Node = 40;
     korva::Register_Warning(-3041, first);
     korva::Register_Warning(-3041, later);
