@@ -246,7 +246,8 @@ def hermite(pile: Pile, n: int, *, tol: float = 1e-8, start: list[float] | None 
             # An element whose moment lies at the cracking moment, where
             # the curvature jumps, would swing between the cracked and the
             # uncracked stiffness: each turn of its change halves the share
-            # of the step it takes, and it settles on the jump.
+            # of the step it takes, and it settles on the jump. The secant
+            # passes swing for other reasons: Newton's start takes full steps.
             step = math.log(target / bending[e][0])
             if step * turn[e][1] < 0.0:
                 turn[e][0] *= 0.5
@@ -273,6 +274,8 @@ def hermite(pile: Pile, n: int, *, tol: float = 1e-8, start: list[float] | None 
             u = [a + b for a, b in zip(u, du)]
             update_bending(u)
             picard = change > 1e-3 * max(abs(v) for v in u[0::2]) and it < 100
+            if not picard:
+                turn[:] = [[1.0, 0.0] for _ in range(n)]
             continue
         if change <= tol * size and not moved:
             break
@@ -419,7 +422,7 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8,
                 continue
             m = abs(EI[i] * (u[idx(i + 1)] - 2 * u[idx(i)] + u[idx(i - 1)]) / h**2)
             target = moments[0] / phis[0] if m <= moments[0] else m / curvature_at(phis, moments, m)
-            step = math.log(target / EI[i])   # a node that swings takes half its step at each turn
+            step = math.log(target / EI[i])   # a node that swings takes half its step at each turn, as above
             if step * turn[i][1] < 0.0:
                 turn[i][0] *= 0.5
             turn[i][1] = step
@@ -439,6 +442,8 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8,
             u = [a + b for a, b in zip(u, du)]
             bend(u)
             picard = change > 1e-3 * max(abs(v) for v in u) and it < 100
+            if not picard:
+                turn[:] = [[1.0, 0.0] for _ in range(N)]
             continue
         if change <= tol * (max(abs(v) for v in u) or 1.0) and not moved:
             break
