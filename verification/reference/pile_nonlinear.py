@@ -16,6 +16,13 @@ with x down the pile from the head, the head loaded by two of shear,
 moment, deflection, slope or a rotational restraint, and the tip free of
 moment with an optional tip-shear curve V_t(y_tip).
 
+A pile of nonlinear bending stiffness (a reinforced concrete section) gives
+its section's curvature under a moment, phi(M); each element then takes the
+secant EI = M / phi(M) at its mean moment, updated after every step of the
+soil's iteration until both settle. The curvature jumps where the section
+cracks; an element whose moment sits on the jump is settled on it by halving
+its steps.
+
 The discretisation error of a solution is sized by solving again with twice
 as many elements. The engine's own discretisation error is sized apart by
 `central_differences` below: the same equations by central differences with
