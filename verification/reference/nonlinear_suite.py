@@ -739,8 +739,9 @@ def add_shaft_cases(s, options, input_text) -> None:
     bars: the engine's nonlinear EI from its own moment-curvature curve
     against the reference's curve of the same laws, integrated apart, and
     bending iterated with the soil in the Hermite solution."""
-    V, length_ft, n = 110000.0, 50.0, 100
+    V = 110000.0
     pile, n, law = shaft_problem(V)
+    length_ft = pile.length / FT
     phis, moments = law
     ring = SHAFT_D / 2 - SHAFT_COVER - SHAFT_BAR_D / 2
     shaft = (f"1\n{length_ft:g}\n0.0\n{SHAFT_D:g}\n{SHAFT_FC:g}\n0.75\nUse default concrete tensile strength\n"
@@ -754,7 +755,7 @@ def add_shaft_cases(s, options, input_text) -> None:
     a, b = pn.converged(pile, n // 2)
     fd = pn.central_differences(pile, n, table=shaft_law(100, engine_curvatures(SHAFT_D)))
     elastic = pn.hermite(shaft_problem(V, elastic=True)[0], n)
-    bars, _, phi_cr = shaft_section()
+    _, _, phi_cr = shaft_section()
     m_cr = moments[phis.index(0.999 * phi_cr)] / 0.999
     params = ["stiff clay without free water: c = 2000 psf, effective unit weight 60 pcf, e50 = 0.005",
               f"round shaft: diameter {SHAFT_D:g} in, f'c = {SHAFT_FC:g} psi, {SHAFT_BARS} bars of {SHAFT_BAR_AREA:g} in2 "
@@ -779,5 +780,6 @@ def add_shaft_cases(s, options, input_text) -> None:
                       "each Hermite element taking the secant EI at its moment, iterated with the soil"),
               kind="published formula", source=source, input=name, parameters=params, quantity=quantity, unit=unit,
               extract=extract, expected=vb, tolerance=tol,
-              why=why + ("; the central differences read the section as the engine does, its curve at the engine's 150 "
-                         "curvatures with the laws over 100 slices, by straight lines between the points"))
+              why=why + ("; the central differences read the section as the engine does, its curve at the engine's "
+                         "curvatures with the laws over 100 slices, by straight lines between the points, and give the "
+                         "first increment the head's stiffness"))
