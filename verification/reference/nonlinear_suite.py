@@ -11,6 +11,7 @@ from typing import Callable
 
 import pile_nonlinear as pn
 import py_curves as pyc
+import sections as sec
 
 FT = pyc.FT
 GROUP = "Piles in nonlinear soil"
@@ -264,6 +265,7 @@ def add_cases(s, options, section, input_text) -> None:
     add_lrfd_cases(s, options, input_text)
     add_si_cases(s, options, section, input_text)
     add_length_and_buckling_cases(s, options, section, input_text)
+    add_shaft_cases(s, options, input_text)
 
 
 # ---------------------------------------------------------------- what the engine adds to a pile
@@ -673,3 +675,111 @@ def add_length_and_buckling_cases(s, options, section, input_text) -> None:
                       f"{n} increments", f"head shear {V:g} lb, thrusts 0 to {p_max:g} lb in {trials} trials"],
           quantity="buckling load estimated by the fit (1 / a)", unit="lb", extract="buckling_fit", expected=fits[1],
           tolerance=tol, why=why)
+
+
+# ---------------------------------------------------------------- nonlinear bending of a concrete shaft
+
+def engine_curvatures(D: float) -> list[float]:
+    """The curvatures at which the engine tabulates a concrete section's
+    moment-curvature curve (technical reference, 4.9): 150 points from
+    1.25e-6 / max(1, round(D / 24)) rad/in, the step doubled at point 40,
+    that step multiplied by 4 at point 80 and that by 6 at point 120."""
+    step = 1.25e-6 / max(1, math.floor(D / 24.0 + 0.5))
+    out, phi = [], 0.0
+    for p in range(1, 151):
+        step *= {40: 2, 80: 4, 120: 6}.get(p, 1)
+        phi += step
+        out.append(phi)
+    return out
+
+
+SHAFT_D, SHAFT_FC, SHAFT_FY, SHAFT_BARS, SHAFT_BAR_AREA, SHAFT_BAR_D, SHAFT_COVER = 36.0, 4000.0, 60000.0, 12, 1.0, 1.128, 3.0
+
+
+def shaft_section() -> tuple[list[tuple[float, float]], float, float]:
+    """The bars (area, distance from the centre towards the compressed edge)
+    of the round shaft, its uncracked EI and its cracking curvature."""
+    ring = SHAFT_D / 2 - SHAFT_COVER - SHAFT_BAR_D / 2
+    bars = [(SHAFT_BAR_AREA, ring * math.cos(2 * math.pi * i / SHAFT_BARS)) for i in range(SHAFT_BARS)]
+    return bars, ring, sec.cracking_strain(SHAFT_FC) / (SHAFT_D / 2)
+
+
+def shaft_law(strips: int, curvatures: list[float]) -> tuple[list[float], list[float]]:
+    bars, _, _ = shaft_section()
+    m = sec.moment_curvature(sec.round_width(SHAFT_D), SHAFT_D, SHAFT_FC, SHAFT_FY, 29.0e6, bars, curvatures, strips)
+    return curvatures, m
+
+
+def shaft_problem(V: float, elastic: bool = False):
+    """The reference pile of the concrete shaft in stiff clay: the curve at
+    400 strips on a close grid of curvatures, read by straight lines."""
+    cs, gs, es = 2000.0, 60.0, 0.005
+    length_ft, n = 50.0, 100
+    xg = length_ft * FT / n / 2.0
+    _, _, phi_cr = shaft_section()
+    # Below cracking the curve is nearly straight; past it, steps of 1.5e-6
+    # rad/in to the yield of the bars and 5e-6 beyond.
+    grid = [phi_cr * k / 8 for k in range(1, 8)] + [0.999 * phi_cr, 1.001 * phi_cr]
+    phi = grid[-1]
+    while phi < 3.0e-4:
+        phi += 1.5e-6 if phi < 1.2e-4 else 5e-6
+        grid.append(phi)
+    phis, moments = shaft_law(400, grid)
+    ei0 = moments[0] / phis[0]
+    curvature = None if elastic else (lambda m: pn.curvature_at(phis, moments, m) if m > moments[0] else m / ei0)
+    curve_at = lambda x: (pyc.stiff_clay_no_free_water(cs * pyc.PSF, gs * pyc.PCF, es, SHAFT_D, x - xg)[0]
+                          if x > xg + 1e-9 else (lambda y: 0.0))
+    pile = pn.Pile(length_ft * FT, lambda x: ei0, curve_at, ("shear", V, "moment", 0.0), breaks=(xg,), curvature=curvature)
+    return pile, n, (phis, moments)
+
+
+def add_shaft_cases(s, options, input_text) -> None:
+    """A drilled shaft of reinforced concrete in stiff clay, loaded until it
+    cracks over several feet and its largest moment nears the yield of the
+    bars: the engine's nonlinear EI from its own moment-curvature curve
+    against the reference's curve of the same laws, integrated apart, and
+    bending iterated with the soil in the Hermite solution."""
+    V = 110000.0
+    pile, n, law = shaft_problem(V)
+    length_ft = pile.length / FT
+    phis, moments = law
+    ring = SHAFT_D / 2 - SHAFT_COVER - SHAFT_BAR_D / 2
+    shaft = (f"1\n{length_ft:g}\n0.0\n{SHAFT_D:g}\n{SHAFT_FC:g}\n0.75\nUse default concrete tensile strength\n"
+             "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+             f"{SHAFT_FY:g}\n29000000.0\n{SHAFT_BARS}\n1\n9\n{SHAFT_BAR_D:g}\n{SHAFT_BAR_AREA:g}\n{SHAFT_COVER:g}\n0.0\n"
+             "Unconfined Section\n")
+    body = (options(increments=n, convergence="1.0E-5", iterations=1000) + f"SECTIONS\n1\n1\n{shaft}"
+            + layer(4, "60 2000 0.005", length_ft, n) + "PILE BATTER AND SLOPE\n0\n0\n"
+            + f"LOADING\n1\n1 1 {V:g} 0 0 1\n")
+    name = s.add_input("pile_concrete_shaft.txt", input_text("Reinforced concrete shaft with nonlinear EI in stiff clay: shear 110 kips", body))
+    a, b = pn.converged(pile, n // 2)
+    fd = pn.central_differences(pile, n, table=shaft_law(100, engine_curvatures(SHAFT_D)))
+    elastic = pn.hermite(shaft_problem(V, elastic=True)[0], n)
+    _, _, phi_cr = shaft_section()
+    m_cr = moments[phis.index(0.999 * phi_cr)] / 0.999
+    params = ["stiff clay without free water: c = 2000 psf, effective unit weight 60 pcf, e50 = 0.005",
+              f"round shaft: diameter {SHAFT_D:g} in, f'c = {SHAFT_FC:g} psi, {SHAFT_BARS} bars of {SHAFT_BAR_AREA:g} in2 "
+              f"({SHAFT_BAR_D:g} in) on a circle of radius {ring:.4g} in, bar yield {SHAFT_FY:g} psi, modulus 29,000,000 psi; "
+              f"length {length_ft:g} ft, {n} increments, head {pile.breaks[0]:.3g} in above the ground",
+              f"uncracked EI {moments[0] / phis[0]:.4g} lb-in2, cracking moment {m_cr:.4g} in-lb; "
+              f"moment {moments[-1]:.4g} in-lb at curvature {phis[-1]:.3g} rad/in",
+              f"head shear {V:g} lb, head moment 0, no thrust",
+              f"with the uncracked EI held along the shaft the reference gives a head deflection of {elastic.y[0]:.4g} in "
+              f"and a largest moment of {abs(elastic.max_moment):.4g} in-lb"]
+    source = ("Hognestad (1951) concrete law, elastic-plastic bars and the secant EI at the moment, as the technical "
+              "reference states them (2.11, 4.3 to 4.9); Welch and Reese (1972)")
+    for q, quantity, unit, extract, va, vb, vf in (
+            ("deflection", "head deflection", "in", "summary 1 head_deflection", a.y[0], b.y[0], fd["deflection"]),
+            ("moment", "largest bending moment", "in-lb", "summary 1 max_moment abs", abs(a.max_moment),
+             abs(b.max_moment), abs(fd["max_moment"]))):
+        tol, why = tolerance(quantity, va, vb, vf, n)
+        s.add(case=f"pile-concrete-shaft-{q}", group=GROUP,
+              title=f"Reinforced concrete shaft with nonlinear EI in stiff clay: shear 110 kips; {quantity}",
+              checks=("nonlinear bending stiffness of a reinforced concrete section along a loaded pile in nonlinear soil: "
+                      "the suite's own moment-curvature curve (the concrete law and the bars integrated over 400 strips), "
+                      "each Hermite element taking the secant EI at its moment, iterated with the soil"),
+              kind="published formula", source=source, input=name, parameters=params, quantity=quantity, unit=unit,
+              extract=extract, expected=vb, tolerance=tol,
+              why=why + ("; the central differences read the section as the engine does, its curve at the engine's "
+                         "curvatures with the laws over 100 slices, by straight lines between the points, and give the "
+                         "first increment the head's stiffness"))

@@ -16,6 +16,13 @@ with x down the pile from the head, the head loaded by two of shear,
 moment, deflection, slope or a rotational restraint, and the tip free of
 moment with an optional tip-shear curve V_t(y_tip).
 
+A pile of nonlinear bending stiffness (a reinforced concrete section) gives
+its section's curvature under a moment, phi(M); each element then takes the
+secant EI = M / phi(M) at its mean moment, updated after every step of the
+soil's iteration until both settle. The curvature jumps where the section
+cracks; an element whose moment sits on the jump is settled on it by halving
+its steps.
+
 The discretisation error of a solution is sized by solving again with twice
 as many elements. The engine's own discretisation error is sized apart by
 `central_differences` below: the same equations by central differences with
@@ -121,6 +128,9 @@ class Pile:
     soil_movement: Callable[[float], float] = lambda x: 0.0
     tip: Curve | None = None                   # tip shear against tip deflection (y >= 0)
     breaks: tuple[float, ...] = ()             # depths where the soil or the loads jump
+    # Nonlinear bending: the section's curvature under a moment M >= 0 (the
+    # inverse of its moment-curvature curve); EI(x) is then only the start.
+    curvature: Callable[[float], float] | None = None
 
 
 @dataclass
@@ -186,7 +196,8 @@ def hermite(pile: Pile, n: int, *, tol: float = 1e-8, start: list[float] | None 
         for e in range(n):
             ix = [2 * e, 2 * e + 1, 2 * e + 2, 2 * e + 3]
             ue = [u[i] for i in ix]
-            for x, wt, N, d1, d2, p, ys, EI, w in gauss[e]:
+            for g, (x, wt, N, d1, d2, p, ys, _, w) in enumerate(gauss[e]):
+                EI = bending[e][g]
                 y = sum(N[a] * ue[a] for a in range(4))
                 yd1 = sum(d1[a] * ue[a] for a in range(4))
                 yd2 = sum(d2[a] * ue[a] for a in range(4))
@@ -224,8 +235,38 @@ def hermite(pile: Pile, n: int, *, tol: float = 1e-8, start: list[float] | None 
     def norm(r):
         return math.sqrt(sum(v * v for v in r))
 
+    bending = [[pt[7] for pt in pts] for pts in gauss]
+    turn = [[1.0, 0.0] for _ in range(n)]     # share of the step taken, last step
+
+    def update_bending(u: list[float]) -> float:
+        """Each element takes the secant EI of its section at the moment it
+        carries, M / phi(M), with M its mean moment EI (S_2 - S_1) / h (its
+        own curvature is only linear, the moment's mean is what its two end
+        slopes hold); returns the largest relative change."""
+        if pile.curvature is None:
+            return 0.0
+        most = 0.0
+        for e in range(n):
+            m = abs(bending[e][0] * (u[2 * e + 3] - u[2 * e + 1]) / h)
+            k = pile.curvature(m)
+            target = m / k if k > 0.0 else gauss[e][0][7]
+            # An element whose moment lies at the cracking moment, where
+            # the curvature jumps, would swing between the cracked and the
+            # uncracked stiffness: each turn of its change halves the share
+            # of the step it takes, and it settles on the jump. The secant
+            # passes swing for other reasons: Newton's start takes full steps.
+            step = math.log(target / bending[e][0])
+            if step * turn[e][1] < 0.0:
+                turn[e][0] *= 0.5
+            turn[e][1] = step
+            new = bending[e][0] * math.exp(turn[e][0] * step)
+            most = max(most, abs(new / bending[e][0] - 1.0))
+            bending[e] = [new] * len(bending[e])
+        return most
+
     it = 0
     picard = start is None
+    moved = False
     for it in range(1, 600):
         K, r = assemble(u, True, picard)
         res = norm(r)
@@ -238,11 +279,15 @@ def hermite(pile: Pile, n: int, *, tol: float = 1e-8, start: list[float] | None 
             # Secant passes first, from the curves' initial stiffness, until
             # the deflections settle to a thousandth; Newton from there.
             u = [a + b for a, b in zip(u, du)]
+            update_bending(u)
             picard = change > 1e-3 * max(abs(v) for v in u[0::2]) and it < 100
+            if not picard:
+                turn[:] = [[1.0, 0.0] for _ in range(n)]
             continue
-        if change <= tol * size:
+        if change <= tol * size and not moved:
             break
         u = [a + b for a, b in zip(u, du)]
+        moved = update_bending(u) > 1e-7
     else:
         raise RuntimeError("the reference pile did not converge")
     # Nodal moments and shears from the element end forces (exact at the
@@ -252,7 +297,8 @@ def hermite(pile: Pile, n: int, *, tol: float = 1e-8, start: list[float] | None 
     for e in range(n):
         ue = u[2 * e:2 * e + 4]
         f = [0.0] * 4
-        for x, wt, N, d1, d2, p, ys, EI, w in gauss[e]:
+        for g, (x, wt, N, d1, d2, p, ys, _, w) in enumerate(gauss[e]):
+            EI = bending[e][g]
             y = sum(N[a] * ue[a] for a in range(4))
             yd1 = sum(d1[a] * ue[a] for a in range(4))
             yd2 = sum(d2[a] * ue[a] for a in range(4))
@@ -283,11 +329,18 @@ def converged(pile: Pile, n: int) -> tuple[Solution, Solution]:
     return a, b
 
 
-def central_differences(pile: Pile, n: int, *, tol: float = 1e-8) -> dict[str, float]:
+def central_differences(pile: Pile, n: int, *, tol: float = 1e-8,
+                        table: tuple[list[float], list[float]] | None = None) -> dict[str, float]:
     """The engine's kind of model, written here only to size its
     discretisation error: EI y'''' + Q y'' + p(y) = w at each node by central
     differences, two fictitious nodes at each end, Newton on the nodal springs.
-    Returns the head deflection and rotation and the largest moment."""
+    Returns the head deflection and rotation and the largest moment.
+
+    With `table` (curvatures and moments of a section, read by straight
+    lines between its points, as the engine reads its moment-curvature
+    curve) the bending stiffness is nonlinear: each node takes the secant EI
+    of the curve at its moment, and the nodes' EI enter as (R y'')'' by
+    central differences, R_(i-1) m_(i-1) - 2 R_i m_i + R_(i+1) m_(i+1)."""
     L, h = pile.length, pile.length / n
     N = n + 1
     EI = [pile.EI(i * h) for i in range(N)]
@@ -332,6 +385,16 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8) -> dict[str, f
             R = EI[i]
             row = order + i
             coeffs = {idx(i - 2): R, idx(i - 1): -4 * R + P, idx(i): 6 * R - 2 * P, idx(i + 1): -4 * R + P, idx(i + 2): R}
+            if table:
+                coeffs = {idx(i + d): 0.0 for d in range(-2, 3)}
+                coeffs[idx(i - 1)] += P
+                coeffs[idx(i)] -= 2 * P
+                coeffs[idx(i + 1)] += P
+                for j, wj in ((i - 1, 1.0), (i, -2.0), (i + 1, 1.0)):
+                    Rj = EI[min(max(j, 0), N - 1)]
+                    coeffs[idx(j - 1)] += wj * Rj
+                    coeffs[idx(j)] -= 2 * wj * Rj
+                    coeffs[idx(j + 1)] += wj * Rj
             put(row, coeffs, ws[i] * h**4)
             rel = u[idx(i)] - ys[i]
             pv = curves[i](rel)
@@ -352,7 +415,31 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8) -> dict[str, f
             A[order + N + 1][idx(N - 1)] = A[order + N + 1].get(idx(N - 1), 0.0) - (tip(yt + dy) - tip(yt - dy)) / (2 * dy)
         return A, r
 
-    picard = True
+    turn = [[1.0, 0.0] for _ in range(N)]   # share of the step a node takes, its last step
+
+    def bend(u: list[float]) -> float:
+        """Each node takes the secant EI of the table at its moment; returns
+        the largest relative change."""
+        if not table:
+            return 0.0
+        phis, moments = table
+        most = 0.0
+        for i in range(N):
+            if i == 1:
+                continue
+            m = abs(EI[i] * (u[idx(i + 1)] - 2 * u[idx(i)] + u[idx(i - 1)]) / h**2)
+            target = moments[0] / phis[0] if m <= moments[0] else m / curvature_at(phis, moments, m)
+            step = math.log(target / EI[i])   # a node that swings takes half its step at each turn, as above
+            if step * turn[i][1] < 0.0:
+                turn[i][0] *= 0.5
+            turn[i][1] = step
+            new = EI[i] * math.exp(turn[i][0] * step)
+            most = max(most, abs(new / EI[i] - 1.0))
+            EI[i] = new
+        EI[1] = EI[0]   # as the engine does: the head's stiffness governs the first increment
+        return most
+
+    picard, moved = True, False
     for it in range(1, 600):
         A, r = rows(u, True, picard)
         res = math.sqrt(sum(v * v for v in r))
@@ -360,11 +447,15 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8) -> dict[str, f
         change = max(abs(v) for v in du)
         if picard:
             u = [a + b for a, b in zip(u, du)]
+            bend(u)
             picard = change > 1e-3 * max(abs(v) for v in u) and it < 100
+            if not picard:
+                turn[:] = [[1.0, 0.0] for _ in range(N)]
             continue
-        if change <= tol * (max(abs(v) for v in u) or 1.0):
+        if change <= tol * (max(abs(v) for v in u) or 1.0) and not moved:
             break
         u = [a + b for a, b in zip(u, du)]
+        moved = bend(u) > 1e-7
     else:
         raise RuntimeError("the central-difference model did not converge")
     at = lambda i: u[idx(i)]
@@ -374,3 +465,15 @@ def central_differences(pile: Pile, n: int, *, tol: float = 1e-8) -> dict[str, f
                   + pile.Q * (at(1) - at(-1)) / (2 * h))
     return {"deflection": at(0), "slope": (at(1) - at(-1)) / (2 * h), "max_moment": max(moments, key=abs),
             "moments": moments, "y": [at(i) for i in range(N)], "head_shear": head_shear}
+
+
+def curvature_at(phis: list[float], moments: list[float], m: float) -> float:
+    """The curvature at which a moment-curvature table, read by straight
+    lines from the origin through its points, first reaches the moment m
+    (beyond the table's last moment, the last point's secant)."""
+    p0 = m0 = 0.0
+    for p1, m1 in zip(phis, moments):
+        if m1 >= m and m1 > m0:
+            return p0 + (p1 - p0) * (m - m0) / (m1 - m0)
+        p0, m0 = p1, m1
+    return phis[-1] * m / moments[-1]

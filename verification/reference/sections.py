@@ -183,3 +183,73 @@ def nominal_moment_law(width_at, depth: float, fc: float, fy: float, Es: float, 
 def round_width(D: float):
     R = D / 2.0
     return lambda y: 2.0 * math.sqrt(max(0.0, R * R - y * y))
+
+
+def concrete_stress(e: float, fc: float, cracked: bool) -> float:
+    """Concrete stress (psi, compression positive) at strain e: Hognestad's
+    law in compression; in tension, before the section cracks, the mirrored
+    parabola (the section is cracked beyond its tensile strength), after it
+    nothing."""
+    if e >= 0.0:
+        return hognestad(e, fc)
+    if cracked:
+        return 0.0
+    x = -e / (1.7 * fc / (57000.0 * math.sqrt(fc)))
+    return -fc * (2.0 * x - x * x)
+
+
+def cracking_strain(fc: float) -> float:
+    """Tensile strain where the mirrored parabola reaches 7.5 sqrt(f'c)."""
+    e0 = 1.7 * fc / (57000.0 * math.sqrt(fc))
+    return (1.0 - math.sqrt(1.0 - 7.5 * math.sqrt(fc) / fc)) * e0
+
+
+def moment_curvature(width_at, depth: float, fc: float, fy: float, Es: float, bars: list[tuple[float, float]],
+                     curvatures: list[float], strips: int) -> list[float]:
+    """Moments (in-lb) of a reinforced section at no thrust at increasing
+    curvatures (rad/in): the concrete law over `strips` strips (midpoint
+    rule), elastic-plastic bars (area, y from the centre) that take their
+    area out of the concrete, the neutral axis where the axial force
+    vanishes. The section cracks for good once its extreme strip's strain
+    passes the cracking strain; the moment is then held from falling, so
+    that the curve stays single-valued in curvature (its flat stretch after
+    cracking lasts until the cracked section carries the cracking moment)."""
+    h = depth / strips
+    ys = [depth / 2.0 - (i + 0.5) * h for i in range(strips)]
+    ws = [width_at(y) * h for y in ys]
+    ecr = cracking_strain(fc)
+    out, cracked, last = [], False, 0.0
+
+    def forces(phi: float, c: float) -> tuple[float, float]:
+        # c: depth of the neutral axis below the compressed edge
+        force = moment = 0.0
+        for y, w in zip(ys, ws):
+            f = concrete_stress(phi * (c - (depth / 2.0 - y)), fc, cracked)
+            force += f * w
+            moment += f * w * y
+        for area, y in bars:
+            e = phi * (c - (depth / 2.0 - y))
+            f = max(-fy, min(fy, Es * e)) - concrete_stress(e, fc, cracked)
+            force += f * area
+            moment += f * area * y
+        return force, moment
+
+    for phi in curvatures:
+        if not cracked and phi * (depth / 2.0 - h / 2.0) > ecr:
+            cracked = True
+        lo, hi = 0.0, depth   # force grows with c; the root lies inside the section at no thrust
+        flo, fhi = forces(phi, lo)[0], forces(phi, hi)[0]
+        for _ in range(100):   # regula falsi, Illinois variant
+            c = hi - fhi * (hi - lo) / (fhi - flo)
+            fc_ = forces(phi, c)[0]
+            if abs(fc_) < 1e-9 * (abs(flo) + abs(fhi)) or hi - lo < 1e-12 * depth:
+                break
+            if (fc_ > 0) == (fhi > 0):
+                hi, fhi = c, fc_
+                flo *= 0.5
+            else:
+                lo, flo = c, fc_
+                fhi *= 0.5
+        last = max(last, forces(phi, c)[1])
+        out.append(last)
+    return out
