@@ -59,12 +59,17 @@ function(korva_add_verify_tests)
   add_test(NAME Verify.SuiteThatCannotRunExitsWithTwo
            COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify.py $<TARGET_FILE:korva_cli>
                    ${CMAKE_SOURCE_DIR}/verification --cannot-run yes)
+  # The HTML report as it prints on A4 and Letter, in headless Chromium.
+  add_test(NAME Verify.ReportPrintsOnA4AndLetter
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify_report_in_browser.py
+                   $<TARGET_FILE:korva_cli> ${CMAKE_SOURCE_DIR}/verification)
+  set_tests_properties(Verify.ReportPrintsOnA4AndLetter PROPERTIES TIMEOUT 300)
   # The command loads and unloads a copy of the engine for every input; what
   # an unloaded copy kept on the heap for the process (tables built on first
   # use) is no longer reachable, which LeakSanitizer would count as leaks.
   if(KORVA_SANITIZE)
     set_tests_properties(Verify.BuiltEngineAgreesWithEveryCase Verify.SuiteThatCannotRunExitsWithTwo
-                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+                         Verify.ReportPrintsOnA4AndLetter PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   # The page's Verify action judges the same cases with the engine built to
   # WebAssembly (app/web/verify.js under Node).

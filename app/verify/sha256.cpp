@@ -1,5 +1,6 @@
-// SHA-256 (FIPS 180-4) of a file, for the stamp of the verification report:
-// the engine library that was checked, named by its contents.
+// SHA-256 (FIPS 180-4), for the stamp of the verification report: the
+// engine library checked, the command and the suite's files, named by their
+// contents.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -58,29 +59,18 @@ void Block(std::array<std::uint32_t, 8>& h, const unsigned char* p) {
 
 }  // namespace
 
-std::string File_Sha256(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return "";
+std::string Text_Sha256(const std::string& bytes) {
     std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::vector<unsigned char> buffer(1 << 16);
-    std::uint64_t length = 0;
-    std::vector<unsigned char> rest;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        rest.insert(rest.end(), buffer.begin(), buffer.begin() + static_cast<long>(got));
-        length += got;
-        std::size_t used = 0;
-        for (; used + 64 <= rest.size(); used += 64) Block(h, rest.data() + used);
-        rest.erase(rest.begin(), rest.begin() + static_cast<long>(used));
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return "";
+    const std::uint64_t length = bytes.size();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t used = 0;
+    for (; used + 64 <= bytes.size(); used += 64) Block(h, data + used);
+    std::vector<unsigned char> rest(data + used, data + bytes.size());
     rest.push_back(0x80);
     while (rest.size() % 64 != 56) rest.push_back(0);
     for (int i = 7; i >= 0; --i) rest.push_back(static_cast<unsigned char>((length * 8) >> (8 * i)));
-    for (std::size_t used = 0; used < rest.size(); used += 64) Block(h, rest.data() + used);
+    for (std::size_t at = 0; at < rest.size(); at += 64) Block(h, rest.data() + at);
     std::string out;
     char hex[9];
     for (std::uint32_t v : h) {
@@ -88,6 +78,18 @@ std::string File_Sha256(const std::string& path) {
         out += hex;
     }
     return out;
+}
+
+std::string File_Sha256(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "";
+    std::string bytes;
+    std::vector<char> buffer(1 << 16);
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) bytes.append(buffer.data(), got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? "" : Text_Sha256(bytes);
 }
 
 }  // namespace korva_verify
