@@ -32,11 +32,13 @@ function(korva_add_wrong_engines)
     target_include_directories(korva_wrong_${name} PRIVATE ${folder} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
     target_link_libraries(korva_wrong_${name} PRIVATE korva_core)
     set_target_properties(korva_wrong_${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-    # Without debugging sections: a third of the link's time and a tenth of
-    # its size, for a library nobody steps through.
+    # Without the core's debugging sections: a third of the link's time and
+    # a tenth of its size, for a library nobody steps through.
     target_link_options(korva_wrong_${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--strip-debug)
     add_dependencies(korva_wrong_engines korva_wrong_${name})
-    # As the core is compiled, so that the suite runs as fast on it.
+    # Optimised as the core is, so that the suite runs as fast on it, and
+    # without debugging information, which took a third of the compile.
+    target_compile_options(korva_wrong_${name} PRIVATE -g0)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
       target_compile_options(korva_wrong_${name} PRIVATE -O1)
     endif()

@@ -7,8 +7,9 @@ every chart at least 300 px wide; printed to PDF on A4 and Letter, portrait,
 every page of that sheet and few of them. The stamp, the scope, the
 sign-off and each case's input file must show.
 
-Usage: check_verify_report_in_browser.py KORVA SUITE [KEEP_FOLDER]
-(with KEEP_FOLDER, the PDFs are left there to be looked at).
+Usage: check_verify_report_in_browser.py KORVA SUITE [--engine LIBRARY] [--keep FOLDER]
+With --engine, the report of that engine (a wrong one shows how cases that
+disagree print); with --keep, the PDFs are left in FOLDER to be looked at.
 """
 import base64
 import json
@@ -82,13 +83,15 @@ def check_layout(tab, where, width, media):
 
 def main(argv):
     korva, suite = argv[0], argv[1]
-    keep = Path(argv[2]) if len(argv) > 2 else None
+    opts = dict(zip(argv[2::2], argv[3::2]))
+    keep = Path(opts["--keep"]) if "--keep" in opts else None
+    engine = ["--engine", opts["--engine"]] if "--engine" in opts else []
     chromium = shutil.which("chromium") or "/usr/bin/chromium"
     with tempfile.TemporaryDirectory() as tmp:
         page = Path(tmp) / "verification.html"
-        run = subprocess.run([korva, "--verify", "--html", str(page)], capture_output=True, text=True, timeout=240,
-                             env=dict(os.environ, KORVA_VERIFICATION_SUITE=suite))
-        if run.returncode != 0:
+        run = subprocess.run([korva, "--verify", "--html", str(page), *engine], capture_output=True, text=True,
+                             timeout=240, env=dict(os.environ, KORVA_VERIFICATION_SUITE=suite))
+        if run.returncode != (1 if engine else 0):
             print(run.stdout, run.stderr)
             print("korva --verify ended with %d" % run.returncode)
             return 1
