@@ -48,6 +48,13 @@ function(korva_add_wrong_engines)
     # 77: an engine the suite is known to let pass, reported as skipped.
     set_tests_properties(Verify.WrongEngineFails_${name} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
   endforeach()
+  # The report of an engine that fails cases in several groups prints as
+  # legibly as one of an engine that passes.
+  add_test(NAME Verify.ReportOfAWrongEnginePrints
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify_report_in_browser.py
+                   $<TARGET_FILE:korva_cli> ${CMAKE_SOURCE_DIR}/verification
+                   --engine $<TARGET_FILE:korva_wrong_solver_spring>)
+  set_tests_properties(Verify.ReportOfAWrongEnginePrints PROPERTIES TIMEOUT 300)
 endfunction()
 
 function(korva_add_verify_tests)
