@@ -59,10 +59,10 @@ WRONG = [
         "p-y curves", "vuggy limestone's first break at 0.75 b su"),
     one("py_piedmont_spt", "soil/py_piedmont.cpp", "return us ? 22.0 * V :", "return us ? 21.0 * V :",
         "p-y curves", "Piedmont residual soil's modulus from the SPT 21 N"),
+    # (A slip in the same formula's exponent, 0.29 for 0.284, moves the
+    # initial modulus by well under 1 %: no honest tolerance catches it.)
     one("py_massive_rock", "soil/py_massive_rock.cpp", "k.Em * korva::exp(-2.0 * r.nu)", "k.Em * korva::exp(-1.5 * r.nu)",
         "p-y curves", "massive rock's initial modulus with exp(-1.5 nu) for exp(-2 nu)"),
-    # Escapes: the same fault in the exponent, 0.29 for 0.284, moves the
-    # initial modulus by well under 1 %.
     one("py_hybrid_liquefied_sand", "soil/hybrid_liquefied_sand_curve.cpp", "c.y50 = 2.5 * c.b_m * c.eps50;",
         "c.y50 = 2.6 * c.b_m * c.eps50;", "p-y curves", "hybrid liquefied sand's y50 = 2.6 e50 b"),
     one("py_cemented_silt", "soil/py_cemented_silt.cpp", "k.y_u = 3.0 * b / 80.0;", "k.y_u = 3.0 * b / 70.0;",
