@@ -26,9 +26,10 @@ from check_results_page_in_browser import STOPPED_BY, Browser, Tab  # noqa: E402
 
 PAPERS = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}
 MARGIN_MM = 10  # the page's left and right margins (its @page rule)
-# The 79 cases of the first suite printed on 15 A4 pages and 16 Letter
-# pages, four of them the stamp, the sign-off and the list of files.
-MOST_PAGES_PER_CASE = 1 / 6
+# The 79 cases of the first suite (24 of them with a chart) printed on 16
+# A4 pages and 17 Letter pages, about four of them the stamp, the sign-off
+# and the list of files: seven cases to a page, four and a half with charts.
+PAGES_PER_CASE, PAGES_PER_CHART, PAGES_BESIDE = 1 / 6, 1 / 4, 4
 
 LAYOUT = r"""
 (function () {
@@ -113,7 +114,8 @@ def main(argv):
                 pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
                 boxes = {tuple(round(float(v)) for v in m) for m in
                          re.findall(rb"/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]", pdf)}
-                most = int(seen["cases"] * MOST_PAGES_PER_CASE) + 4
+                charts = len(seen["charts"])
+                most = int((seen["cases"] - charts) * PAGES_PER_CASE + charts * PAGES_PER_CHART) + PAGES_BESIDE
                 print("%s: %d pages" % (paper, pages))
                 if not boxes or any(abs(w - width * 72) > 1.5 or abs(h - height * 72) > 1.5 for w, h in boxes):
                     failures.append("%s: pages of %r points" % (paper, boxes))
