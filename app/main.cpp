@@ -30,7 +30,7 @@ namespace {
 const char* const kUsage =
     "Usage: korva INPUT [options]\n"
     "       korva - [--name NAME] [options]\n"
-    "       korva --verify [--json FILE] [--html FILE] [--engine LIBRARY]\n"
+    "       korva --verify [--json FILE] [--html FILE] [--text FILE] [--engine LIBRARY]\n"
     "\n"
     "Runs the lateral pile analysis of the input file INPUT (with -, of the input\n"
     "read from the standard input) and writes the report,\n"
@@ -56,8 +56,8 @@ const char* const kUsage =
     "  --version         print the version of korva and stop\n"
     "  --verify          run the verification suite against the engine library\n"
     "                    (--engine LIBRARY, else the one beside the command) and\n"
-    "                    say how many cases agree; --json and --html write its\n"
-    "                    report; exit status 0 all agree, 1 any does not, 2 the\n"
+    "                    say how many cases agree; --json, --html and --text\n"
+    "                    write its report; exit status 0 all agree, 1 any does not, 2 the\n"
     "                    suite could not run (docs/verification.md)\n"
     "  --help            show this text\n"
     "\n"
@@ -284,13 +284,13 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
     return status;
 }
 
-// korva --verify [--json FILE] [--html FILE] [--engine LIBRARY] [--suite DIR]
+// korva --verify [--json FILE] [--html FILE] [--text FILE] [--engine LIBRARY] [--suite DIR]
 int Verify_Command(int argc, char** argv) {
     korva_verify::Verify_Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string* target = arg == "--json" ? &options.json : arg == "--html" ? &options.html
-                              : arg == "--engine" ? &options.engine : arg == "--suite" ? &options.suite : nullptr;
+                              : arg == "--text" ? &options.text : arg == "--engine" ? &options.engine : arg == "--suite" ? &options.suite : nullptr;
         if (arg == "--verify") continue;
         if (!target) return Usage_Error("option " + arg + " is not one of --verify's");
         if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage_Error("option " + arg + " needs a name");

@@ -1,28 +1,60 @@
 # The verification suite's own tests: its reference code recomputes every
 # expected value it carries, the built engine agrees with every case, and
-# engines built with one constant changed (a p-y curve's coefficient, the
-# solver's spring term, a section capacity's law) fail, naming cases of the
-# group they touch. Each wrong engine is lgo_export.cc and one mutated copy of
-# one source file linked before the core's archive, so that the linker takes
-# the copy and never the archive's member of that file.
-function(korva_add_wrong_engine name source from to)
-  set(original ${CMAKE_SOURCE_DIR}/src/${source})
-  get_filename_component(folder ${original} DIRECTORY)
-  get_filename_component(file_name ${original} NAME)
-  set(mutated ${CMAKE_BINARY_DIR}/wrong_engines/${name}/${file_name})
-  file(READ ${original} text)
-  string(FIND "${text}" "${from}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the wrong engine ${name} finds no '${from}' in src/${source}")
+# wrong engines fail, naming the group of cases that exposes them. The wrong
+# engines are a table in tests/verify/wrong_engines.py: each one constant,
+# sign or term changed in one source file of the engine. Each is
+# lgo_export.cc's object and the changed copy of that one file linked before
+# the core's archive, so that the linker takes the copy and never the
+# archive's member of that file: one compile and one link per engine.
+function(korva_add_wrong_engines)
+  set(table ${CMAKE_SOURCE_DIR}/tests/verify/wrong_engines.py)
+  execute_process(COMMAND /usr/bin/python3 ${table} write ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/wrong_engines
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE why RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "the wrong engines cannot be written: ${why}")
   endif()
-  string(REPLACE "${from}" "${to}" text "${text}")
-  file(WRITE ${mutated} "${text}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${original})
-  add_library(korva_wrong_${name} SHARED ${CMAKE_SOURCE_DIR}/src/run/lgo_export.cc ${mutated})
-  target_include_directories(korva_wrong_${name} PRIVATE ${folder} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
-  target_link_libraries(korva_wrong_${name} PRIVATE korva_core)
-  set_target_properties(korva_wrong_${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_link_options(korva_wrong_${name} PRIVATE -Wl,--exclude-libs,ALL)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  add_library(korva_wrong_export OBJECT ${CMAKE_SOURCE_DIR}/src/run/lgo_export.cc)
+  target_include_directories(korva_wrong_export PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
+  set_target_properties(korva_wrong_export PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # All of them at once: cmake --build ... --target korva_wrong_engines.
+  add_custom_target(korva_wrong_engines)
+  string(REGEX MATCHALL "[^\n]+" engines "${listing}")
+  foreach(engine ${engines})
+    string(REPLACE ":" ";" parts ${engine})
+    list(GET parts 0 name)
+    list(GET parts 1 source)
+    get_filename_component(folder ${CMAKE_SOURCE_DIR}/src/${source} DIRECTORY)
+    get_filename_component(file_name ${source} NAME)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${source})
+    add_library(korva_wrong_${name} SHARED $<TARGET_OBJECTS:korva_wrong_export>
+                                           ${CMAKE_BINARY_DIR}/wrong_engines/${name}/${file_name})
+    target_include_directories(korva_wrong_${name} PRIVATE ${folder} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/include)
+    target_link_libraries(korva_wrong_${name} PRIVATE korva_core)
+    set_target_properties(korva_wrong_${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # Without the core's debugging sections: a third of the link's time and
+    # a tenth of its size, for a library nobody steps through.
+    target_link_options(korva_wrong_${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--strip-debug)
+    add_dependencies(korva_wrong_engines korva_wrong_${name})
+    # Optimised as the core is, so that the suite runs as fast on it, and
+    # without debugging information, which took a third of the compile.
+    target_compile_options(korva_wrong_${name} PRIVATE -g0)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+      target_compile_options(korva_wrong_${name} PRIVATE -O1)
+    endif()
+    add_test(NAME Verify.WrongEngineFails_${name}
+             COMMAND /usr/bin/python3 ${table} check ${name} $<TARGET_FILE:korva_cli> ${CMAKE_SOURCE_DIR}/verification
+                     $<TARGET_FILE:korva_wrong_${name}>)
+    # 77: an engine the suite is known to let pass, reported as skipped.
+    set_tests_properties(Verify.WrongEngineFails_${name} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+  endforeach()
+  # The report of an engine that fails cases in several groups prints as
+  # legibly as one of an engine that passes.
+  add_test(NAME Verify.ReportOfAWrongEnginePrints
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify_report_in_browser.py
+                   $<TARGET_FILE:korva_cli> ${CMAKE_SOURCE_DIR}/verification
+                   --engine $<TARGET_FILE:korva_wrong_solver_spring>)
+  set_tests_properties(Verify.ReportOfAWrongEnginePrints PROPERTIES TIMEOUT 300)
 endfunction()
 
 function(korva_add_verify_tests)
@@ -36,12 +68,17 @@ function(korva_add_verify_tests)
   add_test(NAME Verify.SuiteThatCannotRunExitsWithTwo
            COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify.py $<TARGET_FILE:korva_cli>
                    ${CMAKE_SOURCE_DIR}/verification --cannot-run yes)
+  # The HTML report as it prints on A4 and Letter, in headless Chromium.
+  add_test(NAME Verify.ReportPrintsOnA4AndLetter
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify_report_in_browser.py
+                   $<TARGET_FILE:korva_cli> ${CMAKE_SOURCE_DIR}/verification)
+  set_tests_properties(Verify.ReportPrintsOnA4AndLetter PROPERTIES TIMEOUT 300)
   # The command loads and unloads a copy of the engine for every input; what
   # an unloaded copy kept on the heap for the process (tables built on first
   # use) is no longer reachable, which LeakSanitizer would count as leaks.
   if(KORVA_SANITIZE)
     set_tests_properties(Verify.BuiltEngineAgreesWithEveryCase Verify.SuiteThatCannotRunExitsWithTwo
-                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+                         Verify.ReportPrintsOnA4AndLetter PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   # The page's Verify action judges the same cases with the engine built to
   # WebAssembly (app/web/verify.js under Node).
@@ -60,25 +97,5 @@ function(korva_add_verify_tests)
   if(KORVA_SANITIZE)
     return()
   endif()
-  korva_add_wrong_engine(py_soft_clay soil/soft_clay_curve.cpp "k.y50 = 2.5 * q.eps50 * q.b;" "k.y50 = 2.4 * q.eps50 * q.b;")
-  korva_add_wrong_engine(solver_spring pile/pile_solver.cpp "const double F4 = h * h * h * h;"
-                         "const double F4 = h * h * h * h; const double F4k = 1.05 * F4;")
-  # The spring term alone: the soil modulus k(i) times F4 becomes k(i) times F4k.
-  file(READ ${CMAKE_BINARY_DIR}/wrong_engines/solver_spring/pile_solver.cpp spring_text)
-  string(REPLACE "k(i) * F4" "k(i) * F4k" spring_text "${spring_text}")
-  string(REPLACE "k(N) * F4" "k(N) * F4k" spring_text "${spring_text}")
-  file(WRITE ${CMAKE_BINARY_DIR}/wrong_engines/solver_spring/pile_solver.cpp "${spring_text}")
-  korva_add_wrong_engine(section_capacity section/section_capacities.cpp
-                         "0.85 * fc * (gross_round - as) + fy * as" "0.80 * fc * (gross_round - as) + fy * as")
-  foreach(wrong py_soft_clay:p-y_curves:py-soft-clay solver_spring:Pile:pile-long section_capacity:Sections:section-shaft-axial)
-    string(REPLACE ":" ";" parts ${wrong})
-    list(GET parts 0 name)
-    list(GET parts 1 group)
-    list(GET parts 2 case_prefix)
-    add_test(NAME Verify.WrongEngineFails_${name}
-             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/check_verify.py $<TARGET_FILE:korva_cli>
-                     ${CMAKE_SOURCE_DIR}/verification --engine $<TARGET_FILE:korva_wrong_${name}>
-                     --expect-group ${group} --expect-case ${case_prefix})
-    set_tests_properties(Verify.WrongEngineFails_${name} PROPERTIES TIMEOUT 300)
-  endforeach()
+  korva_add_wrong_engines()
 endfunction()

@@ -1,5 +1,6 @@
-// SHA-256 (FIPS 180-4) of a file, for the stamp of the verification report:
-// the engine library that was checked, named by its contents.
+// SHA-256 (FIPS 180-4), for the stamp of the verification report: the
+// engine library checked, the command and the suite's files, named by their
+// contents.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -56,38 +57,62 @@ void Block(std::array<std::uint32_t, 8>& h, const unsigned char* p) {
     h[7] += k;
 }
 
-}  // namespace
-
-std::string File_Sha256(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return "";
+// The hash of bytes fed in pieces: whole blocks at once, the rest kept.
+struct Sha256_State {
     std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::vector<unsigned char> buffer(1 << 16);
     std::uint64_t length = 0;
     std::vector<unsigned char> rest;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-        rest.insert(rest.end(), buffer.begin(), buffer.begin() + static_cast<long>(got));
-        length += got;
-        std::size_t used = 0;
-        for (; used + 64 <= rest.size(); used += 64) Block(h, rest.data() + used);
-        rest.erase(rest.begin(), rest.begin() + static_cast<long>(used));
+};
+
+void Feed(Sha256_State& s, const unsigned char* data, std::size_t n) {
+    s.length += n;
+    std::size_t used = 0;
+    if (!s.rest.empty()) {
+        while (used < n && s.rest.size() < 64) s.rest.push_back(data[used++]);
+        if (s.rest.size() < 64) return;
+        Block(s.h, s.rest.data());
+        s.rest.clear();
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return "";
-    rest.push_back(0x80);
-    while (rest.size() % 64 != 56) rest.push_back(0);
-    for (int i = 7; i >= 0; --i) rest.push_back(static_cast<unsigned char>((length * 8) >> (8 * i)));
-    for (std::size_t used = 0; used < rest.size(); used += 64) Block(h, rest.data() + used);
+    for (; used + 64 <= n; used += 64) Block(s.h, data + used);
+    s.rest.assign(data + used, data + n);
+}
+
+std::string Finish(Sha256_State& s) {
+    std::vector<unsigned char> tail = s.rest;
+    tail.push_back(0x80);
+    while (tail.size() % 64 != 56) tail.push_back(0);
+    for (int i = 7; i >= 0; --i) tail.push_back(static_cast<unsigned char>((s.length * 8) >> (8 * i)));
+    for (std::size_t at = 0; at < tail.size(); at += 64) Block(s.h, tail.data() + at);
     std::string out;
     char hex[9];
-    for (std::uint32_t v : h) {
+    for (std::uint32_t v : s.h) {
         std::snprintf(hex, sizeof hex, "%08x", v);
         out += hex;
     }
     return out;
+}
+
+}  // namespace
+
+std::string Text_Sha256(const std::string& bytes) {
+    Sha256_State s;
+    Feed(s, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return Finish(s);
+}
+
+// Read in pieces: an engine library built for debugging is tens of
+// megabytes, which need not be held at once.
+std::string File_Sha256(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "";
+    Sha256_State s;
+    std::vector<unsigned char> buffer(1 << 16);
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) Feed(s, buffer.data(), got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? "" : Finish(s);
 }
 
 }  // namespace korva_verify

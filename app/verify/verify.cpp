@@ -459,6 +459,81 @@ void Remove_Tree(const std::string& path) {
     rmdir(path.c_str());
 }
 
+
+// Every file of the suite below `folder`, by its name from the suite's own
+// folder; compiled Python that running the reference code leaves is not
+// part of the suite.
+void List_Suite_Files(const std::string& suite, const std::string& relative, std::vector<Checked_File>& out) {
+    const std::string folder = relative.empty() ? suite : suite + "/" + relative;
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name.empty() || name[0] == '.' || name == "__pycache__") continue;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pyc") == 0) continue;
+            names.push_back(name);
+        }
+        closedir(d);
+    }
+    for (const std::string& name : names) {
+        const std::string inner = relative.empty() ? name : relative + "/" + name;
+        if (Is_Directory(suite + "/" + inner))
+            List_Suite_Files(suite, inner, out);
+        else
+            out.push_back({inner, File_Sha256(suite + "/" + inner)});
+    }
+}
+
+// The scope the suite covers, read from its inputs: the unit system of
+// each case, and the yes-or-no options of the input (other than what to
+// print) that no input turns on.
+void Read_Scope(const std::string& suite, const std::vector<Verify_Case>& cases, Verify_Stamp& stamp) {
+    std::map<std::string, std::string> units_of_input;
+    std::map<std::string, bool> option_on;
+    for (const Verify_Case& vc : cases) {
+        if (units_of_input.count(vc.input)) continue;
+        std::istringstream in(Read_Text(suite + "/inputs/" + vc.input));
+        std::string line, units;
+        bool options = false;
+        while (std::getline(in, line)) {
+            const std::vector<std::string> w = Words(line);
+            if (w.empty()) continue;
+            if (w[0] == "OPTIONS") options = true;
+            else if (w[0] == "END" && w.size() > 1 && w[1] == "OPTIONS") break;
+            else if (options && w.size() == 2 && w[0] == "Units") units = w[1];
+            else if (options && w.size() == 2 && (w[1] == "YES" || w[1] == "NO") && w[0].rfind("Print", 0) != 0)
+                option_on[w[0]] = option_on[w[0]] || w[1] == "YES";
+        }
+        units_of_input[vc.input] = units == "SI" ? "SI units" : units == "USCS" ? "US customary units" : "units not stated";
+    }
+    for (const Verify_Case& vc : cases) {
+        const std::string& system = units_of_input[vc.input];
+        auto it = std::find_if(stamp.unit_systems.begin(), stamp.unit_systems.end(),
+                               [&](const auto& u) { return u.first == system; });
+        if (it == stamp.unit_systems.end())
+            stamp.unit_systems.push_back({system, 1});
+        else
+            ++it->second;
+    }
+    for (const auto& [name, on] : option_on)
+        if (!on) stamp.options_never_on.push_back(name);
+}
+
+void Stamp_Files(const std::string& exe_path, const std::string& suite, std::vector<Verify_Case>& cases,
+                 Verify_Stamp& stamp) {
+    stamp.command_path = exe_path;
+    stamp.command_sha256 = File_Sha256(exe_path);
+    List_Suite_Files(suite, "", stamp.suite_files);
+    std::sort(stamp.suite_files.begin(), stamp.suite_files.end(),
+              [](const Checked_File& a, const Checked_File& b) { return a.name < b.name; });
+    stamp.suite_sha256 = Text_Sha256(Stamp_Manifest(stamp, true));
+    stamp.all_sha256 = Text_Sha256(Stamp_Manifest(stamp, false));
+    for (Verify_Case& vc : cases)
+        for (const Checked_File& f : stamp.suite_files)
+            if (f.name == "inputs/" + vc.input) vc.input_sha256 = f.sha256;
+    Read_Scope(suite, cases, stamp);
+}
+
 }  // namespace
 
 bool Read_Suite(const std::string& folder, std::vector<Verify_Case>& cases, std::string& problem) {
@@ -521,7 +596,8 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     char exe[4096];
     const ssize_t got = readlink("/proc/self/exe", exe, sizeof exe - 1);
     const std::string exe_path = got > 0 ? std::string(exe, static_cast<std::size_t>(got)) : argv0;
-    const std::string suite = options.suite.empty() ? Default_Suite(Folder_Of(exe_path)) : options.suite;
+    std::string suite = options.suite.empty() ? Default_Suite(Folder_Of(exe_path)) : options.suite;
+    if (char resolved[4096]; realpath(suite.c_str(), resolved)) suite = resolved;
     std::string engine_path = options.engine.empty() ? Default_Engine() : options.engine;
     if (!engine_path.empty()) {
         char resolved[4096];
@@ -551,6 +627,7 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     stamp.machine = Machine();
     stamp.date = Now();
     stamp.suite_path = suite;
+    Stamp_Files(exe_path, suite, cases, stamp);
 
     std::map<std::string, Run_Outcome> runs;
     std::string fatal;
@@ -573,6 +650,12 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     }
 
     std::printf("Korva %s verification against %s\n", KORVA_VERSION, engine_path.c_str());
+    std::printf("SHA-256 of the engine:    %s\n", stamp.engine_sha256.c_str());
+    std::printf("Command:                  %s\n", stamp.command_path.c_str());
+    std::printf("SHA-256 of the command:   %s\n", stamp.command_sha256.c_str());
+    std::printf("Suite:                    %s (%zu files)\n", suite.c_str(), stamp.suite_files.size());
+    std::printf("SHA-256 of the suite:     %s\n", stamp.suite_sha256.c_str());
+    std::printf("SHA-256 of all of them:   %s\n", stamp.all_sha256.c_str());
     std::vector<std::string> groups;
     for (const Verify_Case& vc : cases)
         if (std::find(groups.begin(), groups.end(), vc.group) == groups.end()) groups.push_back(vc.group);
@@ -589,11 +672,11 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
             }
             failed += "    disagrees: " + vc.id + ": ";
             if (!vc.problem.empty())
-                failed += vc.problem + "\n";
+                failed += vc.problem + " (input inputs/" + vc.input + ")\n";
             else
                 failed += vc.quantity + (vc.at.empty() ? "" : " at " + vc.at) + ", expected " + Number(vc.expected) +
                           " " + vc.unit + ", computed " + Number(vc.computed) + ", difference " + Number(vc.difference) +
-                          " beyond the tolerance " + Number(vc.allowed) + "\n";
+                          " beyond the tolerance " + Number(vc.allowed) + " (input inputs/" + vc.input + ")\n";
         }
         agree += ok;
         std::printf("%-24s %3d of %3d cases agree\n", (g + ":").c_str(), ok, n);
@@ -606,6 +689,10 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     }
     if (!options.html.empty() && !korva_results::Write_Whole_File(options.html, Verify_Html(cases, stamp))) {
         std::fprintf(stderr, "korva: cannot write %s\n", options.html.c_str());
+        written = false;
+    }
+    if (!options.text.empty() && !korva_results::Write_Whole_File(options.text, Verify_Text(cases, stamp))) {
+        std::fprintf(stderr, "korva: cannot write %s\n", options.text.c_str());
         written = false;
     }
     std::printf("%d of %zu cases agree\n", agree, cases.size());

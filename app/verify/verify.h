@@ -11,6 +11,7 @@ namespace korva_verify {
 // run gave.
 struct Verify_Case {
     std::string id, group, title, checks, kind, source, input, quantity, unit, extract, tolerance, why;
+    std::string input_sha256;  // of inputs/<input>, as the manifest lists it
     std::vector<std::string> parameters, notes;
     bool has_expected = false;
     double expected = 0.0;
@@ -29,11 +30,27 @@ struct Verify_Case {
 struct Verify_Options {
     std::string engine;  // the library; empty: the one beside the command
     std::string suite;   // the suite's folder; empty: the one installed
-    std::string json, html;
+    std::string json, html, text;
 };
 
+// A file the verdicts depend on, named by its contents.
+struct Checked_File {
+    std::string name;  // the engine and the command by their paths, the suite's files from its folder
+    std::string sha256;
+};
+
+// What the report is stamped with: the engine checked, the command whose
+// code judged each case, every file of the suite, and a checksum over each
+// of the manifest's two parts.
 struct Verify_Stamp {
-    std::string version, engine_path, engine_sha256, machine, date, suite_path;
+    std::string version, engine_path, engine_sha256, command_path, command_sha256, machine, date, suite_path;
+    std::vector<Checked_File> suite_files;  // sorted by name
+    std::string suite_sha256;  // of the suite's lines of the manifest
+    std::string all_sha256;    // of the whole manifest: engine, command and suite
+    // The scope, from the suite itself: the cases' unit systems and the
+    // options of the input that no case turns on.
+    std::vector<std::pair<std::string, int>> unit_systems;
+    std::vector<std::string> options_never_on;
 };
 
 // Runs the suite; prints a line per group and "N of M cases agree".
@@ -46,8 +63,15 @@ bool Read_Suite(const std::string& folder, std::vector<Verify_Case>& cases, std:
 
 std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
 std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
+std::string Verify_Text(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
+
+// The manifest as sha256sum prints it, a line "checksum  name" per file:
+// the engine, the command and the suite's files, or the suite's alone.
+std::string Stamp_Manifest(const Verify_Stamp& stamp, bool suite_only);
 
 // The SHA-256 of a file as 64 hexadecimal digits; empty when unreadable.
 std::string File_Sha256(const std::string& path);
+// The SHA-256 of bytes held in memory.
+std::string Text_Sha256(const std::string& bytes);
 
 }  // namespace korva_verify

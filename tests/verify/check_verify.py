@@ -10,6 +10,7 @@
 """
 from __future__ import annotations
 
+import hashlib
 import json
 import os
 import re
@@ -34,6 +35,40 @@ class Rows(HTMLParser):
             self.curves += 1
 
 
+def sha256(path: Path) -> str:
+    return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def check_stamp(report: dict, suite: Path, text: str, page: str, terminal: str) -> None:
+    """The stamp names by its checksum every file a verdict depends on: the
+    engine, the command, each file of the suite; the checksums over them are
+    sha256sum's over its list; each case names its input file; the three
+    forms of the report carry the same stamp."""
+    assert report["command_sha256"] == sha256(Path(report["command"])), "the command's checksum"
+    on_disk = sorted(str(p.relative_to(suite)) for p in suite.rglob("*") if p.is_file()
+                     and "__pycache__" not in p.parts and not p.name.startswith(".") and p.suffix != ".pyc")
+    listed = [f["file"] for f in report["suite_files"]]
+    assert listed == on_disk, set(listed) ^ set(on_disk)
+    assert all(f["sha256"] == sha256(suite / f["file"]) for f in report["suite_files"])
+    suite_lines = "".join(f"{f['sha256']}  {f['file']}\n" for f in report["suite_files"])
+    whole = f"{report['engine_sha256']}  {report['engine']}\n{report['command_sha256']}  {report['command']}\n" + suite_lines
+    assert report["suite_sha256"] == hashlib.sha256(suite_lines.encode()).hexdigest()
+    assert report["all_sha256"] == hashlib.sha256(whole.encode()).hexdigest()
+    assert whole in text, "the text report lists the files as sha256sum prints them"
+    flat_text = " ".join(text.split())
+    flat_page = " ".join(page.replace("<wbr>", "").split())
+    for r in report["results"]:
+        assert r["input_file"] == "inputs/" + r["input"] and r["input_sha256"] == sha256(suite / r["input_file"]), r["case"]
+        assert f"input inputs/{r['input']}" in flat_text and f"inputs/{r['input']}" in flat_page, r["case"]
+    for key in ("engine_sha256", "command_sha256", "suite_sha256", "all_sha256"):
+        assert report[key] in text and report[key] in terminal and report[key] in page, key
+    scope = report["scope"]
+    assert all(scope[k] for k in ("verified", "units", "not_verified")), scope
+    for words in (scope["units"], scope["not_verified"], "Sign-off", "Checked by (name)", "Signature"):
+        assert words in flat_text and words in flat_page, words
+    assert set(report["sign_off"]) >= {"checked_by", "checked_date", "approved_by", "approved_date"}
+
+
 def main(argv: list[str]) -> int:
     korva, suite = argv[0], Path(argv[1])
     rest = argv[2:]
@@ -54,8 +89,8 @@ def main(argv: list[str]) -> int:
                 assert words in run.stderr, (args, run.stderr)
         return 0
     with tempfile.TemporaryDirectory() as tmp:
-        json_path, html_path = Path(tmp) / "v.json", Path(tmp) / "v.html"
-        cmd = [korva, "--verify", "--json", str(json_path), "--html", str(html_path)]
+        json_path, html_path, text_path = Path(tmp) / "v.json", Path(tmp) / "v.html", Path(tmp) / "v.txt"
+        cmd = [korva, "--verify", "--json", str(json_path), "--html", str(html_path), "--text", str(text_path)]
         if "--engine" in opts:
             cmd += ["--engine", opts["--engine"]]
         run = subprocess.run(cmd, capture_output=True, text=True, timeout=240,
@@ -70,9 +105,9 @@ def main(argv: list[str]) -> int:
         report = json.loads(json_path.read_text())
         for key in ("korva_version", "engine", "engine_sha256", "machine", "date"):
             assert report[key], key
-        import hashlib
         assert report["engine_sha256"] == hashlib.sha256(Path(report["engine"]).read_bytes()).hexdigest()
         assert report["cases"] == total and report["cases_agree"] == agree
+        check_stamp(report, suite, text_path.read_text(), html_path.read_text(), out)
         kinds = {r["kind"] for r in report["results"]}
         assert {"closed form", "published formula", "textbook", "statics"} <= kinds, kinds
         for r in report["results"]:
