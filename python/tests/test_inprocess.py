@@ -565,21 +565,28 @@ import signal, sys, time, threading, os
 sys.path.insert(0, {package!r})
 import korva
 source, command = {source!r}, {command!r}
-# Ctrl-C reaches the whole process group: the helper too.
+# Ctrl-C reaches the whole process group: the helper too. The delay counts
+# from the start of the run, and the interrupt lands where it is caught
+# however slowly the thread wakes: in the run or, after it, in the wait.
 helper_pid = []
-def interrupt_later(delay):
+def interrupt_later(delay, running):
+    running.wait()
     time.sleep(delay)
     from korva import _inprocess
     if _inprocess._HELPER is not None:
         os.kill(_inprocess._HELPER.process.pid, signal.SIGINT)
     os.kill(os.getpid(), signal.SIGINT)
 for delay in (0.0, 0.01, 0.05, 0.2):
-    threading.Thread(target=interrupt_later, args=(delay,)).start()
+    running = threading.Event()
+    interrupter = threading.Thread(target=interrupt_later, args=(delay, running))
+    interrupter.start()
     try:
+        running.set()
         korva.run(source, korva=command, in_process=True)
+        interrupter.join()
     except KeyboardInterrupt:
         pass
-    time.sleep(0.3)  # the interrupt arrived after the run, perhaps
+    interrupter.join()
 # An interrupt sent to the idle helper alone, as Ctrl-C at the prompt.
 from korva import _inprocess
 print("FIRST", korva.run(source, korva=command, in_process=True).code, flush=True)

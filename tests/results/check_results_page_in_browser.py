@@ -16,6 +16,7 @@ Exit status 0 when every check holds; the failures are printed otherwise.
 """
 import json
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -38,7 +39,17 @@ CHROMIUM_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic
                   "--disable-extensions", "--disable-default-apps", "--mute-audio", "--window-size=1280,900",
                   "--remote-debugging-pipe"]
 
-TIMEOUT = 30.0
+# How long the browser may take to answer, from how long it took to start
+# on this machine now: a loaded machine (other builds, the rest of the
+# suite) slows the browser's start and its every page alike, so a fixed
+# deadline either fails there or waits long for a browser that hangs. A
+# reply may take REPLY_STARTS times the start-up (an idle machine starts in
+# about a second, and its slowest reply, a page printed to PDF, takes about
+# as long), within SHORTEST_WAIT and LONGEST_WAIT; the start itself may
+# take LONGEST_WAIT.
+REPLY_STARTS = 20.0
+SHORTEST_WAIT = 30.0
+LONGEST_WAIT = 120.0
 
 failures = []
 
@@ -69,6 +80,7 @@ class Browser:
         self.from_browser, from_browser_write = os.pipe()
         command = ["/bin/sh", "-c", 'exec "$0" "$@" 3<&%d 4>&%d' % (to_browser_read, from_browser_write), chromium]
         command += CHROMIUM_FLAGS + ["--user-data-dir=" + profile, "about:blank"]
+        self.timeout, self.started_in, self.launched = LONGEST_WAIT, None, time.monotonic()
         self.process = subprocess.Popen(command, pass_fds=(to_browser_read, from_browser_write),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
@@ -77,6 +89,13 @@ class Browser:
         self.buffer = b""
         self.next_id = 0
         self.events = []
+
+    def wait_until_started(self):
+        """Waits for the browser's first answer and sets the deadline of the
+        replies after it from the time it took to start."""
+        self.send("Browser.getVersion")
+        self.started_in = time.monotonic() - self.launched
+        self.timeout = min(LONGEST_WAIT, max(SHORTEST_WAIT, REPLY_STARTS * self.started_in))
 
     def send(self, method, params=None, session=None):
         self.next_id += 1
@@ -88,8 +107,12 @@ class Browser:
 
     def read_message(self, deadline):
         while b"\0" not in self.buffer:
-            if time.monotonic() > deadline:
-                raise TimeoutError("the browser did not answer")
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.from_browser], [], [], left)[0]:
+                if self.started_in is None:
+                    raise TimeoutError("the browser did not start within %.0f s" % LONGEST_WAIT)
+                raise TimeoutError("the browser did not answer within %.0f s (it started in %.1f s)"
+                                   % (self.timeout, self.started_in))
             chunk = os.read(self.from_browser, 65536)
             if not chunk:
                 raise EOFError("the browser closed its pipe")
@@ -98,7 +121,7 @@ class Browser:
         return json.loads(text)
 
     def wait_for(self, wanted):
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + self.timeout
         while True:
             message = self.read_message(deadline)
             if "method" in message:
@@ -377,6 +400,7 @@ def main():
             with open(os.path.join(directory, "r.json"), encoding="utf-8") as f:
                 pages.append((input_name, json.load(f), os.path.join(directory, "r.html")))
         browser = Browser(chromium, os.path.join(scratch, "profile"))
+        browser.wait_until_started()
         tab = Tab(browser)
         for name, d, page in pages:
             check_run(tab, name, d, page)

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/text_file.h"
@@ -35,10 +38,9 @@ protected:
     void SetUp() override {
         using namespace korva;
         std::string pattern = (std::filesystem::temp_directory_path() / "korva-section-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        Open_For_Writing(run_files.Report_File, (dir / "report.txt").string());
-        Open_For_Writing(run_files.Plot_File, (dir / "plot.txt").string());
-        Open_For_Writing(run_files.Runtime_File, (dir / "messages.txt").string());
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern << ": " << std::strerror(errno);
+        dir = pattern;
+        ASSERT_NO_FATAL_FAILURE(Open_Files("report.txt", "plot.txt", "messages.txt"));
         Reset_Records(1);
     }
     void TearDown() override {
@@ -83,20 +85,43 @@ protected:
         if (units == 1 || units == 2) Set_Section_Units();
     }
 
+    // The engine writes to files it cannot open or write without a word (a
+    // run checks them itself): here a file that did not open, a write that
+    // failed or a file gone before it was read back is a failure that says
+    // why, not an empty report.
+    void Open_Files(const std::string& report, const std::string& plot, const std::string& messages) {
+        using namespace korva;
+        for (const auto& [file, name] : {std::pair<Text_File*, const std::string*>{&run_files.Report_File, &report},
+                                         {&run_files.Plot_File, &plot},
+                                         {&run_files.Runtime_File, &messages}}) {
+            errno = 0;
+            ASSERT_TRUE(Open_For_Writing(*file, (dir / *name).string()))
+                << "cannot open " << (dir / *name) << " for writing: " << std::strerror(errno);
+        }
+    }
     void Close_Files() {
         using namespace korva;
         Flush_Report_Line();
-        Close(run_files.Report_File);
-        Close(run_files.Plot_File);
-        Close(run_files.Runtime_File);
+        for (Text_File* file : {&run_files.Report_File, &run_files.Plot_File, &run_files.Runtime_File}) {
+            const bool open = Is_Open(*file);
+            errno = 0;
+            if (!Close(*file) && open) ADD_FAILURE() << "writing " << file->name << " failed: " << std::strerror(errno);
+        }
+    }
+    std::vector<std::string> Read_Back(const std::string& name) const {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(dir / name, error))
+            ADD_FAILURE() << (dir / name) << " is gone before it was read back"
+                          << (error ? ": " + error.message() : std::string());
+        return Split_Lines(Read_File(dir / name));
     }
     std::vector<std::string> Report() {
         Close_Files();
-        return Split_Lines(Read_File(dir / "report.txt"));
+        return Read_Back("report.txt");
     }
     std::vector<std::string> Plot() {
         Close_Files();
-        return Split_Lines(Read_File(dir / "plot.txt"));
+        return Read_Back("plot.txt");
     }
 
     static void Set_Thrusts(std::initializer_list<double> thrusts) {

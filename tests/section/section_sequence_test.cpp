@@ -82,19 +82,18 @@ protected:
     void Reopen_Report(const std::string& name) {
         using namespace korva;
         Close_Files();
-        Open_For_Writing(run_files.Report_File, (dir / name).string());
-        Open_For_Writing(run_files.Plot_File, (dir / ("plot-" + name)).string());
-        Open_For_Writing(run_files.Runtime_File, (dir / ("messages-" + name)).string());
+        ASSERT_NO_FATAL_FAILURE(Open_Files(name, "plot-" + name, "messages-" + name));
     }
 
     // Computes the kind as pile section 2 and gathers its outcome; the
     // report holds only its own block.
     Outcome Compute_Second(const Kind& kind, const std::string& name) {
+        Outcome out;
         Reopen_Report(name);
+        if (HasFatalFailure()) return out;
         run_state.i_Current_Section = 2;
         kind.build(pile_section(2));
         Compute_Section_Properties();
-        Outcome out;
         EXPECT_EQ(run_state.i_ErrorNumber, 0) << kind.name;
         const auto& mc = moment_curvature_tables;
         const auto& nl = nonlinear_ei_tables;
@@ -119,7 +118,7 @@ protected:
             out.letters.push_back(l);
         }
         Close_Files();
-        out.report = Split_Lines(Read_File(dir / name));
+        out.report = Read_Back(name);
         return out;
     }
 };
@@ -135,6 +134,7 @@ TEST_P(Section_Sequence, ComesOutTheSameWhateverWasComputedBefore) {
     // Two thrusts, so that the second sets the section up again.
     Set_Thrusts({-20.0, 50.0});
     const Outcome fresh = Compute_Second(later, "fresh.txt");
+    ASSERT_FALSE(HasFatalFailure());
     for (const Kind& before : kKinds) {
         if (std::find_if(std::begin(kBefore), std::end(kBefore), [&](const char* n) {
                 return std::string(n) == before.name;
@@ -142,12 +142,13 @@ TEST_P(Section_Sequence, ComesOutTheSameWhateverWasComputedBefore) {
             continue;
         Reset_Records(1);
         Set_Thrusts({-20.0, 50.0});
-        Reopen_Report("before.txt");
+        ASSERT_NO_FATAL_FAILURE(Reopen_Report("before.txt"));
         run_state.i_Current_Section = 1;
         before.build(pile_section(1));
         Compute_Section_Properties();
         ASSERT_EQ(run_state.i_ErrorNumber, 0) << before.name;
         const Outcome after = Compute_Second(later, "after.txt");
+        ASSERT_FALSE(HasFatalFailure()) << "after " << before.name;
         ASSERT_EQ(after.points, fresh.points) << "after " << before.name;
         ASSERT_EQ(after.values.size(), fresh.values.size()) << "after " << before.name;
         for (std::size_t k = 0; k < fresh.values.size(); ++k)
