@@ -61,4 +61,16 @@ function(korva_add_python_tests)
     set_tests_properties(Python.${name} PROPERTIES TIMEOUT 900
       ENVIRONMENT "KORVA_EXECUTABLE=$<TARGET_FILE:korva_cli>;KORVA_BUILD_DIR=${CMAKE_BINARY_DIR};PYTHONDONTWRITEBYTECODE=1")
   endforeach()
+  # The package's type hints, with the settings of python/pyproject.toml
+  # ([tool.mypy]), as `cd python && mypy korva` checks them; its cache stays
+  # in the build tree.
+  find_program(KORVA_MYPY mypy)
+  if(KORVA_MYPY)
+    add_test(NAME Python.TypesCheck
+             COMMAND ${KORVA_MYPY} --cache-dir ${CMAKE_BINARY_DIR}/mypy_cache korva
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/python)
+    set_tests_properties(Python.TypesCheck PROPERTIES TIMEOUT 600)
+  else()
+    message(STATUS "mypy not found: the test Python.TypesCheck is left out (Debian's package mypy)")
+  endif()
 endfunction()

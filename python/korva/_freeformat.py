@@ -17,6 +17,7 @@ import math
 import re
 import threading
 import warnings
+from typing import Sequence
 
 from . import format_tables
 from .errors import KorvaFormatError, KorvaInputWarning
@@ -50,7 +51,7 @@ class ReadWhole(int):
 
 
 def _on_line(value, line: int):
-    read = ReadWhole(value) if isinstance(value, int) else ReadReal(value)
+    read: ReadWhole | ReadReal = ReadWhole(value) if isinstance(value, int) else ReadReal(value)
     read.line = line
     return read
 
@@ -298,7 +299,7 @@ class LineReader:
         before it (and the section it is in, unless not ``in_section``)."""
         return self._fail(problem, in_section)
 
-    def warn(self, problem: str, line: int | None = None, causes: list[tuple[int, str, str]] = (),
+    def warn(self, problem: str, line: int | None = None, causes: Sequence[tuple[int, str, str]] = (),
              also: tuple[int, ...] = ()) -> None:
         """A Python warning of what the engine warns of on a line (by default
         the line read last); the warning carries the line as ``.line`` and

@@ -52,6 +52,7 @@ from collections import deque
 from dataclasses import dataclass
 from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
+from typing import Any
 
 from .errors import KorvaNotFoundError, KorvaRunError
 from .results import Results, check_one_run
@@ -720,6 +721,9 @@ class Worker:
     worker), sees it die (its sentinel), and kills it when it outlives a
     deadline or makes no progress."""
 
+    # Set by a study once the worker has answered a call (unset before).
+    answered: bool
+
     def __init__(self) -> None:
         self._conn, self.process = _start_worker_process()
         self._ready = False  # it has not said that it runs its loop
@@ -962,7 +966,7 @@ def run_in_helper(data: bytes, name: str, libraries: Libraries, *, timeout: floa
     raise KorvaRunError(f"the korva run of {name} did not take place: {why}, twice")
 
 
-def _run_once_in_helper(data, name, libraries, limit, decimal_comma, keep, folder) -> tuple[bool, object]:
+def _run_once_in_helper(data, name, libraries, limit, decimal_comma, keep, folder) -> tuple[bool, Any]:
     """(True, the Results) or (False, why the helper was killed before it
     answered, when the run may be given to another)."""
     global _HELPER

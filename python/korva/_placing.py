@@ -25,7 +25,7 @@ import tempfile
 import time
 from contextlib import contextmanager
 from pathlib import Path
-from typing import Callable, Iterable, Iterator
+from typing import Iterable, Iterator, Mapping, Protocol
 
 STAGING_PREFIX = ".korva-place-"
 
@@ -117,7 +117,7 @@ def recover(folder: Path) -> None:
             _undo(folder, Path(entry.path))
 
 
-def _place(folder: Path, files: dict[str, bytes | Path], replace: Iterable[str]) -> None:
+def _place(folder: Path, files: Mapping[str, bytes | Path], replace: Iterable[str]) -> None:
     staging = Path(tempfile.mkdtemp(prefix=STAGING_PREFIX, dir=folder))
     try:
         (staging / "new").mkdir()
@@ -142,8 +142,12 @@ def _place(folder: Path, files: dict[str, bytes | Path], replace: Iterable[str])
     shutil.rmtree(staging, ignore_errors=True)
 
 
+class Place(Protocol):
+    def __call__(self, files: Mapping[str, bytes | Path], replace: Iterable[str] = ()) -> None: ...
+
+
 @contextmanager
-def placing(folder: str | os.PathLike) -> Iterator[Callable[[dict[str, bytes | Path], Iterable[str]], None]]:
+def placing(folder: str | os.PathLike) -> Iterator[Place]:
     """Lock ``folder`` (made if missing), undo any placement a killed
     process left half done, and give ``place(files, replace)``: put
     ``files`` ({name: bytes, or the path of a file to copy}) in the folder
@@ -153,4 +157,7 @@ def placing(folder: str | os.PathLike) -> Iterator[Callable[[dict[str, bytes | P
     folder.mkdir(parents=True, exist_ok=True)
     with _locked(folder):
         recover(folder)
-        yield lambda files, replace=(): _place(folder, files, replace)
+        def place(files: Mapping[str, bytes | Path], replace: Iterable[str] = ()) -> None:
+            _place(Path(folder), files, replace)
+
+        yield place

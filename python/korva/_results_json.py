@@ -7,7 +7,7 @@ counts, codes, ratios and texts); a scalar is {"value", "unit"}.
 """
 from __future__ import annotations
 
-from typing import TYPE_CHECKING as _TYPE_CHECKING
+from typing import TYPE_CHECKING as _TYPE_CHECKING, Any, overload
 
 if _TYPE_CHECKING:
     import pandas as pd
@@ -71,6 +71,12 @@ def empty(columns: list[str]) -> pd.DataFrame:
 def _with_columns(df: pd.DataFrame | None, columns: list[str]) -> pd.DataFrame:
     """``df``, or an empty table of ``columns`` when it has no columns."""
     return empty(columns) if df is None or (len(df) == 0 and len(df.columns) == 0) else df
+
+
+@overload
+def table(obj: dict, **leading: tuple[Any, str | None]) -> pd.DataFrame: ...
+@overload
+def table(obj: dict | None, **leading: tuple[Any, str | None]) -> pd.DataFrame | None: ...
 
 
 def table(obj: dict | None, **leading) -> pd.DataFrame | None:
@@ -158,7 +164,8 @@ def error_text(data: dict) -> str:
 
 
 def sections(data: dict) -> pd.DataFrame:
-    rows, units = [], {}
+    rows: list[dict] = []
+    units: dict[str, str | None] = {}
     for s in data.get("sections") or []:
         row = {"section": s["number"], "description": s.get("description"), "kind": s.get("kind")}
         for key in ("length", "top", "bottom", "plastic_moment"):
@@ -185,7 +192,8 @@ SUMMARY_QUANTITIES = ("head_shear", "head_deflection", "head_rotation", "max_mom
 
 
 def cases(data: dict) -> pd.DataFrame:
-    rows, units = [], {}
+    rows: list[dict] = []
+    units: dict[str, str | None] = {}
     for c in data.get("cases") or []:
         row = {key: c.get(key) for key in ("number", "reached", "converged", "load_type", "condition")}
         for key in _CASE_SCALARS:

@@ -127,7 +127,8 @@ def summary_table(files: list[Path], rows: dict[int, dict]) -> pd.DataFrame:
     """A row per input. A column of numbers is headed with their unit
     ("case1_head_deflection [in]"); inputs in other units fill a column of
     their own ("... [m]"), so no column mixes units."""
-    records, order = [], {}
+    records: list[dict] = []
+    order: dict[str, list[str]] = {}
     for i, f in enumerate(files):
         row, units = rows[i], rows[i].get("_units") or {}
         record = {"file": str(f)}
@@ -245,7 +246,7 @@ def main(argv: list[str] | None = None) -> int:
         return USAGE_STATUS
     # Each input by the name of its file from the root: a korva process runs
     # it there, and its report names its folder.
-    tasks = {i: (f.read_bytes(), os.path.abspath(f), True) for i, f in enumerate(files)}
+    tasks: dict[int, tuple] = {i: (f.read_bytes(), os.path.abspath(f), True) for i, f in enumerate(files)}
     client = None
     if args.scheduler:
         from distributed import Client

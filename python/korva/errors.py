@@ -8,6 +8,8 @@ the line holds no value of one). Both appear in ``str()``.
 """
 from __future__ import annotations
 
+from typing import Any
+
 
 def _where(field: str | None, line: int | None) -> str:
     """"sections[0].diameter, line 44", "line 44", "sections[0].diameter" or ""."""
@@ -38,6 +40,7 @@ class _Located:
 
     field: str | None
     line: int | None
+    args: tuple[Any, ...]
 
     def _locate(self, field: str | None, line: int | None, problem: str, *, number: int | None = None,
                 solution: str | None = None, title: str | None = None, input_lines=(), related=()) -> None:
@@ -95,6 +98,9 @@ class KorvaInputError(_Located, KorvaError, ValueError):
         # it names after its own once they are known.
         self.also_fields: list[str] = []
         super().__init__(self._text())
+
+    # A study's refusal of field paths the base input does not have: each with its problem.
+    bad_paths: dict[str, str]
 
 
 class KorvaAnalysisError(_Located, KorvaError, RuntimeError):

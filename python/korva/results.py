@@ -303,7 +303,7 @@ class Results:
                 return near
         words = problem.lower()
         scores = {topic: sum(words.count(k) for k in keys) for topic, keys in _TOPICS.items()}
-        topic = max(scores, key=scores.get)
+        topic = max(scores, key=lambda t: scores[t])
         if scores[topic]:
             on_topic = [w for w in earlier if (w.field or "").startswith(topic)]
             if on_topic:
@@ -379,7 +379,7 @@ class Results:
     def all_nodes(self) -> pd.DataFrame:
         """The nodes of every case, one table with a column ``case``."""
         self._all()
-        nodes = rj.concat([rj.table(c["nodes"], case=(c["number"], None)) for c in self.data.get("cases") or []
+        nodes = rj.concat([rj.table(c["nodes"], case=(c["number"], None)) for c in (self.data or {}).get("cases") or []
                            if c.get("nodes") is not None])
         return rj.empty(rj.NODE_COLUMNS) if nodes is None else nodes
 

@@ -12,6 +12,7 @@ from __future__ import annotations
 
 import functools
 import hashlib
+import importlib
 import json
 import os
 import re
@@ -48,7 +49,8 @@ INSTALL_HINT = (
 def _installed_beside_package() -> list[Path]:
     """Where ``cmake --install`` put the command that came with this package."""
     try:
-        from . import _install_paths  # written by cmake --install
+        # Written by cmake --install; imported by name, as a type checker finds it in no source tree.
+        _install_paths = importlib.import_module(f"{__package__}._install_paths")
     except ImportError:
         return []
     here = Path(__file__).resolve().parent
@@ -61,7 +63,8 @@ def _source_trees() -> list[Path]:
     was built from."""
     trees = [Path(__file__).resolve().parent.parent.parent]
     try:
-        from . import _source_tree  # written by pip install ./python (setup.py)
+        # Written by pip install ./python (setup.py).
+        _source_tree = importlib.import_module(f"{__package__}._source_tree")
     except ImportError:
         pass
     else:
@@ -116,7 +119,7 @@ def _run_process(args: list[str], cwd=None, timeout: float | None = None) -> sub
     return subprocess.CompletedProcess(args, proc.returncode, stdout, stderr)
 
 
-def _usable(path: Path | str) -> bool:
+def _usable(path: str | os.PathLike) -> bool:
     return os.path.isfile(path) and os.access(path, os.X_OK)
 
 

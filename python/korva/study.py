@@ -10,7 +10,7 @@ import tempfile
 import time
 from collections import deque
 from pathlib import Path
-from typing import Any, Iterable
+from typing import Any, Iterable, TypeGuard
 
 from typing import TYPE_CHECKING as _TYPE_CHECKING
 
@@ -180,7 +180,7 @@ def metrics(results) -> dict:
     return rj.case_metrics(results.data)
 
 
-def _is_frame(value) -> bool:
+def _is_frame(value) -> TypeGuard[pd.DataFrame]:
     # Nothing can be a DataFrame before pandas is imported; a study does not
     # import it to ask.
     if not any(c.__module__.split(".")[0] == "pandas" for c in type(value).__mro__):
@@ -201,7 +201,7 @@ def _variants(base: KorvaInput | None, variations) -> list[tuple[dict, KorvaInpu
 
     if _is_frame(variations):
         variations = variations.to_dict("records")
-    out = []
+    out: list[tuple[dict, KorvaInput | None, str | None]] = []
     for i, variation in enumerate(variations):
         if isinstance(variation, KorvaInput):
             out.append(({}, variation, None))
@@ -228,7 +228,7 @@ def _source_folder(model) -> str | None:
     return folder_of(source) if source is not None else None
 
 
-def _source_folder_of_path(path) -> str:
+def _source_folder_of_path(path) -> str | None:
     from ._inprocess import folder_of
 
     return folder_of(path)
@@ -281,6 +281,7 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
                 # A variant of the base is written by the worker that runs it,
                 # from the base it is given once: the texts are written side by
                 # side, not one after the other here.
+                assert base is not None  # _variants() refuses fields to vary without a base
                 tasks[i] = (_Base_Variant(base_key, base, changes), "input.txt", False, folder_of_base)
             else:
                 folder = _source_folder(model) or base_folder or _source_folder(base)
@@ -294,7 +295,8 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
 
 def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
     """One row per variant in order: the varied fields, then the run's columns."""
-    table, units = [], {}
+    table: list[dict] = []
+    units: dict[str, str] = {}
     for i, (changes, _model, _problem) in enumerate(variants):
         row = {"variant": i, **{path: _shown(v) for path, v in changes.items()}}
         units.update(rows[i].get("_units") or {})
@@ -363,10 +365,10 @@ class _Base_Variant:
     """A variant of a study's base: the base (sent to each worker once, see
     ``attach_base``) and the changes. Its text is written where it runs."""
 
-    def __init__(self, key: str, base: KorvaInput, changes: dict) -> None:
+    def __init__(self, key: str, base: KorvaInput | None, changes: dict) -> None:
         self.key, self.changes = key, changes
-        self._base = base
-        self.base = None  # sent along only to a worker that has not got it
+        self._base: KorvaInput | None = base  # None in a worker, which keeps the bases sent
+        self.base: KorvaInput | None = None  # sent along only to a worker that has not got it
 
     def __getstate__(self) -> dict:
         return {"key": self.key, "changes": self.changes, "base": self.base}
@@ -655,6 +657,7 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
     in_flight: dict = {}  # future -> (variant, given at)
     rows: dict[int, dict] = {}
     cancelled_errors = _cancelled_errors()
+    any_error: tuple[type[BaseException], ...] = (Exception, *cancelled_errors)
     refused_since: float | None = None  # since when the client has taken no variant
 
     def again_or_lost(i: int, why: str) -> None:
@@ -698,7 +701,7 @@ def _run_on_dask(client, tasks: dict[int, tuple], command: str | None, timeout: 
             wait_for = min([1.0] + [max(0.05, at + limit - now) for _, at in in_flight.values()])
             try:
                 wait(list(in_flight), timeout=wait_for, return_when="FIRST_COMPLETED")
-            except (Exception, *cancelled_errors):  # noqa: BLE001 - a timeout, a cancel, a restart: judged below
+            except any_error:  # noqa: BLE001 - a timeout, a cancel, a restart: judged below
                 time.sleep(0.05)
             for future in [f for f in in_flight if f.done()]:
                 i, _ = in_flight.pop(future)

@@ -8,7 +8,7 @@ import functools
 import math
 import re
 from dataclasses import MISSING, field
-from typing import Any, Iterator
+from typing import Any, Callable, Iterator
 
 from .._freeformat import LARGEST_MAGNITUDE, ReadReal, ReadWhole
 from ..errors import KorvaFieldError, KorvaInputError, KorvaInputWarning
@@ -98,9 +98,13 @@ def suggestion(name: str, names) -> str:
     return f"; did you mean {near[0]!r}?" if near else ""
 
 
-@functools.lru_cache(maxsize=None)
-def _field_names(cls: type) -> frozenset[str]:
+def _names_of_fields(cls: type) -> frozenset[str]:
     return frozenset(f.name for f in dataclasses.fields(cls)) if dataclasses.is_dataclass(cls) else frozenset()
+
+
+# Cached by class. Typed as taking any class: typeshed's lru_cache asks for
+# hashable arguments and takes a dataclass's class for its unhashable instances.
+_field_names: Callable[[type], frozenset[str]] = functools.lru_cache(maxsize=None)(_names_of_fields)
 
 
 def _range_text(key: str | None, system: str) -> str:
@@ -357,7 +361,9 @@ class Writer:
 
     def fmt(self, raw: Any, kind: str, where: str, *, integer: bool = False, **bounds) -> str:
         number = self.number(raw, kind, where, integer=integer, **bounds)
-        return self.written(where, str(number) if isinstance(number, int) else format_real(number))
+        text = str(number) if isinstance(number, int) else format_real(number)
+        self.written(where, text)
+        return text
 
     def points(self, values: Any, path: str, kinds: tuple[str, ...], *, minimum: int = 0,
                maximum: int | None = None, what: str = "points") -> list[list[str]]:
@@ -373,7 +379,9 @@ class Writer:
     # ---- writing
     def num(self, obj: Record, name: str, path: str, **limits) -> str:
         number = self.get(obj, name, path, **limits)
-        return self.written(join(path, name), str(number) if isinstance(number, int) else format_real(number))
+        text = str(number) if isinstance(number, int) else format_real(number)
+        self.written(join(path, name), text)
+        return text
 
     def written(self, where: str, text: str | None) -> str | None:
         """``text``, the value of field ``where`` as it goes on a line of the
@@ -385,7 +393,8 @@ class Writer:
         self.lines.append(" ".join(parts))
         # The fields whose values this line holds, each taken once, in order.
         remaining = list(parts)
-        fields, left = [], []
+        fields: list[str] = []
+        left: list[tuple[str, str | None]] = []
         for where, text in self._unplaced:
             if text is None:
                 fields.append(where)
@@ -468,9 +477,11 @@ def _field_metadata(obj: Record, name: str) -> dict:
     return _class_metadata(type(obj)).get(name, {})
 
 
-@functools.lru_cache(maxsize=None)
-def _class_metadata(cls: type) -> dict[str, dict]:
+def _metadata_of_fields(cls: type) -> dict[str, dict]:
     return {f.name: dict(f.metadata) for f in dataclasses.fields(cls)} if dataclasses.is_dataclass(cls) else {}
+
+
+_class_metadata: Callable[[type], dict[str, dict]] = functools.lru_cache(maxsize=None)(_metadata_of_fields)
 
 
 def _doc_suffix(meta: dict) -> str:

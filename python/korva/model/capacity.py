@@ -33,13 +33,13 @@ _STEPS = 400
 _WIDTH_FIELDS = ("diameter", "width", "diameter_top", "width_top", "flange_width", "hole_diameter")
 
 
-def _si(x: float, kind: str, system: str) -> float:
+def _si(x: float, kind: str, system: str | None) -> float:
     """A value in the file's unit, in the SI base unit of its dimension."""
     table = FACTORS.get(KINDS[kind][0])
     return x if table is None else x * table[unit_of(kind, system)]
 
 
-def _from_si(x: float, kind: str, system: str) -> float:
+def _from_si(x: float, kind: str, system: str | None) -> float:
     return x / FACTORS[KINDS[kind][0]][unit_of(kind, system)]
 
 
@@ -137,7 +137,7 @@ def soil_resistance(w: Writer, layers: list, pile_tip: float, b: float,
     return total, end - ground
 
 
-def _force_slip(system: str) -> str:
+def _force_slip(system: str | None) -> str:
     """The likely slip of a force far above its size, in the words of the
     engine's table of typical ranges (a force in N where SI takes kN)."""
     if system == "SI":
@@ -167,12 +167,13 @@ def _check_loads(w: Writer, sections: list, layers: list, cases: list, path: str
     length = sum(_si(w.number(s.length, "depth", join(join("sections", i), "length")), "depth", w.system)
                  for i, s in enumerate(sections))
     bound: tuple[float, float] | None = None
+    width = b  # known here, which a type checker does not carry into soil_bound()
 
     def soil_bound() -> tuple[float, float]:
         # Summed once, and only when a case has a shear or a moment to weigh.
         nonlocal bound
         if bound is None:
-            bound = soil_resistance(w, layers, length, b) or (0.0, 0.0)
+            bound = soil_resistance(w, layers, length, width) or (0.0, 0.0)
         return bound
 
     for i, case in enumerate(cases):

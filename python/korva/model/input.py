@@ -8,6 +8,7 @@ import dataclasses
 import os
 import re
 import sys
+import types
 import warnings
 from dataclasses import dataclass, field
 from typing import Any
@@ -220,7 +221,8 @@ class KorvaInput(Record):
             f.write(self.to_text())
 
     def _write_title(self, w: Writer) -> None:
-        lines = self.title.split("\n") if isinstance(self.title, str) else self.title
+        title: Any = self.title  # a list of lines, or one text of them
+        lines = title.split("\n") if isinstance(title, str) else title
         lines = check_list(w, lines, "title", maximum=TITLE_LINES, what="title lines")
         w.line("TITLE")
         for i in range(TITLE_LINES):
@@ -234,7 +236,7 @@ class KorvaInput(Record):
 
     def _derived_switches(self, w: Writer) -> dict:
         o = self.options
-        derived = {
+        derived: dict[str, bool | str] = {
             "use_lrfd": self.lrfd is not None,
             "use_py_modifiers": self.py_multipliers is not None,
             "use_tip_shear": self.tip_shear is not None,
@@ -260,14 +262,14 @@ class KorvaInput(Record):
         needs = {"use_py_modifiers": "py_multipliers", "compute_pushover": "pushover",
                  "compute_pile_buckling": "buckling", "print_py_curves": "py_output_depths"}
         optional_data = {"use_lrfd": "lrfd", "use_tip_shear": "tip_shear", "compute_kmatrix": "stiffness_matrix"}
-        for switch, data in {**needs, **optional_data}.items():
+        for switch, wanted in {**needs, **optional_data}.items():
             explicit = getattr(o, switch)
             if explicit is None:
                 continue
-            if explicit and getattr(self, data) is None:
-                raise KorvaInputError(f"options.{switch}", f"is True but no {data} is given")
-            if not explicit and getattr(self, data) is not None and switch in needs:
-                raise KorvaInputError(f"options.{switch}", f"is False but {data} is given; set it to None or True")
+            if explicit and getattr(self, wanted) is None:
+                raise KorvaInputError(f"options.{switch}", f"is True but no {wanted} is given")
+            if not explicit and getattr(self, wanted) is not None and switch in needs:
+                raise KorvaInputError(f"options.{switch}", f"is False but {wanted} is given; set it to None or True")
         return derived
 
     def _check_stiffness_sources(self, uses_lrfd: bool) -> None:
@@ -392,15 +394,15 @@ class KorvaInput(Record):
         try:
             self._check_stiffness_sources(bool(o.use_lrfd))
         except KorvaInputError as e:
-            line = self._line_in_file(e.field) if e.field else None
-            raise KorvaFormatError(f"{r.name}{f', line {line}' if line else ''}: {e}", line=line,
-                                   input_lines=[(line, r.text_of(line))] if line else []) from None
+            at = self._line_in_file(e.field) if e.field else None
+            raise KorvaFormatError(f"{r.name}{f', line {at}' if at else ''}: {e}", line=at,
+                                   input_lines=[(at, r.text_of(at))] if at else []) from None
 
     def _refuse_stiffness_basis(self, r: LineReader) -> None:
         """The engine's input error 43, on the method line (the load case's
         when the file gives no FOUNDATION STIFFNESS), naming load case 1."""
         case = self.load_cases[0]
-        method = self.stiffness_matrix.method if self.stiffness_matrix is not None else 0
+        method = int(self.stiffness_matrix.method) if self.stiffness_matrix is not None else 0  # read: a whole number
         problem = stiffness_basis_problem(method, case.head, getattr(case, case.head_values()[1]))
         if problem is None:
             return
@@ -496,7 +498,8 @@ def _callers_level() -> int:
     warning points at the user's line whichever of run(), validate() or
     to_text() was called."""
     package = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    level, frame = 1, sys._getframe(1)
+    level = 1
+    frame: types.FrameType | None = sys._getframe(1)
     while frame is not None and os.path.abspath(frame.f_code.co_filename).startswith(package + os.sep):
         level, frame = level + 1, frame.f_back
     return level

@@ -184,7 +184,7 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool, prof
 def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, list | None]:
     r.section = "LOADING"
     n = r.count("load cases", MAX_LOAD_CASES)
-    cases = []
+    cases: list[LoadCase] = []
     for _ in range(n):
         _number, head, load1, load2, axial, study = r.values("iirrri")
         cls = HEAD_CONDITIONS.get(head)
@@ -304,7 +304,7 @@ class LRFDCombination(Record):
     def _write(self, w: Writer, path: str, number: int = 1) -> None:
         factors = self.factor_list(w, path)
         w.require(sum(factors) > 0, join(path, "factors"), "at least one load factor must be above zero")
-        phis = []
+        phis: list[str] = []
         for name, what in (("phi_moment", "moment"), ("phi_shear", "shear")):
             # A resistance factor is a fraction of the nominal capacity; 0 or
             # below, as the file may give it, takes 0.75 (the reader's value).
@@ -312,7 +312,8 @@ class LRFDCombination(Record):
             w.require(phi <= 1.0, join(path, name),
                       f"the resistance factor for {what} is {phi:g}, above 1: every factored capacity would exceed "
                       "the nominal one (give 0 to 1, such as 0.75, not 75)")
-            phis.append(w.written(join(path, name), format_real(phi)))
+            phis.append(format_real(phi))
+            w.written(join(path, name), phis[-1])
         w.line(str(number), *(format_real(f) for f in factors), *phis)
         w.text_line(self, "name", path)
 
@@ -389,7 +390,7 @@ def read_lrfd_loads(r: LineReader) -> list:
 def read_lrfd_combinations(r: LineReader) -> list:
     r.section = "LRFD FACTORS AND CASES"
     n = r.count("LRFD combinations", MAX_LRFD_COMBINATIONS, minimum=1)
-    combinations = []
+    combinations: list[LRFDCombination] = []
     name_line = 0
     for c in range(1, n + 1):
         # A name of the combination before that reads as numbers only is

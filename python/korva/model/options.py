@@ -18,7 +18,7 @@ PROFILE_CHOICES = ("NO", "ONE", "ALL")
 # load cases unset: the recommended ones.
 RECOMMENDED_INCREMENTS = 100
 RECOMMENDED_ITERATIONS = 100
-RECOMMENDED_DEFLECTION_LIMIT = {"USCS": 100.0, "SI": 2.54}
+RECOMMENDED_DEFLECTION_LIMIT: dict[str | None, float] = {"USCS": 100.0, "SI": 2.54}
 
 # Field of each switch written as "<keyword> YES" / "<keyword> NO".
 _SWITCHES = {
@@ -167,7 +167,7 @@ class Options(Record):
                 w.require(self.interaction_code in INTERACTION_CODES, join(path, "interaction_code"),
                           f"must be one of {', '.join(INTERACTION_CODES)} (is {self.interaction_code!r})")
                 w.line("ComputeInteraction YES")
-                w.line(self.interaction_code)
+                w.line(str(self.interaction_code))
             else:
                 w.line("ComputeInteraction NO")
         w.line("END OPTIONS")
@@ -271,7 +271,7 @@ def _check_value(r: LineReader, o: "Options", name: str) -> None:
             raise r.fail(f"the deflection limit is {v or 0.0:g}; it must be above zero")
     elif name == "convergence_tolerance":
         v = v or 0.0  # a value left out of its line reads as zero
-        limits = {"USCS": (1.0e-20, 0.1, "in"), "SI": (2.54e-22, 0.00254, "m")}.get(o.units)
+        limits = {"USCS": (1.0e-20, 0.1, "in"), "SI": (2.54e-22, 0.00254, "m")}.get(o.units or "")
         if limits and not limits[0] <= v <= limits[1]:
             raise r.fail(f"the convergence tolerance is {v:g}; it must be {limits[0]:g} to {limits[1]:g} "
                          f"{limits[2]}")

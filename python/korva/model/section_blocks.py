@@ -4,6 +4,7 @@ shaft. Cross-section dimensions are in inches (US customary) or
 millimetres (SI); stresses in psi or kPa."""
 from __future__ import annotations
 
+import math
 from dataclasses import dataclass, field
 
 from ..format_tables import section_text as _text
@@ -423,7 +424,7 @@ class PipeCore(Record):
     modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
     filled: bool = flag("the core is filled with concrete")
 
-    def _write(self, w: Writer, path: str, casing_inside: float) -> None:
+    def _write(self, w: Writer, path: str, casing_inside: float = math.inf) -> None:
         d = w.get(self, "outside_diameter", path)
         w.require(d <= casing_inside, join(path, "outside_diameter"),
                   f"the core ({d:g} {w.unit('dimension')}) must fit inside the casing ({casing_inside:g})")
@@ -446,7 +447,7 @@ class HCore(Record):
     yield_stress: Value = value("stress", plausible="steel_yield_stress", gt=0, doc="yield stress of the core")
     modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the core")
 
-    def _write(self, w: Writer, path: str, casing_inside: float) -> None:
+    def _write(self, w: Writer, path: str, casing_inside: float = math.inf) -> None:
         _check_axis(w, self.axis, path)
         _check_flanged(w, self, path)
         diagonal = (w.get(self, "flange_width", path) ** 2 + w.get(self, "depth", path) ** 2) ** 0.5
@@ -482,7 +483,7 @@ class AISCCore(Record):
     def is_pipe(self) -> bool:
         return self.shape_code == 12
 
-    def _write(self, w: Writer, path: str, casing_inside: float) -> None:
+    def _write(self, w: Writer, path: str, casing_inside: float = math.inf) -> None:
         _check_axis(w, self.axis, path)
         w.line(_text(f"core_aisc_{self.axis}"))
         _write_aisc_shape(w, self, path, diameter="outside_diameter")
@@ -538,13 +539,13 @@ _CORE_LINES = {
 }
 
 
-def read_core(r: LineReader):
+def read_core(r: LineReader) -> PipeCore | HCore | AISCCore:
     kind, axis = _CORE_LINES.get(r.keyword(), ("pipe", "strong"))  # any other line is a pipe core
     if kind == "pipe":
-        core = PipeCore(outside_diameter=_z(r.real()), wall_thickness=_z(r.real()), yield_stress=_z(r.real()),
+        pipe = PipeCore(outside_diameter=_z(r.real()), wall_thickness=_z(r.real()), yield_stress=_z(r.real()),
                         modulus=_z(r.real()))
-        core.filled = r.keyword() == _text("core_filled")
-        return core
+        pipe.filled = r.keyword() == _text("core_filled")
+        return pipe
     if kind == "h":
         return HCore(axis=axis, flange_width=_z(r.real()), depth=_z(r.real()), flange_thickness=_z(r.real()),
                      web_thickness=_z(r.real()), yield_stress=_z(r.real()), modulus=_z(r.real()))

@@ -10,8 +10,8 @@ from typing import ClassVar
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, text, value
-from .section_blocks import (AISCCore, Concrete, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
-                             _check_axis,
+from .section_blocks import (AISCCore, Concrete, Confinement, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
+                             StrandsManual, _check_axis,
                              _check_flanged, _read_aisc_shape, _write_aisc_shape, read_confinement, read_core,
                              read_rebar, read_strands, write_confinement, write_rebar, write_strands)
 
@@ -55,7 +55,7 @@ class RectangularConcrete(Section):
     width: Value = value("dimension", plausible="section_dimension", gt=0, doc="width of the section (the p-y width)")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarRectangle, RebarCircle, RebarManual or None"})
-    confinement: object = field(default=None, metadata={"doc": "korva.Confinement or None"})
+    confinement: Confinement | None = field(default=None, metadata={"doc": "korva.Confinement or None"})
 
     def type_code(self) -> int:
         return 0
@@ -84,7 +84,7 @@ class DrilledShaft(Section):
     diameter: Value = value("dimension", plausible="section_dimension", gt=0, doc="shaft diameter")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarCircle, RebarRectangle, RebarManual or None"})
-    confinement: object = field(default=None, metadata={"doc": "korva.Confinement or None"})
+    confinement: Confinement | None = field(default=None, metadata={"doc": "korva.Confinement or None"})
 
     def type_code(self) -> int:
         return 1
@@ -126,7 +126,8 @@ class CasedShaft(Section):
     casing_modulus: Value = value("stress", plausible="steel_modulus", gt=0, doc="elastic modulus of the casing")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
     rebar: object = field(default=None, metadata={"doc": "RebarCircle, RebarManual or None"})
-    core: object = field(default=None, metadata={"doc": "PipeCore, HCore, AISCCore, or None for no core"})
+    core: PipeCore | HCore | AISCCore | None = field(
+        default=None, metadata={"doc": "PipeCore, HCore, AISCCore, or None for no core"})
 
     def type_code(self) -> int:
         return 2 if self.core is None else 3
@@ -185,7 +186,7 @@ class PrestressedPile(Section):
     chamfer: Value = value("dimension", plausible="corner_chamfer", default=0.0, ge=0,
                            doc="corner chamfer of a square pile")
     concrete: Concrete = field(metadata={"doc": "korva.Concrete"})
-    strands: object = field(metadata={"doc": "StrandsAuto or StrandsManual"})
+    strands: StrandsAuto | StrandsManual = field(metadata={"doc": "StrandsAuto or StrandsManual"})
 
     def type_code(self) -> int:
         return _PRESTRESSED_CODES.get((self.shape, self.void_diameter is not None), -1)
@@ -262,6 +263,9 @@ class _Elastic(Section):
         if plastic:
             w.values(self, path, *self.plastic_moments)
         self._shape_lines(w, path)
+
+    def _shape_lines(self, w: Writer, path: str) -> None:  # pragma: no cover - every shape defines it
+        raise NotImplementedError
 
 
 @dataclass(kw_only=True)

@@ -10,7 +10,7 @@ from __future__ import annotations
 
 import dataclasses
 from dataclasses import dataclass
-from typing import ClassVar
+from typing import TYPE_CHECKING, Any, ClassVar
 
 from .. import format_tables
 from .._freeformat import LINE_LENGTH, LineReader, parse_integer, parse_real, split_items, zero_if_unset as _z
@@ -201,11 +201,12 @@ def _warn_of_test_in_another_column(w: Writer, layer: SoilLayer, path: str) -> N
         return
 
 
-def _make_criterion(code: int, class_name: str, engine_name: str, description: str, criterion_items):
-    fields = [("unit_weight_top", Value, value("unit_weight", gt=0, zero_read=True,
-                                               doc="effective unit weight at the top")),
-              ("unit_weight_bottom", Value, value("unit_weight", gt=0, zero_read=True,
-                                                  doc="effective unit weight at the bottom"))]
+def _make_criterion(code: int, class_name: str, engine_name: str, description: str,
+                    criterion_items: tuple[Item, ...]) -> type[SoilLayer]:
+    fields: list[tuple[str, Any, Any]] = [
+        ("unit_weight_top", Value, value("unit_weight", gt=0, zero_read=True, doc="effective unit weight at the top")),
+        ("unit_weight_bottom", Value, value("unit_weight", gt=0, zero_read=True,
+                                            doc="effective unit weight at the bottom"))]
     for item in criterion_items:
         bounds = dict(item.bounds)
         ends = [""] if item.single else ["_top", "_bottom"]
@@ -223,11 +224,34 @@ def _make_criterion(code: int, class_name: str, engine_name: str, description: s
     return cls
 
 
-_CLASSES: dict[int, type[SoilLayer]] = {}
-for _entry in CRITERIA:
-    _cls = _make_criterion(*_entry)
-    _CLASSES[_entry[0]] = _cls
-    globals()[_entry[1]] = _cls
+_CLASSES: dict[int, type[SoilLayer]] = {_entry[0]: _make_criterion(*_entry) for _entry in CRITERIA}
+
+if TYPE_CHECKING:
+    # The classes of CRITERIA are made from the table when the module is
+    # imported, which a type checker cannot follow: it is told their names,
+    # that they are soil layers, and that their fields are the table's.
+    class _TableLayer(SoilLayer):
+        def __init__(self, *, top: Value, bottom: Value, **values: Any) -> None: ...
+        def __getattr__(self, name: str) -> Any: ...
+
+    class SoftClay(_TableLayer): ...
+    class SoftClayJ(_TableLayer): ...
+    class StiffClayFreeWater(_TableLayer): ...
+    class StiffClayNoFreeWater(_TableLayer): ...
+    class StiffClayNoFreeWaterK(_TableLayer): ...
+    class Sand(_TableLayer): ...
+    class APISand(_TableLayer): ...
+    class LiquefiedSand(_TableLayer): ...
+    class HybridLiquefiedSand(_TableLayer): ...
+    class WeakRock(_TableLayer): ...
+    class VuggyLimestone(_TableLayer): ...
+    class Piedmont(_TableLayer): ...
+    class MassiveRock(_TableLayer): ...
+    class Loess(_TableLayer): ...
+    class CementedSilt(_TableLayer): ...
+    class ElasticSubgrade(_TableLayer): ...
+else:
+    globals().update({_entry[1]: _CLASSES[_entry[0]] for _entry in CRITERIA})
 
 
 @dataclass(kw_only=True)
@@ -290,7 +314,7 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
     sign: _LeftOutSign | None = None
     for k in range(1, n + 1):
         named = sign is not None
-        if named:
+        if sign is not None:
             _name_left_out_line(r, sign)
         code, top, bottom = r.values("irr")
         cls = CRITERION_CLASSES.get(code)
@@ -324,7 +348,7 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
 @dataclass(frozen=True)
 class _LeftOutSign:
     layer: int  # the layer with one property line
-    cls: type  # its criterion
+    cls: type[SoilLayer]  # its criterion
     top_line: int  # its one property line, read as its top line
     line: int  # the line read in place of its bottom property line
     found: str  # what that line is, in words
@@ -353,7 +377,7 @@ def _reads_as_next_layer_line(text: str, bottom: float) -> int | None:
     return code
 
 
-def _sign_of_left_out_line(r: LineReader, k: int, n: int, cls: type, bottom: float, top_line: int,
+def _sign_of_left_out_line(r: LineReader, k: int, n: int, cls: type[SoilLayer], bottom: float, top_line: int,
                            line: int) -> _LeftOutSign | None:
     """The sign that ``line``, read as the bottom property line of layer k
     (of n), stands in place of one left out: the line of layer k + 1 or,
