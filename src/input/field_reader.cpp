@@ -374,23 +374,14 @@ int Values_On_Line(const std::string& line) {
     return static_cast<int>(std::min<long long>(n, INT_MAX));
 }
 
-// The first line of the section being read that holds more values than
-// the statement read from it took (the rest ignored, warning -382): where
-// the reader most likely lost step with the file's records, when an error
-// follows in the section. Forgotten at every section's start and reading's
-// start, so that nothing of an earlier run is read.
-struct Shape_Mismatch {
-    int line = 0;    // 0: none
-    int values = 0;  // the values the line holds
-    int read = 0;    // the values read from it
-};
-Shape_Mismatch shape_mismatch;
-
+// Noted once per section: the first such line is where the records and the
+// lines parted.
 void Note_Shape_Mismatch(int read) {
-    if (shape_mismatch.line > 0) return;
-    shape_mismatch.line = Current_Input_Line();
-    shape_mismatch.values = Values_On_Line(Positions().CurrentLine);
-    shape_mismatch.read = read;
+    Input_Line_Positions& at = Positions();
+    if (at.i_ShapeMismatchLine > 0) return;
+    at.i_ShapeMismatchLine = Current_Input_Line();
+    at.i_ShapeMismatchValues = Values_On_Line(at.CurrentLine);
+    at.i_ShapeMismatchRead = read;
 }
 
 // Whether the current line is a text line of a pile section block ("Rebar
@@ -426,14 +417,14 @@ std::string Count_Words(int before, int& count_line) {
 
 void Name_Lost_Step_Cause(bool name_count) {
     const int failed = Current_Input_Line();
-    const int shape_line = shape_mismatch.line;
+    const int shape_line = Positions().i_ShapeMismatchLine;
     if (shape_line > 0 && shape_line < failed) {
         int count_line = 0;
         const std::string counted = Count_Words(shape_line, count_line);
-        const int read = shape_mismatch.read;
+        const int read = Positions().i_ShapeMismatchRead;
         Name_Cause("count_line", shape_line,
                    "the reader lost step with the records here: line " + Format_I0(shape_line) + " holds " +
-                       Format_I0(shape_mismatch.values) + " values where " + Format_I0(read) +
+                       Format_I0(Positions().i_ShapeMismatchValues) + " values where " + Format_I0(read) +
                        (read == 1 ? " is" : " are") + " read" + (counted.empty() ? "" : "; " + counted) +
                        ". A line left out, added or repeated above it (or a code that decides what it holds) "
                        "shifts every line after it, up to line " +
@@ -501,7 +492,6 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
 void Begin_Input_Reading() {
     Input_Line_Positions& at = Positions();
     at = Input_Line_Positions{};
-    shape_mismatch = Shape_Mismatch{};
     at.b_Reading = true;
 }
 
@@ -615,7 +605,7 @@ bool Read_Input_Line(std::string& line, std::string_view expected) {
 void Begin_Input_Section() {
     Input_Line_Positions& at = Positions();
     at.i_BlankLineSkipped = 0;
-    shape_mismatch = Shape_Mismatch{};
+    at.i_ShapeMismatchLine = at.i_ShapeMismatchValues = at.i_ShapeMismatchRead = 0;
     at.i_NumSectionCounts = 0;
     at.SectionCountWhat.clear();
 }

@@ -316,6 +316,13 @@ struct Input_Line_Positions {
     Array1<int, 8> i_SectionCount;
     int i_NumSectionCounts = 0;
     std::string SectionCountWhat;
+    // The first line of the section being read that held more values than
+    // its read statement took (0: none), with how many it held and how many
+    // were read: where the reader most likely lost step with the records,
+    // should an error follow in the section.
+    int i_ShapeMismatchLine = 0;
+    int i_ShapeMismatchValues = 0;
+    int i_ShapeMismatchRead = 0;
     // The values warned of as outside their typical range, and how many of
     // them lie inside the range of the other unit system.
     int i_ValuesOutOfRange = 0;
