@@ -247,6 +247,9 @@ class LineReader:
         self.layer_lines: list[tuple[int, int, int]] = []
         # The lines named as the likely cause of the next error: (line, key, detail).
         self.causes: list[tuple[int, str, str]] = []
+        # The first line of the section being read that held more values
+        # than its statement took: (line, values it held, values read).
+        self.shape_mismatch: tuple[int, int, int] | None = None
 
     @property
     def line_number(self) -> int:
@@ -262,6 +265,7 @@ class LineReader:
     def begin_section(self, keyword: str) -> None:
         self.section = keyword
         self.counts = []
+        self.shape_mismatch = None
 
     def name_cause(self, key: str, line: int, detail: str) -> None:
         """Names ``line`` as the likely cause of the next error, from the row
@@ -278,6 +282,50 @@ class LineReader:
         rows = format_tables.cause_lines()
         return "".join(f" Likely cause ({rows[key]['kind']}): line {n} ({self.text_of(n)!r}): {detail}"
                        for n, key, detail in causes)
+
+    def _count_words(self, before: int) -> tuple[int, str]:
+        """The last count of the section read before line ``before``, in
+        the engine's words ("the count on line 35 says 4 points of ..."),
+        with its line; (0, "") when none."""
+        line, words = 0, ""
+        for at, count, what in self.counts:
+            if at >= before:
+                break
+            line, words = at, f"the count on line {at} says {count} {what}"
+        return line, words
+
+    def _name_lost_step(self, bad_value: bool) -> None:
+        """As the engine names it under a format error: the line of the
+        section that held more values than were read from it, where the
+        reader most likely lost step with the records; else, for a text
+        line of a pile section block read for numbers, the count whose
+        records it cut short."""
+        failed = self.pos
+        if self.shape_mismatch is not None and self.shape_mismatch[0] < failed:
+            line, held, read = self.shape_mismatch
+            _count, counted = self._count_words(line)
+            self.name_cause("count_line", line,
+                            f"the reader lost step with the records here: line {line} holds {held} values where "
+                            f"{read} {'is' if read == 1 else 'are'} read" + (f"; {counted}" if counted else "")
+                            + ". A line left out, added or repeated above it (or a code that decides what it "
+                            f"holds) shifts every line after it, up to line {failed}.")
+            return
+        text = self.lines[failed - 1][:LINE_LENGTH].rstrip(" ") if 1 <= failed <= len(self.lines) else None
+        if not bad_value or text not in format_tables.tables()["section_text_lines"].values():
+            return
+        count_line, counted = self._count_words(failed)
+        if counted:
+            self.name_cause("count_line", count_line,
+                            f"{counted}, read from the lines after it: one of them left out, added or repeated (or "
+                            f"the count itself) shifts every line after it, up to line {failed}, where the reader "
+                            "failed.")
+
+    def _unreadable(self, problem: str, bad_value: bool = False) -> KorvaFormatError:
+        """The error of a statement whose values cannot be read from the
+        lines (the engine's input error 99 of a read), with the line where
+        the reader most likely lost step named as its cause."""
+        self._name_lost_step(bad_value)
+        return self._fail(problem)
 
     def _fail(self, problem: str, in_section: bool = True) -> KorvaFormatError:
         causes = self.causes
@@ -366,7 +414,7 @@ class LineReader:
         while k < len(kinds):
             if self.at_end():
                 self.pos += 1
-                raise self._fail(f"the file ends where {len(kinds)} value(s) were expected")
+                raise self._unreadable(f"the file ends where {len(kinds)} value(s) were expected")
             line = self.lines[self.pos]
             self.pos += 1
             comma = comma_between_digits(line) if numbers else ""
@@ -390,13 +438,16 @@ class LineReader:
                         raise self._fail(f"the count line {line.strip()!r} holds more values than its count "
                                          "(values after a count mean that the count line is missing)")
                     if more:
+                        if self.shape_mismatch is None:
+                            held = len(rest[:rest.index("/")] if "/" in rest else rest)
+                            self.shape_mismatch = (self.pos, i + 1 + held, len(kinds))
                         ignored = " ".join(("'" + x[0] + "'") if x[1] else x[0] for x in more)
                         self.warn(f"the line {line.strip()!r} holds values after the last value it is read for: "
                                   f"{ignored!r} was ignored (a value of another criterion or type left on the "
                                   "line, or a value on the wrong line?)")
                     return out
             if items:
-                raise self._fail(f"the line {line.strip()!r} holds fewer values than the {len(kinds)} it must")
+                raise self._unreadable(f"the line {line.strip()!r} holds fewer values than the {len(kinds)} it must")
         return out
 
     def _convert(self, kind: str, text: str, quoted: bool, line: str):
@@ -410,7 +461,7 @@ class LineReader:
                 raise self._fail(f"the line {line.strip()!r} holds the character {character_name(c)} at column "
                                  f"{column}, outside ASCII, where a number is read")
             what = "an integer" if kind == "i" else "a number"
-            raise self._fail(f"{text!r} on the line {line.strip()!r} cannot be read as {what}")
+            raise self._unreadable(f"{text!r} on the line {line.strip()!r} cannot be read as {what}", bad_value=True)
         if kind == "r" and abs(value) > LARGEST_MAGNITUDE:
             raise self._fail(f"{text!r} is larger in magnitude than {LARGEST_MAGNITUDE:g}")
         return _on_line(value, self.pos)

@@ -560,6 +560,17 @@ def _check_curve_points(w: Writer, points: list[tuple[float, float]], form: str,
 
 
 # ---------------------------------------------------------------- reading
+def _section_length(r: LineReader) -> float:
+    """A section's length, refused on its line as the engine refuses it
+    there (input error 33): zero or below leaves the section without
+    meaning, and nothing after it is read."""
+    length = _z(r.real())
+    if not length > 0:
+        raise r.refusal(f"the section length is {length:g}; the analysis has no meaning with it: the section "
+                        "length must be above zero")
+    return length
+
+
 def _read_section(r: LineReader, s: int) -> Section:
     number = r.integer()
     if number != s:
@@ -567,7 +578,7 @@ def _read_section(r: LineReader, s: int) -> Section:
     code = _z(r.integer(), integer=True)  # a null leaves the fresh run's 0
     if code in (0, 1):
         cls = RectangularConcrete if code == 0 else DrilledShaft
-        args = dict(length=_z(r.real()), shear_capacity=_z(r.real()))
+        args = dict(length=_section_length(r), shear_capacity=_z(r.real()))
         if code == 0:
             args.update(depth=_z(r.real()), width=_z(r.real()))
         else:
@@ -577,17 +588,17 @@ def _read_section(r: LineReader, s: int) -> Section:
         confinement = read_confinement(r, isinstance(rebar, RebarRectangle))
         return cls(concrete=concrete, rebar=rebar, confinement=confinement, **args)
     if code in (2, 3):
-        args = dict(length=_z(r.real()), shear_capacity=_z(r.real()), diameter=_z(r.real()),
+        args = dict(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                     casing_thickness=_z(r.real()), casing_yield_stress=_z(r.real()), casing_modulus=_z(r.real()))
         core = read_core(r) if code == 3 else None
         concrete = Concrete._read(r)
         return CasedShaft(concrete=concrete, rebar=read_rebar(r), core=core, **args)
     if code == 4:
-        return SteelPipe(length=_z(r.real()), shear_capacity=_z(r.real()), diameter=_z(r.real()),
+        return SteelPipe(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                          wall_thickness=_z(r.real()), yield_stress=_z(r.real()), modulus=_z(r.real()))
     if 5 <= code <= 10:
         shape = {5: "round", 6: "round", 7: "square", 8: "square", 9: "octagonal", 10: "octagonal"}[code]
-        args = dict(shape=shape, length=_z(r.real()), shear_capacity=_z(r.real()), diameter=_z(r.real()))
+        args = dict(shape=shape, length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()))
         if code in (6, 8, 10):
             args["void_diameter"] = _z(r.real())
         if code in (7, 8):
@@ -597,7 +608,7 @@ def _read_section(r: LineReader, s: int) -> Section:
     if code in (11, 12):
         return _read_elastic(r, plastic=code == 12)
     if code in (13, -13):
-        section = UserCurveSection(length=_z(r.real()), shear_capacity=_z(r.real()), diameter=_z(r.real()),
+        section = UserCurveSection(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                                    form="moment-ei" if code == 13 else "moment-curvature")
         for _ in range(r.count("user curves", MAX_USER_CURVES, minimum=1)):
             curve = UserCurve(thrust=_z(r.real()))
@@ -606,11 +617,11 @@ def _read_section(r: LineReader, s: int) -> Section:
             section.curves.append(curve)
         return section
     if code in (15, 16):
-        return HPile(axis="strong" if code == 15 else "weak", length=_z(r.real()), shear_capacity=_z(r.real()),
+        return HPile(axis="strong" if code == 15 else "weak", length=_section_length(r), shear_capacity=_z(r.real()),
                      flange_width=_z(r.real()), depth=_z(r.real()), flange_thickness=_z(r.real()),
                      web_thickness=_z(r.real()), yield_stress=_z(r.real()), modulus=_z(r.real()))
     if code in (17, 18):
-        args = dict(axis="strong" if code == 17 else "weak", length=_z(r.real()), shear_capacity=_z(r.real()))
+        args = dict(axis="strong" if code == 17 else "weak", length=_section_length(r), shear_capacity=_z(r.real()))
         args.update(_read_aisc_shape(r, "diameter"))
         args.update(area=_z(r.real()), inertia=_z(r.real()), section_modulus=_z(r.real()),
                     yield_stress=_z(r.real()), modulus=_z(r.real()))
