@@ -65,13 +65,14 @@ TEST(RockPrePass, StopCountOfThePrePassDoesNotReachTheFirstPass) {
     for (int i = 1; i <= 21; ++i) EXPECT_EQ(korva::pile_node_arrays.EsAtNode(i), alone(i)) << "node " << i;
 }
 
-TEST(RockPrePass, RockWarningsAreCountedForEveryNodeOfThePile) {
+TEST(RockPrePass, RockWarningsAreCountedOnceForTheirLayer) {
     // qu = 999 psi: su below 500 psi at the 16 rock nodes under the layer
-    // top, once for each of the 21 nodes of the pile.
+    // top, met once for each of the 21 nodes of the pile: one place, the
+    // rock layer, so one warning, however many nodes and passes meet it.
     Set_Clay_Over_Vuggy(999.0);
     Capture([] { korva::Run_Rock_Pre_Pass(); });
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
-    EXPECT_EQ(korva::warning_registry.i_WarningCount(308), 16 * 21);
+    EXPECT_EQ(korva::warning_registry.i_WarningCount(308), 1);
 }
 
 TEST(RockPrePass, RockErrorStopsThePass) {
