@@ -28,8 +28,10 @@ PAPERS = {"A4": (8.27, 11.69), "Letter": (8.5, 11.0)}
 MARGIN_MM = 10  # the page's left and right margins (its @page rule)
 # The 79 cases of the first suite (24 of them with a chart) printed on 16
 # A4 pages and 17 Letter pages, about four of them the stamp, the sign-off
-# and the list of files: seven cases to a page, four and a half with charts.
-PAGES_PER_CASE, PAGES_PER_CHART, PAGES_BESIDE = 1 / 6, 1 / 4, 4
+# and the list of its 123 files: seven cases to a page, four and a half with
+# charts. The list of files prints some seventy to a page (7 pt lines), so
+# it grows with the suite's files, not its cases.
+PAGES_PER_CASE, PAGES_PER_CHART, PAGES_BESIDE, FILES_PER_PAGE = 1 / 6, 1 / 4, 2, 70
 
 LAYOUT = r"""
 (function () {
@@ -50,6 +52,7 @@ LAYOUT = r"""
   return JSON.stringify({spilled: spilled, broken: broken, charts: charts, right: right,
                          width: document.documentElement.clientWidth,
                          cases: document.querySelectorAll("tr.case").length,
+                         files: document.querySelectorAll("table.files tbody tr").length,
                          inputs: [...document.querySelectorAll("tbody.case")].filter(function (b) {
                            return /input\s+inputs\//.test(b.innerText); }).length,
                          stamp: ["SHA-256 of the engine", "SHA-256 of the command", "SHA-256 of the suite",
@@ -115,7 +118,8 @@ def main(argv):
                 boxes = {tuple(round(float(v)) for v in m) for m in
                          re.findall(rb"/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]", pdf)}
                 charts = len(seen["charts"])
-                most = int((seen["cases"] - charts) * PAGES_PER_CASE + charts * PAGES_PER_CHART) + PAGES_BESIDE
+                most = (int((seen["cases"] - charts) * PAGES_PER_CASE + charts * PAGES_PER_CHART) + PAGES_BESIDE
+                        + -(-seen["files"] // FILES_PER_PAGE))
                 print("%s: %d pages" % (paper, pages))
                 if not boxes or any(abs(w - width * 72) > 1.5 or abs(h - height * 72) > 1.5 for w, h in boxes):
                     failures.append("%s: pages of %r points" % (paper, boxes))

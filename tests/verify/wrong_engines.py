@@ -101,13 +101,18 @@ WRONG = [
         "axial += totals.vertical(t);", "LRFD", "the vertical loads summed without their load factors"),
     one("lrfd_resistance_phi", "analyses/lrfd_capacity_check.cpp", "capacity = phi * pile_node_arrays.MnAtNode(node);",
         "capacity = pile_node_arrays.MnAtNode(node);", "LRFD", "the moment resistance at a node without phi"),
-    # Known to escape today's suite: each is a fault that only a pile in
-    # nonlinear soil, a curve at another depth or a case with different
-    # factors exposes.
-    one("pile_p_multiplier_twice", "soil/py_api_sand.cpp", "c.kz : s.pm * API_Sand_p(c, y)",
-        "c.kz : s.pm * s.pm * API_Sand_p(c, y)", "Pile", "the p-multiplier applied twice to API sand's springs"),
+    # Faults that only a pile in nonlinear soil, a curve at another depth or
+    # a case with different factors exposes.
+    one("pile_p_multiplier_twice", "soil/py_multipliers.cpp",
+        "return Multiplier_at_Depth(py_modification_factors.PMultiplier, X); }",
+        "return Multiplier_at_Depth(py_modification_factors.PMultiplier, X) * "
+        "Multiplier_at_Depth(py_modification_factors.PMultiplier, X); }", "Piles in nonlinear soil",
+        "the p-multiplier applied twice where every criterion looks it up"),
+    one("pile_api_sand_p_multiplier_twice", "soil/py_api_sand.cpp", "c.kz : s.pm * API_Sand_p(c, y)",
+        "c.kz : s.pm * s.pm * API_Sand_p(c, y)", "Piles in nonlinear soil",
+        "the p-multiplier applied twice to API sand's springs alone"),
     one("pile_tip_shear_sign", "pile/pile_solver.cpp", "w.E(N) = -2.0 * Vt * h3 / w.D(N);",
-        "w.E(N) = 2.0 * Vt * h3 / w.D(N);", "Pile", "the tip shear with its sign reversed"),
+        "w.E(N) = 2.0 * Vt * h3 / w.D(N);", "Piles in nonlinear soil", "the tip shear with its sign reversed"),
     one("py_stiff_clay_as_fit", "soil/py_multipliers.cpp", "+ 0.2958796 * x + 0.2345", "+ 0.2858796 * x + 0.2345",
         "p-y curves", "stiff clay with free water's A_s fit with 0.2859 for 0.2959"),
     one("py_stiff_clay_initial_line", "soil/py_stiff_clay_free_water.cpp", "curve.Es0 = k * z0;",
@@ -120,21 +125,15 @@ WRONG = [
     one("lrfd_moment_phi", "analyses/lrfd_capacity_check.cpp", "const double phi = lrfd_input.PhiMoment(c);",
         "const double phi = lrfd_input.PhiShear(c);", "LRFD", "the moment check with the shear's phi"),
     one("pushover_spacing", "analyses/pushover.cpp", "y(c) = D0 + (D1 - D0) * korva::log10(c)",
-        "y(c) = D0 + D1 * korva::log10(c)", "Special analyses",
+        "y(c) = D0 + D1 * korva::log10(c)", "Special analyses, p-y",
         "the pushover's logarithmic steps spaced from zero instead of from the first deflection"),
 ]
 
 # Wrong engines today's suite lets pass (see the module's text).
-ESCAPES = {
-    "pile_p_multiplier_twice",
-    "pile_tip_shear_sign",
-    "py_stiff_clay_as_fit",
-    "py_stiff_clay_initial_line",
-    "py_weak_rock_shallow",
-    "section_nominal_strain",
-    "lrfd_moment_phi",
-    "pushover_spacing",
-}
+# API sand's springs carry their p-multiplier apart from the lookup every
+# criterion shares; no pile of the suite stands in API sand under a
+# multiplier yet.
+ESCAPES = {"pile_api_sand_p_multiplier_twice"}
 
 
 def write(src: Path, out: Path) -> int:
