@@ -31,8 +31,8 @@ ln -sfn /usr/include/fast_float "$out/include/fast_float"
 
 # The version the command prints with --version: the project's, from the one
 # place CMake takes it.
-version=$(sed -n 's/^project(korva VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] || { echo "build_web.sh: no version in CMakeLists.txt" >&2; exit 1; }
+version=$(sed -n '1s/^\([0-9][0-9.]*\)[[:space:]]*$/\1/p' "$root/VERSION")
+[ -n "$version" ] || { echo "build_web.sh: no version in VERSION" >&2; exit 1; }
 
 # Never a multiply and an add fused into one rounding: the same arithmetic as
 # the native build, so the same digits.

@@ -70,7 +70,7 @@ const KorvaVerify = (function () {
       }
     } else if (kind === 'table') {
       const t = { stiffness: r.stiffness, pushover: r.pushover && r.pushover.points, buckling: r.buckling && r.buckling.points,
-        lrfd: r.lrfd_check }[w[1]];
+        lrfd: r.lrfd_check, length: r.length_study && r.length_study.length ? r.length_study[0].rows : null }[w[1]];
       const values = column(t, w[3]);
       value = values ? values[Number(w[2]) - 1] : NaN;
     } else if (kind === 'buckling_capacity') {
