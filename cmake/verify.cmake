@@ -48,6 +48,11 @@ function(korva_add_wrong_engines)
     # 77: an engine the suite is known to let pass, reported as skipped.
     set_tests_properties(Verify.WrongEngineFails_${name} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
   endforeach()
+  # The wrong engines' changes are found in their sources however the code
+  # is laid out (77 without clang-format).
+  add_test(NAME Verify.WrongEnginesSurviveAReformatting
+           COMMAND /usr/bin/python3 ${table} reformatted ${CMAKE_SOURCE_DIR}/src)
+  set_tests_properties(Verify.WrongEnginesSurviveAReformatting PROPERTIES SKIP_RETURN_CODE 77)
   # The report of an engine that fails cases in several groups prints as
   # legibly as one of an engine that passes.
   add_test(NAME Verify.ReportOfAWrongEnginePrints

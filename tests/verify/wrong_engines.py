@@ -5,6 +5,8 @@ group of cases that exposes it.
   wrong_engines.py write SRC OUT     writes each engine's changed source file
                                      to OUT/NAME/ and prints a line per engine,
                                      "NAME:SOURCE", SOURCE relative to SRC
+  wrong_engines.py reformatted SRC   finds each engine's changes in its source
+                                     reformatted by clang-format (77: none)
   wrong_engines.py check NAME KORVA SUITE LIBRARY
                                      runs the suite against the engine NAME
                                      built as LIBRARY
@@ -136,14 +138,36 @@ WRONG = [
 ESCAPES = {"pile_api_sand_p_multiplier_twice"}
 
 
+def snippet_pattern(text: str) -> re.Pattern[str]:
+    """A snippet of source as a pattern that holds however the code is laid
+    out: any blanks and line breaks between its tokens (words, numbers and
+    single marks), at least one between two words, as a reformatting of the
+    source may move them."""
+    tokens = re.findall(r"\w+|[^\w\s]", text)
+    parts = []
+    for i, token in enumerate(tokens):
+        if i:
+            words = re.fullmatch(r"\w+", tokens[i - 1]) and re.fullmatch(r"\w+", token)
+            parts.append(r"\s+" if words else r"\s*")
+        parts.append(re.escape(token))
+    return re.compile("".join(parts))
+
+
+def changed(w: Wrong, text: str) -> tuple[str, str]:
+    """The source with the engine's changes made, or the snippet it lacks."""
+    for old, new in w.changes:
+        text, count = snippet_pattern(old).subn(lambda _: new, text)
+        if not count:
+            return text, old
+    return text, ""
+
+
 def write(src: Path, out: Path) -> int:
     for w in WRONG:
-        text = (src / w.source).read_text()
-        for old, new in w.changes:
-            if old not in text:
-                print(f"the wrong engine {w.name} finds no '{old}' in src/{w.source}", file=sys.stderr)
-                return 1
-            text = text.replace(old, new)
+        text, missing = changed(w, (src / w.source).read_text())
+        if missing:
+            print(f"the wrong engine {w.name} finds no '{missing}' in src/{w.source}", file=sys.stderr)
+            return 1
         target = out / w.name / Path(w.source).name
         target.parent.mkdir(parents=True, exist_ok=True)
         # Rewritten only when it changes, so that a new configuration does
@@ -152,6 +176,41 @@ def write(src: Path, out: Path) -> int:
             target.write_text(text)
         print(f"{w.name}:{w.source}")
     return 0
+
+
+# The layouts a reformatting of the sources might give them: the project's
+# own, and one so narrow that it breaks lines inside the snippets.
+CLANG_FORMAT_STYLES = ("{BasedOnStyle: Google, IndentWidth: 4, ColumnLimit: 120}",
+                       "{BasedOnStyle: Google, IndentWidth: 4, ColumnLimit: 40}")
+
+
+def reformatted(src: Path) -> int:
+    """Every engine's changes found again in its source reformatted with
+    clang-format, which breaks and joins lines and moves blanks."""
+    import shutil
+    tool = shutil.which("clang-format")
+    if tool is None:
+        print("no clang-format")
+        return SKIPPED
+    failed = 0
+    for style in CLANG_FORMAT_STYLES:
+        laid_out: dict[str, str] = {}
+        found = 0
+        for w in WRONG:
+            if w.source not in laid_out:
+                run = subprocess.run([tool, f"-style={style}", f"--assume-filename={w.source}"],
+                                     input=(src / w.source).read_text(), capture_output=True, text=True, check=True)
+                laid_out[w.source] = run.stdout
+            _, missing = changed(w, laid_out[w.source])
+            if missing:
+                print(f"the wrong engine {w.name} finds no '{missing}' in src/{w.source} laid out as {style}")
+            found += not missing
+        moved = sum(laid_out[name] != (src / name).read_text() for name in laid_out)
+        print(f"{style}: {found} of {len(WRONG)} wrong engines found in {len(laid_out)} sources, "
+              f"{moved} of which the layout changed")
+        # A check on sources the layout left as they were would prove nothing.
+        failed += found < len(WRONG) or not moved
+    return 1 if failed else 0
 
 
 def group_lines(out: str) -> dict[str, tuple[int, int, list[str]]]:
@@ -204,6 +263,8 @@ def check(name: str, korva: str, suite: str, library: str) -> int:
 def main(argv: list[str]) -> int:
     if argv[:1] == ["write"] and len(argv) == 3:
         return write(Path(argv[1]), Path(argv[2]))
+    if argv[:1] == ["reformatted"] and len(argv) == 2:
+        return reformatted(Path(argv[1]))
     if argv[:1] == ["check"] and len(argv) == 5:
         return check(*argv[1:])
     print(__doc__, file=sys.stderr)
