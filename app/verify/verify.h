@@ -1,9 +1,15 @@
 #pragma once
 // korva --verify: the verification suite run against an engine library, and
-// the report an engineer files (lines on the terminal, JSON, HTML).
+// the report an engineer files (lines on the terminal, JSON, HTML). The
+// command and the page judge with the same code: the suite's files held in
+// memory, each input run once by whatever engine the host has, and each case
+// judged by the results read from the files that run wrote.
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "host.h"
+#include "results/results.h"
 
 namespace korva_verify {
 
@@ -57,9 +63,50 @@ struct Verify_Stamp {
 // 0 all agree, 1 any does not, 2 the suite could not run.
 int Run_Verify(const Verify_Options& options, const char* argv0);
 
-// Reads the suite's cases from its folder; false, with the reason, when it
-// has none or a record is unreadable.
-bool Read_Suite(const std::string& folder, std::vector<Verify_Case>& cases, std::string& problem);
+// A file of the suite: its name from the suite's own folder
+// ("cases/....ref", "inputs/....txt") and its bytes.
+struct Suite_File {
+    std::string name, bytes;
+};
+
+// What one run of an input gave: the results as the command reads them, and
+// the report's text for the cases that read a line of it.
+struct Run_Outcome {
+    bool ran = false;
+    std::string problem;  // why the input could not run
+    korva_results::Run_Results results;
+    std::string report_text;
+};
+
+// The outcome of a run that ended with `code`, read from the files it wrote;
+// `identity` that of the run, empty to take the report's.
+Run_Outcome Outcome_Of_Run(const Run_Names& names, int code, const std::string& identity);
+
+// Reads the suite's cases from its files (cases/*.ref, in the order of their
+// names); false, with the reason, when it has none or a record is
+// unreadable. `where` names the suite in the reason.
+bool Read_Suite(const std::vector<Suite_File>& files, const std::string& where, std::vector<Verify_Case>& cases,
+                std::string& problem);
+
+// The suite's part of the stamp: each file by its checksum, the checksum of
+// the suite's lines of the manifest (and of the whole, with the engine and
+// the command already stamped), each case's input by its checksum, and the
+// scope read from the inputs.
+void Stamp_Suite(const std::vector<Suite_File>& files, std::vector<Verify_Case>& cases, Verify_Stamp& stamp);
+
+// The inputs the cases run, each once, in the order the cases first name them.
+std::vector<std::string> Inputs_Of(const std::vector<Verify_Case>& cases);
+
+// Judges every case of `input` by what its run gave.
+void Judge_Input(std::vector<Verify_Case>& cases, const std::string& input, const Run_Outcome& run);
+
+// A line per group, "Group: N of M cases agree", each followed by a line per
+// case of it that disagrees; and the last line, "N of M cases agree".
+std::string Group_Lines(const std::vector<Verify_Case>& cases);
+std::string Tally_Line(const std::vector<Verify_Case>& cases);
+
+// The time now, as the report states its date ("2026-01-31 12:00:00 UTC").
+std::string Utc_Now();
 
 std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
 std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp);
