@@ -161,6 +161,55 @@ std::string_view Kind_Word(korva::Line_Kind kind) {
     return "values";
 }
 
+// One of each unit of the input file in SI base units (m, N, Pa, rad), by
+// which the page turns a value from one unit system to the other. Degrees,
+// blow counts, percentages and ratios are the same number in both and have
+// none.
+constexpr double kPoundForce = 4.4482216152605, kInch = 0.0254, kFoot = 0.3048;
+
+struct Unit_Factor {
+    std::string_view unit;
+    double factor;
+};
+
+constexpr Unit_Factor kUnitFactors[] = {
+    {"ft", kFoot},
+    {"in", kInch},
+    {"m", 1.0},
+    {"mm", 1e-3},
+    {"psi", kPoundForce / kInch / kInch},
+    {"psf", kPoundForce / kFoot / kFoot},
+    {"kPa", 1e3},
+    {"pcf", kPoundForce / (kFoot * kFoot * kFoot)},
+    {"pci", kPoundForce / (kInch * kInch * kInch)},
+    {"kN/m3", 1e3},
+    {"lbs", kPoundForce},
+    {"kN", 1e3},
+    {"in-lb", kPoundForce * kInch},
+    {"kN-m", 1e3},
+    {"lb/in", kPoundForce / kInch},
+    {"kN/m", 1e3},
+    {"in2", kInch * kInch},
+    {"mm2", 1e-6},
+    {"in4", kInch * kInch * kInch * kInch},
+    {"mm4", 1e-12},
+    {"in3", kInch * kInch * kInch},
+    {"mm3", 1e-9},
+    {"lb-in2", kPoundForce * kInch * kInch},
+    {"kN-m2", 1e3},
+    {"rad/in", 1.0 / kInch},
+    {"rad/m", 1.0},
+    {"in-lb/rad", kPoundForce * kInch},
+    {"kN-m/rad", 1e3},
+};
+
+void Write_Unit_Factor(Json_Writer& w, const char* key, std::string_view unit) {
+    Json_Key(w, key);
+    for (const Unit_Factor& f : kUnitFactors)
+        if (f.unit == unit) return Json_Number(w, f.factor);
+    Json_Null(w);
+}
+
 void Write_Units(Json_Writer& w) {
     Json_Key(w, "units");
     Json_Begin_Object(w);
@@ -173,6 +222,8 @@ void Write_Units(Json_Writer& w) {
         Json_String(w, u.si);
         Json_Key(w, "generic");
         Json_String(w, u.generic);
+        Write_Unit_Factor(w, "us_factor", u.us);
+        Write_Unit_Factor(w, "si_factor", u.si);
         Json_End_Object(w);
     }
     Json_End_Object(w);

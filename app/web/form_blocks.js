@@ -39,16 +39,6 @@ const KorvaBlocks = (function () {
     return [10, 11, 13].includes(Number(code));
   }
 
-  // Factors of the input's units to SI base units (as python/korva/units.py
-  // has them), by unit name.
-  const LBF = 4.4482216152605, IN = 0.0254, FT = 0.3048;
-  const FACTORS = {
-    m: 1, mm: 1e-3, in: IN, ft: FT, kPa: 1e3, psi: LBF / IN / IN, psf: LBF / FT / FT, 'kN/m3': 1e3,
-    pcf: LBF / FT ** 3, pci: LBF / IN ** 3, kN: 1e3, lbs: LBF, 'kN-m': 1e3, 'in-lb': LBF * IN, 'kN/m': 1e3,
-    'lb/in': LBF / IN, mm2: 1e-6, in2: IN * IN, mm4: 1e-12, in4: IN ** 4, mm3: 1e-9, in3: IN ** 3, 'kN-m2': 1e3,
-    'lb-in2': LBF * IN * IN, 'rad/m': 1, 'rad/in': 1 / IN, 'kN-m/rad': 1e3, 'in-lb/rad': LBF * IN,
-  };
-
   function short(v) {
     return String(Number(v.toPrecision(6)));
   }
@@ -182,11 +172,13 @@ const KorvaBlocks = (function () {
   }
 
   // A value converted from unit system `from` to `to` ('us', 'si'): null
-  // when the field has no unit to convert.
+  // when the field has no unit to convert. The factors of the units to SI
+  // base units are the format tables' (the kinds of unit of `data_lines`).
   function converted(text, field, from, to) {
     const v = Number(String(text).replace(/[dD]/, 'e'));
     if (!field || !Number.isFinite(v) || v === 0) return null;
-    const a = FACTORS[field[from]], b = FACTORS[field[to]];
+    const kind = ((KorvaInput.tables().data_lines || {}).units || {})[field.unit];
+    const a = kind && kind[from + '_factor'], b = kind && kind[to + '_factor'];
     if (!a || !b || a === b) return null;
     return short(v * a / b);
   }
