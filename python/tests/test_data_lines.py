@@ -9,13 +9,32 @@ import pytest
 
 from korva import format_tables
 from korva.model import soil
-from korva.units import KINDS
+from korva.units import FACTORS, KINDS
 
 
 def test_unit_kinds_name_the_units_of_the_model():
     units = format_tables.data_lines()["units"]
     for kind, (_dimension, us, si, generic) in KINDS.items():
-        assert units[kind] == {"us": us, "si": si, "generic": generic}, kind
+        names = {key: units[kind][key] for key in ("us", "si", "generic")}
+        assert names == {"us": us, "si": si, "generic": generic}, kind
+
+
+def test_unit_kinds_convert_between_the_systems_as_the_model_does():
+    """The factors to SI base units the page converts by are the model's,
+    for every kind whose unit differs between the two systems; a kind whose
+    unit is the same in both has none."""
+    units = format_tables.data_lines()["units"]
+    converted = 0
+    for kind, (dimension, us, si, _generic) in KINDS.items():
+        factors = FACTORS.get(dimension, {})
+        for system, unit in (("us", us), ("si", si)):
+            given = units[kind][system + "_factor"]
+            if us == si or unit not in factors:
+                assert given is None, (kind, system)
+            else:
+                assert given == pytest.approx(factors[unit], rel=1e-14), (kind, system)
+                converted += 1
+    assert converted >= 30
 
 
 @pytest.mark.parametrize("code,class_name,engine_name,items", [(c[0], c[1], c[2], c[4]) for c in soil.CRITERIA],
