@@ -85,14 +85,16 @@ function(korva_add_verify_tests)
     set_tests_properties(Verify.BuiltEngineAgreesWithEveryCase Verify.SuiteThatCannotRunExitsWithTwo
                          Verify.ReportPrintsOnA4AndLetter PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  # The page's Verify action judges the same cases with the engine built to
-  # WebAssembly (app/web/verify.js under Node).
+  # The page's Verify action judges the same cases with the engine and the
+  # command's verification built to WebAssembly, and reports what the command
+  # reports (korvaVerify of app/web/korva_run.js under Node, and the page).
   if(KORVA_WEB_TESTS)
     add_test(NAME Web.VerifyActionAgreesWithEveryCase
-             COMMAND node ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_node.js ${CMAKE_BINARY_DIR}/web/korva.js ${CMAKE_SOURCE_DIR})
+             COMMAND node ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_node.js ${CMAKE_BINARY_DIR}/web/korva.js ${CMAKE_SOURCE_DIR}
+                     $<TARGET_FILE:korva_cli>)
     add_test(NAME Web.VerifyButtonShowsTheTable
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_browser.py ${CMAKE_BINARY_DIR}/web/korva.html
-                     ${CMAKE_SOURCE_DIR})
+                     ${CMAKE_SOURCE_DIR} $<TARGET_FILE:korva_cli>)
     set_tests_properties(Web.VerifyActionAgreesWithEveryCase Web.VerifyButtonShowsTheTable
                          PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED web_page)
     set_tests_properties(Web.VerifyButtonShowsTheTable PROPERTIES RUN_SERIAL TRUE)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Korva for the browser: the engine and the results writer compiled to
+# Builds Korva for the browser: the engine, the results writer and the
+# verification's judging (the command's own code, app/verify/) compiled to
 # WebAssembly, embedded in one JavaScript module (build-web/korva.js), and the
 # page build-web/korva.html that runs it in a Web Worker.
 #   scripts/build_web.sh [build directory, default build-web]
@@ -42,7 +43,8 @@ flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY -DKORVA_VERSION="\"$ve
 # them, compiled as they are written.
 cflags=(-std=gnu99 -O2 -ffp-contract=off -w)
 sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/app/results/*/*.cpp
-         "$root/app/host.cpp" "$root/app/web/web_entry.cpp" "$root"/third_party/musl_maths/*.c)
+         "$root/app/host.cpp" "$root/app/web/web_entry.cpp" "$root"/third_party/musl_maths/*.c
+         "$root/app/verify/verify_suite.cpp" "$root/app/verify/verify_report.cpp" "$root/app/verify/sha256.cpp")
 
 # One object per source, rebuilt when the source or a header is newer; all of
 # them when the flags changed.

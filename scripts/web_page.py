@@ -25,10 +25,19 @@ def json_in_page(element_id, value):
 
 
 def verification(root):
-    """The verification suite the Verify action runs: its records and inputs."""
+    """The verification suite the Verify action runs: every file of it, by its
+    name from the suite's folder, as `korva --verify` reads and stamps it (no
+    hidden files, no compiled Python the reference code leaves)."""
     suite = root / "verification"
-    return {"cases": [p.read_text(encoding="utf-8") for p in sorted((suite / "cases").glob("*.ref"))],
-            "inputs": {p.name: p.read_text(encoding="utf-8") for p in sorted((suite / "inputs").glob("*.txt"))}}
+    files = {}
+    for path in sorted(suite.rglob("*")):
+        parts = path.relative_to(suite).parts
+        if any(p.startswith(".") or p == "__pycache__" for p in parts) or path.suffix == ".pyc" or not path.is_file():
+            continue
+        # The bytes as they are, line ends included: the report names each file
+        # by the checksum of its bytes.
+        files["/".join(parts)] = path.read_bytes().decode("utf-8")
+    return files
 
 
 def main() -> int:

@@ -5,13 +5,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "host.h"
 #include "korva/lgo.h"
 #include "results/model/run_messages.h"
 #include "results/reading/range_warning_lines.h"
 #include "results/results.h"
+#include "verify/verify.h"
 
 namespace {
 
@@ -56,6 +60,30 @@ std::string From_The_Root(const char* name) {
     if (getcwd(folder.data(), folder.size()) == nullptr) return name;
     folder.resize(std::strlen(folder.c_str()));
     return folder + (folder.back() == '/' ? "" : "/") + name;
+}
+
+// The page's Verify: the suite's files, its cases as this module's code
+// judges them, and the stamp of the report. Each input runs in a fresh
+// instance of the module, as the command loads a fresh copy of the engine
+// for each; this instance only reads and judges what those runs wrote.
+struct Web_Verification {
+    std::vector<korva_verify::Suite_File> files;
+    std::vector<korva_verify::Verify_Case> cases;
+    korva_verify::Verify_Stamp stamp;
+    std::string problem;  // why the suite cannot run
+    std::string text;     // the last text handed to the page
+};
+
+Web_Verification& Verification() {
+    static Web_Verification v;
+    return v;
+}
+
+std::string Read_Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace
@@ -116,5 +144,71 @@ __attribute__((used)) const char* korva_web_csv(const char* directory) {
     problem.clear();
     korva_results::Write_Results_Csv(Last_Results(), directory, problem);
     return problem.c_str();
+}
+
+// A file of the suite, written by the page at `path`, by its name from the
+// suite's folder ("cases/....ref").
+__attribute__((used)) void korva_web_verify_file(const char* path, const char* name) {
+    Verification().files.push_back({name, Read_Text(path)});
+}
+
+// Reads the cases from the files handed over and stamps the report: the
+// suite as `where`, the engine and the code that judges (both this module)
+// as `engine` with the checksum of the file `engine_file`, the machine as
+// `machine`. The inputs to run, one a line in the order the cases first
+// name them; empty when the suite cannot run, with the reason in
+// korva_web_verify_report("problem"). The files handed over are let go: the
+// next file begins another verification.
+__attribute__((used)) const char* korva_web_verify_begin(const char* where, const char* engine, const char* engine_file,
+                                                         const char* machine) {
+    Web_Verification& v = Verification();
+    std::vector<korva_verify::Suite_File> files;
+    files.swap(v.files);
+    v = Web_Verification{};
+    if (!korva_verify::Read_Suite(files, where, v.cases, v.problem)) {
+        v.cases.clear();
+        return v.text.c_str();
+    }
+    v.stamp.version = KORVA_VERSION;
+    v.stamp.engine_path = v.stamp.command_path = engine;
+    v.stamp.engine_sha256 = v.stamp.command_sha256 = korva_verify::File_Sha256(engine_file);
+    v.stamp.machine = machine;
+    v.stamp.date = korva_verify::Utc_Now();
+    v.stamp.suite_path = where;
+    korva_verify::Stamp_Suite(files, v.cases, v.stamp);
+    for (const std::string& input : korva_verify::Inputs_Of(v.cases)) v.text += input + '\n';
+    return v.text.c_str();
+}
+
+// Judges the cases of `input` by the run that ended with `code`, whose files
+// the page wrote into `folder` as the command names them: the input under
+// its own name, run.report.txt, run.plot.txt and run.messages.txt. When the
+// input could not run, `problem` says why and the folder is not read.
+__attribute__((used)) void korva_web_verify_judge(const char* input, const char* folder, int code, const char* problem) {
+    korva_verify::Run_Outcome run;
+    if (problem[0] != '\0') {
+        run.problem = problem;
+    } else {
+        const std::string at = std::string(folder) + "/";
+        run = korva_verify::Outcome_Of_Run({at + input, at + "run.report.txt", at + "run.plot.txt", at + "run.messages.txt"},
+                                           code, "");
+    }
+    korva_verify::Judge_Input(Verification().cases, input, run);
+}
+
+// The verification's report once every input is judged, as `korva --verify`
+// gives it: "json", "html" and "text" as its files, "lines" as its terminal
+// lines, "tally" its last line; "problem" why the suite could not run.
+__attribute__((used)) const char* korva_web_verify_report(const char* kind) {
+    Web_Verification& v = Verification();
+    const std::string k = kind;
+    if (k == "json") v.text = korva_verify::Verify_Json(v.cases, v.stamp);
+    else if (k == "html") v.text = korva_verify::Verify_Html(v.cases, v.stamp);
+    else if (k == "text") v.text = korva_verify::Verify_Text(v.cases, v.stamp);
+    else if (k == "lines") v.text = korva_verify::Group_Lines(v.cases) + korva_verify::Tally_Line(v.cases);
+    else if (k == "tally") v.text = korva_verify::Tally_Line(v.cases);
+    else if (k == "problem") v.text = v.problem;
+    else v.text.clear();
+    return v.text.c_str();
 }
 }
