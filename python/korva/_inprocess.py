@@ -35,6 +35,7 @@ from __future__ import annotations
 import atexit
 import ctypes
 import fcntl
+import functools
 import importlib
 import json
 import multiprocessing.connection
@@ -454,6 +455,29 @@ def libraries_or_none(command: str | None) -> Libraries | None:
         return None
 
 
+_HOSTS: dict[str, ctypes.CDLL] = {}
+
+
+def host_library(korva: str | os.PathLike | None = None) -> ctypes.CDLL | None:
+    """libkorva_host of the korva command that ``find_korva`` finds, loaded
+    once per process (its engine untouched); None when there is none."""
+    from .runner import find_korva
+
+    try:
+        libraries = libraries_or_none(find_korva(korva))
+    except KorvaNotFoundError:
+        return None
+    if libraries is None:
+        return None
+    host = _HOSTS.get(libraries.host)
+    if host is None:
+        try:
+            host = _HOSTS[libraries.host] = ctypes.CDLL(libraries.host)
+        except OSError:
+            return None
+    return host
+
+
 def require_libraries(command: str) -> Libraries:
     found = libraries_or_none(command)
     if found is None:
@@ -472,9 +496,43 @@ def require_libraries(command: str) -> Libraries:
 # background while it runs its first variant. Workers start side by side:
 # starting one is an exec, and each imports what it needs on its own core.
 _PACKAGE_PARENT = os.fspath(Path(__file__).resolve().parent.parent)
+_PACKAGE_INIT = os.fspath(Path(__file__).resolve().parent / "__init__.py")
 
-_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True; "
-                "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[2:]))")
+# The package is entered without running its __init__ (which binds the
+# caller's conveniences: py_curve, verify, units): a worker needs this
+# module and the study's, nothing of the package's namespace. When the
+# caller keeps no compiled modules (PYTHONDONTWRITEBYTECODE, common in
+# containers), a worker would compile every module it imports, at every
+# start, on every core at once: it keeps them in a cache of its own
+# instead (argv[2], empty for Python's own places), outside every source
+# tree.
+_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True\n"
+                "if sys.argv[2]: sys.dont_write_bytecode, sys.pycache_prefix = False, sys.argv[2]\n"
+                "import importlib.util as u\n"
+                "spec = u.spec_from_file_location('korva', sys.argv[3], "
+                "submodule_search_locations=[sys.argv[3].rpartition('/')[0]])\n"
+                "sys.modules['korva'] = u.module_from_spec(spec)\n"
+                "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[4:]))")
+
+
+@functools.lru_cache(maxsize=1)
+def _bytecode_cache() -> str:
+    """Where workers keep their compiled modules when the caller keeps none:
+    a folder of this user's own (never one another user could write in,
+    since what is there is run), or "" to leave it to Python."""
+    if not sys.dont_write_bytecode:
+        return ""
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    folder = os.path.join(base, "korva", "bytecode")
+    try:
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        st = os.stat(folder)
+    except OSError:
+        return ""
+    if st.st_uid != os.geteuid() or st.st_mode & 0o022 or not os.access(folder, os.W_OK):
+        return ""
+    return folder
+
 
 # How long starting a worker may take before the start is given up (a
 # machine so loaded that an exec takes this long would fail a study anyway).
@@ -591,7 +649,8 @@ def _start_worker_process():
     ours, theirs = mpc.Pipe(duplex=True)
     ended_r, ended_w = os.pipe()
     try:
-        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path),
+        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path), _bytecode_cache(),
+                _PACKAGE_INIT,
                 str(theirs.fileno()), str(ended_w), str(os.getpid())]
         popen = _launcher().start(args, (theirs.fileno(), ended_w))
     except BaseException:
@@ -877,19 +936,57 @@ _ALL: "weakref.WeakSet[Worker]" = weakref.WeakSet()
 _ALL_LOCK = threading.Lock()
 
 # Idle workers kept for the next study of this process: starting one costs
-# more than many small runs.
+# more than many small runs. Workers asked for ahead of a study
+# (``prestart``) join them as they are started; a study waits for those
+# rather than start more.
 _IDLE: list[Worker] = []
-_IDLE_LOCK = threading.Lock()
+_IDLE_LOCK = threading.Condition()
+_STARTING = 0
+
+
+def prestart(count: int) -> None:
+    """Have ``count`` workers idle (at most one per core) as soon as they
+    can be started, on a thread of their own: a study asks for them as it is
+    called, so that they start while it writes its variants."""
+    global _STARTING
+    with _IDLE_LOCK:
+        need = min(count, os.cpu_count() or 1) - len(_IDLE) - _STARTING
+        if need <= 0:
+            return
+        _STARTING += need
+    threading.Thread(target=_start_idle, args=(need,), name="korva-prestart", daemon=True).start()
+
+
+def _start_idle(count: int) -> None:
+    global _STARTING
+    for _ in range(count):
+        worker = None
+        try:
+            worker = Worker()
+        except Exception:  # noqa: BLE001 - the study starts its own, and says why it cannot
+            pass
+        finally:
+            with _IDLE_LOCK:
+                _STARTING -= 1
+                if worker is not None:
+                    _IDLE.append(worker)
+                _IDLE_LOCK.notify_all()
 
 
 def take_worker() -> Worker:
-    """An idle worker of an earlier study, or a new one."""
+    """An idle worker of an earlier study or one started ahead, or a new one."""
+    deadline = time.monotonic() + START_SECONDS
     with _IDLE_LOCK:
-        while _IDLE:
-            worker = _IDLE.pop()
-            if worker.alive():
-                return worker
-            worker.kill()
+        while True:
+            while _IDLE:
+                worker = _IDLE.pop(0)
+                if worker.alive():
+                    return worker
+                worker.kill()
+            left = deadline - time.monotonic()
+            if _STARTING <= 0 or left <= 0:
+                break
+            _IDLE_LOCK.wait(left)
     return Worker()
 
 
@@ -1031,8 +1128,9 @@ def _forget_in_a_fork() -> None:
     with the parent, and the fork starts its own when it asks for any; the
     locks are made anew, since a thread of the parent may have held one at
     the fork."""
-    global _HELPER, _LAUNCHER, _CALLS, _IDLE_LOCK, _HELPER_LOCK, _LAUNCHER_LOCK, _LAUNCHED, _ALL_LOCK
-    _CALLS, _IDLE_LOCK, _HELPER_LOCK = threading.Lock(), threading.Lock(), threading.Lock()
+    global _HELPER, _LAUNCHER, _CALLS, _IDLE_LOCK, _HELPER_LOCK, _LAUNCHER_LOCK, _LAUNCHED, _ALL_LOCK, _STARTING
+    _CALLS, _IDLE_LOCK, _HELPER_LOCK = threading.Lock(), threading.Condition(), threading.Lock()
+    _STARTING = 0
     _LAUNCHER_LOCK, _ALL_LOCK, _LAUNCHED = threading.Lock(), threading.Lock(), threading.Condition()
     _LAUNCHER = None
     for worker in list(_ALL):
