@@ -232,6 +232,7 @@ def fresh_interpreters(command: str, model, variations, workers: int) -> None:
     and of a later one, and a script that runs one study of all variants
     (on all workers and on one) against `korva --json` processes, as many
     at a time as there are workers."""
+    load_before = os.getloadavg()[0]
     firsts, laters = [], []
     for _ in range(5):
         _, printed = fresh_script(command, variations, workers, first_row=True)
@@ -247,6 +248,8 @@ def fresh_interpreters(command: str, model, variations, workers: int) -> None:
     script_one, printed_one = fresh_script(command, variations, 1)
     study, later = float(printed[1]), float(printed[2])
     study_one, later_one = float(printed_one[1]), float(printed_one[2])
+    print(f"the machine: {os.cpu_count()} cores, load average {load_before:.2f} before, "
+          f"{os.getloadavg()[0]:.2f} after (1 minute)")
     print(f"a fresh interpreter ({workers} workers):")
     print(f"  first row of its first study   {median_ms(firsts):7.1f} ms (median of 5; "
           f"{1000 * min(firsts):.1f} to {1000 * max(firsts):.1f})")

@@ -50,10 +50,9 @@ import threading
 import time
 import weakref
 from collections import deque
-from dataclasses import dataclass
 from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
-from typing import Any
+from typing import Any, NamedTuple
 
 from .errors import KorvaNotFoundError, KorvaRunError
 from .results import Results, check_one_run
@@ -64,8 +63,7 @@ INTERFACE_VERSION = 10004
 _RESULTS_NOT_WRITTEN = 6
 
 
-@dataclass(frozen=True)
-class Libraries:
+class Libraries(NamedTuple):
     """The engine library and the host library that belong to one korva command."""
     engine: str
     host: str
@@ -707,18 +705,21 @@ def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:
     import multiprocessing.connection as mpc
 
     _die_with_the_caller(caller)
-    threading.Thread(target=_import_the_model, name="korva-import", daemon=True).start()
-    _worker_main(mpc.Connection(conn_fd))
+    _worker_main(mpc.Connection(conn_fd), after_first=lambda: threading.Thread(
+        target=_import_the_model, name="korva-import", daemon=True).start())
     for engine in list(_ENGINES.values()):
         engine.discard_scratch()
     os._exit(0)
 
 
-def _worker_main(conn) -> None:
+def _worker_main(conn, after_first=None) -> None:
     """A worker's loop: a call in, its outcome out, until the pipe closes.
     Calls are run in the order given; each outcome carries the moment the
     call ended (the monotonic clock, the same in every process of the
-    machine), which is when the next call given begins."""
+    machine), which is when the next call given begins. ``after_first`` is
+    called once the first outcome is sent: the input model, which the
+    caller writes the first variants with, is imported while the next ones
+    run, not while the first holds the study's first row back."""
     # Ctrl-C goes to the whole foreground process group; the caller decides
     # what it ends. A worker that took it would die, or cut a message.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -737,6 +738,9 @@ def _worker_main(conn) -> None:
             conn.send(outcome)
         except Exception as e:  # noqa: BLE001 - an outcome that does not pickle
             conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}"), outcome[2]))
+        if after_first is not None:
+            after_first()
+            after_first = None
 
 
 def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
