@@ -18,8 +18,7 @@
    are workers, one folder each, and against the same study on one worker;
    the numbers compared. A study keeps its worker processes for the next
    study of the process: the first study of a process also pays for
-   starting them (and, once, multiprocessing's fork server, which imports
-   the package), shown apart.
+   starting them, shown apart.
 
 4. Fresh interpreters (--fresh-only for these alone): the first row of the
    first study of a fresh interpreter and of a later one (a study of one
@@ -77,8 +76,7 @@ at a time: a variant took one worker about 7 ms (the engine's own run 2 ms;
 under load, the input written from the model with its checks took 3 ms of
 CPU, the results JSON read back 0.5 ms, the reset of the engine 0.15 ms),
 some twenty times what the study's own process now spends on it. The first
-study of a process pays for the fork server's import of the package
-(pandas) and the workers' start, once.
+study of a process pays for the workers' start, once (bench/python_bench.md).
 """
 from __future__ import annotations
 

@@ -174,6 +174,14 @@ def _remove_left_by_the_dead(root: Path) -> None:
             os.close(fd)
 
 
+class _ScratchLost(Exception):
+    """The scratch directory went while a run used it."""
+
+
+# How many times a run is tried while a cleaner takes its scratch directory.
+_SCRATCH_TRIES = 3
+
+
 def _no_space_left(directory: Path) -> bool:
     try:
         st = os.statvfs(directory)
@@ -294,11 +302,7 @@ class Engine:
         """Make the scratch directory again when it is gone (a cleaner of
         /dev/shm or of the temporary folder took it) or is no longer the one
         this process locked."""
-        try:
-            same = os.path.samestat(os.stat(self.work), os.fstat(self._lock))
-        except OSError:
-            same = False
-        if not same:
+        if not self._scratch_whole():
             self._release_scratch_lock()
             self._make_scratch()
 
@@ -346,10 +350,25 @@ class Engine:
         if folder is None:
             folder = getattr(_FOLDER, "value", None)
         with _CALLS:
-            try:
-                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts, folder)
-            except OSError as e:  # a name too long, a folder that cannot be written, a full disk
-                raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
+            # A cleaner of /dev/shm or of the temporary folder may take the
+            # scratch directory while a run uses it: the engine then fails on
+            # its own files, which says nothing of the input. Such a run is
+            # run again in a scratch directory made anew.
+            for attempt in range(_SCRATCH_TRIES):
+                try:
+                    return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts, folder)
+                except _ScratchLost as e:
+                    lost = e
+                except OSError as e:  # a name too long, a folder that cannot be written, a full disk
+                    if self._scratch_whole() or attempt + 1 == _SCRATCH_TRIES:
+                        raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
+            raise KorvaRunError(f"the korva run of {name} did not take place: {lost}, {_SCRATCH_TRIES} times")
+
+    def _scratch_whole(self) -> bool:
+        try:
+            return os.path.samestat(os.stat(self.work), os.fstat(self._lock))
+        except OSError:
+            return False
 
     def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts, folder) -> Results:
         # The directory is kept from call to call and its files overwritten
@@ -367,8 +386,12 @@ class Engine:
         # A name is bytes to the engine, as to the file system: one that is
         # not UTF-8 (surrogates in Python) is written as it came.
         (work / "NAMES.DAT").write_bytes(b"".join(os.fsencode(n) + b"\n" for n in names))
+        used = os.stat(work)
         decimal_mode = 2 if decimal_comma else 1
-        before = os.getcwd()
+        try:
+            before: str | None = os.getcwd()
+        except OSError:
+            before = None  # the folder this process started in is gone: there is no going back to it
         started = time.perf_counter()
         os.chdir(work)
         try:
@@ -383,7 +406,11 @@ class Engine:
             written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
                                                      os.fsencode(json_name))
         finally:
-            os.chdir(before)
+            if before is not None:
+                try:
+                    os.chdir(before)
+                except OSError:
+                    pass
         elapsed = time.perf_counter() - started
         exit_status = self._host.korva_exit_status(code)
         payload, problem = None, ""
@@ -391,8 +418,24 @@ class Engine:
             payload = json.loads((work / json_name).read_bytes()) if written == 0 else None
         except (OSError, ValueError) as e:
             problem = f"the results JSON of {name} could not be read back: {e}"
+        def lost() -> bool:
+            # What was read came from this run's files only if the directory
+            # stayed, with the input in it, until then.
+            try:
+                return not (os.path.samestat(os.stat(work), used) and (work / name).is_file())
+            except OSError:
+                return True
+
+        def scratch_lost() -> _ScratchLost:
+            return _ScratchLost(f"its scratch directory {self.work} was removed while the run used it")
+
         if payload is not None:
-            check_one_run(work, stem, json_name, payload)
+            try:
+                check_one_run(work, stem, json_name, payload)
+            except KorvaRunError:
+                if lost():
+                    raise scratch_lost() from None
+                raise
         if payload is None and not problem:
             problem = f"the results JSON of {name} could not be written in {work}"
         if payload is None:
@@ -407,13 +450,16 @@ class Engine:
             for item in [*names, json_name]:
                 if (work / item).is_file():
                     shutil.copy2(work / item, kept / item)
+        texts = {}
         if with_texts:
-            def text(suffix: str) -> str:
+            for suffix in ("report", "plot", "messages"):
                 path = work / f"{stem}.{suffix}.txt"
-                return path.read_bytes().decode("utf-8", errors="replace") if path.is_file() else ""
-
-            return Results(code=code, exit_status=exit_status, data=payload, report=text("report"),
-                           plot_data=text("plot"), messages=text("messages"), stderr=problem, directory=kept,
+                texts[suffix] = path.read_bytes().decode("utf-8", errors="replace") if path.is_file() else ""
+        if lost():
+            raise scratch_lost()
+        if with_texts:
+            return Results(code=code, exit_status=exit_status, data=payload, report=texts["report"],
+                           plot_data=texts["plot"], messages=texts["messages"], stderr=problem, directory=kept,
                            elapsed=elapsed, source=stem)
         return Results(code=code, exit_status=exit_status, data=payload, stderr=problem, directory=kept,
                        elapsed=elapsed, source=stem)
@@ -705,21 +751,22 @@ def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:
     import multiprocessing.connection as mpc
 
     _die_with_the_caller(caller)
-    _worker_main(mpc.Connection(conn_fd), after_first=lambda: threading.Thread(
+    _worker_main(mpc.Connection(conn_fd), on_first_call=lambda: threading.Thread(
         target=_import_the_model, name="korva-import", daemon=True).start())
     for engine in list(_ENGINES.values()):
         engine.discard_scratch()
     os._exit(0)
 
 
-def _worker_main(conn, after_first=None) -> None:
+def _worker_main(conn, on_first_call=None) -> None:
     """A worker's loop: a call in, its outcome out, until the pipe closes.
     Calls are run in the order given; each outcome carries the moment the
     call ended (the monotonic clock, the same in every process of the
-    machine), which is when the next call given begins. ``after_first`` is
-    called once the first outcome is sent: the input model, which the
-    caller writes the first variants with, is imported while the next ones
-    run, not while the first holds the study's first row back."""
+    machine), which is when the next call given begins. ``on_first_call``
+    is called as the first call comes in: the input model, which the caller
+    writes the first variants with, is imported while they run (the engine
+    leaves the interpreter free while it runs), not while the worker starts
+    before it can say that it has."""
     # Ctrl-C goes to the whole foreground process group; the caller decides
     # what it ends. A worker that took it would die, or cut a message.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -730,6 +777,9 @@ def _worker_main(conn, after_first=None) -> None:
             function, args, kwargs = conn.recv()
         except (EOFError, OSError):
             return
+        if on_first_call is not None:
+            on_first_call()
+            on_first_call = None
         try:
             outcome = (True, function(*args, **kwargs), time.monotonic())
         except BaseException as e:  # noqa: BLE001 - the caller raises or reports it
@@ -738,9 +788,6 @@ def _worker_main(conn, after_first=None) -> None:
             conn.send(outcome)
         except Exception as e:  # noqa: BLE001 - an outcome that does not pickle
             conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}"), outcome[2]))
-        if after_first is not None:
-            after_first()
-            after_first = None
 
 
 def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:

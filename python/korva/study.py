@@ -437,8 +437,7 @@ def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, i
     a variant whose input cannot be written becomes its row on the way. For
     a worker of our own that has answered once, a variant of the base is
     written there; the first ones given to a new worker are written here,
-    so that it runs them while it imports the input model (from its first
-    answer on)."""
+    so that it runs them while it imports the input model."""
     while pending:
         i = pending.popleft()
         try:

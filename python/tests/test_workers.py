@@ -87,6 +87,32 @@ def test_a_scratch_directory_removed_under_a_live_interpreter_is_made_again(korv
     assert all(_scratch_of(pid) for pid in pids)
 
 
+def test_a_run_whose_scratch_directory_is_removed_under_it_is_run_again(korva_command):
+    # A cleaner takes the directory between the engine's run and the
+    # results written from its files: the engine fails on its own files,
+    # which is no verdict on the input.
+    engine = _inprocess.Engine(_inprocess.require_libraries(korva_command))
+    real, removed = engine._host, []
+
+    class RemovedMidRun:
+        def __getattr__(self, name):
+            return getattr(real, name)
+
+        def korva_write_results(self, *args):
+            if not removed:
+                removed.append(engine.work)
+                shutil.rmtree(engine.work)
+            return real.korva_write_results(*args)
+
+    engine._host = RemovedMidRun()
+    try:
+        results = engine.run(SOURCE.read_bytes(), "pile.txt")
+        assert removed and results.code == 0 and results.ok and results.data is not None
+        assert engine.work.is_dir() and engine.work != removed[0]
+    finally:
+        engine.discard_scratch()
+
+
 def test_a_scratch_directory_is_removed_only_when_its_lock_is_free(tmp_path):
     # A pid that this namespace does not know may be a live process of
     # another that shares the folder: its lock says whether it lives.
