@@ -544,27 +544,26 @@ _PACKAGE_INIT = os.fspath(Path(__file__).resolve().parent / "__init__.py")
 
 # The package is entered without running its __init__ (which binds the
 # caller's conveniences: py_curve, verify, units): a worker needs this
-# module and the study's, nothing of the package's namespace. When the
-# caller keeps no compiled modules (PYTHONDONTWRITEBYTECODE, common in
-# containers), a worker would compile every module it imports, at every
-# start, on every core at once: it keeps them in a cache of its own
-# instead (argv[2], empty for Python's own places), outside every source
-# tree.
+# module and the study's, nothing of the package's namespace. argv[2] is
+# the cache of the package's compiled modules (see _worker_boot), empty to
+# leave them to Python.
 _WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True\n"
-                "if sys.argv[2]: sys.dont_write_bytecode, sys.pycache_prefix = False, sys.argv[2]\n"
                 "import importlib.util as u\n"
                 "spec = u.spec_from_file_location('korva', sys.argv[3], "
                 "submodule_search_locations=[sys.argv[3].rpartition('/')[0]])\n"
                 "sys.modules['korva'] = u.module_from_spec(spec)\n"
+                "if sys.argv[2]:\n"
+                "    from korva._worker_boot import keep_compiled_modules; keep_compiled_modules(sys.argv[2])\n"
                 "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[4:]))")
 
 
 @functools.lru_cache(maxsize=1)
 def _bytecode_cache() -> str:
-    """Where workers keep their compiled modules when the caller keeps none:
-    a folder of this user's own (never one another user could write in,
-    since what is there is run), or "" to leave it to Python."""
-    if not sys.dont_write_bytecode:
+    """Where workers keep the package's compiled modules when Python would
+    not keep them beside its sources: a folder of this user's own (never
+    one another user could write in, since what is there is run), or "" to
+    leave it to Python."""
+    if not sys.dont_write_bytecode and os.access(os.path.dirname(_PACKAGE_INIT), os.W_OK):
         return ""
     base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
     folder = os.path.join(base, "korva", "bytecode")

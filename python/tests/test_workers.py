@@ -69,6 +69,27 @@ def test_a_study_in_a_fresh_interpreter_starts_light_workers_and_its_first_row_c
     assert float(line.split()[-1]) < 30.0, line
 
 
+@pytest.mark.deadline(120, "two studies in fresh interpreters that keep no compiled modules")
+def test_workers_compile_the_package_once_where_python_keeps_no_compiled_modules(korva_command, tmp_path):
+    # The package's modules are compiled into the user's cache by the first
+    # worker and read from there by the next; the standard library's stay
+    # where Python keeps them, compiled already.
+    code = f"""
+        import korva
+        table = korva.study(korva.KorvaInput.from_file({os.fspath(SOURCE)!r}), [{{}}], workers=1, progress=False,
+                            in_process=True)
+        print("OK", bool(table["ok"].all()))
+        """
+    env = {"PYTHONDONTWRITEBYTECODE": "1", "XDG_CACHE_HOME": os.fspath(tmp_path)}
+    for _ in range(2):
+        proc = _python(code, korva_command, env=env)
+        assert "OK True" in proc.stdout, proc.stdout + proc.stderr
+    kept = [p.relative_to(tmp_path) for p in tmp_path.rglob("*.pyc")]
+    assert any(p.name.startswith("_inprocess.") for p in kept) and any(p.name.startswith("study.") for p in kept)
+    package = PACKAGE_ROOT / "korva"
+    assert all(os.fspath(package).lstrip("/") in os.fspath(p) for p in kept), kept
+
+
 @pytest.mark.deadline(120, "runs and a study after their scratch directories were removed")
 def test_a_scratch_directory_removed_under_a_live_interpreter_is_made_again(korva_command):
     assert korva.run(SOURCE, korva=korva_command, in_process=True).code == 0
