@@ -297,7 +297,8 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
 
 def _start_workers_ahead(count: int, korva) -> None:
     """The workers a study will run on, started now: they start while the
-    study writes its variants, and the first ready takes the first."""
+    study writes its variants, and each takes its first variant as soon as
+    it has started."""
     from ._inprocess import prestart
 
     try:
