@@ -10,8 +10,10 @@
 #include <exception>
 #include <string>
 
+#include "folder_paths.h"
 #include "host.h"
 #include "korva/korva_host.h"
+#include "owned_folders.h"
 #include "py_curve_request.h"
 #include "results/results.h"
 #include "run/engine_reset.h"
@@ -36,6 +38,10 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, co
     // Nothing may leave a C entry point by unwinding: a fault of the reader
     // or writer (memory exhausted) is a file not written.
     try {
+        // Files a korva command was killed putting in place are one run's
+        // again before they are read.
+        for (const char* name : {report, plot, messages})
+            if (name != nullptr && *name) Remove_Leftovers_Of_Killed_Runs(Folder_Of(name), false);
         const korva_results::Run_Results results = korva_results::Read_Run_Results(
             {Text_Or_Empty(input), Text_Or_Empty(report), Text_Or_Empty(plot), Text_Or_Empty(messages)},
             {code, Explain_Completion_Code(code), Exit_Status(code)}, decimal_mode == 2 ? ',' : '.');
@@ -45,6 +51,14 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, co
     }
     std::fprintf(stderr, "korva: %s\n", problem.c_str());
     return kResultsNotWritten;
+}
+
+extern "C" KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder) {
+    try {
+        if (folder != nullptr && *folder) Remove_Leftovers_Of_Killed_Runs(folder, false);
+    } catch (const std::exception&) {
+        // Memory exhausted: what is left is settled by the next run or read.
+    }
 }
 
 extern "C" KORVA_EXPORT int KORVA_CALL korva_exit_status(int code) { return Exit_Status(code); }

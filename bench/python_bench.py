@@ -18,8 +18,7 @@
    are workers, one folder each, and against the same study on one worker;
    the numbers compared. A study keeps its worker processes for the next
    study of the process: the first study of a process also pays for
-   starting them (and, once, multiprocessing's fork server, which imports
-   the package), shown apart.
+   starting them, shown apart.
 
 4. Fresh interpreters (--fresh-only for these alone): the first row of the
    first study of a fresh interpreter and of a later one (a study of one
@@ -77,8 +76,7 @@ at a time: a variant took one worker about 7 ms (the engine's own run 2 ms;
 under load, the input written from the model with its checks took 3 ms of
 CPU, the results JSON read back 0.5 ms, the reset of the engine 0.15 ms),
 some twenty times what the study's own process now spends on it. The first
-study of a process pays for the fork server's import of the package
-(pandas) and the workers' start, once.
+study of a process pays for the workers' start, once (bench/python_bench.md).
 """
 from __future__ import annotations
 
@@ -232,6 +230,7 @@ def fresh_interpreters(command: str, model, variations, workers: int) -> None:
     and of a later one, and a script that runs one study of all variants
     (on all workers and on one) against `korva --json` processes, as many
     at a time as there are workers."""
+    load_before = os.getloadavg()[0]
     firsts, laters = [], []
     for _ in range(5):
         _, printed = fresh_script(command, variations, workers, first_row=True)
@@ -247,6 +246,8 @@ def fresh_interpreters(command: str, model, variations, workers: int) -> None:
     script_one, printed_one = fresh_script(command, variations, 1)
     study, later = float(printed[1]), float(printed[2])
     study_one, later_one = float(printed_one[1]), float(printed_one[2])
+    print(f"the machine: {os.cpu_count()} cores, load average {load_before:.2f} before, "
+          f"{os.getloadavg()[0]:.2f} after (1 minute)")
     print(f"a fresh interpreter ({workers} workers):")
     print(f"  first row of its first study   {median_ms(firsts):7.1f} ms (median of 5; "
           f"{1000 * min(firsts):.1f} to {1000 * max(firsts):.1f})")

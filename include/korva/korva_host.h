@@ -22,6 +22,13 @@ KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* r
                                                 const char* messages, int code, int decimal_mode,
                                                 const char* json_path);
 
+/* Settles what korva commands killed while they put their outputs in place
+   left in folder (a staging folder and its journal): each placement is
+   finished when it had been decided and undone when not, so that the files
+   there are one run's; korva_write_results does so for the folders of the
+   files it reads. Runs that live are left alone. */
+KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder);
+
 /* The korva command's exit status for a completion code: 0 normal end, 1
    warnings, 2 a load case without solution, 3 input error, 4 runtime error,
    5 other failure. */

@@ -35,6 +35,7 @@ from __future__ import annotations
 import atexit
 import ctypes
 import fcntl
+import functools
 import importlib
 import json
 import multiprocessing.connection
@@ -49,10 +50,9 @@ import threading
 import time
 import weakref
 from collections import deque
-from dataclasses import dataclass
 from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
-from typing import Any
+from typing import Any, NamedTuple
 
 from .errors import KorvaNotFoundError, KorvaRunError
 from .results import Results, check_one_run
@@ -63,8 +63,7 @@ INTERFACE_VERSION = 10004
 _RESULTS_NOT_WRITTEN = 6
 
 
-@dataclass(frozen=True)
-class Libraries:
+class Libraries(NamedTuple):
     """The engine library and the host library that belong to one korva command."""
     engine: str
     host: str
@@ -173,6 +172,14 @@ def _remove_left_by_the_dead(root: Path) -> None:
                 shutil.rmtree(entry, ignore_errors=True)
         finally:
             os.close(fd)
+
+
+class _ScratchLost(Exception):
+    """The scratch directory went while a run used it."""
+
+
+# How many times a run is tried while a cleaner takes its scratch directory.
+_SCRATCH_TRIES = 3
 
 
 def _no_space_left(directory: Path) -> bool:
@@ -295,11 +302,7 @@ class Engine:
         """Make the scratch directory again when it is gone (a cleaner of
         /dev/shm or of the temporary folder took it) or is no longer the one
         this process locked."""
-        try:
-            same = os.path.samestat(os.stat(self.work), os.fstat(self._lock))
-        except OSError:
-            same = False
-        if not same:
+        if not self._scratch_whole():
             self._release_scratch_lock()
             self._make_scratch()
 
@@ -347,10 +350,25 @@ class Engine:
         if folder is None:
             folder = getattr(_FOLDER, "value", None)
         with _CALLS:
-            try:
-                return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts, folder)
-            except OSError as e:  # a name too long, a folder that cannot be written, a full disk
-                raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
+            # A cleaner of /dev/shm or of the temporary folder may take the
+            # scratch directory while a run uses it: the engine then fails on
+            # its own files, which says nothing of the input. Such a run is
+            # run again in a scratch directory made anew.
+            for attempt in range(_SCRATCH_TRIES):
+                try:
+                    return self._run_locked(data, name, timeout, decimal_comma, keep, with_texts, folder)
+                except _ScratchLost as e:
+                    lost = e
+                except OSError as e:  # a name too long, a folder that cannot be written, a full disk
+                    if self._scratch_whole() or attempt + 1 == _SCRATCH_TRIES:
+                        raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
+            raise KorvaRunError(f"the korva run of {name} did not take place: {lost}, {_SCRATCH_TRIES} times")
+
+    def _scratch_whole(self) -> bool:
+        try:
+            return os.path.samestat(os.stat(self.work), os.fstat(self._lock))
+        except OSError:
+            return False
 
     def _run_locked(self, data, name, timeout, decimal_comma, keep, with_texts, folder) -> Results:
         # The directory is kept from call to call and its files overwritten
@@ -368,8 +386,12 @@ class Engine:
         # A name is bytes to the engine, as to the file system: one that is
         # not UTF-8 (surrogates in Python) is written as it came.
         (work / "NAMES.DAT").write_bytes(b"".join(os.fsencode(n) + b"\n" for n in names))
+        used = os.stat(work)
         decimal_mode = 2 if decimal_comma else 1
-        before = os.getcwd()
+        try:
+            before: str | None = os.getcwd()
+        except OSError:
+            before = None  # the folder this process started in is gone: there is no going back to it
         started = time.perf_counter()
         os.chdir(work)
         try:
@@ -384,7 +406,11 @@ class Engine:
             written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
                                                      os.fsencode(json_name))
         finally:
-            os.chdir(before)
+            if before is not None:
+                try:
+                    os.chdir(before)
+                except OSError:
+                    pass
         elapsed = time.perf_counter() - started
         exit_status = self._host.korva_exit_status(code)
         payload, problem = None, ""
@@ -392,8 +418,24 @@ class Engine:
             payload = json.loads((work / json_name).read_bytes()) if written == 0 else None
         except (OSError, ValueError) as e:
             problem = f"the results JSON of {name} could not be read back: {e}"
+        def lost() -> bool:
+            # What was read came from this run's files only if the directory
+            # stayed, with the input in it, until then.
+            try:
+                return not (os.path.samestat(os.stat(work), used) and (work / name).is_file())
+            except OSError:
+                return True
+
+        def scratch_lost() -> _ScratchLost:
+            return _ScratchLost(f"its scratch directory {self.work} was removed while the run used it")
+
         if payload is not None:
-            check_one_run(work, stem, json_name, payload)
+            try:
+                check_one_run(work, stem, json_name, payload)
+            except KorvaRunError:
+                if lost():
+                    raise scratch_lost() from None
+                raise
         if payload is None and not problem:
             problem = f"the results JSON of {name} could not be written in {work}"
         if payload is None:
@@ -408,13 +450,16 @@ class Engine:
             for item in [*names, json_name]:
                 if (work / item).is_file():
                     shutil.copy2(work / item, kept / item)
+        texts = {}
         if with_texts:
-            def text(suffix: str) -> str:
+            for suffix in ("report", "plot", "messages"):
                 path = work / f"{stem}.{suffix}.txt"
-                return path.read_bytes().decode("utf-8", errors="replace") if path.is_file() else ""
-
-            return Results(code=code, exit_status=exit_status, data=payload, report=text("report"),
-                           plot_data=text("plot"), messages=text("messages"), stderr=problem, directory=kept,
+                texts[suffix] = path.read_bytes().decode("utf-8", errors="replace") if path.is_file() else ""
+        if lost():
+            raise scratch_lost()
+        if with_texts:
+            return Results(code=code, exit_status=exit_status, data=payload, report=texts["report"],
+                           plot_data=texts["plot"], messages=texts["messages"], stderr=problem, directory=kept,
                            elapsed=elapsed, source=stem)
         return Results(code=code, exit_status=exit_status, data=payload, stderr=problem, directory=kept,
                        elapsed=elapsed, source=stem)
@@ -454,6 +499,29 @@ def libraries_or_none(command: str | None) -> Libraries | None:
         return None
 
 
+_HOSTS: dict[str, ctypes.CDLL] = {}
+
+
+def host_library(korva: str | os.PathLike | None = None) -> ctypes.CDLL | None:
+    """libkorva_host of the korva command that ``find_korva`` finds, loaded
+    once per process (its engine untouched); None when there is none."""
+    from .runner import find_korva
+
+    try:
+        libraries = libraries_or_none(find_korva(korva))
+    except KorvaNotFoundError:
+        return None
+    if libraries is None:
+        return None
+    host = _HOSTS.get(libraries.host)
+    if host is None:
+        try:
+            host = _HOSTS[libraries.host] = ctypes.CDLL(libraries.host)
+        except OSError:
+            return None
+    return host
+
+
 def require_libraries(command: str) -> Libraries:
     found = libraries_or_none(command)
     if found is None:
@@ -472,9 +540,42 @@ def require_libraries(command: str) -> Libraries:
 # background while it runs its first variant. Workers start side by side:
 # starting one is an exec, and each imports what it needs on its own core.
 _PACKAGE_PARENT = os.fspath(Path(__file__).resolve().parent.parent)
+_PACKAGE_INIT = os.fspath(Path(__file__).resolve().parent / "__init__.py")
 
-_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True; "
-                "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[2:]))")
+# The package is entered without running its __init__ (which binds the
+# caller's conveniences: py_curve, verify, units): a worker needs this
+# module and the study's, nothing of the package's namespace. argv[2] is
+# the cache of the package's compiled modules (see _worker_boot), empty to
+# leave them to Python.
+_WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._korva_worker = True\n"
+                "import importlib.util as u\n"
+                "spec = u.spec_from_file_location('korva', sys.argv[3], "
+                "submodule_search_locations=[sys.argv[3].rpartition('/')[0]])\n"
+                "sys.modules['korva'] = u.module_from_spec(spec)\n"
+                "if sys.argv[2]:\n"
+                "    from korva._worker_boot import keep_compiled_modules; keep_compiled_modules(sys.argv[2])\n"
+                "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[4:]))")
+
+
+@functools.lru_cache(maxsize=1)
+def _bytecode_cache() -> str:
+    """Where workers keep the package's compiled modules when Python would
+    not keep them beside its sources: a folder of this user's own (never
+    one another user could write in, since what is there is run), or "" to
+    leave it to Python."""
+    if not sys.dont_write_bytecode and os.access(os.path.dirname(_PACKAGE_INIT), os.W_OK):
+        return ""
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    folder = os.path.join(base, "korva", "bytecode")
+    try:
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        st = os.stat(folder)
+    except OSError:
+        return ""
+    if st.st_uid != os.geteuid() or st.st_mode & 0o022 or not os.access(folder, os.W_OK):
+        return ""
+    return folder
+
 
 # How long starting a worker may take before the start is given up (a
 # machine so loaded that an exec takes this long would fail a study anyway).
@@ -591,7 +692,8 @@ def _start_worker_process():
     ours, theirs = mpc.Pipe(duplex=True)
     ended_r, ended_w = os.pipe()
     try:
-        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path),
+        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path), _bytecode_cache(),
+                _PACKAGE_INIT,
                 str(theirs.fileno()), str(ended_w), str(os.getpid())]
         popen = _launcher().start(args, (theirs.fileno(), ended_w))
     except BaseException:
@@ -648,18 +750,22 @@ def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:
     import multiprocessing.connection as mpc
 
     _die_with_the_caller(caller)
-    threading.Thread(target=_import_the_model, name="korva-import", daemon=True).start()
-    _worker_main(mpc.Connection(conn_fd))
+    _worker_main(mpc.Connection(conn_fd), on_first_call=lambda: threading.Thread(
+        target=_import_the_model, name="korva-import", daemon=True).start())
     for engine in list(_ENGINES.values()):
         engine.discard_scratch()
     os._exit(0)
 
 
-def _worker_main(conn) -> None:
+def _worker_main(conn, on_first_call=None) -> None:
     """A worker's loop: a call in, its outcome out, until the pipe closes.
     Calls are run in the order given; each outcome carries the moment the
     call ended (the monotonic clock, the same in every process of the
-    machine), which is when the next call given begins."""
+    machine), which is when the next call given begins. ``on_first_call``
+    is called as the first call comes in: the input model, which the caller
+    writes the first variants with, is imported while they run (the engine
+    leaves the interpreter free while it runs), not while the worker starts
+    before it can say that it has."""
     # Ctrl-C goes to the whole foreground process group; the caller decides
     # what it ends. A worker that took it would die, or cut a message.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -670,6 +776,9 @@ def _worker_main(conn) -> None:
             function, args, kwargs = conn.recv()
         except (EOFError, OSError):
             return
+        if on_first_call is not None:
+            on_first_call()
+            on_first_call = None
         try:
             outcome = (True, function(*args, **kwargs), time.monotonic())
         except BaseException as e:  # noqa: BLE001 - the caller raises or reports it
@@ -877,19 +986,57 @@ _ALL: "weakref.WeakSet[Worker]" = weakref.WeakSet()
 _ALL_LOCK = threading.Lock()
 
 # Idle workers kept for the next study of this process: starting one costs
-# more than many small runs.
+# more than many small runs. Workers asked for ahead of a study
+# (``prestart``) join them as they are started; a study waits for those
+# rather than start more.
 _IDLE: list[Worker] = []
-_IDLE_LOCK = threading.Lock()
+_IDLE_LOCK = threading.Condition()
+_STARTING = 0
+
+
+def prestart(count: int) -> None:
+    """Have ``count`` workers idle (at most one per core) as soon as they
+    can be started, on a thread of their own: a study asks for them as it is
+    called, so that they start while it writes its variants."""
+    global _STARTING
+    with _IDLE_LOCK:
+        need = min(count, os.cpu_count() or 1) - len(_IDLE) - _STARTING
+        if need <= 0:
+            return
+        _STARTING += need
+    threading.Thread(target=_start_idle, args=(need,), name="korva-prestart", daemon=True).start()
+
+
+def _start_idle(count: int) -> None:
+    global _STARTING
+    for _ in range(count):
+        worker = None
+        try:
+            worker = Worker()
+        except Exception:  # noqa: BLE001 - the study starts its own, and says why it cannot
+            pass
+        finally:
+            with _IDLE_LOCK:
+                _STARTING -= 1
+                if worker is not None:
+                    _IDLE.append(worker)
+                _IDLE_LOCK.notify_all()
 
 
 def take_worker() -> Worker:
-    """An idle worker of an earlier study, or a new one."""
+    """An idle worker of an earlier study or one started ahead, or a new one."""
+    deadline = time.monotonic() + START_SECONDS
     with _IDLE_LOCK:
-        while _IDLE:
-            worker = _IDLE.pop()
-            if worker.alive():
-                return worker
-            worker.kill()
+        while True:
+            while _IDLE:
+                worker = _IDLE.pop(0)
+                if worker.alive():
+                    return worker
+                worker.kill()
+            left = deadline - time.monotonic()
+            if _STARTING <= 0 or left <= 0:
+                break
+            _IDLE_LOCK.wait(left)
     return Worker()
 
 
@@ -1031,8 +1178,9 @@ def _forget_in_a_fork() -> None:
     with the parent, and the fork starts its own when it asks for any; the
     locks are made anew, since a thread of the parent may have held one at
     the fork."""
-    global _HELPER, _LAUNCHER, _CALLS, _IDLE_LOCK, _HELPER_LOCK, _LAUNCHER_LOCK, _LAUNCHED, _ALL_LOCK
-    _CALLS, _IDLE_LOCK, _HELPER_LOCK = threading.Lock(), threading.Lock(), threading.Lock()
+    global _HELPER, _LAUNCHER, _CALLS, _IDLE_LOCK, _HELPER_LOCK, _LAUNCHER_LOCK, _LAUNCHED, _ALL_LOCK, _STARTING
+    _CALLS, _IDLE_LOCK, _HELPER_LOCK = threading.Lock(), threading.Condition(), threading.Lock()
+    _STARTING = 0
     _LAUNCHER_LOCK, _ALL_LOCK, _LAUNCHED = threading.Lock(), threading.Lock(), threading.Condition()
     _LAUNCHER = None
     for worker in list(_ALL):

@@ -88,8 +88,17 @@ def _undo(folder: Path, staging: Path) -> bool:
     folder stays, with its plan, for the next placement to finish undoing)."""
     plan_path = staging / _PLAN
     try:
-        if plan_path.is_file():
-            plan = json.loads(plan_path.read_text(encoding="utf-8"))
+        plan = json.loads(plan_path.read_text(encoding="utf-8"))
+        if not isinstance(plan, dict) or not isinstance(plan.get("old"), list) or not isinstance(plan.get("new"), list):
+            raise ValueError("not a plan")
+    except (FileNotFoundError, ValueError):
+        # No plan (or a placement done), or one cut short (a full disk): the
+        # moves begin only once it is whole on the disk, so none was made.
+        plan = None
+    except OSError:
+        return False
+    try:
+        if plan is not None:
             old, new = staging / "old", staging / "new"
             for name in plan["old"]:
                 if os.path.lexists(old / name):
@@ -115,6 +124,14 @@ def recover(folder: Path) -> None:
     for entry in entries:
         if entry.name.startswith(STAGING_PREFIX) and entry.is_dir(follow_symlinks=False):
             _undo(folder, Path(entry.path))
+
+
+def settle(folder: Path) -> None:
+    """Finish undoing what killed placements left in ``folder``, once no
+    placement runs there: for a reader of the folder, which must see one
+    set."""
+    with _locked(folder):
+        recover(folder)
 
 
 def _place(folder: Path, files: Mapping[str, bytes | Path], replace: Iterable[str]) -> None:

@@ -4,6 +4,7 @@ warnings, and the three text files of the engine."""
 from __future__ import annotations
 
 import json
+import os
 import re
 from collections.abc import Sequence
 from pathlib import Path
@@ -76,6 +77,37 @@ def _tail_of(path: Path) -> str:
             return f.read().decode("utf-8", errors="replace")
     except OSError:
         return ""
+
+
+# A staging folder the korva command puts its outputs in place from
+# (".korva-PID-XXXXXX"), and its journal while the placement is not settled.
+_COMMAND_STAGING = re.compile(r"\.korva-[0-9]+-[A-Za-z0-9]{6}")
+
+
+def settle_left_placements(folder: str | os.PathLike) -> None:
+    """Before the files in ``folder`` are read: a placement of a set there
+    that a killed process left half done (a ``keep=`` or a batch of this
+    package, a korva command) is finished or undone as the next one there
+    would, so that what is read is one run's set. The command's are settled
+    by its own library, found as ``find_korva`` finds the command; without
+    it they stay, and a mixed set is refused as such."""
+    try:
+        names = os.listdir(folder)
+    except OSError:
+        return
+    from ._placing import STAGING_PREFIX, settle
+
+    if any(n.startswith(STAGING_PREFIX) for n in names):
+        try:
+            settle(Path(folder))
+        except OSError:
+            pass  # another placement holds the folder for long: what it leaves is read as it is
+    if any(_COMMAND_STAGING.fullmatch(n) for n in names):
+        from ._inprocess import host_library
+
+        settle_outputs = getattr(host_library(), "korva_settle_outputs", None)  # None: no library, or an older one
+        if settle_outputs is not None:
+            settle_outputs(os.fsencode(os.path.abspath(folder)))
 
 
 def check_one_run(work: Path, stem: str, json_name: str | None, data: dict | None) -> None:
@@ -155,6 +187,7 @@ class Results:
             path = work / f"{stem}.{suffix}.txt"
             return path.read_bytes().decode("utf-8", errors="replace") if path.is_file() else ""
 
+        settle_left_placements(work)
         data = None
         if json_name and (work / json_name).is_file():
             try:
@@ -175,6 +208,8 @@ class Results:
     @classmethod
     def from_json(cls, path_or_data) -> "Results":
         """Results from a JSON file written by ``korva INPUT --json FILE`` (or its parsed dict)."""
+        if not isinstance(path_or_data, dict):
+            settle_left_placements(Path(path_or_data).parent)
         data = path_or_data if isinstance(path_or_data, dict) else json.loads(
             Path(path_or_data).read_text(encoding="utf-8"))
         if data.get("format_version") != rj.FORMAT_VERSION:

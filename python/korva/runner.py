@@ -11,7 +11,6 @@ in the run's directory as ``input.txt``, the folder its report names."""
 from __future__ import annotations
 
 import functools
-import hashlib
 import importlib
 import json
 import os
@@ -257,6 +256,8 @@ KEEP_MANIFEST = ".korva-kept.json"
 
 
 def _digest(content: bytes | Path) -> str:
+    import hashlib  # on the first file kept: a worker starts without it
+
     h = hashlib.sha256()
     if isinstance(content, (bytes, bytearray)):
         h.update(content)

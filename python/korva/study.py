@@ -267,6 +267,8 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     if _is_frame(variations):
         variations = variations.to_dict("records")
     variations_given = list(variations)
+    if client is None and variations_given:
+        _start_workers_ahead(min(workers or os.cpu_count() or 1, len(variations_given)), korva)
     variants = _variants(base, variations_given)
     check_variation_paths(base, [changes for changes, _model, _problem in variants])
     base_key = f"{os.getpid()}-{time.time_ns()}"
@@ -291,6 +293,19 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     rows.update(run_tasks(tasks, korva=korva, timeout=timeout, workers=workers, client=client, progress=progress,
                           attempts=attempts, description="korva study", in_process=in_process))
     return _gather(variants, rows)
+
+
+def _start_workers_ahead(count: int, korva) -> None:
+    """The workers a study will run on, started now: they start while the
+    study writes its variants, and each takes its first variant as soon as
+    it has started."""
+    from ._inprocess import prestart
+
+    try:
+        find_korva(korva)
+    except KorvaError:
+        return  # the study says so
+    prestart(count)
 
 
 def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:

@@ -308,7 +308,7 @@ def _exported(library: str) -> set[str]:
 def test_the_engine_library_exports_lgo_alone_and_the_host_library_its_writer(libraries):
     assert _exported(libraries.engine) == {"LGO"}
     assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status", "korva_py_curve_json",
-                                         "korva_lgo", "korva_reset_engine"}
+                                         "korva_lgo", "korva_reset_engine", "korva_settle_outputs"}
 
 
 _LONG_NAME = "n" * 245 + ".txt"  # its outputs' names pass the file system's 255 bytes
@@ -384,6 +384,11 @@ _KEPT_ACROSS_RESETS = {
     # The staging folders the command made for its outputs: only the
     # command's output set adds to it, so in this library it stays empty.
     "korva_results::(anonymous namespace)::Own_Staging_Folders()::folders": "command only",
+    # The test hooks that stop or fail a step of the command's placement of
+    # its outputs, read once from the environment; a read of a set settles
+    # what a killed placement left through the same code.
+    "(anonymous namespace)::Placement_Step(long&, long)::kill_at": "test hook",
+    "(anonymous namespace)::Placement_Step(long&, long)::fail_at": "test hook",
     # The last answer of a pure function, compared bit for bit with its question.
     "korva::Sand_Wedge_From_Degrees(double)::last": "memo",
     "korva::Sand_Wedge_From_Degrees(double)::last_degrees": "memo",

@@ -3,6 +3,7 @@ placement (a full disk, a file-size limit) leaves the folder as it was, and
 one killed between the moves is undone by the next placement there."""
 from __future__ import annotations
 
+import errno
 import json
 import os
 import re
@@ -114,6 +115,36 @@ def test_a_failure_at_any_step_of_keep_leaves_the_folder_as_it_was(old_and_new, 
                 continue
         # Past the last step: the placement went through.
         assert made < step and step > 10
+        assert _is_whole_new_set(folder, changed)
+        break
+
+
+def test_a_write_cut_short_by_a_full_disk_leaves_the_folder_as_it_was(old_and_new, tmp_path, monkeypatch):
+    # The disk fills in the middle of a file of the placement, its plan the
+    # last of them: what was written of it stays nowhere.
+    source, template, changed, outputs = old_and_new
+    real = placing_module._write_whole
+    for step, folder, old in _steps(template, tmp_path):
+        count = [0]
+
+        def cut_short(path: Path, content, step=step) -> None:
+            count[0] += 1
+            if count[0] != step:
+                return real(path, content)
+            data = bytes(content) if isinstance(content, (bytes, bytearray)) else Path(content).read_bytes()
+            with open(path, "xb") as f:
+                f.write(data[:len(data) // 2])
+            raise OSError(errno.ENOSPC, "No space left on device")
+
+        with monkeypatch.context() as m:
+            m.setattr(placing_module, "_write_whole", cut_short)
+            try:
+                korva.runner._keep_files(folder, "pile.txt", changed, outputs)
+            except korva.KorvaRunError as e:
+                assert "No space left" in str(e)
+                assert _state(folder) == old, f"write {step}"
+                continue
+        assert count[0] < step and step > 2
         assert _is_whole_new_set(folder, changed)
         break
 

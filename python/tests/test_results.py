@@ -4,6 +4,7 @@ thrust list, the printed depths) rather than against the reader itself."""
 from __future__ import annotations
 
 import os
+import shutil
 import signal
 import subprocess
 
@@ -144,11 +145,41 @@ def test_a_korva_without_json_still_gives_the_code_and_the_files(korva_command, 
         results.summary
 
 
-def test_outputs_of_two_runs_are_refused_naming_each_file_and_its_run(korva_command, tmp_path):
-    """A run killed as its outputs are put in place (after the engine's three
-    files, before the results JSON) leaves a set of two runs: read back, it
-    is refused, each file named with its run; a whole set reads."""
+@pytest.mark.parametrize("step, settled_to", [("4", "later"), ("-3", "earlier")])
+def test_a_set_left_half_placed_by_a_killed_run_is_settled_when_read(korva_command, tmp_path, step, settled_to):
+    """A run killed as its outputs are put in place leaves them half moved,
+    with its journal: a read of the names finishes the placement when it was
+    decided (killed among the moves) and undoes it when not (killed while it
+    kept the earlier files aside), and reads one run's set."""
     (tmp_path / "p.txt").write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
+    args = [korva_command, "p.txt", "--json", "p.results.json"]
+
+    def read():
+        return korva.Results.from_run(tmp_path, "p", 0, "", "", json_name="p.results.json", kept=None, elapsed=None)
+
+    def staging():
+        return [p for p in tmp_path.iterdir() if p.name.startswith(".korva-") and p.is_dir()]
+
+    subprocess.run(args, cwd=tmp_path, capture_output=True, check=True)
+    earlier = read().run_identity
+    killed = subprocess.run(args, cwd=tmp_path, capture_output=True,
+                            env={**os.environ, "KORVA_TEST_KILL_AT_PLACEMENT_STEP": step})
+    assert killed.returncode == -signal.SIGKILL
+    assert staging(), "the killed run left no journal"
+    results = read()
+    assert (results.run_identity == earlier) == (settled_to == "earlier")
+    for suffix in ("report", "plot", "messages"):
+        assert (tmp_path / f"p.{suffix}.txt").read_text().rstrip().endswith(results.run_identity), suffix
+    assert results.ok and len(results.nodes(1)) > 0
+    assert not staging()
+
+
+def test_outputs_of_two_runs_are_refused_naming_each_file_and_its_run(korva_command, tmp_path):
+    """Files of two runs under one set's names (one copied over from another
+    run's) are refused, each file named with its run; a whole set reads."""
+    for folder in (tmp_path, tmp_path / "other"):
+        folder.mkdir(exist_ok=True)
+        (folder / "p.txt").write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes())
     args = [korva_command, "p.txt", "--json", "p.results.json"]
 
     def read():
@@ -156,9 +187,8 @@ def test_outputs_of_two_runs_are_refused_naming_each_file_and_its_run(korva_comm
 
     subprocess.run(args, cwd=tmp_path, capture_output=True, check=True)
     earlier = read().run_identity
-    killed = subprocess.run(args, cwd=tmp_path, capture_output=True,
-                            env={**os.environ, "KORVA_TEST_KILL_AT_PLACEMENT_STEP": "4"})
-    assert killed.returncode == -signal.SIGKILL
+    subprocess.run(args, cwd=tmp_path / "other", capture_output=True, check=True)
+    shutil.copyfile(tmp_path / "other" / "p.report.txt", tmp_path / "p.report.txt")
     later = (tmp_path / "p.report.txt").read_text().split("Run identity: ")[-1].strip()
     assert earlier and later and later != earlier
     with pytest.raises(korva.KorvaRunError) as refused:

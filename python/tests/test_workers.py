@@ -69,6 +69,27 @@ def test_a_study_in_a_fresh_interpreter_starts_light_workers_and_its_first_row_c
     assert float(line.split()[-1]) < 30.0, line
 
 
+@pytest.mark.deadline(120, "two studies in fresh interpreters that keep no compiled modules")
+def test_workers_compile_the_package_once_where_python_keeps_no_compiled_modules(korva_command, tmp_path):
+    # The package's modules are compiled into the user's cache by the first
+    # worker and read from there by the next; the standard library's stay
+    # where Python keeps them, compiled already.
+    code = f"""
+        import korva
+        table = korva.study(korva.KorvaInput.from_file({os.fspath(SOURCE)!r}), [{{}}], workers=1, progress=False,
+                            in_process=True)
+        print("OK", bool(table["ok"].all()))
+        """
+    env = {"PYTHONDONTWRITEBYTECODE": "1", "XDG_CACHE_HOME": os.fspath(tmp_path)}
+    for _ in range(2):
+        proc = _python(code, korva_command, env=env)
+        assert "OK True" in proc.stdout, proc.stdout + proc.stderr
+    kept = [p.relative_to(tmp_path) for p in tmp_path.rglob("*.pyc")]
+    assert any(p.name.startswith("_inprocess.") for p in kept) and any(p.name.startswith("study.") for p in kept)
+    package = PACKAGE_ROOT / "korva"
+    assert all(os.fspath(package).lstrip("/") in os.fspath(p) for p in kept), kept
+
+
 @pytest.mark.deadline(120, "runs and a study after their scratch directories were removed")
 def test_a_scratch_directory_removed_under_a_live_interpreter_is_made_again(korva_command):
     assert korva.run(SOURCE, korva=korva_command, in_process=True).code == 0
@@ -85,6 +106,32 @@ def test_a_scratch_directory_removed_under_a_live_interpreter_is_made_again(korv
                         progress=False, in_process=True)
     assert table["ok"].all(), table[["words", "message"]]
     assert all(_scratch_of(pid) for pid in pids)
+
+
+def test_a_run_whose_scratch_directory_is_removed_under_it_is_run_again(korva_command):
+    # A cleaner takes the directory between the engine's run and the
+    # results written from its files: the engine fails on its own files,
+    # which is no verdict on the input.
+    engine = _inprocess.Engine(_inprocess.require_libraries(korva_command))
+    real, removed = engine._host, []
+
+    class RemovedMidRun:
+        def __getattr__(self, name):
+            return getattr(real, name)
+
+        def korva_write_results(self, *args):
+            if not removed:
+                removed.append(engine.work)
+                shutil.rmtree(engine.work)
+            return real.korva_write_results(*args)
+
+    engine._host = RemovedMidRun()
+    try:
+        results = engine.run(SOURCE.read_bytes(), "pile.txt")
+        assert removed and results.code == 0 and results.ok and results.data is not None
+        assert engine.work.is_dir() and engine.work != removed[0]
+    finally:
+        engine.discard_scratch()
 
 
 def test_a_scratch_directory_is_removed_only_when_its_lock_is_free(tmp_path):
