@@ -13,7 +13,7 @@ import sys
 
 # The editor's scripts, each before those that use it.
 SCRIPTS = ["korva_api.js", "kept_input.js", "input_model.js", "field_table.js", "units_shown.js", "option_words.js", "history.js", "text_view.js", "svg_draw.js", "section_drawing.js",
-           "profile_drawing.js", "py_chart.js", "section_forms.js", "form_blocks.js", "forms.js", "diagnostics.js", "feedback.js", "zip_store.js",
+           "profile_drawing.js", "py_chart.js", "section_forms.js", "form_blocks.js", "forms.js", "ratio_checks.js", "diagnostics.js", "feedback.js", "zip_store.js",
            "results_view.js", "files.js", "editor.js", "verify.js"]
 
 

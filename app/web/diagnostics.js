@@ -146,7 +146,7 @@ const KorvaDiagnostics = (function () {
     const text = (kind ? kind + ': ' : '') + (sentence ? sentence[1] : said || 'warning') +
       (w.count > 1 ? ' (' + w.count + ' times)' : '');
     const details = (w.input_lines || []).map((l) => 'line ' + l.line + ': ' + l.text).concat(lines);
-    return { kind: 'warn', line, text, details, value: null };
+    return { kind: 'warn', line, text, details, value: null, code: w.code };
   }
 
   // The word of `lineText` that holds `value` (compared as numbers).

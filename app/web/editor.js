@@ -143,6 +143,16 @@
                '. The text keeps its value; Run waits until the field is mended' };
   }
 
+  // The values out of proportion to their neighbours, weighed by the page
+  // on the text as it stands, each on its own line: they take the place of
+  // the run's one block of them, and a thrust refused by both is told once.
+  function withRatios(list) {
+    const own = KorvaRatios.findings(state.text);
+    if (!own.length) return list;
+    const kept = list.filter((d) => d.code !== KorvaRatios.code);
+    return kept.concat(own.filter((o) => !(o.kind === 'err' && kept.some((d) => d.kind === 'err' && d.line === o.line))));
+  }
+
   // The message list, drawn anew only when what it says changes: it is a
   // live region, so that a screen reader announces new messages, and not
   // the same ones after every run.
@@ -152,7 +162,7 @@
     box.classList.remove('stale');
     const lines = new Map(), words = [], ids = new Map(), items = [];
     const model = KorvaInput.parse(state.text);
-    const all = KorvaForms.refused().map(refusal).concat(list);
+    const all = KorvaForms.refused().map(refusal).concat(withRatios(list));
     all.forEach((d, i) => {
       const id = 'message-' + (i + 1);
       if (d.line > 0) {

@@ -122,10 +122,26 @@ def _records(rows: list[dict], units: dict) -> pd.DataFrame:
     return df
 
 
-def input_lines(message: dict) -> list[tuple[int, str | None]]:
+def input_lines(message: dict, file_lines: dict | None = None) -> list[tuple[int, str | None]]:
     """The input lines an error or warning names, as (line, text as read or
-    None), the line where the fix is likeliest first."""
-    return [(n["line"], n.get("text")) for n in message.get("input_lines") or []]
+    None), the line where the fix is likeliest first; with ``file_lines``
+    (a model read from a file: each line of the text the engine ran, from 1,
+    -> (line of the file, its text)) the lines of the file, those that
+    stand for none left out."""
+    named = [(n["line"], n.get("text")) for n in message.get("input_lines") or []]
+    if file_lines is None:
+        return named
+    return list(dict.fromkeys(file_lines[n] for n, _text in named if n in file_lines))
+
+
+def in_file(line: int | None, file_lines: dict | None) -> int | None:
+    """The line of the file a model was read from that a line of the text
+    the engine ran stands for (None when it stands for none); the line
+    itself when the engine ran the file or a model made in code."""
+    if line is None or file_lines is None:
+        return line
+    at = file_lines.get(line)
+    return at[0] if at else None
 
 
 def _field(line: int | None, line_fields: dict | None) -> str | None:
@@ -136,19 +152,19 @@ _WARNING_COLUMNS = ["count", "code", "title", "text", "line", "field", "input_li
 _ERROR_COLUMNS = ["kind", "number", "title", "problem", "solution", "text", "line", "field", "input_lines", "related"]
 
 
-def warnings(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
+def warnings(data: dict, line_fields: dict | None = None, file_lines: dict | None = None) -> pd.DataFrame:
     rows = [{"count": w.get("count"), "code": w.get("code"), "title": w.get("title"),
-             "text": "\n".join(w.get("lines") or []), "line": w.get("line"),
-             "field": _field(w.get("line"), line_fields), "input_lines": input_lines(w)}
+             "text": "\n".join(w.get("lines") or []), "line": in_file(w.get("line"), file_lines),
+             "field": _field(w.get("line"), line_fields), "input_lines": input_lines(w, file_lines)}
             for w in data.get("warnings") or []]
     return _records(rows, {}) if rows else pd.DataFrame(columns=_WARNING_COLUMNS)
 
 
-def errors(data: dict, line_fields: dict | None = None) -> pd.DataFrame:
+def errors(data: dict, line_fields: dict | None = None, file_lines: dict | None = None) -> pd.DataFrame:
     rows = [{"kind": e.get("kind"), "number": e.get("number"), "title": e.get("title"),
              "problem": e.get("problem"), "solution": e.get("solution"), "text": "\n".join(e.get("lines") or []),
-             "line": e.get("line"), "field": _field(e.get("line"), line_fields), "input_lines": input_lines(e),
-             "related": []}
+             "line": in_file(e.get("line"), file_lines), "field": _field(e.get("line"), line_fields),
+             "input_lines": input_lines(e, file_lines), "related": []}
             for e in data.get("errors") or []]
     return _records(rows, {}) if rows else pd.DataFrame(columns=_ERROR_COLUMNS)
 
@@ -247,9 +263,10 @@ def length_study(data: dict) -> pd.DataFrame | None:
     return concat([table(s["rows"], case=(s["case"], None)) for s in data.get("length_study") or []])
 
 
-def tables(data: dict, line_fields: dict | None = None) -> dict:
+def tables(data: dict, line_fields: dict | None = None, file_lines: dict | None = None) -> dict:
     """Every table of a run by name; ``line_fields`` names the model's field
-    of each input line the messages name."""
+    of each input line the messages name, ``file_lines`` the line of the
+    file the model was read from that each stands for."""
     return {
         "soil_layers": _with_columns(table(data.get("soil_layers")), SOIL_LAYER_COLUMNS),
         "sections": _with_columns(sections(data), SECTION_COLUMNS),
@@ -264,8 +281,8 @@ def tables(data: dict, line_fields: dict | None = None) -> dict:
         "buckling": buckling(data),
         "length_study": length_study(data),
         "lrfd_check": table(data.get("lrfd_check")),
-        "warnings": warnings(data, line_fields),
-        "errors": errors(data, line_fields),
+        "warnings": warnings(data, line_fields, file_lines),
+        "errors": errors(data, line_fields, file_lines),
     }
 
 

@@ -3,7 +3,9 @@
 warnings, and the three text files of the engine."""
 from __future__ import annotations
 
+import dataclasses
 import json
+import math
 import os
 import re
 from collections.abc import Sequence
@@ -132,6 +134,89 @@ def _table_property(name: str, doc: str) -> property:
     return property(lambda self: self._table(name), doc=doc)
 
 
+def _number(word: str) -> float | None:
+    try:
+        return float(word.replace("D", "E").replace("d", "e"))
+    except ValueError:
+        return None
+
+
+def _numbers(line: str) -> list[float | None]:
+    return [_number(w) for w in line.replace(",", " ").split()]
+
+
+def _likeness(a: list[float | None], b: list[float | None]) -> float:
+    """How far two lines hold the same values, place by place (a value
+    changed in code since the file was read leaves the others alike)."""
+    same = sum(1 for x, y in zip(a, b)
+               if x is not None and y is not None and math.isclose(x, y, rel_tol=1e-6, abs_tol=1e-12))
+    return same + (0.5 if same and len(a) == len(b) else 0.0)
+
+
+def _lines_held(obj) -> list[int]:
+    """Every line of the file read that holds a value of a record (or of a
+    list of them), the records within it included."""
+    if isinstance(obj, (list, tuple)):
+        return [n for item in obj for n in _lines_held(item)]
+    if not dataclasses.is_dataclass(obj):
+        return []
+    found = list(_flat_lines(obj.__dict__.get("_lines", {})))
+    for f in dataclasses.fields(obj):
+        found += _lines_held(getattr(obj, f.name))
+    return found
+
+
+def _flat_lines(shape) -> list[int]:
+    if isinstance(shape, dict):
+        shape = list(shape.values())
+    if isinstance(shape, list):
+        return [n for s in shape for n in _flat_lines(s)]
+    return [shape] if isinstance(shape, int) else []
+
+
+def _words_alone(line: str) -> bool:
+    """Whether a line says words rather than values (a keyword, an option
+    line): a number alike on two lines says nothing of where it stands."""
+    numbers = _numbers(line)
+    return bool(numbers) and any(x is None for x in numbers)
+
+
+def lines_in_file(model, text: str, line_fields: dict[int, str]) -> dict[int, tuple[int, str]] | None:
+    """For a model read from a file, each line (from 1) of ``text``, the
+    text the model wrote for the engine, mapped to the line of the file
+    that stands for it, with that line's text: a line of values through the
+    field that wrote it to the line of the file that held the field's value
+    (``line_fields``); a line of words alone (a section keyword, END) to
+    the one line of the file that says the same. None for a model made in
+    code, whose text is the only one."""
+    source = getattr(model, "_source", None)
+    if source is None:
+        return None
+    written = text.split("\n")
+    mapped: dict[int, tuple[int, str]] = {}
+    for n, field in line_fields.items():
+        # A line of several values names the record they share, which may
+        # span several lines of the file: the one of the same values.
+        candidates = model._lines_in_file(field)
+        try:
+            candidates = candidates + sorted(set(_lines_held(model.get(field))) - set(candidates))
+        except (KorvaInputError, AttributeError, IndexError, KeyError, TypeError):
+            pass
+        values = _numbers(written[n - 1]) if n <= len(written) else []
+        scores = [_likeness(_numbers(source.text_of(at)), values) for at in candidates]
+        at = candidates[scores.index(max(scores))] if candidates else None
+        if at:
+            mapped[n] = (at, source.text_of(at))
+    said: dict[str, list[int]] = {}
+    for at in range(1, len(source.lines) + 1):
+        said.setdefault(source.text_of(at).strip(), []).append(at)
+    for n, line in enumerate(written, start=1):
+        same = said.get(line.strip(), [])
+        if n not in mapped and _words_alone(line) and len(same) == 1:
+            mapped[n] = (same[0], source.text_of(same[0]))
+    return mapped
+
+
 class Results:
     """What one run gives back.
 
@@ -146,6 +231,10 @@ class Results:
     the run stopped on, and ``run_warnings`` are the warnings as
     KorvaRunWarning objects. ``line_fields`` maps each line of the input
     (from 1) to the model's field that wrote it, when a KorvaInput was run.
+    The lines of a run of a KorvaInput read from a file are the file's
+    (``file_lines`` maps each line of the text the engine ran to the line
+    of the file that holds its values, whatever order the file's sections
+    stand in); the report's own text keeps the engine's.
     Tables (DataFrames whose ``attrs["units"]`` names each column's unit):
     ``nodes(n)`` the nodes of load case n, ``all_nodes`` every case's,
     ``cases`` the load cases with their pile-head results, ``summary``,
@@ -162,9 +251,11 @@ class Results:
     def __init__(self, *, code: int | None, exit_status: int | None, data: dict | None, report: str = "",
                  plot_data: str = "", messages: str = "", stdout: str = "", stderr: str = "",
                  directory: Path | None = None, elapsed: float | None = None, source: str = "",
-                 line_fields: dict[int, str] | None = None):
+                 line_fields: dict[int, str] | None = None,
+                 file_lines: dict[int, tuple[int, str]] | None = None):
         self.code = code
         self.line_fields = line_fields
+        self.file_lines = file_lines
         self.exit_status = exit_status
         self.data = data
         self.report = report
@@ -260,9 +351,18 @@ class Results:
                                        "takes the line and field of the first).")
 
     def field_of_line(self, line: int | None) -> str | None:
-        """The field path of the model that wrote input line ``line``; None
-        when the input was a file, or the line holds no value of the model."""
+        """The field path of the model that wrote input line ``line`` (a line
+        of the file the model was read from, when it was); None when the
+        input was a file, or the line holds no value of the model."""
+        if self.file_lines is not None and line is not None:
+            ran = [n for n, (at, _text) in sorted(self.file_lines.items()) if at == line and n in (self.line_fields or {})]
+            return rj._field(ran[0], self.line_fields) if ran else None
         return rj._field(line, self.line_fields)
+
+    def _place(self, line: int | None) -> tuple[str | None, int | None]:
+        """The field that wrote a line of the text the engine ran, and the
+        line it stands for in the file the model was read from."""
+        return rj._field(line, self.line_fields), rj.in_file(line, self.file_lines)
 
     def raise_for_error(self) -> "Results":
         """Raises whenever ``ok`` is False: KorvaInputError for an input
@@ -281,7 +381,7 @@ class Results:
             e = blocks[0]
             field, line, related = self._place_of_error(e)
             details = dict(line=line, number=e.get("number"), solution=e.get("solution"), title=e.get("title"),
-                           input_lines=rj.input_lines(e), related=related)
+                           input_lines=rj.input_lines(e, self.file_lines), related=related)
             title = (e.get("title") or "").strip()
             problem = e.get("problem") or "\n".join(
                 line for line in e.get("lines") or [] if line.strip() and line.strip() != title)
@@ -308,12 +408,13 @@ class Results:
         return f"load_cases[{int(case['number']) - 1}]"
 
     def _line_of_field(self, field: str | None) -> int | None:
-        """The first input line written by ``field`` or a field within it."""
+        """The first input line written by ``field`` or a field within it (in
+        the file the model was read from, when it was)."""
         if not field or not self.line_fields:
             return None
         for n, f in sorted(self.line_fields.items()):
             if f == field or f.startswith(field + ".") or f.startswith(field + "["):
-                return n
+                return rj.in_file(n, self.file_lines)
         return None
 
     def _earlier_warnings(self) -> list:
@@ -349,8 +450,7 @@ class Results:
         """The field and line of an error block, and the earlier warnings
         that likely explain it; an error that names no line of its own is
         placed at the field of the warning that explains it."""
-        line = block.get("line")
-        field = self.field_of_line(line)
+        field, line = self._place(block.get("line"))
         related = self._related_warnings(field, " ".join(filter(None, (block.get("title"), block.get("problem")))))
         if line is None and related:
             field, line = related[0].field, related[0].line
@@ -361,8 +461,8 @@ class Results:
         """The warnings of the report's warning summary, each a KorvaRunWarning
         with its ``line`` and ``field``; issue them with ``warnings.warn``."""
         return [KorvaRunWarning(rj.warning_text(w), title=w.get("title"), code=w.get("code"), count=w.get("count"),
-                                field=self.field_of_line(w.get("line")), line=w.get("line"),
-                                input_lines=rj.input_lines(w))
+                                field=self._place(w.get("line"))[0], line=self._place(w.get("line"))[1],
+                                input_lines=rj.input_lines(w, self.file_lines))
                 for w in (self.data or {}).get("warnings") or []]
 
     @property
@@ -384,7 +484,7 @@ class Results:
             raise LookupError("these results have no tables: the korva command wrote no results JSON (a korva "
                               f"built without --json, or a run that ended abnormally){detail}")
         if self._tables is None:
-            tables = rj.tables(self.data, self.line_fields)
+            tables = rj.tables(self.data, self.line_fields, self.file_lines)
             errors = tables["errors"]
             if len(errors):
                 places = [self._place_of_error(e) for e in self.data.get("errors") or []]

@@ -25,7 +25,7 @@ from typing import TYPE_CHECKING
 
 from ._placing import STAGING_PREFIX, placing
 from .errors import KorvaNotFoundError, KorvaRunError
-from .results import Results
+from .results import Results, lines_in_file
 
 if TYPE_CHECKING:
     from .model import KorvaInput
@@ -246,8 +246,11 @@ def run(source, *, korva: str | os.PathLike | None = None, keep: str | os.PathLi
             results = _run_in_fresh_directory(command, data, name, keep, timeout, decimal_comma, where)
         except OSError as e:  # a name too long, a folder that cannot be written, a full disk
             raise KorvaRunError(f"the korva run of {name} failed on a file: {e}") from None
-    # The messages name lines of the file; the model's fields wrote them.
+    # The messages name lines of the text run; the model's fields wrote them,
+    # from the lines of the file it was read from, which the results name.
     results.line_fields = line_fields
+    if line_fields is not None:
+        results.file_lines = lines_in_file(source, data.decode("utf-8", errors="surrogateescape"), line_fields)
     return results
 
 

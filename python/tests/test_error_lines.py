@@ -16,8 +16,9 @@ from pathlib import Path
 import pytest
 
 import korva
-from conftest import EXAMPLES, example_files
+from conftest import EXAMPLES, TEST_DATA, example_files
 from korva._freeformat import parse_real, split_items
+from korva.format_tables import tables
 from korva.model._base import common_path, format_real
 
 _NAMED_LINE = re.compile(r"^Line (\d+) of the input data file", re.MULTILINE)
@@ -354,3 +355,53 @@ def test_the_lines_an_error_names_reach_the_results_and_the_pages_gutter(korva_c
                          input=json.dumps(run), capture_output=True, text=True, timeout=60, check=True).stdout
     marked = {line for kind, line in json.loads(out) if kind == "err"}
     assert marked == {n for n, _t in lines}, (marked, lines)
+
+
+def _sections_reordered(base: Path, moved: str, before: str) -> list[str]:
+    """The lines of ``base`` with section ``moved`` (up to the next section
+    keyword) put before section ``before``: an order the package does not
+    write, which the engine reads all the same."""
+    lines = base.read_text(encoding="utf-8").splitlines()
+    keywords = set(tables()["section_keywords"])
+    start = lines.index(moved)
+    end = next(n for n in range(start + 1, len(lines)) if lines[n].strip() in keywords)
+    block = lines[start:end]
+    rest = lines[:start] + lines[end:]
+    at = rest.index(before)
+    return rest[:at] + block + rest[at:]
+
+
+@pytest.mark.parametrize("what,old,new,kind", [
+    ("a cap stiffness in MN-m/rad", "2 3 50.0 1.0E5 200.0 1", "2 3 50.0 100.0 200.0 1", "warning"),
+    ("a head deflection beyond the deflection limit", "3 5 0.005 0.0 300.0 1", "3 5 3.0 0.0 300.0 1", "error"),
+])
+def test_a_run_of_a_model_read_from_a_file_names_the_files_lines(korva_command, tmp_path, what, old, new, kind):
+    # The soil layers after the loads and soil movements: the package writes
+    # them before, so that each line of the loads stands 13 lines further
+    # down in the text the engine runs than in the file.
+    lines = _sections_reordered(TEST_DATA / "valid_si_per_case_profiles.txt", "SOIL LAYERS", "END")
+    assert lines.count(old) == 1
+    at = lines.index(old) + 1
+    lines[at - 1] = new
+    path = tmp_path / "reordered.txt"
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    model = korva.KorvaInput.from_file(path)
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        written, _fields = model.text_and_line_fields()
+        results = korva.run(model, korva=korva_command)
+    assert written.splitlines().index(new) + 1 != at  # the engine's line is another
+    table = results.warnings[results.warnings.code == -390] if kind == "warning" else results.errors
+    assert len(table) == 1, results.report
+    row = table.iloc[0]
+    case = f"load_cases[{int(new.split()[0]) - 1}]"
+    assert row.line == at and row.field == case
+    assert row.input_lines[0] == (at, new)
+    assert results.field_of_line(at) == case
+    if kind == "warning":
+        told = [w for w in results.run_warnings if w.code == -390]
+        assert told[0].line == at and told[0].input_lines[0] == (at, new)
+    else:
+        with pytest.raises(korva.KorvaAnalysisError) as raised:
+            results.raise_for_error()
+        assert raised.value.line == at and raised.value.field == case

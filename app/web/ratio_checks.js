@@ -1,0 +1,502 @@
+// Values weighed against the magnitude their neighbours imply, on the text as
+// typed: the rows of the format tables' "ratio_checks" (the engine's own
+// table, which the Python package weighs too), each ratio against its range
+// from practice, with the slip of unit that brings it back. The magnitudes
+// are worked out in closed form from the lines of the text as the engine
+// works them out once the whole input is read: in the file's units, the
+// dimensions of a section in metres in SI files (read in millimetres).
+// Generic units have no constants to weigh against and are left alone.
+const KorvaRatios = (function () {
+  // The constants the engine weighs with, [US, SI]: psi or kPa.
+  const STEEL = [2.9e7, 2.0e8];
+  const CONCRETE = [4.0e6, 2.76e7];  // the reference of user moment-EI curves
+  const SOIL = [1000.0, 6894.76];    // the soil of a pile's characteristic length
+  const SQUASH_STRAIN = 0.004;       // elastic sections
+  const TITLE = 'Input Value Out of Proportion';
+  // What the engine keeps in metres of what an SI file gives in millimetres.
+  const SI_SCALE = { dimension: 1e3, area: 1e6, inertia: 1e12 };
+
+  function rows() {
+    if (!rows.cached) {
+      rows.cached = new Map((KorvaInput.tables().ratio_checks || []).map((r) => [r.key, r]));
+    }
+    return rows.cached;
+  }
+
+  function number(text) {
+    if (text === undefined || text === null || text === '') return null;
+    const v = Number(String(text).replace(/[dD]/, 'e'));
+    return Number.isFinite(v) ? v : null;
+  }
+
+  // A bound of a range as the engine writes it.
+  function short(x) {
+    const a = Math.abs(x);
+    if (a === 0) return '0';
+    if (a < 1e-3 || a >= 1e6) return exponent(x);
+    return x.toFixed(6).replace(/0+$/, '').replace(/\.$/, '');
+  }
+
+  // "1.23E+03": two digits after the point, two at least in the exponent.
+  function exponent(x) {
+    const [mantissa, power] = x.toExponential(2).toUpperCase().split('E');
+    const sign = power[0] === '-' ? '-' : '+';
+    const digits = power.replace(/^[-+]/, '');
+    return mantissa + 'E' + sign + (digits.length < 2 ? '0' + digits : digits);
+  }
+
+  function inside(row, ratio) {
+    return Number.isFinite(ratio) && ratio >= row.range[0] && ratio <= row.range[1];
+  }
+  function outside(key, ratio) {
+    return Number.isFinite(ratio) && !inside(rows().get(key), ratio);
+  }
+  function within(key, ratio) {
+    return inside(rows().get(key), ratio);
+  }
+
+  // The slip of unit that brings the ratio back into its range, the one
+  // nearest the row's usual ratio when several do.
+  function unitSlip(row, ratio, us) {
+    let best = null, distance = 0;
+    for (const slip of row.slips) {
+      const text = us ? slip.us : slip.si;
+      if (!text || slip.above !== ratio > row.range[1]) continue;
+      const corrected = slip.above ? ratio / slip.factor : ratio * slip.factor;
+      if (!inside(row, corrected)) continue;
+      const d = Math.abs(Math.log(corrected / row.typical));
+      if (best === null || d < distance) {
+        best = text;
+        distance = d;
+      }
+    }
+    return best;
+  }
+
+  // The engine's two sentences: the ratio against its range with what it
+  // means, then the likely slip.
+  function sentences(key, ratio, us, swapped) {
+    const row = rows().get(key);
+    const meaning = ratio > row.range[1] ? row.above : row.below;
+    const first = row.quantity[0].toUpperCase() + row.quantity.slice(1) + ' is ' + exponent(ratio) + ' times ' +
+      row.reference + ', outside the range of practice, ' + short(row.range[0]) + ' to ' + short(row.range[1]) +
+      (meaning ? ': ' + meaning + '.' : '.');
+    let second = 'Check the value and its unit.';
+    if (swapped) second = 'Likely cause (quantity): ' + row.swapped;
+    else {
+      const slip = unitSlip(row, ratio, us);
+      if (slip) second = 'Likely cause (units): ' + slip;
+    }
+    return [first, second];
+  }
+
+  // ------------------------------------------------------------ the text read
+  // A value of the text: its number, its word and its line (0-based).
+  function valueOf(model, row, index, scale) {
+    const words = KorvaInput.tokens(model.lines[row.line] || '');
+    const word = words[index] ? words[index].text : '';
+    const v = number(word);
+    if (v === null) return null;
+    const field = row.fields[index] || {};
+    return { value: v / (scale && SI_SCALE[field.unit] ? SI_SCALE[field.unit] : 1), word, line: row.line };
+  }
+
+  // Each pile section: its type, and its values by line (the line's id,
+  // after its block's name when it stands in one), with the EI points of
+  // its user curves.
+  function readSections(model, si) {
+    const section = KorvaInput.section(model, 'SECTIONS');
+    if (!section) return [];
+    const found = [];
+    let current = null;
+    for (const row of KorvaFieldTable.rows(model, section)) {
+      if (!row.decl) continue;
+      if (row.record && row.record.key === 'section' && row.decl.id === 'section') {
+        current = { type: null, values: {}, ei: [] };
+        found.push(current);
+        continue;
+      }
+      if (!current) continue;
+      if (row.decl.id === 'type') {
+        const t = valueOf(model, row, 0, false);
+        current.type = t ? t.value : null;
+        continue;
+      }
+      if (row.block === 'user_curves' && row.decl.id === 'ei') {
+        const ei = valueOf(model, row, 0, false);
+        if (ei) current.ei.push(ei);
+        continue;
+      }
+      const key = (row.block ? row.block + '.' : '') + row.decl.id;
+      if (current.values[key] === undefined) current.values[key] = valueOf(model, row, 0, si);
+    }
+    return found;
+  }
+
+  // ------------------------------------------------------------ sections
+  // A section's value by the ids of its lines, the first given; 0 when none.
+  function pick(s, ...keys) {
+    for (const k of keys) if (s.values[k]) return s.values[k];
+    return null;
+  }
+  function v(s, ...keys) {
+    const found = pick(s, ...keys);
+    return found ? found.value : 0;
+  }
+  const E = (s) => pick(s, 'elastic_shape.elastic_modulus');
+  const elastic = (s) => s.type === 11 || s.type === 12;
+  const shape = (s) => v(s, 'elastic_shape.shape');
+  const pipeShape = (s) => v(s, 'elastic_shape.shape_code', 'shape_code') === 12;
+
+  function concreteModulus(s, us) {
+    const fc = v(s, 'concrete.strength');
+    if (!(fc > 0)) return 0;
+    return us ? 57000 * Math.sqrt(fc) : 4700 * Math.sqrt(fc / 1000) * 1000;
+  }
+
+  function pipeInertia(d, t) {
+    const inner = Math.max(d - 2 * t, 0);
+    return Math.PI / 64 * (d ** 4 - inner ** 4);
+  }
+
+  // The width of a section against the soil (in or m).
+  function width(s) {
+    const es = (k) => v(s, 'elastic_shape.' + k);
+    switch (s.type) {
+      case 0: return v(s, 'width');
+      case 11:
+      case 12:
+        switch (shape(s)) {
+          case 1: return es('width_top');
+          case 4: return es('flange_width');
+          case 5: return es('section_depth');
+          case 7: return pipeShape(s) ? es('diameter') : es('flange_width');
+          case 8: return pipeShape(s) ? es('diameter') : es('section_depth');
+          default: return es('diameter_top');
+        }
+      case 15:
+      case 16: return v(s, 'flange_width');
+      case 17:
+      case 18: return pipeShape(s) ? v(s, 'diameter') : v(s, 'flange_width');
+      default: return v(s, 'diameter', 'width', 'width_across_flats');
+    }
+  }
+
+  // The depth of an elastic section or AISC shape in the direction of the
+  // load (in or m), which its area and moment of inertia are weighed with.
+  function bendingDepth(s) {
+    if (s.type === 17 || s.type === 18) {
+      if (pipeShape(s)) return v(s, 'diameter');
+      return s.type === 17 ? v(s, 'section_depth') : v(s, 'flange_width');
+    }
+    const es = (k) => v(s, 'elastic_shape.' + k);
+    switch (shape(s)) {
+      case 1: return es('depth_top');
+      case 4: return es('section_depth');
+      case 5: return es('flange_width');
+      case 7: return pipeShape(s) ? es('diameter') : es('section_depth');
+      case 8: return pipeShape(s) ? es('diameter') : es('flange_width');
+      default: return es('diameter_top');
+    }
+  }
+
+  // The area and the moment of inertia an elastic section or AISC shape gives.
+  function areaAndInertia(s) {
+    if (elastic(s)) {
+      return [pick(s, 'elastic_shape.area_top', 'elastic_shape.area'),
+        pick(s, 'elastic_shape.inertia_top', 'elastic_shape.moment_of_inertia')];
+    }
+    return [pick(s, 'area'), pick(s, 'moment_of_inertia')];
+  }
+
+  function largestUserEI(s) {
+    let best = null;
+    for (const p of s.ei) if (best === null || p.value > best.value) best = p;
+    return best;
+  }
+
+  // The bending stiffness of a section (lb-in2 or kN-m2), uncracked; 0 when
+  // its lines do not give one.
+  function sectionEI(s, us) {
+    const ec = concreteModulus(s, us);
+    const d = v(s, 'diameter', 'width', 'width_across_flats');
+    const es = v(s, 'elastic_modulus');
+    switch (s.type) {
+      case 0: return ec * v(s, 'width') * v(s, 'depth') ** 3 / 12;
+      case 1:
+      case 5:
+      case 6: return ec * Math.PI / 64 * d ** 4;
+      case 2:
+      case 3: return ec * Math.PI / 64 * d ** 4 + es * pipeInertia(d, v(s, 'wall_thickness'));
+      case 4: return es * pipeInertia(d, v(s, 'wall_thickness'));
+      case 7:
+      case 8: return ec * d ** 4 / 12;
+      case 9:
+      case 10: return ec * 0.0547 * d ** 4;
+      case 11:
+      case 12: {
+        const [, inertia] = areaAndInertia(s);
+        return (E(s) ? E(s).value : 0) * (inertia ? inertia.value : 0);
+      }
+      case 13: return largestUserEI(s) ? largestUserEI(s).value : 0;
+      case 15:
+      case 16: {
+        const bf = v(s, 'flange_width'), h = v(s, 'section_depth'), tf = v(s, 'flange_thickness'),
+          tw = v(s, 'web_thickness');
+        const web = Math.max(h - 2 * tf, 0);
+        return s.type === 15 ? es * (bf * h ** 3 - (bf - tw) * web ** 3) / 12 : es * (2 * tf * bf ** 3 + web * tw ** 3) / 12;
+      }
+      case 17:
+      case 18: return es * v(s, 'moment_of_inertia');
+      default: return 0;
+    }
+  }
+
+  // The squash load of a section (lb or kN): fy A of steel, 0.004 E A of an
+  // elastic section; 0 for the sections whose computations check their
+  // capacity themselves (concrete always, steel when the run computes its
+  // moment-curvature).
+  function squashLoad(s, computed) {
+    if (computed && !elastic(s)) return 0;
+    const fy = v(s, 'yield_stress');
+    switch (s.type) {
+      case 4: {
+        const d = v(s, 'diameter'), t = v(s, 'wall_thickness');
+        return fy * Math.PI * (d - t) * t;
+      }
+      case 15:
+      case 16: {
+        const bf = v(s, 'flange_width'), h = v(s, 'section_depth'), tf = v(s, 'flange_thickness');
+        return fy * (2 * bf * tf + Math.max(h - 2 * tf, 0) * v(s, 'web_thickness'));
+      }
+      case 17:
+      case 18: return fy * v(s, 'area');
+      case 11:
+      case 12: {
+        const areas = [pick(s, 'elastic_shape.area_top', 'elastic_shape.area'), pick(s, 'elastic_shape.area_bottom')]
+          .filter(Boolean).map((a) => a.value);
+        return areas.length ? SQUASH_STRAIN * (E(s) ? E(s).value : 0) * Math.min(...areas) : 0;
+      }
+      default: return 0;
+    }
+  }
+
+  function checkSections(sections, us, warn) {
+    sections.forEach((s, i) => {
+      const where = 'Pile section ' + (i + 1);
+      const largest = largestUserEI(s);
+      if (s.type === 13 && largest) {
+        const d = v(s, 'diameter');
+        const ratio = d > 0 ? largest.value / (CONCRETE[us ? 0 : 1] * Math.PI / 64 * d ** 4) : NaN;
+        if (outside('user_moment_ei', ratio)) warn('user_moment_ei', ratio, where, [largest]);
+      }
+      const modulus = E(s);
+      if (elastic(s) && [4, 5, 7, 8].includes(shape(s)) && modulus) {
+        const ratio = modulus.value / STEEL[us ? 0 : 1];
+        if (outside('steel_shape_modulus', ratio)) warn('steel_shape_modulus', ratio, where, [modulus]);
+      }
+      if (elastic(s) || s.type === 17 || s.type === 18) {
+        const [area, inertia] = areaAndInertia(s);
+        const d = bendingDepth(s);
+        if (area && inertia && area.value > 0 && d > 0) {
+          const ratio = inertia.value / (area.value * d * d);
+          const swapped = inertia.value > 0 ? area.value / (inertia.value * d * d) : NaN;
+          if (outside('section_inertia_shape', ratio)) {
+            warn('section_inertia_shape', ratio, where, [inertia, area], within('section_inertia_shape', swapped));
+          }
+        }
+      }
+      const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
+      if (s.type === 12 && mp && mp.value > 0) {
+        const [, inertia] = areaAndInertia(s);
+        const ei = (modulus ? modulus.value : 0) * (inertia ? inertia.value : 0);
+        const ratio = ei > 0 ? mp.value * bendingDepth(s) / 2 / ei : NaN;
+        if (outside('plastic_moment', ratio)) warn('plastic_moment', ratio, where, [mp]);
+      }
+    });
+  }
+
+  // ------------------------------------------------------------ along the pile
+  function widthAt(sections, depth) {
+    let top = 0;
+    for (let i = 0; i < sections.length; ++i) {
+      top += v(sections[i], 'length');
+      if (depth <= top || i === sections.length - 1) return width(sections[i]);
+    }
+    return 0;
+  }
+
+  // The user p-y curves of each layer: {layer, end, depth, gamma, points}.
+  function userCurves(model) {
+    const section = KorvaInput.section(model, 'SOIL LAYERS');
+    if (!section) return { ground: null, curves: [] };
+    let ground = null, layer = null, k = 0;
+    const curves = [];
+    for (const row of KorvaFieldTable.rows(model, section)) {
+      if (!row.decl) continue;
+      if (row.decl.id === 'layer') {
+        const code = valueOf(model, row, 0, false), top = valueOf(model, row, 1, false),
+          bottom = valueOf(model, row, 2, false);
+        ++k;
+        if (ground === null && top) ground = top.value;
+        layer = { number: k, user: !!code && code.value === 17, ends: [top, bottom], seen: 0 };
+      } else if (layer && layer.user && row.decl.id === 'curve') {
+        const end = layer.ends[layer.seen];
+        const gamma = valueOf(model, row, 0, false);
+        curves.push({ layer: layer.number, top: layer.seen === 0, depth: end ? end.value : null,
+          gamma: gamma ? gamma.value : null, points: [] });
+        ++layer.seen;
+      } else if (layer && layer.user && row.decl.id === 'curve_point' && curves.length) {
+        const y = valueOf(model, row, 0, false), p = valueOf(model, row, 1, false);
+        if (y && p) curves[curves.length - 1].points.push({ y, p });
+      }
+    }
+    return { ground, curves };
+  }
+
+  function checkUserCurves(model, sections, us, warn) {
+    const { ground, curves } = userCurves(model);
+    for (const c of curves) {
+      if (c.depth === null || c.gamma === null || ground === null) continue;
+      const b = widthAt(sections, c.depth);
+      if (!(b > 0) || c.points.length < 2) continue;
+      let jp = 0, jy = 0;
+      c.points.forEach((pt, j) => {
+        if (pt.p.value > c.points[jp].p.value) jp = j;
+        if (pt.y.value > c.points[jy].y.value) jy = j;
+      });
+      const pMax = c.points[jp].p.value, yMax = c.points[jy].y.value;
+      // The overburden one width below the curve's depth, times the width.
+      const gamma = us ? c.gamma / 1728 : c.gamma;
+      const below = Math.max(c.depth - ground, 0) * (us ? 12 : 1);
+      const reference = gamma * (below + b) * b;
+      const rp = reference > 0 && pMax > 0 ? pMax / reference : NaN;
+      const ry = yMax > 0 ? yMax / b : NaN;
+      const where = 'Soil layer ' + c.layer + ', the user p-y curve at its ' + (c.top ? 'top' : 'bottom') + ' (' +
+        short(c.depth) + (us ? ' ft)' : ' m)');
+      const swapped = reference > 0 && (outside('user_py_deflection', ry) || outside('user_py_resistance', rp)) &&
+        within('user_py_deflection', pMax / b) && within('user_py_resistance', yMax / reference);
+      if (outside('user_py_deflection', ry) || swapped) {
+        warn('user_py_deflection', ry, where, [c.points[jy].y], swapped);
+      }
+      if (!swapped && outside('user_py_resistance', rp)) warn('user_py_resistance', rp, where, [c.points[jp].p]);
+    }
+  }
+
+  // The load cases: {number, head, second, thrust, line}.
+  function loadCases(model) {
+    const section = KorvaInput.section(model, 'LOADING');
+    if (!section) return [];
+    return KorvaFieldTable.rows(model, section).filter((r) => r.decl && r.decl.id === 'case').map((r, i) => {
+      const head = valueOf(model, r, 1, false);
+      return { number: i + 1, head: head ? head.value : null, second: valueOf(model, r, 3, false),
+        thrust: valueOf(model, r, 4, false), line: r.line };
+    });
+  }
+
+  function checkHeadRestraints(sections, cases, us, warn) {
+    const ei = sections.length ? sectionEI(sections[0], us) : 0;
+    if (!(ei > 0)) return;
+    const reference = ei / (ei / SOIL[us ? 0 : 1]) ** 0.25;
+    for (const c of cases) {
+      if (c.head !== 3 || !c.second || !(c.second.value > 0)) continue;
+      const ratio = c.second.value / reference;
+      if (outside('head_rotational_stiffness', ratio)) {
+        warn('head_rotational_stiffness', ratio, 'Load case ' + c.number, [c.second]);
+      }
+    }
+  }
+
+  function checkSoilMovement(model, sections, options, warn) {
+    const movement = options.get('UseSoilMovement');
+    const section = KorvaInput.section(model, 'SOIL MOVEMENTS');
+    if (!section || !movement || !['ONE', 'ALL'].includes(movement.word)) return;
+    let deepest = null;
+    for (const r of KorvaFieldTable.rows(model, section)) {
+      if (!r.decl || r.decl.id !== 'point') continue;
+      const depth = valueOf(model, r, 1, false);
+      if (depth && (deepest === null || depth.value > deepest.value)) deepest = depth;
+    }
+    const length = sections.reduce((sum, s) => sum + v(s, 'length'), 0);
+    if (deepest === null || !(length > 0)) return;
+    const ratio = deepest.value / length;
+    if (outside('soil_movement_depth', ratio)) warn('soil_movement_depth', ratio, 'SOIL MOVEMENTS', [deepest]);
+  }
+
+  function checkBuckling(model, cases, warn) {
+    const section = KorvaInput.section(model, 'PILE BUCKLING ANALYSIS DATA');
+    if (!section || !cases.length) return;
+    const row = KorvaFieldTable.rows(model, section).find((r) => r.decl && r.decl.id === 'largest_load');
+    const largestLoad = row ? valueOf(model, row, 0, false) : null;
+    const largest = Math.max(...cases.map((c) => (c.thrust ? Math.abs(c.thrust.value) : 0)));
+    if (!largestLoad || !(largest > 0)) return;
+    const ratio = largestLoad.value / largest;
+    if (outside('buckling_thrust', ratio)) warn('buckling_thrust', ratio, 'PILE BUCKLING ANALYSIS DATA', [largestLoad]);
+  }
+
+  // A thrust beyond the squash load of the weakest section the lines give
+  // one for crushes the section before it bends: the engine refuses the
+  // first such load case (input error 37) on its line.
+  function thrustRefusal(sections, cases, us, computed) {
+    let weakest = -1, least = 0;
+    sections.forEach((s, i) => {
+      const squash = squashLoad(s, computed);
+      if (squash > 0 && (weakest < 0 || squash < least)) {
+        weakest = i;
+        least = squash;
+      }
+    });
+    if (weakest < 0) return null;
+    const row = rows().get('axial_thrust_squash');
+    for (const c of cases) {
+      if (!c.thrust) continue;
+      const ratio = Math.abs(c.thrust.value) / least;
+      if (!(ratio > row.range[1])) continue;
+      const [first, second] = sentences('axial_thrust_squash', ratio, us, false);
+      const unit = us ? ' lb' : ' kN';
+      return { kind: 'err', line: c.line + 1, value: c.thrust.word, number: 37, ratio: 'axial_thrust_squash',
+        text: 'Input error 37: The axial thrust of load case ' + c.number + ' of ' + short(c.thrust.value) + unit +
+          ' acts on pile section ' + (weakest + 1) + ', whose squash load is ' + short(least) + unit + '. ' + first,
+        details: [second + ' Correct the thrust on this line.'] };
+    }
+    return null;
+  }
+
+  // Every finding of the text: [{kind, line (1-based), text, details,
+  // value (the word of the value), ratio (the row's key)}], in the order the
+  // engine weighs them; none in generic units or without sections.
+  function findings(text) {
+    const model = KorvaInput.parse(text);
+    const options = KorvaInput.options(model);
+    const units = options.get('Units');
+    if (!units || !['USCS', 'SI'].includes(units.word) || !rows().size) return [];
+    const us = units.word === 'USCS';
+    const sections = readSections(model, !us);
+    if (!sections.length) return [];
+    const found = [];
+    const warn = (key, ratio, where, values, swapped) => {
+      const [first, second] = sentences(key, ratio, us, !!swapped);
+      const [own, ...others] = values;
+      found.push({ kind: 'warn', line: own.line + 1, value: own.word, ratio: key, text: TITLE + ': ' + where + ': ' +
+        first, details: [second].concat(others.map((o) => 'See also line ' + (o.line + 1) + '.')) });
+    };
+    const cases = loadCases(model);
+    const eiOnly = options.get('ComputeEIOnly');
+    const lrfd = options.get('UseLRFD');
+    const usesLRFD = !!lrfd && lrfd.word === 'YES';
+    const solves = !eiOnly || eiOnly.word !== 'YES';
+    if (solves && !usesLRFD) {
+      const refused = thrustRefusal(sections, cases, us, !!eiOnly);
+      if (refused) return [refused];
+    }
+    checkSections(sections, us, warn);
+    checkUserCurves(model, sections, us, warn);
+    checkHeadRestraints(sections, cases, us, warn);
+    checkSoilMovement(model, sections, options, warn);
+    const buckling = options.get('ComputePileBuckling');
+    if (!usesLRFD && buckling && buckling.word === 'YES') checkBuckling(model, cases, warn);
+    return found;
+  }
+
+  return { findings, sentences, code: -390 };
+})();
