@@ -223,6 +223,15 @@ def _sentence(problem: str, causes) -> str:
     return problem + "." if causes and not problem.rstrip().endswith((".", "?", "!")) else problem
 
 
+def next_line_with_values(r: "LineReader") -> int:
+    """The line the next read statement reads its values from (blank lines
+    passed over), 0 at the end of the file."""
+    n = r.pos
+    while n < len(r.lines) and not split_items(r.lines[n])[0]:
+        n += 1
+    return n + 1 if n < len(r.lines) else 0
+
+
 class LineReader:
     """The lines of one input file, read in order as the engine reads them."""
 
@@ -318,6 +327,21 @@ class LineReader:
             self.name_cause("count_line", count_line,
                             f"{counted}, read from the lines after it: one of them left out, added or repeated (or "
                             f"the count itself) shifts every line after it, up to line {failed}, where the reader "
+                            "failed.")
+
+    def lost_step(self) -> None:
+        """Names where the reader most likely lost step with the records, as
+        the engine names it before refusing a record read out of order (a
+        point of a user curve): the line that held more values than were
+        read, else the count whose records reach the line read last."""
+        if self.shape_mismatch is not None and self.shape_mismatch[0] < self.pos:
+            self._name_lost_step(False)
+            return
+        count_line, counted = self._count_words(self.pos)
+        if counted:
+            self.name_cause("count_line", count_line,
+                            f"{counted}, read from the lines after it: one of them left out, added or repeated (or "
+                            f"the count itself) shifts every line after it, up to line {self.pos}, where the reader "
                             "failed.")
 
     def _unreadable(self, problem: str, bad_value: bool = False) -> KorvaFormatError:

@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import re
 import warnings
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import pytest
@@ -141,3 +142,124 @@ def test_clean_fixtures_draw_no_ratio_warning(path):
     found, error = python_verdict(korva.KorvaInput.from_text(path.read_text()))
     assert error is None or "input error 37" not in str(error)
     assert not [w for w in found if "range of practice" in str(w)]
+
+
+# ---------------------------------------------------------------- fresh inputs
+# Three inputs written from the docs (an SI barrette of moment-EI curves in
+# loess over soft and stiff clay with the head stiffness matrix; a US
+# elastic-plastic H-pile battered on a sand slope, cyclic, with soil movement,
+# a pile-length study and buckling; an SI cased shaft with an H core over a
+# rock socket, user p-y curves and weak rock, printed curves), and the slips an
+# engineer makes in them: (what, input, edits, the lines of the edited text
+# where the cause lies, one of which the engine's messages must name).
+BARRETTE = "valid_si_barrette_moment_ei_loess.txt"
+H_PILE = "valid_us_battered_h_pile_sand_slope.txt"
+CASED = "valid_si_cased_shaft_h_core_rock_socket.txt"
+B, H, C = BARRETTE, H_PILE, CASED
+
+
+def _scaled_lines(base: str, numbers: list[int], column: int, factor: float) -> list:
+    lines = (DATA / base).read_text().splitlines()
+    out = []
+    for n in numbers:
+        v = lines[n - 1].split()
+        v[column] = repr(float(v[column]) * factor)
+        out.append((n, " ".join(v)))
+    return out
+
+EI_LINES = [38, 40, 42, 44, 48, 50, 52, 54]
+PY_POINTS = [84, 85, 86, 87, 90, 91, 92, 93]
+FRESH_SLIPS = [
+    ("a moment-EI pair left out", B, [(41, None), (42, None)], [36, 41, 42]),
+    ("a moment-EI pair repeated", B, [(42, "8.0E6\n6000.0\n8.0E6")], [36, 43, 44]),
+    ("user moment-EI in MN-m2", B, _scaled_lines(B, EI_LINES, 0, 1e-3), [48]),
+    ("user moment-EI in N-m2", B, _scaled_lines(B, EI_LINES, 0, 1e3), [48]),
+    ("loess cone resistance in MPa", B, [(58, "16.0 3.0"), (59, "16.0 4.0")], [58, 59]),
+    ("soft clay strength in Pa", B, [(61, "7.0 25000.0 0.02 0.25")], [61]),
+    ("J typed as 25", B, [(61, "7.0 25.0 0.02 25")], [61]),
+    ("E50 in per cent", B, [(61, "7.0 25.0 2.0 0.25")], [61]),
+    ("stiff clay strength in Pa", B, [(64, "9.0 100000.0 0.005 0.0")], [64]),
+    ("loess unit weight in N/m3", B, [(58, "16000.0 3000.0")], [58]),
+    ("barrette width in metres", B, [(33, "0.8")], [33]),
+    ("a head shear in N", B, [(68, "1 1 400000.0 0.0 1500.0 1")], [68]),
+    ("a cap stiffness in MN-m/rad", B, [(70, "3 3 300.0 2.0 1500.0 1")], [70]),
+    ("stiffness matrix method 1 on a fixed head", B,
+     [(68, "1 2 300.0 0.0 1500.0 1"), (69, "2 1 400.0 0.0 1500.0 1"), (72, "1")], [72]),
+    ("a layer bottom in millimetres", B, [(57, "14 0.0 4000.0")], [57]),
+    ("head code 2 for 3", B, [(70, "3 2 300.0 2.0E6 1500.0 1")], [70]),
+    ("a curve thrust in N", B, [(45, "3000000.0")], [45]),
+    ("a buckling largest thrust in kips", H, [(70, "1000.0")], [70]),
+    ("an axial thrust with a zero too many", H, [(57, "1 1 20000.0 0.0 1500000.0 0")], [57]),
+    ("a steel modulus of 2.9E6 psi on an H shape", H, [(36, "2.9E6")], [36]),
+    ("a steel modulus in ksi", H, [(36, "29000.0")], [36]),
+    ("soil-movement depths in inches", H, [(62, "2 180.0 0.0")], [62]),
+    ("a friction angle of 60", H, [(47, "115.0 60.0 0.0")], [47]),
+    ("a plastic moment in kip-in", H, [(37, "6800.0")], [37]),
+    ("a plastic moment in kip-ft", H, [(37, "566.7")], [37]),
+    ("area and moment of inertia swapped", H, [(42, "904.0"), (43, "26.1")], [42, 43]),
+    ("a flange width in millimetres", H, [(38, "373.4")], [38]),
+    ("a sand unit weight in kN/m3", H, [(47, "18.1 32.0 0.0")], [47]),
+    ("a buckling stiffness line left out", H, [(69, None)], [64]),
+    ("a buckling stiffness line repeated", H, [(69, "0.0\n0.0")], [69, 70, 71]),
+    ("a pile length in inches", H, [(32, "600.0")], [32]),
+    ("user p-y resistances in N/m", C, _scaled_lines(C, PY_POINTS, 1, 1e3), [87, 93]),
+    ("user p-y deflections in millimetres", C, _scaled_lines(C, PY_POINTS, 0, 1e3), [87, 93]),
+    ("the columns of the user p-y curves swapped", C,
+     [(n, " ".join(reversed((DATA / C).read_text().splitlines()[n - 1].split()))) for n in PY_POINTS],
+     PY_POINTS),
+    ("a cover line left out", C, [(56, None)], [55, 56, 57]),
+    ("a core kind line misspelt", C, [(36, "Steel H Strong Axis Core")], [36]),
+    ("a user-curve layer coded 16", C, [(81, "16 0.0 8.0")], [81]),
+    ("H-core sizes in cm", C, [(37, "37.8"), (38, "36.1"), (39, "2.04"), (40, "2.04")], [37, 38, 39, 40]),
+    ("a casing thickness in cm", C, [(33, "1.6")], [33]),
+    ("a concrete strength in MPa", C, [(43, "30.0")], [43]),
+    ("a bar area in cm2", C, [(55, "5.1")], [55]),
+    ("a rock strength in MPa", C, [(95, "12.0 2.5 1500000.0 60.0 0.0005")], [95]),
+    ("a rock modulus in MPa", C, [(95, "12.0 2500.0 1500.0 60.0 0.0005")], [95]),
+    ("krm typed as 0.5", C, [(95, "12.0 2500.0 1500000.0 60.0 0.5")], [95]),
+    ("a printed depth below the tip", C, [(101, "3 120.0")], [101]),
+    ("a thrust in N on the shaft", C, [(104, "1 1 800.0 0.0 2000000.0 1")], [104]),
+    ("a socket diameter in metres", C, [(62, "1.1")], [62]),
+]
+
+
+_NAMED = re.compile(r"^Line (\d+) of the input data file", re.MULTILINE)
+
+
+@pytest.fixture(scope="module")
+def fresh_verdicts(korva_command):
+    def run(slip):
+        _out, report = engine_run(korva_command, edited(slip[1], slip[2]))
+        return slip[0], ({int(n) for n in _NAMED.findall(report)}, report)
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        return dict(pool.map(run, FRESH_SLIPS))
+
+
+@pytest.mark.parametrize("what, base, edits, causes", FRESH_SLIPS, ids=[s[0] for s in FRESH_SLIPS])
+def test_a_slip_in_a_fresh_input_is_named_on_its_cause(fresh_verdicts, what, base, edits, causes):
+    named, report = fresh_verdicts[what]
+    assert named & set(causes), f"names {sorted(named)}, not {causes}:\n{report[-3000:]}"
+    assert "a line above it is missing" not in report
+
+
+@pytest.mark.parametrize("what, base, edits, causes", FRESH_SLIPS, ids=[s[0] for s in FRESH_SLIPS])
+def test_python_names_the_cause_of_a_ratio_the_engine_names(fresh_verdicts, what, base, edits, causes):
+    """Where the engine tells a slip by a ratio, Python warns (or refuses) with
+    the same words, on lines of the user's file that the engine names."""
+    named, report = fresh_verdicts[what]
+    ours = [row for row in ratio_rows().values()
+            if row["quantity"][0].upper() + row["quantity"][1:] + " is " in report]
+    if not ours:
+        return
+    text = edited(base, edits)
+    found, error = python_verdict(korva.KorvaInput.from_text(text))
+    told = found + ([error] if error is not None else [])
+    lines = {t.line for t in told if any(row["quantity"][1:] + " is " in str(t) for row in ours)}
+    assert lines and lines <= named, (lines, sorted(named), [str(t) for t in told])
+
+
+@pytest.mark.parametrize("path", [BARRETTE, H_PILE, CASED])
+def test_the_fresh_inputs_draw_no_warning(korva_command, path):
+    out, report = engine_run(korva_command, (DATA / path).read_text())
+    assert out.startswith("Normal end"), out
+    assert "**** Warning" not in report

@@ -835,3 +835,37 @@ def test_the_pages_gutter_marks_the_lines_the_package_names(korva_command, what,
         told_ = [w.message for w in caught if any(k == key for _n, k in getattr(w.message, "causes", []))]
         assert [(n, k) for n, k in told_[0].causes] == [(cause, key)]
         assert ("warn", cause) in [tuple(m) for m in marks], marks
+
+
+# The slips of the three fresh inputs (test_ratio_checks.py): the package
+# refuses exactly those the engine refuses with an input error, reading the
+# file or validating the model, on the engine's line and with its cause lines.
+def _fresh_slips() -> list[Mutation]:
+    from test_ratio_checks import FRESH_SLIPS, edited
+    return [Mutation(base, min(line for line, _t in edits), what, edited(base, edits))
+            for what, base, edits, _causes in FRESH_SLIPS]
+
+
+@pytest.mark.parametrize("m", _fresh_slips(), ids=lambda m: m.kind)
+def test_a_slip_of_a_fresh_input_gets_the_engines_refusal_and_causes(korva_command, m):
+    engine_refuses, line, causes = engine_reading(korva_command, m)
+    error: korva.KorvaError | None = None
+    try:
+        korva.KorvaInput.from_text(m.text, name=m.file).validate()
+    except (korva.KorvaFormatError, korva.KorvaInputError) as e:
+        error = e
+    if error is not None and not engine_refuses:
+        # The engine's checks of the bars end its reading of a section
+        # with a runtime error before the package, which has no such check,
+        # refuses the next line out of step.
+        from test_plausible import engine_run
+        assert engine_run(korva_command, m.text)[0].startswith("Runtime error 41"), str(error)
+        return
+    assert (error is not None) == engine_refuses, str(error)
+    if error is None:
+        return
+    if line is not None:
+        assert error.line == line, str(error)
+    if isinstance(error, korva.KorvaFormatError):
+        named = {n for n, _t in error.input_lines} if any(n != error.line for n, _k in error.causes) else None
+        assert named == causes, (causes, str(error))

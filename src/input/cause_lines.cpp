@@ -14,8 +14,8 @@ namespace {
 constexpr int kLeftOverLine[] = {199};
 constexpr int kOptionData[] = {199, -387};
 constexpr int kUnits[] = {-386, 224, 209};
-constexpr int kCriterionCode[] = {-389};
-constexpr int kTextLine[] = {195};
+constexpr int kCriterionCode[] = {-389, 199};
+constexpr int kTextLine[] = {195, 199};
 constexpr int kSectionCapacity[] = {224, 225, 226, 227};
 constexpr int kNeutralAxis[] = {216};
 constexpr int kStrandCount[] = {215};
@@ -50,10 +50,13 @@ constexpr Cause_Line_Row kRows[] = {
      kUnits},
     {"criterion_code", Cause_Kind::Code, "SOIL LAYERS", "the p-y criterion code of the layer line",
      "the values of the layer's top property line lie outside the ranges of its criterion and inside those of "
-     "another (warning -389 on the layer line and the property line, naming the criteria the values fit)",
+     "another (warning -389 on the layer line and the property line, naming the criteria the values fit); a "
+     "layer of a criterion with property lines whose top line reads as the head of a user p-y curve (a unit "
+     "weight and a count of points), followed by an error on the next layer line (input error 99)",
      kCriterionCode},
     {"section_text_line", Cause_Kind::Keyword, "SECTIONS", "a text line of a pile section block",
-     "the line is the accepted text spelt otherwise (input error 95 on its line, with the accepted spelling)",
+     "the line is the accepted text spelt otherwise (input error 95 on its line, with the accepted spelling); a "
+     "core kind line that is none of the kinds is read as a pipe core, and an error later in the section names it",
      kTextLine},
     {"section_axial_capacity", Cause_Kind::Quantity, "SECTIONS, LOADING, LRFD FACTORS AND CASES",
      "the line of the thrust (the load case line, or the LRFD combination's factor line), and the pile section's "
@@ -84,10 +87,12 @@ constexpr Cause_Line_Row kRows[] = {
      "runtime error 13: the modulus k defaulted from the layer's strength lies outside the table it is taken "
      "from; the layer, its criterion and the value are named",
      kDefaultK},
-    {"left_out_line", Cause_Kind::Left_Out, "SECTIONS, LRFD FACTORS AND CASES, SOIL LAYERS",
+    {"left_out_line", Cause_Kind::Left_Out,
+     "SECTIONS, LRFD FACTORS AND CASES, SOIL LAYERS, PILE BUCKLING ANALYSIS DATA",
      "the line after which a line was left out (\"Rebar Arrangement Same As Section Above\" without its bar "
      "layout line; an LRFD combination's factor line without its name line; a layer's property line, the only "
-     "one of the layer's two)",
+     "one of the layer's two; the first line of the buckling data, when a line without a number comes where one "
+     "of its values is read)",
      "the next line is read in place of the line left out, and the error comes on it or on a line after it "
      "(input error 95 or 99); the message names where the line was expected and what it is",
      kLeftOut},

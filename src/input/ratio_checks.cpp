@@ -61,9 +61,14 @@ constexpr Ratio_Slip kInertiaSlips[] = {
     {144.0, true, "the area in ft2 where in2 are read?", ""},
 };
 
+constexpr Ratio_Slip kCurveThrustSlips[] = {
+    {1000.0, true, "the thrusts of the load cases in kips where lb are read?",
+     "the thrusts of the curves in N where kN are read?"},
+};
+
 constexpr Ratio_Check kChecks[] = {
     {"user_py_resistance", "SOIL LAYERS", "the largest resistance of a user p-y curve",
-     "the overburden one width below the curve's depth times the width, g'(z + b) b", 0.02, 20000.0, 20.0,
+     "the overburden one width below the curve's depth times the width, g'(z + b) b", 0.02, 2000.0, 20.0,
      "far less than any soil resists at that depth", "more than any soil or rock resists at that depth",
      kResistanceSlips, "", "the point line of the largest resistance", "", O::Warn},
     {"user_py_deflection", "SOIL LAYERS", "the largest deflection of a user p-y curve",
@@ -73,7 +78,7 @@ constexpr Ratio_Check kChecks[] = {
      "the point line of the largest deflection", "", O::Warn},
     {"user_moment_ei", "SECTIONS", "the largest EI of the user moment-EI curves",
      "the EI of a solid concrete section of the pile's diameter, Ec pi D^4 / 64 with Ec = 4000 ksi (27.6 GPa)",
-     0.02, 50.0, 0.5, "far softer than any pile of that diameter", "far stiffer than any pile of that diameter",
+     0.05, 50.0, 0.5, "far softer than any pile of that diameter", "far stiffer than any pile of that diameter",
      kBendingStiffnessSlips, "", "the EI line of the largest EI", "", O::Warn},
     {"head_rotational_stiffness", "LOADING", "the rotational stiffness of the pile-head restraint (head condition 3)",
      "the pile's own rotational stiffness EI / T, with T = (EI / Es)^(1/4) its characteristic length in soil of "
@@ -103,7 +108,8 @@ constexpr Ratio_Check kChecks[] = {
      "the largest axial thrust of the load cases", 0.05, 2000.0, 10.0,
      "the study stops far below the thrust the pile carries", "the study runs far beyond the thrust the pile carries",
      kBucklingThrustSlips, "", "the line of the largest thrust", "", O::Warn},
-    {"steel_shape_modulus", "SECTIONS", "the elastic modulus of an elastic steel shape (H-pile or AISC shape)",
+    {"steel_shape_modulus", "SECTIONS",
+     "the elastic modulus of the steel of a section (a pipe, casing, H-pile or AISC shape)",
      "the modulus of steel, 29000 ksi (200 GPa)", 0.6, 1.3, 1.0, "far softer than steel", "far stiffer than steel",
      kSteelModulusSlips, "", "the modulus line", "", O::Warn},
     {"section_inertia_shape", "SECTIONS", "the moment of inertia of a section whose area is given",
@@ -111,6 +117,20 @@ constexpr Ratio_Check kChecks[] = {
      "less than any cross-section of that area and depth has", "more than any cross-section of that area and depth "
      "has", kInertiaSlips, "the area and the moment of inertia swapped?",
      "the moment of inertia's line and the area's line", "", O::Warn},
+    // Fillets and rounded corners add a few per cent to the plates; a
+    // dimension in another unit moves the plates by a factor of 10 and more.
+    {"shape_area_plates", "SECTIONS", "the area of an elastic H-pile or AISC H shape",
+     "the area of its two flanges and web, 2 bf tf + (d - 2 tf) tw", 0.7, 1.5, 1.02,
+     "less than its flanges and web alone", "far more than its flanges and web", {}, "",
+     "the line of the dimension whose unit brings the two together, or the area and the four dimensions", "",
+     O::Warn},
+    // Curves given for thrusts below the load cases' are common (one curve
+    // at no thrust), and are left alone.
+    {"user_curve_thrust", "SECTIONS", "the largest thrust of the user moment-EI curves",
+     "the largest axial thrust of the load cases", 0.0, 1000.0, 2.0, "",
+     "the curves lie far beyond every load case's thrust",
+     kCurveThrustSlips, "", "the line of the largest curve thrust and the load case line of the largest thrust", "",
+     O::Warn},
 };
 
 }  // namespace

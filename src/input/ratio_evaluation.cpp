@@ -120,8 +120,38 @@ double Section_EI(int s) {
     }
 }
 
-// The squash load of a section (lb or kN): fy A of steel, 0.004 E A of an
-// elastic section (a strain beyond every pile material's at its
+// The plastic modulus of an elastic steel shape (in3 or m3) from its
+// lines: an H of two flanges and a web, about either axis, or a pipe; 0 for
+// the other shapes.
+double Plastic_Modulus(const Pile_Section& p) {
+    const double bf = p.Elastic_Width_Top, d = p.Elastic_Depth_Top, tf = p.Flange_Thickness, tw = p.Web_Thickness;
+    const int shape = p.i_Elastic_Shape;
+    if ((shape == 7 || shape == 8) && p.i_AISC_Shape_Code == 12) {
+        const double inner = std::max(bf - 2.0 * d, 0.0);  // a pipe's lines: diameter, then wall
+        return (bf * bf * bf - inner * inner * inner) / 6.0;
+    }
+    const double web = std::max(d - 2.0 * tf, 0.0);
+    if (shape == 4 || shape == 7) return bf * tf * (d - tf) + tw * web * web / 4.0;
+    if (shape == 5 || shape == 8) return tf * bf * bf / 2.0 + web * tw * tw / 4.0;
+    return 0.0;
+}
+
+// The yield stress that the plastic moment of an elastic-plastic steel
+// shape implies, Mp / Z (psi or kPa), when it is one of structural steel;
+// 0 otherwise (no plastic moment, a moment meant to keep the section
+// elastic, or one in another unit, which its own check tells).
+double Implied_Yield_Stress(const Pile_Section& p) {
+    if (p.i_Section_Type != 12 || !p.b_Plastic_Moment_Given) return 0.0;
+    const double z = Plastic_Modulus(p);
+    if (!(z > 0.0)) return 0.0;
+    const double fy = p.Plastic_Moment_Top / z;
+    const double low = US() ? 2.5e4 : 1.7e5, high = US() ? 1.2e5 : 8.3e5;
+    return fy >= low && fy <= high ? fy : 0.0;
+}
+
+// The squash load of a section (lb or kN): fy A of steel (an
+// elastic-plastic steel shape's fy from its plastic moment), 0.004 E A of
+// another elastic section (a strain beyond every pile material's at its
 // strength); 0 for the sections whose computations check their capacity
 // (runtime errors 24 to 27, with their own cause lines): concrete always,
 // steel when the run computes its moment-curvature (ComputeEIOnly NO).
@@ -139,7 +169,11 @@ double Squash_Load(const Pile_Section& p) {
         case 17:
         case 18: return p.Steel_Yield_Stress * p.Elastic_Area_Top;
         case 11:
-        case 12: return 0.004 * p.Elastic_Modulus * std::min(p.Elastic_Area_Top, p.Elastic_Area_Bottom);
+        case 12: {
+            const double area = std::min(p.Elastic_Area_Top, p.Elastic_Area_Bottom);
+            const double fy = Implied_Yield_Stress(p);
+            return fy > 0.0 ? fy * area : 0.004 * p.Elastic_Modulus * area;
+        }
         default: return 0.0;
     }
 }
@@ -287,6 +321,65 @@ void Check_User_PY_Curves() {
     }
 }
 
+// The area of an H shape against that of its two flanges and web: one
+// dimension in another unit (millimetres where inches are read) puts them
+// far apart. Named on the dimension whose correction by a factor of unit
+// brings them together, or on the area and the four dimensions.
+void Check_Shape_Area(int s, const std::string& where) {
+    const Pile_Section& p = Section(s);
+    const double a = p.Elastic_Area_Top;
+    auto plates = [](double bf, double d, double tf, double tw) {
+        return 2.0 * bf * tf + std::max(d - 2.0 * tf, 0.0) * tw;
+    };
+    double dims[4] = {p.Elastic_Width_Top, p.Elastic_Depth_Top, p.Flange_Thickness, p.Web_Thickness};
+    const double reference = plates(dims[0], dims[1], dims[2], dims[3]);
+    const double ratio = reference > 0.0 ? a / reference : NAN;
+    if (!Outside("shape_area_plates", ratio)) return;
+    const int area_line = input_line_positions.i_ElasticAreaLine(s);
+    if (area_line < 5) return;
+    // The four dimension lines stand right above the area line.
+    const int first = area_line - 4;
+    const double factors[] = {25.4, 1.0 / 25.4, 10.0, 0.1, 12.0, 1.0 / 12.0, 1000.0, 0.001};
+    int line = 0;
+    double best = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        for (const double f : factors) {
+            double fixed[4] = {dims[0], dims[1], dims[2], dims[3]};
+            fixed[k] /= f;
+            const double r = a / plates(fixed[0], fixed[1], fixed[2], fixed[3]);
+            const double distance = std::fabs(korva::log(r));
+            if (Within("shape_area_plates", r) && (line == 0 || distance < best)) {
+                line = first + k;
+                best = distance;
+            }
+        }
+    }
+    if (line > 0) {
+        Warn_Ratio("shape_area_plates", ratio, where, {line});
+    } else {
+        Warn_Ratio("shape_area_plates", ratio, where, {area_line, first, first + 1, first + 2, first + 3});
+    }
+}
+
+// The largest thrust of the moment-EI curves against the largest thrust of
+// the load cases: a thrust in another unit on either side.
+void Check_User_Curve_Thrusts(double largest_case, int case_line) {
+    if (!(largest_case > 0.0) || case_line < 1) return;
+    const Input_Line_Positions& at = input_line_positions;
+    for (int s = 1; s <= Section_Count(); ++s) {
+        const Pile_Section& p = Section(s);
+        if (p.i_Section_Type != 13 && p.i_Section_Type != -13) continue;
+        const int n = std::clamp(p.User_Curves.i_User_Curves, 0, kMaxUserCurves);
+        if (n < 1) continue;
+        const double thrust = std::as_const(p.User_Curves.User_Curve_Thrust)(n);
+        if (!(thrust > 0.0)) continue;
+        const double ratio = thrust / largest_case;
+        if (Outside("user_curve_thrust", ratio))
+            Warn_Ratio("user_curve_thrust", ratio, "Pile section " + Format_I0(s),
+                       {at.i_UserCurveThrustLine(n, s), case_line});
+    }
+}
+
 void Check_Sections() {
     const Input_Line_Positions& at = input_line_positions;
     const double steel = US() ? 2.9e7 : 2.0e8;
@@ -303,11 +396,14 @@ void Check_Sections() {
         }
         const bool elastic = type == 11 || type == 12;
         const int shape = p.i_Elastic_Shape;
-        if (elastic && (shape == 4 || shape == 5 || shape == 7 || shape == 8)) {
-            const double ratio = p.Elastic_Modulus / steel;
+        const bool steel_shape = elastic && (shape == 4 || shape == 5 || shape == 7 || shape == 8);
+        const bool steel_member = type == 2 || type == 3 || type == 4 || (type >= 15 && type <= 18);
+        if (steel_shape || steel_member) {
+            const double ratio = (steel_shape ? p.Elastic_Modulus : p.Steel_Modulus) / steel;
             if (Outside("steel_shape_modulus", ratio))
                 Warn_Ratio("steel_shape_modulus", ratio, where, {at.i_ElasticModulusLine(s)});
         }
+        if (steel_shape && !((shape == 7 || shape == 8) && p.i_AISC_Shape_Code == 12)) Check_Shape_Area(s, where);
         if (elastic || type == 17 || type == 18) {
             const double d = Bending_Depth(p);
             const double a = p.Elastic_Area_Top;
@@ -353,10 +449,15 @@ void Check_Soil_Movement_Depths() {
         Warn_Ratio("soil_movement_depth", ratio, "SOIL MOVEMENTS", {at.i_DeepestSoilMovementLine});
 }
 
-double Largest_Case_Thrust() {
+// The largest axial thrust of the load cases, with the case that has it.
+double Largest_Case_Thrust(int* which = nullptr) {
     const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
     double largest = 0.0;
-    for (int c = 1; c <= cases; ++c) largest = std::max(largest, std::fabs(load_cases.AxialLoad(c)));
+    for (int c = 1; c <= cases; ++c) {
+        if (!(std::fabs(load_cases.AxialLoad(c)) > largest)) continue;
+        largest = std::fabs(load_cases.AxialLoad(c));
+        if (which != nullptr) *which = c;
+    }
     return largest;
 }
 
@@ -411,6 +512,9 @@ void Check_Thrusts() {
         if (Refuse_Thrust(load_cases.AxialLoad(c), input_line_positions.i_LoadCaseLine(c),
                           "The axial thrust of load case " + Format_I0(c)))
             return;
+    if (option_flags.ComputePileBuckling)
+        Refuse_Thrust(special_analysis_controls.BucklingMaxLoad, input_line_positions.i_BucklingMaxLoadLine,
+                      "The largest thrust of the buckling study");
 }
 
 }  // namespace
@@ -424,6 +528,11 @@ void Check_Input_Ratios() {
     Check_Head_Restraints();
     Check_Soil_Movement_Depths();
     Check_Buckling_Thrust();
+    if (!option_flags.UseLRFD) {
+        int c = 0;
+        const double largest = Largest_Case_Thrust(&c);
+        if (c > 0) Check_User_Curve_Thrusts(largest, input_line_positions.i_LoadCaseLine(c));
+    }
 }
 
 }  // namespace korva

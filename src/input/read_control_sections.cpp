@@ -1,6 +1,7 @@
 // TIP SHEAR, PILE BATTER AND SLOPE, the group-effect multipliers and the
 // controls of the stiffness matrix, pushover and buckling analyses.
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
+#include "input/cause_lines.h"
 #include "input/control_section_limits.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
@@ -210,11 +212,36 @@ void Read_Buckling_Controls() {
     if (s.i_NumBucklingLoads > kMaxSpecialSteps)
         Write_Step_Count_Message("Problem:  The number of pile buckling steps = " + Format_I0(s.i_NumBucklingLoads) +
                                  " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
-    // All five lines, whatever the fixity.
-    for (double* value : {&s.BucklingShear, &s.BucklingMoment, &s.BucklingSlope, &s.BucklingRotStiffness,
-                          &s.BucklingMaxLoad}) {
-        if (!Read_Input_Values({Real_Target(*value)})) return;
-        if (value == &s.BucklingShear) input_line_positions.i_BucklingShearLine = Current_Input_Line();
+    // All five lines, whatever the fixity. A line that holds no number where
+    // one of them is read (the next keyword, or END) is one of the seven
+    // lines left out: named from the first of them, with the line expected.
+    const int first = input_line_positions.i_SectionCountLine(input_line_positions.i_NumSectionCounts) - 1;
+    const struct {
+        double* value;
+        std::string_view what;
+    } lines[] = {{&s.BucklingShear, "the shear at the head"},
+                 {&s.BucklingMoment, "the moment at the head"},
+                 {&s.BucklingSlope, "the slope of the head"},
+                 {&s.BucklingRotStiffness, "the rotational stiffness at the head"},
+                 {&s.BucklingMaxLoad, "the largest axial load"}};
+    for (std::size_t k = 0; k < std::size(lines); ++k) {
+        const Field_Status status = Read_Input_Statement({Real_Target(*lines[k].value)});
+        const std::string expected = std::string(lines[k].what) + " of the buckling study (line " +
+                                     Format_I0(static_cast<int>(k) + 3) + " of its seven)";
+        if (status != Field_Status::Ok) {
+            const std::string& text = input_line_positions.CurrentLine;
+            if (status == Field_Status::Bad_Value && first > 0 &&
+                text.find_first_of("0123456789") == std::string::npos)
+                Name_Cause("left_out_line", first,
+                           "the buckling data are the seven lines from here (head condition, number of axial loads, "
+                           "shear, moment, slope, rotational stiffness, largest axial load); line " +
+                               Format_I0(Current_Input_Line()) + " holds no number where " + expected +
+                               " was expected: one of the lines from here to line " +
+                               Format_I0(Current_Input_Line() - 1) + " left out?");
+            Report_Unreadable_Input(status, expected);
+            return;
+        }
+        if (k == 0) input_line_positions.i_BucklingShearLine = Current_Input_Line();
     }
     input_line_positions.i_BucklingMaxLoadLine = Current_Input_Line();
 }

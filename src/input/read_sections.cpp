@@ -211,11 +211,13 @@ bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
             Read_Concrete_Properties();
             if (ok()) Read_Rebar_Properties();
             break;
-        case 3:
-            Read_Core_Properties();
+        case 3: {
+            const bool unknown_core = Read_Core_Properties();
             if (ok()) Read_Concrete_Properties();
             if (ok()) Read_Rebar_Properties();
+            if (ok() && unknown_core) Forget_Cause_Input_Lines();
             break;
+        }
         case 5:
         case 6:
         case 7:

@@ -30,7 +30,9 @@ void Read_Confinement_Properties();
 void Read_Strand_Properties();
 void Read_Elastic_Section();
 void Read_Elastic_Plastic_Section();
-void Read_Core_Properties();
+// Whether the core kind line was none of the kinds (read as a pipe core,
+// and named as the likely cause of an error in the rest of the section).
+bool Read_Core_Properties();
 void Read_User_MEI_Curves();
 
 // The elastic top/bottom scalars copied into the two-slot group that the pile

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/cause_lines.h"
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
@@ -93,43 +94,54 @@ bool Check_Curve_Order(const User_M_EI_Curves& curves, int t) {
 
 }  // namespace
 
-void Read_Core_Properties() {
+bool Read_Core_Properties() {
     Write_Runtime_Line("Reading core property data for Section " + Section_Number_Text());
     Pile_Section& p = Current_Section();
     std::string raw, text;
-    if (!Read_Option_Line(raw, text)) return;
+    if (!Read_Option_Line(raw, text)) return false;
     p.i_Core_Type = Core_Type_Of(text);
+    // A kind line that is none of the five is read as a pipe core: a
+    // misspelt H or AISC kind then puts every line after it one record off.
+    const bool unknown = p.i_Core_Type == 0 && text != kLine_CorePipe;
+    if (unknown)
+        Name_Cause("section_text_line", Current_Input_Line(),
+                   "the core kind line is none of \"" + std::string(kLine_CorePipe) + "\", \"" +
+                       std::string(kLine_CoreHStrong) + "\", \"" + std::string(kLine_CoreHWeak) + "\", \"" +
+                       std::string(kLine_CoreAiscStrong) + "\" or \"" + std::string(kLine_CoreAiscWeak) +
+                       "\": it was read as a pipe core (outside diameter, wall thickness, yield stress, modulus, "
+                       "then the filled line), and the lines after it one record off; a kind misspelt?");
     bool pipe = p.i_Core_Type == 0;
     if (pipe) {
-        if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return;
+        if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return unknown;
     } else if (p.i_Core_Type <= 2) {
-        if (!Read_Lengths({&p.Section_Width, &p.Section_Depth, &p.Flange_Thickness, &p.Web_Thickness})) return;
+        if (!Read_Lengths({&p.Section_Width, &p.Section_Depth, &p.Flange_Thickness, &p.Web_Thickness})) return unknown;
     } else {
         if (!Read_Integer_Value(p.i_AISC_Shape_Code) || !Read_Integer_Value(p.i_AISC_Second_Code) ||
             !Read_Input_Line(p.AISC_Section_Type.Text()) || !Read_Input_Line(p.AISC_Section_Name.Text()))
-            return;
+            return unknown;
         pipe = p.i_AISC_Shape_Code == 12;
         if (pipe) {
-            if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return;
+            if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return unknown;
         } else if (!Read_Lengths({&p.Section_Width, &p.Section_Depth, &p.Flange_Thickness, &p.Web_Thickness})) {
-            return;
+            return unknown;
         }
         if (!Read_Real_Value(p.Core_Area) || !Read_Real_Value(p.Core_Inertia) ||
             !Read_Real_Value(p.Core_Section_Modulus))
-            return;
+            return unknown;
         if (SI_Units()) {
             p.Core_Area /= 1.0e6;
             p.Core_Inertia /= 1.0e12;
             p.Core_Section_Modulus /= 1.0e9;
         }
     }
-    if (!Read_Real_Value(p.Core_Yield_Stress) || !Read_Real_Value(p.Core_Modulus)) return;
+    if (!Read_Real_Value(p.Core_Yield_Stress) || !Read_Real_Value(p.Core_Modulus)) return unknown;
     p.b_Core_Filled = false;
     if (pipe) {
-        if (!Read_Option_Line(raw, text)) return;
+        if (!Read_Option_Line(raw, text)) return unknown;
         p.b_Core_Filled = text == kLine_CoreFilled;
     }
     p.b_Core_Is_Pipe = pipe;
+    return unknown;
 }
 
 void Read_User_MEI_Curves() {

@@ -259,6 +259,33 @@ void Clear_Layer_Properties(int k, int top, int bottom) {
     s.SoilKBottom(k) = 0.0;
 }
 
+// Whether layer k, of a criterion with property lines, has a top property
+// line that reads as the head of a user p-y curve (a unit weight and a whole
+// count of points): then named as the likely cause of an error on the next
+// layer line, which is reached among the curve's points.
+bool User_Curve_Head_Under_Other_Code(int k) {
+    const int line = input_line_positions.i_SoilPointLine(2 * k - 1);
+    std::string text;
+    if (soil_layers.i_SoilLayer_py_Type(k) == 17 || line < 1 || !Input_File_Line_Text(line, text)) return false;
+    std::vector<std::string> words;
+    for (std::size_t at = text.find_first_not_of(" ,\t"); at != std::string::npos;
+         at = text.find_first_not_of(" ,\t", at)) {
+        const std::size_t end = std::min(text.find_first_of(" ,\t", at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    if (words.size() != 2 || words[1].size() > 2 || words[1].find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int count = words[1].size() == 1 ? words[1][0] - '0' : (words[1][0] - '0') * 10 + (words[1][1] - '0');
+    if (count < 2 || count > kMaxUserPYPoints) return false;
+    Name_Cause("criterion_code", input_line_positions.i_LayerLine(k),
+               "layer " + Format_I0(k) + " is coded " + Format_I0(soil_layers.i_SoilLayer_py_Type(k)) +
+                   ", whose two property lines took line " + Format_I0(line) + " (\"" + Trim(text) +
+                   "\", a unit weight and a count of points?) and the line after it: the head and first point of "
+                   "a user p-y curve, code 17 meant?");
+    return true;
+}
+
 // Layer k of n. `sign`: a property line seemingly left out of a layer above
 // (taken from this layer's lines when its bottom line shows one), named as
 // the cause of any error while the layer is read.
@@ -267,11 +294,13 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
     if (named) Name_Left_Out_Line(sign);
     Soil_Layers& layers = soil_layers;
     Soil_Property_Profiles& s = soil_property_profiles;
+    const bool user_curve_head = !named && k > 1 && User_Curve_Head_Under_Other_Code(k - 1);
     if (!Read_Input_Values({Int_Target(layers.i_SoilLayer_py_Type(k)), Real_Target(layers.XLayerTop(k)),
                             Real_Target(layers.XLayerBottom(k))},
                            "the p-y criterion code (1 to 17), top depth and bottom depth of soil layer " + Format_I0(k),
                            Statement_Rule::One_Line))
         return false;
+    if (user_curve_head) Forget_Cause_Input_Lines();
     input_line_positions.i_LayerLine(k) = Current_Input_Line();
     const int code = layers.i_SoilLayer_py_Type(k);
     const Layer_Lines lines = Lines_Of_Criterion(code);

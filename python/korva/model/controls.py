@@ -5,7 +5,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
-from .._freeformat import LineReader, zero_if_unset as _z
+from .._freeformat import LineReader, next_line_with_values, zero_if_unset as _z
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, value
 
@@ -215,5 +215,21 @@ class Buckling(Record):
         fixity = _z(r.integer(), True)
         loads = _z(r.integer(alone=True), True)
         r.note_count(loads, "axial loads of the buckling analysis")
-        return cls(fixity=fixity, loads=loads, shear=_z(r.real()),
-                   moment=_z(r.real()), slope=_z(r.real()), rotational_stiffness=_z(r.real()), max_load=_z(r.real()))
+        first = r.line_number - 1
+        values = []
+        for k, what in enumerate(("the shear at the head", "the moment at the head", "the slope of the head",
+                                  "the rotational stiffness at the head", "the largest axial load")):
+            # A line that holds no number where one of the five is read: one
+            # of the seven lines left out, named from the first of them.
+            at = next_line_with_values(r)
+            text = r.text_of(at)
+            if at and text.isascii() and not any(c in "0123456789" for c in text):
+                r.name_cause("left_out_line", first,
+                             "the buckling data are the seven lines from here (head condition, number of axial loads, "
+                             f"shear, moment, slope, rotational stiffness, largest axial load); line {at} holds no "
+                             f"number where {what} of the buckling study (line {k + 3} of its seven) was expected: "
+                             f"one of the lines from here to line {at - 1} left out?")
+            values.append(_z(r.real()))
+            r.forget_causes()
+        return cls(fixity=fixity, loads=loads, shear=values[0], moment=values[1], slope=values[2],
+                   rotational_stiffness=values[3], max_load=values[4])

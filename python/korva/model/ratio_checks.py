@@ -211,6 +211,35 @@ def section_ei(w: Writer, s: Any, path: str) -> float:
     return largest[0] if largest else 0.0
 
 
+def _plastic_modulus(w: Writer, s: Any, path: str) -> float:
+    """The plastic modulus of an elastic H or AISC shape (in3 or m3), from its lines."""
+    v = lambda n: _val(w, s, n, "dimension", path) or 0.0  # noqa: E731
+    if _cls(s) not in ("ElasticHPile", "ElasticAISC"):
+        return 0.0
+    if _pipe(s):
+        d, t = v("diameter"), v("wall_thickness")
+        return (d ** 3 - max(d - 2.0 * t, 0.0) ** 3) / 6.0
+    bf, d, tf, tw = v("flange_width"), v("depth"), v("flange_thickness"), v("web_thickness")
+    web = max(d - 2.0 * tf, 0.0)
+    if getattr(s, "axis", "strong") == "weak":
+        return tf * bf * bf / 2.0 + web * tw * tw / 4.0
+    return bf * tf * (d - tf) + tw * web * web / 4.0
+
+
+def _implied_yield_stress(w: Writer, s: Any, path: str) -> float:
+    """Mp / Z of an elastic-plastic steel shape when it is a yield stress of
+    structural steel; 0 otherwise."""
+    if getattr(s, "plastic_moment", None) is None:
+        return 0.0
+    z = _plastic_modulus(w, s, path)
+    mp = _val(w, s, "plastic_moment", "moment", path) or 0.0
+    if not z > 0 or not mp > 0:
+        return 0.0
+    fy = mp / z
+    low, high = (2.5e4, 1.2e5) if w.system == "USCS" else (1.7e5, 8.3e5)
+    return fy if low <= fy <= high else 0.0
+
+
 def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
     """The squash load of a section (lb or kN), as the engine takes it; 0 when
     none, or when the run's section computations check the capacity
@@ -232,8 +261,54 @@ def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
             area = min(v("area_top", "area"), v("area_bottom", "area"))
         else:
             area = v("area", "area")
-        return _SQUASH_STRAIN * v("modulus", "stress") * area
+        fy = _implied_yield_stress(w, s, path)
+        return fy * area if fy > 0 else _SQUASH_STRAIN * v("modulus", "stress") * area
     return 0.0
+
+
+_DIMENSIONS = ("flange_width", "depth", "flange_thickness", "web_thickness")
+
+
+def _check_shape_area(w: Writer, s: Any, path: str) -> None:
+    """The area of an H shape against that of its flanges and web, named on
+    the dimension whose correction by a factor of unit brings them together."""
+    area = _val(w, s, "area", "area", path)
+    dims = [_val(w, s, n, "dimension", path) for n in _DIMENSIONS]
+    if not area or any(d is None for d in dims):
+        return
+
+    def plates(bf: float, d: float, tf: float, tw: float) -> float:
+        return 2.0 * bf * tf + max(d - 2.0 * tf, 0.0) * tw
+
+    reference = plates(*dims)  # type: ignore[arg-type]
+    ratio = area / reference if reference > 0 else math.nan
+    if not _outside("shape_area_plates", ratio):
+        return
+    best: tuple[float, str] | None = None
+    for k, name in enumerate(_DIMENSIONS):
+        for f in (25.4, 1.0 / 25.4, 10.0, 0.1, 12.0, 1.0 / 12.0, 1000.0, 0.001):
+            fixed = list(dims)
+            fixed[k] = fixed[k] / f  # type: ignore[operator]
+            r = area / plates(*fixed)  # type: ignore[arg-type]
+            if _within("shape_area_plates", r) and (best is None or abs(math.log(r)) < best[0]):
+                best = (abs(math.log(r)), name)
+    _warn(w, "shape_area_plates", ratio, join(path, best[1] if best else "area"))
+
+
+def _check_curve_thrusts(w: Writer, sections: list, cases: list) -> None:
+    """The largest thrust of moment-EI curves against the load cases' largest."""
+    thrusts = [(abs(float(w.number(c.axial_load, "force", join(join("load_cases", i), "axial_load")))), i)
+               for i, c in enumerate(cases)]
+    largest = max(thrusts, default=(0.0, -1), key=lambda t: (t[0], -t[1]))
+    if not largest[0] > 0:
+        return
+    for i, s in enumerate(sections):
+        if _cls(s) != "UserCurveSection" or not s.curves:
+            continue
+        where = join(join(join("sections", i), "curves"), len(s.curves) - 1)
+        thrust = float(w.number(s.curves[-1].thrust, "force", join(where, "thrust")))
+        if thrust > 0 and _outside("user_curve_thrust", thrust / largest[0]):
+            _warn(w, "user_curve_thrust", thrust / largest[0], join(where, "thrust"))
 
 
 def _check_sections(w: Writer, sections: list) -> None:
@@ -247,10 +322,14 @@ def _check_sections(w: Writer, sections: list) -> None:
             ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
             if _outside("user_moment_ei", ratio):
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
-        if name in ("ElasticHPile", "ElasticAISC"):
-            e = _val(w, s, "modulus", "stress", path)
+        modulus = {"ElasticHPile": "modulus", "ElasticAISC": "modulus", "SteelPipe": "modulus", "HPile": "modulus",
+                   "AISCSection": "modulus", "CasedShaft": "casing_modulus"}.get(name)
+        if modulus:
+            e = _val(w, s, modulus, "stress", path)
             if e is not None and _outside("steel_shape_modulus", e / _STEEL[system]):
-                _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
+                _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, modulus))
+        if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
+            _check_shape_area(w, s, path)
         pair = _area_inertia(s)
         if pair and (name.startswith("Elastic") or name == "AISCSection"):
             a = _val(w, s, pair[0], "area", path)
@@ -366,6 +445,24 @@ def _refuse_thrusts(w: Writer, sections: list, cases: list, computed: bool) -> N
                                          f"squash load is {least:g}. {first} {second}")
 
 
+def _refuse_buckling_thrust(w: Writer, model: Any, computed: bool) -> None:
+    buckling = getattr(model, "buckling", None)
+    if buckling is None or getattr(buckling, "max_load", None) is None:
+        return
+    squash = [(squash_load(w, s, join("sections", i), computed), i) for i, s in enumerate(model.sections)]
+    squash = [(p, i) for p, i in squash if p > 0]
+    if not squash:
+        return
+    least, s = min(squash)
+    thrust = float(w.number(buckling.max_load, "force", "buckling.max_load"))
+    ratio = abs(thrust) / least
+    if ratio > ratio_rows()["axial_thrust_squash"]["range"][1]:
+        first, second = ratio_sentences("axial_thrust_squash", ratio, w.system or "")
+        raise KorvaInputError("buckling.max_load", f"input error 37: the largest thrust of the buckling study acts "
+                                                   f"on pile section {s + 1}, whose squash load is {least:g}. "
+                                                   f"{first} {second}")
+
+
 def _check_buckling(w: Writer, model: Any) -> None:
     buckling = getattr(model, "buckling", None)
     if buckling is None or getattr(buckling, "max_load", None) is None or not model.load_cases:
@@ -386,7 +483,9 @@ def check_ratios(w: Writer, model: Any, solves: bool, uses_lrfd: bool) -> None:
         return
     cases = model.load_cases or []
     if solves and not uses_lrfd:
-        _refuse_thrusts(w, model.sections, cases, model.options.compute_ei_only is not None)
+        computed = model.options.compute_ei_only is not None
+        _refuse_thrusts(w, model.sections, cases, computed)
+        _refuse_buckling_thrust(w, model, computed)
     try:
         _check_sections(w, model.sections)
         _check_user_py(w, model.sections, model.soil_layers or [])
@@ -395,5 +494,6 @@ def check_ratios(w: Writer, model: Any, solves: bool, uses_lrfd: bool) -> None:
         _check_soil_movement(w, model, _pile_length(w, model.sections))
         if not uses_lrfd:
             _check_buckling(w, model)
+            _check_curve_thrusts(w, model.sections, cases)
     except (KorvaInputError, TypeError, AttributeError, KeyError, ZeroDivisionError, OverflowError, ValueError):
         pass  # a value the checks of its own field refuse; no ratio from it

@@ -540,7 +540,18 @@ _CORE_LINES = {
 
 
 def read_core(r: LineReader) -> PipeCore | HCore | AISCCore:
-    kind, axis = _CORE_LINES.get(r.keyword(), ("pipe", "strong"))  # any other line is a pipe core
+    line = r.keyword()
+    kind, axis = _CORE_LINES.get(line, ("pipe", "strong"))  # any other line is a pipe core
+    if kind == "pipe" and line != _text("core_pipe"):
+        # Read as a pipe core, a misspelt H or AISC kind puts every line
+        # after it one record off: named as the cause of an error in the
+        # rest of the section, as the engine names it.
+        kinds = ("core_pipe", "core_h_strong", "core_h_weak", "core_aisc_strong", "core_aisc_weak")
+        names = [f'"{_text(k)}"' for k in kinds]
+        r.name_cause("section_text_line", r.line_number,
+                     f"the core kind line is none of {', '.join(names[:-1])} or {names[-1]}: it was read as a pipe "
+                     "core (outside diameter, wall thickness, yield stress, modulus, then the filled line), and the "
+                     "lines after it one record off; a kind misspelt?")
     if kind == "pipe":
         pipe = PipeCore(outside_diameter=_z(r.real()), wall_thickness=_z(r.real()), yield_stress=_z(r.real()),
                         modulus=_z(r.real()))

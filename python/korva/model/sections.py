@@ -8,6 +8,7 @@ from dataclasses import dataclass, field
 from typing import ClassVar
 
 from .._freeformat import LineReader, zero_if_unset as _z
+from ..errors import KorvaFormatError
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, text, value
 from .section_blocks import (AISCCore, Concrete, Confinement, HCore, PipeCore, RebarManual, RebarRectangle, StrandsAuto,
@@ -591,8 +592,12 @@ def _read_section(r: LineReader, s: int) -> Section:
         args = dict(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                     casing_thickness=_z(r.real()), casing_yield_stress=_z(r.real()), casing_modulus=_z(r.real()))
         core = read_core(r) if code == 3 else None
+        unknown_core = any("the core kind line is none of" in detail for _n, _key, detail in r.causes)
         concrete = Concrete._read(r)
-        return CasedShaft(concrete=concrete, rebar=read_rebar(r), core=core, **args)
+        rebar = read_rebar(r)
+        if unknown_core:
+            r.forget_causes()  # the core kind line, once the section has read to its end
+        return CasedShaft(concrete=concrete, rebar=rebar, core=core, **args)
     if code == 4:
         return SteelPipe(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                          wall_thickness=_z(r.real()), yield_stress=_z(r.real()), modulus=_z(r.real()))
@@ -610,10 +615,13 @@ def _read_section(r: LineReader, s: int) -> Section:
     if code in (13, -13):
         section = UserCurveSection(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                                    form="moment-ei" if code == 13 else "moment-curvature")
-        for _ in range(r.count("user curves", MAX_USER_CURVES, minimum=1)):
+        for t in range(1, r.count("user curves", MAX_USER_CURVES, minimum=1) + 1):
             curve = UserCurve(thrust=_z(r.real()))
             points = r.count("points of a user curve", MAX_USER_CURVE_POINTS, minimum=1)
-            curve.points = [(_z(r.real()), _z(r.real())) for _ in range(points)]
+            for q in range(1, points + 1):
+                curve.points.append((_z(r.real()), _z(r.real())))
+                _check_point(r, section, curve, t, s, q)
+            _check_curve(r, section, curve, t, s)
             section.curves.append(curve)
         return section
     if code in (15, 16):
@@ -628,6 +636,54 @@ def _read_section(r: LineReader, s: int) -> Section:
         return AISCSection(**args)
     raise r.refusal(f"section {s} has the type {code}, which is not a "
                            "section type that can be analysed (0 to 13, 15 to 18)")
+
+
+def _reject_point(r: LineReader, what: str, t: int, s: int, q: int) -> KorvaFormatError:
+    """A point of a user curve the engine refuses; most often a point line
+    left out or repeated above it, which shifts the lines after it."""
+    r.lost_step()
+    return r.fail(f"point {q} of user curve {t} of section {s} has {what}")
+
+
+def _curvature(section: UserCurveSection, point: tuple) -> tuple[float, float]:
+    """The curvature and EI of a point, as the engine derives them."""
+    m, v = float(point[0]), float(point[1])
+    if section.form == "moment-ei":
+        return m / v, v
+    return v, (m / v if v != 0.0 else 0.0)
+
+
+def _check_point(r: LineReader, section: UserCurveSection, curve: UserCurve, t: int, s: int, q: int) -> None:
+    """The engine's checks of a point as soon as it is read."""
+    if section.form == "moment-ei" and float(curve.points[-1][1]) == 0.0:
+        raise _reject_point(r, "a bending stiffness of zero", t, s, q)
+    if not all(math.isfinite(x) for x in _curvature(section, curve.points[-1])):
+        raise _reject_point(r, "a curvature or bending stiffness that is not a finite number", t, s, q)
+
+
+def _check_curve(r: LineReader, section: UserCurveSection, curve: UserCurve, t: int, s: int) -> None:
+    """The engine's checks of a user curve once read: a point at zero
+    curvature bends later (moment-curvature form), its thrust lies above the
+    curve's before it, and its points bend further (curvature rising, moment
+    not falling)."""
+    moments = [float(p[0]) for p in curve.points]
+    curvatures = [_curvature(section, p)[0] for p in curve.points]
+    if section.form != "moment-ei":
+        for q, c in enumerate(curvatures):
+            if c != 0.0:
+                continue
+            if moments[q] != 0.0:
+                raise _reject_point(r, "a moment at zero curvature", t, s, q + 1)
+            if all(x == 0.0 for x in curvatures[q + 1:]):
+                raise _reject_point(r, "zero curvature and no later point that bends", t, s, q + 1)
+    if section.curves and not float(curve.thrust) > float(section.curves[-1].thrust):  # type: ignore[arg-type]
+        r.lost_step()
+        raise r.fail(f"the axial thrust of user curve {t} of section {s} is not above that of the curve before it")
+    for q in range(1, len(curvatures)):
+        if curvatures[q] <= curvatures[q - 1]:
+            raise _reject_point(r, "a curvature that is not above that of the point before it", t, s, q + 1)
+        if moments[q] < moments[q - 1]:
+            raise _reject_point(r, "a moment below that of the point before it", t, s, q + 1)
 
 
 def _read_elastic(r: LineReader, plastic: bool) -> _Elastic:

@@ -9,6 +9,7 @@ are in feet (US customary) or metres (SI); the unit of every property is in
 from __future__ import annotations
 
 import dataclasses
+import re
 from dataclasses import dataclass
 from typing import TYPE_CHECKING, Any, ClassVar
 
@@ -316,7 +317,10 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
         named = sign is not None
         if sign is not None:
             _name_left_out_line(r, sign)
+        head = not named and k > 1 and _user_curve_head(r, k - 1)
         code, top, bottom = r.values("irr")
+        if head:
+            r.forget_causes()
         cls = CRITERION_CLASSES.get(code)
         if cls is None:
             raise r.fail(f"soil layer {k} has the p-y criterion code {code}, which names no criterion (1 to 17)",
@@ -405,6 +409,24 @@ def _name_left_out_line(r: LineReader, sign: _LeftOutSign) -> None:
                  f"line) or at its bottom (after it) seems left out, as line {sign.line}, read as its bottom property "
                  f"line, {sign.found}. Each property line of soil layer {sign.layer} holds {len(fields)} "
                  f"value{'s' if len(fields) != 1 else ''} ({sign.cls.engine_name.strip()}): {', '.join(fields)}.")
+
+
+def _user_curve_head(r: LineReader, k: int) -> bool:
+    """Whether layer k, of a criterion with property lines, has a top
+    property line that reads as the head of a user p-y curve (a unit weight
+    and a whole count of points), named then as the likely cause of an error
+    on the next layer line, as the engine names it."""
+    code, layer_line, top_line = r.layer_lines[k - 1]
+    words = [w for w in re.split(r"[ ,\t]+", r.text_of(top_line)) if w]
+    if code == 17 or len(words) != 2 or not re.fullmatch(r"[0-9]{1,2}", words[1]):
+        return False
+    if not 2 <= int(words[1]) <= MAX_USER_PY_POINTS:
+        return False
+    r.name_cause("criterion_code", layer_line,
+                 f"layer {k} is coded {code}, whose two property lines took line {top_line} "
+                 f"(\"{r.text_of(top_line).strip()}\", a unit weight and a count of points?) and the line after it: "
+                 "the head and first point of a user p-y curve, code 17 meant?")
+    return True
 
 
 def _top_property_line(r: LineReader, layer_line: int) -> int:
