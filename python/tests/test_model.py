@@ -477,3 +477,19 @@ def test_counts_beyond_the_engines_tables_are_refused_naming_the_line(count, bey
     assert count in text
     with pytest.raises(korva.KorvaFormatError, match=re.escape(message)):
         korva.KorvaInput.from_text(text.replace(count, beyond))
+
+
+# ---------------------------------------------------------------- the older name of E50
+def test_the_older_name_of_e50_is_taken_with_a_deprecation_warning():
+    with pytest.warns(DeprecationWarning, match="e50_top is now called E50_top"):
+        layer = korva.SoftClay(top=0, bottom=10, unit_weight_top=50, unit_weight_bottom=50,
+                               undrained_strength_top=300, undrained_strength_bottom=300, e50_top=0.02,
+                               E50_bottom=0.01)
+    assert (layer.E50_top, layer.E50_bottom) == (0.02, 0.01)
+    with pytest.warns(DeprecationWarning):
+        layer.e50_bottom = 0.005
+    assert layer.E50_bottom == 0.005
+    with pytest.warns(DeprecationWarning):
+        assert layer.e50_top == 0.02
+    # A criterion without E50 has no alias of it.
+    assert not hasattr(korva.Sand, "e50_top")

@@ -84,6 +84,13 @@ class SoilLayer(Record):
     code: ClassVar[int] = 0
     engine_name: ClassVar[str] = ""
     items: ClassVar[tuple[Item, ...]] = ()
+    _old_names: ClassVar[dict[str, str]] = {}  # older names of fields, still taken
+
+    def __new__(cls, *args: Any, **kwargs: Any) -> Any:
+        return super().__new__(cls, *args, **{cls._old_names.get(k, k): v for k, v in kwargs.items()})
+
+    def __setattr__(self, name: str, new_value: Any) -> None:
+        super().__setattr__(_new_name(name) if name in self._old_names else name, new_value)
 
     top: Value = value("depth", plausible="layer_depth", doc="depth of the top of the layer below the pile head")
     bottom: Value = value("depth", plausible="layer_depth",
@@ -203,16 +210,23 @@ def _keep_old_names(cls: type, names: set[str]) -> None:
            if f"{n}_{end}" in names}
     if not old:
         return
-    made = cls.__init__
+    made = getattr(cls, "__init__")
 
     def __init__(self: Any, **values: Any) -> None:
         made(self, **{_new_name(k) if k in old else k: v for k, v in values.items()})
 
     __init__.__doc__ = made.__doc__
     setattr(cls, "__init__", __init__)
-    for o, n in old.items():
-        setattr(cls, o, property(lambda self, o=o: getattr(self, _new_name(o)),
-                                 lambda self, v, o=o: setattr(self, _new_name(o), v)))
+    setattr(cls, "_old_names", old)
+    for name in old:
+        setattr(cls, name, _alias(name))
+
+
+def _alias(old: str) -> property:
+    def get(self: Any) -> Any:
+        return getattr(self, _new_name(old))
+
+    return property(get)
 
 
 _CLASSES: dict[int, type[SoilLayer]] = {_entry[0]: _make_criterion(*_entry) for _entry in CRITERIA}
