@@ -324,8 +324,8 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
         code, top, bottom = r.values("irr")
         cls = CRITERION_CLASSES.get(code)
         if cls is None:
-            raise r.fail(f"soil layer {k} has the p-y criterion code {code}, which names no criterion (1 to 17)",
-                         in_section=False)
+            raise r.fail(f"soil layer {k} has the p-y criterion code {code}, which names no criterion "
+                         f"(1 to {max(CRITERION_CLASSES)})", in_section=False)
         if _z(bottom) < _z(top):
             raise r.fail(f"soil layer {k} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
         layer_line = r.line_number
