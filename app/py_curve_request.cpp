@@ -238,7 +238,8 @@ std::string Answer_PY_Curve_Request(std::string_view text) {
     site.cycles = Number(r, "cycles", site.cyclic ? 2.0 : 1.0);
     korva::PY_Parameters parameters;
     parameters.c = Number(r, "c", 0.0);
-    parameters.eps50 = Number(r, "eps50", 0.0);
+    // "eps50" is the older name of E50, still taken.
+    parameters.eps50 = Number(r, "E50", Number(r, "eps50", 0.0));
     parameters.J = Number(r, "J", 0.5);
     parameters.phi = Number(r, "phi", 0.0);
     parameters.k = Number(r, "k", 0.0);

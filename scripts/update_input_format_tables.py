@@ -4,7 +4,9 @@ tables of the reader (python/korva/format_tables.json, which
 scripts/update_format_tables.sh writes from the engine). Each table stands
 between a line ``<!-- data-lines: WHAT -->`` and the line
 ``<!-- end data-lines -->``, WHAT being a section keyword ("SOIL LAYERS") or
-``code table KEY`` ("code table criterion"). With --check nothing is
+``code table KEY`` ("code table criterion") or ``criteria`` (every criterion
+code from its descriptor, the values of its lines in a cell). With --check
+nothing is
 written: the exit status is 1 when the document and the tables disagree.
 
 Usage: scripts/update_input_format_tables.py [--check] [--json FILE] [--doc FILE]
@@ -125,7 +127,33 @@ def code_table(tables: dict, key: str) -> list[str]:
     return out
 
 
+def _values_cell(entry: dict | None, reading: str) -> str:
+    if reading == "refused":
+        return "none: a layer of it is refused (no curves)"
+    if reading == "curves":
+        return "a curve at the top and one at the bottom, point by point (below)"
+    parts = []
+    for field in entry["lines"][0]["fields"][1:] if entry else []:
+        notes = [n for n in (_unit_text(field), f"0: {field['zero_means']}" if field["zero_means"] else "") if n]
+        if field["type"] == "integer":
+            notes.insert(0, "integer")
+        parts.append(field["name"] + (f" ({'; '.join(notes)})" if notes else ""))
+    return "; ".join(parts) if parts else "nothing: the line holds the unit weight alone"
+
+
+def criteria_table(tables: dict) -> list[str]:
+    entries = {e["code"]: e for e in tables["data_lines"]["code_tables"]["criterion"]["entries"]}
+    out = ["| code | name in the report | criterion | values after the unit weight, in order (US / SI) |",
+           "|---|---|---|---|"]
+    for c in tables["criteria"]:
+        out.append(f"| {c['code']} | `{c['name'].rstrip()}` | {_escape(c['meaning'])} | "
+                   f"{_escape(_values_cell(entries.get(c['code']), c['reading']))} |")
+    return out
+
+
 def render(tables: dict, what: str) -> list[str]:
+    if what == "criteria":
+        return criteria_table(tables)
     if what.startswith("code table "):
         return code_table(tables, what[len("code table "):])
     return section_table(tables, what)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "input/cause_lines.h"
+#include "input/criterion_descriptors.h"
 #include "input/data_lines.h"
 #include "input/field_reader.h"
 #include "input/input_keywords.h"
@@ -263,6 +264,14 @@ void Write_Field(Json_Writer& w, const korva::Data_Field& f) {
     Json_Integer(w, f.slot);
     Json_Key(w, "layer_constant");
     Json_Bool(w, f.layer_constant);
+    Json_Key(w, "key");
+    Json_String(w, f.key);
+    Json_Key(w, "bounds");
+    Json_String(w, f.bounds);
+    Json_Key(w, "optional");
+    Json_Bool(w, f.optional);
+    Json_Key(w, "zero_read");
+    Json_Bool(w, f.zero_read);
     Json_End_Object(w);
 }
 
@@ -353,6 +362,41 @@ void Write_Data_Lines(Json_Writer& w) {
     }
     Json_End_Object(w);
     Json_End_Object(w);
+}
+
+std::string_view Reading_Word(korva::Criterion_Reading r) {
+    switch (r) {
+        case korva::Criterion_Reading::Property_Lines: return "property_lines";
+        case korva::Criterion_Reading::Curves: return "curves";
+        case korva::Criterion_Reading::Refused: return "refused";
+    }
+    return "";
+}
+
+// Every criterion code the reader knows, from its descriptor: what the
+// code table of the criteria leaves out (the names as the report prints
+// them, the Python package's class, the report's title, how the reader
+// takes the lines, the codes kept without curves).
+void Write_Criteria(Json_Writer& w) {
+    Json_Key(w, "criteria");
+    Json_Begin_Array(w);
+    for (const korva::Criterion_Descriptor& d : korva::Criterion_Descriptors()) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "code");
+        Json_Integer(w, d.code);
+        Json_Key(w, "name");
+        Json_String(w, d.name);
+        Json_Key(w, "meaning");
+        Json_String(w, d.meaning);
+        Json_Key(w, "class");
+        Json_String(w, d.class_name);
+        Json_Key(w, "title");
+        Json_String(w, d.title);
+        Json_Key(w, "reading");
+        Json_String(w, Reading_Word(d.reading));
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
 }
 
 // Which input lines can cause which findings: the engine names these lines
@@ -456,6 +500,7 @@ std::string Format_Tables_Json() {
     Write_Numbers(w);
     Write_Section_Text_Lines(w);
     Write_Data_Lines(w);
+    Write_Criteria(w);
     Write_Cause_Lines(w);
     Write_Ratio_Checks(w);
     Json_End_Object(w);

@@ -33,11 +33,11 @@ def pile() -> korva.KorvaInput:
                                   modulus=29.0e6)],
         soil_layers=[
             korva.SoftClay(top=0.0, bottom=20.0, unit_weight_top=50.0, unit_weight_bottom=55.0,
-                           undrained_strength_top=400.0, undrained_strength_bottom=500.0, e50_top=0.02,
-                           e50_bottom=0.02),
+                           undrained_strength_top=400.0, undrained_strength_bottom=500.0, E50_top=0.02,
+                           E50_bottom=0.02),
             korva.StiffClayNoFreeWater(top=20.0, bottom=90.0, unit_weight_top=60.0, unit_weight_bottom=65.0,
                                        undrained_strength_top=2000.0, undrained_strength_bottom=3500.0,
-                                       e50_top=0.007, e50_bottom=0.005),
+                                       E50_top=0.007, E50_bottom=0.005),
         ],
         load_cases=[korva.ShearMoment(shear=v, axial_load=100000.0) for v in (20000.0, 40000.0, 60000.0)],
     )

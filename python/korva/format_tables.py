@@ -116,6 +116,16 @@ def data_lines() -> dict[str, Any]:
     return tables()["data_lines"]
 
 
+def criteria() -> list[dict[str, Any]]:
+    """Every p-y criterion code the reader knows, from the criteria's
+    descriptors: ``code``, ``name`` (as the report prints it, eight
+    characters), ``meaning``, ``class`` (the input model's class),
+    ``title`` (the soil layering report's) and ``reading``
+    ("property_lines", "curves", or "refused" for a code kept without
+    curves). Their lines are in ``data_lines()["code_tables"]["criterion"]``."""
+    return [dict(c) for c in tables()["criteria"]]
+
+
 def criterion_fields(code: int) -> list[dict[str, Any]]:
     """The fields of a property line of p-y criterion ``code`` (1 to 16),
     the unit weight first; of criterion 17, those of its curve's first line."""

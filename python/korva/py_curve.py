@@ -7,6 +7,7 @@ from __future__ import annotations
 import ctypes
 import json
 import os
+import warnings
 from collections.abc import Sequence
 
 from typing import TYPE_CHECKING as _TYPE_CHECKING
@@ -55,6 +56,9 @@ def py_curve_answer(criterion: str, *, units: str = "USCS", korva: str | os.Path
                     **values: float | bool | Sequence[float]) -> dict:
     """The engine's whole answer for one curve: criterion, available, error,
     warnings, y and p (see docs/python.md for the values a criterion takes)."""
+    if "eps50" in values:
+        warnings.warn("eps50 is now called E50", DeprecationWarning, stacklevel=2)
+        values = {("E50" if key == "eps50" else key): v for key, v in values.items()}
     plain = {key: list(value) if isinstance(value, Sequence) and not isinstance(value, str) else value
              for key, value in values.items()}
     request = json.dumps({"criterion": criterion, "units": _unit_system(units), **plain}).encode()
@@ -77,7 +81,7 @@ def py_curve(criterion: str, *, units: str = "USCS", korva: str | os.PathLike | 
     ``criterion`` is the short name of the input ("SoftClay", "SoftClyJ",
     ...); ``values`` are the site and the soil: depth (below the ground
     surface), b, gamma, pm, ym, ground_slope and pile_batter (degrees),
-    direction, cyclic, cycles and the criterion's own (c, eps50, J for the
+    direction, cyclic, cycles and the criterion's own (c, E50, J for the
     soft clays; y and p, lists of the points, for "User p-y"; N, the blow
     count, or residual_strength for "HyLiqSnd"). Raises KorvaError when the
     criterion has no curve builder yet or refuses the values."""

@@ -1,11 +1,16 @@
 """The data-line tables the engine's reader writes into format_tables.json
-agree with the Python model, written by hand on its own: every criterion's
-property line holds the values the model writes, with the same unit kinds,
-integer values, layer-wide values and typical ranges; the unit kinds have
-the same units."""
+agree with the Python model made from them: every criterion's property line
+holds the values the model writes, with the same unit kinds, integer values,
+layer-wide values and typical ranges; the unit kinds have the same units;
+and the technical reference's table of the criteria names each criterion of
+the descriptors as the report does."""
 from __future__ import annotations
 
+import re
+
 import pytest
+
+from conftest import REPO
 
 from korva import format_tables
 from korva.model import soil
@@ -82,3 +87,13 @@ def test_every_range_key_and_choice_is_known():
     # the effective prestress, which is worked out from the force, the loss
     # and the section's area.
     assert seen_ranges == set(ranges) - {"effective_prestress"}
+
+
+def test_the_technical_references_criteria_are_the_descriptors():
+    """Its code, name and the input report's title of every criterion with
+    curves; a criterion added to the descriptors and not to the table, or a
+    name or title changed in one alone, fails."""
+    text = (REPO / "docs" / "technical-reference.md").read_text(encoding="utf-8")
+    rows = {int(m[1]): (m[2], m[3].strip()) for m in re.finditer(r"^\| (\d+) \| `([^`]+)` \| ([^|]+) \|", text, re.M)}
+    want = {c["code"]: (c["name"], c["title"]) for c in format_tables.criteria() if c["reading"] != "refused"}
+    assert rows == want

@@ -174,13 +174,13 @@ def test_an_input_error_names_its_line_and_the_field_that_wrote_it(korva_command
 
 def test_a_warning_of_a_model_run_names_its_line_and_field(korva_command):
     model = korva.KorvaInput.from_file(EXAMPLES / "steel_pipe_pile.txt")
-    model.soil_layers[0].e50_top = 2.0  # a percent for a fraction
+    model.soil_layers[0].E50_top = 2.0  # a percent for a fraction
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter("always")
         results = korva.run(model, korva=korva_command)
     told = [w.message for w in caught if isinstance(w.message, korva.KorvaInputWarning)]
-    assert [(w.field, w.line) for w in told] == [("soil_layers[0].e50_top", 59)]
-    assert str(told[0]).startswith("soil_layers[0].e50_top, line 59: E50 = 2 lies above its typical range")
+    assert [(w.field, w.line) for w in told] == [("soil_layers[0].E50_top", 59)]
+    assert str(told[0]).startswith("soil_layers[0].E50_top, line 59: E50 = 2 lies above its typical range")
 
     assert results.ok and results.code == -380
     assert results.raise_for_error() is results

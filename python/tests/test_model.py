@@ -45,26 +45,26 @@ def assert_engine_reads_as_written(korva_command, field: str, item) -> None:
 # One layer of every criterion, each over the full pile, values typical of it (US units).
 CRITERIA_US = [
     korva.SoftClay(top=0, bottom=80, unit_weight_top=50, unit_weight_bottom=60, undrained_strength_top=300,
-                   undrained_strength_bottom=900, e50_top=0.02, e50_bottom=0.01),
+                   undrained_strength_bottom=900, E50_top=0.02, E50_bottom=0.01),
     korva.SoftClayJ(top=0, bottom=80, unit_weight_top=50, unit_weight_bottom=60, undrained_strength_top=300,
-                    undrained_strength_bottom=900, e50_top=0.02, e50_bottom=0.01, j_top=0.5, j_bottom=0.25),
+                    undrained_strength_bottom=900, E50_top=0.02, E50_bottom=0.01, j_top=0.5, j_bottom=0.25),
     korva.StiffClayFreeWater(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=60,
-                             undrained_strength_top=2000, undrained_strength_bottom=3000, e50_top=0.005,
-                             e50_bottom=0.004, subgrade_k_top=500, subgrade_k_bottom=1000),
+                             undrained_strength_top=2000, undrained_strength_bottom=3000, E50_top=0.005,
+                             E50_bottom=0.004, subgrade_k_top=500, subgrade_k_bottom=1000),
     korva.StiffClayNoFreeWater(top=0, bottom=80, unit_weight_top=120, unit_weight_bottom=120,
-                               undrained_strength_top=2000, undrained_strength_bottom=3000, e50_top=0.005,
-                               e50_bottom=0.004),
+                               undrained_strength_top=2000, undrained_strength_bottom=3000, E50_top=0.005,
+                               E50_bottom=0.004),
     korva.StiffClayNoFreeWaterK(top=0, bottom=80, unit_weight_top=120, unit_weight_bottom=120,
-                                undrained_strength_top=2000, undrained_strength_bottom=3000, e50_top=0.005,
-                                e50_bottom=0.004, subgrade_k_top=1000, subgrade_k_bottom=1000),
+                                undrained_strength_top=2000, undrained_strength_bottom=3000, E50_top=0.005,
+                                E50_bottom=0.004, subgrade_k_top=1000, subgrade_k_bottom=1000),
     korva.Sand(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=65, friction_angle_top=32,
                friction_angle_bottom=36, subgrade_k_top=60, subgrade_k_bottom=90),
     korva.APISand(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=65, friction_angle_top=32,
                   friction_angle_bottom=36),
     korva.LiquefiedSand(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=60),
     korva.HybridLiquefiedSand(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=60, spt_n_top=8,
-                              spt_n_bottom=12, residual_strength_top=0, residual_strength_bottom=0, e50_top=0,
-                              e50_bottom=0),
+                              spt_n_bottom=12, residual_strength_top=0, residual_strength_bottom=0, E50_top=0,
+                              E50_bottom=0),
     korva.WeakRock(top=0, bottom=80, unit_weight_top=80, unit_weight_bottom=80, compressive_strength_top=1000,
                    compressive_strength_bottom=1500, rock_modulus_top=100000, rock_modulus_bottom=150000,
                    rqd_top=50, rqd_bottom=70, krm_top=0.0005, krm_bottom=0.0005),
@@ -79,7 +79,7 @@ CRITERIA_US = [
                 cone_resistance_bottom=500),
     korva.CementedSilt(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=60, undrained_strength_top=500,
                        undrained_strength_bottom=800, friction_angle_top=30, friction_angle_bottom=32,
-                       e50_top=0.005, e50_bottom=0.005, subgrade_k_top=100, subgrade_k_bottom=200),
+                       E50_top=0.005, E50_bottom=0.005, subgrade_k_top=100, subgrade_k_bottom=200),
     korva.ElasticSubgrade(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=60, subgrade_modulus_top=500,
                           subgrade_modulus_bottom=2000),
     korva.UserPY(top=0, bottom=80, unit_weight_top=60, unit_weight_bottom=60,
@@ -356,8 +356,8 @@ def test_a_bad_input_is_refused_before_any_run(tmp_path, monkeypatch):
     (tmp_path / "korva").write_text("#!/bin/sh\nexit 99\n")
     (tmp_path / "korva").chmod(0o755)
     model = pipe_in_clay()
-    model.soil_layers[0].e50_top = -1
-    with pytest.raises(korva.KorvaInputError, match=r"soil_layers\[0\]\.e50_top"):
+    model.soil_layers[0].E50_top = -1
+    with pytest.raises(korva.KorvaInputError, match=r"soil_layers\[0\]\.E50_top"):
         korva.run(model)
 
 
@@ -403,7 +403,7 @@ def test_free_format_statements_read_as_the_engine_reads(korva_command):
     text = text.replace("2 1 20000.0 0.0 0.0 1", "2 1 20000.0 / 5.0")
     model = korva.KorvaInput.from_text(text)
     layer = model.soil_layers[0]
-    assert (layer.unit_weight_top, layer.undrained_strength_top, layer.e50_top) == (50.0, 300.0, 0.02)
+    assert (layer.unit_weight_top, layer.undrained_strength_top, layer.E50_top) == (50.0, 300.0, 0.02)
     first, second = model.load_cases[:2]
     assert (first.shear, first.moment, first.axial_load, first.length_study) == (10000.0, 0.0, 0.0, False)
     # The slash leaves moment, axial load and the study switch as a fresh run has them.
@@ -477,3 +477,19 @@ def test_counts_beyond_the_engines_tables_are_refused_naming_the_line(count, bey
     assert count in text
     with pytest.raises(korva.KorvaFormatError, match=re.escape(message)):
         korva.KorvaInput.from_text(text.replace(count, beyond))
+
+
+# ---------------------------------------------------------------- the older name of E50
+def test_the_older_name_of_e50_is_taken_with_a_deprecation_warning():
+    with pytest.warns(DeprecationWarning, match="e50_top is now called E50_top"):
+        layer = korva.SoftClay(top=0, bottom=10, unit_weight_top=50, unit_weight_bottom=50,
+                               undrained_strength_top=300, undrained_strength_bottom=300, e50_top=0.02,
+                               E50_bottom=0.01)
+    assert (layer.E50_top, layer.E50_bottom) == (0.02, 0.01)
+    with pytest.warns(DeprecationWarning):
+        layer.e50_bottom = 0.005
+    assert layer.E50_bottom == 0.005
+    with pytest.warns(DeprecationWarning):
+        assert layer.e50_top == 0.02
+    # A criterion without E50 has no alias of it.
+    assert not hasattr(korva.Sand, "e50_top")

@@ -139,7 +139,7 @@ def test_a_runtime_error_names_the_field_of_the_warning_that_explains_it(korva_c
 def test_py_curve_takes_the_options_unit_names(korva_command, units, last_y):
     curve = korva.py_curve("SoftClay", units=units, depth=120.0 if units != "SI" else 3.0,
                            b=24.0 if units != "SI" else 0.6, gamma=0.04 if units != "SI" else 10.0,
-                           c=5.0 if units != "SI" else 35.0, eps50=0.01)
+                           c=5.0 if units != "SI" else 35.0, E50=0.01)
     assert list(curve.columns) == ["y", "p"] and len(curve) > 5
     if last_y is not None:
         assert curve["y"].iloc[-1] == pytest.approx(last_y, rel=1e-3)

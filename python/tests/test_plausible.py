@@ -40,8 +40,8 @@ def test_models_in_their_typical_ranges_draw_no_warning():
         assert model_warnings(model)[1] == []
 
 
-def _eps50_percent(m):
-    m.soil_layers[0].e50_top = 2.0
+def _E50_percent(m):
+    m.soil_layers[0].E50_top = 2.0
 
 
 def _su_in_psi(m):
@@ -69,7 +69,7 @@ def _sand_k_in_kn_per_m3(m):
 def _clay_k_in_pci(m):
     m.soil_layers[0] = korva.StiffClayNoFreeWaterK(top=0.0, bottom=20.0, unit_weight_top=9.0, unit_weight_bottom=9.0,
                                                    undrained_strength_top=60.0, undrained_strength_bottom=80.0,
-                                                   e50_top=0.007, e50_bottom=0.005, subgrade_k_top=500.0,
+                                                   E50_top=0.007, E50_bottom=0.005, subgrade_k_top=500.0,
                                                    subgrade_k_bottom=135000.0)
 
 
@@ -95,7 +95,7 @@ SLIPS = [
     ("RQD as a fraction", pipe_in_clay, _rqd_as_a_fraction, "soil_layers[1].rqd_top"),
     ("a p-multiplier of 10", pipe_in_clay, _p_multiplier_ten, "py_multipliers[0][1]"),
     ("a y-multiplier below 1", pipe_in_clay, _y_multiplier_half, "py_multipliers[0][2]"),
-    ("eps50 as a percent", pipe_in_clay, _eps50_percent, "soil_layers[0].e50_top"),
+    ("E50 as a percent", pipe_in_clay, _E50_percent, "soil_layers[0].E50_top"),
     ("Su in psi instead of psf", pipe_in_clay, _su_in_psi, "soil_layers[1].undrained_strength_top"),
     ("E in ksi instead of psi", pipe_in_clay, _modulus_in_ksi, "sections[0].modulus"),
     ("a wall in metres instead of mm", pipe_in_clay_si, _wall_in_metres, "sections[0].wall_thickness"),
@@ -123,13 +123,13 @@ def test_a_slip_draws_the_engines_warning_on_its_field(korva_command, words, mak
 
 def test_generic_units_have_no_typical_values():
     model = pipe_in_clay(units=None)
-    _eps50_percent(model)
+    _E50_percent(model)
     assert not [w for w in model_warnings(model)[1] if "typical range" in w.problem]
 
 
 def test_the_table_is_the_engines():
     ranges = plausible_ranges()
-    assert ranges["eps50"]["us"][:2] == [0.001, 0.05]
+    assert ranges["E50"]["us"][:2] == [0.001, 0.05]
     assert ranges["clear_cover"]["si"] == [20, 300, "mm"]
     assert ranges["section_dimension"]["floor"] == "positive"
     # Every field the model checks names a range of that table.

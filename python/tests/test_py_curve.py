@@ -1,5 +1,5 @@
 """korva.py_curve: the engine's soft clay curve against Matlock's by hand
-(pu = min((3 + gamma z / c + J z / b) c b, 9 c b), y50 = 2.5 eps50 b,
+(pu = min((3 + gamma z / c + J z / b) c b, 9 c b), y50 = 2.5 E50 b,
 p = 0.5 pu (y / y50)^(1/3) up to 8 y50, then pu)."""
 from __future__ import annotations
 
@@ -8,7 +8,7 @@ import pytest
 import korva
 from korva.py_curve import py_curve_answer
 
-SITE = dict(depth=120.0, b=24.0, gamma=0.04, c=5.0, eps50=0.01)
+SITE = dict(depth=120.0, b=24.0, gamma=0.04, c=5.0, E50=0.01)
 
 
 @pytest.mark.parametrize("criterion, J", [("SoftClay", 0.5), ("SoftClyJ", 0.25)])
@@ -72,7 +72,7 @@ def test_user_curve_lists_that_do_not_make_a_curve_are_refused(korva_command, va
 def test_hybrid_sand_takes_its_residual_strength_from_the_blow_count(korva_command, N, psf):
     # The correlation of the residual strength with the blow count (psf),
     # none below 5, constant above 16; the curve is the one the strength gives.
-    site = dict(depth=60.0, b=24.0, gamma=0.04, eps50=0.01, N=N)
+    site = dict(depth=60.0, b=24.0, gamma=0.04, E50=0.01, N=N)
     by_count = py_curve_answer("HyLiqSnd", korva=korva_command, **site)
     given = py_curve_answer("HyLiqSnd", korva=korva_command, residual_strength=psf / 144.0, **site)
     assert by_count["error"] is None and given["error"] is None

@@ -24,17 +24,6 @@ namespace {
 
 int Output_Depth_Count() { return std::clamp(py_output_depths.i_NumPYOutputDepths, 0, kMaxPYOutputDepths); }
 
-// Curves a two-sided print writes at one output point of the layer.
-int Curves_Per_Point(int layer) {
-    const std::string& name = Layer_Criterion_Name(layer);
-    for (const char* two : {"SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand", "Cem Silt"})
-        if (name == two) return 2;
-    for (const char* one :
-         {"Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "User p-y", "KS Loess", "Piedmont", "Elast SG", "MassRock"})
-        if (name == one) return 1;
-    return 0;
-}
-
 int Number_Of_Curves() {
     if (py_curve_work.i_NumPYSides != 2) return Output_Depth_Count();
     const Soil_Layers& L = soil_layers;
@@ -42,7 +31,7 @@ int Number_Of_Curves() {
     const int layers = std::min(L.i_Number_of_Layers, kMaxLayers);
     for (int j = 1; j <= layers; ++j) {
         if (L.i_TopNodeInLayer(j) == 0 || L.i_BottomNodeInLayer(j) < L.i_TopNodeInLayer(j)) continue;
-        n += Curves_Per_Point(j) * (L.i_BottomNodeInLayer(j) - L.i_TopNodeInLayer(j) + 1);
+        n += Layer_Curves_Per_Point(j) * (L.i_BottomNodeInLayer(j) - L.i_TopNodeInLayer(j) + 1);
     }
     return n;
 }

@@ -56,6 +56,16 @@ struct Data_Field {
     // line too, and not used there).
     bool layer_constant = false;
     Soil_Value soil = Soil_Value::None;
+    // The value's name as an identifier, for the Python package and the page
+    // ("undrained_strength"); empty where they take the line whole.
+    std::string_view key{};
+    // What the Python writer requires of the value before the engine sees
+    // it: ">= 0", "> 0, < 90"; empty when nothing.
+    std::string_view bounds{};
+    // The value may be left out of a model, and is then written as 0.
+    bool optional = false;
+    // A 0 the engine reads and solves with: warned of, not refused.
+    bool zero_read = false;
 };
 
 enum class Line_Kind {
@@ -115,7 +125,8 @@ const Section_Lines* Find_Section_Lines(std::string_view keyword);
 std::span<const Code_Table> Code_Tables();
 const Code_Table* Find_Code_Table(std::string_view key);
 
-// The p-y criteria by code (1 to 17): their lines at each end of a layer.
+// The p-y criteria that have curves, by code: their lines at each end of a
+// layer (made from the criteria's descriptors, criterion_descriptors.h).
 std::span<const Code_Entry> PY_Criteria_Lines();
 // The criterion of the engine's name ("SoftClay", blank-padded as the
 // engine names it, or not); null for a name with no lines (an unknown one).

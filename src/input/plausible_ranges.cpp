@@ -85,7 +85,7 @@ constexpr Plausible_Range kRanges[] = {
     {"residual_strength", "residual shear strength Sr", 5.0, 2000.0, "psf", 0.25, 100.0, "kPa", true,
      F::None, "in psi or ksf? shear strengths are in psf", "in MPa? shear strengths are in kPa",
      "in Pa? US shear strengths are in psf", "in Pa or psf? SI shear strengths are in kPa"},
-    {"eps50", "E50", 0.001, 0.05, "", 0.001, 0.05, "", true, F::None, "", "",
+    {"E50", "E50", 0.001, 0.05, "", 0.001, 0.05, "", true, F::None, "", "",
      "a percent? E50 is a fraction", "a percent? E50 is a fraction"},
     {"friction_angle", "friction angle", 10.0, 50.0, "degrees", 10.0, 50.0, "degrees", true, F::None,
      "in radians? friction angles are in degrees", "in radians? friction angles are in degrees", "", ""},

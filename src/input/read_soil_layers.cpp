@@ -11,6 +11,7 @@
 #include "records/run_records.h"
 #include "output/warnings.h"
 #include "input/cause_lines.h"
+#include "input/criterion_descriptors.h"
 #include "input/data_lines.h"
 #include "input/field_reader.h"
 #include "input/input_keywords.h"
@@ -27,72 +28,18 @@ namespace {
 // The most values a property line holds (massive rock's seven).
 constexpr std::size_t kMostPropertyValues = 8;
 
-// The criteria whose names the layer lines follow, in compare order.
-enum class Layer_Lines {
-    SoftClay, SoftClyJ, StfClyBW, StfClyAW, StfClyAK, Sand, APISand, LiqSand, HyLiqSnd,
-    WeakRock, VuggyLS, Piedmont, MassRock, KSLoess, CemSilt, ElastSG, UserPY, FrzSoil, None
-};
-
-Layer_Lines Lines_Of_Criterion(int code) {
-    static const struct {
-        const char* name;
-        Layer_Lines lines;
-    } table[] = {
-        {"SoftClay", Layer_Lines::SoftClay}, {"SoftClyJ", Layer_Lines::SoftClyJ},
-        {"StfClyBW", Layer_Lines::StfClyBW}, {"StfClyAW", Layer_Lines::StfClyAW},
-        {"StfClyAK", Layer_Lines::StfClyAK}, {"Sand    ", Layer_Lines::Sand},
-        {"API Sand", Layer_Lines::APISand},  {"Liq Sand", Layer_Lines::LiqSand},
-        {"HyLiqSnd", Layer_Lines::HyLiqSnd}, {"WeakRock", Layer_Lines::WeakRock},
-        {"Vuggy LS", Layer_Lines::VuggyLS},  {"Piedmont", Layer_Lines::Piedmont},
-        {"MassRock", Layer_Lines::MassRock}, {"KS Loess", Layer_Lines::KSLoess},
-        {"Cem Silt", Layer_Lines::CemSilt},  {"Elast SG", Layer_Lines::ElastSG},
-        {"User p-y", Layer_Lines::UserPY},   {"Frz Soil", Layer_Lines::FrzSoil},
-    };
-    if (code < 1 || code > kNumPYTypeNames) return Layer_Lines::None;
-    const std::string name = Fixed_Text(py_curve_work.py_Type_Name(code), 8);
-    for (const auto& entry : table)
-        if (name == entry.name) return entry.lines;
-    return Layer_Lines::None;
-}
-
-// The values of a property line of each criterion, after the unit weight,
-// in words for the Solution of an error on such a line.
-const char* Items_Of(Layer_Lines lines) {
-    switch (lines) {
-        case Layer_Lines::SoftClay:
-        case Layer_Lines::StfClyAW: return "undrained shear strength c, strain E50";
-        case Layer_Lines::SoftClyJ: return "undrained shear strength c, strain E50, J";
-        case Layer_Lines::StfClyBW:
-        case Layer_Lines::StfClyAK: return "undrained shear strength c, strain E50, k";
-        case Layer_Lines::Sand:
-        case Layer_Lines::APISand: return "friction angle, k";
-        case Layer_Lines::LiqSand: return "";
-        case Layer_Lines::HyLiqSnd: return "SPT blow count N, residual strength Sr, strain E50";
-        case Layer_Lines::WeakRock: return "uniaxial compressive strength qu, initial modulus Eir, RQD, krm";
-        case Layer_Lines::VuggyLS: return "uniaxial compressive strength qu";
-        case Layer_Lines::Piedmont:
-            return "field test type (1 SPT, 2 CPT, 3 DMT, 4 PMT), N, qc, dilatometer modulus, pressuremeter modulus";
-        case Layer_Lines::MassRock:
-            return "uniaxial compressive strength qu, rock type, Poisson's ratio, GSI, intact modulus Ei, rock "
-                   "mass modulus Em";
-        case Layer_Lines::KSLoess: return "cone tip resistance qc";
-        case Layer_Lines::CemSilt: return "cohesion c, friction angle, strain E50, k";
-        case Layer_Lines::ElastSG: return "subgrade modulus Es";
-        case Layer_Lines::UserPY:
-        case Layer_Lines::FrzSoil:
-        case Layer_Lines::None: break;
-    }
-    return "";
-}
+// The descriptor of a layer's code, null for a code the reader does not know.
+const Criterion_Descriptor* Criterion_Of_Layer(int k) { return Find_Criterion(soil_layers.i_SoilLayer_py_Type(k)); }
 
 // The count and names of the values of a property line of layer k, after
 // the criterion's name: "3 values (SoftClay): effective unit weight, ...".
-std::string Property_Values_Text(Layer_Lines lines, int k) {
-    std::string items = Items_Of(lines);
+std::string Property_Values_Text(int k) {
+    const Criterion_Descriptor* criterion = Criterion_Of_Layer(k);
+    const std::string items(criterion != nullptr ? criterion->value_words : std::string_view());
     int count = 1;
     for (char c : items) count += c == ',' ? 1 : 0;
     if (!items.empty()) ++count;
-    const std::string name = Trim_Right(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
+    const std::string name = Trim_Right(std::string(criterion != nullptr ? criterion->name : std::string_view()));
     return Format_I0(count) + (count == 1 ? " value" : " values") + " (" + name + "): effective unit weight" +
            (items.empty() ? "" : ", " + items);
 }
@@ -100,8 +47,8 @@ std::string Property_Values_Text(Layer_Lines lines, int k) {
 // What a property line of layer k holds: its values are held to the line,
 // so that one left out is reported on its own line instead of being taken
 // from the next line and shifting every layer after it.
-std::string Property_Line_Text(Layer_Lines lines, int k, bool top) {
-    std::string values = Property_Values_Text(lines, k);
+std::string Property_Line_Text(int k, bool top) {
+    std::string values = Property_Values_Text(k);
     const std::size_t name = values.find(" (");
     return "the " + values.substr(0, name) + " of the " + (top ? "top" : "bottom") + " property line of soil layer " +
            Format_I0(k) + values.substr(name);
@@ -138,9 +85,7 @@ bool Reads_As_Next_Layer_Line(const std::string& line, int k, int& code) {
     if (n != 3 || !Parse_Integer_Item(words[0], code) || !Parse_Real_Item(words[1], top) ||
         !Parse_Real_Item(words[2], bottom))
         return false;
-    const Layer_Lines lines = Lines_Of_Criterion(code);
-    return lines != Layer_Lines::None && lines != Layer_Lines::FrzSoil && top == soil_layers.XLayerBottom(k) &&
-           bottom >= top;
+    return Criterion_Has_Curves(code) && top == soil_layers.XLayerBottom(k) && bottom >= top;
 }
 
 // The sign that the line just read as the bottom property line of layer k
@@ -171,7 +116,7 @@ void Name_Left_Out_Line(const Left_Out_Sign& sign) {
                    ": the one at its top (before this line) or at its bottom (after it) seems left out, as line " +
                    Format_I0(sign.line) + ", read as its bottom property line, " + sign.found +
                    ". Each property line of soil layer " + Format_I0(k) + " holds " +
-                   Property_Values_Text(Lines_Of_Criterion(soil_layers.i_SoilLayer_py_Type(k)), k) + ".");
+                   Property_Values_Text(k) + ".");
 }
 
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
@@ -185,10 +130,9 @@ std::string Depth_Text(double depth, bool report) {
 // A bottom property line that cannot be read names the layer's other line
 // as the likely cause when the line read in its place stands for one left
 // out (`layers` in the section; `named` when a cause is named already).
-bool Read_Property_Line(Layer_Lines lines, int k, int layers, int p, bool top, bool named) {
-    const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(soil_layers.i_SoilLayer_py_Type(k)));
-    if (criterion == nullptr || criterion->lines.empty()) return true;
-    const std::span<const Data_Field> fields = criterion->lines.front().fields;
+bool Read_Property_Line(const Criterion_Descriptor& criterion, int k, int layers, int p, bool top, bool named) {
+    if (criterion.lines.empty()) return true;
+    const std::span<const Data_Field> fields = criterion.lines.front().fields;
     std::array<Field_Target, kMostPropertyValues> targets{};
     std::size_t n = 0;
     for (const Data_Field& f : fields)
@@ -201,7 +145,7 @@ bool Read_Property_Line(Layer_Lines lines, int k, int layers, int p, bool top, b
     }
     if (!top && !named)
         if (const Left_Out_Sign sign = Sign_Of_Left_Out_Line(k, layers); sign.layer > 0) Name_Left_Out_Line(sign);
-    Report_Unreadable_Input(status, Property_Line_Text(lines, k, top));
+    Report_Unreadable_Input(status, Property_Line_Text(k, top));
     return false;
 }
 
@@ -297,22 +241,23 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
     const bool user_curve_head = !named && k > 1 && User_Curve_Head_Under_Other_Code(k - 1);
     if (!Read_Input_Values({Int_Target(layers.i_SoilLayer_py_Type(k)), Real_Target(layers.XLayerTop(k)),
                             Real_Target(layers.XLayerBottom(k))},
-                           "the p-y criterion code (1 to 17), top depth and bottom depth of soil layer " + Format_I0(k),
+                           "the p-y criterion code (1 to " + Format_I0(kMostCriterionCodeWithCurves) +
+                               "), top depth and bottom depth of soil layer " + Format_I0(k),
                            Statement_Rule::One_Line))
         return false;
     if (user_curve_head) Forget_Cause_Input_Lines();
     input_line_positions.i_LayerLine(k) = Current_Input_Line();
     const int code = layers.i_SoilLayer_py_Type(k);
-    const Layer_Lines lines = Lines_Of_Criterion(code);
-    // "Frz Soil" has a name but no p-y curve behind it: a layer of it would
-    // keep the initial soil modulus through every iteration, a result that
-    // only looks like an analysis. Codes without a criterion are refused too.
-    if (lines == Layer_Lines::None || lines == Layer_Lines::FrzSoil) {
+    // A code kept for a soil without curves is refused with the codes that
+    // name no criterion (criterion_descriptors.cpp).
+    if (!Criterion_Has_Curves(code)) {
         Report_Unacceptable_Input("Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
                                       Format_I0(code) + ", which names no p-y criterion that can be computed.",
-                                  "Solution: Give every soil layer a p-y criterion code from 1 to 17.");
+                                  "Solution: Give every soil layer a p-y criterion code from 1 to " +
+                                      Format_I0(kMostCriterionCodeWithCurves) + ".");
         return false;
     }
+    const Criterion_Descriptor& criterion = *Find_Criterion(code);
     // A top below the bottom is a slip on this line (the two depths
     // swapped, or a sign): told here, before the layers are chained, as
     // that would turn it into a gap or overlap elsewhere or a profile that
@@ -327,12 +272,12 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
     const int top = 2 * k - 1;
     const int bottom = 2 * k;
     Clear_Layer_Properties(k, top, bottom);
-    if (lines == Layer_Lines::UserPY) {
+    if (criterion.reading == Criterion_Reading::Curves) {
         if (!Read_User_PY_Curve(k, top, layers.XLayerTop(k))) return false;
         if (!Read_User_PY_Curve(k, bottom, layers.XLayerBottom(k))) return false;
     } else {
-        if (!Read_Property_Line(lines, k, n, top, true, named)) return false;
-        if (!Read_Property_Line(lines, k, n, bottom, false, named)) return false;
+        if (!Read_Property_Line(criterion, k, n, top, true, named)) return false;
+        if (!Read_Property_Line(criterion, k, n, bottom, false, named)) return false;
         if (!named && k < n) sign = Sign_Of_Left_Out_Line(k, n);
     }
     // The sign waits for the error of a later layer; named for this one's,
@@ -340,9 +285,8 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
     if (named) Forget_Cause_Input_Lines();
     // Values given for the whole layer (the rock type and GSI of massive
     // rock) are taken from the top line.
-    if (const Code_Entry* criterion = Find_PY_Criterion_Lines(py_curve_work.py_Type_Name(code));
-        criterion != nullptr && !criterion->lines.empty()) {
-        for (const Data_Field& f : criterion->lines.front().fields) {
+    if (criterion.reading == Criterion_Reading::Property_Lines && !criterion.lines.empty()) {
+        for (const Data_Field& f : criterion.lines.front().fields) {
             if (!f.layer_constant) continue;
             const Field_Target from = Soil_Value_Target(f.soil, k, top, true);
             const Field_Target to = Soil_Value_Target(f.soil, k, bottom, false);

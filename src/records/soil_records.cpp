@@ -66,13 +66,4 @@ const Rock_Type_Table& Rock_Type_Table_Of_Process() {
     return table;
 }
 
-void Set_PY_Type_Names() {
-    static const char* const names[kNumPYTypeNames] = {
-        "SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
-        "Liq Sand", "HyLiqSnd", "WeakRock", "Vuggy LS", "Piedmont", "MassRock", "KS Loess",
-        "Cem Silt", "Elast SG", "User p-y", "Frz Soil", "Undefined", "Undefined"};
-    for (int code = 1; code <= kNumPYTypeNames; ++code)
-        py_curve_work.py_Type_Name(code) = names[code - 1];
-}
-
 }  // namespace korva

@@ -11,13 +11,12 @@ inline constexpr int kNumPYTypeNames = 20;
 // Work values of the p-y curve being built; the report heading blocks and the
 // layering correction read them back after a generator has set them.
 struct PY_Curve_Work {
-    Array1<std::string, kNumPYTypeNames> py_Type_Name;  // 8-character criterion names by code
+    // 8-character criterion names by code, stored from the criteria's
+    // descriptors at the start of every run (Set_PY_Type_Names).
+    Array1<std::string, kNumPYTypeNames> py_Type_Name;
     int i_NumPYSides = 1;
 };
 extern PY_Curve_Work py_curve_work;
-
-// The criterion names by code, stored at the start of every run.
-void Set_PY_Type_Names();
 
 inline constexpr double kEquivalentDepthNotComputed = -10000.0;
 

@@ -6,6 +6,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
+#include "input/criterion_descriptors.h"
 #include "run/names_file.h"
 #include "run/run_steps.h"
 #include "records/input_records.h"

@@ -1,5 +1,6 @@
 // The criterion table and the dispatch of every layer's p-y generator.
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "common/fortran_format.h"
 #include "common/record_text.h"
 #include "input/cause_lines.h"
+#include "input/criterion_descriptors.h"
 #include "output/errors.h"
 #include "output/warnings.h"
 #include "soil/hybrid_liquefied_sand_curve.h"
@@ -34,43 +36,52 @@ namespace {
 
 static_assert(kNoEquivalentDepth == kEquivalentDepthNotComputed);
 
-// Dispatch is by the layer's criterion name, compared as a fixed-length text.
-// A criterion on the site gives its pure function, lookup step, layer check,
-// the name its Runtime Error 54 gives (none: no such test), whether it sets
-// the equivalent load under soil movement, whether it stops equivalent
-// depths below it, whether it draws one curve a point on sloping ground too,
-// whether its movement load is taken at the vertical depth, and whether its
-// lookup step depends on the layer and depths alone (the later passes of a
-// solution then take the step's outcome back).
+// One row a criterion code, row i for code i + 1: the criterion's pure
+// function, lookup step, layer check, whether it sets the equivalent load
+// under soil movement, whether it stops equivalent depths below it, whether
+// it draws one curve a point on sloping ground too, whether its movement
+// load is taken at the vertical depth, and whether its lookup step depends
+// on the layer and depths alone (the later passes of a solution then take
+// the step's outcome back). Its names and messages are its descriptor's; a
+// code without curves has a row without a function.
 // clang-format off
-const PY_Criterion_Row kCriteria[] = {
-    {"SoftClay", PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, nullptr, true, false, false, false, true},
-    {"SoftClyJ", PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, "soft clay with J", true, false, false, false, true},
-    {"StfClyBW", PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, "stiff clay with free water", true, false},
-    {"StfClyAW", PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, "stiff clay without free water", true, false},
-    {"StfClyAK", PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, "stiff clay without free water with k", true, false},
-    {"Sand    ", PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, nullptr, true, false, false, false, true},
-    {"API Sand", PY_API_Sand, Look_Up_API_Sand, nullptr, nullptr, true, false, false, false, true},
-    {"Liq Sand", PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, nullptr, true, false, true},
-    {"HyLiqSnd", PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, nullptr, true, false, true, true},
-    {"WeakRock", PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, nullptr, true, true, true},
-    {"Vuggy LS", PY_Vuggy_Limestone, Look_Up_Vuggy_Limestone, nullptr, nullptr, false, true, true},
-    {"Piedmont", PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, nullptr, false, true, true},
-    {"MassRock", PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, nullptr, false, true, true},
-    {"KS Loess", PY_Loess, Look_Up_Loess, Loess_Layer_Usable, nullptr, false, false, true},
-    {"Cem Silt", PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, "cemented silt", true, false},
-    {"Elast SG", PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, nullptr, true, true, true, false, true},
-    {"User p-y", PY_User_Input, Look_Up_User_Input, nullptr, nullptr, true, false, true},
+constexpr PY_Criterion_Row kCriteria[] = {
+    {1, PY_Soft_Clay, Look_Up_Soft_Clay, Clay_Slope_Angle_Usable, true, false, false, false, true},
+    {2, PY_Soft_Clay_J, Look_Up_Soft_Clay_J, Clay_Slope_Angle_Usable, true, false, false, false, true},
+    {3, PY_Stiff_Clay_Free_Water, Look_Up_Stiff_Clay_Free_Water, Clay_Slope_Angle_Usable, true, false},
+    {4, PY_Stiff_Clay_No_Free_Water, Look_Up_Stiff_Clay_No_Free_Water, Stiff_Clay_No_Free_Water_Layer_Usable, true, false},
+    {5, PY_Stiff_Clay_No_Free_Water_k, Look_Up_Stiff_Clay_No_Free_Water_k, Stiff_Clay_No_Free_Water_k_Layer_Usable, true, false},
+    {6, PY_Sand_Reese, Look_Up_Sand_Reese, nullptr, true, false, false, false, true},
+    {7, PY_API_Sand, Look_Up_API_Sand, nullptr, true, false, false, false, true},
+    {8, PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, true, false, true},
+    {9, PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, true, false, true, true},
+    {10, PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, true, true, true},
+    {11, PY_Vuggy_Limestone, Look_Up_Vuggy_Limestone, nullptr, false, true, true},
+    {12, PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, false, true, true},
+    {13, PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, false, true, true},
+    {14, PY_Loess, Look_Up_Loess, Loess_Layer_Usable, false, false, true},
+    {15, PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, true, false},
+    {16, PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, true, true, true, false, true},
+    {17, PY_User_Input, Look_Up_User_Input, nullptr, true, false, true},
+    {18, nullptr, nullptr, nullptr, false, false},
 };
 // clang-format on
 
+constexpr bool Rows_Follow_The_Codes() {
+    int code = 0;
+    for (const PY_Criterion_Row& row : kCriteria)
+        if (row.code != ++code) return false;
+    return code == kMostCriterionCode;
+}
+static_assert(Rows_Follow_The_Codes(), "one row a criterion code the reader knows, in code order");
+
 using Criterion = PY_Criterion_Row;
 
+// The row of a layer's code; none for a code without curves.
 const Criterion* Criterion_of_Layer(int layer) {
-    const std::string& name = Layer_Criterion_Name(layer);
-    for (const Criterion& c : kCriteria)
-        if (name == c.name) return &c;
-    return nullptr;
+    if (layer < 1 || layer > kMaxLayerSlots) return nullptr;
+    const Criterion* row = PY_Criterion_Of_Code(soil_layers.i_SoilLayer_py_Type(layer));
+    return row != nullptr && row->curve != nullptr ? row : nullptr;
 }
 
 // The thin layer's own line, where its depths were given, and the count of
@@ -232,6 +243,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     // Where the step depends on the depths alone, the later passes of a
     // solution take its outcome back (py_site_memo.h).
     const bool by_depth = row.looked_up_by_depth && !print;
+    const std::string_view modulus_name = Find_Criterion(row.code)->modulus_name;
     for (int i = first; i <= last; ++i) {
         for (int s = 1; s <= sides; ++s) {
             Move_PY_Site(site, i, s, print, opposite);
@@ -263,7 +275,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
                 Print_PY_Block(site, curve);
                 continue;
             }
-            if (row.modulus_name != nullptr && !PY_Modulus_Usable(curve.Es, i, row.modulus_name, layer, site.xv)) return;
+            if (!modulus_name.empty() && !PY_Modulus_Usable(curve.Es, i, modulus_name, layer, site.xv)) return;
             if (movement) Apply_Soil_Movement_Load(i, row.load_at_vertical_depth ? site.xv : site.x);
         }
     }
@@ -293,15 +305,24 @@ void Compute_PY_Soil_Layer(int layer) {
     Hold_Layer_Line(0);
 }
 
+const PY_Criterion_Row* PY_Criterion_Of_Code(int code) {
+    if (code < 1 || code > static_cast<int>(std::size(kCriteria))) return nullptr;
+    return &kCriteria[code - 1];
+}
+
 const PY_Criterion_Row* PY_Criterion_Named(std::string_view name) {
-    for (const Criterion& c : kCriteria)
-        if (name == c.name) return &c;
-    return nullptr;
+    const Criterion_Descriptor* d = Find_Criterion_Named(name);
+    return d != nullptr ? PY_Criterion_Of_Code(d->code) : nullptr;
+}
+
+int Layer_Curves_Per_Point(int layer) {
+    const Criterion* c = Criterion_of_Layer(layer);
+    return c == nullptr ? 0 : c->one_side ? 1 : 2;
 }
 
 void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClay"), layer); }
 void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClyJ"), layer); }
-void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Sand    "), layer); }
+void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Sand"), layer); }
 void Compute_PY_API_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("API Sand"), layer); }
 void Compute_PY_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Liq Sand"), layer); }
 void Compute_PY_Hybrid_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("HyLiqSnd"), layer); }
@@ -339,7 +360,7 @@ void Compute_PY_Each_Layer(int pass) {
         if (c == nullptr) continue;
         Run_PY_Criterion(*c, k);
         // A user p-y layer's error is noticed after the next layer.
-        if (std::string_view(c->name) != "User p-y" && run_state.i_ErrorNumber > 0) return;
+        if (Find_Criterion(c->code)->reading != Criterion_Reading::Curves && run_state.i_ErrorNumber > 0) return;
         if (c->stop_layer) ++C.i_CorrectionStopCount;
     }
     if (pass == 1) {

@@ -5,6 +5,7 @@
 
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
+#include "input/criterion_descriptors.h"
 #include "output/errors.h"
 #include "records/input_records.h"
 #include "records/run_records.h"
@@ -27,6 +28,9 @@ enum class Line_At_Fault {
 };
 
 using Soil_Column = Array1<double, kMaxSoilPoints> Soil_Property_Profiles::*;
+
+// The 8-character name of the row's criterion, as its messages give it.
+std::string_view Criterion_Name(const PY_Criterion_Row& row) { return Find_Criterion(row.code)->name; }
 
 bool Is_krm(double krm) { return krm > 0.0 && krm <= 0.01; }
 bool Is_Below_Half(double nu) { return nu < 0.5; }
@@ -136,14 +140,15 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
     if (const PY_Error_Row* fault = Error_Row(status.error)) {
         Name_Line_At_Fault(*fault, layer);
         if (fault->meaningless != nullptr) {
-            return Report_Meaningless_Soil_Property(layer, row.name, fault->meaningless, status.value, site.xv);
+            return Report_Meaningless_Soil_Property(layer, std::string(Criterion_Name(row)), fault->meaningless,
+                                                   status.value, site.xv);
         }
     }
     switch (status.error) {
     case PY_Error::Soft_Clay_Cohesion: return Report_Soft_Clay_Zero_Cohesion();
     case PY_Error::Soft_Clay_J_Cohesion: return Report_Soft_Clay_J_Zero_Cohesion();
-    case PY_Error::Soft_Clay_No_Epsilon50: return Report_No_Default_Epsilon50(layer, row.name, 237);
-    case PY_Error::Soft_Clay_J_No_Epsilon50: return Report_No_Default_Epsilon50(layer, row.name, 238);
+    case PY_Error::Soft_Clay_No_Epsilon50: return Report_No_Default_Epsilon50(layer, Criterion_Name(row), 237);
+    case PY_Error::Soft_Clay_J_No_Epsilon50: return Report_No_Default_Epsilon50(layer, Criterion_Name(row), 238);
     case PY_Error::Soft_Clay_Modulus_NaN: return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
     case PY_Error::Soft_Clay_J_Modulus_NaN:
         return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
@@ -157,7 +162,7 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
     case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
         return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
     case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);
-    case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k(layer, row.name);
+    case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k(layer, Criterion_Name(row));
     case PY_Error::Reese_Sand_Zero_Friction_Angle: return Report_Reese_Sand_Zero_Friction_Angle();
     case PY_Error::Reese_Sand_Slope: return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
     case PY_Error::Reese_Sand_Modulus_NaN:

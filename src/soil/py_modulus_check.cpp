@@ -19,7 +19,7 @@ namespace {
 // A multiplier below zero turns the soil's resistance into a pull: the
 // modifier points on either side of the depth that carry one are the
 // likeliest slip (a sign, or a y-multiplier typed in the p column).
-void Name_Negative_Modulus_Causes(int node, const char* criterion, int layer, double depth) {
+void Name_Negative_Modulus_Causes(int node, std::string_view criterion, int layer, double depth) {
     const Input_Line_Positions& at = input_line_positions;
     const PY_Modification_Factors& F = py_modification_factors;
     const std::string where =
@@ -45,13 +45,13 @@ void Name_Negative_Modulus_Causes(int node, const char* criterion, int layer, do
     }
     if (layer >= 1 && layer <= kMaxLayers)
         Name_Cause("negative_modulus", at.i_LayerLine(layer),
-                   std::string(where) + " lies in soil layer " + Format_I0(layer) + " (" + criterion +
+                   std::string(where) + " lies in soil layer " + Format_I0(layer) + " (" + std::string(criterion) +
                        "), whose properties give the curve.");
 }
 
 }  // namespace
 
-bool PY_Modulus_Usable(double Es, int node, const char* criterion, int layer, double depth) {
+bool PY_Modulus_Usable(double Es, int node, std::string_view criterion, int layer, double depth) {
     if (Es >= 0.0) return true;
     Name_Negative_Modulus_Causes(node, criterion, layer, depth);
     const std::string value = std::isnan(Es) ? "not-a-number" : "negative (" + Trim(Report_ES(Es, 12, 4)) + ")";
@@ -59,7 +59,7 @@ bool PY_Modulus_Usable(double Es, int node, const char* criterion, int layer, do
         "",
         "**** Runtime Error No. 54 ****",
         "",
-        std::string("Problem:  The soil modulus computed in ") + criterion + " is " + value + " for node number " +
+        "Problem:  The soil modulus computed in " + std::string(criterion) + " is " + value + " for node number " +
             Format_I0(node) + ".",
         "          This is usually due to a soil property or a p- or y-multiplier outside its meaningful range.",
         "",

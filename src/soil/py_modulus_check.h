@@ -3,6 +3,7 @@
 // pile solver: it would be taken as soil that pulls the pile along, or spread
 // not-a-number through every deflection.
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -11,6 +12,6 @@ namespace korva {
 // through the error reporter and returns false, naming the lines of the p-y
 // modifiers about the node's vertical depth `depth` whose multiplier is below
 // zero, and the line of soil layer `layer`.
-bool PY_Modulus_Usable(double Es, int node, const char* criterion, int layer, double depth);
+bool PY_Modulus_Usable(double Es, int node, std::string_view criterion, int layer, double depth);
 
 }  // namespace korva

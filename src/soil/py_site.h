@@ -334,13 +334,15 @@ using PY_Look_Up_Function = bool (*)(PY_Site& site, PY_Parameters& parameters);
 // reported an error.
 using PY_Layer_Check = bool (*)(int layer);
 
-// A row of the dispatch table (py_dispatch.cpp).
+// A row of the dispatch table (py_dispatch.cpp): how the curves of the
+// criterion of a code are built. What the criterion is, its names, lines
+// and the texts of its messages, is its descriptor's
+// (input/criterion_descriptors.h).
 struct PY_Criterion_Row {
-    const char* name;              // the 8-character criterion name
-    PY_Criterion_Function curve;   // the pure criterion
+    int code;                      // the criterion's code, the row's place in the table
+    PY_Criterion_Function curve;   // the pure criterion; nullptr for a code without curves
     PY_Look_Up_Function look_up;   // its lookup step
     PY_Layer_Check layer_check;    // nullptr: none
-    const char* modulus_name;      // the criterion in Runtime Error 54, nullptr: no such test
     bool movement_load;            // sets the equivalent load under soil movement
     bool stop_layer;               // equivalent depths are not used below it
     bool one_side = false;         // one curve per point, also where a print draws two sides on sloping ground

@@ -36,8 +36,14 @@ void Compute_PY_All_Layers(int pass);
 void Compute_PY_Soil_Layer(int layer);
 // True for the criteria below which equivalent depths are no longer used.
 bool Is_Correction_Stop_Layer(int layer);
-// The dispatch table's row of the criterion of that name, or none.
+// The dispatch table's row of a criterion code (one for every code the
+// reader knows; a code without curves has no function), or none.
+const PY_Criterion_Row* PY_Criterion_Of_Code(int code);
+// The row of the criterion of that name (blank-padded or not), or none.
 const PY_Criterion_Row* PY_Criterion_Named(std::string_view name);
+// The curves a two-sided print draws at each point of layer k: 2, or 1 for
+// a criterion of one curve a point, 0 for a layer without curves.
+int Layer_Curves_Per_Point(int layer);
 // The criterion name of layer k, or an empty text for a code with no name.
 const std::string& Layer_Criterion_Name(int layer);
 // The same, always 8 characters (blanks for no name).

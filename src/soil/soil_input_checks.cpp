@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fortran_format.h"
+#include "input/criterion_descriptors.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
@@ -111,15 +112,17 @@ void Check_Soil_Input_Usable() {
     if (n > kMaxLayers) n = kMaxLayers;
     for (int k = 1; k <= n; ++k) {
         const std::string name = Layer_Name8(k);
-        if (name == "Frz Soil") {
+        const Criterion_Descriptor* criterion = Find_Criterion(soil_layers.i_SoilLayer_py_Type(k));
+        if (criterion != nullptr && criterion->reading == Criterion_Reading::Refused) {
             // No p-y curve exists for it: its nodes would keep the starting
             // modulus of every load case as if it were a soil response.
             Name_Layer_Line(k);
             Report_Unusable_Soil_Input(
                 {"Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
-                     Format_I0(soil_layers.i_SoilLayer_py_Type(k)) + " (Frz Soil).",
+                     Format_I0(soil_layers.i_SoilLayer_py_Type(k)) + " (" + Trim(name) + ").",
                  "          No p-y curves can be computed for this criterion."},
-                "Solution: Model the layer with one of the p-y criteria 1 to 17.");
+                "Solution: Model the layer with one of the p-y criteria 1 to " +
+                    Format_I0(kMostCriterionCodeWithCurves) + ".");
             return;
         }
         if (Uses_Clay_Slope_Factor(name) && !Clay_Slope_Angle_Usable(k)) return;

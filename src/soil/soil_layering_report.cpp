@@ -2,6 +2,7 @@
 // criterion and input values, with the soil-data preparation done on the way.
 #include <cmath>
 
+#include "input/criterion_descriptors.h"
 #include "common/fortran_format.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
@@ -202,31 +203,8 @@ void User_Curve(int k, int point, bool top) {
 
 // The title text of a criterion's block; empty for a layer that has none.
 std::string Block_Title(const std::string& name) {
-    static const struct {
-        const char* name;
-        const char* title;
-    } titles[] = {
-        {"SoftClay", "soft clay, p-y criteria by Matlock, 1970"},
-        {"SoftClyJ", "soft clay with user-defined J, p-y criteria by Matlock, 1970"},
-        {"StfClyBW", "stiff clay with water-induced erosion"},
-        {"StfClyAW", "stiff clay without free water"},
-        {"StfClyAK", "stiff clay with user-defined k-value"},
-        {"Sand    ", "sand, p-y criteria by Reese et al., 1974"},
-        {"API Sand", "sand, p-y criteria by API RP-2A, 1987"},
-        {"Liq Sand", "liquefiable sand, by Rollins et al., 2004"},
-        {"HyLiqSnd", "hybrid liquefied sand, by Franke & Rollins, 2013"},
-        {"WeakRock", "weak rock, p-y criteria by Reese, 1997"},
-        {"Vuggy LS", "strong rock (vuggy limestone)"},
-        {"Cem Silt", "cemented silt with cohesion and friction"},
-        {"KS Loess", "loess silt"},
-        {"Piedmont", "Piedmont residual soil"},
-        {"Elast SG", "modelled using an elastic subgrade modulus"},
-        {"User p-y", "modelled using user-specified p-y curves"},
-        {"MassRock", "massive rock, p-y criteria by Liang et al., 2009"},
-    };
-    for (const auto& t : titles)
-        if (name == t.name) return t.title;
-    return std::string();
+    const Criterion_Descriptor* criterion = Find_Criterion_Named(name);
+    return criterion != nullptr ? std::string(criterion->title) : std::string();
 }
 
 void Criterion_Lines(int k, const std::string& name) {

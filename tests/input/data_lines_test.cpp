@@ -298,21 +298,21 @@ TEST(Data_Lines, TheReaderTakesEachCriterionLineAsTheTableGivesIt) {
 // ranges lists them by criterion (its "where" column).
 TEST(Data_Lines, CriteriaFieldsHaveTheRangesTheReferenceLists) {
     const std::map<int, std::vector<std::string>> expected = {
-        {1, {"undrained_shear_strength", "eps50"}},
-        {2, {"undrained_shear_strength", "eps50", "j_factor"}},
-        {3, {"undrained_shear_strength", "eps50", "subgrade_modulus_clay"}},
-        {4, {"undrained_shear_strength", "eps50"}},
-        {5, {"undrained_shear_strength", "eps50", "subgrade_modulus_clay"}},
+        {1, {"undrained_shear_strength", "E50"}},
+        {2, {"undrained_shear_strength", "E50", "j_factor"}},
+        {3, {"undrained_shear_strength", "E50", "subgrade_modulus_clay"}},
+        {4, {"undrained_shear_strength", "E50"}},
+        {5, {"undrained_shear_strength", "E50", "subgrade_modulus_clay"}},
         {6, {"friction_angle", "subgrade_modulus_sand"}},
         {7, {"friction_angle", "subgrade_modulus_sand"}},
         {8, {}},
-        {9, {"spt_blow_count", "residual_strength", "eps50"}},
+        {9, {"spt_blow_count", "residual_strength", "E50"}},
         {10, {"rock_strength", "rock_modulus", "rqd", "krm"}},
         {11, {"rock_strength"}},
         {12, {"spt_blow_count", "cone_resistance", "field_test_modulus", "field_test_modulus"}},
         {13, {"rock_strength", "poisson_ratio", "gsi", "intact_rock_modulus", "rock_modulus"}},
         {14, {"cone_resistance"}},
-        {15, {"undrained_shear_strength", "friction_angle", "eps50", "subgrade_modulus"}},
+        {15, {"undrained_shear_strength", "friction_angle", "E50", "subgrade_modulus"}},
         {16, {"subgrade_modulus"}},
         {17, {}},
     };

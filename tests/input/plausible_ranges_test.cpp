@@ -69,7 +69,7 @@ constexpr int kImpossibleSection = 133;
 INSTANTIATE_TEST_SUITE_P(
     Typical, Slips,
     ::testing::Values(
-        Slip{"eps50 as a percent", "soft_clay_pile.txt", "50 300 0.02", "50 300 2", kWarning},
+        Slip{"E50 as a percent", "soft_clay_pile.txt", "50 300 0.02", "50 300 2", kWarning},
         Slip{"Su in psi instead of psf", "soft_clay_pile.txt", "55 600 0.01", "55 4.17 0.01", kWarning},
         Slip{"E in ksi instead of psi", "soft_clay_pile.txt", "29000000", "29000", 0},
         Slip{"pile width in feet", "soft_clay_pile.txt", "24", "2", 0},

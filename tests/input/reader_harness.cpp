@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/text_file.h"
+#include "input/criterion_descriptors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"

@@ -235,7 +235,7 @@ TEST(ResultsPage, OfAnErrorWhileReadingShowsTheInputsTitleAndTheLine) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / "pile.txt",
                            korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) / "soft_clay_pile.txt"),
-                                                 "1 0 15", "18 0 15"));
+                                                 "1 0 15", "99 0 15"));
     const auto out = korva_results_test::Run_Command("cd " + korva_results_test::Quoted(scratch.dir) + " && " +
                                                      korva_results_test::Quoted(KORVA_CLI) + " pile.txt --html r.html");
     EXPECT_EQ(out.status, 3) << out.output;
@@ -245,7 +245,7 @@ TEST(ResultsPage, OfAnErrorWhileReadingShowsTheInputsTitleAndTheLine) {
     EXPECT_NE(page.find("<h3>Input Error No. 99 <span class=\"count\">input line 55</span></h3>"), std::string::npos);
     EXPECT_NE(page.find("<strong>How to fix it:</strong> Give every soil layer a p-y criterion code from 1 to 17.</p>"),
               std::string::npos);
-    EXPECT_NE(page.find("<p class=\"where\">Line 55 of the input data file:</p><pre class=\"input-line\">18 0 15</pre>"),
+    EXPECT_NE(page.find("<p class=\"where\">Line 55 of the input data file:</p><pre class=\"input-line\">99 0 15</pre>"),
               std::string::npos);
 }
 

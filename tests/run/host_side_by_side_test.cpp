@@ -173,12 +173,12 @@ TEST_P(Host_Terminal, NamesTheProblemTheFixAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Host_Terminal,
     ::testing::Values(
-        Terminal_Case{"ACriterionCodeOutOfRange", "soft_clay_pile.txt", "1 0 15", "18 0 15", 3,
+        Terminal_Case{"ACriterionCodeOutOfRange", "soft_clay_pile.txt", "1 0 15", "99 0 15", 3,
                       "pile.txt:55: Input Error No. 99\n"
-                      "  Problem:  Soil layer 1 has the p-y criterion code 18, which names no p-y criterion that can "
+                      "  Problem:  Soil layer 1 has the p-y criterion code 99, which names no p-y criterion that can "
                       "be computed.\n"
                       "  Solution: Give every soil layer a p-y criterion code from 1 to 17.\n"
-                      "  Line 55: 18 0 15\n"},
+                      "  Line 55: 99 0 15\n"},
         Terminal_Case{"ANegativeUnitWeight", "soft_clay_pile.txt", "50 500 0.02", "-50 500 0.02", 1,
                       "pile.txt: Warnings: 1 in 1 kind: -3101 \"Possible Input Data Error\" 1 time, first raised in "
                       "soil layer 1, line 57 of the input data file; see the warning summary of the report.\n"},

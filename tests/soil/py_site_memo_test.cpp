@@ -62,8 +62,8 @@ struct PY_Site_Memo_Test : ::testing::Test {
         s.xv = site.xv;
         return s;
     }
-    PY_Criterion_Row criterion{"SoftClay", nullptr, nullptr, nullptr, nullptr, false, false};
-    PY_Criterion_Row other_criterion{"Sand    ", nullptr, nullptr, nullptr, nullptr, false, false};
+    PY_Criterion_Row criterion{1, nullptr, nullptr, nullptr, false, false};
+    PY_Criterion_Row other_criterion{6, nullptr, nullptr, nullptr, false, false};
     PY_Site site;
     PY_Parameters parameters;
 };

@@ -10,6 +10,7 @@
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "input_report/report_capture.h"
+#include "input/criterion_descriptors.h"
 #include "soil/depth_value_memo.h"
 #include "soil/soil.h"
 #include "records/soil_records.h"

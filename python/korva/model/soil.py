@@ -10,6 +10,7 @@ from __future__ import annotations
 
 import dataclasses
 import re
+import warnings
 from dataclasses import dataclass
 from typing import TYPE_CHECKING, Any, ClassVar
 
@@ -37,81 +38,44 @@ class Item:
     zero_read: bool = False  # the engine reads a zero here and solves: warned of, not refused
 
 
-C = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("ge", 0),),
-         plausible="undrained_shear_strength")
-# The stiff clay criteria divide by the strength.
-C_STIFF = Item("undrained_strength", "soil_stress", "undrained shear strength c", bounds=(("gt", 0),),
-               plausible="undrained_shear_strength")
-E50 = Item("e50", "ratio", "strain at half the strength, epsilon-50 (0: a default from the strength)",
-           default=0.0, bounds=(("ge", 0),), plausible="eps50")
-K = Item("subgrade_k", "subgrade_modulus", "modulus of subgrade reaction k (0: a default)", default=0.0,
-         bounds=(("ge", 0),), plausible="subgrade_modulus")
-# k has typical values of its own in clay and in sand (the engine's table).
-K_CLAY = dataclasses.replace(K, plausible="subgrade_modulus_clay")
-K_SAND = dataclasses.replace(K, plausible="subgrade_modulus_sand")
-PHI = Item("friction_angle", "angle", "friction angle", bounds=(("gt", 0), ("lt", 90)),
-           plausible="friction_angle")
+_BOUNDS = {">=": "ge", ">": "gt", "<=": "le", "<": "lt"}
 
-# Code, class name, the engine's name, description, the items after the
-# unit weight on each of the two lines.
-CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = [
-    (1, "SoftClay", "SoftClay", "soft clay (Matlock, 1970)", (C, E50)),
-    (2, "SoftClayJ", "SoftClyJ", "soft clay with a given J (Matlock, 1970)",
-     (C, E50, Item("j", "ratio", "J factor", bounds=(("ge", 0),), plausible="j_factor"))),
-    (3, "StiffClayFreeWater", "StfClyBW", "stiff clay with free water (water-induced erosion)", (C_STIFF, E50, K_CLAY)),
-    (4, "StiffClayNoFreeWater", "StfClyAW", "stiff clay without free water", (C_STIFF, E50)),
-    (5, "StiffClayNoFreeWaterK", "StfClyAK", "stiff clay without free water, with a given initial k",
-     (dataclasses.replace(C_STIFF, zero_read=True), E50, K_CLAY)),
-    (6, "Sand", "Sand    ", "sand (Reese et al., 1974)", (PHI, K_SAND)),
-    (7, "APISand", "API Sand", "sand (API RP-2A, 1987)", (PHI, K_SAND)),
-    (8, "LiquefiedSand", "Liq Sand", "liquefied sand (Rollins et al., 2004)", ()),
-    (9, "HybridLiquefiedSand", "HyLiqSnd", "hybrid liquefied sand (Franke and Rollins, 2013)",
-     (Item("spt_n", "blow_count", "SPT (N1)60-cs", bounds=(("ge", 0),), plausible="spt_blow_count"),
-      Item("residual_strength", "soil_stress", "residual shear strength Sr", bounds=(("ge", 0),),
-           plausible="residual_strength"),
-      Item("e50", "ratio", "epsilon-50", bounds=(("ge", 0),), plausible="eps50"))),
-    (10, "WeakRock", "WeakRock", "weak rock (Reese, 1997)",
-     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),),
-           plausible="rock_strength"),
-      Item("rock_modulus", "stress", "initial modulus of the rock Eir", bounds=(("ge", 0),), plausible="rock_modulus"),
-      Item("rqd", "percent", "RQD", bounds=(("ge", 0), ("le", 100)), plausible="rqd"),
-      Item("krm", "ratio", "strain factor krm, above 0 and at most 0.01", bounds=(("gt", 0), ("le", 0.01)),
-           plausible="krm"))),
-    (11, "VuggyLimestone", "Vuggy LS", "strong rock (vuggy limestone)",
-     (Item("compressive_strength", "stress", "uniaxial compressive strength qu", bounds=(("gt", 0),),
-           plausible="rock_strength"),)),
-    (12, "Piedmont", "Piedmont", "Piedmont residual soil",
-     (Item("field_test", "code", "field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT", integer=True,
-           bounds=(("ge", 1), ("le", 4)), zero_read=True),
-      Item("spt_n", "blow_count", "SPT N60", default=0.0, bounds=(("ge", 0),), plausible="spt_blow_count"),
-      Item("cone_resistance", "stress", "cone tip resistance qc", default=0.0, bounds=(("ge", 0),),
-           plausible="cone_resistance"),
-      Item("dilatometer_modulus", "stress", "dilatometer modulus", default=0.0, bounds=(("ge", 0),),
-           plausible="field_test_modulus"),
-      Item("pressuremeter_modulus", "stress", "pressuremeter modulus", default=0.0, bounds=(("ge", 0),),
-           plausible="field_test_modulus"))),
-    (13, "MassiveRock", "MassRock", "massive rock, Hoek-Brown (Liang et al., 2009)",
-     (Item("compressive_strength", "stress", "uniaxial compressive strength of the intact rock",
-           bounds=(("gt", 0),), plausible="rock_strength"),
-      Item("rock_type", "code", "rock type code 1 to 71 (for the Hoek-Brown mi)", integer=True, single=True,
-           bounds=(("ge", 1), ("le", 71))),
-      Item("poisson_ratio", "ratio", "Poisson's ratio", bounds=(("ge", 0), ("lt", 0.5)), plausible="poisson_ratio"),
-      Item("gsi", "ratio", "geological strength index", single=True, bounds=(("ge", 0), ("le", 100)),
-           plausible="gsi"),
-      Item("intact_modulus", "stress", "intact rock modulus Ei (option 1; 0 to use Em)", default=0.0,
-           bounds=(("ge", 0),), plausible="intact_rock_modulus"),
-      Item("mass_modulus", "stress", "rock mass modulus Em (option 2; 0 to use Ei)", default=0.0,
-           bounds=(("ge", 0),), plausible="rock_modulus"))),
-    (14, "Loess", "KS Loess", "loess",
-     (Item("cone_resistance", "stress", "cone tip resistance qc", bounds=(("gt", 0),), plausible="cone_resistance"),)),
-    (15, "CementedSilt", "Cem Silt", "cemented silt with cohesion and friction",
-     (Item("undrained_strength", "soil_stress", "cohesion c", bounds=(("gt", 0),),
-           plausible="undrained_shear_strength"),
-      dataclasses.replace(PHI, zero_read=True), E50, K)),
-    (16, "ElasticSubgrade", "Elast SG", "elastic subgrade",
-     (Item("subgrade_modulus", "subgrade_modulus", "elastic subgrade modulus Es", bounds=(("ge", 0),),
-           plausible="subgrade_modulus"),)),
-]
+
+def _bounds(text: str) -> tuple:
+    """The bounds of a field of the engine's tables, ">= 0, <= 100", as
+    pairs ("ge", 0), ("le", 100)."""
+    pairs = []
+    for part in filter(None, (p.strip() for p in text.split(","))):
+        sign, number = part.split()
+        x = float(number)
+        pairs.append((_BOUNDS[sign], int(x) if x == int(x) else x))
+    return tuple(pairs)
+
+
+def _item(f: dict[str, Any]) -> Item:
+    """The item of a field of a criterion's property line in the engine's
+    tables (the criterion's descriptor)."""
+    doc = f["meaning"] + (f" (0: {f['zero_means']})" if f["zero_means"] else "")
+    return Item(f["key"], f["unit"], doc, integer=f["type"] == "integer", single=f["layer_constant"],
+                default=0.0 if f["optional"] else None, bounds=_bounds(f["bounds"]), plausible=f["range"] or None,
+                zero_read=f["zero_read"])
+
+
+def _criteria() -> list[tuple[int, str, str, str, tuple[Item, ...]]]:
+    """Code, class name, the engine's name, description and the items after
+    the unit weight on each of the two lines of every criterion read from
+    property lines, from the criteria's descriptors in the engine's tables."""
+    entries = {e["code"]: e for e in format_tables.data_lines()["code_tables"]["criterion"]["entries"]}
+    return [(c["code"], c["class"], c["name"], c["meaning"],
+             tuple(_item(f) for f in entries[c["code"]]["lines"][0]["fields"][1:]))
+            for c in format_tables.criteria() if c["reading"] == "property_lines"]
+
+
+CRITERIA: list[tuple[int, str, str, str, tuple[Item, ...]]] = _criteria()
+
+# The older name of E50 in the fields of the layers (e50_top, e50_bottom):
+# still taken, with a DeprecationWarning.
+_OLD_NAMES = {"e50": "E50"}
 
 
 @dataclass(kw_only=True)
@@ -121,6 +85,13 @@ class SoilLayer(Record):
     code: ClassVar[int] = 0
     engine_name: ClassVar[str] = ""
     items: ClassVar[tuple[Item, ...]] = ()
+    _old_names: ClassVar[dict[str, str]] = {}  # older names of fields, still taken
+
+    def __new__(cls, *args: Any, **kwargs: Any) -> Any:
+        return super().__new__(cls, *args, **{cls._old_names.get(k, k): v for k, v in kwargs.items()})
+
+    def __setattr__(self, name: str, new_value: Any) -> None:
+        super().__setattr__(_new_name(name) if name in self._old_names else name, new_value)
 
     top: Value = value("depth", plausible="layer_depth", doc="depth of the top of the layer below the pile head")
     bottom: Value = value("depth", plausible="layer_depth",
@@ -222,7 +193,41 @@ def _make_criterion(code: int, class_name: str, engine_name: str, description: s
     cls = dataclasses.make_dataclass(class_name, fields, bases=(SoilLayer,), kw_only=True,
                                      namespace={"code": code, "engine_name": engine_name, "items": criterion_items,
                                                 "__doc__": doc, "__module__": __name__})
+    _keep_old_names(cls, {f[0] for f in fields})
     return cls
+
+
+def _new_name(name: str) -> str:
+    stem, _, end = name.rpartition("_")
+    new = f"{_OLD_NAMES[stem]}_{end}"
+    warnings.warn(f"{name} is now called {new}", DeprecationWarning, stacklevel=3)
+    return new
+
+
+def _keep_old_names(cls: type, names: set[str]) -> None:
+    """The fields of the older names as aliases of the new: given to the
+    constructor, read and set."""
+    old = {f"{o}_{end}": f"{n}_{end}" for o, n in _OLD_NAMES.items() for end in ("top", "bottom")
+           if f"{n}_{end}" in names}
+    if not old:
+        return
+    made = getattr(cls, "__init__")
+
+    def __init__(self: Any, **values: Any) -> None:
+        made(self, **{_new_name(k) if k in old else k: v for k, v in values.items()})
+
+    __init__.__doc__ = made.__doc__
+    setattr(cls, "__init__", __init__)
+    setattr(cls, "_old_names", old)
+    for name in old:
+        setattr(cls, name, _alias(name))
+
+
+def _alias(old: str) -> property:
+    def get(self: Any) -> Any:
+        return getattr(self, _new_name(old))
+
+    return property(get)
 
 
 _CLASSES: dict[int, type[SoilLayer]] = {_entry[0]: _make_criterion(*_entry) for _entry in CRITERIA}
@@ -323,8 +328,8 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
             r.forget_causes()
         cls = CRITERION_CLASSES.get(code)
         if cls is None:
-            raise r.fail(f"soil layer {k} has the p-y criterion code {code}, which names no criterion (1 to 17)",
-                         in_section=False)
+            raise r.fail(f"soil layer {k} has the p-y criterion code {code}, which names no criterion "
+                         f"(1 to {max(CRITERION_CLASSES)})", in_section=False)
         if _z(bottom) < _z(top):
             raise r.fail(f"soil layer {k} has its bottom at {_z(bottom):g}, above its top at {_z(top):g}")
         layer_line = r.line_number
