@@ -12,6 +12,7 @@
 #include "input/ratio_checks.h"
 #include "input/option_spelling.h"
 #include "input/section_text_lines.h"
+#include "output/message_table.h"
 #include "run/signature.h"
 #include "results/writers/json_writer.h"
 
@@ -480,6 +481,40 @@ void Write_Ratio_Checks(Json_Writer& w) {
     Json_End_Array(w);
 }
 
+// The messages the engine writes, row by row: the Python package and the
+// page take their texts from here, and find what the engine wrote by them.
+void Write_Messages(Json_Writer& w) {
+    Json_Key(w, "messages");
+    Json_Begin_Array(w);
+    for (const korva::Message_Row& r : korva::kMessageRows) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "key");
+        Json_String(w, r.key);
+        Json_Key(w, "kind");
+        Json_String(w, korva::Message_Kind_Name(r.kind));
+        Json_Key(w, "number");
+        Json_Integer(w, r.number);
+        Json_Key(w, "title");
+        Json_String(w, r.title);
+        Json_Key(w, "lines");
+        Json_Begin_Array(w, true);
+        std::string_view text = r.text;
+        for (std::size_t end = text.find('\n');; end = text.find('\n')) {
+            Json_String(w, text.substr(0, end));
+            if (end == std::string_view::npos) break;
+            text.remove_prefix(end + 1);
+        }
+        Json_End_Array(w);
+        Json_Key(w, "causes");
+        Json_Begin_Array(w, true);
+        for (const std::string_view cause : r.causes)
+            if (!cause.empty()) Json_String(w, cause);
+        Json_End_Array(w);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 }  // namespace
 
 std::string Format_Tables_Json() {
@@ -503,6 +538,7 @@ std::string Format_Tables_Json() {
     Write_Criteria(w);
     Write_Cause_Lines(w);
     Write_Ratio_Checks(w);
+    Write_Messages(w);
     Json_End_Object(w);
     w.out.push_back('\n');
     return w.out;

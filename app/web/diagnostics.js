@@ -6,7 +6,64 @@
 // what the command or the report says ("INPUT:LINE:", "Line n of the input
 // data file:", "line n of the input data file"); else the line of the
 // load case, layer or pile section the message names.
+//
+// What the engine wrote is found by the engine's own words: the rows of its
+// table of messages (format tables, "messages"), each line of which reads as
+// a pattern whose fields are taken back; no sentence is spelt out here.
 const KorvaDiagnostics = (function () {
+  function messageRows() {
+    if (!messageRows.cached) {
+      messageRows.cached = {};
+      for (const row of KorvaInput.tables().messages || []) messageRows.cached[row.key] = row;
+    }
+    return messageRows.cached;
+  }
+
+  const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+  // "Likely cause (units):", from the row that words it.
+  function likelyCause(kind) {
+    return messageRows().likely_cause.lines[0].replace('{kind}', kind);
+  }
+
+  // Line `n` of row `key` as a pattern: its literal text, and a group for
+  // each field ({name} any text, {#name} a number), in the order they stand.
+  function messagePattern(key, n, anchored) {
+    const row = messageRows()[key];
+    // A whole line is matched without the blanks around it, as read.
+    const written = row.lines[n || 0].replace(/^(report|runtime)\|/, '');
+    const line = anchored === false ? written : written.trim();
+    let source = '';
+    const names = [];
+    let at = 0;
+    for (const m of line.matchAll(/\{([@#]?)([a-z_]*)\}/g)) {
+      source += escape(line.slice(at, m.index));
+      if (m[1] === '@') source += escape(likelyCause(m[2]));
+      else if (m[2] === 'title' && !m[1]) source += escape(row.title);
+      else {
+        names.push(m[2]);
+        source += m[1] === '#' ? '([-+]?[0-9][0-9.,]*(?:[EeDd][-+]?[0-9]+)?)' : '(.*?)';
+      }
+      at = m.index + m[0].length;
+    }
+    source += escape(line.slice(at));
+    return { pattern: new RegExp(anchored === false ? source : '^' + source + '$'), names };
+  }
+
+  // The fields of `text` read as line `n` of row `key` ({name: text}), or null.
+  function matchMessage(key, text, n, anchored) {
+    const { pattern, names } = messagePattern(key, n, anchored);
+    const m = pattern.exec(asRead(text, anchored));
+    if (!m) return null;
+    const fields = {};
+    names.forEach((name, i) => { fields[name] = m[i + 1]; });
+    return fields;
+  }
+
+  function asRead(text, anchored) {
+    return anchored === false ? text : text.trim();
+  }
+
   // where: {caseLine(n), layerLine(n), sectionLine(n)} -> line (1-based) or 0.
   function collect(run, inputName, where) {
     const found = [];
@@ -46,24 +103,25 @@ const KorvaDiagnostics = (function () {
       }
       const error = /Error No\.\s*(\d+)/.exec(text);
       // "E50 = 2 lies above its typical range": the value names the word.
-      const value = /^.+? = (\S+)(?: \S+)? lies /.exec(text);
+      const range = matchMessage('value_outside_range', text, 4, false);
       last = { kind: error || /ERROR/.test(text) ? 'err' : 'warn', line: m[1] ? +m[1] : 0, text, details: [],
-               value: value ? value[1] : null, number: error ? +error[1] : null, range: !!value };
+               value: range ? range.value : null, number: error ? +error[1] : null, range: !!range };
       found.push(last);
     }
     return found;
   }
 
   function isRangeWarning(w) {
-    return w.code === -380 || /Outside Its Typical Range/i.test(w.title || '');
+    return w.code === -380 || (w.title || '').trim() === messageRows().value_outside_range.title;
   }
 
   // The lines the report names for its input errors, in order.
   function reportLines(report) {
     const lines = [];
-    const pattern = /^Line (\d+) of the input data file:/gm;
-    let m;
-    while ((m = pattern.exec(report || '')) !== null) lines.push(+m[1]);
+    for (const text of (report || '').split('\n')) {
+      const named = matchMessage('input_line', text.replace(/\r$/, ''), 0, true);
+      if (named) lines.push(+named.line);
+    }
     return lines;
   }
 
@@ -99,7 +157,8 @@ const KorvaDiagnostics = (function () {
       found.push({ kind: 'err', line, text, details, value: null, solution: e.solution || '' });
       // The lines that hold the likely cause ("Likely cause (count): ...")
       // get the message in the gutter too, beside the line it was noticed on.
-      if ((e.lines || []).some((l) => /^Likely cause \(/.test(l))) {
+      const likely = messagePattern('likely_cause', 0, false).pattern;
+      if ((e.lines || []).some((l) => l.search(likely) === 0)) {
         for (const l of e.input_lines || []) {
           if (l.line && l.line !== line) {
             found.push({ kind: 'err', line: l.line, text: 'Likely cause of ' + text, details, value: null,
@@ -130,15 +189,17 @@ const KorvaDiagnostics = (function () {
   function warning(w, where) {
     const lines = w.lines || [];
     let line = given(w.line);
-    const first = lines.find((l) => /^First raised/.test(l)) || '';
-    if (!line) {
-      const on = /line (\d+) of the input data file/.exec(first);
-      const layer = /soil layer (\d+)/.exec(first), load = /load case (\d+)/.exec(first),
-        section = /pile section (\d+)/.exec(first);
-      if (on) line = +on[1];
-      else if (layer && where.layerLine) line = where.layerLine(+layer[1]);
-      else if (load && where.caseLine) line = where.caseLine(+load[1]);
-      else if (section && where.sectionLine) line = where.sectionLine(+section[1]);
+    const placeForms = ['first_raised_at_line', 'first_raised_on_line_earlier', 'first_raised_on_line', 'first_raised'];
+    const first = lines.find((l) => placeForms.some((key) => matchMessage(key, l))) || '';
+    if (!line && first) {
+      const said = placeForms.map((key) => matchMessage(key, first)).find((f) => f);
+      // The pieces of the place ("in soil layer 2"), each by its own row.
+      const piece = (key) => matchMessage(key, said.place || '', 0, false);
+      const layer = piece('place_layer'), load = piece('place_case'), section = piece('place_section');
+      if (said.line) line = +said.line;
+      else if (layer && where.layerLine) line = where.layerLine(+layer.layer);
+      else if (load && where.caseLine) line = where.caseLine(+load.case);
+      else if (section && where.sectionLine) line = where.sectionLine(+section.section);
     }
     const kind = (w.title || '').replace(/\*+/g, '').replace(/^\s*Warning\s*-?\s*/i, '').trim();
     const said = lines.filter((l) => l !== first).join(' ').replace(/\s+/g, ' ').trim();
@@ -161,5 +222,5 @@ const KorvaDiagnostics = (function () {
     return -1;
   }
 
-  return { collect, wordOf, reportLines };
+  return { collect, wordOf, reportLines, matchMessage, likelyCause };
 })();

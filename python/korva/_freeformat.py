@@ -289,7 +289,7 @@ class LineReader:
 
     def _causes_text(self, causes: list[tuple[int, str, str]]) -> str:
         rows = format_tables.cause_lines()
-        return "".join(f" Likely cause ({rows[key]['kind']}): line {n} ({self.text_of(n)!r}): {detail}"
+        return "".join(f" {format_tables.likely_cause(rows[key]['kind'])} line {n} ({self.text_of(n)!r}): {detail}"
                        for n, key, detail in causes)
 
     def _count_words(self, before: int) -> tuple[int, str]:

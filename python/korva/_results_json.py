@@ -9,6 +9,8 @@ from __future__ import annotations
 
 from typing import TYPE_CHECKING as _TYPE_CHECKING, Any, overload
 
+from . import format_tables
+
 if _TYPE_CHECKING:
     import pandas as pd
 else:  # imported on first use: a study's worker needs none of it
@@ -171,7 +173,15 @@ def errors(data: dict, line_fields: dict | None = None, file_lines: dict | None 
 
 def warning_text(w: dict) -> str:
     """A warning's text without its place line ("First raised ...")."""
-    return " ".join(line.strip() for line in w.get("lines") or [] if not line.strip().startswith("First raised"))
+    return " ".join(line.strip() for line in w.get("lines") or [] if not is_place_line(line))
+
+
+def is_place_line(line: str) -> bool:
+    """Whether a line of a warning of the summary is its place ("First raised
+    in soil layer 2, line 61 of the input data file."), by the engine's words."""
+    return any(format_tables.match_message(key, line) is not None
+               for key in ("first_raised", "first_raised_on_line", "first_raised_at_line",
+                           "first_raised_on_line_earlier"))
 
 
 def error_text(data: dict) -> str:

@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import functools
 import json
+import re
 from importlib import resources
 from typing import Any
 
@@ -150,3 +151,95 @@ def cause_lines() -> dict[str, dict[str, Any]]:
     runtime errors 2nn; negative, warning codes). The engine's messages,
     the package's reader and the page's gutter name cause lines from it."""
     return {r["key"]: dict(r) for r in tables()["cause_lines"]}
+
+
+def messages() -> dict[str, dict[str, Any]]:
+    """The engine's table of messages, by key (``"small_pivot"``): each row's
+    ``kind`` ("input_error", "runtime_error", "warning", "note"), ``number``
+    (an error's number, a warning's code; 0 for a note), ``title`` (the
+    heading as the engine's files print it), ``lines`` and ``causes`` (keys
+    of :func:`cause_lines`). A line holds fields as ``{name}``, numbers as
+    ``{#name}``, ``{@kind}`` for the opening of a likely cause ("Likely cause
+    (units):"), ``{title}``, and ``{+}`` alone where the engine adds lines of
+    its own; a line that begins ``report|`` or ``runtime|`` stands in that
+    file alone."""
+    return {r["key"]: dict(r) for r in tables()["messages"]}
+
+
+_FIELD = re.compile(r"\{([@#]?)([a-z_]*)\}")
+_FILES = ("report|", "runtime|")
+
+
+def _fill(row: dict[str, Any], line: str, fields: dict[str, Any]) -> str:
+    def one(m: re.Match[str]) -> str:
+        mark, name = m.group(1), m.group(2)
+        if name == "title" and not mark:
+            return str(row["title"])
+        if mark == "@":
+            return likely_cause(name)
+        return str(fields[name]) if name in fields else m.group(0)
+    return _FIELD.sub(one, line)
+
+
+def message_lines(key: str, *, report: bool = False, **fields: Any) -> list[str]:
+    """The lines of message ``key`` with ``fields`` filled in, as the
+    runtime-message file has them (the report's with ``report``), without
+    the lines the engine adds of its own."""
+    row = messages()[key]
+    own = "report|" if report else "runtime|"
+    lines = []
+    for line in row["lines"]:
+        if line.startswith(_FILES):
+            if not line.startswith(own):
+                continue
+            line = line[len(own):]
+        if line != "{+}":
+            lines.append(_fill(row, line, fields))
+    return lines
+
+
+def message_text(key: str, **fields: Any) -> str:
+    """Message ``key``'s text as one sentence or paragraph: its lines with
+    ``fields`` filled in, joined by blanks, blank lines left out."""
+    return " ".join(line.strip() for line in message_lines(key, **fields) if line.strip())
+
+
+def likely_cause(kind: str) -> str:
+    """The opening the engine gives a likely cause of kind ``kind``: "Likely cause (units):"."""
+    return _fill(messages()["likely_cause"], messages()["likely_cause"]["lines"][0], {"kind": kind})
+
+
+@functools.lru_cache(maxsize=None)
+def _pattern(key: str, line: int) -> re.Pattern[str]:
+    row = messages()[key]
+    template = row["lines"][line]
+    for mark in _FILES:
+        template = template.removeprefix(mark)
+    # Lines are matched without the blanks around them.
+    template = template.strip()
+    parts, at, seen = [], 0, set()
+    for m in _FIELD.finditer(template):
+        parts.append(re.escape(template[at:m.start()]))
+        mark, name = m.group(1), m.group(2)
+        if mark == "@":
+            parts.append(re.escape(likely_cause(name)))
+        elif name == "title" and not mark:
+            parts.append(re.escape(row["title"]))
+        elif name in seen:
+            parts.append(rf"(?P={name})")  # a field named twice holds the same text twice
+        elif mark == "#":
+            parts.append(rf"(?P<{name}>[-+]?[0-9][0-9.,]*(?:[EeDd][-+]?[0-9]+)?)")
+        else:
+            parts.append(rf"(?P<{name}>.*?)")
+        seen.add(name)
+        at = m.end()
+    parts.append(re.escape(template[at:]))
+    return re.compile("".join(parts))
+
+
+def match_message(key: str, text: str, *, line: int = 0) -> dict[str, str] | None:
+    """The fields of line ``line`` of message ``key`` (from 0) read from
+    ``text``, which must be that line whole (blanks around it aside), else
+    None: the package finds what the engine wrote by the table's words."""
+    m = _pattern(key, line).fullmatch(text.strip())
+    return m.groupdict() if m else None

@@ -29,3 +29,20 @@ def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple
         folder = f"{Path(d).resolve()}/"
     return (proc.returncode, [line for line in report if not _CLOCK_LINE.search(line) and line != folder],
             [line for line in plot if not _CLOCK_LINE.search(line)])
+
+
+# The page's gutter (app/web/diagnostics.js) run in node: the script reads the
+# run (results, error stream and report) on its standard input and prints the
+# kind and line of each mark; its argument is diagnostics.js.
+PAGE_GUTTER = """
+const fs = require('fs'), vm = require('vm'), path = require('path');
+// The page's scripts with the format tables it carries, which hold the
+// engine's table of messages.
+const web = path.dirname(process.argv[1]);
+const tables = fs.readFileSync(path.join(web, '..', '..', 'python', 'korva', 'format_tables.json'), 'utf8');
+globalThis.document = { getElementById: () => ({ textContent: tables }) };
+const D = vm.runInThisContext(fs.readFileSync(path.join(web, 'input_model.js'), 'utf8') + '\\n' +
+                              fs.readFileSync(process.argv[1], 'utf8') + '\\nKorvaDiagnostics;');
+const run = JSON.parse(fs.readFileSync(0, 'utf8'));
+console.log(JSON.stringify(D.collect(run, 'in.txt', {}).map((m) => [m.kind, m.line])));
+"""

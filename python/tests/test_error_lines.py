@@ -16,6 +16,7 @@ from pathlib import Path
 import pytest
 
 import korva
+from helpers import PAGE_GUTTER
 from conftest import EXAMPLES, TEST_DATA, example_files
 from korva._freeformat import parse_real, split_items
 from korva.format_tables import tables
@@ -305,14 +306,6 @@ def test_a_line_a_section_left_unread_names_its_option_in_the_words_of_the_forma
 
 # The page's gutter (app/web/diagnostics.js, run in node on the results,
 # report and error stream of a run) marks each line that an error names.
-_GUTTER = """
-const fs = require('fs'), vm = require('vm');
-const D = vm.runInThisContext(fs.readFileSync(process.argv[1], 'utf8') + '\\nKorvaDiagnostics;');
-const run = JSON.parse(fs.readFileSync(0, 'utf8'));
-console.log(JSON.stringify(D.collect(run, 'in.txt', {}).map((m) => [m.kind, m.line])));
-"""
-
-
 def _replace(number: int, text: str):
     def edit(lines):
         lines[number - 1] = text
@@ -351,7 +344,7 @@ def test_the_lines_an_error_names_reach_the_results_and_the_pages_gutter(korva_c
     node = shutil.which("node") or shutil.which("nodejs")
     if node is None:
         pytest.skip("node is not installed")
-    out = subprocess.run([node, "-e", _GUTTER, str(EXAMPLES.parent / "app" / "web" / "diagnostics.js")],
+    out = subprocess.run([node, "-e", PAGE_GUTTER, str(EXAMPLES.parent / "app" / "web" / "diagnostics.js")],
                          input=json.dumps(run), capture_output=True, text=True, timeout=60, check=True).stdout
     marked = {line for kind, line in json.loads(out) if kind == "err"}
     assert marked == {n for n, _t in lines}, (marked, lines)

@@ -20,6 +20,7 @@ from pathlib import Path
 import pytest
 
 import korva
+from helpers import PAGE_GUTTER
 from conftest import REPO, example_files, valid_fixtures
 from mutations import Mutation, in_other_order, left_out_mutations, mutations, number_mutations
 
@@ -793,14 +794,6 @@ def test_a_cause_key_outside_the_table_is_refused():
 # (app/web/diagnostics.js): run in node on the engine's results, report and
 # error stream for each slip that the package's reader names, it marks the
 # lines the package names.
-_GUTTER = """
-const fs = require('fs'), vm = require('vm');
-const D = vm.runInThisContext(fs.readFileSync(process.argv[1], 'utf8') + '\\nKorvaDiagnostics;');
-const run = JSON.parse(fs.readFileSync(0, 'utf8'));
-console.log(JSON.stringify(D.collect(run, 'in.txt', {}).map((m) => [m.kind, m.line])));
-"""
-
-
 @pytest.mark.parametrize("what, key, base, edits, cause, where",
                          [s for s in CAUSE_SLIPS if s[5].startswith("reader")],
                          ids=[s[0] for s in CAUSE_SLIPS if s[5].startswith("reader")])
@@ -819,7 +812,7 @@ def test_the_pages_gutter_marks_the_lines_the_package_names(korva_command, what,
                               timeout=300).stderr
         run = {"results": json.loads(Path(d, "in.json").read_text(encoding="utf-8")), "told": told,
                "report": Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")}
-    out = subprocess.run([node, "-e", _GUTTER, str(REPO / "app" / "web" / "diagnostics.js")], input=json.dumps(run),
+    out = subprocess.run([node, "-e", PAGE_GUTTER, str(REPO / "app" / "web" / "diagnostics.js")], input=json.dumps(run),
                          capture_output=True, text=True, timeout=60, check=True).stdout
     marks = json.loads(out)
     with warnings.catch_warnings(record=True) as caught:

@@ -15,6 +15,7 @@
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -34,13 +35,10 @@ void Cap_Largest_Thrust() {
     // The line of the largest thrust, the value cut to the capacity.
     Warning_Place place;
     place.i_Line = input_line_positions.i_BucklingMaxLoadLine;
-    Write_Block_Naming_Line({"", "", "", "WARNING:  The maximum compression loading specified for the pile buckling ",
-                             "          analysis exceeds the structural capacity of the pile. The maximum ",
-                             "          compression loading has been reduced to the axial compression ",
-                             "          capacity of the pile.", ""},
-                            place.i_Line, true);
+    constexpr Msg id = Msg::buckling_load_beyond_capacity;
+    Write_Block_Naming_Line(Message_Lines(id, {}, true), place.i_Line, true);
     k.BucklingMaxLoad = capacity;
-    Register_Warning(-356, place);
+    Register_Warning(Message_Row_Of(id).number, place);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 #include "records/pile_section_records.h"
 #include "input_report/report_pieces.h"
@@ -171,18 +172,15 @@ void Name_Buckling_Failure_Causes() {
 }
 
 void Print_Buckling_Failure() {
-    for (const char* line : {"", "", "**** Runtime Error No. 47 ****", "",
-                             "Problem: No computations for pile buckling were successful.",
-                             "         This may be due to either no pile-head loading being specified or ",
-                             "         by specification of pile-head loading that is too high to obtain ",
-                             "         a solution.",
-                             "Solution: Please revise the input data for control of pile buckling analyses."})
-        Write_Text_Line(line);
-    // The trials are made from load case 1.
-    Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false);
-    Name_Buckling_Failure_Causes();
-    Write_Text_Line("");
-    run_state.i_ErrorNumber = 247;
+    Write_Message_With(
+        Msg::buckling_failure, {},
+        [](int, bool) {
+            // The trials are made from load case 1.
+            Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false);
+            Name_Buckling_Failure_Causes();
+        },
+        Message_Files::Report);
+    run_state.i_ErrorNumber = Message_Error_Word(Msg::buckling_failure);
     Write_Plot_Record(Plot_I5(0) + Plot_ES(0.0) + Plot_ES(0.0), "Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 

@@ -15,6 +15,7 @@
 #include "records/input_records.h"
 #include "records/report_records.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -144,13 +145,9 @@ void Name_Stiffness_Iteration_Causes(int c) {
 }
 
 void Report_Not_A_Number(int k) {
-    Write_Text_Line("**** Runtime Error No. 28 ****");
-    Write_Text_Line("");
-    Write_Text_Line("An error has occured in computing pile-head stiffness matrix.");
-    Write_Text_Line("Either top deflection or the maximum change in deflection is not-a-number ");
-    Write_Text_Line("after iteration " + Format_I0(k) + " in the pile-head stiffness computations.");
+    Write_Message(Msg::stiffness_not_a_number, {{"iteration", Format_I0(k)}}, Message_Files::Report);
     Write_Stiffness_Control_Line();
-    run_state.i_ErrorNumber = 228;
+    run_state.i_ErrorNumber = Message_Error_Word(Msg::stiffness_not_a_number);
 }
 
 // Returns true when the failure stops the run (the iteration limit).

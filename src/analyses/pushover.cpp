@@ -12,6 +12,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -89,15 +90,12 @@ void Record_Step(int c) {
 }
 
 void Report_Not_A_Number(int k, int c) {
-    for (const char* line : {"", "", "**** Runtime Error No. 28 ****", "", "An error has occured during pushover analysis.",
-                             "Either top deflection or maximum change in deflection is not-a-number "})
-        Write_Text_Line(line);
-    Write_Text_Line("after iteration " + Format_I0(k) + " for pushover analysis.");
-    Write_Text_Line("");
-    Write_Text_Line("The pushover analysis step is " + Format_I0(c));
     // The steps are made from load case 1.
-    Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false);
-    run_state.i_ErrorNumber = 228;
+    Write_Message_With(
+        Msg::pushover_not_a_number, {{"iteration", Format_I0(k)}, {"step", Format_I0(c)}},
+        [](int, bool) { Write_Input_Lines({input_line_positions.i_LoadCaseLine(1)}, true, false); },
+        Message_Files::Report);
+    run_state.i_ErrorNumber = Message_Error_Word(Msg::pushover_not_a_number);
 }
 
 // The deflection of the step that failed, against the pile's width: a push
@@ -120,19 +118,16 @@ void Name_Pushover_Deflection_Cause(int c, double deflection) {
 }
 
 void Report_No_Solution(int k, int c, double deflection) {
-    for (const char* line : {"", "", "", "**** Runtime Error No. 248 ****", ""}) Write_Text_Line(line);
-    if (k < 1000) {
-        Write_Text_Line("The limit on iterations has been reached in computing pile pushover analysis. ");
-        Write_Text_Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
-        Write_Text_Line("and Settings and repeat the analysis.");
-    } else {
-        Write_Text_Line("The limit of 1000 iterations has been reached. Please increase the convergence");
-        Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
-    }
-    Write_Input_Lines({input_line_positions.i_IterationsLine, input_line_positions.i_LoadCaseLine(1)}, true, false);
-    Name_Pushover_Deflection_Cause(c, deflection);
-    Write_Cause_Input_Lines();
-    Write_Text_Line("");
+    Write_Message_With(
+        k < 1000 ? Msg::pushover_iterations_limit : Msg::pushover_tolerance, {},
+        [c, deflection](int, bool) {
+            Write_Input_Lines({input_line_positions.i_IterationsLine, input_line_positions.i_LoadCaseLine(1)}, true,
+                              false);
+            Name_Pushover_Deflection_Cause(c, deflection);
+            Write_Cause_Input_Lines();
+        },
+        Message_Files::Report);
+    // The error's title has always said 248; the run's error word is the same.
     run_state.i_ErrorNumber = 248;
 }
 

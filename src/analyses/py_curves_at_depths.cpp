@@ -11,6 +11,7 @@
 #include "input/field_reader.h"
 #include "records/input_records.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "pile/pile_model.h"
@@ -39,19 +40,10 @@ int Number_Of_Curves() {
 void Report_Depth_Above_Ground(int i, double d) {
     const std::string unit = Trim(unit_labels.UnitLength);
     const double ground = pile_case_scalars.XGroundSurface;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool report = pass == 0;
-        auto put = [&](const std::string& line) { report ? Write_Text_Line(line) : Write_Runtime_Line(line); };
-        auto F = [&](double v) { return Trim(report ? Report_F(v, 40, 3) : Runtime_F(v, 40, 3)); };
-        put("**** Input Data Error No. 23 (This error is non-fatal) ****");
-        put("");
-        put("p-y curves cannot be generated at depth number " + Format_I0(i));
-        put("The specified depth for the generated p-y curve is " + F(d) + " " + unit);
-        put("This depth is above the ground surface for this soil profile.");
-        put("");
-        put("The elevation of the ground surface is " + F(ground) + " " + unit + " below the top of the pile.");
-        put("");
-    }
+    Write_Message(Msg::depth_above_ground, {{"number", Format_I0(i)},
+                                            {"depth", Trim(Report_F(d, 40, 3))},
+                                            {"ground", Trim(Report_F(ground, 40, 3))},
+                                            {"unit", unit}});
     Name_Input_Record_Line(i <= kMaxPYOutputDepths ? input_line_positions.i_PYOutputDepthLine(i) : 0);
     Write_Input_Error_Location();
     run_state.i_ErrorNumber = 123;

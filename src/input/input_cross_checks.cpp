@@ -75,15 +75,17 @@ void Check_Range(std::string_view key, double value, int line, const std::string
     if (!slip.empty()) slip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip[0])));
     const std::string_view unit = US() ? r->us_unit : r->si_unit;
     const std::string u = unit.empty() ? "" : " " + std::string(unit);
-    const std::vector<std::string> block = {
-        "",
-        "**** Warning - Input Value Outside Its Typical Range ****",
-        "",
-        "Input line " + Format_I0(line) + " (" + where + "):",
-        std::string(r->quantity) + " = " + Number(value) + u + " lies " + (below ? "below" : "above") +
-            " its typical range, " + Number(low) + " to " + Number(US() ? r->us_high : r->si_high) + u + ".",
-        slip.empty() ? "Check the value and its unit." : slip + ".",
-    };
+    const std::string check = slip.empty() ? "Check the value and its unit." : slip + ".";
+    const std::vector<std::string> block =
+        Message_Lines(Msg::value_outside_range, {{"line", Format_I0(line)},
+                                                 {"where", where},
+                                                 {"quantity", r->quantity},
+                                                 {"value", Number(value)},
+                                                 {"unit", u},
+                                                 {"side", below ? "below" : "above"},
+                                                 {"low", Number(low)},
+                                                 {"high", Number(US() ? r->us_high : r->si_high)},
+                                                 {"check", check}});
     for (const bool report : {false, true}) {
         for (const std::string& text : block) report ? Write_Text_Line(text) : Write_Runtime_Line(text);
         Write_Input_Lines({line}, report, !report);
@@ -94,9 +96,6 @@ void Check_Range(std::string_view key, double value, int line, const std::string
     Register_Warning(kImplausibleValueWarning, place);
 }
 
-void Warn_Other_Record(const std::vector<std::string>& text, const std::vector<Warned_Line>& lines) {
-    Warn_Of_Input_Lines(kValueForOtherRecordWarning, "**** Warning - Possible Input Data Error ****", text, lines);
-}
 
 const char* const kLoadTypeNames[] = {"",           "dead",   "live",          "earthquake", "impact",
                                       "wind",       "water",  "ice",           "horizontal soil pressure",
@@ -122,12 +121,12 @@ void Check_LRFD_Factors() {
             bool used = false;
             for (int g = 1; g <= groups && !used; ++g) used = l.i_LRFDLoadType(g) == t;
             if (used) continue;
-            Warn_Other_Record({"LRFD load combination " + Format_I0(c) + " gives a load factor of " +
-                                   Number(l.LRFDLoadFactor(t, c)) + " for load type " + Format_I0(t) + " (" +
-                                   kLoadTypeNames[t] + "), which no load group of LRFD LOADS has: it acts on nothing.",
-                               "A factor typed one column early or late? The factors follow the combination number "
-                               "in the order of the load types 1 to 13."},
-                              Lines_As_Read({input_line_positions.i_LRFDCombinationLine(c)}));
+            Warn_Of_Input_Lines(Msg::lrfd_factor_of_no_group,
+                                {{"combination", Format_I0(c)},
+                                 {"factor", Number(l.LRFDLoadFactor(t, c))},
+                                 {"type", Format_I0(t)},
+                                 {"type_name", kLoadTypeNames[t]}},
+                                Lines_As_Read({input_line_positions.i_LRFDCombinationLine(c)}));
             break;
         }
     }
@@ -154,21 +153,20 @@ void Check_Load_Depths() {
     const double dist = US() ? at.DeepestDistLoad / 12.0 : at.DeepestDistLoad;
     if ((option_flags.b_DistLoadOne || option_flags.b_DistLoadAll) && at.i_DeepestDistLoadLine > 0 &&
         dist > high * length * (1.0 + 1.0e-9))
-        Warn_Other_Record({"A point of the distributed load lies at a depth of " + Number(at.DeepestDistLoad) +
-                               (US() ? " ft" : " m") + ", below the pile's tip at " + Number(length) +
-                               (US() ? " ft" : " m") + ": the load there acts on no node.",
-                           US() ? "Depths of the distributed loads of LOADING are in feet (inches for feet?)."
-                                : "Depths of the distributed loads of LOADING are in metres (millimetres for metres?)."},
-                          Lines_As_Read({at.i_DeepestDistLoadLine}));
+        Warn_Of_Input_Lines(Msg::distributed_load_below_tip,
+                            {{"depth", Number(at.DeepestDistLoad)},
+                             {"length", Number(length)},
+                             {"unit", US() ? "ft" : "m"},
+                             {"unit_words", US() ? "feet (inches for feet?)" : "metres (millimetres for metres?)"}},
+                            Lines_As_Read({at.i_DeepestDistLoadLine}));
     const double lrfd = US() ? at.DeepestLRFDLoad / 12.0 : at.DeepestLRFDLoad;
     if (option_flags.UseLRFD && at.i_DeepestLRFDLoadLine > 0 && lrfd > high * length * (1.0 + 1.0e-9))
-        Warn_Other_Record({"A point of an LRFD distributed load lies at a depth of " + Number(at.DeepestLRFDLoad) +
-                               (US() ? " in" : " m") + ", below the pile's tip at " +
-                               Number(US() ? 12.0 * length : length) + (US() ? " in" : " m") +
-                               ": the load there acts on no node.",
-                           US() ? "Depths of the LRFD distributed loads are in inches."
-                                : "Depths of the LRFD distributed loads are in metres (millimetres for metres?)."},
-                          Lines_As_Read({at.i_DeepestLRFDLoadLine}));
+        Warn_Of_Input_Lines(Msg::lrfd_distributed_load_below_tip,
+                            {{"depth", Number(at.DeepestLRFDLoad)},
+                             {"length", Number(US() ? 12.0 * length : length)},
+                             {"unit", US() ? "in" : "m"},
+                             {"unit_words", US() ? "inches" : "metres (millimetres for metres?)"}},
+                            Lines_As_Read({at.i_DeepestLRFDLoadLine}));
 }
 
 // A load group whose depths were typed in feet where inches are read: in US
@@ -203,16 +201,15 @@ void Check_LRFD_Depth_Units() {
         if (!loaded || !(deepest > 0.0) || deepest > kLoadNearHeadShare * length ||
             12.0 * deepest > length * (1.0 + 1.0e-9) || deepest <= ground)
             continue;
-        const std::string span = Plain(top) + " to " + Plain(deepest);
-        Warn_Other_Record(
-            {"LRFD load group " + Format_I0(g) + " lays its distributed load at depths of " + span +
-                 " in, all within the top " + Trim(Report_F(deepest / 12.0, 12, 2)) + " ft of the " +
-                 Plain(pile_geometry.PileLength) + " ft pile.",
-             "Depths of the LRFD distributed loads are read in inches (every other depth along the pile is in "
-             "feet);",
-             "read in feet, the load would span " + span + " ft, " + Plain(12.0 * top) + " to " +
-                 Plain(12.0 * deepest) + " in.",
-             "Likely cause (units): depths in feet where inches are read."},
+        Warn_Of_Input_Lines(
+            Msg::lrfd_depths_in_feet,
+            {{"group", Format_I0(g)},
+             {"top", Plain(top)},
+             {"deepest", Plain(deepest)},
+             {"near", Trim(Report_F(deepest / 12.0, 12, 2))},
+             {"length", Plain(pile_geometry.PileLength)},
+             {"top_in", Plain(12.0 * top)},
+             {"deepest_in", Plain(12.0 * deepest)}},
             Lines_As_Read({input_line_positions.i_LRFDGroupFirstPointLine(g),
                            input_line_positions.i_LRFDGroupDeepestPointLine(g) ==
                                    input_line_positions.i_LRFDGroupFirstPointLine(g)
@@ -283,11 +280,10 @@ void Check_Criterion_Codes() {
             ++found;
         }
         if (found == 0) continue;
-        Warn_Other_Record({"Soil layer " + Format_I0(k) + " has p-y criterion code " + Format_I0(own->code) + " (" +
-                               std::string(own->meaning) + "), but the values of its top property line",
-                           "lie outside the typical ranges of that criterion and inside those of " + fits + ".",
-                           "Likely cause (code): the criterion code on the layer line."},
-                          Lines_As_Read({input_line_positions.i_LayerLine(k), line}));
+        Warn_Of_Input_Lines(Msg::criterion_values_fit_another,
+                            {{"layer", Format_I0(k)}, {"code", Format_I0(own->code)}, {"criterion", own->meaning},
+                             {"fits", fits}},
+                            Lines_As_Read({input_line_positions.i_LayerLine(k), line}));
     }
 }
 
@@ -309,13 +305,13 @@ void Check_Field_Test_Columns() {
             for (int t = 1; t <= 4 && given == 0; ++t)
                 if (t != type && columns[t] != 0.0) given = t;
             if (given == 0) continue;
-            Warn_Other_Record({"Soil layer " + Format_I0(k) + " (Piedmont residual soil) names test type " +
-                                   Format_I0(type) + ", " + tests[type] + ", whose value on this line is 0,",
-                               std::string("while the value of test type ") + Format_I0(given) + ", " + tests[given] +
-                                   ", is given: the curves take no resistance from it.",
-                               "Likely cause (code): the test type; give " + Format_I0(given) +
-                                   ", or put the value in the column of the test named."},
-                              Lines_As_Read({input_line_positions.i_SoilPointLine(p)}));
+            Warn_Of_Input_Lines(Msg::field_test_in_another_column,
+                                {{"layer", Format_I0(k)},
+                                 {"test", Format_I0(type)},
+                                 {"test_name", tests[type]},
+                                 {"given", Format_I0(given)},
+                                 {"given_name", tests[given]}},
+                                Lines_As_Read({input_line_positions.i_SoilPointLine(p)}));
             break;
         }
     }
@@ -333,17 +329,12 @@ void Check_Options_Without_Data() {
     std::string_view value;
     const int line = Option_Keyword_Line("PrintPYCurves", value);
     if (line < 1) return;
-    std::vector<std::string> text = {"PrintPYCurves YES asks for p-y curves at the depths of the section",
-                                     "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out (or gives no depth in):"};
-    if (given || held == 0) {
-        text.push_back("no curve is printed. Likely cause (option): add the section, or set PrintPYCurves NO.");
-    } else {
-        text.push_back("the curves are asked for at the " + Format_I0(held) + (held == 1 ? " depth" : " depths") +
-                       " that an earlier run in this process read,");
-        text.push_back("not at depths of this file. Likely cause (option): add the section, or set PrintPYCurves NO.");
-    }
-    Warn_Of_Input_Lines(kOptionWithoutDataWarning, "**** Warning - Possible Input Data Error ****", text,
-                        {Line_As_Read(line)});
+    if (given || held == 0)
+        Warn_Of_Input_Lines(Msg::option_without_data, {}, {Line_As_Read(line)});
+    else
+        Warn_Of_Input_Lines(Msg::option_without_data_held,
+                            {{"count", Format_I0(held)}, {"depths", held == 1 ? "depth" : "depths"}},
+                            {Line_As_Read(line)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 
@@ -16,27 +17,21 @@ void Write_Input_Block(Block_Files files, std::span<const std::string> lines) {
 }
 
 void Report_Unrecognized_Line(const std::string& line, const std::vector<std::string>& solution) {
-    std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", "",
-                                      "The following line is unrecognized or is out-of-order", "",
-                                      Fixed_Text(line, 256), ""};
-    block.insert(block.end(), solution.begin(), solution.end());
-    block.push_back("");
-    block.push_back("");
-    Write_Input_Block(Block_Files::Report_Then_Runtime, block);
-    Report_Error(Error_Code("INP", 99), 199);
+    Write_Message_With(Msg::unrecognized_line, {{"line", Fixed_Text(line, 256)}}, [&solution](int, bool report) {
+        for (const std::string& text : solution) report ? Write_Text_Line(text) : Write_Runtime_Line(text);
+    });
+    Report_Error(Message_Error_Code(Msg::unrecognized_line), Message_Error_Word(Msg::unrecognized_line));
 }
 
 void Report_Count_Beyond_Capacity(const std::string& what, int count, int capacity) {
-    Report_Unacceptable_Input("Problem:  The number of " + what + " is " + Format_I0(count) +
-                                  ", more than the maximum of " + Format_I0(capacity) + ".",
-                              "Solution: Reduce the number of " + what + " to " + Format_I0(capacity) +
-                                  " or fewer.");
+    Write_Message(Msg::count_beyond_capacity,
+                  {{"what", what}, {"count", Format_I0(count)}, {"capacity", Format_I0(capacity)}});
+    Report_Error(Message_Error_Code(Msg::count_beyond_capacity), Message_Error_Word(Msg::count_beyond_capacity));
 }
 
 void Report_Unacceptable_Input(const std::string& problem, const std::string& solution) {
-    Write_Input_Block(Block_Files::Report_Then_Runtime,
-                      {"", "", "***** Input Error No. 99 *****", "", problem, solution});
-    Report_Error(Error_Code("INP", 99), 199);
+    Write_Message(Msg::unacceptable_input, {{"problem", problem}, {"solution", solution}});
+    Report_Error(Message_Error_Code(Msg::unacceptable_input), Message_Error_Word(Msg::unacceptable_input));
 }
 
 std::u32string Line_Characters(std::string_view line) {
@@ -102,10 +97,11 @@ std::string Character_Name(char32_t code) {
 }
 
 void Report_Non_ASCII_Character(const Non_ASCII_Character& at, std::string_view what, const std::string& solution) {
-    Report_Unacceptable_Input("Problem:  The line shown below is " + std::string(what) + " and holds the character " +
-                                  Character_Name(at.code) + " at column " + Format_I0(at.column) +
-                                  ", outside ASCII: it would be taken for another line or value.",
-                              solution);
+    Write_Message(Msg::non_ascii_character, {{"what", what},
+                                             {"character", Character_Name(at.code)},
+                                             {"column", Format_I0(at.column)},
+                                             {"solution", solution}});
+    Report_Error(Message_Error_Code(Msg::non_ascii_character), Message_Error_Word(Msg::non_ascii_character));
 }
 
 void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<std::string>& text,
@@ -122,6 +118,16 @@ void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<s
     Warning_Place place;
     place.i_Line = lines.empty() ? 0 : lines.front().number;
     Register_Warning(code, place);
+}
+
+void Refuse_Input(Msg id, Message_Fields fields) {
+    Write_Message(id, fields, Message_Files::Report);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+}
+
+void Warn_Of_Input_Lines(Msg id, Message_Fields fields, const std::vector<Warned_Line>& lines) {
+    const Message_Row& row = Message_Row_Of(id);
+    Warn_Of_Input_Lines(row.number, std::string(row.title), Message_Lines(id, fields), lines);
 }
 
 }  // namespace korva

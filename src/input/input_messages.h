@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "output/messages.h"
+
 namespace korva {
 
 enum class Block_Files { Report_Then_Runtime, Runtime_Then_Report, Report_Only };
@@ -71,5 +73,14 @@ struct Warned_Line {
 // `code` with the first line as its place.
 void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<std::string>& text,
                          const std::vector<Warned_Line>& lines);
+
+// An input error of the message table, on the report alone (the reader's
+// blocks of counts and order have always been there only), closed by
+// Report_Error.
+void Refuse_Input(Msg id, Message_Fields fields);
+
+// The same for a warning of the message table: its code, title and text
+// from row `id`.
+void Warn_Of_Input_Lines(Msg id, Message_Fields fields, const std::vector<Warned_Line>& lines);
 
 }  // namespace korva

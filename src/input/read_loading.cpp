@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/run_records.h"
@@ -74,11 +75,8 @@ bool Read_Soil_Movement_Profile(int profile) {
     // A count beyond the table is not kept, so no later run meets it.
     if (count <= kMaxSoilMovementPoints) m.i_NumSoilMovementPoints(profile) = count;
     if (count < 2 || count > kMaxSoilMovementPoints) {
-        Write_Input_Block(Block_Files::Runtime_Then_Report,
-                          {"**** Input Data Error No. 53 ****", "",
-                           "Number of lines specified for soil movement data = " + Format_I0(count),
-                           "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
-        Report_Error("INP00053", 153);
+        Write_Message(Msg::soil_movement_count, {{"count", Format_I0(count)}});
+        Report_Error(Message_Error_Code(Msg::soil_movement_count), Message_Error_Word(Msg::soil_movement_count));
         return false;
     }
     for (int j = 1; j <= count; ++j) {
@@ -104,12 +102,7 @@ constexpr int kShearAndRotationalStiffness = 3;
 // under condition 1 with no moment. A fixed head (condition 2, slope 0) is
 // the likelier intent, or a stiffness left out.
 void Warn_Of_Free_Head(int i, const std::string& line) {
-    Warn_Of_Input_Lines(kHeadConditionWarning, "**** Warning - Possible Input Data Error ****",
-                        {"Load case " + Format_I0(i) +
-                             " has pile-head condition 3 (shear and rotational stiffness) with a rotational",
-                         "stiffness of 0, which leaves the head free, as condition 1 with a moment of 0 does.",
-                         "A fixed head meant (condition 2 with a slope of 0), or the stiffness left out?"},
-                        {{Current_Input_Line(), line}});
+    Warn_Of_Input_Lines(Msg::free_head_condition, {{"case", Format_I0(i)}}, {{Current_Input_Line(), line}});
 }
 
 // No pile head turns by more than this (about 6 degrees) under a lateral
@@ -119,13 +112,12 @@ constexpr double kLargestHeadSlope = 0.1;
 
 void Warn_Of_Slope_Beyond_Any_Head(int i, int type, double slope, const std::string& line) {
     const std::string condition = type == 2 ? "2 (shear and slope)" : "5 (deflection and slope)";
-    Warn_Of_Input_Lines(kHeadConditionWarning, "**** Warning - Possible Input Data Error ****",
-                        {"Load case " + Format_I0(i) + " has pile-head condition " + condition + " with a slope of " +
-                             Trim(Report_ES(slope, 14, 4)) + " rad,",
-                         "beyond any slope a pile head takes (" + Trim(Report_F(kLargestHeadSlope, 8, 1)) +
-                             " rad): the head condition code on this line is the likely slip.",
-                         std::string("A rotational stiffness meant (condition 3: shear and rotational stiffness)") +
-                             (type == 2 ? "?" : ", or a deflection with it?")},
+    Warn_Of_Input_Lines(Msg::slope_beyond_any_head,
+                        {{"case", Format_I0(i)},
+                         {"condition", condition},
+                         {"slope", Trim(Report_ES(slope, 14, 4))},
+                         {"largest", Trim(Report_F(kLargestHeadSlope, 8, 1))},
+                         {"question", type == 2 ? "?" : ", or a deflection with it?"}},
                         {{Current_Input_Line(), line}});
 }
 
@@ -145,10 +137,7 @@ void Warn_Of_Repeated_Case(const Load_Cases& c, int i) {
         if (c.i_LoadType(k) != c.i_LoadType(i) || c.Load1(k) != c.Load1(i) || c.Load2(k) != c.Load2(i) ||
             c.AxialLoad(k) != c.AxialLoad(i) || c.b_LengthStudy(k) != c.b_LengthStudy(i))
             continue;
-        Warn_Of_Input_Lines(kRepeatedLoadCaseWarning, "**** Warning - Possible Input Data Error ****",
-                            {"Load case " + Format_I0(i) + " repeats load case " + Format_I0(k) +
-                                 ": the same head condition, head values, axial thrust and length study.",
-                             "A line copied for a new case and not changed?"},
+        Warn_Of_Input_Lines(Msg::repeated_load_case, {{"case", Format_I0(i)}, {"earlier", Format_I0(k)}},
                             {{input_line_positions.i_LoadCaseLine(i), Case_Line_Text(i)},
                              {input_line_positions.i_LoadCaseLine(k), Case_Line_Text(k)}});
         return;

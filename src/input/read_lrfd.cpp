@@ -3,6 +3,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/cause_lines.h"
@@ -25,13 +26,7 @@ bool Read_LRFD_Group(int g) {
                             Real_Target(l.LRFDMoment(g)), Real_Target(l.LRFDAxialForce(g)), Int_Target(count)}))
         return false;
     if (group_number != g) {
-        Write_Input_Block(Block_Files::Report_Only,
-                          {"", "", "***** Input Data Error No. 97 *****", "",
-                           "Input appears to be out-of-order for LRFD loading", "",
-                           "Input load number is " + Format_I0(group_number) + " and the expected load number is " +
-                               Format_I0(g),
-                           "", ""});
-        Report_Error("INP00097", 197);
+        Refuse_Input(Msg::lrfd_group_out_of_order, {{"given", Format_I0(group_number)}, {"expected", Format_I0(g)}});
         return false;
     }
     // The load type picks the group's factor in every combination by index.
@@ -46,12 +41,7 @@ bool Read_LRFD_Group(int g) {
     if (count <= kMaxLRFDDistPoints) l.i_NumLRFDDistPoints(g) = count;
     if (count == 0) return true;
     if (count < 2 || count > kMaxLRFDDistPoints) {
-        Write_Input_Block(Block_Files::Report_Only,
-                          {"", "", "***** Input Data Error No. 95 *****", "",
-                           "Number of distributed load points for LRFD load number " + Format_I0(g) +
-                               " is outside of the valid range of 0 or 2 to 100.",
-                           "", "The input number of distributed load points is " + Format_I0(count), "", ""});
-        Report_Error("INP00095", 195);
+        Refuse_Input(Msg::lrfd_point_count, {{"group", Format_I0(g)}, {"count", Format_I0(count)}});
         return false;
     }
     int deepest = 0;  // the group's deepest point so far
@@ -70,13 +60,8 @@ bool Read_LRFD_Group(int g) {
             at.i_LRFDGroupDeepestPointLine(g) = Current_Input_Line();
         }
         if (point_number != j) {
-            Write_Input_Block(Block_Files::Report_Only,
-                              {"", "", "***** Input Data Error No. 96 *****", "",
-                               "Input appears to be out-of-order for LRFD distributed load " + Format_I0(g), "",
-                               "Input distributed load point is " + Format_I0(point_number) +
-                                   " and the expected point number is " + Format_I0(j),
-                               "", ""});
-            Report_Error("INP00096", 196);
+            Refuse_Input(Msg::lrfd_point_out_of_order,
+                         {{"group", Format_I0(g)}, {"given", Format_I0(point_number)}, {"expected", Format_I0(j)}});
             return false;
         }
     }
@@ -92,11 +77,7 @@ void Read_LRFD_Loads() {
     if (!Read_Input_Count(n, "LRFD loads")) return;
     if (n <= kMaxLRFDLoads) l.i_NumLRFDLoads = n;
     if (n < 1 || n > kMaxLRFDLoads) {
-        Write_Input_Block(Block_Files::Report_Only,
-                          {"", "", "***** Input Data Error No. 98 *****", "",
-                           "Number of LRFD loads specified is " + Format_I0(n),
-                           "This is outside of the valid range to 1 to 100", "", ""});
-        Report_Error("INP00098", 198);
+        Refuse_Input(Msg::lrfd_group_count, {{"count", Format_I0(n)}});
         return;
     }
     for (int g = 1; g <= n; ++g) {
@@ -134,11 +115,7 @@ void Read_LRFD_Factors_And_Cases() {
     if (!Read_Input_Count(n, "LRFD load combinations")) return;
     if (n <= kMaxLRFDCombinations) l.i_NumLRFDCombinations = n;
     if (n < 1 || n > kMaxLRFDCombinations) {
-        Write_Input_Block(Block_Files::Report_Only,
-                          {"", "", "***** Input Data Error No. 94 *****", "",
-                           "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                           "Number of LRFD load combinations input is " + Format_I0(n), "", ""});
-        Report_Error("INP00094", 194);
+        Refuse_Input(Msg::lrfd_combination_count, {{"count", Format_I0(n)}});
         return;
     }
     int name_line = 0;
@@ -190,11 +167,7 @@ void Read_LRFD_Factors_And_Cases() {
         // Reading goes on, so that every such combination is reported.
         if (sum <= 0.0) {
             Name_Input_Record_Line(factor_line);
-            Write_Input_Block(Block_Files::Report_Only,
-                              {"", "", "***** Input Data Error No. 72 *****", "",
-                               "All input load factors for LRFD analysis are zero.", "",
-                               "The number of the LRFD load combination in error is " + Format_I0(c), "", ""});
-            Report_Error("INP00072", 172);
+            Refuse_Input(Msg::lrfd_factors_all_zero, {{"combination", Format_I0(c)}});
         }
     }
 }

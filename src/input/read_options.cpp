@@ -3,6 +3,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
@@ -24,41 +25,26 @@ bool Error_Set() { return run_state.i_ErrorNumber > 0; }
 void Check_Pile_Increments() {
     const int n = pile_geometry.i_NumPileIncrements;
     if (n < kLeastPileIncrements) {
-        Write_Input_Block(Block_Files::Runtime_Then_Report,
-                          {"**** Input Data Error No. 55 ****", "",
-                           "Problem:  The number of pile increments is less than 40.", "",
-                           "Solution: Increase the number of pile increments to more than 40, preferably more "
-                           "than 100 increments."});
-        Report_Error("INP00055", 155);
+        Write_Message(Msg::too_few_increments);
+        Report_Error(Message_Error_Code(Msg::too_few_increments), Message_Error_Word(Msg::too_few_increments));
     } else if (n > kMostPileIncrements) {
-        Write_Input_Block(Block_Files::Runtime_Then_Report,
-                          {"**** Input Data Error No. 56 ****", "",
-                           "Problem:  The number of pile increments is more than 500.", "",
-                           "Solution: Limit the number of pile increments to 500 or less."});
-        Report_Error("INP00056", 156);
+        Write_Message(Msg::too_many_increments);
+        Report_Error(Message_Error_Code(Msg::too_many_increments), Message_Error_Word(Msg::too_many_increments));
     }
 }
 
 void Check_Iterations_Limit() {
     const int n = run_options.IterationsLimit;
     if (n >= kLeastIterations && n <= kMostIterations) return;
-    const std::string bound = n < kLeastIterations ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions";
-    Write_Input_Block(Block_Files::Report_Only,
-                      {"***** Input Data Error No. 81 *****", "",
-                       "Problem: Input value for iterations limit = " + Format_I0(n) + bound,
-                       "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
-    Report_Error("INP00081", 181);
+    const std::string_view bound = n < kLeastIterations ? "less than 30 iteractions" : "more than 1,000 iteractions";
+    Refuse_Input(Msg::iterations_limit_range, {{"limit", Format_I0(n)}, {"bound", bound}});
 }
 
 void Check_Deflection_Limit() {
     if (run_options.MaxDeflectionLimit > 0.0) return;
-    Write_Input_Block(Block_Files::Report_Then_Runtime,
-                      {"", "**** Input Data Error No. 75 ****", "",
-                       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 "
-                       "meters.",
-                       ""});
-    Report_Error("INP00075", 175);
+    constexpr Msg id = Msg::deflection_limit_not_positive;
+    Write_Message(id);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 // What the value line of an option holds, and where it stands.

@@ -2,6 +2,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -220,21 +221,10 @@ void Print_Pile_Structural_Properties() {
     for (int s = 1; s <= sections; ++s) Write_Section_Block(s, pile_section(s), units);
 
     if (const int point = Nonpositive_Diameter_Point(m); point > 0) {
-        const std::vector<std::string> block = {
-            "",
-            "**** Input Data Error No. 27 ****",
-            "",
-            "Problem:  Zero values for one of the following values were entered for ",
-            "          one or more values of pile diameter.",
-            "",
-            "Solution: NONE of these values may be zero. Correct the pile property ",
-            "          data in your input data.",
-            ""};
-        Write_Report_Lines(block);
-        Write_Runtime_Lines(block);
+        Write_Message(Msg::zero_pile_diameter);
         const int section = (point + 1) / 2;
         Name_Input_Record_Line(section <= kMaxSections ? input_line_positions.i_SectionLine(section) : 0);
-        Report_Error("INP00027", 127);
+        Report_Error(Message_Error_Code(Msg::zero_pile_diameter), Message_Error_Word(Msg::zero_pile_diameter));
         return;
     }
     Write_Empty_Lines(3);

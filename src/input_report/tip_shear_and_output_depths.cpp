@@ -4,6 +4,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
@@ -20,39 +21,24 @@ constexpr int kMaxTipShearPoints = 50;
 constexpr int kMaxOutputDepths = 100;
 
 void Report_Tip_Shear_Error(int point) {
-    Write_Runtime_Then_Report(
-        {"**** Input Data Error No. 50 ****", "",
-         "Problem:   The input data for shear resistance at the pile tip appears to be in ",
-         "           error at point " + Format_I0(point) + ".", "",
-         "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
-         "           increase in deflection and magnitude."});
+    Write_Message(Msg::tip_shear_points, {{"point", Format_I0(point)}});
     Name_Input_Record_Line(point >= 1 && point <= kMaxTipShearPoints ? input_line_positions.i_TipShearLine(point) : 0);
-    Report_Error("INP00050", 150);
+    Report_Error(Message_Error_Code(Msg::tip_shear_points), Message_Error_Word(Msg::tip_shear_points));
 }
 
 void Report_Depth_Below_Tip(int j, double depth, double tip) {
     const std::string unit = Fixed_Text(unit_labels.UnitLongLength, 2);
-    Write_Runtime_Then_Report({"**** Input Data Error No. 30 ****", "", "",
-                               "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
-                               "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
-                               "Input Point " + Format_I0(j) + " at " + Report_F0(depth, 2) + " " + unit +
-                                   " was not printed because it is below the pile tip, at " + Report_F0(tip, 2) + " " +
-                                   unit});
+    Write_Message(Msg::printed_depth_below_tip,
+                  {{"point", Format_I0(j)}, {"depth", Report_F0(depth, 2)}, {"tip", Report_F0(tip, 2)}, {"unit", unit}});
     Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
-    Report_Error("INP00030", 130);
+    Report_Error(Message_Error_Code(Msg::printed_depth_below_tip), Message_Error_Word(Msg::printed_depth_below_tip));
 }
 
 void Report_Depth_Above_Ground(int j) {
-    Write_Runtime_Lines({"**** Input Data Error No. 29 ****", "",
-                         "Problem:  A depth above the ground surface was specified for the printing",
-                         "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
-                         ""});
-    Write_Report_Lines({"**** Input Data Error No. 29 ****", "",
-                        "Problem:  A depth above the ground surface was specified for the printing ",
-                        "          of a p-y curve.", "",
-                        "Solution: Specify a depth between the ground surface and pile tip.", ""});
+    Write_Message(Msg::printed_depth_above_ground);
     Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
-    Report_Error("INP00029", 129);
+    Report_Error(Message_Error_Code(Msg::printed_depth_above_ground),
+                 Message_Error_Word(Msg::printed_depth_above_ground));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "output/errors.h"
 #include "output/warnings.h"
+#include "output/messages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,12 +84,15 @@ namespace {
 // Written from pieces, so that a failed load case, which names its line
 // too, takes nothing from the heap once the writers' texts have grown.
 void Write_Line_Form(long long number, bool have_text, const std::string& text, bool report, bool runtime) {
+    if (!report && !runtime) return;
+    const Message_Files files = !runtime  ? Message_Files::Report
+                                : !report ? Message_Files::Runtime
+                                          : Message_Files::Both;
     const std::string n = Format_I0(static_cast<int>(number));
-    const std::string_view end = !have_text ? " of the input data file."
-                                 : Is_Blank_Text(text) ? " of the input data file is blank."
-                                                       : " of the input data file:";
-    if (report) Write_Report_Line_Of({"Line ", n, end});
-    if (runtime) Write_Runtime_Line_Of({"Line ", n, end});
+    const Msg form = !have_text             ? Msg::input_line_unread
+                     : Is_Blank_Text(text) ? Msg::input_line_blank
+                                           : Msg::input_line;
+    Write_Message(form, {{"line", n}}, files);
     if (!have_text || Is_Blank_Text(text)) return;
     if (report) Write_Report_Line_Of({text});
     if (runtime) Write_Runtime_Line_Of({text});
@@ -211,7 +215,7 @@ void Write_Input_Error_Location() {
             run_state.i_NumFurtherInputLines = 0;
             Take_Back_Blank_Lines();
             Write_Both("");
-            Write_Both("The input data file ends after line " + Format_I0(static_cast<int>(number)) + ".");
+            Write_Message(Msg::input_ends, {{"line", Format_I0(static_cast<int>(number))}});
             Write_Cause_Input_Lines();
             return;
         }
@@ -232,8 +236,7 @@ void Write_Input_Error_Location() {
     // after it take its values one line early, up to the line it stopped on.
     const int blank = at.i_BlankLineSkipped;
     if (at.b_Reading && blank > 0 && blank != number)
-        Write_Both("Line " + Format_I0(blank) + " of this section is blank and was passed over: if a value is "
-                   "missing there, the values after it were read one line early.");
+        Write_Message(Msg::blank_line_passed, {{"line", Format_I0(blank)}});
     Write_Cause_Input_Lines();
 }
 
@@ -241,20 +244,14 @@ void Report_Error(const std::string& code, int number) {
     // A file of no bytes has no line to name.
     if (number >= 100 && number <= 199 && number != 125) Write_Input_Error_Location();
     if (number >= 1 && number <= 199) {
-        Write_Text_Line("");
-        Write_Text_Line("");
-        Write_Text_Line("Korva ended prematurely due to input error number " + code);
+        Write_Message(Msg::input_error_end, {{"code", code}}, Message_Files::Report);
     }
     if (number >= 200 && number <= 299) {
         Write_Cause_Input_Lines();
         Write_Implausible_Value_Hint();
     }
-    if (number == 125) {
-        Write_Text_Line("");
-        Write_Text_Line("**** Input Data Error No. 25 ****");
-        Write_Text_Line("");
-        Write_Text_Line("Length of input file is 0 bytes. No analysis can be performed.");
-    }
+    if (number == Message_Error_Word(Msg::empty_input_file))
+        Write_Message(Msg::empty_input_file, {}, Message_Files::Report);
     run_state.i_ErrorNumber = number;
 }
 

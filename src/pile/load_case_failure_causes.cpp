@@ -9,6 +9,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "pile/load_case_internal.h"
@@ -71,9 +72,8 @@ void Write_Deflection_Limit_Causes(int c, bool report) {
                      Number(ratio, report), " times the deflection limit of ", Number(limit, report), " ", unit,
                      "."});
     if (const int u = -kOtherUnitSystemWarning; warning_registry.i_WarningCount(u) != 0) {
-        Line_Of(report, {"          Likely cause (units): most input values outside their typical range fit the"});
-        Line_Of(report, {"          other unit system; the units line, line ", Format_I0(warning_registry.FirstPlace(u).i_Line),
-                         " of the input data file, is the likeliest slip."});
+        Write_Message(Msg::other_units_slip, {{"line", Format_I0(warning_registry.FirstPlace(u).i_Line)}},
+                      report ? Message_Files::Report : Message_Files::Runtime);
     }
     const int type = pile_case_scalars.i_Type_BC;
     if ((type == 4 || type == 5) && std::fabs(pile_case_scalars.BCDeflection) >= limit) {

@@ -5,6 +5,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "pile/load_case_internal.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
@@ -142,34 +143,13 @@ void Report_Deflection_Limit(int c) {
     const std::string limit = Report_ES(run_options.MaxDeflectionLimit, 12, 4);
     const std::string unit = Length_Unit();
     Write_Failed_Case_Header(c);
-    Write_Report_Lines({"", "", "**** Runtime Error No. 9 ****", "",
-                        "An error in the analysis was detected by the program. ", "",
-                        "Problem:  The computed deflection is larger than the specified deflection iteration limit.",
-                        ""});
-    Write_Report_Line_Of({"          The computed deflection of the pile head is ", head, " ", unit});
-    Write_Report_Line_Of({"          The specified deflection iteration limit is    ", limit, " ", unit});
-    Write_Report_Lines({"          This error may be due to overloading the pile or bad input data."});
-    Write_Deflection_Limit_Causes(c, true);
-    Write_Report_Lines({"", "Solution: Please check input values for pile loading and soil properties for accuracy ",
-                        "          and/or increase the diameter and/or length of the pile if necessary."});
-    Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
-    End_Report_Line();
-
-    Write_Runtime_Lines({"", "", "**** Runtime Error No. 9 ****", "",
-                         "An error in the analysis was detected by the program. ", "",
-                         "Problem:  The computed deflection is larger than the specified deflection iteration limit.",
-                         ""});
-    Write_Runtime_Line_Of({"          The computed deflection of the pile head is ",
-                           Runtime_ES(pile_node_arrays.YAtNode(1), 12, 4), " ", unit});
-    Write_Runtime_Line_Of({"          The specified deflection iteration limit is    ",
-                           Runtime_ES(run_options.MaxDeflectionLimit, 12, 4), " ", unit});
-    Write_Runtime_Lines({"          This error may be due to overloading the pile or bad input data."});
-    Write_Deflection_Limit_Causes(c, false);
-    Write_Runtime_Lines({"", "Solution: Please check input values for pile loading and soil properties for accuracy ", "",
-                         "          and/or increase the diameter and/or length of the pile if necessary."});
-    Write_Input_Lines({Load_Case_Input_Line(c)}, false, true);
-    Write_Runtime_Lines({""});
-    Report_Error(Error_Code("RUN", 9), 209);
+    // The causes worked out from the numbers, then the lines of the case.
+    Write_Message_With(Msg::deflection_limit, {{"head", head}, {"limit", limit}, {"unit", unit}},
+                       [c](int slot, bool report) {
+                           if (slot == 1) Write_Deflection_Limit_Causes(c, report);
+                           else Write_Input_Lines({Load_Case_Input_Line(c)}, report, !report);
+                       });
+    Report_Error(Message_Error_Code(Msg::deflection_limit), Message_Error_Word(Msg::deflection_limit));
 }
 
 void Report_No_Convergence(int c) {

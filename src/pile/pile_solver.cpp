@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/input_records.h"
@@ -178,66 +179,43 @@ bool Solve_Head(double h, double P, Head_Values& out) {
     }
 }
 
-void Write_Small_Pivot_Block(void (*write_line)(const std::string&), const std::string& problem,
-                             int node, double pivot, const Array2<double, 5, 5>& A, const Array1<double, 5>& b,
-                             const Array1<double, 5>& x, std::string (*es)(double, int, int)) {
-    write_line("");
-    write_line("");
-    write_line("**** Runtime Error No. 11 ****");
-    write_line("");
-    write_line(problem);
-    write_line("          Node number = " + Format_I0(node));
-    write_line("          Pivot value = " + es(pivot, 12, 5));
-    write_line("");
-    write_line("Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
-    write_line("          Reduce the load on the pile and repeat the analysis.");
-    write_line("          You may also consider increasing pile diameter or pile length.");
-    write_line("");
-    write_line("");
+// The solver's matrix and vectors after the block of runtime error 11, on
+// the file being written.
+void Write_Small_Pivot_Dump(const Array2<double, 5, 5>& A, const Array1<double, 5>& b, const Array1<double, 5>& x,
+                            bool report) {
+    void (*write_line)(const std::string&) = report ? Write_Text_Line : Write_Runtime_Line;
     write_line("[A] matrix ");
     write_line("");
     for (int i = 1; i <= 5; ++i) {
         std::string row;
         for (int j = 1; j <= 5; ++j)
-            row += "A[" + Format_I0(i) + "," + Format_I0(j) + "] = " + es(A(i, j), 12, 4) + Blanks(5);
+            row += "A[" + Format_I0(i) + "," + Format_I0(j) + "] = " + Report_ES(A(i, j), 12, 4) + Blanks(5);
         write_line(row);
     }
     write_line("");
     write_line("");
     write_line("{b} vector ");
     write_line("");
-    for (int i = 1; i <= 5; ++i) write_line("b{" + Format_I0(i) + "} = " + es(b(i), 12, 4));
+    for (int i = 1; i <= 5; ++i) write_line("b{" + Format_I0(i) + "} = " + Report_ES(b(i), 12, 4));
     write_line("");
     write_line("");
     write_line("{x} vector ");
     write_line("");
-    for (int i = 1; i <= 5; ++i) write_line("x{" + Format_I0(i) + "} = " + es(x(i), 12, 4));
+    for (int i = 1; i <= 5; ++i) write_line("x{" + Format_I0(i) + "} = " + Report_ES(x(i), 12, 4));
 }
 
 void Report_Small_Pivot(int node, double pivot, const Array2<double, 5, 5>& A, const Array1<double, 5>& b,
                         const Array1<double, 5>& x) {
-    Write_Small_Pivot_Block(Write_Text_Line, "Problem:  Solution failed due to small pivot value in Gauss solver.",
-                            node, pivot, A, b, x, Report_ES);
-    Write_Small_Pivot_Block(Write_Runtime_Line, "Problem:  Solution failed due to small pivot value.", node, pivot,
-                            A, b, x, Runtime_ES);
-    Report_Error(Error_Code("RUN", 11), 211);
+    Write_Message_With(Msg::small_pivot, {{"node", Format_I0(node)}, {"pivot", Report_ES(pivot, 12, 5)}},
+                       [&](int, bool report) { Write_Small_Pivot_Dump(A, b, x, report); });
+    Report_Error(Message_Error_Code(Msg::small_pivot), Message_Error_Word(Msg::small_pivot));
 }
 
 // A pile model the equations cannot be built from: reported as a failed
 // solution, on the report and the runtime-message file, and the run ends.
-void Report_Unsolvable_Model(std::initializer_list<std::string> problem, const std::string& solution) {
-    for (int pass = 0; pass < 2; ++pass) {
-        void (*write_line)(const std::string&) = pass == 0 ? Write_Text_Line : Write_Runtime_Line;
-        write_line("");
-        write_line("");
-        write_line("**** Runtime Error No. 11 ****");
-        write_line("");
-        for (const std::string& line : problem) write_line(line);
-        write_line("");
-        write_line(solution);
-        write_line("");
-    }
-    Report_Error(Error_Code("RUN", 11), 211);
+void Report_Unsolvable_Model(Msg id, Message_Fields fields = {}) {
+    Write_Message(id, fields);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 // Displacements of the tip shear curve must rise from point to point, or the
@@ -304,16 +282,12 @@ void Solve_Pile_Deflections(int pass) {
     if (pass == 1) it.dYmaxPrevious = 0.0;
 
     if (const int node = Node_Without_Stiffness(N); node > 0) {
-        Report_Unsolvable_Model({"Problem:  The bending stiffness EI of the pile is zero at node " + Format_I0(node) + ".",
-                                 "          The pile equations cannot be solved without bending stiffness."},
-                                "Solution: Check the elastic modulus and moment of inertia of the pile section at this depth.");
+        Report_Unsolvable_Model(Msg::zero_bending_stiffness, {{"node", Format_I0(node)}});
         return;
     }
     if (option_flags.UseTipShear) {
         if (!Tip_Shear_Curve_Usable()) {
-            Report_Unsolvable_Model({"Problem:  The shear resistance curve at the pile tip cannot be used.",
-                                     "          It needs at least one point, with displacements increasing from point to point."},
-                                    "Solution: Check the input of the tip shear curve.");
+            Report_Unsolvable_Model(Msg::unusable_tip_shear_curve);
             return;
         }
         it.PileTipShear = Tip_Shear_From_Curve(it.PileTipShear, nodes.YAtNode(N));

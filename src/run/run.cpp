@@ -8,6 +8,7 @@
 #include "analyses/analyses.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "pile/head_response_summary.h"
 #include "pile/load_case_iteration.h"
 #include "run/names_file.h"
@@ -45,13 +46,9 @@ bool Run_Steps() {
     if (!Open_Run_Files()) return false;
 
     if (File_Size(names_file_data.InputFileName) == 0) {
-        Write_Runtime_Line("");
-        Write_Runtime_Line("");
-        Write_Runtime_Line("**** Input Data Error No. 25 ****");
-        Write_Runtime_Line("");
-        Write_Runtime_Line("Size of the input data file is 0 bytes. No analysis could be performed.");
-        Write_Runtime_Line("");
-        Report_Error("INP00025", 125);
+        // The report has the block after the line that ends the run (Report_Error).
+        Write_Message(Msg::empty_input_file, {}, Message_Files::Runtime);
+        Report_Error(Message_Error_Code(Msg::empty_input_file), Message_Error_Word(Msg::empty_input_file));
         return false;
     }
 

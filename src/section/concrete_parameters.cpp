@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/pile_section_records.h"
@@ -124,16 +125,9 @@ void Compute_Confined_Concrete_Parameters() {
     // curve would come out finite but meaningless.
     if (!std::isfinite(cp.ConfinedStrength) || !std::isfinite(cp.ConfinedPeakStrain) ||
         !std::isfinite(cp.ConfinedUltimateStrain) || !std::isfinite(cp.ConfinedCurveExponent)) {
-        Report_Blank_Lines(2);
-        Write_Report_Line("**** Runtime Error No. 52 ****");
-        Report_Blank_Lines(1);
-        Write_Report_Line("Problem:  The confinement of pile section " + Format_I0(run_state.i_Current_Section) +
-                          " gives no finite confined concrete properties.");
-        Write_Report_Line("          A rectangular section needs the numbers of confining bar legs across");
-        Write_Report_Line("          its width and its depth, and a core larger than zero.");
-        Write_Report_Line("Solution: Describe the confinement fully, or analyse the section as unconfined.");
-        Report_Blank_Lines(1);
-        Report_Error(Error_Code("RUN", 52), 252);
+        constexpr Msg id = Msg::confinement_without_properties;
+        Write_Message(id, {{"section", Format_I0(run_state.i_Current_Section)}}, Message_Files::Report);
+        Report_Error(Message_Error_Code(id), Message_Error_Word(id));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "section/section.h"
@@ -29,11 +30,7 @@ double Residual_At(double depth, double thrust) {
 // before the curve ends, and no depth carries the thrust: the thrust and
 // the values that set the capacity are the likely causes.
 void Report_Search_Failure(int i_Thrust, double thrust) {
-    Report_Blank_Lines(2);
-    Write_Report_Line("**** Runtime Error No. 16 ****");
-    Report_Blank_Lines(1);
-    Write_Report_Line("Location of neutral axis was not found within 1,000 iterations.");
-    Write_Report_Line("Convergence for location of neutral axis is not possible.");
+    Write_Message(Msg::neutral_axis_not_found, {}, Message_Files::Report);
     const auto& r = section_results_state;
     const bool compression = thrust >= 0.0;
     Name_Thrust_And_Capacity_Causes(
@@ -41,7 +38,7 @@ void Report_Search_Failure(int i_Thrust, double thrust) {
         compression,
         "at point " + Format_I0(r.i_curve) + " of its moment-curvature curve no depth of the neutral axis carries "
         "the thrust; a thrust this near the capacity, or a strength or a dimension too small for it?");
-    Report_Error("RUN00016", 216);
+    Report_Error(Message_Error_Code(Msg::neutral_axis_not_found), Message_Error_Word(Msg::neutral_axis_not_found));
 }
 
 // Forces below this are rounding: a millionth of the largest force the

@@ -4,6 +4,7 @@
 
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/input_records.h"
@@ -16,23 +17,19 @@ namespace korva {
 
 namespace {
 
-void Report_Area_Error(int error, const char* what, double value) {
-    Write_Report_Line("**** Runtime Error No. " + Format_I0(error) + " ****");
-    Report_Blank_Lines(1);
-    Write_Report_Line("An error occurred in the computation of stresses due to prestressing.");
-    Write_Report_Line(std::string("The computed area of ") + what + " in the section is less than 0.0.");
-    Write_Report_Line("The computed value is " + Trim(Report_F(value, 40, 5)));
+void Report_Area_Error(Msg id, double value) {
+    Write_Message(id, {{"value", Trim(Report_F(value, 40, 5))}}, Message_Files::Report);
     // The strands sit inside the concrete and each has an area (the reader
     // holds both), so no steel means no strand: the count is the cause. The
     // concrete's area cannot come to nothing from input that the reader
     // takes.
     const int s = run_state.i_Current_Section;
-    if (error == 15 && s >= 1 && s <= kMaxSections)
+    if (id == Msg::negative_steel_area && s >= 1 && s <= kMaxSections)
         Name_Cause("section_strand_count", input_line_positions.i_StrandCountLine(s),
                    "the count of strands of pile section " + Format_I0(s) + " is " +
                        Format_I0(pile_section(s).i_Num_Strands) +
                        ": a prestressed section needs strands, whose area the prestress acts on.");
-    Report_Error(Error_Code("RUN", error), 200 + error);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 // Moment estimate coefficient and its formula text by section variant.
@@ -64,11 +61,11 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     }
     b.StrandArea = as;
     if (ac <= 0) {
-        Report_Area_Error(14, "concrete", ac);
+        Report_Area_Error(Msg::negative_concrete_area, ac);
         return;
     }
     if (as <= 0) {
-        Report_Area_Error(15, "steel", as);
+        Report_Area_Error(Msg::negative_steel_area, as);
         return;
     }
     slice_model.SliceStrain.fill(0.0);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -394,16 +395,9 @@ void Copy_Thrust_List() {
 }  // namespace
 
 void Report_Micropile_Without_Data(int section) {
-    Report_Blank_Lines(2);
-    Write_Report_Line("**** Runtime Error No. 51 ****");
-    Report_Blank_Lines(1);
-    Write_Report_Line("Problem:  Pile section " + Format_I0(section) +
-                      " is a micropile, which has no cross-section data for computing");
-    Write_Report_Line("          its nonlinear bending stiffness.");
-    Write_Report_Line("Solution: Describe the section by a section type with cross-section data,");
-    Write_Report_Line("          or use elastic section properties.");
-    Report_Blank_Lines(1);
-    Report_Error(Error_Code("RUN", 51), 251);
+    constexpr Msg id = Msg::micropile_without_section_data;
+    Write_Message(id, {{"section", Format_I0(section)}}, Message_Files::Report);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 void Compute_Section_Properties() {

@@ -6,6 +6,7 @@
 
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/input_records.h"
@@ -93,17 +94,10 @@ void Name_Thrust_List_Causes(int s, int n, double scale) {
 }
 
 void Report_Thrust_List_Conflict(int s, int n, double scale) {
-    Report_Blank_Lines(2);
-    Write_Report_Line("**** Runtime Error No. 53 ****");
-    Report_Blank_Lines(1);
-    Write_Report_Line("Problem:  The moment-EI curves of pile section " + Format_I0(s) +
-                      " are given for other axial thrusts than those");
-    Write_Report_Line("          of the sections above it, whose curves were computed for the run's thrusts.");
-    Write_Report_Line("Solution: Give the curves of the section for the axial thrusts listed for the sections");
-    Write_Report_Line("          above it.");
-    Report_Blank_Lines(1);
+    constexpr Msg id = Msg::thrust_list_conflict;
+    Write_Message(id, {{"section", Format_I0(s)}}, Message_Files::Report);
     Name_Thrust_List_Causes(s, n, scale);
-    Report_Error(Error_Code("RUN", 53), 253);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 }  // namespace

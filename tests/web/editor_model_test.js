@@ -29,12 +29,13 @@ global.document = {
   getElementById: (id) => ({ textContent: id === 'korva-tables' ? tables : JSON.stringify(examples) }),
 };
 global.KorvaFiles = { examples: () => examples };
-const code = ['input_model.js', 'field_table.js', 'units_shown.js', 'option_words.js', 'form_blocks.js', 'forms.js']
+const code = ['input_model.js', 'field_table.js', 'units_shown.js', 'option_words.js', 'form_blocks.js', 'forms.js',
+  'diagnostics.js']
   .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
-  '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms };';
+  '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics };';
 const loaded = new module.constructor();
 loaded._compile(code, 'editor_scripts.js');
-const { KorvaInput, KorvaFieldTable, KorvaForms } = loaded.exports;
+const { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics } = loaded.exports;
 
 let failures = 0;
 function fail(message) {
@@ -165,6 +166,24 @@ for (const [name, keyword, number, wanted] of removals) {
 
 const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('\n');
 if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long becomes ' + pipe[43] + ' mm, ' + pipe[41] + ' m');
+
+// The messages of a run are found by the engine's table of messages: the
+// lines a report names, a warning's place, a value out of its range, and the
+// lines an error names as its likely cause.
+{
+  const D = KorvaDiagnostics;
+  const named = D.reportLines('Line 12 of the input data file:\n12 0 0\nLine 9 of the input data file is blank.\n');
+  if (JSON.stringify(named) !== '[12]') fail('the report names lines ' + JSON.stringify(named));
+  const range = D.matchMessage('value_outside_range', 'E50 = 2.5E-01 lies above its typical range, 1.0E-03 to 2.0E-02. Check it.', 4,
+    false);
+  if (!range || range.value !== '2.5E-01') fail('a value out of its range reads ' + JSON.stringify(range));
+  const run = { report: '', told: '', results: {
+    errors: [{ kind: 'input', number: 99, title: '***** Input Error No. 99 *****', line: 3, problem: 'p',
+      lines: ['Problem:  p', D.likelyCause('count') + ' the count.'], input_lines: [{ line: 3, text: 'a' }, { line: 5, text: '4' }] }],
+    warnings: [{ title: '**** Warning ****', count: 1, lines: ['First raised in soil layer 2.', 'Said.'] }] } };
+  const lines = KorvaDiagnostics.collect(run, 'in.txt', { layerLine: (n) => 40 + n }).map((d) => d.line);
+  if (JSON.stringify(lines) !== '[3,5,42]') fail('an error with its cause line and a warning in a layer are at ' + JSON.stringify(lines));
+}
 
 console.log('editor model: ' + written + ' blocks written, ' + inputs.length + ' inputs, ' + records + ' records added and removed, ' + failures +
   ' failures');

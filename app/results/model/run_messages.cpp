@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "results/text/input_line_forms.h"
+#include "results/text/message_forms.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {
@@ -76,7 +77,17 @@ void Append_Input_Lines(std::string& out, const std::vector<Input_Line>& lines) 
     for (const Input_Line& l : lines) out += "  " + Input_Line_Text(l) + '\n';
 }
 
-bool Is_Range_Warning(const Warning_Block& w) { return Contains(w.title, "Input Value Outside Its Typical Range"); }
+bool Is_Range_Warning(const Warning_Block& w) {
+    return Trim(w.title) == Message_Title(korva::Msg::value_outside_range);
+}
+
+// "First raised in soil layer 2, line 61 of the input data file.": where a
+// warning of the summary was raised first, in any of the engine's forms.
+bool Is_Place_Line(std::string_view line) {
+    using korva::Msg;
+    return Is_Message(Msg::first_raised, line) || Is_Message(Msg::first_raised_on_line, line) ||
+           Is_Message(Msg::first_raised_at_line, line) || Is_Message(Msg::first_raised_on_line_earlier, line);
+}
 
 }  // namespace
 
@@ -125,7 +136,7 @@ std::string Warning_Count_Line(const Run_Results& r) {
         if (w.count != kNoCount) kinds += " " + std::to_string(w.count) + (w.count == 1 ? " time" : " times");
         for (const std::string& line : w.lines) {
             std::string_view text = Trim(line);
-            if (Starts_With(text, "First raised")) {
+            if (Is_Place_Line(text)) {
                 text.remove_prefix(5);
                 if (!text.empty() && text.back() == '.') text.remove_suffix(1);
                 kinds += ", first" + std::string(text);
@@ -161,7 +172,7 @@ std::string Terminal_Messages(const Run_Results& r, const std::string& input_nam
         std::vector<std::string> text = w.raised_text;
         if (text.empty())
             for (const std::string& line : w.lines)
-                if (!Starts_With(Trim(line), "First raised")) text.push_back(line);
+                if (!Is_Place_Line(line)) text.push_back(line);
         Append_Indented(out, "", text);
         Append_Input_Lines(out, w.input_lines);
     }

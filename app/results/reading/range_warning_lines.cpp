@@ -3,22 +3,23 @@
 #include <fstream>
 #include <string_view>
 
+#include "results/text/message_forms.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {
 
 namespace {
 
-constexpr std::string_view kRangeWarningTitle = "**** Warning - Input Value Outside Its Typical Range ****";
-constexpr std::string_view kInputLine = "Input line ";
-
-// The number after "Input line ", or 0 when the text does not begin so.
+// The number of the block's line "Input line n (...):", or 0 when the text
+// is no such line.
 int Input_Line_Number(std::string_view text) {
-    if (text.substr(0, kInputLine.size()) != kInputLine) return 0;
+    Message_Match m;
+    if (!Match_Message(korva::Msg::value_outside_range, text, m, 3)) return 0;
+    const std::string_view digits = m.Field_Text("line");
     int n = 0;
-    for (std::size_t i = kInputLine.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (n > 100'000'000) return 0;
-        n = n * 10 + (text[i] - '0');
+    for (const char c : digits) {
+        if (n > 100'000'000 || c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
     }
     return n;
 }
@@ -42,7 +43,7 @@ std::string Range_Warning_Lines(const std::string& report_path, const std::strin
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string_view trimmed = Trim(line);
-        if (trimmed == kRangeWarningTitle) {
+        if (trimmed == Message_Title(korva::Msg::value_outside_range)) {
             finish();
             place = Place::After_Title;
         } else if (place == Place::After_Title) {

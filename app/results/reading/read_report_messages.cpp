@@ -8,12 +8,11 @@
 #include "results/reading/read_report_parts.h"
 #include "results/reading/results_reading.h"
 #include "results/text/input_line_forms.h"
+#include "results/text/message_forms.h"
 
 namespace korva_results {
 
 namespace {
-
-constexpr std::string_view kWarningCount = "The following warning was reported ";
 
 bool Ends_Run_Text(std::string_view line) {
     return Starts_With(line, "The analysis ended") || Starts_With(line, "Korva ended prematurely");
@@ -49,18 +48,16 @@ bool Warning_Title(std::string_view line) {
 }
 
 // "First raised in soil layer 2, line 61 of the input data file." or
-// "First raised at line 61 of the input data file." (and the earlier ",
-// on line 61 of ..."): 61; 0 for a place without a line.
+// "First raised at line 61 of the input data file." (and the earlier ", on
+// line 61 of ..."): 61; 0 for a place without a line.
 int Place_Line(std::string_view line) {
-    line = Trim(line);
-    if (!Starts_With(line, "First raised")) return 0;
-    const std::size_t of = line.rfind(kOfTheInput);
-    if (of == std::string_view::npos) return 0;
-    std::size_t start = of;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(line[start - 1]))) --start;
-    if (start == of || start < 5 || line.substr(start - 5, 5) != "line ") return 0;
+    Message_Match m;
+    if (!Match_Message(korva::Msg::first_raised_on_line, line, m) &&
+        !Match_Message(korva::Msg::first_raised_at_line, line, m) &&
+        !Match_Message(korva::Msg::first_raised_on_line_earlier, line, m))
+        return 0;
     std::size_t digits = 0;
-    return Leading_Number(line.substr(start, of - start), digits);
+    return Leading_Number(m.Field_Text("line"), digits);
 }
 
 void Append_Words(std::string& text, std::string_view line) {
@@ -151,7 +148,7 @@ std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::siz
             body.emplace_back(Trim_Right(lines[k]));
         }
         at.text_known = at.text_known || form == Location::blank;
-        at.file_ends = Starts_With(next, kEndsAfter);
+        at.file_ends = Is_File_End(next);
         named.push_back(std::move(at));
     }
     return k;
@@ -304,12 +301,10 @@ void Read_Warnings(const Report_Text& report, Run_Results& r) {
         for (std::size_t i = s->begin; i < s->end; ++i) {
             const std::string_view line = Trim_Right(report.text.lines[i]);
             if (Ends_Run_Text(line)) break;
-            if (Starts_With(line, kWarningCount)) {
+            if (Message_Match m; Match_Message(korva::Msg::warning_count, line, m)) {
                 r.warnings.emplace_back();
                 block = &r.warnings.back();
-                block->count = Parse_Integer(line.substr(kWarningCount.size(),
-                                                         line.find(" time") - kWarningCount.size()),
-                                             kNoCount);
+                block->count = Parse_Integer(m.Field_Text("count"), kNoCount);
                 continue;
             }
             if (block && !Trim(line).empty()) block->lines.emplace_back(line);

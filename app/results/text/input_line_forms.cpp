@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "results/text/message_forms.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {
@@ -17,21 +18,25 @@ int Leading_Number(std::string_view text, std::size_t& digits) {
 }
 
 Location Location_Of(std::string_view line, int& number) {
+    // Only a line that starts as a form does is tried against the forms.
     line = Trim(line);
-    std::size_t digits = 0;
-    if (Starts_With(line, kEndsAfter)) {
-        number = Leading_Number(line.substr(kEndsAfter.size()), digits);
-        return digits > 0 && number > 0 ? Location::number_only : Location::none;
+    if (!Starts_With(line, "Line ") && !Starts_With(line, "The input data file")) return Location::none;
+    constexpr struct {
+        korva::Msg form;
+        Location location;
+    } kForms[] = {{korva::Msg::input_line, Location::echoed},
+                  {korva::Msg::input_line_blank, Location::blank},
+                  {korva::Msg::input_line_unread, Location::number_only},
+                  {korva::Msg::input_ends, Location::number_only}};
+    for (const auto& f : kForms) {
+        Message_Match m;
+        if (!Match_Message(f.form, line, m)) continue;
+        const std::string_view digits_text = m.Field_Text("line");
+        std::size_t digits = 0;
+        number = Leading_Number(digits_text, digits);
+        if (digits == 0 || digits != digits_text.size() || number <= 0) return Location::none;
+        return f.location;
     }
-    if (!Starts_With(line, "Line ")) return Location::none;
-    number = Leading_Number(line.substr(5), digits);
-    if (digits == 0 || number <= 0) return Location::none;
-    const std::string_view rest = line.substr(5 + digits);
-    if (!Starts_With(rest, kOfTheInput)) return Location::none;
-    const std::string_view end = rest.substr(kOfTheInput.size());
-    if (end == ":") return Location::echoed;
-    if (end == " is blank.") return Location::blank;
-    if (end == ".") return Location::number_only;
     return Location::none;
 }
 
@@ -41,5 +46,7 @@ bool Names_Input_Line(std::string_view line, bool& echoed) {
     echoed = form == Location::echoed;
     return form != Location::none;
 }
+
+bool Is_File_End(std::string_view line) { return Is_Message(korva::Msg::input_ends, line); }
 
 }  // namespace korva_results

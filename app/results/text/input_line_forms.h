@@ -7,12 +7,9 @@
 
 namespace korva_results {
 
-inline constexpr std::string_view kOfTheInput = " of the input data file";
-inline constexpr std::string_view kEndsAfter = "The input data file ends after line ";
-
 // "Line n of the input data file:" with the line as read on the next line,
 // "... is blank.", "..." with the number alone, or "The input data file ends
-// after line n.".
+// after line n.": the forms of the engine's table of messages.
 enum class Location { none, echoed, blank, number_only };
 
 // The digits at the start of `text` as a number (0 past a hundred million),
@@ -24,5 +21,8 @@ Location Location_Of(std::string_view line, int& number);
 // Whether a line of a message block names an input line; `echoed` when the
 // line as read follows.
 bool Names_Input_Line(std::string_view line, bool& echoed);
+
+// Whether the line says where the input data file ended.
+bool Is_File_End(std::string_view line);
 
 }  // namespace korva_results

@@ -16,7 +16,7 @@ import math
 from typing import Any
 
 from ..errors import KorvaInputError
-from ..format_tables import tables
+from ..format_tables import likely_cause, tables
 from ._base import Writer, join
 
 # The constants the engine weighs with (src/input/ratio_evaluation.cpp).
@@ -76,11 +76,11 @@ def ratio_sentences(key: str, ratio: float, system: str, swapped: bool = False) 
              f"{_short(low)} to {_short(high)}" + (f": {meaning}." if meaning else "."))
     second = "Check the value and its unit."
     if swapped:
-        second = f"Likely cause (quantity): {row['swapped']}"
+        second = f"{likely_cause('quantity')} {row['swapped']}"
     else:
         slip = unit_slip(row, ratio, system)
         if slip:
-            second = f"Likely cause (units): {slip}"
+            second = f"{likely_cause('units')} {slip}"
     return first, second
 
 

@@ -165,11 +165,11 @@ def _warn_of_test_in_another_column(w: Writer, layer: SoilLayer, path: str) -> N
                       if t != test and w.get(layer, f"{name}_{end}", path) != 0.0), None)
         if given is None:
             continue
-        w.warn(join(path, f"field_test_{end}"),
-               f"soil layer {number} (Piedmont residual soil) names test type {test}, {_FIELD_TESTS[test][1]}, whose "
-               f"value on this line is 0, while the value of test type {given}, {_FIELD_TESTS[given][1]}, is given: "
-               f"the curves take no resistance from it. Likely cause (code): the test type; give {given}, or put the "
-               "value in the column of the test named.")
+        text = format_tables.message_text("field_test_in_another_column", layer=number, test=test,
+                                          test_name=_FIELD_TESTS[test][1], given=given,
+                                          given_name=_FIELD_TESTS[given][1])
+        # The engine's sentence begins the warning; here it follows the field's path.
+        w.warn(join(path, f"field_test_{end}"), text[0].lower() + text[1:])
         return
 
 

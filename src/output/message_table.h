@@ -1,0 +1,718 @@
+#pragma once
+// The messages the engine writes, in one table: each row its kind, its number
+// (an error's number, a warning's code), its heading as the files print it,
+// its text with the fields its raiser fills in, and the keys of the input
+// lines that likely cause it (rows of `Cause_Line_Rows()`, src/input/). The
+// engine writes a message from its row (`Write_Message`, messages.h, both
+// files by one call); the format tables export the rows (`messages`), and the
+// Python package and the page take their texts from there and find what the
+// engine wrote by matching a row's text, never by a pattern of their own.
+//
+// A text holds its lines separated by '\n'; a line that starts "report|" is
+// written on the report alone, "runtime|" on the runtime-message file alone
+// (where the two files have always worded a line differently). Inside a line:
+//   {name}   a field of text the raiser gives;
+//   {#name}  a field that holds a number (as the formatting module writes it);
+//   {@kind}  the opening of a sentence naming the likely cause of kind `kind`
+//            (the row "likely_cause": "Likely cause (units):");
+//   {title}  the row's heading;
+//   {+}      alone on a line: the raiser's own lines (a dump of numbers, the
+//            causes it works out, the input lines it names), written there in
+//            each file.
+// Texts are the system's own: kept exactly, trailing blanks included.
+//
+// Header only, so that the results library, which reads the engine's files,
+// reads them by the same rows without linking the engine.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace korva {
+
+enum class Message_Kind { Input_Error, Runtime_Error, Warning, Note };
+
+// Where the raiser names it from: one name per row, in the order of the rows.
+enum class Msg {
+    // notes: sentences that several messages share, and the forms in which a
+    // message names an input line and the place of a warning
+    likely_cause,
+    input_line,
+    input_line_blank,
+    input_line_unread,
+    input_ends,
+    blank_line_passed,
+    first_raised,
+    first_raised_on_line,
+    first_raised_at_line,
+    first_raised_on_line_earlier,
+    place_case,
+    place_combination,
+    place_section,
+    place_layer,
+    place_node,
+    place_node_depth,
+    place_depth,
+    warning_count,
+    no_messages,
+    input_error_end,
+    implausible_value_hint,
+    other_units_cause,
+    other_units_slip,
+    // input errors
+    unrecognized_line,
+    unacceptable_input,
+    count_beyond_capacity,
+    non_ascii_character,
+    empty_input_file,
+    depth_above_ground,
+    property_point_count,
+    property_point_count_one,
+    soil_profile_above_tip,
+    unit_weight_below_ground,
+    soil_profile_not_at_ground,
+    modifier_above_ground,
+    cyclic_count,
+    lrfd_group_out_of_order,
+    lrfd_point_count,
+    lrfd_point_out_of_order,
+    lrfd_group_count,
+    lrfd_combination_count,
+    lrfd_factors_all_zero,
+    soil_movement_count,
+    too_few_increments,
+    too_many_increments,
+    iterations_limit_range,
+    deflection_limit_not_positive,
+    tip_shear_points,
+    printed_depth_below_tip,
+    printed_depth_above_ground,
+    zero_pile_diameter,
+    // runtime errors
+    deflection_limit,
+    small_pivot,
+    zero_bending_stiffness,
+    unusable_tip_shear_curve,
+    micropile_without_section_data,
+    confinement_without_properties,
+    thrust_list_conflict,
+    neutral_axis_not_found,
+    negative_concrete_area,
+    negative_steel_area,
+    stiffness_not_a_number,
+    pushover_not_a_number,
+    pushover_iterations_limit,
+    pushover_tolerance,
+    buckling_failure,
+    // warnings
+    value_outside_range,
+    lrfd_factor_of_no_group,
+    distributed_load_below_tip,
+    lrfd_distributed_load_below_tip,
+    lrfd_depths_in_feet,
+    criterion_values_fit_another,
+    field_test_in_another_column,
+    option_without_data,
+    option_without_data_held,
+    buckling_load_beyond_capacity,
+    free_head_condition,
+    slope_beyond_any_head,
+    repeated_load_case,
+};
+
+struct Message_Row {
+    Msg id;
+    std::string_view key;  // the row's name outside the engine: "small_pivot"
+    Message_Kind kind;
+    int number;             // the error's number, the warning's code (negative); 0 for a note
+    std::string_view title;  // the heading as the files print it; empty for a note
+    std::string_view text;
+    std::array<std::string_view, 2> causes{};  // keys of the cause-line table; empty ones unused
+};
+
+inline constexpr std::string_view kInputDataErrorTitle = "**** Warning - Possible Input Data Error ****";
+
+// clang-format off
+inline constexpr Message_Row kMessageRows[] = {
+    {Msg::likely_cause, "likely_cause", Message_Kind::Note, 0, "",
+     "Likely cause ({kind}):"},
+    {Msg::input_line, "input_line", Message_Kind::Note, 0, "",
+     "Line {#line} of the input data file:"},
+    {Msg::input_line_blank, "input_line_blank", Message_Kind::Note, 0, "",
+     "Line {#line} of the input data file is blank."},
+    {Msg::input_line_unread, "input_line_unread", Message_Kind::Note, 0, "",
+     "Line {#line} of the input data file."},
+    {Msg::input_ends, "input_ends", Message_Kind::Note, 0, "",
+     "The input data file ends after line {#line}."},
+    {Msg::blank_line_passed, "blank_line_passed", Message_Kind::Note, 0, "",
+     "Line {#line} of this section is blank and was passed over: if a value is missing there, the values after it "
+     "were read one line early."},
+    {Msg::first_raised, "first_raised", Message_Kind::Note, 0, "",
+     "First raised{place}."},
+    {Msg::first_raised_on_line, "first_raised_on_line", Message_Kind::Note, 0, "",
+     "First raised{place}, line {#line} of the input data file."},
+    {Msg::first_raised_at_line, "first_raised_at_line", Message_Kind::Note, 0, "",
+     "First raised at line {#line} of the input data file."},
+    // The same as reports of earlier versions wrote it, which the readers still read.
+    {Msg::first_raised_on_line_earlier, "first_raised_on_line_earlier", Message_Kind::Note, 0, "",
+     "First raised{place}, on line {#line} of the input data file."},
+    {Msg::place_case, "place_case", Message_Kind::Note, 0, "",
+     " in load case {#case}"},
+    {Msg::place_combination, "place_combination", Message_Kind::Note, 0, "",
+     " in load combination {#case}"},
+    {Msg::place_section, "place_section", Message_Kind::Note, 0, "",
+     " in pile section {#section}"},
+    {Msg::place_layer, "place_layer", Message_Kind::Note, 0, "",
+     " in soil layer {#layer}"},
+    {Msg::place_node, "place_node", Message_Kind::Note, 0, "",
+     " at node {#node}"},
+    {Msg::place_node_depth, "place_node_depth", Message_Kind::Note, 0, "",
+     " (depth {depth})"},
+    {Msg::place_depth, "place_depth", Message_Kind::Note, 0, "",
+     " at depth {depth}"},
+    {Msg::warning_count, "warning_count", Message_Kind::Note, 0, "",
+     "The following warning was reported {#count} times"},
+    {Msg::no_messages, "no_messages", Message_Kind::Note, 0, "",
+     "\n"
+     "\n"
+     "No error or warning messages were generated by this analysis.\n"},
+    {Msg::input_error_end, "input_error_end", Message_Kind::Note, 0, "",
+     "\n"
+     "\n"
+     "Korva ended prematurely due to input error number {code}"},
+    {Msg::implausible_value_hint, "implausible_value_hint", Message_Kind::Note, 0, "",
+     "\n"
+     "An input value outside its typical range was warned of on line {#line} of the input data file;\n"
+     "a slip of unit or typing there is the likeliest cause of this error.",
+     {"units_line"}},
+    {Msg::other_units_cause, "other_units_cause", Message_Kind::Note, 0, "",
+     "{@units} most input values outside their typical range fit the other unit system; the units line is the "
+     "likeliest cause of this error.",
+     {"units_line"}},
+    {Msg::other_units_slip, "other_units_slip", Message_Kind::Note, 0, "",
+     "          {@units} most input values outside their typical range fit the\n"
+     "          other unit system; the units line, line {#line} of the input data file, is the likeliest slip.",
+     {"units_line"}},
+
+    {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The following line is unrecognized or is out-of-order\n"
+     "\n"
+     "{line}\n"
+     "\n"
+     "{+}\n"
+     "\n"},
+    {Msg::unacceptable_input, "unacceptable_input", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "{problem}\n"
+     "{solution}"},
+    {Msg::count_beyond_capacity, "count_beyond_capacity", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The number of {what} is {#count}, more than the maximum of {#capacity}.\n"
+     "Solution: Reduce the number of {what} to {#capacity} or fewer."},
+    {Msg::non_ascii_character, "non_ascii_character", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The line shown below is {what} and holds the character {character} at column {#column}, outside "
+     "ASCII: it would be taken for another line or value.\n"
+     "{solution}"},
+    {Msg::empty_input_file, "empty_input_file", Message_Kind::Input_Error, 25, "**** Input Data Error No. 25 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "report|Length of input file is 0 bytes. No analysis can be performed.\n"
+     "runtime|Size of the input data file is 0 bytes. No analysis could be performed.\n"
+     "runtime|"},
+
+    {Msg::depth_above_ground, "depth_above_ground", Message_Kind::Input_Error, 23,
+     "**** Input Data Error No. 23 (This error is non-fatal) ****",
+     "{title}\n"
+     "\n"
+     "p-y curves cannot be generated at depth number {#number}\n"
+     "The specified depth for the generated p-y curve is {#depth} {unit}\n"
+     "This depth is above the ground surface for this soil profile.\n"
+     "\n"
+     "The elevation of the ground surface is {#ground} {unit} below the top of the pile.\n"
+     ""},
+    {Msg::property_point_count, "property_point_count", Message_Kind::Input_Error, 17,
+     "**** Input Data Error No. 17 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The number of points to define the pile properties is 2 to 40, not the input value of {#count}\n"
+     ""},
+    {Msg::property_point_count_one, "property_point_count_one", Message_Kind::Input_Error, 17,
+     "**** Input Data Error No. 17 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The number of points to define the pile properties is 2 to 40, not the input value of {#count}\n"
+     "\n"
+     "The number of input values for pile diameter = 1 \n"
+     "Please add the properties for the tip of the pile.\n"
+     ""},
+    {Msg::soil_profile_above_tip, "soil_profile_above_tip", Message_Kind::Input_Error, 18,
+     "**** Input Data Error No. 18 ****",
+     "{title}\n"
+     "\n"
+     "Problem: The depth at the bottom of the lowermost soil layer is {bottom}\n"
+     "         This depth is higher than the tip of the pile at {length}.\n"
+     "Solution: Increase the depth of the soil profile or shorten the pile length.\n"
+     ""},
+    {Msg::unit_weight_below_ground, "unit_weight_below_ground", Message_Kind::Input_Error, 19,
+     "**** Input Data Error No. 19 ****",
+     "{title}\n"
+     "\n"
+     "The depth of the first point of the data for effective unit\n"
+     "is located at {first} below the top of the pile.\n"
+     "The ground surface is located at {ground}.\n"
+     "The first point for the effective unit weight should be located\n"
+     "at the same elevation as the ground surface.\n"
+     ""},
+    {Msg::soil_profile_not_at_ground, "soil_profile_not_at_ground", Message_Kind::Input_Error, 20,
+     "**** Input Data Error No. 20 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The first depth of the soil profile is located at {first}\n"
+     "          below the top of the pile.\n"
+     "          The ground surface is elevation is located at {ground}.\n"
+     "Solution: Correct the input data so that the first depth of the soil profile \n"
+     "          data is be located at the same elevation as the ground surface.\n"
+     ""},
+    {Msg::modifier_above_ground, "modifier_above_ground", Message_Kind::Input_Error, 21,
+     "**** Input Data Error No. 21 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The depth for the first data for p-multipliers is \n"
+     "          located at {first} below the top of the pile.\n"
+     "          The ground surface is located at {ground}.\n"
+     "Solution: Correct the input data so that the first depth for \n"
+     "          the p-multiplier data is the same as the elevation as the \n"
+     "          ground surface.\n"
+     ""},
+    {Msg::cyclic_count, "cyclic_count", Message_Kind::Input_Error, 22, "**** Input Data Error No. 22 ****",
+     "{title}\n"
+     "\n"
+     "Loading was specified as cyclic, but the number of cycles of \n"
+     "loading was specified as {count} (must range from 2 to 5000).\n"
+     ""},
+    {Msg::lrfd_group_out_of_order, "lrfd_group_out_of_order", Message_Kind::Input_Error, 97,
+     "***** Input Data Error No. 97 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input appears to be out-of-order for LRFD loading\n"
+     "\n"
+     "Input load number is {#given} and the expected load number is {#expected}\n"
+     "\n"
+     ""},
+    {Msg::lrfd_point_count, "lrfd_point_count", Message_Kind::Input_Error, 95, "***** Input Data Error No. 95 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Number of distributed load points for LRFD load number {#group} is outside of the valid range of 0 or 2 to 100.\n"
+     "\n"
+     "The input number of distributed load points is {#count}\n"
+     "\n"
+     ""},
+    {Msg::lrfd_point_out_of_order, "lrfd_point_out_of_order", Message_Kind::Input_Error, 96,
+     "***** Input Data Error No. 96 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input appears to be out-of-order for LRFD distributed load {#group}\n"
+     "\n"
+     "Input distributed load point is {#given} and the expected point number is {#expected}\n"
+     "\n"
+     ""},
+    {Msg::lrfd_group_count, "lrfd_group_count", Message_Kind::Input_Error, 98, "***** Input Data Error No. 98 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Number of LRFD loads specified is {#count}\n"
+     "This is outside of the valid range to 1 to 100\n"
+     "\n"
+     ""},
+    {Msg::lrfd_combination_count, "lrfd_combination_count", Message_Kind::Input_Error, 94,
+     "***** Input Data Error No. 94 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Number of LRFD load combinations outside of the valid range of 1 to 100.\n"
+     "\n"
+     "Number of LRFD load combinations input is {#count}\n"
+     "\n"
+     ""},
+    {Msg::lrfd_factors_all_zero, "lrfd_factors_all_zero", Message_Kind::Input_Error, 72,
+     "***** Input Data Error No. 72 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "All input load factors for LRFD analysis are zero.\n"
+     "\n"
+     "The number of the LRFD load combination in error is {#combination}\n"
+     "\n"
+     ""},
+    {Msg::soil_movement_count, "soil_movement_count", Message_Kind::Input_Error, 53,
+     "**** Input Data Error No. 53 ****",
+     "{title}\n"
+     "\n"
+     "Number of lines specified for soil movement data = {#count}\n"
+     "The number of lines of soil movement data cannot be less than 2 or exceed 100.\n"
+     ""},
+    {Msg::too_few_increments, "too_few_increments", Message_Kind::Input_Error, 55, "**** Input Data Error No. 55 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The number of pile increments is less than 40.\n"
+     "\n"
+     "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."},
+    {Msg::too_many_increments, "too_many_increments", Message_Kind::Input_Error, 56,
+     "**** Input Data Error No. 56 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The number of pile increments is more than 500.\n"
+     "\n"
+     "Solution: Limit the number of pile increments to 500 or less."},
+    {Msg::iterations_limit_range, "iterations_limit_range", Message_Kind::Input_Error, 81,
+     "***** Input Data Error No. 81 *****",
+     "{title}\n"
+     "\n"
+     "Problem: Input value for iterations limit = {#limit} and is {bound}\n"
+     "Solution:  Correct input value to be between 30 and 1000 iterations.\n"
+     "\n"
+     ""},
+    {Msg::deflection_limit_not_positive, "deflection_limit_not_positive", Message_Kind::Input_Error, 75,
+     "**** Input Data Error No. 75 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.\n"
+     "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.\n"
+     ""},
+    {Msg::tip_shear_points, "tip_shear_points", Message_Kind::Input_Error, 50, "**** Input Data Error No. 50 ****",
+     "{title}\n"
+     "\n"
+     "Problem:   The input data for shear resistance at the pile tip appears to be in \n"
+     "           error at point {#point}.\n"
+     "\n"
+     "Solution:  Check that the first point is (0,0) and that the x-values sucessively \n"
+     "           increase in deflection and magnitude."},
+    {Msg::printed_depth_below_tip, "printed_depth_below_tip", Message_Kind::Input_Error, 30, "**** Input Data Error No. 30 ****",
+     "{title}\n"
+     "\n"
+     "\n"
+     "Problem:  Printing of a p-y curve was specified below the pile tip.\n"
+     "\n"
+     "\n"
+     "Solution:  Specify printing depths only for depths above the pile tip.\n"
+     "\n"
+     "\n"
+     "Input Point {#point} at {#depth} {unit} was not printed because it is below the pile tip, at {#tip} {unit}"},
+    {Msg::printed_depth_above_ground, "printed_depth_above_ground", Message_Kind::Input_Error, 29, "**** Input Data Error No. 29 ****",
+     "{title}\n"
+     "\n"
+     "report|Problem:  A depth above the ground surface was specified for the printing \n"
+     "runtime|Problem:  A depth above the ground surface was specified for the printing\n"
+     "report|          of a p-y curve.\n"
+     "runtime|of a p-y curve.\n"
+     "\n"
+     "report|Solution: Specify a depth between the ground surface and pile tip.\n"
+     "runtime|Solution:  Specify a depth between the ground surface and pile tip.\n"
+     ""},
+    {Msg::zero_pile_diameter, "zero_pile_diameter", Message_Kind::Input_Error, 27, "**** Input Data Error No. 27 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Zero values for one of the following values were entered for \n"
+     "          one or more values of pile diameter.\n"
+     "\n"
+     "Solution: NONE of these values may be zero. Correct the pile property \n"
+     "          data in your input data.\n"
+     ""},
+    {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "An error in the analysis was detected by the program. \n"
+     "\n"
+     "Problem:  The computed deflection is larger than the specified deflection iteration limit.\n"
+     "\n"
+     "          The computed deflection of the pile head is {#head} {unit}\n"
+     "          The specified deflection iteration limit is    {#limit} {unit}\n"
+     "          This error may be due to overloading the pile or bad input data.\n"
+     "{+}\n"
+     "\n"
+     "Solution: Please check input values for pile loading and soil properties for accuracy \n"
+     "runtime|\n"
+     "          and/or increase the diameter and/or length of the pile if necessary.\n"
+     "{+}\n"
+     "",
+     {"case_head_loads"}},
+    {Msg::small_pivot, "small_pivot", Message_Kind::Runtime_Error, 11, "**** Runtime Error No. 11 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "report|Problem:  Solution failed due to small pivot value in Gauss solver.\n"
+     "runtime|Problem:  Solution failed due to small pivot value.\n"
+     "          Node number = {#node}\n"
+     "          Pivot value = {#pivot}\n"
+     "\n"
+     "Solution: This error usually occurs when a lateral bearing capacity failure occurs. \n"
+     "          Reduce the load on the pile and repeat the analysis.\n"
+     "          You may also consider increasing pile diameter or pile length.\n"
+     "\n"
+     "\n"
+     "{+}",
+     {"case_head_loads"}},
+    {Msg::zero_bending_stiffness, "zero_bending_stiffness", Message_Kind::Runtime_Error, 11,
+     "**** Runtime Error No. 11 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The bending stiffness EI of the pile is zero at node {#node}.\n"
+     "          The pile equations cannot be solved without bending stiffness.\n"
+     "\n"
+     "Solution: Check the elastic modulus and moment of inertia of the pile section at this depth.\n"},
+    {Msg::unusable_tip_shear_curve, "unusable_tip_shear_curve", Message_Kind::Runtime_Error, 11,
+     "**** Runtime Error No. 11 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The shear resistance curve at the pile tip cannot be used.\n"
+     "          It needs at least one point, with displacements increasing from point to point.\n"
+     "\n"
+     "Solution: Check the input of the tip shear curve.\n"},
+
+    {Msg::micropile_without_section_data, "micropile_without_section_data", Message_Kind::Runtime_Error, 51,
+     "**** Runtime Error No. 51 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Pile section {#section} is a micropile, which has no cross-section data for computing\n"
+     "          its nonlinear bending stiffness.\n"
+     "Solution: Describe the section by a section type with cross-section data,\n"
+     "          or use elastic section properties.\n"
+     ""},
+    {Msg::confinement_without_properties, "confinement_without_properties", Message_Kind::Runtime_Error, 52,
+     "**** Runtime Error No. 52 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The confinement of pile section {#section} gives no finite confined concrete properties.\n"
+     "          A rectangular section needs the numbers of confining bar legs across\n"
+     "          its width and its depth, and a core larger than zero.\n"
+     "Solution: Describe the confinement fully, or analyse the section as unconfined.\n"
+     ""},
+    {Msg::thrust_list_conflict, "thrust_list_conflict", Message_Kind::Runtime_Error, 53,
+     "**** Runtime Error No. 53 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The moment-EI curves of pile section {#section} are given for other axial thrusts than those\n"
+     "          of the sections above it, whose curves were computed for the run's thrusts.\n"
+     "Solution: Give the curves of the section for the axial thrusts listed for the sections\n"
+     "          above it.\n"
+     ""},
+    {Msg::neutral_axis_not_found, "neutral_axis_not_found", Message_Kind::Runtime_Error, 16,
+     "**** Runtime Error No. 16 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Location of neutral axis was not found within 1,000 iterations.\n"
+     "Convergence for location of neutral axis is not possible.",
+     {"section_neutral_axis"}},
+    {Msg::negative_concrete_area, "negative_concrete_area", Message_Kind::Runtime_Error, 14,
+     "**** Runtime Error No. 14 ****",
+     "{title}\n"
+     "\n"
+     "An error occurred in the computation of stresses due to prestressing.\n"
+     "The computed area of concrete in the section is less than 0.0.\n"
+     "The computed value is {#value}"},
+    {Msg::negative_steel_area, "negative_steel_area", Message_Kind::Runtime_Error, 15, "**** Runtime Error No. 15 ****",
+     "{title}\n"
+     "\n"
+     "An error occurred in the computation of stresses due to prestressing.\n"
+     "The computed area of steel in the section is less than 0.0.\n"
+     "The computed value is {#value}",
+     {"section_strand_count"}},
+    {Msg::stiffness_not_a_number, "stiffness_not_a_number", Message_Kind::Runtime_Error, 28,
+     "**** Runtime Error No. 28 ****",
+     "{title}\n"
+     "\n"
+     "An error has occured in computing pile-head stiffness matrix.\n"
+     "Either top deflection or the maximum change in deflection is not-a-number \n"
+     "after iteration {#iteration} in the pile-head stiffness computations."},
+    {Msg::pushover_not_a_number, "pushover_not_a_number", Message_Kind::Runtime_Error, 28,
+     "**** Runtime Error No. 28 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "An error has occured during pushover analysis.\n"
+     "Either top deflection or maximum change in deflection is not-a-number \n"
+     "after iteration {#iteration} for pushover analysis.\n"
+     "\n"
+     "The pushover analysis step is {#step}\n"
+     "{+}"},
+    {Msg::pushover_iterations_limit, "pushover_iterations_limit", Message_Kind::Runtime_Error, 48,
+     "**** Runtime Error No. 248 ****",
+     "\n"
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The limit on iterations has been reached in computing pile pushover analysis. \n"
+     "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+     "and Settings and repeat the analysis.\n"
+     "{+}\n"
+     "",
+     {"pushover_deflections"}},
+    {Msg::pushover_tolerance, "pushover_tolerance", Message_Kind::Runtime_Error, 48, "**** Runtime Error No. 248 ****",
+     "\n"
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The limit of 1000 iterations has been reached. Please increase the convergence\n"
+     "tolerance in the Program Options and Settings and repeat the analysis.\n"
+     "{+}\n"
+     "",
+     {"pushover_deflections"}},
+    {Msg::buckling_failure, "buckling_failure", Message_Kind::Runtime_Error, 47, "**** Runtime Error No. 47 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem: No computations for pile buckling were successful.\n"
+     "         This may be due to either no pile-head loading being specified or \n"
+     "         by specification of pile-head loading that is too high to obtain \n"
+     "         a solution.\n"
+     "Solution: Please revise the input data for control of pile buckling analyses.\n"
+     "{+}\n"
+     "",
+     {"buckling_loads"}},
+    {Msg::value_outside_range, "value_outside_range", Message_Kind::Warning, -380,
+     "**** Warning - Input Value Outside Its Typical Range ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input line {#line} ({where}):\n"
+     "{quantity} = {#value}{unit} lies {side} its typical range, {#low} to {#high}{unit}.\n"
+     "{check}"},
+    {Msg::lrfd_factor_of_no_group, "lrfd_factor_of_no_group", Message_Kind::Warning, -389, kInputDataErrorTitle,
+     "LRFD load combination {#combination} gives a load factor of {#factor} for load type {#type} ({type_name}), "
+     "which no load group of LRFD LOADS has: it acts on nothing.\n"
+     "A factor typed one column early or late? The factors follow the combination number in the order of the load "
+     "types 1 to 13."},
+    {Msg::distributed_load_below_tip, "distributed_load_below_tip", Message_Kind::Warning, -389,
+     kInputDataErrorTitle,
+     "A point of the distributed load lies at a depth of {#depth} {unit}, below the pile's tip at {#length} {unit}: "
+     "the load there acts on no node.\n"
+     "Depths of the distributed loads of LOADING are in {unit_words}."},
+    {Msg::lrfd_distributed_load_below_tip, "lrfd_distributed_load_below_tip", Message_Kind::Warning, -389,
+     kInputDataErrorTitle,
+     "A point of an LRFD distributed load lies at a depth of {#depth} {unit}, below the pile's tip at {#length} "
+     "{unit}: the load there acts on no node.\n"
+     "Depths of the LRFD distributed loads are in {unit_words}."},
+    {Msg::lrfd_depths_in_feet, "lrfd_depths_in_feet", Message_Kind::Warning, -389, kInputDataErrorTitle,
+     "LRFD load group {#group} lays its distributed load at depths of {#top} to {#deepest} in, all within the top "
+     "{#near} ft of the {#length} ft pile.\n"
+     "Depths of the LRFD distributed loads are read in inches (every other depth along the pile is in feet);\n"
+     "read in feet, the load would span {#top} to {#deepest} ft, {#top_in} to {#deepest_in} in.\n"
+     "{@units} depths in feet where inches are read.",
+     {"lrfd_load_depths"}},
+    {Msg::criterion_values_fit_another, "criterion_values_fit_another", Message_Kind::Warning, -389,
+     kInputDataErrorTitle,
+     "Soil layer {#layer} has p-y criterion code {#code} ({criterion}), but the values of its top property line\n"
+     "lie outside the typical ranges of that criterion and inside those of {fits}.\n"
+     "{@code} the criterion code on the layer line.",
+     {"criterion_code"}},
+    {Msg::field_test_in_another_column, "field_test_in_another_column", Message_Kind::Warning, -389,
+     kInputDataErrorTitle,
+     "Soil layer {#layer} (Piedmont residual soil) names test type {#test}, {test_name}, whose value on this line "
+     "is 0,\n"
+     "while the value of test type {#given}, {given_name}, is given: the curves take no resistance from it.\n"
+     "{@code} the test type; give {#given}, or put the value in the column of the test named."},
+    {Msg::option_without_data, "option_without_data", Message_Kind::Warning, -387, kInputDataErrorTitle,
+     "PrintPYCurves YES asks for p-y curves at the depths of the section\n"
+     "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out (or gives no depth in):\n"
+     "no curve is printed. {@option} add the section, or set PrintPYCurves NO."},
+    {Msg::option_without_data_held, "option_without_data_held", Message_Kind::Warning, -387, kInputDataErrorTitle,
+     "PrintPYCurves YES asks for p-y curves at the depths of the section\n"
+     "DEPTHS OF PRINTED P-Y CURVES, which the file leaves out (or gives no depth in):\n"
+     "the curves are asked for at the {#count} {depths} that an earlier run in this process read,\n"
+     "not at depths of this file. {@option} add the section, or set PrintPYCurves NO."},
+    {Msg::buckling_load_beyond_capacity, "buckling_load_beyond_capacity", Message_Kind::Warning, -356, "",
+     "\n"
+     "\n"
+     "\n"
+     "WARNING:  The maximum compression loading specified for the pile buckling \n"
+     "          analysis exceeds the structural capacity of the pile. The maximum \n"
+     "          compression loading has been reduced to the axial compression \n"
+     "          capacity of the pile.\n"
+     ""},
+    {Msg::free_head_condition, "free_head_condition", Message_Kind::Warning, -384, kInputDataErrorTitle,
+     "Load case {#case} has pile-head condition 3 (shear and rotational stiffness) with a rotational\n"
+     "stiffness of 0, which leaves the head free, as condition 1 with a moment of 0 does.\n"
+     "A fixed head meant (condition 2 with a slope of 0), or the stiffness left out?"},
+    {Msg::slope_beyond_any_head, "slope_beyond_any_head", Message_Kind::Warning, -384, kInputDataErrorTitle,
+     "Load case {#case} has pile-head condition {condition} with a slope of {#slope} rad,\n"
+     "beyond any slope a pile head takes ({#largest} rad): the head condition code on this line is the likely slip.\n"
+     "A rotational stiffness meant (condition 3: shear and rotational stiffness){question}"},
+    {Msg::repeated_load_case, "repeated_load_case", Message_Kind::Warning, -385, kInputDataErrorTitle,
+     "Load case {#case} repeats load case {#earlier}: the same head condition, head values, axial thrust "
+     "and length study.\n"
+     "A line copied for a new case and not changed?"},
+};
+// clang-format on
+
+constexpr bool Rows_Follow_Their_Names() {
+    for (std::size_t i = 0; i < std::size(kMessageRows); ++i)
+        if (static_cast<std::size_t>(kMessageRows[i].id) != i) return false;
+    return true;
+}
+static_assert(Rows_Follow_Their_Names(), "a row of the message table out of the order of Msg");
+
+constexpr const Message_Row& Message_Row_Of(Msg id) { return kMessageRows[static_cast<std::size_t>(id)]; }
+
+constexpr std::string_view Message_Kind_Name(Message_Kind kind) {
+    switch (kind) {
+        case Message_Kind::Input_Error: return "input_error";
+        case Message_Kind::Runtime_Error: return "runtime_error";
+        case Message_Kind::Warning: return "warning";
+        case Message_Kind::Note: return "note";
+    }
+    return "note";
+}
+
+}  // namespace korva

@@ -1,0 +1,125 @@
+// The engine's messages and the results reader agree by one table: every
+// line the engine writes from a row of the table of messages reads back as
+// that row's line, with the fields the engine filled in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/messages.h"
+#include "results/text/input_line_forms.h"
+#include "results/text/message_forms.h"
+
+namespace {
+
+using korva::Msg;
+using korva_results::Match_Message;
+using korva_results::Message_Match;
+
+// The names of a line's fields, {name} and {#name}, in their order.
+std::vector<std::pair<std::string, bool>> Fields_Of(std::string_view line) {
+    std::vector<std::pair<std::string, bool>> fields;
+    for (std::size_t open = line.find('{'); open != std::string_view::npos; open = line.find('{', open + 1)) {
+        const std::size_t close = line.find('}', open);
+        std::string_view name = line.substr(open + 1, close - open - 1);
+        if (name == "+" || name == "title" || name.front() == '@') continue;
+        const bool number = name.front() == '#';
+        if (number) name.remove_prefix(1);
+        fields.emplace_back(std::string(name), number);
+    }
+    return fields;
+}
+
+// Every line of every row, filled in by the engine's writer with values that
+// look like what the engine puts there, is read back by the results reader as
+// that line, and gives back each field.
+TEST(Message_Table, EveryLineWrittenReadsBackWithItsFields) {
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        SCOPED_TRACE(std::string(row.key));
+        std::vector<std::string> names;
+        std::vector<std::string> values;
+        std::string_view text = row.text;
+        std::vector<std::string_view> raw;
+        for (std::size_t end = text.find('\n');; end = text.find('\n')) {
+            raw.push_back(text.substr(0, end));
+            if (end == std::string_view::npos) break;
+            text.remove_prefix(end + 1);
+        }
+        for (const std::string_view line : raw)
+            for (const auto& [name, number] : Fields_Of(line)) {
+                if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+                names.push_back(name);
+                values.push_back(number ? "-1.2500E+03" : "text of " + name);
+            }
+        std::vector<korva::Message_Field> fields;
+        for (std::size_t i = 0; i < names.size(); ++i) fields.push_back({names[i], values[i]});
+        const std::span<const korva::Message_Field> given(fields);
+        for (const bool report : {true, false}) {
+            const std::vector<std::string> written = korva::Message_Lines_Of(row.id, given, report);
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < raw.size(); ++i) {
+                const std::string_view line = raw[i];
+                if (line == "{+}" || line.starts_with(report ? "runtime|" : "report|")) continue;
+                ASSERT_LT(k, written.size());
+                Message_Match m;
+                EXPECT_TRUE(Match_Message(row.id, written[k], m, static_cast<int>(i))) << written[k];
+                for (const auto& [name, number] : Fields_Of(line)) {
+                    const auto at = std::find(names.begin(), names.end(), name) - names.begin();
+                    EXPECT_EQ(m.Field_Text(name), values[static_cast<std::size_t>(at)]) << written[k];
+                }
+                ++k;
+            }
+            EXPECT_EQ(k, written.size());
+        }
+    }
+}
+
+// The forms in which a message names a line of the input, as the engine
+// writes them, and what the reader takes from each.
+TEST(Message_Table, InputLineFormsAreReadByTheirRows) {
+    struct Case {
+        std::string line;
+        korva_results::Location location;
+        int number;
+    };
+    const Case cases[] = {
+        {korva::Message_Text(Msg::input_line, {{"line", "44"}}), korva_results::Location::echoed, 44},
+        {korva::Message_Text(Msg::input_line_blank, {{"line", "7"}}), korva_results::Location::blank, 7},
+        {korva::Message_Text(Msg::input_line_unread, {{"line", "30"}}), korva_results::Location::number_only, 30},
+        {korva::Message_Text(Msg::input_ends, {{"line", "12"}}), korva_results::Location::number_only, 12},
+        {"Line 44 of the input data file: 12", korva_results::Location::none, 0},
+        {"Line x of the input data file:", korva_results::Location::none, 0},
+        {"Line 4.5 of the input data file:", korva_results::Location::none, 0},
+    };
+    for (const Case& c : cases) {
+        int number = 0;
+        EXPECT_EQ(korva_results::Location_Of(c.line, number), c.location) << c.line;
+        if (c.location != korva_results::Location::none) {
+            EXPECT_EQ(number, c.number) << c.line;
+        }
+    }
+    EXPECT_EQ(cases[0].line, "Line 44 of the input data file:");
+    EXPECT_TRUE(korva_results::Is_File_End(cases[3].line));
+    EXPECT_FALSE(korva_results::Is_File_End(cases[0].line));
+}
+
+// A raiser's lines stand where its row puts them in each file, and a line
+// meant for one file is in that file alone.
+TEST(Message_Table, LinesOfOneFileStayInIt) {
+    const std::vector<std::string> report = korva::Message_Lines(Msg::small_pivot, {}, true);
+    const std::vector<std::string> runtime = korva::Message_Lines(Msg::small_pivot, {}, false);
+    ASSERT_EQ(report.size(), runtime.size());
+    EXPECT_EQ(report[4], "Problem:  Solution failed due to small pivot value in Gauss solver.");
+    EXPECT_EQ(runtime[4], "Problem:  Solution failed due to small pivot value.");
+    EXPECT_EQ(report[2], "**** Runtime Error No. 11 ****");
+    const std::vector<std::string> deflection = korva::Message_Lines(Msg::deflection_limit, {}, false);
+    EXPECT_EQ(deflection.size(), korva::Message_Lines(Msg::deflection_limit, {}, true).size() + 1);
+    EXPECT_EQ(korva::Likely_Cause_Opening("units"), "Likely cause (units):");
+    EXPECT_EQ(korva::Message_Error_Code(Msg::deflection_limit), "RUN00009");
+    EXPECT_EQ(korva::Message_Error_Word(Msg::unrecognized_line), 199);
+}
+
+}  // namespace
