@@ -149,7 +149,8 @@
   function withRatios(list) {
     const own = KorvaRatios.findings(state.text);
     if (!own.length) return list;
-    const kept = list.filter((d) => d.code !== KorvaRatios.code);
+    // The command's error stream tells the same warnings again, by title.
+    const kept = list.filter((d) => d.code !== KorvaRatios.code && !d.text.includes(KorvaRatios.title));
     return kept.concat(own.filter((o) => !(o.kind === 'err' && kept.some((d) => d.kind === 'err' && d.line === o.line))));
   }
 

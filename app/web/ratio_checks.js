@@ -498,5 +498,5 @@ const KorvaRatios = (function () {
     return found;
   }
 
-  return { findings, sentences, code: -390 };
+  return { findings, sentences, code: -390, title: TITLE };
 })();

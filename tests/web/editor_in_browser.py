@@ -11,6 +11,7 @@ its editor as an engineer would:
   equals the native run of the edited text;
 - a text edit follows into the forms, and an input error shows at its line
   (in the gutter, the list of messages and the form field);
+- values out of proportion to their neighbours are listed each at its line;
 - the results page appears in the page, with HTML, JSON and CSV to take;
 - no run on a refused value, errors told to assistive technology, the
   results a place of their own and printed as the downloaded page
@@ -279,6 +280,46 @@ def check_input_error(page, shots):
     print("ok input error at line %d (code %d)" % (line, seen["code"]), flush=True)
 
 
+def check_ratio_slips(page, source, shots):
+    """Two values out of proportion to their neighbours in one text (user
+    p-y deflections in millimetres, soil-movement depths in millimetres):
+    the page lists each on its own line, marked in the gutter, with the
+    slip of unit in words, as it lists the run's other warnings; the clean
+    text lists none."""
+    base = open(os.path.join(source, "tests", "data", "valid_si_per_case_profiles.txt"), encoding="utf-8").read()
+    lines = base.split("\n")
+    # The layer as user p-y curves, the top one in millimetres.
+    lines[35:38] = ["17 0.0 15.0", "9.0 4", "0 0", "5 40", "20 80", "100 100", "9.0 4", "0 0", "0.005 300",
+                    "0.02 500", "0.1 600"]
+    movement = lines.index("3 6.0 0.0")
+    lines[movement] = "3 6000.0 0.0"
+    text = "\n".join(lines)
+    expected = {41: "in millimetres where metres are read?", movement + 1: "in millimetres where metres are read?"}
+    seen = None
+    for name, given, wanted in (("ratios.txt", text, expected), ("clean.txt", base, {})):
+        page.evaluate("korvaEditor.open(%s, %s); __check.live().then(function () { return true; })"
+                      % (json.dumps(name), json.dumps(given)))
+        seen = json.loads(page.evaluate(
+            "JSON.stringify({list: [...document.querySelectorAll('#diagnostics li.warn')].filter(function (l) {"
+            " return /Out of Proportion/.test(l.textContent); }).map(function (l) { return [+l.dataset.line,"
+            " l.textContent]; }), gutter: [...document.querySelectorAll('#gutter .warn')].map(function (s) {"
+            " return +s.textContent; })})"))
+        listed = {line: said for line, said in seen["list"]}
+        if len(seen["list"]) != len(listed):
+            fail("%s: a value out of proportion is listed twice: %r" % (name, seen["list"]))
+        if sorted(listed) != sorted(wanted):
+            fail("%s: the values out of proportion are listed at lines %r, not %r" % (name, sorted(listed),
+                                                                                    sorted(wanted)))
+        for line, slip in wanted.items():
+            if slip not in listed.get(line, ""):
+                fail("%s line %d: the message %r does not name the slip %r" % (name, line, listed.get(line), slip))
+            if line not in seen["gutter"]:
+                fail("%s: the gutter marks lines %r, not line %d" % (name, seen["gutter"], line))
+        if name == "ratios.txt" and shots:
+            screenshot(page, os.path.join(shots, "editor-ratios.png"))
+    print("ok values out of proportion listed at their lines", flush=True)
+
+
 def check_drawings(page, shots):
     """The pile sections drawn beside their forms, bars and casing included,
     and the soil layers with each criterion's own columns."""
@@ -364,6 +405,7 @@ def main():
             fail("the page took %.1f s to open" % opened)
         check_form_edit(page, korva, scratch, shots)
         check_input_error(page, shots)
+        check_ratio_slips(page, source, shots)
         check_drawings(page, shots)
         check_special_analysis(page, korva, scratch)
         page.source, page.helpers = source, HELPERS
