@@ -397,9 +397,11 @@ void Check_Sections() {
         const bool elastic = type == 11 || type == 12;
         const int shape = p.i_Elastic_Shape;
         const bool steel_shape = elastic && (shape == 4 || shape == 5 || shape == 7 || shape == 8);
-        const bool steel_member = type == 2 || type == 3 || type == 4 || (type >= 15 && type <= 18);
-        if (steel_shape || steel_member) {
-            const double ratio = (steel_shape ? p.Elastic_Modulus : p.Steel_Modulus) / steel;
+        // The modulus of a steel pipe, casing, H-pile or AISC section is held
+        // to the typical range of steel itself (plausible_ranges.h); an
+        // elastic shape's modulus line serves any material.
+        if (steel_shape) {
+            const double ratio = p.Elastic_Modulus / steel;
             if (Outside("steel_shape_modulus", ratio))
                 Warn_Ratio("steel_shape_modulus", ratio, where, {at.i_ElasticModulusLine(s)});
         }

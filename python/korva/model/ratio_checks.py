@@ -322,12 +322,10 @@ def _check_sections(w: Writer, sections: list) -> None:
             ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
             if _outside("user_moment_ei", ratio):
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
-        modulus = {"ElasticHPile": "modulus", "ElasticAISC": "modulus", "SteelPipe": "modulus", "HPile": "modulus",
-                   "AISCSection": "modulus", "CasedShaft": "casing_modulus"}.get(name)
-        if modulus:
-            e = _val(w, s, modulus, "stress", path)
+        if name in ("ElasticHPile", "ElasticAISC"):
+            e = _val(w, s, "modulus", "stress", path)
             if e is not None and _outside("steel_shape_modulus", e / _STEEL[system]):
-                _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, modulus))
+                _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
             _check_shape_area(w, s, path)
         pair = _area_inertia(s)
