@@ -81,7 +81,7 @@ function(korva_add_verify_tests)
                          Verify.ReportPrintsOnA4AndLetter PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   # The page's Verify action judges the same cases with the engine built to
-  # WebAssembly (app/web/verify.js under Node).
+  # WebAssembly (page/verify.js under Node).
   if(KORVA_WEB_TESTS)
     add_test(NAME Web.VerifyActionAgreesWithEveryCase
              COMMAND node ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_node.js ${CMAKE_BINARY_DIR}/web/korva.js ${CMAKE_SOURCE_DIR})

@@ -302,7 +302,7 @@ def test_a_line_a_section_left_unread_names_its_option_in_the_words_of_the_forma
     assert words in " ".join(str(refused.value).split()), str(refused.value)
 
 
-# The page's gutter (app/web/diagnostics.js, run in node on the results,
+# The page's gutter (page/diagnostics.js, run in node on the results,
 # report and error stream of a run) marks each line that an error names.
 _GUTTER = """
 const fs = require('fs'), vm = require('vm');
@@ -350,7 +350,7 @@ def test_the_lines_an_error_names_reach_the_results_and_the_pages_gutter(korva_c
     node = shutil.which("node") or shutil.which("nodejs")
     if node is None:
         pytest.skip("node is not installed")
-    out = subprocess.run([node, "-e", _GUTTER, str(EXAMPLES.parent / "app" / "web" / "diagnostics.js")],
+    out = subprocess.run([node, "-e", _GUTTER, str(EXAMPLES.parent / "page" / "diagnostics.js")],
                          input=json.dumps(run), capture_output=True, text=True, timeout=60, check=True).stdout
     marked = {line for kind, line in json.loads(out) if kind == "err"}
     assert marked == {n for n, _t in lines}, (marked, lines)

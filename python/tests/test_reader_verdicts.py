@@ -790,7 +790,7 @@ def test_a_cause_key_outside_the_table_is_refused():
 
 
 # The page's gutter marks the lines of the engine's messages
-# (app/web/diagnostics.js): run in node on the engine's results, report and
+# (page/diagnostics.js): run in node on the engine's results, report and
 # error stream for each slip that the package's reader names, it marks the
 # lines the package names.
 _GUTTER = """
@@ -819,7 +819,7 @@ def test_the_pages_gutter_marks_the_lines_the_package_names(korva_command, what,
                               timeout=300).stderr
         run = {"results": json.loads(Path(d, "in.json").read_text(encoding="utf-8")), "told": told,
                "report": Path(d, "in.report.txt").read_text(encoding="utf-8", errors="replace")}
-    out = subprocess.run([node, "-e", _GUTTER, str(REPO / "app" / "web" / "diagnostics.js")], input=json.dumps(run),
+    out = subprocess.run([node, "-e", _GUTTER, str(REPO / "page" / "diagnostics.js")], input=json.dumps(run),
                          capture_output=True, text=True, timeout=60, check=True).stdout
     marks = json.loads(out)
     with warnings.catch_warnings(record=True) as caught:

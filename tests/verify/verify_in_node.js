@@ -1,6 +1,6 @@
 // The page's Verify action under Node: every input of the suite through the
 // WebAssembly module (a fresh instance per run, as in the page's worker),
-// every case judged by app/web/verify.js, and every case must agree, as
+// every case judged by page/verify.js, and every case must agree, as
 // `korva --verify` finds with the native library.
 //   node verify_in_node.js KORVA_JS SOURCE_DIR
 'use strict';
@@ -9,8 +9,8 @@ const path = require('path');
 
 const [moduleFile, sourceDir] = process.argv.slice(2).map((a) => path.resolve(a));
 const createKorva = require(moduleFile);
-const { korvaRun } = require(path.join(sourceDir, 'app', 'web', 'korva_run.js'));
-const KorvaVerify = require(path.join(sourceDir, 'app', 'web', 'verify.js'));
+const { korvaRun } = require(path.join(sourceDir, 'page', 'korva_run.js'));
+const KorvaVerify = require(path.join(sourceDir, 'page', 'verify.js'));
 
 // Every instance of the module listens on the process; one per run of the suite.
 process.setMaxListeners(0);

@@ -1,5 +1,5 @@
 // The editor's model of an input without a browser: the page's own scripts
-// (app/web/input_model.js, field_table.js, forms.js) read every example and
+// (page/input_model.js, field_table.js, forms.js) read every example and
 // valid test input with the format tables the page carries, and
 // - every data line of every section is named by the tables (none is left
 //   to be shown word by word);
@@ -30,7 +30,7 @@ global.document = {
 };
 global.KorvaFiles = { examples: () => examples };
 const code = ['input_model.js', 'field_table.js', 'units_shown.js', 'option_words.js', 'form_blocks.js', 'forms.js']
-  .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
+  .map((f) => fs.readFileSync(path.join(source, 'page', f), 'utf8')).join('\n') +
   '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms };';
 const loaded = new module.constructor();
 loaded._compile(code, 'editor_scripts.js');
@@ -112,7 +112,7 @@ if (cyclic[10] !== 'Loading CYCLIC' || cyclic[11] !== '100' || cyclic.length !==
 }
 
 // Every section type and every criterion, written anew by the forms.
-const template = fs.readFileSync(path.join(source, 'app', 'web', 'template.txt'), 'utf8');
+const template = fs.readFileSync(path.join(source, 'page', 'template.txt'), 'utf8');
 const codes = (key) => JSON.parse(tables).data_lines.code_tables[key].entries.map((e) => String(e.code));
 const templateModel = KorvaInput.parse(template);
 const typeLine = KorvaInput.section(templateModel, 'SECTIONS').first + 2;

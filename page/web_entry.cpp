@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "host.h"
+#include "app/host.h"
 #include "korva/lgo.h"
 #include "results/model/run_messages.h"
 #include "results/reading/range_warning_lines.h"

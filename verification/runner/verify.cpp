@@ -1,7 +1,7 @@
 // korva --verify: runs every input of the suite through an engine library
 // loaded for the purpose, reads the results as the command does, and compares
 // each case's quantity with the reference the suite carries.
-#include "verify/verify.h"
+#include "verification/runner/verify.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -18,7 +18,7 @@
 #include <map>
 #include <sstream>
 
-#include "host.h"
+#include "app/host.h"
 #include "korva/lgo.h"
 #include "results/files/output_file.h"
 #include "results/results.h"

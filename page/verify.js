@@ -37,7 +37,7 @@ const KorvaVerify = (function () {
     return (results.cases || []).find((c) => c.number === number && c.reached) || null;
   }
 
-  // The scalar the extract line names, as the command reads it (app/verify/).
+  // The scalar the extract line names, as the command reads it (verification/runner/).
   function extract(c, run) {
     const w = c.extract.trim().split(/\s+/);
     const r = run.results || {};
