@@ -9,9 +9,10 @@ install(TARGETS korva EXPORT korvaTargets
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS korva_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The verification suite that korva --verify runs (its inputs and reference
-# records, and the reference code that computed them).
+# records, and the reference code that computed them); the command's code
+# that runs it (runner/) is built into the command, not carried.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/verification/ DESTINATION ${CMAKE_INSTALL_DATADIR}/korva/verification
-        PATTERN "__pycache__" EXCLUDE)
+        PATTERN "__pycache__" EXCLUDE PATTERN "runner" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/include/korva/lgo.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/korva)
 # The host library (results writer for in-process hosts) beside libkorva.
 install(TARGETS korva_host LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -27,7 +27,7 @@ if(KORVA_INSTALL_PYTHON)
           FILES_MATCHING PATTERN "*.py" PATTERN "format_tables.json" PATTERN "py.typed" PATTERN "__pycache__" EXCLUDE)
   # The package carries the verification suite that korva.verify() runs.
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/verification/ DESTINATION ${KORVA_PYTHON_INSTALL_DIR}/korva/verification
-          PATTERN "__pycache__" EXCLUDE)
+          PATTERN "__pycache__" EXCLUDE PATTERN "runner" EXCLUDE)
   # The installed package finds the command installed with it, wherever the
   # prefix given at install time (both directories under the one prefix). A
   # package directory given as an absolute path leaves the prefix: the

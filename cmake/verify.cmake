@@ -87,7 +87,7 @@ function(korva_add_verify_tests)
   endif()
   # The page's Verify action judges the same cases with the engine and the
   # command's verification built to WebAssembly, and reports what the command
-  # reports (korvaVerify of app/web/korva_run.js under Node, and the page).
+  # reports (korvaVerify of page/korva_run.js under Node, and the page).
   if(KORVA_WEB_TESTS)
     add_test(NAME Web.VerifyActionAgreesWithEveryCase
              COMMAND node ${CMAKE_SOURCE_DIR}/tests/verify/verify_in_node.js ${CMAKE_BINARY_DIR}/web/korva.js ${CMAKE_SOURCE_DIR}

@@ -59,7 +59,7 @@ trap 'exit 129' HUP
 
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
        -fno-sanitize-recover=undefined,float-cast-overflow
-       -fno-omit-frame-pointer -DKORVA_CHECKED_ARRAYS=1 -I"$root/src" -I"$root/include" -I"$root/app")
+       -fno-omit-frame-pointer -DKORVA_CHECKED_ARRAYS=1 -I"$root/src" -I"$root/include" -I"$root")
 
 # One object per engine source, rebuilt when the source is newer, compiled
 # FUZZ_BUILD_JOBS at a time (default: one per processor).
@@ -69,10 +69,10 @@ build_engine_objects "$build/obj" "$cxx" "${flags[@]}"
 "$cxx" "${flags[@]}" "$root/fuzz/results_seeds.cpp" "${objects[@]}" -o "$build/results_seeds"
 mkdir -p "$build/results_obj"
 results_objects=()
-for src in "$root"/app/results/*/*.cpp; do
+for src in "$root"/results/*/*.cpp; do
   obj="$build/results_obj/$(basename "$src" .cpp).o"
   results_objects+=("$obj")
-  if [ ! -f "$obj" ] || [ -n "$(find "$root/app/results" -newer "$obj" -print -quit)" ]; then
+  if [ ! -f "$obj" ] || [ -n "$(find "$root/results" -newer "$obj" -print -quit)" ]; then
     "$cxx" "${flags[@]}" -c "$src" -o "$obj"
   fi
 done

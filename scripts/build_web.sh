@@ -38,28 +38,31 @@ version=$(sed -n '1s/^\([0-9][0-9.]*\)[[:space:]]*$/\1/p' "$root/VERSION")
 # Never a multiply and an add fused into one rounding: the same arithmetic as
 # the native build, so the same digits.
 flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY -DKORVA_VERSION="\"$version\""
-       -I"$root/src" -I"$root/include" -I"$root/app" -isystem "$out/include")
+       -I"$root/src" -I"$root/include" -I"$root" -isystem "$out/include")
 # musl's mathematical functions (src/common/maths.h), as the native build has
 # them, compiled as they are written.
 cflags=(-std=gnu99 -O2 -ffp-contract=off -w)
-sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/app/results/*/*.cpp
-         "$root/app/host.cpp" "$root/app/web/web_entry.cpp" "$root"/third_party/musl_maths/*.c
+sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/results/*/*.cpp
+         "$root/app/host.cpp" "$root/page/web_entry.cpp" "$root"/third_party/musl_maths/*.c
          "$root/app/verify/verify_suite.cpp" "$root/app/verify/verify_report.cpp" "$root/app/verify/sha256.cpp")
 
 # One object per source, rebuilt when the source or a header is newer; all of
 # them when the flags changed.
-if [ -d "$out/obj" ] && ! printf '%s\n' "${flags[@]}" "${cflags[@]}" | cmp -s - "$out/flags.all"; then
+if [ -d "$out/obj" ] && ! printf '%s
+' "${flags[@]}" "${cflags[@]}" | cmp -s - "$out/flags.all"; then
   rm -rf "$out/obj"
 fi
 mkdir -p "$out/obj"
-printf '%s\n' "${flags[@]}" "${cflags[@]}" > "$out/flags.all"
+printf '%s
+' "${flags[@]}" "${cflags[@]}" > "$out/flags.all"
 compile() {
   local src="$1" obj dep
   obj="$out/obj/$(echo "${src#"$root"/}" | tr '/' '_').o"
   dep="${obj%.o}.d"
   if [ -f "$obj" ] && [ -f "$dep" ]; then
     local newer
-    newer=$(sed -e 's/^[^:]*://' -e 's/\\$//' "$dep" | tr ' ' '\n' | grep -v '^$' |
+    newer=$(sed -e 's/^[^:]*://' -e 's/\\$//' "$dep" | tr ' ' '
+' | grep -v '^$' |
             while read -r f; do [ "$f" -nt "$obj" ] && echo "$f"; done | head -1)
     [ -z "$newer" ] && return 0
   fi
@@ -72,17 +75,20 @@ compile() {
 export -f compile
 export root out
 export FLAGS_FILE="$out/flags" CFLAGS_FILE="$out/cflags"
-printf '%s\n' "${flags[@]}" > "$FLAGS_FILE"
-printf '%s\n' "${cflags[@]}" > "$CFLAGS_FILE"
+printf '%s
+' "${flags[@]}" > "$FLAGS_FILE"
+printf '%s
+' "${cflags[@]}" > "$CFLAGS_FILE"
 objects=()
 for src in "${sources[@]}"; do
   objects+=("$out/obj/$(echo "${src#"$root"/}" | tr '/' '_').o")
 done
-printf '%s\n' "${sources[@]}" |
+printf '%s
+' "${sources[@]}" |
   xargs -P "${KORVA_WEB_JOBS:-3}" -I{} bash -c 'mapfile -t flags < "$FLAGS_FILE"; mapfile -t cflags < "$CFLAGS_FILE"; compile "$1"' _ {}
 
-# The page's entry points: every korva_web_ function of app/web/web_entry.cpp.
-exported=$(grep -o 'korva_web_[a-z_]*(' "$root/app/web/web_entry.cpp" | tr -d '(' | sort -u | sed 's/^/_/' | paste -sd, -)
+# The page's entry points: every korva_web_ function of page/web_entry.cpp.
+exported=$(grep -o 'korva_web_[a-z_]*(' "$root/page/web_entry.cpp" | tr -d '(' | sort -u | sed 's/^/_/' | paste -sd, -)
 em++ -O2 "${objects[@]}" -o "$out/korva.js" \
   -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createKorva -sENVIRONMENT=web,worker,node \
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=5MB -sEXIT_RUNTIME=0 -sINVOKE_RUN=0 \
@@ -90,5 +96,5 @@ em++ -O2 "${objects[@]}" -o "$out/korva.js" \
   -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString
 
 # The page: the module and the worker that runs it, all in one file.
-python3 "$root/scripts/web_page.py" "$root/app/web" "$out/korva.js" "$out/korva.html" "$version"
+python3 "$root/scripts/web_page.py" "$root/page" "$out/korva.js" "$out/korva.html" "$version"
 echo "Built $out/korva.js and $out/korva.html"

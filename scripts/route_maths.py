@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Routes every transcendental call of the engine (src/) and the results
-writer (app/results/) through the maths layer: std::pow(...) becomes
+writer (results/) through the maths layer: std::pow(...) becomes
 korva::pow(...), and the file includes "common/maths.h". Running it again
 changes nothing.
 
@@ -56,7 +56,7 @@ def routed(text, stem):
 
 def main():
     files = sorted([*ROOT.glob('src/**/*.h'), *ROOT.glob('src/**/*.cpp'), *ROOT.glob('src/**/*.cc'),
-                    *ROOT.glob('app/results/**/*.h'), *ROOT.glob('app/results/**/*.cpp')])
+                    *ROOT.glob('results/**/*.h'), *ROOT.glob('results/**/*.cpp')])
     for path in files:
         if path == ROOT / 'src' / 'common' / 'maths.h':
             continue

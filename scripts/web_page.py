@@ -5,7 +5,7 @@ scripts, the input format's tables (python/korva/format_tables.json, written
 from the reader's own tables), the examples, the template and the figure of
 the signs (docs/images/sign-conventions.svg) go into the page itself, so that
 it fetches nothing.
-    web_page.py APP_WEB_DIR KORVA_JS OUTPUT_HTML [VERSION]
+    web_page.py PAGE_DIR KORVA_JS OUTPUT_HTML [VERSION]
 VERSION is the project's version, the one the command's --version prints."""
 import json
 import pathlib
@@ -43,7 +43,7 @@ def verification(root):
 def main() -> int:
     web, module, output = (pathlib.Path(a) for a in sys.argv[1:4])
     version = sys.argv[4] if len(sys.argv) > 4 else "(version not known)"
-    root = web.resolve().parent.parent
+    root = web.resolve().parent
     worker = "\n".join(
         [module.read_text(encoding="utf-8"), (web / "korva_run.js").read_text(encoding="utf-8"),
          (web / "worker.js").read_text(encoding="utf-8")])

@@ -7,7 +7,7 @@
 // same bits everywhere. Square roots, absolute values and rounding to
 // integers are exact on every platform and stay with the standard library.
 // tests/layers/check_maths_calls.cmake fails the suite on a call of the
-// standard library's own transcendental functions in src/ or app/results/.
+// standard library's own transcendental functions in src/ or results/.
 
 #include "../../third_party/musl_maths/korva_musl.h"
 

@@ -29,6 +29,9 @@ host_exports="$(nm -D --defined-only "$host" | awk '$2 ~ /^[TtWwDdBbVv]$/ {print
 [ -f "$prefix/include/korva/korva_host.h" ] || { echo "no host header installed"; exit 1; }
 [ -x "$prefix/bin/korva" ] || { echo "no korva command installed"; exit 1; }
 if find "$prefix" -name '*korva_core*' | grep -q .; then echo "static core installed"; exit 1; fi
+# The suite korva --verify runs is installed; the code that runs it is in the command.
+[ -d "$prefix/share/korva/verification/cases" ] || { echo "no verification suite installed"; exit 1; }
+if find "$prefix" -path '*/verification/runner*' | grep -q .; then echo "the verification's runner code installed"; exit 1; fi
 
 run_host() {
   local host="$1" dir="$2"

@@ -13,7 +13,7 @@ list(JOIN functions "|" names)
 
 file(GLOB_RECURSE sources
      ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.cc
-     ${SOURCE_DIR}/app/results/*.h ${SOURCE_DIR}/app/results/*.cpp)
+     ${SOURCE_DIR}/results/*.h ${SOURCE_DIR}/results/*.cpp)
 list(REMOVE_ITEM sources ${SOURCE_DIR}/src/common/maths.h)
 set(violations "")
 foreach(source IN LISTS sources)

@@ -16,7 +16,7 @@ const path = require('path');
 
 const [moduleFile, sourceDir, korva] = process.argv.slice(2).map((a) => path.resolve(a));
 const createKorva = require(moduleFile);
-const { korvaVerify } = require(path.join(sourceDir, 'app', 'web', 'korva_run.js'));
+const { korvaVerify } = require(path.join(sourceDir, 'page', 'korva_run.js'));
 
 // Every instance of the module listens on the process; one per run of the suite.
 process.setMaxListeners(0);

@@ -11,7 +11,7 @@ const { execFileSync } = require('child_process');
 
 const [moduleFile, nativeKorva, sourceDir] = process.argv.slice(2).map((a) => path.resolve(a));
 const createKorva = require(path.resolve(moduleFile));
-const { korvaRun } = require(path.join(sourceDir, 'app', 'web', 'korva_run.js'));
+const { korvaRun } = require(path.join(sourceDir, 'page', 'korva_run.js'));
 
 function inputs() {
   const examples = fs.readdirSync(path.join(sourceDir, 'examples'))

@@ -1,5 +1,5 @@
 // The editor's model of an input without a browser: the page's own scripts
-// (app/web/input_model.js, field_table.js, forms.js) read every example and
+// (page/input_model.js, field_table.js, forms.js) read every example and
 // valid test input with the format tables the page carries, and
 // - every data line of every section is named by the tables (none is left
 //   to be shown word by word);
@@ -31,8 +31,10 @@ global.document = {
 global.KorvaFiles = { examples: () => examples };
 const code = ['input_model.js', 'field_table.js', 'units_shown.js', 'option_words.js', 'form_blocks.js', 'forms.js',
   'diagnostics.js']
-  .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
-  '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics };';
+  .map((f) => fs.readFileSync(path.join(source, 'page', f), 'utf8')).join('
+') +
+  '
+module.exports = { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics };';
 const loaded = new module.constructor();
 loaded._compile(code, 'editor_scripts.js');
 const { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics } = loaded.exports;
@@ -65,7 +67,9 @@ function unnamed(text) {
 let records = 0;
 for (const file of inputs) {
   const name = path.basename(file);
-  const text = fs.readFileSync(file, 'utf8').replace(/\r\n/g, '\n');
+  const text = fs.readFileSync(file, 'utf8').replace(/\r
+/g, '
+');
   const left = unnamed(text);
   if (left.length) fail(name + ': lines the tables do not name: ' + left.slice(0, 3).join(', '));
   const model = KorvaInput.parse(text);
@@ -103,17 +107,20 @@ for (const file of inputs) {
 // One word edited: that word changes, nothing else.
 const text = examples['soft_clay_pile.txt'];
 const edited = KorvaInput.setToken(text, 65, 2, '15000');
-const before = text.split('\n'), after = edited.split('\n');
+const before = text.split('
+'), after = edited.split('
+');
 if (after[65] !== '1 1 15000 0 0 1' || after.filter((l, i) => l !== before[i]).length !== 1) {
   fail('a word edit gives line 66 ' + JSON.stringify(after[65]));
 }
-const cyclic = KorvaInput.setOption(text, 'Loading', 'CYCLIC', '100').split('\n');
+const cyclic = KorvaInput.setOption(text, 'Loading', 'CYCLIC', '100').split('
+');
 if (cyclic[10] !== 'Loading CYCLIC' || cyclic[11] !== '100' || cyclic.length !== before.length + 1) {
   fail('cyclic loading set in the options form gives ' + JSON.stringify(cyclic.slice(10, 12)));
 }
 
 // Every section type and every criterion, written anew by the forms.
-const template = fs.readFileSync(path.join(source, 'app', 'web', 'template.txt'), 'utf8');
+const template = fs.readFileSync(path.join(source, 'page', 'template.txt'), 'utf8');
 const codes = (key) => JSON.parse(tables).data_lines.code_tables[key].entries.map((e) => String(e.code));
 const templateModel = KorvaInput.parse(template);
 const typeLine = KorvaInput.section(templateModel, 'SECTIONS').first + 2;
@@ -137,8 +144,12 @@ for (const [key, line, word] of [['section_type', typeLine, 0], ['criterion', la
 // Units: there and back gives the values (to six digits).
 for (const name of ['soft_clay_pile.txt', 'drilled_shaft_with_casing.txt']) {
   const there = KorvaForms.convertUnits(examples[name], 'us', 'si');
-  const back = KorvaForms.convertUnits(there, 'si', 'us').split('\n');
-  const was = examples[name].replace(/\r\n/g, '\n').split('\n');
+  const back = KorvaForms.convertUnits(there, 'si', 'us').split('
+');
+  const was = examples[name].replace(/\r
+/g, '
+').split('
+');
   if (there === examples[name]) fail(name + ': nothing converted to SI');
   was.forEach((l, i) => {
     const a = KorvaInput.tokens(l).map((t) => Number(t.text)), b = KorvaInput.tokens(back[i]).map((t) => Number(t.text));
@@ -158,13 +169,15 @@ for (const [name, keyword, number, wanted] of removals) {
   const m = KorvaInput.parse(examples[name]);
   const countLine = KorvaInput.section(m, keyword).first;
   const out = KorvaForms.removeRecord(examples[name], countLine, number);
-  const got = out.split('\n').slice(countLine, countLine + wanted.length);
+  const got = out.split('
+').slice(countLine, countLine + wanted.length);
   if (JSON.stringify(got) !== JSON.stringify(wanted)) fail(name + ': record ' + number + ' removed gives ' + JSON.stringify(got));
   const left = unnamed(out);
   if (left.length) fail(name + ': after record ' + number + ' was removed: ' + left[0]);
 }
 
-const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('\n');
+const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('
+');
 if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long becomes ' + pipe[43] + ' mm, ' + pipe[41] + ' m');
 
 // The messages of a run are found by the engine's table of messages: the
@@ -172,7 +185,10 @@ if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long
 // lines an error names as its likely cause.
 {
   const D = KorvaDiagnostics;
-  const named = D.reportLines('Line 12 of the input data file:\n12 0 0\nLine 9 of the input data file is blank.\n');
+  const named = D.reportLines('Line 12 of the input data file:
+12 0 0
+Line 9 of the input data file is blank.
+');
   if (JSON.stringify(named) !== '[12]') fail('the report names lines ' + JSON.stringify(named));
   const range = D.matchMessage('value_outside_range', 'E50 = 2.5E-01 lies above its typical range, 1.0E-03 to 2.0E-02. Check it.', 4,
     false);

@@ -98,7 +98,7 @@ def check_messages_at_lines(page, fail):
     a failed case's cause in the list; warnings in words; text after END."""
     soft = read(page.source, "examples", "soft_clay_pile.txt")
     layered = read(page.source, "examples", "layered_clay_sand_profile.txt")
-    template = read(page.source, "app", "web", "template.txt")
+    template = read(page.source, "page", "template.txt")
     cases = [
         # (what, name, text, line, words the message must hold)
         ("negative diameter", "a.txt", replace_line(soft, 45, "-24"), 45, "Input error 33"),

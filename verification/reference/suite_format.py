@@ -1,5 +1,5 @@
 """The suite's record of one case: plain "key: value" lines, read by the
-command (app/verify/) and by the Python package alike.
+command (verification/runner/) and by the Python package alike.
 
   case, group, title, checks, kind, source, input, parameter (repeated),
   quantity, unit, extract, expected, tolerance, why, point (repeated: y p of

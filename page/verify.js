@@ -1,6 +1,6 @@
 // Verify: the verification suite of `korva --verify` run in the page. The
 // worker runs each input and judges every case with the command's own code
-// built to WebAssembly (korvaVerify in korva_run.js, app/verify/); this only
+// built to WebAssembly (korvaVerify in korva_run.js, verification/runner/); this only
 // hands it the suite the page carries and shows the report the command
 // writes with --html (docs/verification.md).
 const KorvaVerify = (function () {

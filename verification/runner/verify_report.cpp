@@ -9,7 +9,7 @@
 #include <string>
 
 #include "results/writers/json_writer.h"
-#include "verify/verify.h"
+#include "verification/runner/verify.h"
 
 namespace korva_verify {
 namespace {

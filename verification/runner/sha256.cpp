@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "verify/verify.h"
+#include "verification/runner/verify.h"
 
 namespace korva_verify {
 namespace {

@@ -1,4 +1,4 @@
-#include "format/format_tables.h"
+#include "tools/format_tables/format_tables.h"
 
 #include <span>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "format/format_tables.h"
+#include "tools/format_tables/format_tables.h"
 
 int main(int argc, char** argv) {
     const std::string json = korva_format::Format_Tables_Json();

@@ -1,7 +1,7 @@
 #pragma once
 // The results of one run for those who use them outside Korva: the model of
 // the run read from its output files, and the writers that take it. The one
-// header a host includes; nothing of app/results includes it.
+// header a host includes; nothing of results/ includes it.
 #include "results/model/results_model.h"
 #include "results/page/write_results_html.h"
 #include "results/reading/read_run_results.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
+#include "app/host.h"
 #include "korva/lgo.h"
 #include "results/model/run_messages.h"
 #include "results/reading/range_warning_lines.h"
