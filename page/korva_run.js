@@ -83,7 +83,7 @@ async function korvaRun(createKorva, inputText, options) {
 }
 
 // The verification suite of `korva --verify`, judged by the command's own
-// code compiled into the module (app/verify/): each input runs once in a
+// code compiled into the module (verification/runner/): each input runs once in a
 // fresh instance, as korvaRun runs any input, and one more instance reads the
 // files each run wrote and judges its cases.
 //   suite                {name: text} of every file of the suite, named from its folder

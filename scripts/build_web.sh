@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Korva for the browser: the engine, the results writer and the
-# verification's judging (the command's own code, app/verify/) compiled to
+# verification's judging (the command's own code, verification/runner/) compiled to
 # WebAssembly, embedded in one JavaScript module (build-web/korva.js), and the
 # page build-web/korva.html that runs it in a Web Worker.
 #   scripts/build_web.sh [build directory, default build-web]
@@ -44,7 +44,7 @@ flags=(-std=c++20 -O2 -ffp-contract=off -DFMT_HEADER_ONLY -DKORVA_VERSION="\"$ve
 cflags=(-std=gnu99 -O2 -ffp-contract=off -w)
 sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/results/*/*.cpp
          "$root/app/host.cpp" "$root/page/web_entry.cpp" "$root"/third_party/musl_maths/*.c
-         "$root/app/verify/verify_suite.cpp" "$root/app/verify/verify_report.cpp" "$root/app/verify/sha256.cpp")
+         "$root/verification/runner/verify_suite.cpp" "$root/verification/runner/verify_report.cpp" "$root/verification/runner/sha256.cpp")
 
 # One object per source, rebuilt when the source or a header is newer; all of
 # them when the flags changed.

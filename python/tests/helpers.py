@@ -31,7 +31,7 @@ def engine_outputs(korva: str, text: str | bytes, name: str = "in.txt") -> tuple
             [line for line in plot if not _CLOCK_LINE.search(line)])
 
 
-# The page's gutter (app/web/diagnostics.js) run in node: the script reads the
+# The page's gutter (page/diagnostics.js) run in node: the script reads the
 # run (results, error stream and report) on its standard input and prints the
 # kind and line of each mark; its argument is diagnostics.js.
 PAGE_GUTTER = """

@@ -1,5 +1,5 @@
 // The editor weighs the values of the text against the magnitudes their
-// neighbours imply (app/web/ratio_checks.js, from the format tables' rows)
+// neighbours imply (page/ratio_checks.js, from the format tables' rows)
 // as the engine does, without a browser and before any run: on each slip
 // below (one edit of a valid fixture that leaves every value plausible
 // alone) the page's findings name the lines the command's report names for
@@ -17,7 +17,7 @@ const command = path.resolve(process.argv[3] || path.join(source, 'build', 'korv
 const tables = fs.readFileSync(path.join(source, 'python', 'korva', 'format_tables.json'), 'utf8');
 global.document = { getElementById: () => ({ textContent: tables }) };
 const code = ['input_model.js', 'field_table.js', 'ratio_checks.js']
-  .map((f) => fs.readFileSync(path.join(source, 'app', 'web', f), 'utf8')).join('\n') +
+  .map((f) => fs.readFileSync(path.join(source, 'page', f), 'utf8')).join('\n') +
   '\nmodule.exports = { KorvaRatios };';
 const loaded = new module.constructor();
 loaded._compile(code, 'ratio_scripts.js');
