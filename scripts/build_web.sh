@@ -48,21 +48,18 @@ sources=("$root"/src/*/*.cpp "$root/src/run/lgo_export.cc" "$root"/results/*/*.c
 
 # One object per source, rebuilt when the source or a header is newer; all of
 # them when the flags changed.
-if [ -d "$out/obj" ] && ! printf '%s
-' "${flags[@]}" "${cflags[@]}" | cmp -s - "$out/flags.all"; then
+if [ -d "$out/obj" ] && ! printf '%s\n' "${flags[@]}" "${cflags[@]}" | cmp -s - "$out/flags.all"; then
   rm -rf "$out/obj"
 fi
 mkdir -p "$out/obj"
-printf '%s
-' "${flags[@]}" "${cflags[@]}" > "$out/flags.all"
+printf '%s\n' "${flags[@]}" "${cflags[@]}" > "$out/flags.all"
 compile() {
   local src="$1" obj dep
   obj="$out/obj/$(echo "${src#"$root"/}" | tr '/' '_').o"
   dep="${obj%.o}.d"
   if [ -f "$obj" ] && [ -f "$dep" ]; then
     local newer
-    newer=$(sed -e 's/^[^:]*://' -e 's/\\$//' "$dep" | tr ' ' '
-' | grep -v '^$' |
+    newer=$(sed -e 's/^[^:]*://' -e 's/\\$//' "$dep" | tr ' ' '\n' | grep -v '^$' |
             while read -r f; do [ "$f" -nt "$obj" ] && echo "$f"; done | head -1)
     [ -z "$newer" ] && return 0
   fi
@@ -75,16 +72,13 @@ compile() {
 export -f compile
 export root out
 export FLAGS_FILE="$out/flags" CFLAGS_FILE="$out/cflags"
-printf '%s
-' "${flags[@]}" > "$FLAGS_FILE"
-printf '%s
-' "${cflags[@]}" > "$CFLAGS_FILE"
+printf '%s\n' "${flags[@]}" > "$FLAGS_FILE"
+printf '%s\n' "${cflags[@]}" > "$CFLAGS_FILE"
 objects=()
 for src in "${sources[@]}"; do
   objects+=("$out/obj/$(echo "${src#"$root"/}" | tr '/' '_').o")
 done
-printf '%s
-' "${sources[@]}" |
+printf '%s\n' "${sources[@]}" |
   xargs -P "${KORVA_WEB_JOBS:-3}" -I{} bash -c 'mapfile -t flags < "$FLAGS_FILE"; mapfile -t cflags < "$CFLAGS_FILE"; compile "$1"' _ {}
 
 # The page's entry points: every korva_web_ function of page/web_entry.cpp.

@@ -56,12 +56,10 @@ def _without_last_value(line: str) -> str:
 def _cases() -> list[tuple[str, int, str]]:
     cases = []
     for path in example_files():
-        lines = path.read_text(encoding="utf-8").split("
-")
+        lines = path.read_text(encoding="utf-8").split("\n")
         for n in _data_lines(lines):
             changed = lines[:n] + [_without_last_value(lines[n])] + lines[n + 1:]
-            cases.append((path.name, n + 1, "
-".join(changed)))
+            cases.append((path.name, n + 1, "\n".join(changed)))
     return cases
 
 
@@ -97,9 +95,7 @@ def test_a_value_left_out_is_an_error_naming_its_line(reports):
             wrong.append(f"{name} line {line}: no line named")
         elif int(named.group(1)) != line and not (blank and int(blank.group(1)) == line):
             wrong.append(f"{name} line {line}: the error names line {named.group(1)}")
-    assert not wrong, f"{len(wrong)} of {len(reports)}:
-" + "
-".join(wrong)
+    assert not wrong, f"{len(wrong)} of {len(reports)}:\n" + "\n".join(wrong)
 
 
 # ---------------------------------------------------------------- lines and fields in Python
@@ -113,8 +109,7 @@ def test_each_value_line_of_a_model_names_the_field_holding_its_value():
         model = korva.KorvaInput.from_file(path)
         text, fields = model.text_and_line_fields()
         assert text == model.to_text()
-        lines = text.split("
-")
+        lines = text.split("\n")
         for number, field in fields.items():
             value = model.get(field)
             items = lines[number - 1].split()
@@ -146,12 +141,10 @@ def test_a_line_of_several_values_names_the_record_they_share(paths, shared):
 
 
 def _run_with_line(korva_command, tmp_path, number: int, replacement: str) -> korva.Results:
-    lines = (EXAMPLES / "steel_pipe_pile.txt").read_text(encoding="utf-8").split("
-")
+    lines = (EXAMPLES / "steel_pipe_pile.txt").read_text(encoding="utf-8").split("\n")
     lines[number - 1] = replacement
     changed = tmp_path / "changed.txt"
-    changed.write_text("
-".join(lines), encoding="utf-8")
+    changed.write_text("\n".join(lines), encoding="utf-8")
     return korva.run(changed, korva=korva_command)
 
 
@@ -248,11 +241,9 @@ def test_a_runtime_error_after_the_other_unit_system_names_the_units_line(korva_
 
 
 def _edited_fixture(name: str, edit) -> str:
-    lines = (EXAMPLES.parent / "tests" / "data" / name).read_text(encoding="utf-8").split("
-")
+    lines = (EXAMPLES.parent / "tests" / "data" / name).read_text(encoding="utf-8").split("\n")
     edit(lines)
-    return "
-".join(lines)
+    return "\n".join(lines)
 
 
 def _engine_run(korva_command: str, text: str) -> dict:
@@ -386,9 +377,7 @@ def test_a_run_of_a_model_read_from_a_file_names_the_files_lines(korva_command, 
     at = lines.index(old) + 1
     lines[at - 1] = new
     path = tmp_path / "reordered.txt"
-    path.write_text("
-".join(lines) + "
-", encoding="utf-8")
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
     model = korva.KorvaInput.from_file(path)
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")

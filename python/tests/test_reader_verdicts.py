@@ -96,9 +96,7 @@ def test_the_package_refuses_exactly_what_the_engine_refuses(corpus):
         if package_refuses != engine_refuses:
             disagreements.append(f"{m.name}: engine {'refuses' if engine_refuses else 'reads'}, package "
                                  f"{'refuses: ' + message if package_refuses else 'reads'}")
-    assert not disagreements, f"{len(disagreements)} of {len(corpus)}:
-" + "
-".join(disagreements)
+    assert not disagreements, f"{len(disagreements)} of {len(corpus)}:\n" + "\n".join(disagreements)
 
 
 def test_the_package_names_the_line_the_engine_names(corpus):
@@ -109,8 +107,7 @@ def test_the_package_names_the_line_the_engine_names(corpus):
         refused, message = package_verdict(m)
         if refused and f"line {line}" not in message:
             wrong.append(f"{m.name}: engine names line {line}; package: {message}")
-    assert not wrong, "
-".join(wrong)
+    assert not wrong, "\n".join(wrong)
 
 
 def test_the_package_names_the_cause_lines_the_engine_names(corpus):
@@ -131,9 +128,7 @@ def test_the_package_names_the_cause_lines_the_engine_names(corpus):
         named = {n for n, _t in error.input_lines} if any(n != error.line for n, _k in error.causes) else None
         if named != causes:
             wrong.append(f"{m.name}: engine names {causes}; package {named}: {error}")
-    assert not wrong, f"{len(wrong)}:
-" + "
-".join(wrong)
+    assert not wrong, f"{len(wrong)}:\n" + "\n".join(wrong)
 
 
 def test_the_package_reads_every_section_and_option_of_the_tables():
@@ -281,11 +276,8 @@ def test_the_package_gives_the_engines_verdict_on_numbers(number_corpus):
                                  f"{'refuses: ' + str(error) if error is not None else 'reads'}")
         else:
             wrong_line += wrong_lines(m, engine, error, told)
-    assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:
-" + "
-".join(disagreements)
-    assert not wrong_line, "
-".join(wrong_line)
+    assert not disagreements, f"{len(disagreements)} of {len(number_corpus)}:\n" + "\n".join(disagreements)
+    assert not wrong_line, "\n".join(wrong_line)
     # The list names mutants of the sample: a change of the corpus redraws it.
     names = {m.name for m, _v in number_corpus}
     assert set(_KNOWN_DISAGREEMENTS) <= names
@@ -348,11 +340,8 @@ def test_in_another_order_the_package_names_the_engines_lines(other_order_corpus
                                      f"{'refuses: ' + str(error) if error is not None else 'reads'}")
             continue
         wrong += wrong_lines(m, engine, error, told)
-    assert not disagreements, "
-".join(disagreements)
-    assert not wrong, f"{len(wrong)} of {len(other_order_corpus)}:
-" + "
-".join(wrong)
+    assert not disagreements, "\n".join(disagreements)
+    assert not wrong, f"{len(wrong)} of {len(other_order_corpus)}:\n" + "\n".join(wrong)
     names = {m.name for m, _e in other_order_corpus}
     assert set(_KNOWN_ORDER_DISAGREEMENTS) <= names
 
@@ -360,15 +349,13 @@ def test_in_another_order_the_package_names_the_engines_lines(other_order_corpus
 def _special(edits: dict[int, str | None], other_order: bool) -> str:
     """valid_us_special_analyses.txt with lines replaced (None: left out),
     its sections in reverse order if asked."""
-    lines = (_DATA / "valid_us_special_analyses.txt").read_text(encoding="utf-8").split("
-")
+    lines = (_DATA / "valid_us_special_analyses.txt").read_text(encoding="utf-8").split("\n")
     for n in sorted(edits, reverse=True):
         if edits[n] is None:
             del lines[n - 1]
         else:
             lines[n - 1] = edits[n]
-    text = "
-".join(lines)
+    text = "\n".join(lines)
     return in_other_order(text) if other_order else text
 
 
@@ -397,8 +384,7 @@ def test_a_slip_of_the_stiffness_basis_or_head_code_gets_the_engines_verdict_and
     assert engine.refused == refused
     error, told = package_lines(m)
     assert (error is not None) == refused, error
-    lines = text.split("
-")
+    lines = text.split("\n")
     method = next(n for n, line in enumerate(lines, 1) if line == "FOUNDATION STIFFNESS") + 1
     case = next(n for n, line in enumerate(lines, 1) if line == "LOADING") + 2
     if refused:
@@ -421,8 +407,7 @@ def test_a_model_made_in_code_is_refused_a_stiffness_basis_its_first_case_cannot
     with pytest.raises(korva.KorvaInputError) as refused:
         model.validate()
     # The method's line in the file read (the case, made in code, has none).
-    method = _special({}, True).split("
-").index("FOUNDATION STIFFNESS") + 2
+    method = _special({}, True).split("\n").index("FOUNDATION STIFFNESS") + 2
     assert (refused.value.field, refused.value.line) == ("stiffness_matrix.method", method)
     assert "Stiffness matrix method 1 takes the head rotation" in str(refused.value)
     made = korva.KorvaInput(options=korva.Options(), sections=model.sections, soil_layers=model.soil_layers,
@@ -449,16 +434,13 @@ CROSS_CHECK_WARNINGS = [
 @pytest.mark.parametrize("what, base, edits, line", CROSS_CHECK_WARNINGS, ids=[c[0] for c in CROSS_CHECK_WARNINGS])
 def test_a_cross_check_warning_of_the_engine_is_the_packages_on_its_line(korva_command, what, base, edits, line,
                                                                          other_order):
-    lines = (_DATA / base).read_text(encoding="utf-8").split("
-")
+    lines = (_DATA / base).read_text(encoding="utf-8").split("\n")
     for n, new in edits.items():
         lines[n - 1] = new
-    text = "
-".join(lines)
+    text = "\n".join(lines)
     if other_order:
         text = in_other_order(text)
-        line = text.split("
-").index(edits[line]) + 1
+        line = text.split("\n").index(edits[line]) + 1
     m = Mutation(base, line, what, text)
     engine = engine_lines(korva_command, m)
     assert line in engine.warned_lines, engine
@@ -482,8 +464,7 @@ def test_every_number_mutant_is_read_or_refused_by_the_packages_own_errors():
                     value_verdict(m)
                 except Exception as e:  # noqa: BLE001 - any other error is the fault looked for
                     crashed.append(f"{m.name}: {e!r}")
-    assert not crashed, "
-".join(crashed)
+    assert not crashed, "\n".join(crashed)
 
 
 # Slips that read well, each in one place of a small complete input: the
@@ -496,45 +477,18 @@ _FRONT_DOOR = REPO / "tests" / "data" / "front_door_soft_clay_us.txt"
 _SHAFT = REPO / "examples" / "drilled_shaft_with_casing.txt"
 
 SLIPS = [
-    ("value left on a soil line", _FRONT_DOOR, "50 300 0.02
-", "50 300 0.02 500
-", False, 56, "'500' was ignored"),
-    ("cycles after Loading STATIC", _FRONT_DOOR, "Loading STATIC
-", "Loading STATIC
-10
-", False, 12,
+    ("value left on a soil line", _FRONT_DOOR, "50 300 0.02\n", "50 300 0.02 500\n", False, 56, "'500' was ignored"),
+    ("cycles after Loading STATIC", _FRONT_DOOR, "Loading STATIC\n", "Loading STATIC\n10\n", False, 12,
      "'Loading STATIC', takes none?"),
-    ("em space in an option", _FRONT_DOOR, "ComputeKmatrix NO
-", "ComputeKmatrix\u2003NO
-", True, 29,
+    ("em space in an option", _FRONT_DOOR, "ComputeKmatrix NO\n", "ComputeKmatrix\u2003NO\n", True, 29,
      "U+2003 (a space of typesetting) at column 15"),
-    ("no-break space after a keyword", _FRONT_DOOR, "LOADING
-", "LOADING\u00a0
-", True, 64,
+    ("no-break space after a keyword", _FRONT_DOOR, "LOADING\n", "LOADING\u00a0\n", True, 64,
      "U+00A0 (a no-break space) at column 8"),
-    ("digit of another script", _FRONT_DOOR, "1 15 80
-", "1 15 \u0668\u0660
-", True, 58,
+    ("digit of another script", _FRONT_DOOR, "1 15 80\n", "1 15 \u0668\u0660\n", True, 58,
      "U+0668 (a digit of another script) at column 6"),
-    ("no bar bundles", _SHAFT, "29000000.0
-16
-1
-11
-", "29000000.0
-0
-1
-11
-", True, 56,
+    ("no bar bundles", _SHAFT, "29000000.0\n16\n1\n11\n", "29000000.0\n0\n1\n11\n", True, 56,
      "number of bar bundles is 0"),
-    ("four bars per bundle", _SHAFT, "29000000.0
-16
-1
-11
-", "29000000.0
-16
-4
-11
-", True, 57,
+    ("four bars per bundle", _SHAFT, "29000000.0\n16\n1\n11\n", "29000000.0\n16\n4\n11\n", True, 57,
      "number of bars per bundle is 4"),
 ]
 
@@ -566,53 +520,27 @@ def test_a_slip_gets_the_engines_verdict_on_its_line(korva_command, name, path, 
 # a refusal's line does), and name the line of a refusal of the format.
 _DATA = REPO / "tests" / "data"
 VALUE_SLIPS = [
-    ("bar reaching out of the shaft", _DATA / "valid_section_si_drilled_shaft.txt", "1 8 25.0 491.0 350.0 0.0
-",
-     "1 8 25.0 491.0 440.0 0.0
-", True, None, "bar 1 must lie inside the concrete"),
+    ("bar reaching out of the shaft", _DATA / "valid_section_si_drilled_shaft.txt", "1 8 25.0 491.0 350.0 0.0\n",
+     "1 8 25.0 491.0 440.0 0.0\n", True, None, "bar 1 must lie inside the concrete"),
     ("bar touching the shaft's surface", _DATA / "valid_section_si_drilled_shaft.txt",
-     "1 8 25.0 491.0 350.0 0.0
-", "1 8 25.0 491.0 437.5 0.0
-", False, None, None),
-    ("moment falling back on a user curve", _DATA / "valid_section_user_curves.txt", "2500000.0
-0.0004
-",
-     "900000.0
-0.0004
-", True, None, "a moment below that of the point before it"),
-    ("layer bottom above its top", _DATA / "valid_soil_soft_clay_us.txt", "1 15 80
-", "1 15 12
-", True, 47,
+     "1 8 25.0 491.0 350.0 0.0\n", "1 8 25.0 491.0 437.5 0.0\n", False, None, None),
+    ("moment falling back on a user curve", _DATA / "valid_section_user_curves.txt", "2500000.0\n0.0004\n",
+     "900000.0\n0.0004\n", True, None, "a moment below that of the point before it"),
+    ("layer bottom above its top", _DATA / "valid_soil_soft_clay_us.txt", "1 15 80\n", "1 15 12\n", True, 47,
      "bottom at 12, above its top at 15"),
-    ("layer of no thickness", _DATA / "valid_soil_soft_clay_us.txt", "1 0 15
-", "1 0 0
-", False,
+    ("layer of no thickness", _DATA / "valid_soil_soft_clay_us.txt", "1 0 15\n", "1 0 0\n", False,
      "soil_layers[0].bottom", "no thickness"),
-    ("unit weight left out", _DATA / "valid_soil_soft_clay_us.txt", "55 600 0.01
-", "1* 600 0.01
-", False,
+    ("unit weight left out", _DATA / "valid_soil_soft_clay_us.txt", "55 600 0.01\n", "1* 600 0.01\n", False,
      "soil_layers[1].unit_weight_top", "must be above 0"),
-    ("negative rotational stiffness of the head", _DATA / "front_door_soft_clay_us.txt", "3 1 40000 0 0 1
-",
-     "3 3 40000 -1.0E9 0 1
-", True, 68, "turns the head against the load"),
-    ("rotational stiffness of 0", _DATA / "front_door_soft_clay_us.txt", "3 1 40000 0 0 1
-",
-     "3 3 40000 0 0 1
-", False, "load_cases[2].rotational_stiffness", "leaves the head free"),
-    ("resistance factor of 90", _DATA / "valid_us_lrfd.txt", "0 0.9 0.9
-Strength I
-", "0 90 0.9
-Strength I
-",
+    ("negative rotational stiffness of the head", _DATA / "front_door_soft_clay_us.txt", "3 1 40000 0 0 1\n",
+     "3 3 40000 -1.0E9 0 1\n", True, 68, "turns the head against the load"),
+    ("rotational stiffness of 0", _DATA / "front_door_soft_clay_us.txt", "3 1 40000 0 0 1\n",
+     "3 3 40000 0 0 1\n", False, "load_cases[2].rotational_stiffness", "leaves the head free"),
+    ("resistance factor of 90", _DATA / "valid_us_lrfd.txt", "0 0.9 0.9\nStrength I\n", "0 90 0.9\nStrength I\n",
      True, 45, "above 1"),
-    ("resistance factor just above 1", _DATA / "valid_us_lrfd.txt", "0 -1 0
-", "0 -1 1.01
-", True, 47,
+    ("resistance factor just above 1", _DATA / "valid_us_lrfd.txt", "0 -1 0\n", "0 -1 1.01\n", True, 47,
      "above 1"),
-    ("resistance factors of 1 and below 0", _DATA / "valid_us_lrfd.txt", "0 -1 0
-", "0 -1 1
-", False, None, None),
+    ("resistance factors of 1 and below 0", _DATA / "valid_us_lrfd.txt", "0 -1 0\n", "0 -1 1\n", False, None, None),
 ]
 
 
@@ -661,13 +589,9 @@ CAUSE_SLIPS = [
     ("a layer count one short", "count_line", _CAUSE_BASE_DOOR, [(54, "1", False)], 54, "reader error"),
     ("a load case count one short", "count_line", _CAUSE_BASE_DOOR, [(65, "2", False)], 65, "reader error"),
     ("a distributed load after UseDistributedLoading NO", "data_option", _CAUSE_BASE_DOOR,
-     [(68, "2
-1 0 10
-2 60 10", True)], 15, "reader error"),
+     [(68, "2\n1 0 10\n2 60 10", True)], 15, "reader error"),
     ("one distributed load after UseDistributedLoading ALL", "data_option", _CAUSE_BASE_DOOR,
-     [(15, "UseDistributedLoading ALL", False), (68, "2
-1 0 10
-2 60 10", True)], 15, "reader error"),
+     [(15, "UseDistributedLoading ALL", False), (68, "2\n1 0 10\n2 60 10", True)], 15, "reader error"),
     ("PrintPYCurves YES without its depths", "data_option", _CAUSE_BASE_DOOR, [(17, "PrintPYCurves YES", False)],
      17, "reader warning"),
     ("Units SI left in a US file", "units_line", _CAUSE_BASE_DOOR, [(9, "Units SI", False)], 9, "validate warning"),
@@ -688,14 +612,7 @@ CAUSE_SLIPS = [
     ("a prestressed pile with no strand", "section_strand_count", "valid_section_prestressed_octagonal.txt",
      [(57, "0", False)] + [(n, None, False) for n in range(60, 68)], 57, "run error"),
     ("user curves for other thrusts than the section above", "user_curve_thrusts", "valid_section_user_curves.txt",
-     [(27, "2", False), (27, "1
-4
-10.0
-0.0
-24.0
-0.5
-36000.0
-29000000.0", True), (28, "2", False),
+     [(27, "2", False), (27, "1\n4\n10.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0", True), (28, "2", False),
       (30, "30.0", False)], 41, "run error"),
     ("a pushover deflection in other units", "pushover_deflections", _CAUSE_BASE_SPECIAL, [(54, "1000.0", False)],
      54, "run error"),
@@ -716,9 +633,7 @@ CAUSE_SLIPS = [
     ("a stiff clay layer's bottom property line left out", "left_out_line",
      "valid_soil_stiff_clay_free_water_us.txt", [(47, None, False)], 46, "reader error"),
     ("a soil layer thinner than the pile increment", "layer_without_node", _CAUSE_BASE_DOOR,
-     [(54, "3", False), (55, "1 0 15.1", False), (57, "1 15.1 15.3
-50 500 0.02
-50 500 0.02", True),
+     [(54, "3", False), (55, "1 0 15.1", False), (57, "1 15.1 15.3\n50 500 0.02\n50 500 0.02", True),
       (58, "1 15.3 80", False)], 58, "run error"),
     ("a cemented silt without cohesion below an elastic subgrade", "interface_strength",
      "valid_us_py_curve_below_elastic_subgrade.txt",
@@ -726,10 +641,7 @@ CAUSE_SLIPS = [
     ("a ground slope steeper than a cemented silt's friction angle", "cemented_silt_slope",
      "valid_soil_cemented_silt_us.txt", [(51, "40", False)], 51, "run error"),
     ("a p-multiplier below zero", "negative_modulus", "valid_soil_stiff_clay_free_water_us.txt",
-     [(15, "UsePYModifiers YES", False), (53, "GROUP EFFECT FACTORS
-2
-1 0 -1.0 1.0
-2 80 -1.0 1.0", True)], 56,
+     [(15, "UsePYModifiers YES", False), (53, "GROUP EFFECT FACTORS\n2\n1 0 -1.0 1.0\n2 80 -1.0 1.0", True)], 56,
      "run error"),
     ("a weak rock layer of no thickness", "weak_rock_thickness", _CAUSE_BASE_DOOR,
      [(54, "1", False), (55, "10 60 60", False), (56, "130 300 50000 30 0.0005", False),
@@ -756,8 +668,7 @@ _CAUSE_ROWS_WITHOUT_SLIP = {
 
 
 def _edited(base: str, edits) -> str:
-    lines = (REPO / "tests" / "data" / base).read_text(encoding="utf-8").split("
-")
+    lines = (REPO / "tests" / "data" / base).read_text(encoding="utf-8").split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     # From the bottom up, so that each edit keeps the numbers of the lines above it.
@@ -765,13 +676,10 @@ def _edited(base: str, edits) -> str:
         if new is None:
             del lines[line - 1]
         elif after:
-            lines[line:line] = new.split("
-")
+            lines[line:line] = new.split("\n")
         else:
             lines[line - 1] = new
-    return "
-".join(lines) + "
-"
+    return "\n".join(lines) + "\n"
 
 
 def _engine_messages(korva_command: str, text: str) -> list[dict]:
@@ -795,8 +703,7 @@ def test_a_slip_of_a_cause_line_is_named_by_the_engine_and_the_package(korva_com
     import warnings
 
     text = _edited(base, edits)
-    cause_text = text.split("
-")[cause - 1].rstrip()
+    cause_text = text.split("\n")[cause - 1].rstrip()
     messages = _engine_messages(korva_command, text)
     engine_error = where.endswith("error") or where.endswith("failed case")
     engine = next((m for m in messages if m["is_error"] == engine_error
@@ -878,8 +785,7 @@ def test_a_cause_key_outside_the_table_is_refused():
     hold is a fault of the package, not a line left unnamed."""
     from korva._freeformat import LineReader
 
-    r = LineReader("KORVAP10
-")
+    r = LineReader("KORVAP10\n")
     with pytest.raises(KeyError):
         r.name_cause("count_lines", 1, "")
 

@@ -31,10 +31,8 @@ global.document = {
 global.KorvaFiles = { examples: () => examples };
 const code = ['input_model.js', 'field_table.js', 'units_shown.js', 'option_words.js', 'form_blocks.js', 'forms.js',
   'diagnostics.js']
-  .map((f) => fs.readFileSync(path.join(source, 'page', f), 'utf8')).join('
-') +
-  '
-module.exports = { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics };';
+  .map((f) => fs.readFileSync(path.join(source, 'page', f), 'utf8')).join('\n') +
+  '\nmodule.exports = { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics };';
 const loaded = new module.constructor();
 loaded._compile(code, 'editor_scripts.js');
 const { KorvaInput, KorvaFieldTable, KorvaForms, KorvaDiagnostics } = loaded.exports;
@@ -67,9 +65,7 @@ function unnamed(text) {
 let records = 0;
 for (const file of inputs) {
   const name = path.basename(file);
-  const text = fs.readFileSync(file, 'utf8').replace(/\r
-/g, '
-');
+  const text = fs.readFileSync(file, 'utf8').replace(/\r\n/g, '\n');
   const left = unnamed(text);
   if (left.length) fail(name + ': lines the tables do not name: ' + left.slice(0, 3).join(', '));
   const model = KorvaInput.parse(text);
@@ -107,14 +103,11 @@ for (const file of inputs) {
 // One word edited: that word changes, nothing else.
 const text = examples['soft_clay_pile.txt'];
 const edited = KorvaInput.setToken(text, 65, 2, '15000');
-const before = text.split('
-'), after = edited.split('
-');
+const before = text.split('\n'), after = edited.split('\n');
 if (after[65] !== '1 1 15000 0 0 1' || after.filter((l, i) => l !== before[i]).length !== 1) {
   fail('a word edit gives line 66 ' + JSON.stringify(after[65]));
 }
-const cyclic = KorvaInput.setOption(text, 'Loading', 'CYCLIC', '100').split('
-');
+const cyclic = KorvaInput.setOption(text, 'Loading', 'CYCLIC', '100').split('\n');
 if (cyclic[10] !== 'Loading CYCLIC' || cyclic[11] !== '100' || cyclic.length !== before.length + 1) {
   fail('cyclic loading set in the options form gives ' + JSON.stringify(cyclic.slice(10, 12)));
 }
@@ -144,12 +137,8 @@ for (const [key, line, word] of [['section_type', typeLine, 0], ['criterion', la
 // Units: there and back gives the values (to six digits).
 for (const name of ['soft_clay_pile.txt', 'drilled_shaft_with_casing.txt']) {
   const there = KorvaForms.convertUnits(examples[name], 'us', 'si');
-  const back = KorvaForms.convertUnits(there, 'si', 'us').split('
-');
-  const was = examples[name].replace(/\r
-/g, '
-').split('
-');
+  const back = KorvaForms.convertUnits(there, 'si', 'us').split('\n');
+  const was = examples[name].replace(/\r\n/g, '\n').split('\n');
   if (there === examples[name]) fail(name + ': nothing converted to SI');
   was.forEach((l, i) => {
     const a = KorvaInput.tokens(l).map((t) => Number(t.text)), b = KorvaInput.tokens(back[i]).map((t) => Number(t.text));
@@ -169,15 +158,13 @@ for (const [name, keyword, number, wanted] of removals) {
   const m = KorvaInput.parse(examples[name]);
   const countLine = KorvaInput.section(m, keyword).first;
   const out = KorvaForms.removeRecord(examples[name], countLine, number);
-  const got = out.split('
-').slice(countLine, countLine + wanted.length);
+  const got = out.split('\n').slice(countLine, countLine + wanted.length);
   if (JSON.stringify(got) !== JSON.stringify(wanted)) fail(name + ': record ' + number + ' removed gives ' + JSON.stringify(got));
   const left = unnamed(out);
   if (left.length) fail(name + ': after record ' + number + ' was removed: ' + left[0]);
 }
 
-const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('
-');
+const pipe = KorvaForms.convertUnits(template, 'us', 'si').split('\n');
 if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long becomes ' + pipe[43] + ' mm, ' + pipe[41] + ' m');
 
 // The messages of a run are found by the engine's table of messages: the
@@ -185,10 +172,7 @@ if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long
 // lines an error names as its likely cause.
 {
   const D = KorvaDiagnostics;
-  const named = D.reportLines('Line 12 of the input data file:
-12 0 0
-Line 9 of the input data file is blank.
-');
+  const named = D.reportLines('Line 12 of the input data file:\n12 0 0\nLine 9 of the input data file is blank.\n');
   if (JSON.stringify(named) !== '[12]') fail('the report names lines ' + JSON.stringify(named));
   const range = D.matchMessage('value_outside_range', 'E50 = 2.5E-01 lies above its typical range, 1.0E-03 to 2.0E-02. Check it.', 4,
     false);

@@ -235,21 +235,18 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     std::vector<Verify_Case> cases;
     std::string problem;
     if (!Read_Suite(files, suite, cases, problem)) {
-        std::fprintf(stderr, "korva: %s
-", problem.c_str());
+        std::fprintf(stderr, "korva: %s\n", problem.c_str());
         return kCannotRun;
     }
     struct stat engine_status {};
     if (engine_path.empty() || stat(engine_path.c_str(), &engine_status) != 0 || !S_ISREG(engine_status.st_mode)) {
-        std::fprintf(stderr, "korva: no engine library %s
-", engine_path.empty() ? "found beside the command" : engine_path.c_str());
+        std::fprintf(stderr, "korva: no engine library %s\n", engine_path.empty() ? "found beside the command" : engine_path.c_str());
         return kCannotRun;
     }
     Engine_Instance engine;
     engine.source = engine_path;
     if (!Make_Scratch(engine.scratch)) {
-        std::fprintf(stderr, "korva: cannot make a scratch folder for the suite
-");
+        std::fprintf(stderr, "korva: cannot make a scratch folder for the suite\n");
         return kCannotRun;
     }
     Verify_Stamp stamp;
@@ -279,40 +276,29 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     }
     Remove_Tree(engine.scratch);
     if (!fatal.empty()) {
-        std::fprintf(stderr, "korva: %s
-", fatal.c_str());
+        std::fprintf(stderr, "korva: %s\n", fatal.c_str());
         return kCannotRun;
     }
 
-    std::printf("Korva %s verification against %s
-", KORVA_VERSION, engine_path.c_str());
-    std::printf("SHA-256 of the engine:    %s
-", stamp.engine_sha256.c_str());
-    std::printf("Command:                  %s
-", stamp.command_path.c_str());
-    std::printf("SHA-256 of the command:   %s
-", stamp.command_sha256.c_str());
-    std::printf("Suite:                    %s (%zu files)
-", suite.c_str(), stamp.suite_files.size());
-    std::printf("SHA-256 of the suite:     %s
-", stamp.suite_sha256.c_str());
-    std::printf("SHA-256 of all of them:   %s
-", stamp.all_sha256.c_str());
+    std::printf("Korva %s verification against %s\n", KORVA_VERSION, engine_path.c_str());
+    std::printf("SHA-256 of the engine:    %s\n", stamp.engine_sha256.c_str());
+    std::printf("Command:                  %s\n", stamp.command_path.c_str());
+    std::printf("SHA-256 of the command:   %s\n", stamp.command_sha256.c_str());
+    std::printf("Suite:                    %s (%zu files)\n", suite.c_str(), stamp.suite_files.size());
+    std::printf("SHA-256 of the suite:     %s\n", stamp.suite_sha256.c_str());
+    std::printf("SHA-256 of all of them:   %s\n", stamp.all_sha256.c_str());
     std::fputs(Group_Lines(cases).c_str(), stdout);
     bool written = true;
     if (!options.json.empty() && !korva_results::Write_Whole_File(options.json, Verify_Json(cases, stamp))) {
-        std::fprintf(stderr, "korva: cannot write %s
-", options.json.c_str());
+        std::fprintf(stderr, "korva: cannot write %s\n", options.json.c_str());
         written = false;
     }
     if (!options.html.empty() && !korva_results::Write_Whole_File(options.html, Verify_Html(cases, stamp))) {
-        std::fprintf(stderr, "korva: cannot write %s
-", options.html.c_str());
+        std::fprintf(stderr, "korva: cannot write %s\n", options.html.c_str());
         written = false;
     }
     if (!options.text.empty() && !korva_results::Write_Whole_File(options.text, Verify_Text(cases, stamp))) {
-        std::fprintf(stderr, "korva: cannot write %s
-", options.text.c_str());
+        std::fprintf(stderr, "korva: cannot write %s\n", options.text.c_str());
         written = false;
     }
     std::fputs(Tally_Line(cases).c_str(), stdout);
