@@ -26,6 +26,19 @@ enum class Criterion_Reading {
     Refused,         // a code kept for a soil with no curve: the layer is refused
 };
 
+// The kind of soil a criterion models, as the strength lookup at an
+// interface between two layers weighs it (its numbers are the ones that
+// lookup's error prints).
+enum class Criterion_Soil {
+    None = 0,
+    Cohesive = 1,
+    Cohesionless = 2,
+    Rock = 3,
+    Given_Curves = 4,
+    Elastic_Subgrade = 5,
+    Cohesive_When_C = 6,  // cohesive where its c is above 0, else cohesionless
+};
+
 struct Criterion_Descriptor {
     int code = 0;
     std::string_view name{};        // as the report prints it, 8 characters: "Sand    "
@@ -35,6 +48,7 @@ struct Criterion_Descriptor {
     // criteria by Reese et al., 1974"; empty for no block.
     std::string_view title{};
     Criterion_Reading reading = Criterion_Reading::Property_Lines;
+    Criterion_Soil soil = Criterion_Soil::None;
     // The lines at each end of a layer, their fields with one name each,
     // units, what a 0 stands for, typical ranges and limits.
     std::span<const Data_Line> lines{};

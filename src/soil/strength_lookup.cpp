@@ -2,6 +2,7 @@
 // on an interface between layers of different classes.
 #include <cmath>
 
+#include "input/criterion_descriptors.h"
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
@@ -24,18 +25,12 @@ enum class Strength_Column { Cohesion, Rock_Qu };
 
 // 1 cohesive, 2 cohesionless, 3 rock, 4 user p-y, 5 elastic subgrade, 0 none.
 int Interface_Class(int layer, int cem_silt_point) {
-    const std::string& name = Layer_Criterion_Name(layer);
-    if (name == "SoftClay" || name == "StfClyBW" || name == "StfClyAW" || name == "StfClyAK" ||
-        name == "SoftClyJ")
-        return 1;
-    if (name == "Cem Silt") return soil_property_profiles.SoilCu(cem_silt_point) > 0.0 ? 1 : 2;
-    if (name == "Sand    " || name == "API Sand" || name == "Liq Sand" || name == "KS Loess" ||
-        name == "HyLiqSnd" || name == "Piedmont")
-        return 2;
-    if (name == "WeakRock" || name == "Vuggy LS" || name == "MassRock") return 3;
-    if (name == "User p-y") return 4;
-    if (name == "Elast SG") return 5;
-    return 0;
+    if (layer < 1 || layer > kMaxLayerSlots) return 0;
+    const Criterion_Descriptor* criterion = Find_Criterion(soil_layers.i_SoilLayer_py_Type(layer));
+    if (criterion == nullptr) return 0;
+    if (criterion->soil == Criterion_Soil::Cohesive_When_C)
+        return soil_property_profiles.SoilCu(cem_silt_point) > 0.0 ? 1 : 2;
+    return static_cast<int>(criterion->soil);
 }
 
 std::string Logical_Text(bool value) { return value ? "T" : "F"; }
