@@ -15,7 +15,7 @@
 #include "results/model/run_messages.h"
 #include "results/reading/range_warning_lines.h"
 #include "results/results.h"
-#include "verify/verify.h"
+#include "verification/runner/verify.h"
 
 namespace {
 

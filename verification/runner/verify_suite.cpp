@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "verify/verify.h"
+#include "verification/runner/verify.h"
 
 namespace korva_verify {
 namespace {
