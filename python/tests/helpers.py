@@ -39,7 +39,7 @@ const fs = require('fs'), vm = require('vm'), path = require('path');
 // The page's scripts with the format tables it carries, which hold the
 // engine's table of messages.
 const web = path.dirname(process.argv[1]);
-const tables = fs.readFileSync(path.join(web, '..', '..', 'python', 'korva', 'format_tables.json'), 'utf8');
+const tables = fs.readFileSync(path.join(web, '..', 'python', 'korva', 'format_tables.json'), 'utf8');
 globalThis.document = { getElementById: () => ({ textContent: tables }) };
 const D = vm.runInThisContext(fs.readFileSync(path.join(web, 'input_model.js'), 'utf8') + '\\n' +
                               fs.readFileSync(process.argv[1], 'utf8') + '\\nKorvaDiagnostics;');

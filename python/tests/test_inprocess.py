@@ -352,6 +352,7 @@ _KEPT_ACROSS_RESETS = {
     # allocates nothing once they have grown; written before every read.
     "korva::(anonymous namespace)::plot_record_scratch": "scratch",
     "korva::(anonymous namespace)::runtime_line_scratch": "scratch",
+    "korva::(anonymous namespace)::message_line_scratch": "scratch",
     "korva::(anonymous namespace)::Append_Run(int, char)::run": "scratch",
     "korva::(anonymous namespace)::Scratch(int)::texts": "scratch",
     "korva::Add_PY_Heading_Line(korva::PY_Heading&)::spare": "scratch",
