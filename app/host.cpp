@@ -12,9 +12,7 @@ Run_Names Derive_Run_Names(const std::string& input) {
     return {input, base + ".report.txt", base + ".plot.txt", base + ".messages.txt"};
 }
 
-bool Write_Names_File(const Run_Names& names, std::string& problem) {
-    return Write_Names_File_In("", names, problem);
-}
+bool Write_Names_File(const Run_Names& names, std::string& problem) { return Write_Names_File_In("", names, problem); }
 
 bool Write_Names_File_In(const std::string& directory, const Run_Names& names, std::string& problem) {
     return Write_Names_File_In(directory, names, "", problem);

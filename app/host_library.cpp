@@ -68,8 +68,9 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_j
     try {
         text = Answer_PY_Curve_Request(request_json ? request_json : "");
     } catch (const std::exception&) {
-        text = "{\"criterion\": \"\", \"available\": false, \"error\": \"out of memory\", \"warnings\": [], "
-               "\"y\": [], \"p\": []}";
+        text =
+            "{\"criterion\": \"\", \"available\": false, \"error\": \"out of memory\", \"warnings\": [], "
+            "\"y\": [], \"p\": []}";
     }
     if (answer != nullptr && capacity > 0) {
         const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity) - 1);

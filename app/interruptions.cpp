@@ -23,8 +23,8 @@ std::vector<std::string> g_files_to_remove;
 std::vector<std::string> g_folders_to_remove;
 volatile std::sig_atomic_t g_cleanup_armed = 0;
 
-struct sigaction g_previous[std::size(kCleanedSignals)] {};
-bool g_installed[std::size(kCleanedSignals)] {};
+struct sigaction g_previous[std::size(kCleanedSignals)]{};
+bool g_installed[std::size(kCleanedSignals)]{};
 
 extern "C" void Remove_And_Die(int signal_number) {
     if (g_cleanup_armed) {

@@ -241,7 +241,8 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
     }
     const int run_status = Exit_Status(code);
     if (!unwhole.empty()) {
-        std::fprintf(stderr, "korva: nothing was put in place: %s; the earlier files under these names are as they were\n",
+        std::fprintf(stderr,
+                     "korva: nothing was put in place: %s; the earlier files under these names are as they were\n",
                      unwhole.c_str());
         return run_status >= 3 ? run_status : kHostFailure;
     }
@@ -269,8 +270,9 @@ int Run_As_One_Set(Output_Set& set, Run_Names names, const std::string* input_te
             staged_cut = staged_cut || !m.staged.empty();
         }
         if (staged_cut) {
-            std::fprintf(stderr, "korva: nothing was put in place: a results file could not be written in full; "
-                                 "the earlier files under these names are as they were\n");
+            std::fprintf(stderr,
+                         "korva: nothing was put in place: a results file could not be written in full; "
+                         "the earlier files under these names are as they were\n");
             Release_Interruptions();
             return status;
         }
@@ -289,8 +291,12 @@ int Verify_Command(int argc, char** argv) {
     korva_verify::Verify_Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        std::string* target = arg == "--json" ? &options.json : arg == "--html" ? &options.html
-                              : arg == "--text" ? &options.text : arg == "--engine" ? &options.engine : arg == "--suite" ? &options.suite : nullptr;
+        std::string* target = arg == "--json"     ? &options.json
+                              : arg == "--html"   ? &options.html
+                              : arg == "--text"   ? &options.text
+                              : arg == "--engine" ? &options.engine
+                              : arg == "--suite"  ? &options.suite
+                                                  : nullptr;
         if (arg == "--verify") continue;
         if (!target) return Usage_Error("option " + arg + " is not one of --verify's");
         if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage_Error("option " + arg + " needs a name");
@@ -364,10 +370,9 @@ int main(int argc, char** argv) {
     struct stat input_status {};
     if (!from_stdin && stat(input.c_str(), &input_status) == 0 && !S_ISREG(input_status.st_mode))
         return Usage_Error("the input " + input + " is not a regular file; to read the standard input, give -");
-    std::vector<Output_Path> outputs = {
-        {report.empty() ? "the report" : "--report", names.report},
-        {plot.empty() ? "the plot-data file" : "--plot", names.plot},
-        {messages.empty() ? "the runtime-message file" : "--messages", names.messages}};
+    std::vector<Output_Path> outputs = {{report.empty() ? "the report" : "--report", names.report},
+                                        {plot.empty() ? "the plot-data file" : "--plot", names.plot},
+                                        {messages.empty() ? "the runtime-message file" : "--messages", names.messages}};
     if (!json.empty()) outputs.push_back({"--json", json});
     if (!html.empty()) outputs.push_back({"--html", html});
     if (!csv.empty()) outputs.push_back({"--csv", csv, true});
@@ -393,8 +398,8 @@ int main(int argc, char** argv) {
         set.members.push_back({outputs[k].what, target, "", outputs[k].csv_directory});
     }
     Arm_Interruption_Cleanup();
-    const int status = Run_As_One_Set(set, names, from_stdin ? &input_text : nullptr, stdin_name, outputs,
-                                      decimal_mode, quiet, wait_seconds);
+    const int status = Run_As_One_Set(set, names, from_stdin ? &input_text : nullptr, stdin_name, outputs, decimal_mode,
+                                      quiet, wait_seconds);
     Finish_Output_Set(set);
     Disarm_Interruption_Cleanup();
     return status;

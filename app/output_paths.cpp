@@ -63,7 +63,8 @@ File_Key Folder_Key(const std::string& path) {
 // files like any other.
 bool Under_Dev(const std::string& canonical) {
     if (canonical.rfind("/dev/", 0) != 0) return false;
-    struct stat devices {}, nearest {};
+    struct stat devices {
+    }, nearest{};
     if (stat("/dev", &devices) != 0) return true;
     for (fs::path p(canonical); !p.empty(); p = p.parent_path()) {
         if (stat(p.c_str(), &nearest) == 0) return nearest.st_dev == devices.st_dev;
@@ -104,7 +105,8 @@ bool Check_Output_Paths(const std::string& input, const std::vector<Output_Path>
     // Pairs: the input and every output, and the outputs among themselves.
     const File_Key input_key = input.empty() ? File_Key{} : Key_Of(input);
     auto in_csv_directory = [&](const File_Key& folder_of_csv, const std::string& path) {
-        return Same(Folder_Key(path), folder_of_csv) && korva_results::Is_Csv_File_Name(fs::path(path).filename().string());
+        return Same(Folder_Key(path), folder_of_csv) &&
+               korva_results::Is_Csv_File_Name(fs::path(path).filename().string());
     };
     for (std::size_t a = 0; a < outputs.size(); ++a) {
         const Output_Path& o = outputs[a];
@@ -117,10 +119,14 @@ bool Check_Output_Paths(const std::string& input, const std::vector<Output_Path>
             const Output_Path& p = outputs[b];
             if (!p.csv_directory && keys[b].path == "/dev/null") continue;
             bool clash = false;
-            if (o.csv_directory && p.csv_directory) clash = Same(keys[a], keys[b]);
-            else if (o.csv_directory) clash = in_csv_directory(keys[a], p.path);
-            else if (p.csv_directory) clash = in_csv_directory(keys[b], o.path);
-            else clash = Same(keys[a], keys[b]);
+            if (o.csv_directory && p.csv_directory)
+                clash = Same(keys[a], keys[b]);
+            else if (o.csv_directory)
+                clash = in_csv_directory(keys[a], p.path);
+            else if (p.csv_directory)
+                clash = in_csv_directory(keys[b], o.path);
+            else
+                clash = Same(keys[a], keys[b]);
             if (clash) {
                 problem = Named(p) + " and " + Named(o) + " are one file; each output needs a file of its own";
                 return false;

@@ -41,8 +41,8 @@ std::string Lock_Path_Of(const Set_Member& m) {
     std::string path = m.target;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::error_code error;
-    const std::filesystem::path folder =
-        std::filesystem::weakly_canonical(m.csv_directory ? path : Folder_Of(path), error);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(m.csv_directory ? path : Folder_Of(path),
+                                                                           error);
     std::string resolved = error ? path : m.csv_directory ? folder.string() : In(folder.string(), Base_Of(path));
     while (resolved.size() > 1 && resolved.back() == '/') resolved.pop_back();
     return In(Folder_Of(resolved), "." + Base_Of(resolved) + ".korva-lock");
@@ -155,7 +155,8 @@ bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_se
             }
             if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 // The run before may have removed it as this one opened it.
-                struct stat opened {}, named {};
+                struct stat opened {
+                }, named{};
                 const bool same = fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
                                   opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
                 // Written to and removed: never a file of the user's under that name.
@@ -169,8 +170,8 @@ bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_se
                 }
                 if (same) {
                     // Who holds it, for a run that waits on it to name.
-                    const bool noted = ftruncate(fd, 0) == 0 &&
-                                       pwrite(fd, holder.data(), holder.size(), 0) == static_cast<ssize_t>(holder.size());
+                    const bool noted = ftruncate(fd, 0) == 0 && pwrite(fd, holder.data(), holder.size(), 0) ==
+                                                                    static_cast<ssize_t>(holder.size());
                     static_cast<void>(noted);
                     set.held.push_back(fd);
                     set.lock_paths.push_back(path);
@@ -190,11 +191,13 @@ bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_se
             while (!other.empty() && (other.back() == '\n' || other.back() == '\r')) other.pop_back();
             if (std::chrono::steady_clock::now() >= deadline) {
                 problem = locks[k].second + " is being written by another korva run (" + other + ")" +
-                          (waited ? ", which had not ended after " : ", and --wait is ") + [&] {
+                          (waited ? ", which had not ended after " : ", and --wait is ") +
+                          [&] {
                               char seconds[32];
                               std::snprintf(seconds, sizeof seconds, "%g s", wait_seconds);
                               return std::string(seconds);
-                          }() + "; nothing was run or written";
+                          }() +
+                          "; nothing was run or written";
                 return false;
             }
             if (!said && !quiet)

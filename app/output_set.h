@@ -17,8 +17,8 @@ struct Set_Member {
     // or a folder that does not exist (the write fails there, leaving nothing).
     std::string staged;
     bool csv_directory = false;
-    bool engine = false;  // the report, plot-data or runtime-message file
-    bool written = false; // results files: the writer wrote it in full
+    bool engine = false;   // the report, plot-data or runtime-message file
+    bool written = false;  // results files: the writer wrote it in full
 };
 
 struct Output_Set {
@@ -36,7 +36,8 @@ struct Output_Set {
 // beside the name as it resolves: a folder however it is spelt).
 // Says on standard error that it waits (unless `quiet`). False, naming the
 // run that holds a name (its process and input), when the time is up.
-bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_seconds, bool quiet, std::string& problem);
+bool Lock_Output_Names(Output_Set& set, const std::string& input, double wait_seconds, bool quiet,
+                       std::string& problem);
 
 // Makes the staging folder beside each output (`.korva-PID-XXXXXX`), having
 // removed what runs killed before left in that folder. False with the

@@ -22,7 +22,8 @@ long Owner_In_Name(const std::string& name, const std::string& prefix) {
     if (name.compare(0, prefix.size(), prefix) != 0) return 0;
     std::size_t at = prefix.size();
     long pid = 0;
-    while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 100000000) pid = pid * 10 + (name[at++] - '0');
+    while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 100000000)
+        pid = pid * 10 + (name[at++] - '0');
     if (pid <= 0 || at == prefix.size() || name.size() != at + 7 || name[at] != '-') return 0;
     for (std::size_t k = at + 1; k < name.size(); ++k)
         if (!std::isalnum(static_cast<unsigned char>(name[k]))) return 0;

@@ -177,7 +177,8 @@ bool Finish(const std::vector<Entry>& entries, std::vector<std::string>& touched
             unlink(e.target.c_str());
         } else {
             if (!Exists(e.staged)) continue;
-            if ((step != nullptr && !Placement_Step(*step, 1)) || std::rename(e.staged.c_str(), e.target.c_str()) != 0) {
+            if ((step != nullptr && !Placement_Step(*step, 1)) ||
+                std::rename(e.staged.c_str(), e.target.c_str()) != 0) {
                 problem = "cannot put " + e.target + " in its place: " + std::strerror(errno);
                 return false;
             }

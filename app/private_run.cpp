@@ -37,7 +37,7 @@ bool Working_Directory(std::string& directory) {
 // ("./pile.txt"); ".." stays, since the folder before it may be a link.
 std::string Absolute_Name(const std::string& directory, const std::string& name) {
     std::filesystem::path joined = name.empty() || name[0] != '/' ? std::filesystem::path(directory) / name
-                                                                   : std::filesystem::path(name);
+                                                                  : std::filesystem::path(name);
     std::filesystem::path clean;
     for (const std::filesystem::path& part : joined)
         if (part != "." && !part.empty()) clean /= part;
@@ -54,8 +54,8 @@ std::string Temporary_Root() {
 std::string Make_Run_Identity() {
     static unsigned long long runs = 0;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const unsigned long long nanoseconds =
-        static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const unsigned long long nanoseconds = static_cast<unsigned long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     char text[64];
     std::snprintf(text, sizeof text, "%llx-%lx-%llu", nanoseconds, static_cast<long>(getpid()), ++runs);
     return text;
@@ -131,9 +131,8 @@ bool Run_Staged(const Run_Names& names, const Run_Request& request, int& code, s
         bool input_written = true;
         if (request.input_text != nullptr) {
             std::FILE* in = std::fopen(absolute.input.c_str(), "wb");
-            input_written = in != nullptr &&
-                            std::fwrite(request.input_text->data(), 1, request.input_text->size(), in) ==
-                                request.input_text->size();
+            input_written = in != nullptr && std::fwrite(request.input_text->data(), 1, request.input_text->size(),
+                                                         in) == request.input_text->size();
             if (in != nullptr && std::fclose(in) != 0) input_written = false;
             if (!input_written) problem = "cannot keep the standard input in " + absolute.input;
         }

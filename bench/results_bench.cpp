@@ -95,8 +95,8 @@ bool Write_All(const korva_results::Run_Results& r, std::string& problem) {
 void Report_Cpu_Time(benchmark::State& state, const Cpu_Time& before) {
     const Cpu_Time after = Process_Cpu_Time();
     state.counters["user_ms"] = benchmark::Counter(after.user_ms - before.user_ms, benchmark::Counter::kAvgIterations);
-    state.counters["system_ms"] =
-        benchmark::Counter(after.system_ms - before.system_ms, benchmark::Counter::kAvgIterations);
+    state.counters["system_ms"] = benchmark::Counter(after.system_ms - before.system_ms,
+                                                     benchmark::Counter::kAvgIterations);
 }
 
 // What `korva INPUT --json r.json --csv r --html r.html` adds to the run.

@@ -73,4 +73,10 @@ void One_Load_Case(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Solve_Alone)->Arg(40)->Arg(100)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
-BENCHMARK(One_Load_Case)->Arg(40)->Arg(100)->Arg(250)->Arg(500)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(One_Load_Case)
+    ->Arg(40)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);

@@ -24,9 +24,7 @@ void Time_Whole_Run(benchmark::State& state, const char* input, bool outputs_to_
 
 // (a) 100 increments, one load case: target under 1 ms. The pipe is an
 // elastic section; the same pipe with nonlinear EI adds its section mechanics.
-void Pipe_Soft_Clay_100_Increments(benchmark::State& state) {
-    Time_Whole_Run(state, "pipe_soft_clay_100.txt", false);
-}
+void Pipe_Soft_Clay_100_Increments(benchmark::State& state) { Time_Whole_Run(state, "pipe_soft_clay_100.txt", false); }
 void Pipe_Nonlinear_EI_Soft_Clay_100_Increments(benchmark::State& state) {
     Time_Whole_Run(state, "pipe_soft_clay_100_nonlinear_ei.txt", false);
 }

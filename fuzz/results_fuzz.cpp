@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   c.load_type >= 0 && c.load_type <= 5,
               "a load case's number or counts");
     for (const Pile_Section& p : r.sections) Check(p.number >= 1 && Sane(p.number), "a section number");
-    for (const PY_Curve& c : r.py_curves) Check(c.side >= -1 && c.side <= 1 && Sane(c.layer), "a p-y curve's side or layer");
+    for (const PY_Curve& c : r.py_curves)
+        Check(c.side >= -1 && c.side <= 1 && Sane(c.layer), "a p-y curve's side or layer");
     Check(Sane(r.pushover.pinned_steps) && Sane(r.pushover.fixed_steps), "pushover steps");
     for (const Warning_Block& w : r.warnings) Check(Sane(w.count), "a warning count");
     const std::string json = Results_Json(r);

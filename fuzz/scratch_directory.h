@@ -19,9 +19,9 @@ inline const std::filesystem::path& Scratch_Directory() {
     }();
     // Registered once the path exists, so it runs before the path goes.
     static const bool removed_at_exit = std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(Scratch_Directory(), ignored);
-    }) == 0;
+                                            std::error_code ignored;
+                                            std::filesystem::remove_all(Scratch_Directory(), ignored);
+                                        }) == 0;
     (void)removed_at_exit;
     return dir;
 }

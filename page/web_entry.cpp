@@ -106,9 +106,8 @@ __attribute__((used)) int korva_web_run(const char* input, int decimal_mode) {
     }
     const int code = LGO(10004, decimal_mode);
     Words() = Explain_Completion_Code(code);
-    Last_Results() = korva_results::Read_Run_Results(
-        {names.input, names.report, names.plot, names.messages}, {code, Words(), Exit_Status(code)},
-        decimal_mode == 2 ? ',' : '.');
+    Last_Results() = korva_results::Read_Run_Results({names.input, names.report, names.plot, names.messages},
+                                                     {code, Words(), Exit_Status(code)}, decimal_mode == 2 ? ',' : '.');
     Json() = korva_results::Results_Json(Last_Results());
     // What the command tells on its terminal after a run that did not end
     // normally: the values out of their typical range and each error, every
@@ -184,13 +183,15 @@ __attribute__((used)) const char* korva_web_verify_begin(const char* where, cons
 // the page wrote into `folder` as the command names them: the input under
 // its own name, run.report.txt, run.plot.txt and run.messages.txt. When the
 // input could not run, `problem` says why and the folder is not read.
-__attribute__((used)) void korva_web_verify_judge(const char* input, const char* folder, int code, const char* problem) {
+__attribute__((used)) void korva_web_verify_judge(const char* input, const char* folder, int code,
+                                                  const char* problem) {
     korva_verify::Run_Outcome run;
     if (problem[0] != '\0') {
         run.problem = problem;
     } else {
         const std::string at = std::string(folder) + "/";
-        run = korva_verify::Outcome_Of_Run({at + input, at + "run.report.txt", at + "run.plot.txt", at + "run.messages.txt"},
+        run = korva_verify::Outcome_Of_Run({at + input, at + "run.report.txt", at + "run.plot.txt",
+                                            at + "run.messages.txt"},
                                            code, "");
     }
     korva_verify::Judge_Input(Verification().cases, input, run);
@@ -202,13 +203,20 @@ __attribute__((used)) void korva_web_verify_judge(const char* input, const char*
 __attribute__((used)) const char* korva_web_verify_report(const char* kind) {
     Web_Verification& v = Verification();
     const std::string k = kind;
-    if (k == "json") v.text = korva_verify::Verify_Json(v.cases, v.stamp);
-    else if (k == "html") v.text = korva_verify::Verify_Html(v.cases, v.stamp);
-    else if (k == "text") v.text = korva_verify::Verify_Text(v.cases, v.stamp);
-    else if (k == "lines") v.text = korva_verify::Group_Lines(v.cases) + korva_verify::Tally_Line(v.cases);
-    else if (k == "tally") v.text = korva_verify::Tally_Line(v.cases);
-    else if (k == "problem") v.text = v.problem;
-    else v.text.clear();
+    if (k == "json")
+        v.text = korva_verify::Verify_Json(v.cases, v.stamp);
+    else if (k == "html")
+        v.text = korva_verify::Verify_Html(v.cases, v.stamp);
+    else if (k == "text")
+        v.text = korva_verify::Verify_Text(v.cases, v.stamp);
+    else if (k == "lines")
+        v.text = korva_verify::Group_Lines(v.cases) + korva_verify::Tally_Line(v.cases);
+    else if (k == "tally")
+        v.text = korva_verify::Tally_Line(v.cases);
+    else if (k == "problem")
+        v.text = v.problem;
+    else
+        v.text.clear();
     return v.text.c_str();
 }
 }

@@ -51,8 +51,8 @@ bool Write_Whole_File(const std::string& path, std::string_view text) {
     // Written whole under a name of its own beside it and renamed over it:
     // a full disk or a kill never leaves a cut file under the name.
     const fs::path target(path);
-    const std::string part = (target.parent_path() / ("." + target.filename().string() + ".korva-part-" +
-                                                      std::to_string(getpid())))
+    const std::string part = (target.parent_path() /
+                              ("." + target.filename().string() + ".korva-part-" + std::to_string(getpid())))
                                  .string();
     // Whatever stands under that name goes first: never written through.
     fs::remove(part, error);

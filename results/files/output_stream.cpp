@@ -37,9 +37,9 @@ bool Open_Output_Stream(Output_Stream& stream, const std::string& path, std::str
     const fs::file_type type = own ? fs::file_type::not_found : fs::symlink_status(path, error).type();
     if (!own && (type == fs::file_type::regular || type == fs::file_type::not_found)) {
         const fs::path target(path);
-        stream.part =
-            (target.parent_path() / ("." + target.filename().string() + ".korva-part-" + std::to_string(getpid())))
-                .string();
+        stream.part = (target.parent_path() /
+                       ("." + target.filename().string() + ".korva-part-" + std::to_string(getpid())))
+                          .string();
     }
     const std::string& name = stream.part.empty() ? path : stream.part;
     stream.fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -5,10 +5,11 @@
 namespace korva_results {
 
 bool Is_Csv_File_Name(const std::string& name) {
-    static const char* const kTables[] = {"run.csv",          "messages.csv",     "soil_layers.csv", "sections.csv",
-                                          "moment_curvature.csv", "cases.csv",    "summary.csv",     "py_curves.csv",
-                                          "length_study.csv", "stiffness.csv",    "pushover.csv",    "buckling.csv",
-                                          "lrfd_check.csv",   "moment_demand.csv"};
+    static const char* const kTables[] = {"run.csv",        "messages.csv",         "soil_layers.csv",
+                                          "sections.csv",   "moment_curvature.csv", "cases.csv",
+                                          "summary.csv",    "py_curves.csv",        "length_study.csv",
+                                          "stiffness.csv",  "pushover.csv",         "buckling.csv",
+                                          "lrfd_check.csv", "moment_demand.csv"};
     for (const char* table : kTables)
         if (name == table) return true;
     const std::string prefix = "nodes_case_", suffix = ".csv";

@@ -72,7 +72,8 @@ Capacity Nominal_Capacity(const Run_Results& r, const Pile_Section& s, double ax
 Capacity Capacity_Of(const Run_Results& r, const Pile_Section& s, const Load_Case& c) {
     if (s.kind == "elastic_plastic") {
         Capacity k;
-        if (std::isfinite(s.plastic_moment.value) && s.plastic_moment.unit == r.units.moment && !r.units.moment.empty()) {
+        if (std::isfinite(s.plastic_moment.value) && s.plastic_moment.unit == r.units.moment &&
+            !r.units.moment.empty()) {
             k.value = s.plastic_moment.value;
             k.basis = "plastic moment";
         } else {
@@ -141,8 +142,9 @@ std::vector<Moment_Demand> Moment_Demands(const Run_Results& r) {
                 if (d.no_capacity_reason.empty()) d.no_capacity_reason = "no node of the case lies within the section";
             } else if (std::isfinite(k.value) && k.value > 0.0) {
                 d.ratio = std::fabs(moment) / k.value;
-                d.level = d.ratio >= 1.0 ? Demand_Level::reached : d.ratio >= kNearCapacity ? Demand_Level::near
-                                                                                             : Demand_Level::below;
+                d.level = d.ratio >= 1.0             ? Demand_Level::reached
+                          : d.ratio >= kNearCapacity ? Demand_Level::near
+                                                     : Demand_Level::below;
             } else if (std::isfinite(k.value)) {
                 d.no_capacity_reason = "the stated capacity is not above zero";
             }

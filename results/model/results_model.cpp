@@ -105,8 +105,8 @@ Pile_Section& Section_Numbered(Run_Results& r, int number) {
         if (s.number == number) return s;
     Pile_Section s;
     s.number = number;
-    const auto at =
-        std::find_if(r.sections.begin(), r.sections.end(), [&](const Pile_Section& k) { return k.number > number; });
+    const auto at = std::find_if(r.sections.begin(), r.sections.end(),
+                                 [&](const Pile_Section& k) { return k.number > number; });
     return *r.sections.insert(at, std::move(s));
 }
 

@@ -38,8 +38,8 @@ struct Table {
 struct Unit_Names {
     int code = -1;
     std::string system;  // "US customary", "SI", "generic" or "unknown"
-    std::string depth, deflection, slope, moment, shear, force, soil_reaction, bending_stiffness, stress,
-        soil_spring, distributed_load, rotational_stiffness;
+    std::string depth, deflection, slope, moment, shear, force, soil_reaction, bending_stiffness, stress, soil_spring,
+        distributed_load, rotational_stiffness;
     // Section tables keep the kip-based units of the report in US runs.
     std::string section_moment, section_stiffness, curvature, thrust;
 };
@@ -95,10 +95,10 @@ struct Case_Summary {
 
 struct Load_Case {
     int number = 0;
-    bool reached = false;    // the run wrote a result record for it
+    bool reached = false;  // the run wrote a result record for it
     bool converged = false;
-    int load_type = 0;       // pile-head condition 1 to 5; 0 when not known
-    std::string condition;   // the condition in words
+    int load_type = 0;      // pile-head condition 1 to 5; 0 when not known
+    std::string condition;  // the condition in words
     Quantity load_1, load_2, axial_load;
     std::string combination;  // the LRFD combination's name
     int iterations = kNoCount;

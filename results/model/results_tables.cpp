@@ -58,9 +58,9 @@ Table Summary_Table(const Run_Results& r) {
 Table Cases_Table(const Run_Results& r) {
     Table t;
     Row_Writer w{t};
-    for (const char* name : {"case", "reached", "converged", "load_type", "condition", "load_1", "load_1_unit",
-                             "load_2", "load_2_unit", "axial_load", "combination", "iterations",
-                             "zero_deflection_points"}) {
+    for (const char* name :
+         {"case", "reached", "converged", "load_type", "condition", "load_1", "load_1_unit", "load_2", "load_2_unit",
+          "axial_load", "combination", "iterations", "zero_deflection_points"}) {
         const std::string n = name;
         const bool text = n == "reached" || n == "converged" || n == "condition" || n == "load_1_unit" ||
                           n == "load_2_unit" || n == "combination";
@@ -181,7 +181,7 @@ Table Length_Study_Table(const Run_Results& r) {
     }
     if (t.columns.size() == 1) {
         for (const char* name : {"pile_length", "head_deflection", "max_moment", "max_shear"}) {
-            const std::string unit = std::string(name) == "pile_length" ? r.units.depth
+            const std::string unit = std::string(name) == "pile_length"       ? r.units.depth
                                      : std::string(name) == "head_deflection" ? r.units.deflection
                                      : std::string(name) == "max_moment"      ? r.units.moment
                                                                               : r.units.shear;
@@ -220,7 +220,8 @@ Table Moment_Demand_Table(const Run_Results& r) {
         w.Number("capacity", u.moment, d.capacity.value);
         w.Number("ratio", "", d.ratio);
         w.Text("level", Demand_Level_Name(d.level));
-        w.Text("capacity_basis", d.level == Demand_Level::no_capacity ? "none: " + d.no_capacity_reason : d.capacity_basis);
+        w.Text("capacity_basis",
+               d.level == Demand_Level::no_capacity ? "none: " + d.no_capacity_reason : d.capacity_basis);
     }
     return t;
 }

@@ -126,8 +126,10 @@ std::string Warning_Count_Line(const Run_Results& r) {
     bool counted = true;
     std::string kinds;
     for (const Warning_Block& w : r.warnings) {
-        if (w.count == kNoCount) counted = false;
-        else total += w.count;
+        if (w.count == kNoCount)
+            counted = false;
+        else
+            total += w.count;
         if (!kinds.empty()) kinds += "; ";
         std::string name = Heading_Of_Title(w.title);
         if (Starts_With(name, "Warning - ")) name.erase(0, 10);

@@ -88,8 +88,9 @@ Axis_Scale Scale_For(double low, double high, int tick_count, bool include_zero,
 }
 
 std::string Power_Of_Ten_Text(int exponent) {
-    static const char* const kDigits[] = {"\xE2\x81\xB0", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3", "\xE2\x81\xB4",
-                                          "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7", "\xE2\x81\xB8", "\xE2\x81\xB9"};
+    static const char* const kDigits[] = {"\xE2\x81\xB0", "\xC2\xB9",     "\xC2\xB2",     "\xC2\xB3",
+                                          "\xE2\x81\xB4", "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7",
+                                          "\xE2\x81\xB8", "\xE2\x81\xB9"};
     std::string out = "10";
     if (exponent < 0) out += "\xE2\x81\xBB";  // superscript minus
     const std::string digits = std::to_string(std::abs(exponent));

@@ -154,7 +154,8 @@ void Append_Head_Load_Charts(std::string& out, const Run_Results& r) {
                                   Axis(r, "Largest moment, magnitude", r.units.moment)),
                   "", "Grey lines join cases of the same head condition and axial load, in order of load.");
     out += "</div>";
-    Append_Data_Table(out, r, "Head load, deflection and largest moment of each case", t, {"head-load-table", {}, false});
+    Append_Data_Table(out, r, "Head load, deflection and largest moment of each case", t,
+                      {"head-load-table", {}, false});
     Append_Section_End(out);
 }
 
@@ -165,7 +166,8 @@ void Append_PY_Curves(std::string& out, const Run_Results& r) {
     if (r.py_curves.empty()) return;
     const Table t = PY_Curves_Table(r);
     Append_Section_Start(out, "py", "p-y curves at depths");
-    Append_Paragraph(out, "lead", "Soil reaction against deflection at the depths asked for, each curve on axes of its own.");
+    Append_Paragraph(out, "lead",
+                     "Soil reaction against deflection at the depths asked for, each curve on axes of its own.");
     out += "<div class=\"py-grid\">";
     std::size_t row = 0;
     for (std::size_t i = 0; i < r.py_curves.size(); ++i) {
@@ -272,9 +274,9 @@ void Append_Section_Curves(std::string& out, const Run_Results& r) {
                                  : "Moment-EI curves given in the input state no moment capacity: this is the moment "
                                    "at the end of the curve.");
         if (std::isfinite(s.plastic_moment.value)) {
-            Append_Paragraph(out, "note", "Plastic moment stated in the report: " +
-                                              Quantity_Words(r, s.plastic_moment.value, s.plastic_moment.unit, "moment") +
-                                              ".");
+            Append_Paragraph(out, "note",
+                             "Plastic moment stated in the report: " +
+                                 Quantity_Words(r, s.plastic_moment.value, s.plastic_moment.unit, "moment") + ".");
         }
         out += "</div>";
         Append_Data_Table(out, r, "Moment-curvature points of section " + std::to_string(s.number), points,

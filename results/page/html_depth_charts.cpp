@@ -101,7 +101,8 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t width) {
 
 // The soil column: the layers at the depths of the charts beside it, each
 // with its number and name.
-void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vector<Layer>& layers, const Depth_Range& range) {
+void Append_Soil_Column(std::string& out, const Run_Results& r, const std::vector<Layer>& layers,
+                        const Depth_Range& range) {
     const Axis_Scale ys = Scale_For(range.low, range.high, static_cast<int>(kDepthChartHeight / 60), false, true);
     const double top = kDepthChartTop, bottom = kDepthChartHeight - kDepthChartBottomMargin;
     const double left = 44, right = kSoilColumnWidth - 4;
@@ -222,8 +223,8 @@ void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
         if (most > 0.0 || least == 0.0)
             chart.references.push_back({false, capacity, label, section->top.value, section->bottom.value});
         if (least < 0.0)
-            chart.references.push_back({false, -capacity, most > 0.0 ? "" : "\xE2\x88\x92" + label,
-                                        section->top.value, section->bottom.value});
+            chart.references.push_back({false, -capacity, most > 0.0 ? "" : "\xE2\x88\x92" + label, section->top.value,
+                                        section->bottom.value});
     }
 }
 
@@ -268,8 +269,9 @@ void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream*
     Append_Paragraph(out, "screen-hint",
                      "Point at a line to read its values; click a case in the legend to bring it forward, and again "
                      "to show all.");
-    out += "<p class=\"screen-hint\"><label class=\"print-choice\"><input type=\"checkbox\" id=\"print-nodes\"> "
-           "Print the node tables with the page</label></p>";
+    out +=
+        "<p class=\"screen-hint\"><label class=\"print-choice\"><input type=\"checkbox\" id=\"print-nodes\"> "
+        "Print the node tables with the page</label></p>";
     Append_Sign_Conventions(out);
     Append_Layer_Boundary_Warning(out, r);
     out += Case_Legend(r, false);
@@ -294,7 +296,8 @@ void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream*
         chart.y.low = range.low;
         chart.y.high = range.high;
         for (const Layer& l : layers)
-            chart.bands.push_back({l.top, l.bottom, Soil_Fill(l.name), "Layer " + std::to_string(l.number) + ": " + l.name});
+            chart.bands.push_back(
+                {l.top, l.bottom, Soil_Fill(l.name), "Layer " + std::to_string(l.number) + ": " + l.name});
         for (const Load_Case& c : r.cases) {
             if (Row_Count(c.nodes) == 0) continue;
             const std::vector<std::size_t> columns = Node_Columns(c.nodes);
@@ -319,12 +322,14 @@ void Append_Depth_Results(std::string& out, const Run_Results& r, Output_Stream*
         out += "</figure>";
     }
     out += "</div></div>";
-    if (Row_Count(r.soil_layers) > 0) Append_Data_Table(out, r, "Soil layers", r.soil_layers, {"soil-layers", {}, false});
+    if (Row_Count(r.soil_layers) > 0)
+        Append_Data_Table(out, r, "Soil layers", r.soil_layers, {"soil-layers", {}, false});
     for (const Load_Case& c : r.cases) {
         if (Row_Count(c.nodes) == 0) continue;
         const std::vector<std::size_t> columns = Node_Columns(c.nodes);
         Append_Data_Table(out, r,
-                          "Nodes of " + Case_Name(c) + " (" + std::to_string(Row_Count(c.nodes)) + "): " + Case_Loads(r, c),
+                          "Nodes of " + Case_Name(c) + " (" + std::to_string(Row_Count(c.nodes)) +
+                              "): " + Case_Loads(r, c),
                           c.nodes, {"nodes-case-" + std::to_string(c.number), columns, false});
         Pass_On(file, out);
     }

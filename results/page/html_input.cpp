@@ -81,8 +81,10 @@ Round_Section Section_Shape(const Input_Echo& block) {
 void Append_Section_Drawing(std::string& out, const Run_Results& r, const Round_Section& s, int number) {
     const double radius = s.diameter / 2;
     const double scale = 90.0 / radius;
-    out += "<figure class=\"cross-section\"><svg viewBox=\"0 0 200 200\" role=\"img\" aria-label=\"Cross-section of "
-           "section " + std::to_string(number) + "\">";
+    out +=
+        "<figure class=\"cross-section\"><svg viewBox=\"0 0 200 200\" role=\"img\" aria-label=\"Cross-section of "
+        "section " +
+        std::to_string(number) + "\">";
     out += "<circle class=\"outline\" cx=\"100\" cy=\"100\" r=\"90\"";
     out += std::isfinite(s.wall) && s.wall > 0.0 ? " fill=\"#8f9bb0\"/>" : " fill=\"#d9dde2\"/>";
     if (std::isfinite(s.wall) && s.wall > 0.0 && s.wall < radius) {

@@ -31,8 +31,8 @@ bool Is_Section_Dimension(std::string_view label) {
         return false;
     // The columns of bar positions are headed "X" and "Y".
     if (Starts_With(label, "X ") || Starts_With(label, "Y ")) return true;
-    return Contains_Any(label, {"Diam", "diam", "Thickness", "thickness", "Cover", "cover", "Width", "width",
-                                "Spacing", "spacing", "Radius", "radius", "Wall", "Side", "Dimension", "Size"});
+    return Contains_Any(label, {"Diam", "diam", "Thickness", "thickness", "Cover", "cover", "Width", "width", "Spacing",
+                                "spacing", "Radius", "radius", "Wall", "Side", "Dimension", "Size"});
 }
 
 // Stresses and moduli of the pile's materials, in kPa in an SI report: shown
@@ -151,9 +151,12 @@ void Append_Value_Cell(std::string& out, double value, const Shown_Unit& shown) 
 }
 
 void Append_Values_Table(std::string& out, const Run_Results& r, const std::vector<Value_Row>& rows) {
-    const bool pairs = std::any_of(rows.begin(), rows.end(), [](const Value_Row& v) { return std::isfinite(v.bottom); });
+    const bool pairs = std::any_of(rows.begin(), rows.end(),
+                                   [](const Value_Row& v) { return std::isfinite(v.bottom); });
     out += "<table class=\"echo-values\">";
-    if (pairs) out += "<thead><tr><th class=\"t\">Quantity</th><th>At top</th><th>At bottom</th><th class=\"t\">Unit</th></tr></thead>";
+    if (pairs)
+        out +=
+            "<thead><tr><th class=\"t\">Quantity</th><th>At top</th><th>At bottom</th><th class=\"t\">Unit</th></tr></thead>";
     out += "<tbody>";
     for (const Value_Row& v : rows) {
         const Shown_Unit shown = Echo_Shown_Unit(r.units.code, v.label, v.unit, v.value);
@@ -229,8 +232,10 @@ bool Append_Quantity_Cell(std::string& out, const Run_Results& r, const std::str
     out += ' ';
     // In the run's own units too the number is the page's and the unit its
     // engineering name ("kN-m", not the report's "m-kN").
-    if (shown.factor == 1.0) Append_Html_Escaped(out, shown.unit == "m-kN" ? std::string_view("kN-m") : std::string_view(shown.unit));
-    else Append_Unit_Span(out, shown, v.unit);
+    if (shown.factor == 1.0)
+        Append_Html_Escaped(out, shown.unit == "m-kN" ? std::string_view("kN-m") : std::string_view(shown.unit));
+    else
+        Append_Unit_Span(out, shown, v.unit);
     out += "</td>";
     return true;
 }

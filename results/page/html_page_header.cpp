@@ -14,8 +14,8 @@ std::string Units_Html(const Run_Results& r) {
     if (u.system == "generic") return "none named: values are in the units of the input";
     if (u.code != 1 && u.code != 2) return "not known: the outputs do not say";
     const std::pair<const char*, const std::string*> kinds[] = {
-        {"depth", &u.depth},   {"deflection", &u.deflection},       {"moment", &u.moment},
-        {"shear", &u.shear},   {"soil reaction", &u.soil_reaction}, {"bending stiffness", &u.bending_stiffness}};
+        {"depth", &u.depth}, {"deflection", &u.deflection},       {"moment", &u.moment},
+        {"shear", &u.shear}, {"soil reaction", &u.soil_reaction}, {"bending stiffness", &u.bending_stiffness}};
     std::string page, run;
     bool differ = false;
     for (const auto& [name, unit] : kinds) {
@@ -28,8 +28,9 @@ std::string Units_Html(const Run_Results& r) {
     if (!differ) return out + Html_Escaped(page);
     out += "<span class=\"eng\">" + Html_Escaped(page) + "</span><span class=\"as-run\">" + Html_Escaped(run) +
            " (as the run wrote them)</span>";
-    out += "<button type=\"button\" id=\"unit-switch\" class=\"switch\" data-to=\"Show the run's own units\" "
-           "data-back=\"Show engineering units\">Show the run's own units</button>";
+    out +=
+        "<button type=\"button\" id=\"unit-switch\" class=\"switch\" data-to=\"Show the run's own units\" "
+        "data-back=\"Show engineering units\">Show the run's own units</button>";
     return out;
 }
 
@@ -76,9 +77,9 @@ void Append_Run_Header(std::string& out, const Run_Results& r, const std::vector
         int converged = 0;
         for (const Load_Case& c : r.cases) converged += c.converged ? 1 : 0;
         Fact(out, "Load cases",
-             r.cases.empty() ? std::string("none in the outputs")
-                             : std::to_string(r.cases.size()) + " in the run, " + std::to_string(converged) +
-                                   " with a solution");
+             r.cases.empty()
+                 ? std::string("none in the outputs")
+                 : std::to_string(r.cases.size()) + " in the run, " + std::to_string(converged) + " with a solution");
     }
     out += "</dl></header>";
 }

@@ -9,7 +9,8 @@
 
 namespace korva_results {
 
-const char* const kSignConventionsSvg = R"SVG(<svg viewBox="0 0 500 390" width="500" height="390" role="img" aria-labelledby="sign-title sign-desc" class="sign-conventions">
+const char* const kSignConventionsSvg =
+    R"SVG(<svg viewBox="0 0 500 390" width="500" height="390" role="img" aria-labelledby="sign-title sign-desc" class="sign-conventions">
   <title id="sign-title">Signs of the pile-head loads and of the results along the pile</title>
   <desc id="sign-desc">Depth x downwards from the pile head, deflection y across it. A positive head shear and a positive head moment push the head towards positive y. Slope S = dy/dx, moment M = EI d2y/dx2, shear V = dM/dx, soil reaction p = dV/dx per unit length, positive towards positive y: against a positive deflection it is negative.</desc>
   <defs>

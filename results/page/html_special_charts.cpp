@@ -118,11 +118,11 @@ void Append_Stiffness(std::string& out, const Run_Results& r) {
                      "times the imposed deflection or rotation (the outputs state them only as stiffnesses).");
     out += "<h4>Head deflected, rotation held at zero</h4><div class=\"chart-grid\">";
     Append_Figure(out, "K22, shear over deflection",
-                  Table_Chart(r, deflected, "stiffness-deflected", "stiffness-k22", "head_deflection", "Head deflection",
-                              "k22", "K22", "", nullptr));
+                  Table_Chart(r, deflected, "stiffness-deflected", "stiffness-k22", "head_deflection",
+                              "Head deflection", "k22", "K22", "", nullptr));
     Append_Figure(out, "K32, moment over deflection",
-                  Table_Chart(r, deflected, "stiffness-deflected", "stiffness-k32", "head_deflection", "Head deflection",
-                              "k32", "K32", "", nullptr));
+                  Table_Chart(r, deflected, "stiffness-deflected", "stiffness-k32", "head_deflection",
+                              "Head deflection", "k32", "K32", "", nullptr));
     out += "</div>";
     Append_Html_Table(out, r, deflected, {"stiffness-deflected", {}, false});
     out += "<h4>Head rotated, deflection held at zero</h4><div class=\"chart-grid\">";
@@ -219,7 +219,8 @@ void Append_LRFD_Check(std::string& out, const Run_Results& r) {
     }
     out += "<p class=\"lead\">";
     if (fails > 0)
-        out += "<span class=\"badge bad\">" + std::to_string(fails) + (fails == 1 ? " check fails" : " checks fail") + "</span> ";
+        out += "<span class=\"badge bad\">" + std::to_string(fails) + (fails == 1 ? " check fails" : " checks fail") +
+               "</span> ";
     else
         out += "<span class=\"badge ok\">No check fails</span> ";
     out += std::to_string(passes) + " pass. Each combination and pile section, with factored capacities.</p>";

@@ -60,31 +60,36 @@ void Demand_Cell(std::string& out, const Run_Results& r, const Moment_Demand* d)
 
 void Append_Summary_Table(std::string& out, const Run_Results& r, const std::vector<Moment_Demand>& demands) {
     const Unit_Names& u = r.units;
-    out += "<div class=\"scroll\"><table class=\"data summary\" id=\"summary-table\"><thead><tr>"
-           "<th class=\"t\">Case</th><th class=\"t\">Head condition</th>";
+    out +=
+        "<div class=\"scroll\"><table class=\"data summary\" id=\"summary-table\"><thead><tr>"
+        "<th class=\"t\">Case</th><th class=\"t\">Head condition</th>";
     struct Summary_Column {
         const char* name;
         const char* kind;
         std::string unit;
         double factor = 1.0, largest = 0.0;
     };
-    Summary_Column columns[] = {{"Head shear", "head_shear", u.shear},       {"Axial load", "axial_load", u.force},
+    Summary_Column columns[] = {{"Head shear", "head_shear", u.shear},
+                                {"Axial load", "axial_load", u.force},
                                 {"Head deflection", "head_deflection", u.deflection},
-                                {"Head rotation", "head_rotation", u.slope}, {"Largest moment", "max_moment", u.moment},
-                                {"at depth", "max_moment_depth", u.depth},   {"Largest shear", "max_shear", u.shear},
+                                {"Head rotation", "head_rotation", u.slope},
+                                {"Largest moment", "max_moment", u.moment},
+                                {"at depth", "max_moment_depth", u.depth},
+                                {"Largest shear", "max_shear", u.shear},
                                 {"at depth", "max_shear_depth", u.depth}};
     auto values = [](const Load_Case& c) {
         const Case_Summary& s = c.summary;
-        return std::array<double, 8>{s.head_shear.value, c.axial_load.value, s.head_deflection.value,
-                                     s.head_rotation.value, s.max_moment.value, s.max_moment_depth.value,
-                                     s.max_shear.value, s.max_shear_depth.value};
+        return std::array<double, 8>{s.head_shear.value,    c.axial_load.value,     s.head_deflection.value,
+                                     s.head_rotation.value, s.max_moment.value,     s.max_moment_depth.value,
+                                     s.max_shear.value,     s.max_shear_depth.value};
     };
     for (Summary_Column& k : columns) k.factor = Shown_Unit_Of(r, k.kind, k.unit).factor;
     for (const Load_Case& c : r.cases) {
         if (!c.converged) continue;
         const std::array<double, 8> v = values(c);
         for (std::size_t i = 0; i < v.size(); ++i)
-            if (std::isfinite(v[i])) columns[i].largest = std::max(columns[i].largest, std::fabs(v[i]) * columns[i].factor);
+            if (std::isfinite(v[i]))
+                columns[i].largest = std::max(columns[i].largest, std::fabs(v[i]) * columns[i].factor);
     }
     for (const Summary_Column& k : columns) {
         out += "<th";
@@ -93,12 +98,14 @@ void Append_Summary_Table(std::string& out, const Run_Results& r, const std::vec
         Append_Unit_Heading(out, r, k.name, k.kind, k.unit);
         out += "</th>";
     }
-    for (const Pile_Section& s : r.sections) out += "<th>Moment / capacity, section " + std::to_string(s.number) + "</th>";
+    for (const Pile_Section& s : r.sections)
+        out += "<th>Moment / capacity, section " + std::to_string(s.number) + "</th>";
     out += "</tr></thead><tbody>";
     const std::size_t width = 10 + r.sections.size();
     for (const Load_Case& c : r.cases) {
-        out += "<tr data-case=\"" + std::to_string(c.number) + "\"><td class=\"t case\"><span class=\"key\" style=\"background:" +
-               Case_Colour(r, c.number) + "\"></span>";
+        out += "<tr data-case=\"" + std::to_string(c.number) +
+               "\"><td class=\"t case\"><span class=\"key\" style=\"background:" + Case_Colour(r, c.number) +
+               "\"></span>";
         Append_Html_Escaped(out, Case_Name(c));
         out += "</td><td class=\"t\">";
         Append_Html_Escaped(out, c.condition);
@@ -119,12 +126,13 @@ void Append_Summary_Table(std::string& out, const Run_Results& r, const std::vec
 }
 
 void Append_Demand_Notes(std::string& out, const Run_Results& r) {
-    out += "<div class=\"notes\"><p>The moment / capacity columns set each case's largest moment within a "
-           "section's depths against that section's moment capacity as the run states it. "
-           "<span class=\"demand reached\"><span class=\"flag\">reached</span></span> marks 100\xC2\xA0% and more, "
-           "<span class=\"demand near\"><span class=\"flag\">near</span></span> 90\xC2\xA0% and more. "
-           "The outputs hold no yield moment, so none is used. A dash marks a section without a capacity; "
-           "point at a cell for its moment, depth and capacity.</p><ul>";
+    out +=
+        "<div class=\"notes\"><p>The moment / capacity columns set each case's largest moment within a "
+        "section's depths against that section's moment capacity as the run states it. "
+        "<span class=\"demand reached\"><span class=\"flag\">reached</span></span> marks 100\xC2\xA0% and more, "
+        "<span class=\"demand near\"><span class=\"flag\">near</span></span> 90\xC2\xA0% and more. "
+        "The outputs hold no yield moment, so none is used. A dash marks a section without a capacity; "
+        "point at a cell for its moment, depth and capacity.</p><ul>";
     for (const Pile_Section& s : r.sections) {
         out += "<li>Section " + std::to_string(s.number);
         if (!s.description.empty()) {
@@ -133,7 +141,8 @@ void Append_Demand_Notes(std::string& out, const Run_Results& r) {
             out += ")";
         }
         if (std::isfinite(s.top.value) && std::isfinite(s.bottom.value)) {
-            out += ", depth " + Shown_Text(s.top.value) + " to " + Quantity_Html(r, s.bottom.value, r.units.depth, "depth");
+            out += ", depth " + Shown_Text(s.top.value) + " to " +
+                   Quantity_Html(r, s.bottom.value, r.units.depth, "depth");
         }
         out += ": capacity used: ";
         Append_Html_Escaped(out, Capacity_Rule_Of(r, s));

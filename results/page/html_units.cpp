@@ -68,7 +68,8 @@ void Append_Shown(std::string& out, double v) {
         int exponent = -3;
         while (exponent < 5 && a >= kDecades[exponent + 3]) ++exponent;
         int decimals = std::max(0, 3 - exponent);
-        long long digits = exponent > 3 ? Nearest_Integer(a / kPowers[exponent - 3]) * static_cast<long long>(kPowers[exponent - 3])
+        long long digits = exponent > 3 ? Nearest_Integer(a / kPowers[exponent - 3]) *
+                                              static_cast<long long>(kPowers[exponent - 3])
                                         : Nearest_Integer(a * kPowers[decimals]);
         // Trailing zeros of the fraction go.
         while (decimals > 0 && digits % 10 == 0) {

@@ -211,8 +211,7 @@ void Append_Axes(std::string& out, const Chart& c, const Frame& f) {
         if (!group.empty()) out += "<g class=\"" + group + "\">";
         if (!run || x_switch) {
             for (std::size_t i = 0; i < f.xs.ticks.size(); ++i) {
-                const std::string label =
-                    run ? Tick_Text(f.xs.ticks[i] / c.x.factor) : f.xs.labels[i];
+                const std::string label = run ? Tick_Text(f.xs.ticks[i] / c.x.factor) : f.xs.labels[i];
                 Text(out, x_switch && !run ? "tick" : "tick", f.X(f.xs.ticks[i]), x_labels, label);
             }
             Text(out, "axis-title x", (f.left + f.right) / 2, x_title, Axis_Title(c.x, f.xs.exponent, run));

@@ -44,7 +44,7 @@ struct Chart_Series {
     const std::vector<double>* y_column = nullptr;
     bool line = true;
     bool markers = false;
-    bool guide = false;  // a thin line that joins points of other series; not read off
+    bool guide = false;      // a thin line that joins points of other series; not read off
     std::string attributes;  // more attributes of the series element, e.g. ` data-case="2"`
     Table_Link link;
 };

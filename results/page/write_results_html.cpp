@@ -72,8 +72,11 @@ void Append_Print_Margins(std::string& out, const Run_Results& r, const std::vec
     if (!r.run_date.empty()) right += "Run " + r.run_date + " \xC2\xB7 ";
     right += std::string("Korva ") + KORVA_VERSION;
     if (!r.engine_version.empty()) right += " (engine " + r.engine_version + ")";
-    out += "@page{@top-left{content:" + Css_String(left) + ";font:8pt system-ui,sans-serif;color:#52606d}"
-           "@top-right{content:" + Css_String(right) + ";font:8pt system-ui,sans-serif;color:#52606d}"
+    out += "@page{@top-left{content:" + Css_String(left) +
+           ";font:8pt system-ui,sans-serif;color:#52606d}"
+           "@top-right{content:" +
+           Css_String(right) +
+           ";font:8pt system-ui,sans-serif;color:#52606d}"
            "@bottom-right{content:\"Page \" counter(page) \" of \" counter(pages);font:8pt system-ui,sans-serif;"
            "color:#52606d}}";
 }
@@ -81,9 +84,10 @@ void Append_Print_Margins(std::string& out, const Run_Results& r, const std::vec
 // The page, passed on to `file` as it is made, or kept whole in `out`.
 void Write_Page(const Run_Results& r, std::string& out, Output_Stream* file) {
     const std::vector<std::string> title = Page_Title_Lines(r);
-    out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-           "<meta name=\"generator\" content=\"korva\">";
+    out +=
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+        "<meta name=\"generator\" content=\"korva\">";
     // The run that wrote the page, in its head where a reader of a set of
     // outputs finds it without reading the page.
     if (!r.run_identity.empty()) {

@@ -10,16 +10,22 @@ namespace {
 
 // The sections of the report that come after the input: the echo ends at
 // the first of them.
-const char* const kAfterInput[] = {"Computations of Nominal Moment Capacity", "p-y Curves Reported",
-                                   "Distributed Lateral Loads for LRFD",     "Computed Values of Pile",
-                                   "Output Summary",                         "Summary of Pile",
-                                   "Computed Pile-head Stiffness",           "Results of Push-over",
-                                   "Results of Pile Buckling",               "Pile-head Deflection vs. Pile Length",
+const char* const kAfterInput[] = {"Computations of Nominal Moment Capacity",
+                                   "p-y Curves Reported",
+                                   "Distributed Lateral Loads for LRFD",
+                                   "Computed Values of Pile",
+                                   "Output Summary",
+                                   "Summary of Pile",
+                                   "Computed Pile-head Stiffness",
+                                   "Results of Push-over",
+                                   "Results of Pile Buckling",
+                                   "Pile-head Deflection vs. Pile Length",
                                    "Moment-curvature Properties"};
 
 // Sections of the echo that the page states elsewhere.
 bool Shown_Elsewhere(std::string_view title) {
-    return Starts_With(title, "Files Used") || Starts_With(title, "Date and Time") || Starts_With(title, "Problem Title");
+    return Starts_With(title, "Files Used") || Starts_With(title, "Date and Time") ||
+           Starts_With(title, "Problem Title");
 }
 
 std::vector<std::string> Block_Lines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end) {
@@ -99,8 +105,9 @@ void Read_Input_Echo(std::string_view report_text, Run_Results& r) {
     if (const std::size_t sections = report_text.find("Computations of Nominal Moment Capacity");
         sections != std::string_view::npos) {
         std::size_t stop = report_text.size();
-        for (const char* title : {"Summary of Results for Nominal", "Moment-curvature Properties", "p-y Curves Reported",
-                                  "Output Summary", "Summary of Pile", "Computed Values of Pile"})
+        for (const char* title :
+             {"Summary of Results for Nominal", "Moment-curvature Properties", "p-y Curves Reported", "Output Summary",
+              "Summary of Pile", "Computed Values of Pile"})
             if (const std::size_t at = report_text.find(title, sections); at != std::string_view::npos)
                 stop = std::min(stop, at);
         Add_Section_Blocks(report_text.substr(sections, stop - sections), r);

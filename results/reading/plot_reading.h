@@ -21,18 +21,18 @@ struct Announced {
 struct Plot_State {
     explicit Plot_State(Run_Results& results) : r(results) {}
     Run_Results& r;
-    double depth_scale = 1.0;    // the plot-data file's inches to the report's feet
+    double depth_scale = 1.0;  // the plot-data file's inches to the report's feet
     int sections_announced = kNoCount;
-    int section = 0;             // number of the section being read, 0 before any
-    Announced thrusts, points;   // of the section and curve being read
+    int section = 0;            // number of the section being read, 0 before any
+    Announced thrusts, points;  // of the section and curve being read
     Announced py_curves, py_points;
     int py_index = -1;
     Announced cases;
     int nodes_per_case = kNoCount;
     int case_number = 0;
-    int last_case_number = 0;    // of the "Line 9a" record before, to find one lost or out of order
+    int last_case_number = 0;  // of the "Line 9a" record before, to find one lost or out of order
     bool cases_in_order = true;
-    std::size_t case_index = 0;  // of case_number in r.cases, while no case is added
+    std::size_t case_index = 0;                 // of case_number in r.cases, while no case is added
     std::vector<Case_Summary> summary_records;  // "Line 13", given to the cases at the end
     int study_index = -1;
     Announced study_rows;

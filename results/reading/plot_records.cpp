@@ -31,9 +31,8 @@ namespace {
 // the exact integer over or times an exact power of ten, which rounds once,
 // as reading the text does. False for any other form.
 bool Read_ES_Field(std::string_view field, double& value) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (field.size() != 15) return false;
     const char* c = field.data();
     if (c[0] != ' ' || (c[1] != ' ' && c[1] != '-') || c[3] != '.' || c[11] != 'E' || (c[12] != '+' && c[12] != '-'))

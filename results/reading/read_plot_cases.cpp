@@ -53,10 +53,10 @@ void Case_Record(Plot_State& s, const Plot_Record& rec) {
         // by position (the summaries) is no longer sure of its case.
         if (s.case_number != s.last_case_number + 1 ||
             (s.cases.expected != kNoCount && s.case_number > s.cases.expected)) {
-            s.r.missing.push_back("load case " + std::to_string(s.case_number) + ": its record follows " +
-                                  (s.last_case_number == 0 ? std::string("none")
-                                                           : "that of case " + std::to_string(s.last_case_number)) +
-                                  " in the plot-data file");
+            s.r.missing.push_back(
+                "load case " + std::to_string(s.case_number) + ": its record follows " +
+                (s.last_case_number == 0 ? std::string("none") : "that of case " + std::to_string(s.last_case_number)) +
+                " in the plot-data file");
             s.cases_in_order = false;
         }
         s.last_case_number = s.case_number;
@@ -98,14 +98,17 @@ void Case_Record(Plot_State& s, const Plot_Record& rec) {
         Column_Index(study.rows, "max_shear", u.shear);
         s.r.length_study.push_back(std::move(study));
         s.study_index = static_cast<int>(s.r.length_study.size()) - 1;
-        s.study_rows = {Count_Field(s, v[0], "number of pile-length study rows (record Line " + std::string(rec.tag) + ")"), 0};
+        s.study_rows = {Count_Field(s, v[0],
+                                    "number of pile-length study rows (record Line " + std::string(rec.tag) + ")"),
+                        0};
     } else if (rec.tag == "12" && s.study_index < 0) {
         Note_Orphan(s, rec);
     } else if (rec.tag == "12") {
         const F layout[] = {F::E15, F::E15, F::E15, F::E15};
         double v[4];
         Read_Plot_Fields(rec.fields, layout, 4, v);
-        Add_Row(s.r.length_study[static_cast<std::size_t>(s.study_index)].rows, {Report_Depth(s, v[0]), v[1], v[2], v[3]});
+        Add_Row(s.r.length_study[static_cast<std::size_t>(s.study_index)].rows,
+                {Report_Depth(s, v[0]), v[1], v[2], v[3]});
         ++s.study_rows.found;
     } else if (rec.tag == "13") {
         Close_Case(s);

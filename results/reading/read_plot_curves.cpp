@@ -68,8 +68,8 @@ void Section_Record(Plot_State& s, const Plot_Record& rec) {
         Column_Index(c.points, "bending_stiffness", u.section_stiffness);
         Section_Numbered(s.r, s.section).curves.push_back(std::move(c));
         ++s.thrusts.found;
-        s.points.expected = Count_Field(s, v[0], "number of moment-curvature points of section " +
-                                                     std::to_string(s.section));
+        s.points.expected = Count_Field(s, v[0],
+                                        "number of moment-curvature points of section " + std::to_string(s.section));
     } else if (kind == '5' && (s.section == 0 || Section_Numbered(s.r, s.section).curves.empty())) {
         Note_Orphan(s, rec);
     } else if (kind == '5') {

@@ -65,8 +65,9 @@ void Give_Summaries(Plot_State& s) {
                             " converged cases in the plot-data file");
     if (!s.cases_in_order || (found > converged) || (found < converged && s.special_records_seen)) {
         if (found > 0 && converged > 0)
-            r.missing.push_back("summary of pile-head responses: not given to any case, as the plot-data file does "
-                                "not tell which case each belongs to");
+            r.missing.push_back(
+                "summary of pile-head responses: not given to any case, as the plot-data file does "
+                "not tell which case each belongs to");
         return;
     }
     std::size_t k = 0;

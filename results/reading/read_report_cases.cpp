@@ -103,8 +103,7 @@ int Count_After_Equals(std::string_view line, char decimal, const std::string& w
     return n;
 }
 
-void Read_Output_Summary(Load_Case& c, const Report_Text& report, std::size_t begin, std::size_t end,
-                         Run_Results& r) {
+void Read_Output_Summary(Load_Case& c, const Report_Text& report, std::size_t begin, std::size_t end, Run_Results& r) {
     const Unit_Names& u = r.units;
     for (std::size_t i = begin; i < end; ++i) {
         const std::string_view line = report.text.lines[i];

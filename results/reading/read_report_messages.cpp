@@ -279,7 +279,8 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
         b.lines.push_back(b.title);
         std::size_t k = i + 1;
         // Dashes that box the title belong to it.
-        while (k < lines.size() && !Trim(lines[k]).empty() && Trim(lines[k]).find_first_not_of('-') == std::string_view::npos)
+        while (k < lines.size() && !Trim(lines[k]).empty() &&
+               Trim(lines[k]).find_first_not_of('-') == std::string_view::npos)
             ++k;
         k = Read_Block_Body(lines, k, b.lines, b.input_lines);
         Split_Problem_And_Solution(b);
@@ -313,7 +314,8 @@ void Read_Warnings(const Report_Text& report, Run_Results& r) {
     // The title is the block's first line that names a warning, else its
     // first line; lines added before it (where it arose) stay in the text.
     for (Warning_Block& w : r.warnings) {
-        auto title = std::find_if(w.lines.begin(), w.lines.end(), [](const std::string& l) { return Names_A_Warning(l); });
+        auto title = std::find_if(w.lines.begin(), w.lines.end(),
+                                  [](const std::string& l) { return Names_A_Warning(l); });
         if (title == w.lines.end()) title = w.lines.begin();
         if (title == w.lines.end()) continue;
         w.title = std::string(Trim(*title));

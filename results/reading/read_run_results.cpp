@@ -46,7 +46,8 @@ void Complete_Cases(Run_Results& r, bool have_report) {
     // has said so already when the file announced them).
     bool told = false;
     for (const std::string& m : r.missing) told = told || Starts_With(m, "results of load cases");
-    if (!unreached.empty() && !told) r.missing.push_back("results of load cases " + unreached + ": not written by the run");
+    if (!unreached.empty() && !told)
+        r.missing.push_back("results of load cases " + unreached + ": not written by the run");
 }
 
 // A file of another run is not read: its numbers would pass for this run's.
@@ -64,10 +65,10 @@ bool Of_Another_Run(const char* what, const std::string& name, std::string_view 
                             ": it does not close with the run identity, so it may be cut short or of another run");
         return false;
     }
-    r.missing.push_back(std::string(what) + " " + name + ": not written by this run (" +
-                        (identity.empty() ? std::string("it closes with no run identity")
-                                          : "its run identity is " + identity) +
-                        ", this run's is " + r.run_identity + "); nothing of it is read");
+    r.missing.push_back(
+        std::string(what) + " " + name + ": not written by this run (" +
+        (identity.empty() ? std::string("it closes with no run identity") : "its run identity is " + identity) +
+        ", this run's is " + r.run_identity + "); nothing of it is read");
     r.other_run_files = true;
     return true;
 }

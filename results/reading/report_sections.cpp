@@ -26,24 +26,41 @@ bool Is_Damaged_Heading_Rule(std::string_view line) {
 // A title not among them is read as it stands (another program version may
 // add sections), unless it is one of them with a character changed.
 const char* const kKnownTitles[] = {
-    "Files Used for Analysis", "Date and Time of Analysis", "Problem Title", "Program Options and Settings",
-    "Pile Structural Properties and Geometry", "Ground Slope and Pile Batter Angles",
-    "Soil and Rock Layering Information", "Summary of Input Soil Properties", "Static Loading Type",
-    "Cyclic Loading Type", "Pile-head Loading and Pile-head Fixity Conditions",
+    "Files Used for Analysis",
+    "Date and Time of Analysis",
+    "Problem Title",
+    "Program Options and Settings",
+    "Pile Structural Properties and Geometry",
+    "Ground Slope and Pile Batter Angles",
+    "Soil and Rock Layering Information",
+    "Summary of Input Soil Properties",
+    "Static Loading Type",
+    "Cyclic Loading Type",
+    "Pile-head Loading and Pile-head Fixity Conditions",
     "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness",
     "Layering Correction Equivalent Depths of Soil & Rock Layers",
     "Computed Values of Pile Loading and Deflection for Lateral Loading for Load Case Number #",
-    "Summary of Pile-head Responses for Conventional Analyses", "Summary of Pile Responses for LRFD Analyses",
-    "LRFD Performance by Load Case Combination", "Unfactored Loading Groups for LRFD Analysis",
+    "Summary of Pile-head Responses for Conventional Analyses",
+    "Summary of Pile Responses for LRFD Analyses",
+    "LRFD Performance by Load Case Combination",
+    "Unfactored Loading Groups for LRFD Analysis",
     "Summary of Results for Nominal (Unfactored) Moment Capacity for Section #",
     "Computed Pile-head Stiffness Matrix Values K[#,#], K[#,#], K[#,#], K[#,#] for Pile Head",
-    "Control Data for Pile Buckling Analysis", "Control Data for Pile-head Stiffness Computations",
-    "Control Data for Pushover Analysis", "Distributed Lateral Loading Used For All Load Cases",
-    "Distributed Lateral Loading for Individual Load Cases", "Lateral Loading Analysis for Load Case Number #",
-    "Lateral Soil Movements Applied to All Load Cases", "Lateral Soil Movements Applied to Individual Load Cases",
-    "Pile-head Deflection vs. Pile Length for Load Case #", "Results of Pile Buckling Analysis",
-    "Results of Push-over Analysis", "Shear Resistance Curve at Pile Tip", "Specified Depths for Output of p-y Curves",
-    "Summary of Warning Messages", "p-y Curves Reported for Specified Depths",
+    "Control Data for Pile Buckling Analysis",
+    "Control Data for Pile-head Stiffness Computations",
+    "Control Data for Pushover Analysis",
+    "Distributed Lateral Loading Used For All Load Cases",
+    "Distributed Lateral Loading for Individual Load Cases",
+    "Lateral Loading Analysis for Load Case Number #",
+    "Lateral Soil Movements Applied to All Load Cases",
+    "Lateral Soil Movements Applied to Individual Load Cases",
+    "Pile-head Deflection vs. Pile Length for Load Case #",
+    "Results of Pile Buckling Analysis",
+    "Results of Push-over Analysis",
+    "Shear Resistance Curve at Pile Tip",
+    "Specified Depths for Output of p-y Curves",
+    "Summary of Warning Messages",
+    "p-y Curves Reported for Specified Depths",
     "p-y Modification Factors for Group Action"};
 
 std::string Digits_As_Hash(std::string_view title) {
@@ -92,8 +109,7 @@ Report_Text Index_Report(std::string_view report, char decimal) {
         if (!Is_Heading_Rule(lines[i])) continue;
         // One or two title lines, then the closing rule.
         std::size_t close = i + 1;
-        while (close < lines.size() && close <= i + 3 && !Is_Heading_Rule(lines[close]) &&
-               !Trim(lines[close]).empty())
+        while (close < lines.size() && close <= i + 3 && !Is_Heading_Rule(lines[close]) && !Trim(lines[close]).empty())
             ++close;
         if (close == i + 1 || close >= lines.size() || !Is_Heading_Rule(lines[close])) {
             // Heading rules come in pairs around a title.

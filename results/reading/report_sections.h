@@ -10,9 +10,9 @@
 namespace korva_results {
 
 struct Report_Section {
-    std::string title;   // the title lines, trimmed and joined by one blank
-    std::size_t begin;   // first line after the closing dashes
-    std::size_t end;     // one past the last line before the next section
+    std::string title;  // the title lines, trimmed and joined by one blank
+    std::size_t begin;  // first line after the closing dashes
+    std::size_t end;    // one past the last line before the next section
 };
 
 struct Report_Text {

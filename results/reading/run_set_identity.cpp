@@ -60,9 +60,12 @@ std::vector<std::vector<std::string>> Csv_Rows(std::string_view text) {
         const char c = text[i];
         any = true;
         if (quoted) {
-            if (c != '"') cell += c;
-            else if (i + 1 < text.size() && text[i + 1] == '"') cell += text[++i];
-            else quoted = false;
+            if (c != '"')
+                cell += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                cell += text[++i];
+            else
+                quoted = false;
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
@@ -136,7 +139,8 @@ std::string Mixed_Output_Set(const Run_Output_Files& files, const Results_Output
     };
     add("report", files.report, files.report.empty() ? "" : Closing_Run_Identity_Of_File(files.report));
     add("plot-data file", files.plot, files.plot.empty() ? "" : Closing_Run_Identity_Of_File(files.plot));
-    add("runtime-message file", files.messages, files.messages.empty() ? "" : Closing_Run_Identity_Of_File(files.messages));
+    add("runtime-message file", files.messages,
+        files.messages.empty() ? "" : Closing_Run_Identity_Of_File(files.messages));
     add("results JSON", results.json, results.json.empty() ? "" : Json_Run_Identity_Of_File(results.json));
     add("results page", results.html, results.html.empty() ? "" : Html_Run_Identity_Of_File(results.html));
     // The CSV set: run.csv's identity, and each other file against the
@@ -157,7 +161,8 @@ std::string Mixed_Output_Set(const Run_Output_Files& files, const Results_Output
         if (!identity.empty()) {
             std::vector<std::string> present;
             std::error_code error;
-            for (fs::directory_iterator it(results.csv_directory, error), end; !error && it != end; it.increment(error)) {
+            for (fs::directory_iterator it(results.csv_directory, error), end; !error && it != end;
+                 it.increment(error)) {
                 const std::string name = it->path().filename().string();
                 std::error_code kind_error;
                 if (name != "run.csv" && Is_Csv_File_Name(name) && it->is_regular_file(kind_error))
@@ -166,19 +171,21 @@ std::string Mixed_Output_Set(const Run_Output_Files& files, const Results_Output
             std::sort(present.begin(), present.end());
             for (const std::string& name : present) {
                 const std::string path = (fs::path(results.csv_directory) / name).string();
-                const auto entry = std::find_if(listed.begin(), listed.end(), [&](const auto& l) { return l.first == name; });
+                const auto entry = std::find_if(listed.begin(), listed.end(),
+                                                [&](const auto& l) { return l.first == name; });
                 File_Text file;
                 const bool same = entry != listed.end() && Read_File_Text(path, file) &&
                                   Csv_Checksum(file.text) == entry->second;
                 if (!same)
                     strangers.push_back("CSV file " + path + " is not of run " + identity + " (" +
                                         (entry == listed.end() ? "run.csv does not list it"
-                                                               : "not the file run.csv lists under its name") + ")");
+                                                               : "not the file run.csv lists under its name") +
+                                        ")");
             }
             for (const auto& [name, checksum] : listed)
                 if (!std::binary_search(present.begin(), present.end(), name))
-                    strangers.push_back("CSV file " + (fs::path(results.csv_directory) / name).string() +
-                                        " of run " + identity + " is not there");
+                    strangers.push_back("CSV file " + (fs::path(results.csv_directory) / name).string() + " of run " +
+                                        identity + " is not there");
         }
     }
     bool mixed = !strangers.empty();

@@ -11,8 +11,8 @@ namespace {
 using korva::Msg;
 
 bool Number_Character(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e' ||
-           c == 'D' || c == 'd';
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'E' || c == 'e' || c == 'D' ||
+           c == 'd';
 }
 
 // Line `line` of the row's text, without the mark of the file it is for.

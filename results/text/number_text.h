@@ -28,8 +28,10 @@ inline long long Nearest_Integer(double x) {
     long long n = static_cast<long long>(x);  // towards zero
     // Exact: x and n are within one of each other and of one sign.
     const double rest = x - static_cast<double>(n);
-    if (rest >= 0.5) ++n;
-    else if (rest <= -0.5) --n;
+    if (rest >= 0.5)
+        ++n;
+    else if (rest <= -0.5)
+        --n;
     return n;
 }
 

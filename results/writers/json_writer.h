@@ -13,7 +13,7 @@ namespace korva_results {
 
 struct Json_Writer {
     std::string out;
-    Output_Stream* file = nullptr;  // where `out` goes piece by piece; null to keep it whole
+    Output_Stream* file = nullptr;        // where `out` goes piece by piece; null to keep it whole
     std::vector<Kept_Number_Texts> kept;  // by column, from one table to the next
     struct Level {
         bool first = true;

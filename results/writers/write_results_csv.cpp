@@ -69,9 +69,9 @@ void Csv_Text(const Table& t, std::string& out, std::vector<Kept_Number_Texts>& 
 struct Csv_Files {
     std::filesystem::path directory;
     std::string problem;
-    std::vector<std::string> names;  // the files this run wrote
-    std::vector<std::string> checksums;  // of each, for run.csv to list
-    std::string text;  // of one file at a time, its memory used again for the next
+    std::vector<std::string> names;       // the files this run wrote
+    std::vector<std::string> checksums;   // of each, for run.csv to list
+    std::string text;                     // of one file at a time, its memory used again for the next
     std::vector<Kept_Number_Texts> kept;  // by column, from one file to the next
     bool Write(const std::string& name, const Table& t) {
         if (!problem.empty()) return false;
@@ -112,7 +112,8 @@ Table Run_Table(const Run_Results& r, const Csv_Files& files) {
     if (r.buckling.computed && std::isfinite(r.buckling.capacity.value)) {
         std::string value;
         Append_Shortest(value, r.buckling.capacity.value);
-        add(r.buckling.capacity.unit.empty() ? "buckling_capacity" : "buckling_capacity (" + r.buckling.capacity.unit + ")",
+        add(r.buckling.capacity.unit.empty() ? "buckling_capacity"
+                                             : "buckling_capacity (" + r.buckling.capacity.unit + ")",
             value);
     }
     for (std::size_t i = 0; i < r.missing.size(); ++i) add("missing_" + std::to_string(i + 1), r.missing[i]);
@@ -157,10 +158,10 @@ namespace {
 void Remove_Earlier_Files(const Csv_Files& files) {
     std::error_code error;
     std::vector<std::filesystem::path> stale;
-    for (std::filesystem::directory_iterator it(files.directory, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(files.directory, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!Is_Csv_File_Name(name) ||
-            std::find(files.names.begin(), files.names.end(), name) != files.names.end())
+        if (!Is_Csv_File_Name(name) || std::find(files.names.begin(), files.names.end(), name) != files.names.end())
             continue;
         std::error_code status_error;
         if (std::filesystem::symlink_status(it->path(), status_error).type() == std::filesystem::file_type::regular)

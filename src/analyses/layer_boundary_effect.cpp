@@ -52,8 +52,7 @@ Solution_Key_Results Key_Results_Of_Solution() {
 }
 
 bool Measure_Boundary_Node_Effect(const Special_Case_Problem& problem, int upper, int node,
-                                  const Solution_Key_Results& before, Boundary_Node_Effect& effect,
-                                  bool& measured) {
+                                  const Solution_Key_Results& before, Boundary_Node_Effect& effect, bool& measured) {
     effect.b_Converged = false;
     effect.HeadDeflectionChange = 0.0;
     effect.MomentChange = 0.0;

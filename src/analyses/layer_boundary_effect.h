@@ -22,8 +22,7 @@ Solution_Key_Results Key_Results_Of_Solution();
 // layers are put back after; the node arrays keep the moved solution.
 // `measured` is false when the node cannot be moved. False when an error ends the run.
 bool Measure_Boundary_Node_Effect(const Special_Case_Problem& problem, int upper, int node,
-                                  const Solution_Key_Results& before, Boundary_Node_Effect& effect,
-                                  bool& measured);
+                                  const Solution_Key_Results& before, Boundary_Node_Effect& effect, bool& measured);
 
 // After load case c has converged and its results are written: the warning
 // (-388) of each node on such a boundary that matters, once a run. False

@@ -112,7 +112,8 @@ void Check_Moment_Cell(int s, int c) {
 
     r.MomentDemand(s, c) = demand;
     r.FactoredMomentCapacity(s, c) = capacity;
-    r.MomentFraction(s, c) = (ps.i_Section_Type != kElasticSection && capacity > 0.0) ? std::fabs(demand / capacity) : 0.0;
+    r.MomentFraction(s, c) = (ps.i_Section_Type != kElasticSection && capacity > 0.0) ? std::fabs(demand / capacity)
+                                                                                      : 0.0;
     r.i_NodeOfMomentDemand(s, c) = node;
 }
 
@@ -138,7 +139,8 @@ void Check_Shear_Cell(int s, int c) {
 
     r.ShearDemand(s, c) = demand;
     r.FactoredShearCapacity(s, c) = capacity;
-    r.ShearFraction(s, c) = (ps.i_Section_Type != kElasticSection && capacity > 0.0) ? std::fabs(demand / capacity) : 0.0;
+    r.ShearFraction(s, c) = (ps.i_Section_Type != kElasticSection && capacity > 0.0) ? std::fabs(demand / capacity)
+                                                                                     : 0.0;
     r.i_NodeOfShearDemand(s, c) = node;
 }
 

@@ -27,27 +27,25 @@ struct Block_Texts {
     const char* si_depth;
 };
 
-constexpr Block_Texts kMomentTexts = {
-    "The load case and pile section with the greatest level of developed moment ",
-    "Node Number of Max. Developed Moment  = ",
-    "Depth of Maximum Developed Moment     = ",
-    "Maximum Developed Bending Moment      = ",
-    "Factored Moment Capacity at Node      = ",
-    "Fraction of Allowable Moment Capacity = ",
-    " in-lbs",
-    " kN-m",
-    " m"};
+constexpr Block_Texts kMomentTexts = {"The load case and pile section with the greatest level of developed moment ",
+                                      "Node Number of Max. Developed Moment  = ",
+                                      "Depth of Maximum Developed Moment     = ",
+                                      "Maximum Developed Bending Moment      = ",
+                                      "Factored Moment Capacity at Node      = ",
+                                      "Fraction of Allowable Moment Capacity = ",
+                                      " in-lbs",
+                                      " kN-m",
+                                      " m"};
 
-constexpr Block_Texts kShearTexts = {
-    "The load case and pile section with the greatest level of developed shear ",
-    "Node Number of Maximum Shear Force    = ",
-    "Depth of Maximum Developed Shear      = ",
-    "Maximum Developed Shear Force         = ",
-    "Factored Shear Capacity at Node       = ",
-    "Fraction of Allowable Shear Capacity  = ",
-    " lbs",
-    " kN ",
-    " m "};
+constexpr Block_Texts kShearTexts = {"The load case and pile section with the greatest level of developed shear ",
+                                     "Node Number of Maximum Shear Force    = ",
+                                     "Depth of Maximum Developed Shear      = ",
+                                     "Maximum Developed Shear Force         = ",
+                                     "Factored Shear Capacity at Node       = ",
+                                     "Fraction of Allowable Shear Capacity  = ",
+                                     " lbs",
+                                     " kN ",
+                                     " m "};
 
 // A number in its field, moved to the left and trimmed.
 std::string Left(double value, int w, int d) { return Trim(Report_F(value, w, d)); }

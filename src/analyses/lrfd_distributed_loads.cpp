@@ -16,15 +16,15 @@ namespace korva {
 
 namespace {
 
-constexpr const char* kLoadTypeNames[kLRFDLoadTypes] = {
-    "Dead Loads",      "Live Loads",        "Earthquake Loads", "Impact Loads",
-    "Wind Loads",      "Water Loads",       "Ice Loads",        "Horizontal Soil Pressures",
-    "Live Roof Loads", "Rain Loads",        "Snow Loads",       "Temperature Loads",
-    "Special Loads"};
+constexpr const char* kLoadTypeNames[kLRFDLoadTypes] = {"Dead Loads",       "Live Loads",
+                                                        "Earthquake Loads", "Impact Loads",
+                                                        "Wind Loads",       "Water Loads",
+                                                        "Ice Loads",        "Horizontal Soil Pressures",
+                                                        "Live Roof Loads",  "Rain Loads",
+                                                        "Snow Loads",       "Temperature Loads",
+                                                        "Special Loads"};
 
-double Linear(double x1, double p1, double x2, double p2, double x) {
-    return p1 + (p2 - p1) * (x - x1) / (x2 - x1);
-}
+double Linear(double x1, double p1, double x2, double p2, double x) { return p1 + (p2 - p1) * (x - x1) / (x2 - x1); }
 
 int Node_Count() { return std::clamp(pile_case_scalars.i_NumNodes, 0, kMaxNodeSlots); }
 
@@ -89,7 +89,8 @@ void Compute_LRFD_Distributed_Loads() {
             if (lrfd_input.i_LRFDLoadType(g) != t || lrfd_input.i_NumLRFDDistPoints(g) < 1) continue;
             for (int i = 1; i <= N; ++i) {
                 const double x = pile_node_arrays.XAtNode(i);
-                f.LRFDDistLoadAtNode(i, t) += fn_LRFD_Profile_Integral(g, std::max(0.0, x - h / 2), std::min(L, x + h / 2));
+                f.LRFDDistLoadAtNode(i, t) += fn_LRFD_Profile_Integral(g, std::max(0.0, x - h / 2),
+                                                                       std::min(L, x + h / 2));
             }
         }
     }

@@ -217,8 +217,8 @@ void Compute_Pile_Buckling_Analysis() {
         Print_Buckling_Failure();
         return;
     }
-    fit.b_StructuralLimit =
-        Section_1_Has_Capacity() && special_analysis_controls.BucklingMaxLoad == pile_section(1).Section_Axial_Capacity;
+    fit.b_StructuralLimit = Section_1_Has_Capacity() &&
+                            special_analysis_controls.BucklingMaxLoad == pile_section(1).Section_Axial_Capacity;
     Fit_Buckling_Capacity(fit);
     Print_Buckling_Results(fit);
     option_flags.PrintSummaryOnly = false;

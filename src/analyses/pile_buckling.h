@@ -6,10 +6,10 @@ namespace korva {
 // The hyperbolic fit of head deflection against thrust, and what limited the
 // capacity taken from it.
 struct Buckling_Fit {
-    int i_Rows = 0;          // accepted trials, all shown in the table
-    int i_FitRows = 0;       // rows up to the first change of deflection sign
-    bool b_Fitted = false;   // enough rows for a fit, and 1/a a positive number
-    double Fitted = 0.0;     // 1/a, or 0 without a fit
+    int i_Rows = 0;         // accepted trials, all shown in the table
+    int i_FitRows = 0;      // rows up to the first change of deflection sign
+    bool b_Fitted = false;  // enough rows for a fit, and 1/a a positive number
+    double Fitted = 0.0;    // 1/a, or 0 without a fit
     double RSquared = 0.0;
     bool b_StructuralLimit = false;  // the largest thrust is the section's axial capacity
 };

@@ -79,7 +79,8 @@ void Write_Moment_Share(int rows) {
     if (Mn == 0.0 || !std::isfinite(Mn)) return;
     const double share = std::fabs(100.0 * largest / Mn);
     Write_Text_Line("");
-    Write_Text_Line("Maximum moment is " + Report_F(share, 6, 2) + "% of the plastic moment capacity of pile section 1");
+    Write_Text_Line("Maximum moment is " + Report_F(share, 6, 2) +
+                    "% of the plastic moment capacity of pile section 1");
     Write_Text_Line("");
 }
 
@@ -123,19 +124,18 @@ void Write_Fit(const Buckling_Fit& fit) {
 }
 
 void Write_Notes() {
-    for (const char* line :
-         {"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
-          "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
-          "conditions. It is recommended that all analyses of pile buckling be performed ",
-          "using the maximum pile-head loads expected for the structure in order to compute",
-          "the most conservative estimate of pile buckling capacity.", "",
-          "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
-          "usually over-estimates the pile buckling capacity for nonlinear piles because ",
-          "buckling capacity may be controlled by the development of a plastic hinge in ",
-          "the pile. Please check the magnitude of maximum moment developed in the pile ",
-          "and compare the value to the plastic moment capacity for the pile. If the ",
-          "values are close, report the buckling capacity as the last computed value of ",
-          "axial thrust for which a solution was reported. ", ""})
+    for (const char* line : {"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+                             "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+                             "conditions. It is recommended that all analyses of pile buckling be performed ",
+                             "using the maximum pile-head loads expected for the structure in order to compute",
+                             "the most conservative estimate of pile buckling capacity.", "",
+                             "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+                             "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+                             "buckling capacity may be controlled by the development of a plastic hinge in ",
+                             "the pile. Please check the magnitude of maximum moment developed in the pile ",
+                             "and compare the value to the plastic moment capacity for the pile. If the ",
+                             "values are close, report the buckling capacity as the last computed value of ",
+                             "axial thrust for which a solution was reported. ", ""})
         Write_Text_Line(line);
 }
 
@@ -181,7 +181,8 @@ void Print_Buckling_Failure() {
         },
         Message_Files::Report);
     run_state.i_ErrorNumber = Message_Error_Word(Msg::buckling_failure);
-    Write_Plot_Record(Plot_I5(0) + Plot_ES(0.0) + Plot_ES(0.0), "Line 18: Number of buckling points computed, Vtop, Mtop");
+    Write_Plot_Record(Plot_I5(0) + Plot_ES(0.0) + Plot_ES(0.0),
+                      "Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
 void Print_Buckling_Results(const Buckling_Fit& fit) {

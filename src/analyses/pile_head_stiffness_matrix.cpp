@@ -204,7 +204,8 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     // Points left unsolved after a failure show zeros, not the head results
     // of the load cases that share their slots.
     Case_Head_Results& h = case_head_results;
-    for (int c = 1; c <= 2 * n; ++c) h.CaseHeadY(c) = h.CaseHeadSlope(c) = h.CaseHeadMoment(c) = h.CaseHeadShear(c) = 0.0;
+    for (int c = 1; c <= 2 * n; ++c)
+        h.CaseHeadY(c) = h.CaseHeadSlope(c) = h.CaseHeadMoment(c) = h.CaseHeadShear(c) = 0.0;
 
     const Stiffness_Series& lc = series;
     for (int c = 1; c <= 2 * n; ++c) {

@@ -57,8 +57,7 @@ void Write_Head_Condition(int c) {
             deflection();
             slope();
             break;
-        default:
-            return;
+        default: return;
     }
     Write_Force_Line("Axial Load = ", lc.AxialLoad(c));
 }

@@ -57,8 +57,7 @@ void Set_Deflections(Pushover_Steps& steps, int n) {
         case 2:
             for (int c = 1; c <= n; ++c) y(c) = k.PushoverDeflection(c);
             break;
-        default:
-            break;
+        default: break;
     }
     if (k.i_PushoverFixity == 2)
         for (int c = 1; c <= n; ++c) y(n + c) = y(c);
@@ -143,18 +142,11 @@ bool Solve_Step(const Pushover_Steps& steps, int c) {
     problem.i_SoilMovementProfile = 0;
     int k = 0;
     switch (Solve_Special_Case(problem, k)) {
-        case Special_Case_Outcome::Accepted:
-            Record_Step(c);
-            return run_state.i_ErrorNumber <= 0;
-        case Special_Case_Outcome::Not_A_Number:
-            Report_Not_A_Number(k, c);
-            return false;
+        case Special_Case_Outcome::Accepted: Record_Step(c); return run_state.i_ErrorNumber <= 0;
+        case Special_Case_Outcome::Not_A_Number: Report_Not_A_Number(k, c); return false;
         case Special_Case_Outcome::Deflection_Limit:
-        case Special_Case_Outcome::Iteration_Limit:
-            Report_No_Solution(k, c, steps.Deflection(c));
-            return false;
-        case Special_Case_Outcome::Error:
-            break;
+        case Special_Case_Outcome::Iteration_Limit: Report_No_Solution(k, c, steps.Deflection(c)); return false;
+        case Special_Case_Outcome::Error: break;
     }
     return false;
 }

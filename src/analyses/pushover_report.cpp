@@ -20,14 +20,10 @@ constexpr int kColumns = 8;
 constexpr int kStepColumnWidth = 8;
 
 constexpr Column_Heading kHeadings[kColumns] = {
-    {"Pushover  ", "  Point   ", " Number   ", " Number   "},
-    {" Pile-head", "  Fixity  ", " Condition", " Condition"},
-    {" Pile-head", "Deflection", "  inches  ", "  meters  "},
-    {" Pile-head", "   Shear  ", "    lbs   ", "    kN    "},
-    {"Max Moment", "  in Pile ", "in-lb(abs)", "kN-m (abs)"},
-    {" Max Shear", "  in Pile ", " lbs (abs)", " kN (abs) "},
-    {" Depth to ", "Max Moment", "   feet   ", "  meters  "},
-    {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
+    {"Pushover  ", "  Point   ", " Number   ", " Number   "}, {" Pile-head", "  Fixity  ", " Condition", " Condition"},
+    {" Pile-head", "Deflection", "  inches  ", "  meters  "}, {" Pile-head", "   Shear  ", "    lbs   ", "    kN    "},
+    {"Max Moment", "  in Pile ", "in-lb(abs)", "kN-m (abs)"}, {" Max Shear", "  in Pile ", " lbs (abs)", " kN (abs) "},
+    {" Depth to ", "Max Moment", "   feet   ", "  meters  "}, {" Depth to ", " Max Shear", "   feet   ", "  meters  "},
 };
 
 bool US_Units() { return run_options.IUNITS == run_options.i_CodeUSCS; }
@@ -79,8 +75,10 @@ void Write_Heading_Row(int row) {
             Write_Report_Text(std::string(code == 1 ? kStepColumnWidth : t.ColumnWidth, '-'));
         } else {
             const std::string cell = Heading_Row_Text(kHeadings[code - 1], row);
-            if (code == 1) Write_Report_Text(cell.substr(0, kStepColumnWidth));
-            else Write_Centred_Label(cell, t.ColumnWidth);
+            if (code == 1)
+                Write_Report_Text(cell.substr(0, kStepColumnWidth));
+            else
+                Write_Centred_Label(cell, t.ColumnWidth);
         }
     }
     End_Report_Line();
@@ -89,9 +87,12 @@ void Write_Heading_Row(int row) {
 void Write_Headings() {
     Write_Heading_Row(1);
     Write_Heading_Row(2);
-    if (US_Units()) Write_Heading_Row(3);
-    else if (SI_Units()) Write_Heading_Row(4);
-    else End_Report_Line();
+    if (US_Units())
+        Write_Heading_Row(3);
+    else if (SI_Units())
+        Write_Heading_Row(4);
+    else
+        End_Report_Line();
     Write_Heading_Row(0);
 }
 

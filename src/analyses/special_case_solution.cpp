@@ -137,11 +137,26 @@ void Set_Head_Condition(const Special_Case_Problem& p) {
     pc.i_Type_BC = p.i_Type_BC;
     pc.CurrentAxialLoad = p.AxialLoad;
     switch (p.i_Type_BC) {
-        case 1: pc.BCShear = p.Load1; pc.BCMoment = p.Load2; break;
-        case 2: pc.BCShear = p.Load1; pc.BCSlope = p.Load2; break;
-        case 3: pc.BCShear = p.Load1; pc.BCRotStiffness = p.Load2; break;
-        case 4: pc.BCDeflection = p.Load1; pc.BCMoment = p.Load2; break;
-        case 5: pc.BCDeflection = p.Load1; pc.BCSlope = p.Load2; break;
+        case 1:
+            pc.BCShear = p.Load1;
+            pc.BCMoment = p.Load2;
+            break;
+        case 2:
+            pc.BCShear = p.Load1;
+            pc.BCSlope = p.Load2;
+            break;
+        case 3:
+            pc.BCShear = p.Load1;
+            pc.BCRotStiffness = p.Load2;
+            break;
+        case 4:
+            pc.BCDeflection = p.Load1;
+            pc.BCMoment = p.Load2;
+            break;
+        case 5:
+            pc.BCDeflection = p.Load1;
+            pc.BCSlope = p.Load2;
+            break;
         default: break;
     }
 }
@@ -171,7 +186,8 @@ Special_Case_Outcome Iterate(const Special_Case_Problem& p, int& k) {
         if (stiffness || (clear_first && k == 1)) Clear_Maxima();
         Solve_Pile_Deflections(k);
         if (Error_Set()) return Special_Case_Outcome::Error;
-        if (nan_test && (std::isnan(nodes.YAtNode(1)) || std::isnan(it.dYmax))) return Special_Case_Outcome::Not_A_Number;
+        if (nan_test && (std::isnan(nodes.YAtNode(1)) || std::isnan(it.dYmax)))
+            return Special_Case_Outcome::Not_A_Number;
 
         const bool within = it.dYmax <= run_options.ConvergenceTolerance;
         const bool beyond_limit = std::fabs(nodes.YAtNode(1)) >= run_options.MaxDeflectionLimit;

@@ -11,8 +11,8 @@
 namespace korva {
 
 [[noreturn]] inline void Array_Index_Fault(long index, long first, long last) {
-    throw std::out_of_range("array index " + std::to_string(index) + " outside " +
-                            std::to_string(first) + ".." + std::to_string(last));
+    throw std::out_of_range("array index " + std::to_string(index) + " outside " + std::to_string(first) + ".." +
+                            std::to_string(last));
 }
 
 #if defined(KORVA_CHECKED_ARRAYS)
@@ -78,8 +78,8 @@ struct Array3 {
             if (k < 1 || k > N3) Array_Index_Fault(k, 1, N3);
         }
         return static_cast<std::size_t>(k - 1) +
-               static_cast<std::size_t>(N3) * (static_cast<std::size_t>(j - 1) +
-                                               static_cast<std::size_t>(N2) * (i - 1));
+               static_cast<std::size_t>(N3) *
+                   (static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(N2) * (i - 1));
     }
 };
 

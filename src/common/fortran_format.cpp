@@ -118,8 +118,7 @@ bool Round_With_Guard_Digits(double magnitude, int significant, int guard, bool 
                              int& exponent) {
     std::string& text = text_scratch();
     text.resize(static_cast<std::size_t>(significant + guard) + 16);
-    auto result = To_Chars_Scientific(text.data(), text.data() + text.size(), magnitude,
-                                      significant - 1 + guard);
+    auto result = To_Chars_Scientific(text.data(), text.data() + text.size(), magnitude, significant - 1 + guard);
     text.resize(static_cast<std::size_t>(result.ptr - text.data()));
     // text: d.ddddd...e[+-]xx; the digit before the point, then the others.
     const std::size_t e_pos = text.find('e');
@@ -185,9 +184,12 @@ bool Round_From_Scaled(double magnitude, int significant, char* digits, int& exp
         const int k = significant - 1 - e;
         if (k > kLargestExactPower || k < -kLargestExactPower) return false;
         q = k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];
-        if (q >= high) ++e;
-        else if (q < low) --e;
-        else break;
+        if (q >= high)
+            ++e;
+        else if (q < low)
+            --e;
+        else
+            break;
     }
     if (q < low || q >= high) return false;
     std::uint32_t kept = 0;

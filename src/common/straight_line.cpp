@@ -4,8 +4,7 @@
 
 namespace korva {
 
-void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
-                             double& intercept) {
+void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept) {
     if (y1 != y2 && x1 != x2) {
         slope = (y2 - y1) / (x2 - x1);
         intercept = y2 - slope * x2;

@@ -5,7 +5,6 @@
 namespace korva {
 
 // The line through (x1, y1) and (x2, y2); a flat line when y1 equals y2.
-void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope,
-                             double& intercept);
+void Line_Through_Two_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept);
 
 }  // namespace korva

@@ -21,8 +21,7 @@ int Open_Checked(const std::string& name, int flags, bool allow_null_device) {
     const int fd = open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     struct stat info {};
-    const bool usable =
-        fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || (allow_null_device && Is_Null_Device(info)));
+    const bool usable = fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || (allow_null_device && Is_Null_Device(info)));
     const int status = usable ? fcntl(fd, F_GETFL) : -1;
     if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         close(fd);
@@ -104,8 +103,7 @@ void Drop_Byte_Order_Mark(std::string& line) {
 
 void Write_Line(Text_File& file, std::string_view text) {
     if (!file.handle) return;
-    if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size() ||
-        std::fputc('\n', file.handle) == EOF)
+    if (std::fwrite(text.data(), 1, text.size(), file.handle) != text.size() || std::fputc('\n', file.handle) == EOF)
         file.write_failed = true;
 }
 

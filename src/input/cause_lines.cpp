@@ -36,8 +36,7 @@ constexpr int kCaseHeadLoads[] = {211};
 
 constexpr Cause_Line_Row kRows[] = {
     {"count_line", Cause_Kind::Count, "any section with a count line", "the count of the section's records",
-     "a line that the section does not read follows the records counted (input error 99 on that line)",
-     kLeftOverLine},
+     "a line that the section does not read follows the records counted (input error 99 on that line)", kLeftOverLine},
     {"data_option", Cause_Kind::Option, "OPTIONS",
      "the option that decides whether a section's data are read (UseDistributedLoading, UseSoilMovement, "
      "UsePYModifiers, UseTipShear, PrintPYCurves, ComputePushover, ComputePileBuckling)",
@@ -83,7 +82,8 @@ constexpr Cause_Line_Row kRows[] = {
      "a pushover step without a solution (runtime error 48): a deflection far beyond the pile's width "
      "(millimetres for metres, inches for feet?)",
      kPushover},
-    {"default_k_layer", Cause_Kind::Quantity, "SOIL LAYERS", "the layer line and the property line whose k was defaulted",
+    {"default_k_layer", Cause_Kind::Quantity, "SOIL LAYERS",
+     "the layer line and the property line whose k was defaulted",
      "runtime error 13: the modulus k defaulted from the layer's strength lies outside the table it is taken "
      "from; the layer, its criterion and the value are named",
      kDefaultK},

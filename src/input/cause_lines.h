@@ -16,7 +16,7 @@ namespace korva {
 enum class Cause_Kind { Count, Option, Units, Code, Keyword, Quantity, Left_Out };
 
 struct Cause_Line_Row {
-    std::string_view key{};      // stable name: "count_line"
+    std::string_view key{};  // stable name: "count_line"
     Cause_Kind kind = Cause_Kind::Count;
     std::string_view section{};  // the section that holds the cause line ("OPTIONS")
     std::string_view line{};     // the cause line in words, as the message names it

@@ -17,9 +17,9 @@ namespace korva {
 
 // A kind of unit, by its unit in each unit system of the input file.
 struct Unit_Kind {
-    std::string_view key{};  // "soil_stress"
-    std::string_view us{};   // "psf"
-    std::string_view si{};   // "kPa"
+    std::string_view key{};      // "soil_stress"
+    std::string_view us{};       // "psf"
+    std::string_view si{};       // "kPa"
     std::string_view generic{};  // "F/L2"
 };
 std::span<const Unit_Kind> Unit_Kinds();
@@ -30,16 +30,36 @@ enum class Value_Type { Integer, Real, Text };
 // Where a value of a soil property line goes, so that the reader fills it
 // and the range checks find it from the table.
 enum class Soil_Value {
-    None, Unit_Weight, Strength_C, Eps50, J, Modulus_K, Friction_Angle, Spt_N, Residual_Strength,
-    Rock_Strength_Cu, Rqd, Krm, Field_Test, Cone_Qc, Dmt_Modulus, Pmt_Modulus, Rock_Qu, Rock_Type,
-    Poisson, Gsi, Rock_Ei, Rock_Em, Subgrade_Es,
+    None,
+    Unit_Weight,
+    Strength_C,
+    Eps50,
+    J,
+    Modulus_K,
+    Friction_Angle,
+    Spt_N,
+    Residual_Strength,
+    Rock_Strength_Cu,
+    Rqd,
+    Krm,
+    Field_Test,
+    Cone_Qc,
+    Dmt_Modulus,
+    Pmt_Modulus,
+    Rock_Qu,
+    Rock_Type,
+    Poisson,
+    Gsi,
+    Rock_Ei,
+    Rock_Em,
+    Subgrade_Es,
 };
 
 struct Data_Field {
     std::string_view name{};     // as the input reference names it: "c", "E50"
     std::string_view meaning{};  // "undrained shear strength"
     Value_Type type = Value_Type::Real;
-    std::string_view unit{};  // key of Unit_Kinds()
+    std::string_view unit{};   // key of Unit_Kinds()
     std::string_view range{};  // key of the typical range; empty when none
     // What a 0 stands for ("the default from c"); empty when 0 is a value
     // like any other.
@@ -98,10 +118,10 @@ struct Data_Line {
 // type, a block of a pile section.
 struct Code_Entry {
     int code = 0;
-    std::string_view name{};     // the engine's name ("SoftClay"), or the block's key
-    std::string_view meaning{};  // "soft clay (Matlock)"
-    std::span<const Data_Line> lines{};    // the lines this code gives
-    std::span<const Data_Field> fields{};  // or the fields it gives to its line (`slot`)
+    std::string_view name{};                     // the engine's name ("SoftClay"), or the block's key
+    std::string_view meaning{};                  // "soft clay (Matlock)"
+    std::span<const Data_Line> lines{};          // the lines this code gives
+    std::span<const Data_Field> fields{};        // or the fields it gives to its line (`slot`)
     std::span<const std::string_view> blocks{};  // of a section type: its blocks, in order
 };
 
@@ -112,8 +132,8 @@ struct Code_Table {
 };
 
 struct Section_Lines {
-    std::string_view keyword{};  // as in Input_Section_Keywords()
-    std::string_view when{};     // when the section is read or needed; empty: always
+    std::string_view keyword{};   // as in Input_Section_Keywords()
+    std::string_view when{};      // when the section is read or needed; empty: always
     std::string_view left_out{};  // what a run without the section takes
     std::span<const Data_Line> lines{};
 };

@@ -28,9 +28,10 @@ constexpr Data_Field Count(std::string_view meaning, double most) {
 }
 
 constexpr Data_Field kThrustCount[] = {Count("number of axial thrusts", kMaxThrusts)};
-constexpr Data_Field kThrust[] = {
-    {.name = "thrust", .meaning = "thrust number", .type = T::Integer, .unit = "count"},
-    {.name = "value", .meaning = "axial thrust as a fraction of the section's axial capacity", .unit = "ratio"}};
+constexpr Data_Field kThrust[] = {{.name = "thrust", .meaning = "thrust number", .type = T::Integer, .unit = "count"},
+                                  {.name = "value",
+                                   .meaning = "axial thrust as a fraction of the section's axial capacity",
+                                   .unit = "ratio"}};
 constexpr Data_Line kThrustLoads[] = {
     {.id = "thrust_count", .meaning = "number of axial thrusts", .fields = kThrustCount, .counts = "thrust"},
     {.id = "thrust", .meaning = "axial thrust", .fields = kThrust, .repeat = "thrust"},
@@ -65,10 +66,11 @@ constexpr Data_Line kBatterAndSlope[] = {
 };
 
 constexpr Data_Field kTipCount[] = {Count("number of points of the tip shear curve", kMaxTipShearPoints)};
-constexpr Data_Field kTipPoint[] = {
-    kPointNumber,
-    {.name = "displacement", .meaning = "lateral displacement of the pile tip", .unit = "deflection"},
-    {.name = "shear", .meaning = "shear resistance at the pile tip", .unit = "force"}};
+constexpr Data_Field kTipPoint[] = {kPointNumber,
+                                    {.name = "displacement",
+                                     .meaning = "lateral displacement of the pile tip",
+                                     .unit = "deflection"},
+                                    {.name = "shear", .meaning = "shear resistance at the pile tip", .unit = "force"}};
 constexpr Data_Line kTipShear[] = {
     {.id = "point_count", .meaning = "number of points", .fields = kTipCount, .counts = "point"},
     {.id = "point", .meaning = "point of the tip shear curve", .fields = kTipPoint, .repeat = "point"},
@@ -82,7 +84,10 @@ constexpr Data_Field kGroupPoint[] = {
     {.name = "ym", .meaning = "y-multiplier (above 0)", .unit = "ratio", .range = "y_multiplier"}};
 constexpr Data_Line kGroupEffect[] = {
     {.id = "point_count", .meaning = "number of points", .fields = kGroupCount, .counts = "point"},
-    {.id = "point", .meaning = "depth and multipliers", .fields = kGroupPoint, .repeat = "point",
+    {.id = "point",
+     .meaning = "depth and multipliers",
+     .fields = kGroupPoint,
+     .repeat = "point",
      .when = "only with UsePYModifiers YES"},
 };
 
@@ -108,19 +113,25 @@ constexpr Data_Field kDistribution[] = {{.name = "distribution",
                                          .unit = "code",
                                          .least = 0,
                                          .most = 1}};
-constexpr Data_Field kLargestDeflection[] = {
-    {.name = "deflection", .meaning = "largest head deflection", .unit = "deflection",
-     .range = "stiffness_largest_deflection"}};
-constexpr Data_Field kLargestRotation[] = {
-    {.name = "rotation", .meaning = "largest head rotation", .unit = "rotation",
-     .range = "stiffness_largest_rotation"}};
+constexpr Data_Field kLargestDeflection[] = {{.name = "deflection",
+                                              .meaning = "largest head deflection",
+                                              .unit = "deflection",
+                                              .range = "stiffness_largest_deflection"}};
+constexpr Data_Field kLargestRotation[] = {{.name = "rotation",
+                                            .meaning = "largest head rotation",
+                                            .unit = "rotation",
+                                            .range = "stiffness_largest_rotation"}};
 constexpr Data_Line kFoundationStiffness[] = {
     {.id = "method", .meaning = "method", .fields = kMethod},
     {.id = "point_count", .meaning = "number of points", .fields = kStiffnessPoints},
     {.id = "distribution", .meaning = "distribution of the points", .fields = kDistribution},
-    {.id = "largest_deflection", .meaning = "largest head deflection", .fields = kLargestDeflection,
+    {.id = "largest_deflection",
+     .meaning = "largest head deflection",
+     .fields = kLargestDeflection,
      .when = "only with method 2"},
-    {.id = "largest_rotation", .meaning = "largest head rotation", .fields = kLargestRotation,
+    {.id = "largest_rotation",
+     .meaning = "largest head rotation",
+     .fields = kLargestRotation,
      .when = "only with method 2"},
 };
 
@@ -146,11 +157,18 @@ constexpr Data_Line kPushover[] = {
     {.id = "fixity", .meaning = "head fixity", .fields = kFixity},
     {.id = "distribution", .meaning = "distribution of the points", .fields = kPushoverDistribution},
     {.id = "point_count", .meaning = "number of points", .fields = kStiffnessPoints, .counts = "displacement"},
-    {.id = "largest_deflection", .meaning = "largest head deflection", .fields = kLargestDeflection,
+    {.id = "largest_deflection",
+     .meaning = "largest head deflection",
+     .fields = kLargestDeflection,
      .when = "only with distributions 0 and 1"},
-    {.id = "smallest_deflection", .meaning = "smallest head deflection", .fields = kSmallestDeflection,
+    {.id = "smallest_deflection",
+     .meaning = "smallest head deflection",
+     .fields = kSmallestDeflection,
      .when = "only with distributions 0 and 1"},
-    {.id = "displacement", .meaning = "pile-head displacement", .fields = kDisplacement, .repeat = "displacement",
+    {.id = "displacement",
+     .meaning = "pile-head displacement",
+     .fields = kDisplacement,
+     .repeat = "displacement",
      .when = "only with distribution 2"},
     {.id = "axial_load", .meaning = "axial load", .fields = kAxialLoad},
 };

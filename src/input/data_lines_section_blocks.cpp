@@ -28,13 +28,13 @@ constexpr Data_Field kCount(std::string_view meaning, double least, double most)
 
 // Concrete.
 constexpr Data_Field kStrength[] = {
-    {.name = "f'c", .meaning = "compressive strength of the concrete", .unit = "stress",
-     .range = "concrete_strength"}};
+    {.name = "f'c", .meaning = "compressive strength of the concrete", .unit = "stress", .range = "concrete_strength"}};
 constexpr Data_Field kAggregate[] = {
     {.name = "aggregate size", .meaning = "largest aggregate size", .unit = "dimension", .range = "aggregate_size"}};
-constexpr Data_Field kTensile[] = {
-    {.name = "tensile strength", .meaning = "tensile strength of the concrete (kept, not used)", .unit = "stress",
-     .range = "concrete_tensile_strength"}};
+constexpr Data_Field kTensile[] = {{.name = "tensile strength",
+                                    .meaning = "tensile strength of the concrete (kept, not used)",
+                                    .unit = "stress",
+                                    .range = "concrete_tensile_strength"}};
 constexpr Data_Field kCurveCount[] = {kCount("number of points of the concrete curve", 0, kMaxConcreteCurvePoints)};
 constexpr Data_Field kCurvePoint[] = {
     {.name = "point", .meaning = "point number (1, 2, ... checked)", .type = T::Integer, .unit = "count"},
@@ -49,8 +49,11 @@ constexpr Data_Line kConcrete[] = {
     One("tensile_strength", kTensile, "only after Override concrete tensile strength"),
     Choose("curve_choice", "stress-strain curve: internal or given", kCurveTexts),
     One("curve_count", kCurveCount, "only after Input stress-strain curve for concrete", {}, "concrete_point"),
-    {.id = "curve_point", .meaning = "point of the concrete curve", .fields = kCurvePoint,
-     .repeat = "concrete_point", .when = "only after Input stress-strain curve for concrete"},
+    {.id = "curve_point",
+     .meaning = "point of the concrete curve",
+     .fields = kCurvePoint,
+     .repeat = "concrete_point",
+     .when = "only after Input stress-strain curve for concrete"},
 };
 
 // Bars.
@@ -58,11 +61,9 @@ constexpr std::string_view kContinuationTexts[] = {"no_rebar", "rebar_not_same_a
 constexpr std::string_view kLayoutTexts[] = {"rebar_circle", "rebar_rectangular", "rebar_manual",
                                              "rebar_manual_with_offset"};
 constexpr Data_Field kBarYield[] = {
-    {.name = "yield stress", .meaning = "yield stress of the bars", .unit = "stress",
-     .range = "steel_yield_stress"}};
+    {.name = "yield stress", .meaning = "yield stress of the bars", .unit = "stress", .range = "steel_yield_stress"}};
 constexpr Data_Field kBarModulus[] = {
-    {.name = "elastic modulus", .meaning = "elastic modulus of the bars", .unit = "stress",
-     .range = "steel_modulus"}};
+    {.name = "elastic modulus", .meaning = "elastic modulus of the bars", .unit = "stress", .range = "steel_modulus"}};
 constexpr Data_Field kBundles[] = {kCode("bundles", "number of bundles", 1, kMaxBars)};
 constexpr Data_Field kPerBundle[] = {kCode("bars per bundle", "bars per bundle", 1, 3)};
 constexpr Data_Field kAlongWidth[] = {kCode("along width", "bundles along the width")};
@@ -75,7 +76,8 @@ constexpr Data_Field kBarArea[] = {
 constexpr Data_Field kCover[] = {
     {.name = "cover", .meaning = "clear cover to the bar surface", .unit = "dimension", .range = "clear_cover"}};
 constexpr Data_Field kOffset[] = {
-    {.name = "cage offset", .meaning = "offset of the bar cage centre from the pile centre, in the load's direction",
+    {.name = "cage offset",
+     .meaning = "offset of the bar cage centre from the pile centre, in the load's direction",
      .unit = "dimension"}};
 constexpr Data_Field kBarCount[] = {kCount("number of bars", 0, kMaxBars)};
 constexpr Data_Field kBar[] = {
@@ -113,29 +115,33 @@ constexpr std::string_view kConfined = "only after Confined Section";
 constexpr std::string_view kHardening = "only after Strain Hardening for Longitudinal Reinforcement";
 constexpr Data_Field kKind[] = {kCode("kind", "an odd integer (1) for a spiral, an even one (0) for hoops")};
 constexpr Data_Field kSecond[] = {kCode("second code", "an integer kept, not used (write 0)")};
-constexpr Data_Field kPerSet[] = {
-    kCode("bars per set", "number of bars in one set of hoops or one spiral turn")};
+constexpr Data_Field kPerSet[] = {kCode("bars per set", "number of bars in one set of hoops or one spiral turn")};
 constexpr Data_Field kLegsWidth[] = {kCode("legs across width", "hoop legs across the width")};
 constexpr Data_Field kLegsDepth[] = {kCode("legs across depth", "hoop legs across the depth")};
-constexpr Data_Field kTieYield[] = {
-    {.name = "yield stress", .meaning = "yield stress of the confining bars", .unit = "stress",
-     .range = "steel_yield_stress"}};
+constexpr Data_Field kTieYield[] = {{.name = "yield stress",
+                                     .meaning = "yield stress of the confining bars",
+                                     .unit = "stress",
+                                     .range = "steel_yield_stress"}};
 constexpr Data_Field kTieDiameter[] = {
     {.name = "diameter", .meaning = "diameter of the confining bars", .unit = "dimension", .range = "bar_diameter"}};
 constexpr Data_Field kTieArea[] = {
     {.name = "area", .meaning = "area of one confining bar", .unit = "area", .range = "bar_area"}};
-constexpr Data_Field kSpacing[] = {
-    {.name = "spacing", .meaning = "spacing of the ties or spiral along the pile", .unit = "dimension",
-     .range = "confinement_spacing"}};
-constexpr Data_Field kRatio[] = {
-    {.name = "fu/fy", .meaning = "ratio of ultimate to yield stress of the bars", .unit = "ratio",
-     .range = "ultimate_to_yield_ratio"}};
-constexpr Data_Field kOnset[] = {
-    {.name = "onset strain", .meaning = "strain at the onset of strain hardening", .unit = "ratio",
-     .range = "hardening_onset_strain"}};
-constexpr Data_Field kUltimate[] = {
-    {.name = "ultimate strain", .meaning = "ultimate strain of the bars", .unit = "ratio",
-     .range = "ultimate_bar_strain"}};
+constexpr Data_Field kSpacing[] = {{.name = "spacing",
+                                    .meaning = "spacing of the ties or spiral along the pile",
+                                    .unit = "dimension",
+                                    .range = "confinement_spacing"}};
+constexpr Data_Field kRatio[] = {{.name = "fu/fy",
+                                  .meaning = "ratio of ultimate to yield stress of the bars",
+                                  .unit = "ratio",
+                                  .range = "ultimate_to_yield_ratio"}};
+constexpr Data_Field kOnset[] = {{.name = "onset strain",
+                                  .meaning = "strain at the onset of strain hardening",
+                                  .unit = "ratio",
+                                  .range = "hardening_onset_strain"}};
+constexpr Data_Field kUltimate[] = {{.name = "ultimate strain",
+                                     .meaning = "ultimate strain of the bars",
+                                     .unit = "ratio",
+                                     .range = "ultimate_bar_strain"}};
 constexpr Data_Line kConfinement[] = {
     Choose("confinement", "unconfined or confined", kConfinedTexts),
     One("kind", kKind, kConfined),
@@ -154,12 +160,14 @@ constexpr Data_Line kConfinement[] = {
 };
 
 // Steel shapes: the pipe of a core (the rest in data_lines_section_fields.h).
-constexpr Data_Field kPipeDiameter[] = {
-    {.name = "outside diameter", .meaning = "outside diameter of the pipe", .unit = "dimension",
-     .range = "section_dimension"}};
-constexpr Data_Field kPipeWall[] = {
-    {.name = "wall thickness", .meaning = "wall thickness of the pipe", .unit = "dimension",
-     .range = "wall_thickness"}};
+constexpr Data_Field kPipeDiameter[] = {{.name = "outside diameter",
+                                         .meaning = "outside diameter of the pipe",
+                                         .unit = "dimension",
+                                         .range = "section_dimension"}};
+constexpr Data_Field kPipeWall[] = {{.name = "wall thickness",
+                                     .meaning = "wall thickness of the pipe",
+                                     .unit = "dimension",
+                                     .range = "wall_thickness"}};
 
 // Core.
 constexpr std::string_view kCoreTexts[] = {"core_pipe", "core_h_strong", "core_h_weak", "core_aisc_strong",
@@ -206,10 +214,8 @@ constexpr Data_Field kStrandSize[] = {kCode("strand size", "strand size code", 0
 constexpr Data_Field kStrandCount[] = {kCount("number of strands", 0, kMaxStrands)};
 constexpr Data_Field kPrestress[] = {
     {.name = "prestress force", .meaning = "initial prestressing force of all strands together", .unit = "force"}};
-constexpr Data_Field kLoss[] = {{.name = "loss",
-                                 .meaning = "fraction of the prestress lost",
-                                 .unit = "ratio",
-                                 .range = "prestress_loss_fraction"}};
+constexpr Data_Field kLoss[] = {
+    {.name = "loss", .meaning = "fraction of the prestress lost", .unit = "ratio", .range = "prestress_loss_fraction"}};
 constexpr Data_Field kStrandCover[] = {
     {.name = "cover", .meaning = "clear cover over the strands", .unit = "dimension", .range = "clear_cover"}};
 constexpr Data_Field kPattern[] = {kCode("pattern", "0: a ring; 1, 2: around the perimeter of a square", 0, 2)};
@@ -271,12 +277,12 @@ constexpr Code_Entry kBlocks[] = {
 
 // The elastic shapes. The plastic moments are lines of type 12 only.
 constexpr std::string_view kPlastic = "type 12 only";
-constexpr Data_Field kElasticModulus[] = {
-    {.name = "elastic modulus", .meaning = "elastic modulus of the pile", .unit = "stress",
-     .range = "elastic_modulus"}};
+constexpr Data_Field kElasticModulus[] = {{.name = "elastic modulus",
+                                           .meaning = "elastic modulus of the pile",
+                                           .unit = "stress",
+                                           .range = "elastic_modulus"}};
 constexpr Data_Field kMpTop[] = {{.name = "Mp top", .meaning = "plastic moment at the top", .unit = "moment"}};
-constexpr Data_Field kMpBottom[] = {
-    {.name = "Mp bottom", .meaning = "plastic moment at the bottom", .unit = "moment"}};
+constexpr Data_Field kMpBottom[] = {{.name = "Mp bottom", .meaning = "plastic moment at the bottom", .unit = "moment"}};
 constexpr Data_Field kMp[] = {{.name = "Mp", .meaning = "plastic moment", .unit = "moment"}};
 constexpr Data_Field Dimension(std::string_view name, std::string_view meaning) {
     return {.name = name, .meaning = meaning, .unit = "dimension", .range = "section_dimension"};
@@ -298,9 +304,10 @@ constexpr Data_Field kInertiaTop[] = {
     {.name = "inertia at top", .meaning = "moment of inertia at the top", .unit = "inertia"}};
 constexpr Data_Field kInertiaBottom[] = {
     {.name = "inertia at bottom", .meaning = "moment of inertia at the bottom", .unit = "inertia"}};
-constexpr Data_Field kHoleDiameter[] = {
-    {.name = "hole diameter", .meaning = "diameter of the drilled hole (the p-y width)", .unit = "dimension",
-     .range = "section_dimension"}};
+constexpr Data_Field kHoleDiameter[] = {{.name = "hole diameter",
+                                         .meaning = "diameter of the drilled hole (the p-y width)",
+                                         .unit = "dimension",
+                                         .range = "section_dimension"}};
 constexpr Data_Field kElasticFlangeWidth[] = {
     {.name = "flange width", .meaning = "flange width", .unit = "dimension", .range = "section_dimension"}};
 constexpr Data_Field kElasticSectionDepth[] = {
@@ -310,40 +317,40 @@ constexpr Data_Field kElasticFlangeThickness[] = {
 constexpr Data_Field kElasticWebThickness[] = {
     {.name = "web thickness", .meaning = "web thickness", .unit = "dimension", .range = "wall_thickness"}};
 constexpr Data_Field kElasticPipeDiameter[] = {
-    {.name = "diameter", .meaning = "outside diameter of the pipe", .unit = "dimension",
-     .range = "section_dimension"}};
+    {.name = "diameter", .meaning = "outside diameter of the pipe", .unit = "dimension", .range = "section_dimension"}};
 constexpr Data_Field kElasticPipeWall[] = {
     {.name = "wall thickness", .meaning = "wall thickness of the pipe", .unit = "dimension"}};
 
-constexpr Data_Line kRectangle[] = {
-    One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic), One("mp_bottom", kMpBottom, kPlastic),
-    One("width_top", kWidthTop),            One("width_bottom", kWidthBottom), One("depth_top", kDepthTop),
-    One("depth_bottom", kDepthBottom),      One("area_top", kAreaTop),         One("area_bottom", kAreaBottom),
-    One("inertia_top", kInertiaTop),        One("inertia_bottom", kInertiaBottom)};
-constexpr Data_Line kCircle[] = {
-    One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
-    One("mp_bottom", kMpBottom, kPlastic),   One("diameter_top", kDiameterTop),
-    One("diameter_bottom", kDiameterBottom), One("area_top", kAreaTop),
-    One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
-    One("inertia_bottom", kInertiaBottom)};
-constexpr Data_Line kPipe[] = {
-    One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
-    One("mp_bottom", kMpBottom, kPlastic),   One("diameter_top", kDiameterTop),
-    One("diameter_bottom", kDiameterBottom), One("wall_top", kWallTop),
-    One("wall_bottom", kWallBottom),         One("area_top", kAreaTop),
-    One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
-    One("inertia_bottom", kInertiaBottom)};
-constexpr Data_Line kH[] = {
-    One("elastic_modulus", kElasticModulus), One("mp", kMp, kPlastic),
-    One("flange_width", kElasticFlangeWidth), One("section_depth", kElasticSectionDepth),
-    One("flange_thickness", kElasticFlangeThickness), One("web_thickness", kElasticWebThickness),
-    One("area", kAreaTop),                   One("moment_of_inertia", kInertiaTop)};
-constexpr Data_Line kPole[] = {
-    One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
-    One("mp_bottom", kMpBottom, kPlastic),   One("diameter_top", kDiameterTop),
-    One("diameter_bottom", kDiameterBottom), One("area_top", kAreaTop),
-    One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
-    One("inertia_bottom", kInertiaBottom),   One("hole_diameter", kHoleDiameter)};
+constexpr Data_Line kRectangle[] = {One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
+                                    One("mp_bottom", kMpBottom, kPlastic),   One("width_top", kWidthTop),
+                                    One("width_bottom", kWidthBottom),       One("depth_top", kDepthTop),
+                                    One("depth_bottom", kDepthBottom),       One("area_top", kAreaTop),
+                                    One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
+                                    One("inertia_bottom", kInertiaBottom)};
+constexpr Data_Line kCircle[] = {One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
+                                 One("mp_bottom", kMpBottom, kPlastic),   One("diameter_top", kDiameterTop),
+                                 One("diameter_bottom", kDiameterBottom), One("area_top", kAreaTop),
+                                 One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
+                                 One("inertia_bottom", kInertiaBottom)};
+constexpr Data_Line kPipe[] = {One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
+                               One("mp_bottom", kMpBottom, kPlastic),   One("diameter_top", kDiameterTop),
+                               One("diameter_bottom", kDiameterBottom), One("wall_top", kWallTop),
+                               One("wall_bottom", kWallBottom),         One("area_top", kAreaTop),
+                               One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
+                               One("inertia_bottom", kInertiaBottom)};
+constexpr Data_Line kH[] = {One("elastic_modulus", kElasticModulus),
+                            One("mp", kMp, kPlastic),
+                            One("flange_width", kElasticFlangeWidth),
+                            One("section_depth", kElasticSectionDepth),
+                            One("flange_thickness", kElasticFlangeThickness),
+                            One("web_thickness", kElasticWebThickness),
+                            One("area", kAreaTop),
+                            One("moment_of_inertia", kInertiaTop)};
+constexpr Data_Line kPole[] = {One("elastic_modulus", kElasticModulus), One("mp_top", kMpTop, kPlastic),
+                               One("mp_bottom", kMpBottom, kPlastic),   One("diameter_top", kDiameterTop),
+                               One("diameter_bottom", kDiameterBottom), One("area_top", kAreaTop),
+                               One("area_bottom", kAreaBottom),         One("inertia_top", kInertiaTop),
+                               One("inertia_bottom", kInertiaBottom),   One("hole_diameter", kHoleDiameter)};
 constexpr std::string_view kPipeShape = "only for a pipe (shape code 12)";
 constexpr std::string_view kFlangedShape = "only for a flanged shape (shape code other than 12)";
 constexpr Data_Line kAISC[] = {

@@ -14,8 +14,7 @@ namespace korva::section_lines {
 template <std::size_t N>
 constexpr Data_Line One(std::string_view id, const Data_Field (&field)[N], std::string_view when = {},
                         std::string_view repeat = {}, std::string_view counts = {}) {
-    return {.id = id, .meaning = field[0].meaning, .fields = field, .repeat = repeat, .counts = counts,
-            .when = when};
+    return {.id = id, .meaning = field[0].meaning, .fields = field, .repeat = repeat, .counts = counts, .when = when};
 }
 
 inline constexpr Data_Field kShapeCode[] = {{.name = "AISC shape code",

@@ -11,12 +11,16 @@ namespace {
 using T = Value_Type;
 using namespace section_lines;
 
-constexpr Data_Field kSectionCount[] = {
-    {.name = "n", .meaning = "number of pile sections", .type = T::Integer, .unit = "count", .least = 1,
-     .most = kMaxSections}};
-constexpr Data_Field kSectionNumber[] = {
-    {.name = "section", .meaning = "section number (1, 2, ... in order, checked)", .type = T::Integer,
-     .unit = "count"}};
+constexpr Data_Field kSectionCount[] = {{.name = "n",
+                                         .meaning = "number of pile sections",
+                                         .type = T::Integer,
+                                         .unit = "count",
+                                         .least = 1,
+                                         .most = kMaxSections}};
+constexpr Data_Field kSectionNumber[] = {{.name = "section",
+                                          .meaning = "section number (1, 2, ... in order, checked)",
+                                          .type = T::Integer,
+                                          .unit = "count"}};
 constexpr Data_Field kSectionType[] = {{.name = "type",
                                         .meaning = "section type code",
                                         .type = T::Integer,
@@ -29,7 +33,9 @@ constexpr Data_Line kSections[] = {
     {.id = "section_count", .meaning = "number of pile sections", .fields = kSectionCount, .counts = "section"},
     {.id = "section", .meaning = "section number", .fields = kSectionNumber, .repeat = "section"},
     {.id = "type", .meaning = "section type code", .fields = kSectionType, .repeat = "section"},
-    {.id = "type_lines", .meaning = "the lines of the section type, then its blocks", .repeat = "section",
+    {.id = "type_lines",
+     .meaning = "the lines of the section type, then its blocks",
+     .repeat = "section",
      .lines_of = "section_type"},
 };
 
@@ -37,14 +43,15 @@ constexpr Data_Line kSections[] = {
 constexpr Data_Field kLength[] = {
     {.name = "length", .meaning = "section length", .unit = "depth", .range = "section_length"}};
 constexpr Data_Field kShear[] = {
-    {.name = "shear capacity", .meaning = "shear capacity of the section", .unit = "force",
-     .zero_means = "not given"}};
-constexpr Data_Field kShearTop[] = {
-    {.name = "shear capacity at the top", .meaning = "shear capacity at the top of the section", .unit = "force",
-     .zero_means = "not given"}};
-constexpr Data_Field kShearBottom[] = {
-    {.name = "shear capacity at the bottom", .meaning = "shear capacity at the bottom of the section",
-     .unit = "force", .zero_means = "not given"}};
+    {.name = "shear capacity", .meaning = "shear capacity of the section", .unit = "force", .zero_means = "not given"}};
+constexpr Data_Field kShearTop[] = {{.name = "shear capacity at the top",
+                                     .meaning = "shear capacity at the top of the section",
+                                     .unit = "force",
+                                     .zero_means = "not given"}};
+constexpr Data_Field kShearBottom[] = {{.name = "shear capacity at the bottom",
+                                        .meaning = "shear capacity at the bottom of the section",
+                                        .unit = "force",
+                                        .zero_means = "not given"}};
 constexpr Data_Field kDepth[] = {{.name = "depth",
                                   .meaning = "section depth, in the direction of the lateral load",
                                   .unit = "dimension",
@@ -55,25 +62,27 @@ constexpr Data_Field kWidth[] = {{.name = "width",
                                   .range = "section_dimension"}};
 constexpr Data_Field kDiameter[] = {
     {.name = "diameter", .meaning = "diameter", .unit = "dimension", .range = "section_dimension"}};
-constexpr Data_Field kOutsideDiameter[] = {
-    {.name = "outside diameter", .meaning = "outside diameter of the casing or pipe", .unit = "dimension",
-     .range = "section_dimension"}};
+constexpr Data_Field kOutsideDiameter[] = {{.name = "outside diameter",
+                                            .meaning = "outside diameter of the casing or pipe",
+                                            .unit = "dimension",
+                                            .range = "section_dimension"}};
 constexpr Data_Field kWall[] = {
     {.name = "wall thickness", .meaning = "wall thickness", .unit = "dimension", .range = "wall_thickness"}};
 constexpr Data_Field kVoid[] = {
     {.name = "void diameter", .meaning = "diameter of the void", .unit = "dimension", .range = "void_diameter"}};
 constexpr Data_Field kChamfer[] = {
     {.name = "corner chamfer", .meaning = "corner chamfer", .unit = "dimension", .range = "corner_chamfer"}};
-constexpr Data_Field kAcrossFlats[] = {
-    {.name = "width across flats", .meaning = "width of the octagon across flats", .unit = "dimension",
-     .range = "section_dimension"}};
+constexpr Data_Field kAcrossFlats[] = {{.name = "width across flats",
+                                        .meaning = "width of the octagon across flats",
+                                        .unit = "dimension",
+                                        .range = "section_dimension"}};
 
 constexpr Data_Line kType0[] = {One("length", kLength), One("shear_capacity", kShear), One("depth", kDepth),
                                 One("width", kWidth)};
 constexpr Data_Line kRound[] = {One("length", kLength), One("shear_capacity", kShear), One("diameter", kDiameter)};
-constexpr Data_Line kTube[] = {One("length", kLength),          One("shear_capacity", kShear),
-                               One("diameter", kOutsideDiameter), One("wall_thickness", kWall),
-                               One("yield_stress", kSteelYield),       One("elastic_modulus", kSteelModulus)};
+constexpr Data_Line kTube[] = {
+    One("length", kLength),       One("shear_capacity", kShear),    One("diameter", kOutsideDiameter),
+    One("wall_thickness", kWall), One("yield_stress", kSteelYield), One("elastic_modulus", kSteelModulus)};
 constexpr Data_Line kType6[] = {One("length", kLength), One("shear_capacity", kShear), One("diameter", kDiameter),
                                 One("void_diameter", kVoid)};
 constexpr Data_Line kType7[] = {One("length", kLength), One("shear_capacity", kShear), One("width", kWidth),
@@ -87,10 +96,14 @@ constexpr Data_Line kType10[] = {One("length", kLength), One("shear_capacity", k
 constexpr Data_Line kType11[] = {One("length", kLength)};
 constexpr Data_Line kType12[] = {One("length", kLength), One("shear_capacity_top", kShearTop),
                                  One("shear_capacity_bottom", kShearBottom)};
-constexpr Data_Line kHPile[] = {One("length", kLength),           One("shear_capacity", kShear),
-                                One("flange_width", kFlangeWidth), One("section_depth", kSectionDepth),
-                                One("flange_thickness", kFlangeThickness), One("web_thickness", kWebThickness),
-                                One("yield_stress", kSteelYield),       One("elastic_modulus", kSteelModulus)};
+constexpr Data_Line kHPile[] = {One("length", kLength),
+                                One("shear_capacity", kShear),
+                                One("flange_width", kFlangeWidth),
+                                One("section_depth", kSectionDepth),
+                                One("flange_thickness", kFlangeThickness),
+                                One("web_thickness", kWebThickness),
+                                One("yield_stress", kSteelYield),
+                                One("elastic_modulus", kSteelModulus)};
 constexpr std::string_view kPipeOnly = "only for a pipe (shape code 12)";
 constexpr std::string_view kFlangedOnly = "only for a flanged shape (shape code other than 12)";
 constexpr Data_Line kAISC[] = {
@@ -129,16 +142,27 @@ constexpr Code_Entry kTypes[] = {
     {5, "round_prestressed", "round prestressed concrete pile", kRound, {}, kBlocksPrestressed},
     {6, "round_prestressed_void", "round prestressed concrete pile with a void", kType6, {}, kBlocksPrestressed},
     {7, "square_prestressed", "square prestressed concrete pile", kType7, {}, kBlocksPrestressed},
-    {8, "square_prestressed_void", "square prestressed concrete pile with a void", kType8, {},
-     kBlocksPrestressed},
+    {8, "square_prestressed_void", "square prestressed concrete pile with a void", kType8, {}, kBlocksPrestressed},
     {9, "octagonal_prestressed", "octagonal prestressed concrete pile", kType9, {}, kBlocksPrestressed},
-    {10, "octagonal_prestressed_void", "octagonal prestressed concrete pile with a void", kType10, {},
+    {10,
+     "octagonal_prestressed_void",
+     "octagonal prestressed concrete pile with a void",
+     kType10,
+     {},
      kBlocksPrestressed},
     {11, "elastic", "elastic pile (constant or tapered EI)", kType11, {}, kBlocksElastic},
     {12, "elastic_plastic", "elastic pile with a plastic moment capacity", kType12, {}, kBlocksElastic},
-    {13, "moment_ei_curves", "pile with moment-EI curves given by the user (moment and EI pairs)", kRound, {},
+    {13,
+     "moment_ei_curves",
+     "pile with moment-EI curves given by the user (moment and EI pairs)",
+     kRound,
+     {},
      kBlocksCurves},
-    {-13, "moment_curvature_curves", "pile with curves given by the user (moment and curvature pairs)", kRound, {},
+    {-13,
+     "moment_curvature_curves",
+     "pile with curves given by the user (moment and curvature pairs)",
+     kRound,
+     {},
      kBlocksCurves},
     {15, "h_pile_strong", "steel H-pile, bending about the strong axis", kHPile, {}, {}},
     {16, "h_pile_weak", "steel H-pile, bending about the weak axis", kHPile, {}, {}},

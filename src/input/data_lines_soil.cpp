@@ -10,22 +10,36 @@ namespace {
 
 using T = Value_Type;
 
-constexpr Data_Field kLayerCount[] = {
-    {.name = "n", .meaning = "number of soil layers", .type = T::Integer, .unit = "count", .least = 1, .most = kMaxLayers}};
+constexpr Data_Field kLayerCount[] = {{.name = "n",
+                                       .meaning = "number of soil layers",
+                                       .type = T::Integer,
+                                       .unit = "count",
+                                       .least = 1,
+                                       .most = kMaxLayers}};
 constexpr Data_Field kLayer[] = {
-    {.name = "criterion", .meaning = "p-y criterion code", .type = T::Integer, .unit = "code", .least = 1,
-     .most = kMostCriterionCodeWithCurves, .choice = "criterion"},
-    {.name = "top", .meaning = "depth of the layer's top below the pile head", .unit = "depth",
-     .range = "layer_depth"},
-    {.name = "bottom", .meaning = "depth of the layer's bottom below the pile head", .unit = "depth",
+    {.name = "criterion",
+     .meaning = "p-y criterion code",
+     .type = T::Integer,
+     .unit = "code",
+     .least = 1,
+     .most = kMostCriterionCodeWithCurves,
+     .choice = "criterion"},
+    {.name = "top", .meaning = "depth of the layer's top below the pile head", .unit = "depth", .range = "layer_depth"},
+    {.name = "bottom",
+     .meaning = "depth of the layer's bottom below the pile head",
+     .unit = "depth",
      .range = "layer_depth"}};
 
 constexpr Data_Line kSoilLayerLines[] = {
     {.id = "layer_count", .meaning = "number of soil layers", .fields = kLayerCount, .counts = "layer"},
     {.id = "layer", .meaning = "layer line", .fields = kLayer, .repeat = "layer"},
-    {.id = "top", .meaning = "the criterion's lines at the top of the layer", .repeat = "layer",
+    {.id = "top",
+     .meaning = "the criterion's lines at the top of the layer",
+     .repeat = "layer",
      .lines_of = "criterion"},
-    {.id = "bottom", .meaning = "the criterion's lines at the bottom of the layer", .repeat = "layer",
+    {.id = "bottom",
+     .meaning = "the criterion's lines at the bottom of the layer",
+     .repeat = "layer",
      .lines_of = "criterion"},
 };
 

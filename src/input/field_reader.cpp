@@ -168,7 +168,7 @@ bool Parse_Real_Item(const std::string& text, double& value) {
         ++p;
     }
     int digits = 0;
-    int integer_digits = 0;       // significant digits before the point
+    int integer_digits = 0;  // significant digits before the point
     int leading_fraction_zeros = 0;
     bool seen_significant = false;
     while (p < n && Is_Digit(text[p])) {
@@ -215,8 +215,7 @@ bool Parse_Real_Item(const std::string& text, double& value) {
     if (end != number.data() + number.size()) return false;
     if (ec == std::errc::result_out_of_range) {
         // Too small to be told from zero is zero; too large is refused.
-        const long long magnitude =
-            integer_digits > 0 ? exponent + integer_digits : exponent - leading_fraction_zeros;
+        const long long magnitude = integer_digits > 0 ? exponent + integer_digits : exponent - leading_fraction_zeros;
         if (magnitude >= 0) return false;
         value = 0.0;
         return true;
@@ -243,9 +242,7 @@ Field_Status Store_Item(const Field_Item& item, const Field_Target& target) {
             *target.real = v;
             return Field_Status::Ok;
         }
-        case Target_Kind::Text:
-            *target.text = Fixed_Text(item.text, target.text_length);
-            return Field_Status::Ok;
+        case Target_Kind::Text: *target.text = Fixed_Text(item.text, target.text_length); return Field_Status::Ok;
     }
     return Field_Status::Bad_Value;
 }
@@ -407,8 +404,7 @@ std::string Count_Words(int before, int& count_line) {
         start = end + 1;
         if (at.i_SectionCountLine(i) >= before) break;
         count_line = at.i_SectionCountLine(i);
-        words = "the count on line " + Format_I0(count_line) + " says " + Format_I0(at.i_SectionCount(i)) + " " +
-                what;
+        words = "the count on line " + Format_I0(count_line) + " says " + Format_I0(at.i_SectionCount(i)) + " " + what;
     }
     return words;
 }
@@ -436,8 +432,9 @@ void Name_Lost_Step_Cause(bool name_count) {
     const std::string counted = Count_Words(failed, count_line);
     if (counted.empty()) return;
     Name_Cause("count_line", count_line,
-               counted + ", read from the lines after it: one of them left out, added or repeated (or the count "
-                         "itself) shifts every line after it, up to line " +
+               counted +
+                   ", read from the lines after it: one of them left out, added or repeated (or the count "
+                   "itself) shifts every line after it, up to line " +
                    Format_I0(failed) + ", where the reader failed.");
 }
 
@@ -463,8 +460,9 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
             block.push_back("Problem:  The line shown below holds \"" + Comma_Between_Digits(Positions().CurrentLine) +
                             "\", a comma between two digits. A comma separates values,");
             block.push_back("          so it would be read as two values, not as a number with a decimal comma.");
-            block.push_back("Solution: Write the decimal mark as a point (0.02, not 0,02); where two values are meant, "
-                            "put a blank after the comma.");
+            block.push_back(
+                "Solution: Write the decimal mark as a point (0.02, not 0,02); where two values are meant, "
+                "put a blank after the comma.");
             Write_Input_Block(Block_Files::Report_Then_Runtime, block);
             Report_Error(Error_Code("INP", 99), 199);
             return;
@@ -472,8 +470,9 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
             const Non_ASCII_Character at = First_Non_ASCII(Positions().CurrentLine);
             block.push_back("Problem:  The line shown below holds the character " + Character_Name(at.code) +
                             " at column " + Format_I0(at.column) + ", outside ASCII, where a number is read:");
-            block.push_back("          numbers are written with the ASCII digits, signs and point, and values are "
-                            "separated by ASCII blanks, tabs or commas.");
+            block.push_back(
+                "          numbers are written with the ASCII digits, signs and point, and values are "
+                "separated by ASCII blanks, tabs or commas.");
             break;
         }
         default:
@@ -532,8 +531,8 @@ void Warn_Of_Ignored_Values(const std::string& values) {
 Field_Status Read_Input_Statement(std::span<const Field_Target> targets, Statement_Rule rule) {
     const int first = Current_Input_Line() + 1;
     std::string left_over;
-    const Field_Status status =
-        Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule, &left_over);
+    const Field_Status status = Read_Free_Format(run_files.Input_File, targets, Positions().CurrentLine, rule,
+                                                 &left_over);
     if (status == Field_Status::Ok && !left_over.empty()) {
         Note_Shape_Mismatch(static_cast<int>(targets.size()));
         Warn_Of_Ignored_Values(left_over);
@@ -567,8 +566,9 @@ bool Read_Input_Count(int& count, std::string_view what) {
     }
     const std::string number_of = "the number of " + std::string(what);
     if (status == Field_Status::Extra_Values) {
-        Report_Unreadable_Input(status, number_of + " alone (values after it mean that the count line is missing "
-                                                    "and the count was taken from the first line it counts)");
+        Report_Unreadable_Input(status, number_of +
+                                            " alone (values after it mean that the count line is missing "
+                                            "and the count was taken from the first line it counts)");
     } else {
         Report_Unreadable_Input(status, number_of);
     }

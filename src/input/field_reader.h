@@ -49,13 +49,13 @@ Field_Target Text_Target(std::string& value, int length);
 
 enum class Field_Status {
     Ok,
-    End_Of_File,   // the file ended before every target had its value
-    Bad_Value,     // a value cannot be read as its target's type
-    Too_Large,     // a real beyond kLargestInputMagnitude
-    Short_Line,    // a statement held to one line found fewer values on it
-    Extra_Values,  // a statement that must stand alone found values after it
-    Decimal_Comma, // a line read for numbers holds a comma between two digits
-    Non_ASCII,     // a value read for a number holds a character outside ASCII
+    End_Of_File,    // the file ended before every target had its value
+    Bad_Value,      // a value cannot be read as its target's type
+    Too_Large,      // a real beyond kLargestInputMagnitude
+    Short_Line,     // a statement held to one line found fewer values on it
+    Extra_Values,   // a statement that must stand alone found values after it
+    Decimal_Comma,  // a line read for numbers holds a comma between two digits
+    Non_ASCII,      // a value read for a number holds a character outside ASCII
 };
 
 // How a read statement may use its lines. Free is the format's own rule: a

@@ -76,16 +76,16 @@ void Check_Range(std::string_view key, double value, int line, const std::string
     const std::string_view unit = US() ? r->us_unit : r->si_unit;
     const std::string u = unit.empty() ? "" : " " + std::string(unit);
     const std::string check = slip.empty() ? "Check the value and its unit." : slip + ".";
-    const std::vector<std::string> block =
-        Message_Lines(Msg::value_outside_range, {{"line", Format_I0(line)},
-                                                 {"where", where},
-                                                 {"quantity", r->quantity},
-                                                 {"value", Number(value)},
-                                                 {"unit", u},
-                                                 {"side", below ? "below" : "above"},
-                                                 {"low", Number(low)},
-                                                 {"high", Number(US() ? r->us_high : r->si_high)},
-                                                 {"check", check}});
+    const std::vector<std::string> block = Message_Lines(Msg::value_outside_range,
+                                                         {{"line", Format_I0(line)},
+                                                          {"where", where},
+                                                          {"quantity", r->quantity},
+                                                          {"value", Number(value)},
+                                                          {"unit", u},
+                                                          {"side", below ? "below" : "above"},
+                                                          {"low", Number(low)},
+                                                          {"high", Number(US() ? r->us_high : r->si_high)},
+                                                          {"check", check}});
     for (const bool report : {false, true}) {
         for (const std::string& text : block) report ? Write_Text_Line(text) : Write_Runtime_Line(text);
         Write_Input_Lines({line}, report, !report);
@@ -97,9 +97,9 @@ void Check_Range(std::string_view key, double value, int line, const std::string
 }
 
 
-const char* const kLoadTypeNames[] = {"",           "dead",   "live",          "earthquake", "impact",
-                                      "wind",       "water",  "ice",           "horizontal soil pressure",
-                                      "live roof",  "rain",   "snow",          "temperature", "special"};
+const char* const kLoadTypeNames[] = {
+    "",          "dead", "live", "earthquake",  "impact", "wind", "water", "ice", "horizontal soil pressure",
+    "live roof", "rain", "snow", "temperature", "special"};
 
 void Check_LRFD_Factors() {
     if (!option_flags.UseLRFD) return;
@@ -201,20 +201,19 @@ void Check_LRFD_Depth_Units() {
         if (!loaded || !(deepest > 0.0) || deepest > kLoadNearHeadShare * length ||
             12.0 * deepest > length * (1.0 + 1.0e-9) || deepest <= ground)
             continue;
-        Warn_Of_Input_Lines(
-            Msg::lrfd_depths_in_feet,
-            {{"group", Format_I0(g)},
-             {"top", Plain(top)},
-             {"deepest", Plain(deepest)},
-             {"near", Trim(Report_F(deepest / 12.0, 12, 2))},
-             {"length", Plain(pile_geometry.PileLength)},
-             {"top_in", Plain(12.0 * top)},
-             {"deepest_in", Plain(12.0 * deepest)}},
-            Lines_As_Read({input_line_positions.i_LRFDGroupFirstPointLine(g),
-                           input_line_positions.i_LRFDGroupDeepestPointLine(g) ==
-                                   input_line_positions.i_LRFDGroupFirstPointLine(g)
-                               ? 0
-                               : input_line_positions.i_LRFDGroupDeepestPointLine(g)}));
+        Warn_Of_Input_Lines(Msg::lrfd_depths_in_feet,
+                            {{"group", Format_I0(g)},
+                             {"top", Plain(top)},
+                             {"deepest", Plain(deepest)},
+                             {"near", Trim(Report_F(deepest / 12.0, 12, 2))},
+                             {"length", Plain(pile_geometry.PileLength)},
+                             {"top_in", Plain(12.0 * top)},
+                             {"deepest_in", Plain(12.0 * deepest)}},
+                            Lines_As_Read({input_line_positions.i_LRFDGroupFirstPointLine(g),
+                                           input_line_positions.i_LRFDGroupDeepestPointLine(g) ==
+                                                   input_line_positions.i_LRFDGroupFirstPointLine(g)
+                                               ? 0
+                                               : input_line_positions.i_LRFDGroupDeepestPointLine(g)}));
     }
 }
 
@@ -275,15 +274,16 @@ void Check_Criterion_Codes() {
         int found = 0;
         for (const Code_Entry& other : PY_Criteria_Lines()) {
             if (other.code == own->code || !Values_Fit(other, values, true)) continue;
-            if (found < 3) fits += (found == 0 ? "" : ", ") + ("code " + Format_I0(other.code) + " (" +
-                                                               std::string(other.meaning) + ")");
+            if (found < 3)
+                fits += (found == 0 ? "" : ", ") +
+                        ("code " + Format_I0(other.code) + " (" + std::string(other.meaning) + ")");
             ++found;
         }
         if (found == 0) continue;
-        Warn_Of_Input_Lines(Msg::criterion_values_fit_another,
-                            {{"layer", Format_I0(k)}, {"code", Format_I0(own->code)}, {"criterion", own->meaning},
-                             {"fits", fits}},
-                            Lines_As_Read({input_line_positions.i_LayerLine(k), line}));
+        Warn_Of_Input_Lines(
+            Msg::criterion_values_fit_another,
+            {{"layer", Format_I0(k)}, {"code", Format_I0(own->code)}, {"criterion", own->meaning}, {"fits", fits}},
+            Lines_As_Read({input_line_positions.i_LayerLine(k), line}));
     }
 }
 
@@ -295,8 +295,7 @@ void Check_Field_Test_Columns() {
     const char* const tests[] = {"", "SPT (N60)", "CPT (qc)", "DMT", "PMT"};
     for (int k = 1; k <= layers; ++k) {
         const int code = soil_layers.i_SoilLayer_py_Type(k);
-        if (code < 1 || code > kNumPYTypeNames || py_curve_work.py_Type_Name(code).rfind("Piedmont", 0) != 0)
-            continue;
+        if (code < 1 || code > kNumPYTypeNames || py_curve_work.py_Type_Name(code).rfind("Piedmont", 0) != 0) continue;
         for (const int p : {2 * k - 1, 2 * k}) {
             const double columns[] = {0.0, s.SoilNSPT(p), s.SoilQc(p), s.SoilEDMT(p), s.SoilEPMT(p)};
             const int type = s.i_FieldTestType(p);

@@ -140,9 +140,10 @@ bool Report_Misspelt_Option(std::string_view line) {
     if (folded.empty()) return false;
 
     if (const Option_Line* nearest = Nearest_Option(folded)) {
-        Report("Problem:  This line is not an option as written: option lines must be written exactly, letter "
-               "case and blanks included.",
-               {nearest});
+        Report(
+            "Problem:  This line is not an option as written: option lines must be written exactly, letter "
+            "case and blanks included.",
+            {nearest});
         return true;
     }
 
@@ -161,9 +162,9 @@ bool Report_Misspelt_Option(std::string_view line) {
     } else {
         bool known_value = false;
         for (const Option_Line* o : accepted) known_value = known_value || Folded(o->value_word) == Folded(words[1]);
-        problem = known_value ? "Problem:  Nothing may follow the value word of the option " + name + " on its line."
-                              : "Problem:  The option " + name + " does not take the value word " +
-                                    Quoted(words[1]) + ".";
+        problem = known_value
+                      ? "Problem:  Nothing may follow the value word of the option " + name + " on its line."
+                      : "Problem:  The option " + name + " does not take the value word " + Quoted(words[1]) + ".";
     }
     Report(problem, accepted);
     return true;

@@ -30,8 +30,8 @@ struct Checked_Value {
     double value = 0.0;
     int line = 0;
     const Plausible_Range* range = nullptr;
-    int section = 0;  // pile section, or
-    int layer = 0;    // soil layer
+    int section = 0;        // pile section, or
+    int layer = 0;          // soil layer
     std::string_view part;  // of the layer: "layer line", "top property line", ...
 };
 
@@ -220,19 +220,19 @@ void Warn_Outside_Range(const Checked_Value& v) {
         std::string slip_text(slip);
         if (!slip_text.empty())
             slip_text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip_text[0])));
-        const std::vector<std::string> block = {
-            "",
-            "**** Warning - Input Value Outside Its Typical Range ****",
-            "",
-            "Input line " + Format_I0(v.line) + " (" + Where_Text(v) + "):",
-            std::string(r.quantity) + " = " + Number_Text(v.value, report) + unit + " lies " +
-                (below ? "below" : "above") + " its typical range, " + Number_Text(us ? r.us_low : r.si_low, report) +
-                " to " + Number_Text(us ? r.us_high : r.si_high, report) + unit + ".",
-            slip_text.empty() ? "Check the value and its unit." : slip_text + ".",
-            "",
-            "Line " + Format_I0(v.line) + " of the input data file:",
-            line_text,
-            ""};
+        const std::vector<std::string> block = {"",
+                                                "**** Warning - Input Value Outside Its Typical Range ****",
+                                                "",
+                                                "Input line " + Format_I0(v.line) + " (" + Where_Text(v) + "):",
+                                                std::string(r.quantity) + " = " + Number_Text(v.value, report) + unit +
+                                                    " lies " + (below ? "below" : "above") + " its typical range, " +
+                                                    Number_Text(us ? r.us_low : r.si_low, report) + " to " +
+                                                    Number_Text(us ? r.us_high : r.si_high, report) + unit + ".",
+                                                slip_text.empty() ? "Check the value and its unit." : slip_text + ".",
+                                                "",
+                                                "Line " + Format_I0(v.line) + " of the input data file:",
+                                                line_text,
+                                                ""};
         for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
     }
     Warning_Place place;
@@ -253,8 +253,7 @@ void Warn_Outside_Range(const Checked_Value& v) {
 // not pass for the file's.
 void Warn_Of_Other_Unit_System() {
     const Input_Line_Positions& at = input_line_positions;
-    if (!Named_Units() || at.i_ValuesOutOfRange < 2 || 2 * at.i_ValuesFitOtherUnits <= at.i_ValuesOutOfRange)
-        return;
+    if (!Named_Units() || at.i_ValuesOutOfRange < 2 || 2 * at.i_ValuesFitOtherUnits <= at.i_ValuesOutOfRange) return;
     std::string_view value;
     int line = Option_Keyword_Line("Units", value);
     std::string text;

@@ -77,8 +77,8 @@ constexpr Ratio_Check kChecks[] = {
      "the two columns swapped (the deflection comes first, then the resistance)?",
      "the point line of the largest deflection", "", O::Warn},
     {"user_moment_ei", "SECTIONS", "the largest EI of the user moment-EI curves",
-     "the EI of a solid concrete section of the pile's diameter, Ec pi D^4 / 64 with Ec = 4000 ksi (27.6 GPa)",
-     0.05, 50.0, 0.5, "far softer than any pile of that diameter", "far stiffer than any pile of that diameter",
+     "the EI of a solid concrete section of the pile's diameter, Ec pi D^4 / 64 with Ec = 4000 ksi (27.6 GPa)", 0.05,
+     50.0, 0.5, "far softer than any pile of that diameter", "far stiffer than any pile of that diameter",
      kBendingStiffnessSlips, "", "the EI line of the largest EI", "", O::Warn},
     {"head_rotational_stiffness", "LOADING", "the rotational stiffness of the pile-head restraint (head condition 3)",
      "the pile's own rotational stiffness EI / T, with T = (EI / Es)^(1/4) its characteristic length in soil of "
@@ -87,23 +87,23 @@ constexpr Ratio_Check kChecks[] = {
      "the head is in effect fixed (head condition 2 with a slope of 0)", kRotationalStiffnessSlips, "",
      "the load case line", "", O::Warn},
     {"soil_movement_depth", "SOIL MOVEMENTS", "the deepest point of the soil movement profile", "the pile's length",
-     0.0, 2.0, 0.3, "", "the profile lies far below the pile's tip", kDepthSlips, "", "the line of the deepest point", "",
-     O::Warn},
+     0.0, 2.0, 0.3, "", "the profile lies far below the pile's tip", kDepthSlips, "", "the line of the deepest point",
+     "", O::Warn},
     // Told by the check of load depths (warning -389), which takes its
     // range from here.
-    {"distributed_load_depth", "LOADING", "the deepest point of the distributed load", "the pile's length", 0.0, 1.0, 0.3,
-     "", "the load there acts on no node", kDepthSlips, "", "the line of the deepest point", "", O::Warn},
+    {"distributed_load_depth", "LOADING", "the deepest point of the distributed load", "the pile's length", 0.0, 1.0,
+     0.3, "", "the load there acts on no node", kDepthSlips, "", "the line of the deepest point", "", O::Warn},
     {"axial_thrust_squash", "LOADING, PILE BUCKLING ANALYSIS DATA", "an axial thrust",
      "the squash load of the pile section: fy A of a steel section, 0.004 E A of an elastic one", 0.0, 1.0, 0.1, "",
      "the section is crushed before it bends", kThrustSlips, "",
-     "the line of the thrust (the load case line, the largest thrust of the buckling data)",
-     "section_axial_capacity", O::Refuse_Above},
+     "the line of the thrust (the load case line, the largest thrust of the buckling data)", "section_axial_capacity",
+     O::Refuse_Above},
     // A plastic moment far above the section's reach is a common way to
     // keep an elastic-plastic section elastic, and is left alone.
     {"plastic_moment", "SECTIONS", "the plastic moment of an elastic-plastic section",
-     "E I / c, the moment that strains the extreme fibre to 1 (c half the depth in the direction of the load)",
-     1.0e-4, 1000.0, 0.002, "the section yields at a strain below any material's",
-     "the section never yields", kPlasticMomentSlips, "", "the plastic moment's line", "", O::Warn},
+     "E I / c, the moment that strains the extreme fibre to 1 (c half the depth in the direction of the load)", 1.0e-4,
+     1000.0, 0.002, "the section yields at a strain below any material's", "the section never yields",
+     kPlasticMomentSlips, "", "the plastic moment's line", "", O::Warn},
     {"buckling_thrust", "PILE BUCKLING ANALYSIS DATA", "the largest thrust of the buckling study",
      "the largest axial thrust of the load cases", 0.05, 2000.0, 10.0,
      "the study stops far below the thrust the pile carries", "the study runs far beyond the thrust the pile carries",
@@ -113,23 +113,33 @@ constexpr Ratio_Check kChecks[] = {
      kSteelModulusSlips, "", "the modulus line", "", O::Warn},
     {"section_inertia_shape", "SECTIONS", "the moment of inertia of a section whose area is given",
      "its area times the square of its depth in the direction of the load, A d^2", 0.002, 0.5, 0.08,
-     "less than any cross-section of that area and depth has", "more than any cross-section of that area and depth "
-     "has", kInertiaSlips, "the area and the moment of inertia swapped?",
-     "the moment of inertia's line and the area's line", "", O::Warn},
+     "less than any cross-section of that area and depth has",
+     "more than any cross-section of that area and depth "
+     "has",
+     kInertiaSlips, "the area and the moment of inertia swapped?", "the moment of inertia's line and the area's line",
+     "", O::Warn},
     // Fillets and rounded corners add a few per cent to the plates; a
     // dimension in another unit moves the plates by a factor of 10 and more.
-    {"shape_area_plates", "SECTIONS", "the area of an elastic H-pile or AISC H shape",
-     "the area of its two flanges and web, 2 bf tf + (d - 2 tf) tw", 0.7, 1.5, 1.02,
-     "less than its flanges and web alone", "far more than its flanges and web", {}, "",
-     "the line of the dimension whose unit brings the two together, or the area and the four dimensions", "",
+    {"shape_area_plates",
+     "SECTIONS",
+     "the area of an elastic H-pile or AISC H shape",
+     "the area of its two flanges and web, 2 bf tf + (d - 2 tf) tw",
+     0.7,
+     1.5,
+     1.02,
+     "less than its flanges and web alone",
+     "far more than its flanges and web",
+     {},
+     "",
+     "the line of the dimension whose unit brings the two together, or the area and the four dimensions",
+     "",
      O::Warn},
     // Curves given for thrusts below the load cases' are common (one curve
     // at no thrust), and are left alone.
     {"user_curve_thrust", "SECTIONS", "the largest thrust of the user moment-EI curves",
      "the largest axial thrust of the load cases", 0.0, 1000.0, 2.0, "",
-     "the curves lie far beyond every load case's thrust",
-     kCurveThrustSlips, "", "the line of the largest curve thrust and the load case line of the largest thrust", "",
-     O::Warn},
+     "the curves lie far beyond every load case's thrust", kCurveThrustSlips, "",
+     "the line of the largest curve thrust and the load case line of the largest thrust", "", O::Warn},
 };
 
 }  // namespace

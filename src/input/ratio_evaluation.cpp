@@ -231,8 +231,7 @@ std::vector<std::string> Ratio_Sentences(const Ratio_Check& row, double ratio, b
     std::string quantity(row.quantity);
     quantity[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(quantity[0])));
     std::string first = quantity + " is " + Trim(Format_ES(ratio, 12, 2)) + " times " + std::string(row.reference) +
-                        ", outside the range of practice, " + Short_Number(row.low) + " to " +
-                        Short_Number(row.high);
+                        ", outside the range of practice, " + Short_Number(row.low) + " to " + Short_Number(row.high);
     const std::string_view meaning = above ? row.above : row.below;
     first += meaning.empty() ? "." : ": " + std::string(meaning) + ".";
     std::string second = "Check the value and its unit.";
@@ -261,8 +260,7 @@ void Warn_Ratio(std::string_view key, double ratio, const std::string& where, st
     if (named.empty()) return;
     std::vector<std::string> text = {where + ":"};
     for (std::string& sentence : Ratio_Sentences(*row, ratio, swapped)) text.push_back(std::move(sentence));
-    Warn_Of_Input_Lines(kRatioOutOfProportionWarning, "**** Warning - Input Value Out of Proportion ****", text,
-                        named);
+    Warn_Of_Input_Lines(kRatioOutOfProportionWarning, "**** Warning - Input Value Out of Proportion ****", text, named);
 }
 
 bool Outside(std::string_view key, double ratio) {
@@ -302,7 +300,8 @@ void Check_User_PY_Curves() {
             const double p_max = u.UserPY_P(p, j_p);
             const double y_max = u.UserPY_Y(p, j_y);
             // The overburden one width below the curve's depth, times the width.
-            const double gamma = US() ? soil_property_profiles.SoilGamma(p) / 1728.0 : soil_property_profiles.SoilGamma(p);
+            const double gamma = US() ? soil_property_profiles.SoilGamma(p) / 1728.0
+                                      : soil_property_profiles.SoilGamma(p);
             const double below = std::max(depth - ground, 0.0) * (US() ? 12.0 : 1.0);
             const double reference = gamma * (below + b) * b;
             const double r_p = reference > 0.0 && p_max > 0.0 ? p_max / reference : NAN;
@@ -310,7 +309,8 @@ void Check_User_PY_Curves() {
             const std::string where = "Soil layer " + Format_I0(k) + ", the user p-y curve at its " +
                                       (p == 2 * k - 1 ? "top" : "bottom") + " (" + Short_Number(depth) +
                                       (US() ? " ft)" : " m)");
-            const bool swapped = reference > 0.0 && (Outside("user_py_deflection", r_y) || Outside("user_py_resistance", r_p)) &&
+            const bool swapped = reference > 0.0 &&
+                                 (Outside("user_py_deflection", r_y) || Outside("user_py_resistance", r_p)) &&
                                  Within("user_py_deflection", p_max / b) &&
                                  Within("user_py_resistance", y_max / reference);
             if (Outside("user_py_deflection", r_y) || swapped)
@@ -392,7 +392,8 @@ void Check_Sections() {
             const double d = p.Section_Diameter;
             const double reference = concrete * kPi / 64.0 * d * d * d * d;
             const double ratio = reference > 0.0 ? at.LargestUserEI(s) / reference : NAN;
-            if (Outside("user_moment_ei", ratio)) Warn_Ratio("user_moment_ei", ratio, where, {at.i_LargestUserEILine(s)});
+            if (Outside("user_moment_ei", ratio))
+                Warn_Ratio("user_moment_ei", ratio, where, {at.i_LargestUserEILine(s)});
         }
         const bool elastic = type == 11 || type == 12;
         const int shape = p.i_Elastic_Shape;
@@ -410,7 +411,8 @@ void Check_Sections() {
             const double d = Bending_Depth(p);
             const double a = p.Elastic_Area_Top;
             const double ratio = a > 0.0 && d > 0.0 ? p.Elastic_Inertia_Top / (a * d * d) : NAN;
-            const double swapped_ratio = p.Elastic_Inertia_Top > 0.0 && d > 0.0 ? a / (p.Elastic_Inertia_Top * d * d) : NAN;
+            const double swapped_ratio = p.Elastic_Inertia_Top > 0.0 && d > 0.0 ? a / (p.Elastic_Inertia_Top * d * d)
+                                                                                : NAN;
             if (Outside("section_inertia_shape", ratio))
                 Warn_Ratio("section_inertia_shape", ratio, where, {at.i_ElasticInertiaLine(s), at.i_ElasticAreaLine(s)},
                            Within("section_inertia_shape", swapped_ratio));
@@ -419,7 +421,8 @@ void Check_Sections() {
             const double ei = p.Elastic_Modulus * p.Elastic_Inertia_Top;
             const double c = Bending_Depth(p) / 2.0;
             const double ratio = ei > 0.0 ? p.Plastic_Moment_Top * c / ei : NAN;
-            if (Outside("plastic_moment", ratio)) Warn_Ratio("plastic_moment", ratio, where, {at.i_PlasticMomentLine(s)});
+            if (Outside("plastic_moment", ratio))
+                Warn_Ratio("plastic_moment", ratio, where, {at.i_PlasticMomentLine(s)});
         }
     }
 }

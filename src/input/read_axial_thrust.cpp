@@ -96,7 +96,7 @@ void Build_Axial_Thrust_List() {
         const bool keep_as_given = run_options.i_Analysis_Type == 2 && run_options.i_ThrustInputMode <= 1;
         for (int i = 1; i <= std::min(n, kMaxThrusts); ++i)
             tables.MEI_Thrust(i) = us_units && !keep_as_given ? load_cases.AxialLoad(i) / 1000.0
-                                                               : load_cases.AxialLoad(i);
+                                                              : load_cases.AxialLoad(i);
     } else {
         n = lrfd_input.i_NumLRFDLoads;
         for (int i = 1; i <= std::min(n, kMaxThrusts); ++i)

@@ -81,8 +81,9 @@ void Read_Group_Effect_Factors() {
         int point = 0;
         if (!Read_Input_Values({Int_Target(point), Real_Target(m.XPYModifier(i)), Real_Target(m.PMultiplier(i)),
                                 Real_Target(m.YMultiplier(i))},
-                               "p-y multiplier point " + Format_I0(i) + ": its number, depth, p-multiplier and "
-                               "y-multiplier"))
+                               "p-y multiplier point " + Format_I0(i) +
+                                   ": its number, depth, p-multiplier and "
+                                   "y-multiplier"))
             return;
         input_line_positions.i_PYModifierLine(i) = Current_Input_Line();
     }
@@ -230,8 +231,7 @@ void Read_Buckling_Controls() {
                                      Format_I0(static_cast<int>(k) + 3) + " of its seven)";
         if (status != Field_Status::Ok) {
             const std::string& text = input_line_positions.CurrentLine;
-            if (status == Field_Status::Bad_Value && first > 0 &&
-                text.find_first_of("0123456789") == std::string::npos)
+            if (status == Field_Status::Bad_Value && first > 0 && text.find_first_of("0123456789") == std::string::npos)
                 Name_Cause("left_out_line", first,
                            "the buckling data are the seven lines from here (head condition, number of axial loads, "
                            "shear, moment, slope, rotational stiffness, largest axial load); line " +

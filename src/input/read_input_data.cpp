@@ -180,8 +180,9 @@ bool Read_Sections_Until_End() {
     Last_Section last;
     while (true) {
         if (!Read_Input_File_Line(line)) {
-            Report_Unreadable_Input(Field_Status::End_Of_File, "a section keyword, or the line \"END\" that ends "
-                                                               "the file");
+            Report_Unreadable_Input(Field_Status::End_Of_File,
+                                    "a section keyword, or the line \"END\" that ends "
+                                    "the file");
             return false;
         }
         // Whole-line, case-sensitive comparison.
@@ -215,8 +216,7 @@ void Read_Title() {
     // keyword is still a title line.
     for (int i = 1; i <= 5; ++i) {
         std::string line;
-        if (!Read_Input_Line(line, "title line " + Format_I0(i) + " of the five lines that follow TITLE"))
-            return;
+        if (!Read_Input_Line(line, "title line " + Format_I0(i) + " of the five lines that follow TITLE")) return;
         problem_title.TitleLine(i) = line;
     }
 }

@@ -54,8 +54,8 @@ bool Read_Dist_Load_Profile(int profile) {
     }
     for (int j = 1; j <= count; ++j) {
         int point = 0;
-        if (!Read_Input_Values({Int_Target(point), Real_Target(d.XDistLoad(j, profile)),
-                                Real_Target(d.DistLoad(j, profile))}))
+        if (!Read_Input_Values(
+                {Int_Target(point), Real_Target(d.XDistLoad(j, profile)), Real_Target(d.DistLoad(j, profile))}))
             return false;
         Input_Line_Positions& at = input_line_positions;
         if (at.i_DeepestDistLoadLine == 0 || d.XDistLoad(j, profile) > at.DeepestDistLoad) {
@@ -81,8 +81,8 @@ bool Read_Soil_Movement_Profile(int profile) {
     }
     for (int j = 1; j <= count; ++j) {
         int point = 0;
-        if (!Read_Input_Values({Int_Target(point), Real_Target(m.XSoilMovement(j, profile)),
-                                Real_Target(m.SoilMovement(j, profile))}))
+        if (!Read_Input_Values(
+                {Int_Target(point), Real_Target(m.XSoilMovement(j, profile)), Real_Target(m.SoilMovement(j, profile))}))
             return false;
         Input_Line_Positions& at = input_line_positions;
         if (at.i_DeepestSoilMovementLine == 0 || m.XSoilMovement(j, profile) > at.DeepestSoilMovement) {
@@ -186,8 +186,7 @@ void Read_Loading() {
         if (type == kShearAndRotationalStiffness && load2 < 0.0) {
             Report_Unacceptable_Input(
                 "Problem:  Load case " + Format_I0(i) + " has pile-head condition 3 with a rotational stiffness of " +
-                    Trim(Report_ES(load2, 14, 4)) +
-                    ": a negative stiffness turns the head against the load.",
+                    Trim(Report_ES(load2, 14, 4)) + ": a negative stiffness turns the head against the load.",
                 "Solution: Give the rotational stiffness of the head restraint as 0 or above (0 leaves the head "
                 "free; a fixed head is condition 2 with a slope of 0).");
             c.i_Number_of_Load_Cases = i - 1;

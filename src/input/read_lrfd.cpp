@@ -47,7 +47,8 @@ bool Read_LRFD_Group(int g) {
     int deepest = 0;  // the group's deepest point so far
     for (int j = 1; j <= count; ++j) {
         int point_number = 0;
-        if (!Read_Input_Values({Int_Target(point_number), Real_Target(l.XLRFDDist(j, g)), Real_Target(l.LRFDDist(j, g))}))
+        if (!Read_Input_Values(
+                {Int_Target(point_number), Real_Target(l.XLRFDDist(j, g)), Real_Target(l.LRFDDist(j, g))}))
             return false;
         Input_Line_Positions& at = input_line_positions;
         if (at.i_DeepestLRFDLoadLine == 0 || l.XLRFDDist(j, g) > at.DeepestLRFDLoad) {
@@ -127,17 +128,17 @@ void Read_LRFD_Factors_And_Cases() {
             Name_Cause("left_out_line", name_line,
                        "the name of LRFD load combination " + Format_I0(c - 1) +
                            " was expected on this line, which holds numbers only (the load factors and resistance "
-                           "factors of combination " + Format_I0(c) + "?): the name line left out?");
+                           "factors of combination " +
+                           Format_I0(c) + "?): the name line left out?");
         int combination_number = 0;
-        if (!Read_Input_Values({Int_Target(combination_number),
-                                Real_Target(l.LRFDLoadFactor(1, c)), Real_Target(l.LRFDLoadFactor(2, c)),
-                                Real_Target(l.LRFDLoadFactor(3, c)), Real_Target(l.LRFDLoadFactor(4, c)),
-                                Real_Target(l.LRFDLoadFactor(5, c)), Real_Target(l.LRFDLoadFactor(6, c)),
-                                Real_Target(l.LRFDLoadFactor(7, c)), Real_Target(l.LRFDLoadFactor(8, c)),
-                                Real_Target(l.LRFDLoadFactor(9, c)), Real_Target(l.LRFDLoadFactor(10, c)),
-                                Real_Target(l.LRFDLoadFactor(11, c)), Real_Target(l.LRFDLoadFactor(12, c)),
-                                Real_Target(l.LRFDLoadFactor(13, c)), Real_Target(l.PhiMoment(c)),
-                                Real_Target(l.PhiShear(c))},
+        if (!Read_Input_Values({Int_Target(combination_number), Real_Target(l.LRFDLoadFactor(1, c)),
+                                Real_Target(l.LRFDLoadFactor(2, c)), Real_Target(l.LRFDLoadFactor(3, c)),
+                                Real_Target(l.LRFDLoadFactor(4, c)), Real_Target(l.LRFDLoadFactor(5, c)),
+                                Real_Target(l.LRFDLoadFactor(6, c)), Real_Target(l.LRFDLoadFactor(7, c)),
+                                Real_Target(l.LRFDLoadFactor(8, c)), Real_Target(l.LRFDLoadFactor(9, c)),
+                                Real_Target(l.LRFDLoadFactor(10, c)), Real_Target(l.LRFDLoadFactor(11, c)),
+                                Real_Target(l.LRFDLoadFactor(12, c)), Real_Target(l.LRFDLoadFactor(13, c)),
+                                Real_Target(l.PhiMoment(c)), Real_Target(l.PhiShear(c))},
                                "the sixteen values of LRFD load combination " + Format_I0(c) +
                                    ": its number, the 13 load factors and the resistance factors for moment and "
                                    "shear"))
@@ -151,7 +152,8 @@ void Read_LRFD_Factors_And_Cases() {
         for (const auto& [phi, what] : {std::pair{l.PhiMoment(c), "moment"}, std::pair{l.PhiShear(c), "shear"}}) {
             if (phi <= 1.0) continue;
             Report_Unacceptable_Input("Problem:  The resistance factor for " + std::string(what) +
-                                          " of LRFD load combination " + Format_I0(c) + " is " + Trim(Report_ES(phi, 14, 4)) +
+                                          " of LRFD load combination " + Format_I0(c) + " is " +
+                                          Trim(Report_ES(phi, 14, 4)) +
                                           ", above 1: every factored capacity would exceed the nominal one.",
                                       "Solution: Give resistance factors from 0 to 1 (such as 0.75, not 75); 0 or "
                                       "below takes 0.75.");

@@ -53,22 +53,19 @@ std::string Value_Line_Text(const Option_Line& option) {
 }
 
 void Read_Pile_Increments(const Option_Line& option) {
-    if (!Read_Input_Values({Int_Target(pile_geometry.i_NumPileIncrements)}, Value_Line_Text(option)))
-        return;
+    if (!Read_Input_Values({Int_Target(pile_geometry.i_NumPileIncrements)}, Value_Line_Text(option))) return;
     input_line_positions.i_IncrementsLine = Current_Input_Line();
     Check_Pile_Increments();
 }
 
 void Read_Iterations_Limit(const Option_Line& option) {
-    if (!Read_Input_Values({Int_Target(run_options.IterationsLimit)}, Value_Line_Text(option)))
-        return;
+    if (!Read_Input_Values({Int_Target(run_options.IterationsLimit)}, Value_Line_Text(option))) return;
     input_line_positions.i_IterationsLine = Current_Input_Line();
     Check_Iterations_Limit();
 }
 
 void Read_Deflection_Limit(const Option_Line& option) {
-    if (!Read_Input_Values({Real_Target(run_options.MaxDeflectionLimit)}, Value_Line_Text(option)))
-        return;
+    if (!Read_Input_Values({Real_Target(run_options.MaxDeflectionLimit)}, Value_Line_Text(option))) return;
     input_line_positions.i_DeflectionLimitLine = Current_Input_Line();
     Check_Deflection_Limit();
 }
@@ -81,8 +78,7 @@ void Tolerance_Error(int n, const std::string& text, const std::string& recommen
 
 // The limits correspond through 0.0254 m per inch; generic units are not tested.
 void Read_Convergence_Tolerance(const Option_Line& option) {
-    if (!Read_Input_Values({Real_Target(run_options.ConvergenceTolerance)}, Value_Line_Text(option)))
-        return;
+    if (!Read_Input_Values({Real_Target(run_options.ConvergenceTolerance)}, Value_Line_Text(option))) return;
     const double tol = run_options.ConvergenceTolerance;
     if (run_options.IUNITS == 1) {
         const std::string recommended = "The recommended value for convergence tolerance is 0.00001 inches.";
@@ -95,8 +91,7 @@ void Read_Convergence_Tolerance(const Option_Line& option) {
     } else if (run_options.IUNITS == 2) {
         const std::string recommended = "The recommended value for convergence tolerance is 2.54E-7 meters.";
         if (tol < 2.54E-22)
-            Tolerance_Error(67,
-                            "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                             recommended);
         else if (tol > 0.00254)
             Tolerance_Error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
@@ -124,8 +119,7 @@ void Read_Interaction_Code(const Option_Line& option) {
 }
 
 void Read_Cycles_Of_Loading(const Option_Line& option) {
-    if (!Read_Input_Values({Real_Target(pile_case_scalars.CyclesOfLoading)}, Value_Line_Text(option)))
-        return;
+    if (!Read_Input_Values({Real_Target(pile_case_scalars.CyclesOfLoading)}, Value_Line_Text(option))) return;
     input_line_positions.i_CyclesLine = Current_Input_Line();
 }
 
@@ -133,8 +127,7 @@ void Read_Cycles_Of_Loading(const Option_Line& option) {
 // but its head row.
 void Read_Print_Increment(const Option_Line& option) {
     int& increment = pile_case_scalars.i_PrintIncrement;
-    if (!Read_Input_Values({Int_Target(increment)}, Value_Line_Text(option)))
-        return;
+    if (!Read_Input_Values({Int_Target(increment)}, Value_Line_Text(option))) return;
     if (increment >= 1) return;
     Report_Unacceptable_Input("Problem:  The printing increment of the node results is " + Format_I0(increment) +
                                   "; it must be 1 or more.",
@@ -291,7 +284,8 @@ bool Apply_Option_Line(std::string_view line, const Option_Line*& last) {
         if (!Is_Line_Of(option, o)) continue;
         if (o.apply == nullptr) return false;
         const long row = &o - kOptionLines;
-        if (row >= 0 && row < 64) input_line_positions.i_OptionRowLine(static_cast<int>(row) + 1) = Current_Input_Line();
+        if (row >= 0 && row < 64)
+            input_line_positions.i_OptionRowLine(static_cast<int>(row) + 1) = Current_Input_Line();
         o.apply(o);
         last = &o;
         return !Error_Set();

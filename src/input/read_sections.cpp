@@ -19,8 +19,8 @@ namespace {
 void Report_Section_Out_Of_Order(int expected, int found) {
     Write_Report_Line("SECTION DATA OUT-OF-ORDER");
     Write_Report_Line("");
-    Write_Report_Line("Expecting section number " + Format_I0(expected) + ", but section number " +
-                      Format_I0(found) + " was found");
+    Write_Report_Line("Expecting section number " + Format_I0(expected) + ", but section number " + Format_I0(found) +
+                      " was found");
     for (auto write : {&Write_Report_Line, &Write_Runtime_Line}) {
         write("");
         write("");
@@ -79,14 +79,12 @@ bool Read_Flanged_Shape(Pile_Section& section) {
 
 bool Read_AISC_Section(Pile_Section& section) {
     section.b_Core_Is_Pipe = false;
-    if (!Read_Integer_Value(section.i_AISC_Shape_Code) || !Read_Integer_Value(section.i_AISC_Second_Code))
-        return false;
+    if (!Read_Integer_Value(section.i_AISC_Shape_Code) || !Read_Integer_Value(section.i_AISC_Second_Code)) return false;
     if (!Read_Input_Line(section.AISC_Section_Type.Text()) || !Read_Input_Line(section.AISC_Section_Name.Text()))
         return false;
     if (section.i_AISC_Shape_Code == 12) {
         section.b_Core_Is_Pipe = true;
-        if (!Read_Real_Value(section.Section_Diameter) || !Read_Real_Value(section.Steel_Wall_Thickness))
-            return false;
+        if (!Read_Real_Value(section.Section_Diameter) || !Read_Real_Value(section.Steel_Wall_Thickness)) return false;
         if (SI_Units()) {
             section.Section_Diameter /= 1000.0;
             section.Steel_Wall_Thickness /= 1000.0;
@@ -130,8 +128,7 @@ bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
     auto ok = [] { return run_state.i_ErrorNumber <= 0; };
     switch (type) {
         case 0:
-            if (!Read_Length_And_Shear(section) ||
-                !Read_Dimensions({&section.Section_Depth, &section.Section_Width}))
+            if (!Read_Length_And_Shear(section) || !Read_Dimensions({&section.Section_Depth, &section.Section_Width}))
                 return false;
             section.Section_Diameter = section.Section_Depth;
             break;
@@ -166,8 +163,7 @@ bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
             if (!Read_Section_Length(section)) return false;
             break;
         case 12:
-            if (!Read_Length_And_Shear(section) || !Read_Real_Value(section.Section_Shear_Capacity(2)))
-                return false;
+            if (!Read_Length_And_Shear(section) || !Read_Real_Value(section.Section_Shear_Capacity(2))) return false;
             break;
         case 14:
             if (!Read_Length_And_Shear(section)) return false;
@@ -182,8 +178,7 @@ bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
         case 18:
             if (!Read_Length_And_Shear(section) || !Read_AISC_Section(section)) return false;
             break;
-        default:
-            break;
+        default: break;
     }
     if (!Known_Section_Type(type)) {
         // A micropile or an unknown code has no lines that describe a cross-
@@ -191,11 +186,10 @@ bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
         // property points and shift every later section. The fix is made
         // on the type's line, not on the last line read for the type.
         Name_Input_Record_Line(type_line);
-        Raise_Section_Input_Error(
-            kSectionTypeError,
-            "Section type " + Format_I0(type) + " of pile section " + Format_I0(s) +
-                " is not a section type that can be analysed.",
-            "Use a section type from 0 to 13 or 15 to 18.");
+        Raise_Section_Input_Error(kSectionTypeError,
+                                  "Section type " + Format_I0(type) + " of pile section " + Format_I0(s) +
+                                      " is not a section type that can be analysed.",
+                                  "Use a section type from 0 to 13 or 15 to 18.");
         return false;
     }
 
@@ -247,14 +241,13 @@ void Read_Sections() {
     pile_property_points.XPropPoint(1) = 0.0;
     // Twice a count far beyond the table would not fit an integer; such a
     // count is refused below, the point count only needs to stay defined.
-    pile_case_scalars.i_NumPropPoints =
-        static_cast<int>(std::clamp(2LL * n, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    pile_case_scalars.i_NumPropPoints = static_cast<int>(
+        std::clamp(2LL * n, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
     run_state.i_Current_Section = 1;
     if (n < 1) return;
     if (n > kMaxSections) {
         Raise_Section_Input_Error(kSectionCapacityError,
-                                  "The number of pile sections is " + Format_I0(n) +
-                                      ", more than the maximum of 20.",
+                                  "The number of pile sections is " + Format_I0(n) + ", more than the maximum of 20.",
                                   "Reduce the number of pile sections to 20 or less.");
         return;
     }

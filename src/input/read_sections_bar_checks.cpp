@@ -22,9 +22,7 @@ struct Bar {
     double d = 0.0;
 };
 
-Bar Bar_At(const Pile_Section& p, int k) {
-    return {p.Bar_Layout.x(k), p.Bar_Layout.y(k), p.Bar_Layout.diameter(k)};
-}
+Bar Bar_At(const Pile_Section& p, int k) { return {p.Bar_Layout.x(k), p.Bar_Layout.y(k), p.Bar_Layout.diameter(k)}; }
 
 // Distance from a point to an axis-aligned rectangle centred at the origin
 // (0 inside it).
@@ -59,9 +57,7 @@ bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
     const double centre_distance = korva::hypot(b.x, b.y);
     bool inside = true;
     switch (type) {
-        case 0:
-            inside = ax + r <= p.Section_Width / 2.0 + slack && ay + r <= p.Section_Depth / 2.0 + slack;
-            break;
+        case 0: inside = ax + r <= p.Section_Width / 2.0 + slack && ay + r <= p.Section_Depth / 2.0 + slack; break;
         case 7:
         case 8:
             inside = ax + r <= D / 2.0 + slack && ay + r <= D / 2.0 + slack;
@@ -77,10 +73,8 @@ bool Bar_Inside_Section(const Pile_Section& p, const Bar& b) {
             break;
         default: inside = centre_distance + r <= D / 2.0 + slack; break;  // round sections
     }
-    if (type == 6 || type == 8 || type == 10)
-        inside = inside && centre_distance - r >= p.Void_Diameter / 2.0 - slack;
-    if (type == 3 && p.b_Core_Is_Pipe)
-        inside = inside && centre_distance - r >= p.Core_Outside_Diameter / 2.0 - slack;
+    if (type == 6 || type == 8 || type == 10) inside = inside && centre_distance - r >= p.Void_Diameter / 2.0 - slack;
+    if (type == 3 && p.b_Core_Is_Pipe) inside = inside && centre_distance - r >= p.Core_Outside_Diameter / 2.0 - slack;
     if (type == 3 && !p.b_Core_Is_Pipe) inside = inside && Bar_Clear_Of_H_Core(p, b, slack);
     return inside;
 }
@@ -94,8 +88,9 @@ void Check_Bar_Table(Geometry_Check& c, const Pile_Section& p, int n, bool autom
         c.Require(p.Bar_Layout.area(k) > 0.0, "the area of " + kind + " no. " + Format_I0(k) + " must be above zero",
                   p.Bar_Layout.area(k), Section_Value::Area);
         c.Require(Bar_Inside_Section(p, b),
-                  kind + " no. " + Format_I0(k) + " must lie inside the concrete of the section; its distance "
-                                                  "from the centre",
+                  kind + " no. " + Format_I0(k) +
+                      " must lie inside the concrete of the section; its distance "
+                      "from the centre",
                   korva::hypot(b.x, b.y), Section_Value::Dimension);
         if (c.failed) return;
     }

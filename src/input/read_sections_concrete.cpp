@@ -55,7 +55,8 @@ void Report_Block_Error_95(const std::string& message, std::initializer_list<std
         first = false;
         if (Same_Ignoring_Case(line, text)) meant = text;
     }
-    solution += meant.empty() ? ", letter case as shown." : ": it reads \"" + std::string(meant) + "\" in other letter case.";
+    solution += meant.empty() ? ", letter case as shown."
+                              : ": it reads \"" + std::string(meant) + "\" in other letter case.";
     Write_Report_Line(solution);
     Write_Runtime_Line("");
     Write_Runtime_Line(message);
@@ -68,8 +69,8 @@ bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) 
     const int n = section.i_Concrete_Curve_Points;
     if (n > kMaxConcreteCurvePoints) {
         Raise_Section_Input_Error(kSectionCapacityError,
-                                  "The concrete stress-strain curve of section " + Section_Number_Text() +
-                                      " has " + Format_I0(n) + " points, more than the maximum of 100.",
+                                  "The concrete stress-strain curve of section " + Section_Number_Text() + " has " +
+                                      Format_I0(n) + " points, more than the maximum of 100.",
                                   "Give the curve with 100 points or less.");
         return false;
     }
@@ -79,8 +80,8 @@ bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) 
                                 Real_Target(section.Concrete_Curve_Second(k))}))
             return false;
         if (number == k) continue;
-        const std::string expecting =
-            "Expecting line no. " + Format_I0(k) + " but line no. " + Format_I0(number) + " was read";
+        const std::string expecting = "Expecting line no. " + Format_I0(k) + " but line no. " + Format_I0(number) +
+                                      " was read";
         for (auto write : {&Write_Report_Line, &Write_Runtime_Line}) {
             write("");
             write("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
@@ -88,8 +89,10 @@ bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) 
             write(expecting);
             write("");
             write("");
-            if (write == &Write_Report_Line) Write_Input_Error_99_Block_Report(option_line);
-            else Write_Input_Error_99_Block_Runtime(option_line);
+            if (write == &Write_Report_Line)
+                Write_Input_Error_99_Block_Report(option_line);
+            else
+                Write_Input_Error_99_Block_Runtime(option_line);
         }
         Report_Error("INP00099", 199);
         return false;
@@ -126,8 +129,8 @@ bool Read_Manual_Bars(Pile_Section& section) {
     const int n = section.i_Num_Bars;
     if (n < 0 || n > kMaxBars) {
         Raise_Section_Input_Error(kSectionCapacityError,
-                                  "The number of bars of section " + Section_Number_Text() + " is " +
-                                      Format_I0(n) + ", outside the range of 0 to 300.",
+                                  "The number of bars of section " + Section_Number_Text() + " is " + Format_I0(n) +
+                                      ", outside the range of 0 to 300.",
                                   "Give from 0 to 300 bars.");
         return false;
     }
@@ -135,8 +138,8 @@ bool Read_Manual_Bars(Pile_Section& section) {
     for (int k = 1; k <= n; ++k) {
         int number = 0;
         if (!Read_Input_Values({Int_Target(number), Int_Target(section.i_Bar_Size_Codes(k)),
-                                Real_Target(bars.diameter(k)), Real_Target(bars.area(k)),
-                                Real_Target(bars.x(k)), Real_Target(bars.y(k))}))
+                                Real_Target(bars.diameter(k)), Real_Target(bars.area(k)), Real_Target(bars.x(k)),
+                                Real_Target(bars.y(k))}))
             return false;
         if (SI_Units()) {
             bars.diameter(k) /= 1000.0;
@@ -150,19 +153,18 @@ bool Read_Manual_Bars(Pile_Section& section) {
 
 void Raise_Cage_Offset(Pile_Section& section) {
     if (section.Rebar_Cage_Offset == 0.0) return;
-    for (int k = 1; k <= section.i_Num_Bars && k <= kMaxBars; ++k)
-        section.Bar_Layout.y(k) += section.Rebar_Cage_Offset;
+    for (int k = 1; k <= section.i_Num_Bars && k <= kMaxBars; ++k) section.Bar_Layout.y(k) += section.Rebar_Cage_Offset;
 }
 
 // Circle or rectangle: uniform bars placed by the layout routines.
 void Place_Uniform_Bars(Pile_Section& section) {
     const long long bars = static_cast<long long>(section.i_Num_Bundles) * section.i_Bars_Per_Bundle;
     if (bars > kMaxBars) {
-        Raise_Section_Input_Error(
-            kSectionCapacityError,
-            "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
-                " bundles of " + Format_I0(section.i_Bars_Per_Bundle) + " bars, more than 300 bars.",
-            "Reduce the number of bundles or of bars per bundle.");
+        Raise_Section_Input_Error(kSectionCapacityError,
+                                  "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
+                                      " bundles of " + Format_I0(section.i_Bars_Per_Bundle) +
+                                      " bars, more than 300 bars.",
+                                  "Reduce the number of bundles or of bars per bundle.");
         return;
     }
     if (section.b_Rebar_Rectangular && section.i_Num_Bundles >= 1 && section.i_Num_Bundles <= kMaxBars &&
@@ -172,15 +174,15 @@ void Place_Uniform_Bars(Pile_Section& section) {
         // The layout fills the perimeter positions whatever the bundle count
         // says; bars beyond them would sit at the centre, missing ones would
         // carry no area.
-        Raise_Section_Input_Error(
-            kSectionGeometryError,
-            "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
-                " bar bundles, but " + Format_I0(section.i_Bundles_Along_Width) + " along the width and " +
-                Format_I0(section.i_Bundles_Along_Depth) + " along the depth place " +
-                Format_I0(fn_Rectangular_Layout_Positions(section.i_Bundles_Along_Width,
-                                                          section.i_Bundles_Along_Depth)) +
-                ".",
-            "Make the number of bundles equal to the bundles on the perimeter of the layout.");
+        Raise_Section_Input_Error(kSectionGeometryError,
+                                  "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
+                                      " bar bundles, but " + Format_I0(section.i_Bundles_Along_Width) +
+                                      " along the width and " + Format_I0(section.i_Bundles_Along_Depth) +
+                                      " along the depth place " +
+                                      Format_I0(fn_Rectangular_Layout_Positions(section.i_Bundles_Along_Width,
+                                                                                section.i_Bundles_Along_Depth)) +
+                                      ".",
+                                  "Make the number of bundles equal to the bundles on the perimeter of the layout.");
         return;
     }
     section.i_Num_Bars = static_cast<int>(bars);
@@ -224,8 +226,8 @@ void Read_Concrete_Properties() {
         section.b_Default_Tensile_Strength = false;
         if (!Read_Real_Value(section.Concrete_Tensile_Strength)) return;
     } else {
-        Report_Unrecognised_Concrete_Option(
-            "INPUT ERROR - Unrecognized command for concrete tensile strength option", raw, false);
+        Report_Unrecognised_Concrete_Option("INPUT ERROR - Unrecognized command for concrete tensile strength option",
+                                            raw, false);
         return;
     }
 
@@ -236,8 +238,8 @@ void Read_Concrete_Properties() {
     } else if (text == kLine_InternalConcreteCurve) {
         section.b_User_Concrete_Curve = false;
     } else {
-        Report_Unrecognised_Concrete_Option(
-            "INPUT ERROR - Unrecognized input for concrete stress-strain option", raw, true);
+        Report_Unrecognised_Concrete_Option("INPUT ERROR - Unrecognized input for concrete stress-strain option", raw,
+                                            true);
     }
 }
 
@@ -256,9 +258,8 @@ void Read_Rebar_Properties() {
     } else if (text == kLine_RebarNotSameAsAbove) {
         section.b_Rebar_Same_As_Above = false;
     } else {
-        Report_Block_Error_95(
-            "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
-            {kLine_NoRebar, kLine_RebarSameAsAbove, kLine_RebarNotSameAsAbove}, text);
+        Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+                              {kLine_NoRebar, kLine_RebarSameAsAbove, kLine_RebarNotSameAsAbove}, text);
         return;
     }
 
@@ -272,8 +273,8 @@ void Read_Rebar_Properties() {
             !Read_Integer_Value(section.i_Bars_Per_Bundle) ||
             !Check_Bar_Count(section.i_Bars_Per_Bundle, kBarsPerBundle))
             return;
-        if (!circle && (!Read_Integer_Value(section.i_Bundles_Along_Width) ||
-                        !Read_Integer_Value(section.i_Bundles_Along_Depth)))
+        if (!circle &&
+            (!Read_Integer_Value(section.i_Bundles_Along_Width) || !Read_Integer_Value(section.i_Bundles_Along_Depth)))
             return;
         if (!Read_Integer_Value(section.i_Bar_Size_Code) || !Read_Real_Value(section.Bar_Diameter) ||
             !Read_Real_Value(section.Bar_Area) || !Read_Real_Value(section.Rebar_Cover) ||
@@ -298,8 +299,8 @@ void Read_Rebar_Properties() {
         // the layout line was left out.
         double first_value = 0.0;
         const std::size_t start = text.find_first_not_of(' ');
-        const std::string first_item =
-            start == std::string::npos ? std::string() : text.substr(start, text.find(' ', start) - start);
+        const std::string first_item = start == std::string::npos ? std::string()
+                                                                  : text.substr(start, text.find(' ', start) - start);
         if (Parse_Real_Item(first_item, first_value))
             Name_Cause("left_out_line", continuation_line,
                        "the bar layout line (\"" + std::string(kLine_RebarCircle) + "\", \"" +
@@ -308,7 +309,8 @@ void Read_Rebar_Properties() {
                            "\") was expected after this line, on line " + Format_I0(continuation_line + 1) +
                            ", which holds a number (the yield stress of the bars?): the layout line left out?");
         Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar layout option",
-                              {kLine_RebarCircle, kLine_RebarRectangular, kLine_RebarManual, kLine_RebarManualWithOffset},
+                              {kLine_RebarCircle, kLine_RebarRectangular, kLine_RebarManual,
+                               kLine_RebarManualWithOffset},
                               text);
     }
 }
@@ -328,12 +330,11 @@ void Read_Confinement_Properties() {
         return;
     }
     section.b_Confined = true;
-    if (!Read_Integer_Value(section.ib_Spiral_Confinement) ||
-        !Read_Integer_Value(section.i_Confinement_Second_Code) ||
+    if (!Read_Integer_Value(section.ib_Spiral_Confinement) || !Read_Integer_Value(section.i_Confinement_Second_Code) ||
         !Read_Integer_Value(section.i_Num_Confinement_Bars))
         return;
-    if (section.b_Rebar_Rectangular && (!Read_Integer_Value(section.i_Confinement_Legs_1) ||
-                                        !Read_Integer_Value(section.i_Confinement_Legs_2)))
+    if (section.b_Rebar_Rectangular &&
+        (!Read_Integer_Value(section.i_Confinement_Legs_1) || !Read_Integer_Value(section.i_Confinement_Legs_2)))
         return;
     if (!Read_Real_Value(section.Confinement_Yield_Stress) || !Read_Real_Value(section.Confinement_Bar_Diameter) ||
         !Read_Real_Value(section.Confinement_Bar_Area) || !Read_Real_Value(section.Confinement_Spacing))
@@ -358,8 +359,7 @@ void Read_Confinement_Properties() {
         section.b_Strain_Hardening = false;
         return;
     }
-    if (!Read_Real_Value(section.Ultimate_To_Yield_Ratio) || !Read_Real_Value(section.Hardening_Onset_Strain))
-        return;
+    if (!Read_Real_Value(section.Ultimate_To_Yield_Ratio) || !Read_Real_Value(section.Hardening_Onset_Strain)) return;
     Read_Real_Value(section.Ultimate_Bar_Strain);
 }
 

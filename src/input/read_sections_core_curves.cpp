@@ -166,9 +166,8 @@ void Read_User_MEI_Curves() {
         const int points = curves.i_User_Curve_Points(t);
         if (points < 1 || points > kMaxUserCurvePoints) {
             Raise_Section_Input_Error(kSectionCapacityError,
-                                      "User curve " + Format_I0(t) + " of section " + Section_Number_Text() +
-                                          " has " + Format_I0(points) +
-                                          " points, outside the range of 1 to 150.",
+                                      "User curve " + Format_I0(t) + " of section " + Section_Number_Text() + " has " +
+                                          Format_I0(points) + " points, outside the range of 1 to 150.",
                                       "Give each curve with 150 points or less.");
             return;
         }

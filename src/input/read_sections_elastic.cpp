@@ -25,8 +25,10 @@ bool Read_Shape_Lines(Pile_Section& section, bool plastic) {
     const bool single_moment = shape == 4 || shape == 5 || shape == 7 || shape == 8;
     if (plastic) {
         if (!Read_Real_Value(p.Plastic_Moment_Top)) return false;
-        if (single_moment) p.Plastic_Moment_Bottom = p.Plastic_Moment_Top;
-        else if (!Read_Real_Value(p.Plastic_Moment_Bottom)) return false;
+        if (single_moment)
+            p.Plastic_Moment_Bottom = p.Plastic_Moment_Top;
+        else if (!Read_Real_Value(p.Plastic_Moment_Bottom))
+            return false;
     }
     switch (shape) {
         case 1:
@@ -74,9 +76,8 @@ bool Read_Shape_Lines(Pile_Section& section, bool plastic) {
 }
 
 void Convert_SI(Pile_Section& p) {
-    for (double* length : {&p.Section_Diameter, &p.Elastic_Depth_Top, &p.Elastic_Depth_Bottom,
-                           &p.Flange_Thickness, &p.Web_Thickness, &p.Elastic_Width_Top,
-                           &p.Elastic_Width_Bottom})
+    for (double* length : {&p.Section_Diameter, &p.Elastic_Depth_Top, &p.Elastic_Depth_Bottom, &p.Flange_Thickness,
+                           &p.Web_Thickness, &p.Elastic_Width_Top, &p.Elastic_Width_Bottom})
         *length /= 1000.0;
     p.Elastic_Area_Top /= 1.0e6;
     p.Elastic_Area_Bottom /= 1.0e6;
@@ -95,8 +96,8 @@ void Read_Elastic_Block(bool plastic) {
         // No lines describe such a shape: its stiffness and width would be
         // whatever the record held before.
         Raise_Section_Input_Error(kSectionTypeError,
-                                  "Shape code " + Format_I0(p.i_Elastic_Shape) + " of elastic section " +
-                                      Format_I0(s) + " is not a known cross-section shape.",
+                                  "Shape code " + Format_I0(p.i_Elastic_Shape) + " of elastic section " + Format_I0(s) +
+                                      " is not a known cross-section shape.",
                                   "Use a shape code from 1 to 8.");
         return;
     }

@@ -54,11 +54,11 @@ void Geometry_Check::Require(bool condition, const std::string& what, double val
     if (failed || condition) return;
     failed = true;
     if (line > 0) Name_Input_Record_Line(line);
-    Raise_Section_Input_Error(
-        kSectionGeometryError,
-        "Pile section " + Format_I0(s) + ": " + what + " (it is " + Value_Text(value, kind) + ").",
-        line > 0 ? "Correct the value on the line shown below."
-                 : "Correct the dimensions and properties of the pile section.");
+    Raise_Section_Input_Error(kSectionGeometryError,
+                              "Pile section " + Format_I0(s) + ": " + what + " (it is " + Value_Text(value, kind) +
+                                  ").",
+                              line > 0 ? "Correct the value on the line shown below."
+                                       : "Correct the dimensions and properties of the pile section.");
 }
 
 namespace {
@@ -77,8 +77,8 @@ void Check_Elastic_Shape(Geometry_Check& c, const Pile_Section& p) {
     const bool uniform = shape == 4 || shape == 5 || shape == 7 || shape == 8;
     c.Require(p.Elastic_Modulus > 0.0, "the elastic modulus must be above zero", p.Elastic_Modulus,
               Section_Value::Stress);
-    c.Require(p.Elastic_Width_Top > 0.0, "the width or diameter at the top must be above zero",
-              p.Elastic_Width_Top, Section_Value::Dimension);
+    c.Require(p.Elastic_Width_Top > 0.0, "the width or diameter at the top must be above zero", p.Elastic_Width_Top,
+              Section_Value::Dimension);
     if (!uniform)
         c.Require(p.Elastic_Width_Bottom > 0.0, "the width or diameter at the bottom must be above zero",
                   p.Elastic_Width_Bottom, Section_Value::Dimension);
@@ -86,8 +86,8 @@ void Check_Elastic_Shape(Geometry_Check& c, const Pile_Section& p) {
               Section_Value::Area);
     c.Require(p.Elastic_Area_Bottom > 0.0, "the area at the bottom must be above zero", p.Elastic_Area_Bottom,
               Section_Value::Area);
-    c.Require(p.Elastic_Inertia_Top > 0.0, "the moment of inertia at the top must be above zero",
-              p.Elastic_Inertia_Top, Section_Value::Inertia);
+    c.Require(p.Elastic_Inertia_Top > 0.0, "the moment of inertia at the top must be above zero", p.Elastic_Inertia_Top,
+              Section_Value::Inertia);
     c.Require(p.Elastic_Inertia_Bottom > 0.0, "the moment of inertia at the bottom must be above zero",
               p.Elastic_Inertia_Bottom, Section_Value::Inertia);
     if (shape == 1 || shape == 4 || shape == 5 || (shape >= 7 && p.i_AISC_Shape_Code != 12)) {
@@ -98,16 +98,16 @@ void Check_Elastic_Shape(Geometry_Check& c, const Pile_Section& p) {
     }
     if (shape == 3 || (shape >= 7 && p.i_AISC_Shape_Code == 12)) {
         c.Require(p.Elastic_Depth_Top > 0.0 && p.Elastic_Depth_Top <= p.Elastic_Width_Top / 2.0,
-                  "the wall thickness at the top must be above zero and at most half the diameter",
-                  p.Elastic_Depth_Top, Section_Value::Dimension);
+                  "the wall thickness at the top must be above zero and at most half the diameter", p.Elastic_Depth_Top,
+                  Section_Value::Dimension);
         if (shape == 3)
             c.Require(p.Elastic_Depth_Bottom > 0.0 && p.Elastic_Depth_Bottom <= p.Elastic_Width_Bottom / 2.0,
                       "the wall thickness at the bottom must be above zero and at most half the diameter",
                       p.Elastic_Depth_Bottom, Section_Value::Dimension);
     }
     if (shape == 6)
-        c.Require(p.Section_Diameter > 0.0, "the diameter of the drilled hole must be above zero",
-                  p.Section_Diameter, Section_Value::Dimension);
+        c.Require(p.Section_Diameter > 0.0, "the diameter of the drilled hole must be above zero", p.Section_Diameter,
+                  Section_Value::Dimension);
 }
 
 }  // namespace
@@ -195,11 +195,11 @@ bool Check_Section_Geometry(int s) {
             break;
     }
     if (type == 2 || type == 3 || type == 4 || (type >= 15 && type <= 18))
-        c.Require(p.Steel_Yield_Stress > 0.0, "the yield stress of the steel must be above zero",
-                  p.Steel_Yield_Stress, Section_Value::Stress);
+        c.Require(p.Steel_Yield_Stress > 0.0, "the yield stress of the steel must be above zero", p.Steel_Yield_Stress,
+                  Section_Value::Stress);
     if (type == 3)
-        c.Require(p.Core_Yield_Stress > 0.0, "the yield stress of the core must be above zero",
-                  p.Core_Yield_Stress, Section_Value::Stress);
+        c.Require(p.Core_Yield_Stress > 0.0, "the yield stress of the core must be above zero", p.Core_Yield_Stress,
+                  Section_Value::Stress);
     Check_Section_Reinforcement(c, p);
     return !c.failed;
 }

@@ -46,9 +46,7 @@ void Set_Elastic_Points(int s, const Pile_Section& p) {
         case 4:
         case 7: width_bottom = width_top; break;
         case 5: width_top = width_bottom = p.Elastic_Depth_Top; break;
-        case 8:
-            width_top = width_bottom = p.i_AISC_Shape_Code == 12 ? p.Elastic_Width_Top : p.Elastic_Depth_Top;
-            break;
+        case 8: width_top = width_bottom = p.i_AISC_Shape_Code == 12 ? p.Elastic_Width_Top : p.Elastic_Depth_Top; break;
         case 6:
             width_top = width_bottom = p.Section_Diameter;
             pts.Dim2PropPoint(top) = p.Elastic_Width_Top;
@@ -101,7 +99,8 @@ void Set_Section_Property_Points(int s) {
             const double tf = p.Flange_Thickness, tw = p.Web_Thickness;
             const double inertia = type == 15
                                        ? bf * korva::pow(d, 3) / 12.0 - (bf - tw) * korva::pow(d - 2.0 * tf, 3) / 12.0
-                                       : 2.0 * tf * korva::pow(bf, 3) / 12.0 + (d - 2.0 * tf) * korva::pow(tw, 3) / 12.0;
+                                       : 2.0 * tf * korva::pow(bf, 3) / 12.0 +
+                                             (d - 2.0 * tf) * korva::pow(tw, 3) / 12.0;
             v = {bf, true, inertia, p.Steel_Modulus, 2.0 * bf * tf + tw * (d - 2.0 * tf)};
             break;
         }

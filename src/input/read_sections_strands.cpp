@@ -21,8 +21,8 @@ std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section
 bool Check_Strand_Count(int n) {
     if (n >= 0 && n <= kMaxStrands) return true;
     Raise_Section_Input_Error(kSectionCapacityError,
-                              "The number of strands of section " + Section_Number_Text() + " is " +
-                                  Format_I0(n) + ", outside the range of 0 to 150.",
+                              "The number of strands of section " + Section_Number_Text() + " is " + Format_I0(n) +
+                                  ", outside the range of 0 to 150.",
                               "Give from 0 to 150 strands.");
     return false;
 }
@@ -84,14 +84,12 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
         case 0: {
             const int one_per_bundle = 1;
             Compute_Circular_Rebar_Layout(section.Bar_Layout.x, section.Bar_Layout.y, section.Section_Diameter,
-                                          section.Strand_Cover, section.Strand_Diameter, n, one_per_bundle,
-                                          status);
+                                          section.Strand_Cover, section.Strand_Diameter, n, one_per_bundle, status);
             break;
         }
         case 1:
         case 2: {
-            const double half_side = (section.Section_Diameter - section.Strand_Diameter) / 2.0 -
-                                     section.Strand_Cover;
+            const double half_side = (section.Section_Diameter - section.Strand_Diameter) / 2.0 - section.Strand_Cover;
             if (n >= 2 && half_side <= 0.0) {
                 Raise_Section_Input_Error(
                     kSectionGeometryError,
@@ -101,13 +99,11 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
                 return;
             }
             if (section.i_Strand_Pattern == 1)
-                Autoposition_Strands_Square_1(section.Bar_Layout.x, section.Bar_Layout.y,
-                                              section.Section_Diameter, section.Strand_Cover,
-                                              section.Strand_Diameter, n, status);
+                Autoposition_Strands_Square_1(section.Bar_Layout.x, section.Bar_Layout.y, section.Section_Diameter,
+                                              section.Strand_Cover, section.Strand_Diameter, n, status);
             else
-                Autoposition_Strands_Square_2(section.Bar_Layout.x, section.Bar_Layout.y,
-                                              section.Section_Diameter, section.Strand_Cover,
-                                              section.Strand_Diameter, n, status);
+                Autoposition_Strands_Square_2(section.Bar_Layout.x, section.Bar_Layout.y, section.Section_Diameter,
+                                              section.Strand_Cover, section.Strand_Diameter, n, status);
             break;
         }
         default: break;  // no positions for other patterns

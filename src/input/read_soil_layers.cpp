@@ -60,8 +60,8 @@ std::string Property_Line_Text(int k, bool top) {
 // shows that, the layer's one property line is named as the likely cause of
 // the error that follows, whenever it comes while the layers are read.
 struct Left_Out_Sign {
-    int layer = 0;  // the layer with one property line; 0 while none is seen
-    int line = 0;   // the line read in place of its bottom property line
+    int layer = 0;      // the layer with one property line; 0 while none is seen
+    int line = 0;       // the line read in place of its bottom property line
     std::string found;  // what that line is, in words
 };
 
@@ -115,8 +115,7 @@ void Name_Left_Out_Line(const Left_Out_Sign& sign) {
                "this line is the only property line of soil layer " + Format_I0(k) +
                    ": the one at its top (before this line) or at its bottom (after it) seems left out, as line " +
                    Format_I0(sign.line) + ", read as its bottom property line, " + sign.found +
-                   ". Each property line of soil layer " + Format_I0(k) + " holds " +
-                   Property_Values_Text(k) + ".");
+                   ". Each property line of soil layer " + Format_I0(k) + " holds " + Property_Values_Text(k) + ".");
 }
 
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
@@ -137,8 +136,8 @@ bool Read_Property_Line(const Criterion_Descriptor& criterion, int k, int layers
     std::size_t n = 0;
     for (const Data_Field& f : fields)
         if (n < targets.size()) targets[n++] = Soil_Value_Target(f.soil, k, p, top);
-    const Field_Status status =
-        Read_Input_Statement(std::span<const Field_Target>(targets.data(), n), Statement_Rule::One_Line);
+    const Field_Status status = Read_Input_Statement(std::span<const Field_Target>(targets.data(), n),
+                                                     Statement_Rule::One_Line);
     if (status == Field_Status::Ok) {
         input_line_positions.i_SoilPointLine(p) = Current_Input_Line();
         return true;
@@ -193,8 +192,8 @@ void Clear_Layer_Properties(int k, int top, int bottom) {
     for (int p : {top, bottom}) {
         for (Array1<double, kMaxSoilPoints>* column :
              {&s.SoilCu, &s.SoilPhi, &s.SoilEpsilon50, &s.SoilJ, &s.SoilRQD, &s.SoilNSPT, &s.SoilQc, &s.SoilEDMT,
-              &s.SoilEPMT, &s.SoilEs, &s.RockQu, &s.RockMi, &s.RockGSI, &s.RockNu, &s.RockEm, &s.RockEi,
-              &s.RockKrm, &s.SoilGamma, &s.SoilResidualStrength})
+              &s.SoilEPMT, &s.SoilEs, &s.RockQu, &s.RockMi, &s.RockGSI, &s.RockNu, &s.RockEm, &s.RockEi, &s.RockKrm,
+              &s.SoilGamma, &s.SoilResidualStrength})
             (*column)(p) = 0.0;
         s.i_RockType(p) = 0;
         s.i_FieldTestType(p) = 0;
@@ -341,9 +340,7 @@ void Check_Soil_Layer_Gaps() {
         for (const bool report : {false, true}) {
             const std::string above = "soil layer " + Format_I0(k) + ", at " + Depth_Text(bottom, report);
             const std::vector<std::string> block = {
-                "",
-                "**** Warning - Possible Input Data Error ****",
-                "",
+                "", "**** Warning - Possible Input Data Error ****", "",
                 "The top of soil layer " + Format_I0(k + 1) + ", at " + Depth_Text(top, report) +
                     (gap ? ", lies below the bottom of " : ", lies above the bottom of ") + above + ".",
                 std::string(gap ? "Soil layers follow one another without gaps: soil layer "

@@ -14,8 +14,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The layout errors go to the report only and set the error word directly.
-void Write_Layout_Error(const std::string& title, const std::string& problem,
-                        const std::string& solution, int number) {
+void Write_Layout_Error(const std::string& title, const std::string& problem, const std::string& solution, int number) {
     Write_Report_Line(title);
     Write_Report_Line("");
     Write_Report_Line(problem);
@@ -29,31 +28,29 @@ const char* const kSolutionGoesOn = "Solution: Correct pile geometry data.";
 
 void Report_Error_39(const char* dimension) {
     Write_Layout_Error("**** Runtime Error No. 39 ****",
-                       std::string("Problem:  Input value for rebar diameter is greater than pile ") +
-                           dimension + ".",
+                       std::string("Problem:  Input value for rebar diameter is greater than pile ") + dimension + ".",
                        kSolutionRefused, 239);
 }
 
 void Report_Error_40(const char* dimension) {
     Write_Layout_Error("**** Runtime Error No. 40 ****",
-                       std::string("Problem:  Input pile ") + dimension + " is less than zero.",
-                       kSolutionRefused, 240);
+                       std::string("Problem:  Input pile ") + dimension + " is less than zero.", kSolutionRefused, 240);
 }
 
 // Checks 41 to 43 and the bar-diameter cap shared by both layouts.
 void Check_Counts_And_Cover(const double& cover, double& bar_diameter, const int& num_bundles,
                             const int& bars_per_bundle) {
     if (cover <= 0.0)
-        Write_Layout_Error("**** Runtime Error No. 41 ****",
-                           "Problem:  Clear cover over rebar is less than zero.", kSolutionGoesOn, 241);
+        Write_Layout_Error("**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
+                           kSolutionGoesOn, 241);
     if (num_bundles < 1 || num_bundles > kMaxBars)
         Write_Layout_Error("**** Runtime Error No. 42 ****",
-                           "Problem:  Number of bar bundles is less than zero or greater than 300.",
-                           kSolutionGoesOn, 242);
+                           "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionGoesOn,
+                           242);
     if (bars_per_bundle < 1 || bars_per_bundle > 3)
         Write_Layout_Error("**** Runtime Error No. 43 ****",
-                           "Problem:  Number of bars per bundle is less than zero or greater than 3.",
-                           kSolutionGoesOn, 243);
+                           "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionGoesOn,
+                           243);
     if (std::fabs(bar_diameter) > 100.0) bar_diameter = 0.0;
 }
 
@@ -61,9 +58,8 @@ void Check_Counts_And_Cover(const double& cover, double& bar_diameter, const int
 // whole rather than cut short.
 bool Bars_Fit_Tables(long long num_bars) {
     if (num_bars <= kMaxBars) return true;
-    Write_Layout_Error("**** Runtime Error No. 42 ****",
-                       "Problem:  Number of bars in the layout is greater than 300.", kSolutionRefused,
-                       242);
+    Write_Layout_Error("**** Runtime Error No. 42 ****", "Problem:  Number of bars in the layout is greater than 300.",
+                       kSolutionRefused, 242);
     return false;
 }
 
@@ -142,11 +138,10 @@ int fn_Rectangular_Layout_Positions(const int& bundles_along_width, const int& b
     return nx * ny;
 }
 
-void Compute_Rectangular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width,
-                                      const double& depth, const double& cover, double& bar_diameter,
-                                      const int& num_bundles, const int& bundles_along_width,
-                                      const int& bundles_along_depth, const int& bars_per_bundle,
-                                      bool& status) {
+void Compute_Rectangular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width, const double& depth,
+                                      const double& cover, double& bar_diameter, const int& num_bundles,
+                                      const int& bundles_along_width, const int& bundles_along_depth,
+                                      const int& bars_per_bundle, bool& status) {
     if (bar_diameter > width) {
         Report_Error_39("width");
         status = false;
@@ -181,12 +176,12 @@ void Compute_Rectangular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, co
     const double b = (depth - db) / 2.0 - cover;
     if (a <= 0.0)
         Write_Layout_Error("**** RUNTIME ERROR NO. 44 ****",
-                           "Problem:  Computed width of rebar layout is less than or equal to zero.",
-                           kSolutionGoesOn, 244);
+                           "Problem:  Computed width of rebar layout is less than or equal to zero.", kSolutionGoesOn,
+                           244);
     if (b <= 0.0)
         Write_Layout_Error("**** RUNTIME ERROR NO. 44 ****",
-                           "Problem:  Computed depth of rebar layout is less than or equal to zero.",
-                           kSolutionGoesOn, 244);
+                           "Problem:  Computed depth of rebar layout is less than or equal to zero.", kSolutionGoesOn,
+                           244);
     X.fill(0.0);
     Y.fill(0.0);
     status = true;

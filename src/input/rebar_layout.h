@@ -18,11 +18,10 @@ void Compute_Circular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const
                                    const int& bars_per_bundle, bool& status);
 
 // Bundles on the perimeter of a grid of nx by ny positions.
-void Compute_Rectangular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width,
-                                      const double& depth, const double& cover, double& bar_diameter,
-                                      const int& num_bundles, const int& bundles_along_width,
-                                      const int& bundles_along_depth, const int& bars_per_bundle,
-                                      bool& status);
+void Compute_Rectangular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width, const double& depth,
+                                      const double& cover, double& bar_diameter, const int& num_bundles,
+                                      const int& bundles_along_width, const int& bundles_along_depth,
+                                      const int& bars_per_bundle, bool& status);
 
 // Number of grid positions the rectangular layout fills: the perimeter when
 // both counts exceed 2, else the whole grid; 0 when a count is below 1.

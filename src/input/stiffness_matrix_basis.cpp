@@ -40,8 +40,9 @@ void Check_Stiffness_Matrix_Basis() {
                   (fixed_head ? " (a fixed head): the moment series would be a token moment of no meaning."
                               : ": its values are no shear and moment.");
     } else if (k.i_KMatrixMethod == 1 && fixed_head) {
-        problem = "Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 "
-                  "holds the head fixed (a slope of zero): the rotation series would be rounding noise.";
+        problem =
+            "Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 "
+            "holds the head fixed (a slope of zero): the rotation series would be rounding noise.";
     } else {
         return;
     }

@@ -13,13 +13,13 @@ struct Strand_Size {
 };
 
 // Size tables by strand type, indexed by size code from 0.
-const Strand_Size kType0[] = {{0.34, 0.058},  {0.25, 0.036}, {0.3125, 0.058}, {0.375, 0.08},
+const Strand_Size kType0[] = {{0.34, 0.058},   {0.25, 0.036}, {0.3125, 0.058}, {0.375, 0.08},
                               {0.4375, 0.108}, {0.5, 0.144},  {0.6, 0.216}};
 const Strand_Size kType1[] = {{0.34, 0.058}, {0.375, 0.085},  {0.4375, 0.115}, {0.5, 0.153},
                               {0.5, 0.167},  {0.5625, 0.192}, {0.6, 0.217},    {0.7, 0.294}};
 const Strand_Size kType2[] = {{0.375, 0.085}, {0.438, 0.115}, {0.5, 0.153}, {0.5, 0.167}, {0.6, 0.217}};
-const Strand_Size kSmoothBars[] = {{0.75, 0.442}, {0.875, 0.601}, {1.0, 0.785},
-                                   {1.125, 0.994}, {1.25, 1.227}, {1.375, 1.485}};
+const Strand_Size kSmoothBars[] = {{0.75, 0.442},  {0.875, 0.601}, {1.0, 0.785},
+                                   {1.125, 0.994}, {1.25, 1.227},  {1.375, 1.485}};
 const Strand_Size kDeformedBars[] = {{0.625, 0.28}, {1.0, 0.85},  {1.0, 0.85},
                                      {1.25, 1.25},  {1.25, 1.25}, {1.375, 1.58}};
 const double kDeformedBarFpu[] = {157000.0, 150000.0, 160000.0, 150000.0, 160000.0, 150000.0};
@@ -41,9 +41,9 @@ const Strand_Size* Find_Strand_Size(int strand_type, int size_code) {
     }
 }
 
-void Autoposition_Strands_Square(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width,
-                                 const double& cover, const double& strand_diameter,
-                                 const int& num_strands, bool extras_on_vertical_faces, bool& status) {
+void Autoposition_Strands_Square(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width, const double& cover,
+                                 const double& strand_diameter, const int& num_strands, bool extras_on_vertical_faces,
+                                 bool& status) {
     status = true;
     const int n = num_strands;
     if (n < 1 || n > kMaxBars) return;
@@ -59,11 +59,15 @@ void Autoposition_Strands_Square(Bar_Coordinates& X, Bar_Coordinates& Y, const d
         // Two perimeter strands: one on each of two opposite faces, on the
         // faces the pattern gives its extra strands to.
         if (extras_on_vertical_faces) {
-            X(1) = a;  Y(1) = 0.0;
-            X(2) = -a; Y(2) = 0.0;
+            X(1) = a;
+            Y(1) = 0.0;
+            X(2) = -a;
+            Y(2) = 0.0;
         } else {
-            X(1) = 0.0; Y(1) = -a;
-            X(2) = 0.0; Y(2) = a;
+            X(1) = 0.0;
+            Y(1) = -a;
+            X(2) = 0.0;
+            Y(2) = a;
         }
         return;
     }
@@ -71,8 +75,10 @@ void Autoposition_Strands_Square(Bar_Coordinates& X, Bar_Coordinates& Y, const d
     int h = k + 1;
     int v = k - 1;
     if (p % 4 == 2) {
-        if (extras_on_vertical_faces) v = k;
-        else h = k + 2;
+        if (extras_on_vertical_faces)
+            v = k;
+        else
+            h = k + 2;
     }
     const double step_h = 2.0 * a / (h - 1);
     const double step_v = 2.0 * a / (v + 1);
@@ -115,8 +121,10 @@ void Set_Strand_Properties(const int& k, const int& strand_type, const int& size
     // Strands take the modulus of their stress-strain law (28500 ksi below
     // the PCI curves' knee), so the prestrain of the strands gives back the
     // effective force when the law reads it.
-    if (strand_type <= 2) section.Rebar_Elastic_Modulus = us ? 28500.0 : 28500.0 * 6894.757291;
-    else section.Rebar_Elastic_Modulus = us ? 29000.0 : 199947761.3;
+    if (strand_type <= 2)
+        section.Rebar_Elastic_Modulus = us ? 28500.0 : 28500.0 * 6894.757291;
+    else
+        section.Rebar_Elastic_Modulus = us ? 29000.0 : 199947761.3;
     if (strand_type <= 4) section.Strand_Fpu = kTypeFpu[strand_type];
 
     const Strand_Size* size = Find_Strand_Size(strand_type, size_code);
@@ -132,15 +140,13 @@ void Set_Strand_Properties(const int& k, const int& strand_type, const int& size
     section.Bar_Layout.area(k) = area;
 }
 
-void Autoposition_Strands_Square_1(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width,
-                                   const double& cover, const double& strand_diameter,
-                                   const int& num_strands, bool& status) {
+void Autoposition_Strands_Square_1(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width, const double& cover,
+                                   const double& strand_diameter, const int& num_strands, bool& status) {
     Autoposition_Strands_Square(X, Y, width, cover, strand_diameter, num_strands, false, status);
 }
 
-void Autoposition_Strands_Square_2(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width,
-                                   const double& cover, const double& strand_diameter,
-                                   const int& num_strands, bool& status) {
+void Autoposition_Strands_Square_2(Bar_Coordinates& X, Bar_Coordinates& Y, const double& width, const double& cover,
+                                   const double& strand_diameter, const int& num_strands, bool& status) {
     Autoposition_Strands_Square(X, Y, width, cover, strand_diameter, num_strands, true, status);
 }
 

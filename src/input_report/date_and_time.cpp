@@ -44,8 +44,7 @@ void Print_Date_And_Time() {
     Write_Report_Text(Blanks(15) + "Date:  " + kMonthNames[month - 1] + " " + Format_I0(now.Day) + ", " +
                       Format_I(now.Year, 4));
     Tab_Report_To(51);
-    Write_Report_Line("Time:  " + Format_I(now.Hour, 2) + ":" + Two_Digits(now.Minute) + ":" +
-                      Two_Digits(now.Second));
+    Write_Report_Line("Time:  " + Format_I(now.Hour, 2) + ":" + Two_Digits(now.Minute) + ":" + Two_Digits(now.Second));
     Write_Empty_Lines(2);
 }
 

@@ -63,8 +63,8 @@ bool Check_First_Unit_Weight_Point() {
         return false;
     }
     if (first != ground) {
-        Fail_Check(Msg::soil_profile_not_at_ground,
-                   {{"first", Report_F0(first, 4)}, {"ground", Report_F0(ground, 4)}}, Lines().i_LayerLine(1));
+        Fail_Check(Msg::soil_profile_not_at_ground, {{"first", Report_F0(first, 4)}, {"ground", Report_F0(ground, 4)}},
+                   Lines().i_LayerLine(1));
         return false;
     }
     return true;

@@ -47,7 +47,8 @@ void Write_Factored_Combination(int c, bool us) {
     const std::string force = us ? " lbs" : " kN";
     Write_Report_Line("Factored Horizontal Force = " + Report_F(f.FactoredHorizontal(c), 24, 2) + force);
     Write_Report_Line("Factored Vertical Force   = " + Report_F(f.FactoredVertical(c), 24, 2) + force);
-    Write_Report_Line("Factored Moment           = " + Report_F(f.FactoredMoment(c), 24, 2) + (us ? " in-lbs" : " kN-m"));
+    Write_Report_Line("Factored Moment           = " + Report_F(f.FactoredMoment(c), 24, 2) +
+                      (us ? " in-lbs" : " kN-m"));
     End_Report_Line();
 }
 
@@ -66,8 +67,9 @@ void Write_Factored_Totals_Table(int combinations) {
             Write_Report_Line("     Number               lbs              in-lbs               lbs        ");
         if (run_options.IUNITS == 2)
             Write_Report_Line("     Number               kN                kN-m                kN         ");
-        Write_Report_Line("----------------   ----------------   ----------------   ----------------   "
-                          "--------------------------------------------------------------");
+        Write_Report_Line(
+            "----------------   ----------------   ----------------   ----------------   "
+            "--------------------------------------------------------------");
     } else {
         Write_Report_Line("      Load             Factored           Factored           Factored    ");
         Write_Report_Line("   Combination       Horiz. Force          Moment           Vert. Force  ");
@@ -113,11 +115,11 @@ void Write_LRFD_Batter_Transformation() {
     End_Report_Line();
     Write_Report_Line("Transformation Matrix and Equations:");
     End_Report_Line();
-    Write_Report_Line("   T(1,1) =  Cos(PileBatter) = " + Report_F(k, 8, 4) + "   T(1,2) = Sin(PileBatter) = " +
-                      Report_F(s, 8, 4));
+    Write_Report_Line("   T(1,1) =  Cos(PileBatter) = " + Report_F(k, 8, 4) +
+                      "   T(1,2) = Sin(PileBatter) = " + Report_F(s, 8, 4));
     End_Report_Line();
-    Write_Report_Line("   T(2,1) = -Sin(PileBatter) = " + Report_F(-s, 8, 4) + "   T(2,2) = Cos(PileBatter) = " +
-                      Report_F(k, 8, 4));
+    Write_Report_Line("   T(2,1) = -Sin(PileBatter) = " + Report_F(-s, 8, 4) +
+                      "   T(2,2) = Cos(PileBatter) = " + Report_F(k, 8, 4));
     Write_Report_Lines({"", "", "   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force",
                         "   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force", "", "",
                         "      Load             Factored           Factored          Factored",

@@ -10,15 +10,17 @@ namespace korva {
 
 namespace {
 
-const char* const kGroupLabels[kNumLRFDLoadTypes] = {
-    "Dead Load   (DL)", "Live Load   (LL)", "Earthquake  (EQ)", "Impact Load (IM)", "Wind Load    (W)",
-    "Water Load  (HW)", "Ice Load   (Ice)", "Horiz. Soil (Hs)", "Live Roof   (Lr)", "Rain Load   (Rn)",
-    "Snow Load   (Sn)", "Temperature (Tm)", "Special     (Sp)"};
+const char* const kGroupLabels[kNumLRFDLoadTypes] = {"Dead Load   (DL)", "Live Load   (LL)", "Earthquake  (EQ)",
+                                                     "Impact Load (IM)", "Wind Load    (W)", "Water Load  (HW)",
+                                                     "Ice Load   (Ice)", "Horiz. Soil (Hs)", "Live Roof   (Lr)",
+                                                     "Rain Load   (Rn)", "Snow Load   (Sn)", "Temperature (Tm)",
+                                                     "Special     (Sp)"};
 
-const char* const kTotalsLabels[kNumLRFDLoadTypes] = {
-    "Dead Loads   (DL)", "Live Loads   (LL)", "Earthquake   (EQ)", "Impact Load  (IM)", "Wind Loads    (W)",
-    "Water Loads  (HW)", "Ice Loads   (Ice)", "Horiz. Soil  (Hs)", "Live Roof    (Lr)", "Rain Loads   (Rn)",
-    "Snow Loads   (Sn)", "Temperature  (Tm)", "Special      (Sp)"};
+const char* const kTotalsLabels[kNumLRFDLoadTypes] = {"Dead Loads   (DL)", "Live Loads   (LL)", "Earthquake   (EQ)",
+                                                      "Impact Load  (IM)", "Wind Loads    (W)", "Water Loads  (HW)",
+                                                      "Ice Loads   (Ice)", "Horiz. Soil  (Hs)", "Live Roof    (Lr)",
+                                                      "Rain Loads   (Rn)", "Snow Loads   (Sn)", "Temperature  (Tm)",
+                                                      "Special      (Sp)"};
 
 void Write_Group_Distributed_Loads(int g, bool us) {
     const int n = lrfd_input.i_NumLRFDDistPoints(g);
@@ -27,7 +29,8 @@ void Write_Group_Distributed_Loads(int g, bool us) {
                       Format_I0(n));
     End_Report_Line();
     Write_Report_Line("Point           Depth          Distributed Load");
-    Write_Report_Line(us ? "                  in               lb/inch   " : "                  m                kN/m      ");
+    Write_Report_Line(us ? "                  in               lb/inch   "
+                         : "                  m                kN/m      ");
     Write_Report_Line("-----     ----------------     ----------------");
     // Every point the reader kept is listed: the combinations' distributed
     // loads use them all.
@@ -100,10 +103,12 @@ void Write_LRFD_Factor_Summary() {
     Write_Report_Line("Summary of Load and Resistance Factors:");
     Write_Report_Line("---------------------------------------");
     End_Report_Line();
-    Write_Report_Line(" No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec"
-                      "   M Rf   V Rf   Name");
-    Write_Report_Line("----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----"
-                      "   ----   ----   ---------------------");
+    Write_Report_Line(
+        " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec"
+        "   M Rf   V Rf   Name");
+    Write_Report_Line(
+        "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----"
+        "   ----   ----   ---------------------");
     const int combinations = LRFD_Combination_Count();
     for (int c = 1; c <= combinations; ++c) {
         std::string row = Format_I(c, 3) + " ";

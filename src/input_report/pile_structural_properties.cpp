@@ -55,9 +55,7 @@ void Write_Opening(int n, int m) {
     Write_Report_Line(std::string(46, '-'));
 }
 
-void Write_Type_Line(int s, const std::string& text) {
-    Write_Report_Line("   Section " + Format_I0(s) + text);
-}
+void Write_Type_Line(int s, const std::string& text) { Write_Report_Line("   Section " + Format_I0(s) + text); }
 
 void Write_Dimension_Line(const std::string& label, double value, const Section_Echo_Units& units) {
     Write_Value_Line(label, value, units.length);
@@ -119,8 +117,7 @@ void Write_Concrete_Or_Pipe_Block(int s, const Pile_Section& p, const Section_Ec
             Write_Dimension_Line("   Pile Width", p.Section_Diameter, u);
             Write_Dimension_Line("   Void Diameter", p.Void_Diameter, u);
             break;
-        default:
-            return;
+        default: return;
     }
     Write_Section_Shear_Line(p, u);
 }

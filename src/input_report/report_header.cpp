@@ -100,11 +100,14 @@ void Print_Report_Header() {
 
     const File_Name_Parts input = Split_File_Name(names_file_data.InputFileName);
     if (option_flags.PrintNarrowReport) {
-        const File_Block_Entry files[4] = {
-            {&names_file_data.InputFileName, "Name of the input data file:      ", "Name of the input data file:      "},
-            {&names_file_data.ReportFileName, "Name of the output report file:   ", "Name of the output report file:  "},
-            {&names_file_data.PlotFileName, "Name of the plot output file:     ", "Name of the plot output file:     "},
-            {&names_file_data.RuntimeFileName, "Name of the runtime message file: ", "Name of the runtime message file: "}};
+        const File_Block_Entry files[4] = {{&names_file_data.InputFileName,
+                                            "Name of the input data file:      ", "Name of the input data file:      "},
+                                           {&names_file_data.ReportFileName,
+                                            "Name of the output report file:   ", "Name of the output report file:  "},
+                                           {&names_file_data.PlotFileName,
+                                            "Name of the plot output file:     ", "Name of the plot output file:     "},
+                                           {&names_file_data.RuntimeFileName, "Name of the runtime message file: ",
+                                            "Name of the runtime message file: "}};
         Write_Narrow_File_Block(input, files);
     } else {
         const File_Block_Entry files[4] = {

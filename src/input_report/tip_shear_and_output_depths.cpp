@@ -28,8 +28,10 @@ void Report_Tip_Shear_Error(int point) {
 
 void Report_Depth_Below_Tip(int j, double depth, double tip) {
     const std::string unit = Fixed_Text(unit_labels.UnitLongLength, 2);
-    Write_Message(Msg::printed_depth_below_tip,
-                  {{"point", Format_I0(j)}, {"depth", Report_F0(depth, 2)}, {"tip", Report_F0(tip, 2)}, {"unit", unit}});
+    Write_Message(Msg::printed_depth_below_tip, {{"point", Format_I0(j)},
+                                                 {"depth", Report_F0(depth, 2)},
+                                                 {"tip", Report_F0(tip, 2)},
+                                                 {"unit", unit}});
     Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
     Report_Error(Message_Error_Code(Msg::printed_depth_below_tip), Message_Error_Word(Msg::printed_depth_below_tip));
 }

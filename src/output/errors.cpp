@@ -89,7 +89,7 @@ void Write_Line_Form(long long number, bool have_text, const std::string& text, 
                                 : !report ? Message_Files::Runtime
                                           : Message_Files::Both;
     const std::string n = Format_I0(static_cast<int>(number));
-    const Msg form = !have_text             ? Msg::input_line_unread
+    const Msg form = !have_text            ? Msg::input_line_unread
                      : Is_Blank_Text(text) ? Msg::input_line_blank
                                            : Msg::input_line;
     Write_Message(form, {{"line", n}}, files);

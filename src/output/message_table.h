@@ -124,7 +124,7 @@ struct Message_Row {
     Msg id;
     std::string_view key;  // the row's name outside the engine: "small_pivot"
     Message_Kind kind;
-    int number;             // the error's number, the warning's code (negative); 0 for a note
+    int number;              // the error's number, the warning's code (negative); 0 for a note
     std::string_view title;  // the heading as the files print it; empty for a note
     std::string_view text;
     std::array<std::string_view, 2> causes{};  // keys of the cause-line table; empty ones unused

@@ -101,8 +101,10 @@ void Write_Message(Msg id, Message_Fields fields, Message_Files files, Message_I
             std::string& text = message_line_scratch;
             text.clear();
             Append_Filled(text, row, line, List_Of(fields));
-            if (report) Write_Report_Line_Of({text});
-            else Write_Runtime_Line(text);
+            if (report)
+                Write_Report_Line_Of({text});
+            else
+                Write_Runtime_Line(text);
         });
     }
 }

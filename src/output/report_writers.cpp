@@ -16,14 +16,13 @@ namespace {
 // Powers of ten as the compiler rounds their literals, so that a value read
 // as 0.001 meets the threshold 10^-3 exactly.
 constexpr int kPowerTableLow = -40;
-constexpr double kPowersOfTen[] = {
-    1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29,
-    1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
-    1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
-    1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,
-    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
-    1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,
-    1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40};
+constexpr double kPowersOfTen[] = {1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29,
+                                   1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
+                                   1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                                   1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,
+                                   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,
+                                   1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,
+                                   1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,  1e40};
 constexpr int kPowerTableHigh = 40;
 
 double Power_Of_Ten(int exponent) {
@@ -97,8 +96,7 @@ void Set_Unit_Labels(int code) {
             u.UnitMoment = "F-L  ";
             u.UnitMoment8 = "F-L     ";
             break;
-        default:
-            break;  // unknown units keep whatever texts the process had
+        default: break;  // unknown units keep whatever texts the process had
     }
 }
 
@@ -240,8 +238,10 @@ std::string Report_ES(double value, int w, int d) { return Format_ES(value, w, d
 std::string Report_E(double value, int w, int d) { return Format_E(value, w, d, Report_Decimal()); }
 
 void Flush_Report_Line() {
-    if (!report_line_state.line.text.empty()) End_Report_Line();
-    else Clear(report_line_state.line);
+    if (!report_line_state.line.text.empty())
+        End_Report_Line();
+    else
+        Clear(report_line_state.line);
 }
 
 void Write_Runtime_Line(const std::string& text) { Write_Line(run_files.Runtime_File, text); }

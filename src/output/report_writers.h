@@ -66,10 +66,10 @@ void Write_Centred_Label(const std::string& label, int width);
 void Print_Section_Heading(const std::string& title);
 
 // Pieces for report layouts given in field notation.
-void Write_Report_Text(std::string_view piece);    // appends a text piece
-void Tab_Report_To(int column);                    // Tc on the current line
-void Write_Report_Line(const std::string& text);   // appends and ends the line
-char Report_Decimal();                             // ',' or '.' as the host chose
+void Write_Report_Text(std::string_view piece);   // appends a text piece
+void Tab_Report_To(int column);                   // Tc on the current line
+void Write_Report_Line(const std::string& text);  // appends and ends the line
+char Report_Decimal();                            // ',' or '.' as the host chose
 std::string Report_F(double value, int w, int d);
 std::string Report_ES(double value, int w, int d);
 std::string Report_E(double value, int w, int d);

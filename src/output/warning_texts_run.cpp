@@ -8,34 +8,31 @@ namespace korva {
 
 namespace {
 
-const char* const kSoilUnitWeights[] = {
-    "",
-    "**** Warning - Possible Input Data Error ****",
-    "",
-    "Values entered for effective unit weights of soil were outside the limits of ",
-    "20 pcf to 140 pcf (3.15 kN/m3 to 22 kN/m3). The values and their layers are ",
-    "given with the soil layering input. This data may be erroneous. Please check ",
-    "your data.",
-    "",
-    nullptr};
-const char* const kRockUnitWeights[] = {
-    "",
-    "**** Warning - Possible Input Data Error ****",
-    "",
-    "Values entered for effective unit weight of rock were outside the limits of ",
-    "50 pcf to 150 pcf (7.9 kN/m3 to 23.6 kN/m3). The values and their layers are ",
-    "given with the soil layering input. This data may be erroneous. Please check ",
-    "your data.",
-    "",
-    nullptr};
-const char* const kUnitWeightsUnchecked[] = {
-    "",
-    "**** Warning ****",
-    "",
-    "Values of effective unit weight cannot be checked because ",
-    "generic units have been selected.",
-    "",
-    nullptr};
+const char* const kSoilUnitWeights[] = {"",
+                                        "**** Warning - Possible Input Data Error ****",
+                                        "",
+                                        "Values entered for effective unit weights of soil were outside the limits of ",
+                                        "20 pcf to 140 pcf (3.15 kN/m3 to 22 kN/m3). The values and their layers are ",
+                                        "given with the soil layering input. This data may be erroneous. Please check ",
+                                        "your data.",
+                                        "",
+                                        nullptr};
+const char* const kRockUnitWeights[] = {"",
+                                        "**** Warning - Possible Input Data Error ****",
+                                        "",
+                                        "Values entered for effective unit weight of rock were outside the limits of ",
+                                        "50 pcf to 150 pcf (7.9 kN/m3 to 23.6 kN/m3). The values and their layers are ",
+                                        "given with the soil layering input. This data may be erroneous. Please check ",
+                                        "your data.",
+                                        "",
+                                        nullptr};
+const char* const kUnitWeightsUnchecked[] = {"",
+                                             "**** Warning ****",
+                                             "",
+                                             "Values of effective unit weight cannot be checked because ",
+                                             "generic units have been selected.",
+                                             "",
+                                             nullptr};
 const char* const kImplausibleValue[] = {
     "",
     "**** Warning - Input Value Outside Its Typical Range ****",
@@ -55,33 +52,30 @@ const char* const kSoilLayerOverlap[] = {
     "bottom of the layer above it. Check the depths of the soil layers.",
     "",
     nullptr};
-const char* const kIgnoredValues[] = {
-    "",
-    "**** Warning - Input Values Ignored ****",
-    "",
-    "A data line holds values after the last value it is read for. They were",
-    "ignored: most often a value of another criterion or type left on the line, or",
-    "a value put on the wrong line. The block at the line names the values.",
-    "",
-    nullptr};
-const char* const kUnrecognisedOption[] = {
-    "",
-    "**** Warning - Input Line Ignored ****",
-    "",
-    "A line of the OPTIONS section is no option and was skipped: most often a",
-    "value line where the option before it takes none (a number of cycles after",
-    "\"Loading STATIC\"). The block at the line names it.",
-    "",
-    nullptr};
-const char* const kHeadCondition[] = {
-    "",
-    "**** Warning - Possible Input Data Error ****",
-    "",
-    "A load case has a pile-head condition whose values make it another one (a",
-    "rotational stiffness of zero leaves the head free). The block at the load case",
-    "names its line.",
-    "",
-    nullptr};
+const char* const kIgnoredValues[] = {"",
+                                      "**** Warning - Input Values Ignored ****",
+                                      "",
+                                      "A data line holds values after the last value it is read for. They were",
+                                      "ignored: most often a value of another criterion or type left on the line, or",
+                                      "a value put on the wrong line. The block at the line names the values.",
+                                      "",
+                                      nullptr};
+const char* const kUnrecognisedOption[] = {"",
+                                           "**** Warning - Input Line Ignored ****",
+                                           "",
+                                           "A line of the OPTIONS section is no option and was skipped: most often a",
+                                           "value line where the option before it takes none (a number of cycles after",
+                                           "\"Loading STATIC\"). The block at the line names it.",
+                                           "",
+                                           nullptr};
+const char* const kHeadCondition[] = {"",
+                                      "**** Warning - Possible Input Data Error ****",
+                                      "",
+                                      "A load case has a pile-head condition whose values make it another one (a",
+                                      "rotational stiffness of zero leaves the head free). The block at the load case",
+                                      "names its line.",
+                                      "",
+                                      nullptr};
 const char* const kRepeatedLoadCase[] = {
     "",
     "**** Warning - Possible Input Data Error ****",
@@ -90,24 +84,22 @@ const char* const kRepeatedLoadCase[] = {
     "not changed. The block at the load case names both lines.",
     "",
     nullptr};
-const char* const kOtherUnitSystem[] = {
-    "",
-    "**** Warning - Possible Input Data Error ****",
-    "",
-    "Most of the input values outside their typical range lie inside the typical",
-    "range of the other unit system: the units line is the likeliest cause. The",
-    "block after the input data names the units line and the count of values.",
-    "",
-    nullptr};
-const char* const kOptionWithoutData[] = {
-    "",
-    "**** Warning - Possible Input Data Error ****",
-    "",
-    "An option asks for data that the input data file does not give, and the run",
-    "goes on without them. The block at the end of the input names the option's",
-    "line and the section it asks for.",
-    "",
-    nullptr};
+const char* const kOtherUnitSystem[] = {"",
+                                        "**** Warning - Possible Input Data Error ****",
+                                        "",
+                                        "Most of the input values outside their typical range lie inside the typical",
+                                        "range of the other unit system: the units line is the likeliest cause. The",
+                                        "block after the input data names the units line and the count of values.",
+                                        "",
+                                        nullptr};
+const char* const kOptionWithoutData[] = {"",
+                                          "**** Warning - Possible Input Data Error ****",
+                                          "",
+                                          "An option asks for data that the input data file does not give, and the run",
+                                          "goes on without them. The block at the end of the input names the option's",
+                                          "line and the section it asks for.",
+                                          "",
+                                          nullptr};
 const char* const kNodeOnLayerBoundary[] = {
     "",
     "**** Warning - Possible Modelling Error ****",
@@ -132,16 +124,15 @@ const char* const kValueForOtherRecord[] = {
     "line names it.",
     "",
     nullptr};
-const char* const kOutOfProportion[] = {
-    "",
-    "**** Warning - Input Value Out of Proportion ****",
-    "",
-    "An input value lies far from the magnitude its neighbours imply (a user p-y",
-    "resistance against the overburden, a cap stiffness against the pile's own, a",
-    "moment of inertia against the area). The block at the end of the input names",
-    "its line, the ratio and the likely slip of unit.",
-    "",
-    nullptr};
+const char* const kOutOfProportion[] = {"",
+                                        "**** Warning - Input Value Out of Proportion ****",
+                                        "",
+                                        "An input value lies far from the magnitude its neighbours imply (a user p-y",
+                                        "resistance against the overburden, a cap stiffness against the pile's own, a",
+                                        "moment of inertia against the area). The block at the end of the input names",
+                                        "its line, the ratio and the likely slip of unit.",
+                                        "",
+                                        nullptr};
 const char* const kHybridCurveTooDeep[] = {
     "",
     "**** Warning - Possible Modelling Error ****",
@@ -151,17 +142,16 @@ const char* const kHybridCurveTooDeep[] = {
     "et al. (2005). The curve is marked where it is printed.",
     "",
     nullptr};
-const char* const kOutOfBalance[] = {
-    "",
-    "**** Warning - Possible Solution Error 5501 ****",
-    "",
-    "The force and moment imbalances of a converged load case may be too large for ",
-    "a good solution. The imbalances are given after the results of the load case. ",
-    "Please examine the output for deflection, moment, shear force and number of ",
-    "iterations; if the shear force shows large changes, increase the number of ",
-    "pile increments and repeat the analysis.",
-    "",
-    nullptr};
+const char* const kOutOfBalance[] = {"",
+                                     "**** Warning - Possible Solution Error 5501 ****",
+                                     "",
+                                     "The force and moment imbalances of a converged load case may be too large for ",
+                                     "a good solution. The imbalances are given after the results of the load case. ",
+                                     "Please examine the output for deflection, moment, shear force and number of ",
+                                     "iterations; if the shear force shows large changes, increase the number of ",
+                                     "pile increments and repeat the analysis.",
+                                     "",
+                                     nullptr};
 const char* const kStiffnessUnsolved[] = {
     "",
     "**** Warning - Pile-Head Stiffness Matrix Incomplete ****",

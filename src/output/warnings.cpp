@@ -16,9 +16,8 @@ namespace {
 
 // The warnings of the p-y criteria: raised from the curves of a case, so each
 // case raises them again.
-constexpr int kCaseWarningCodes[] = {302,  303,  308,  316,  317,  330,  331,  3020, 3030, 3041, 3042,
-                                     3051, 3052, 3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073,
-                                     3074, 3261, 3262, 3263, 3264};
+constexpr int kCaseWarningCodes[] = {302,  303,  308,  316,  317,  330,  331,  3020, 3030, 3041, 3042, 3051, 3052, 3053,
+                                     3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
 
 // Depths are reported as the report gives them: feet in US customary runs,
 // where the computations hold inches, metres in SI runs. Generic units have

@@ -41,9 +41,9 @@ inline constexpr int kValueForOtherRecordWarning = -389;  // a value given for a
 inline constexpr int kWarningSoilUnitWeights = -3101;     // soil unit weights outside their range
 inline constexpr int kWarningRockUnitWeights = -3102;     // rock unit weights outside their range
 inline constexpr int kWarningUnitWeightsUnchecked = -3103;  // generic units: unit weights not checked
-inline constexpr int kWarningHybridCurveTooDeep = -3090;  // printed hybrid liquefied-sand curve below 6 m
-inline constexpr int kWarningOutOfBalance = -5501;        // a converged case fails the equilibrium check
-inline constexpr int kWarningStiffnessUnsolved = -5502;   // a stiffness-matrix point had no solution
-inline constexpr int kWarningCountBeyondTable = -5503;    // more special-analysis steps than the tables hold
+inline constexpr int kWarningHybridCurveTooDeep = -3090;    // printed hybrid liquefied-sand curve below 6 m
+inline constexpr int kWarningOutOfBalance = -5501;          // a converged case fails the equilibrium check
+inline constexpr int kWarningStiffnessUnsolved = -5502;     // a stiffness-matrix point had no solution
+inline constexpr int kWarningCountBeyondTable = -5503;      // more special-analysis steps than the tables hold
 
 }  // namespace korva

@@ -23,16 +23,11 @@ constexpr int kEmptyColumn = 12;
 
 // Headings of the results-table column codes 1 to 10.
 constexpr Column_Heading kColumnHeadings[10] = {
-    {"   Depth  ", "     X    ", "   feet   ", "  meters  "},
-    {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
-    {"  Bending ", "  Moment  ", "  in-lbs  ", "   kN-m   "},
-    {"   Shear  ", "   Force  ", "    lbs   ", "    kN    "},
-    {"   Slope  ", "     S    ", "  radians ", "  radians "},
-    {"   Total  ", "  Stress  ", "   psi*   ", "   kPa*   "},
-    {"  Bending ", " Stiffness", "  in-lb^2 ", "  kN-m^2  "},
-    {" Soil Res.", "     p    ", "  lb/inch ", "   kN/m   "},
-    {" Soil Spr.", "   Es*h   ", "  lb/inch ", "   kN/m   "},
-    {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
+    {"   Depth  ", "     X    ", "   feet   ", "  meters  "}, {" Deflect. ", "     y    ", "  inches  ", "  meters  "},
+    {"  Bending ", "  Moment  ", "  in-lbs  ", "   kN-m   "}, {"   Shear  ", "   Force  ", "    lbs   ", "    kN    "},
+    {"   Slope  ", "     S    ", "  radians ", "  radians "}, {"   Total  ", "  Stress  ", "   psi*   ", "   kPa*   "},
+    {"  Bending ", " Stiffness", "  in-lb^2 ", "  kN-m^2  "}, {" Soil Res.", "     p    ", "  lb/inch ", "   kN/m   "},
+    {" Soil Spr.", "   Es*h   ", "  lb/inch ", "   kN/m   "}, {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
 };
 
 void Set_Results_Table_Layout() {
@@ -115,8 +110,9 @@ void Write_Case_Heading(int c) {
         Write_Dash_Line(80);
         End_Report_Line();
         End_Report_Line();
-        const std::string_view name =
-            (c >= 1 && c <= kMaxLRFDCombinations) ? std::string_view(lrfd_input.LRFDCombinationName(c).Text()) : "";
+        const std::string_view name = (c >= 1 && c <= kMaxLRFDCombinations)
+                                          ? std::string_view(lrfd_input.LRFDCombinationName(c).Text())
+                                          : "";
         Write_Report_Text("Load Case No. ");
         Write_Report_Text(Format_I0(c));
         Write_Report_Text(":  ");
@@ -152,9 +148,12 @@ void Write_Head_Conditions(int c) {
         switch (type) {
             case 1:
                 Write_Report_Lines({"Pile-head conditions are Shear and Moment (Loading Type 1)", ""});
-                Write_Label_Value("Shear force at pile head           ", us ? Report_F(V, 12, 1) : Report_F(V, 12, 3), us ? "lbs" : "kN");
-                Write_Label_Value("Applied moment at pile head        ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3), us ? "in-lbs" : "kN-m");
-                Write_Label_Value("Axial thrust load on pile head     ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
+                Write_Label_Value("Shear force at pile head           ", us ? Report_F(V, 12, 1) : Report_F(V, 12, 3),
+                                  us ? "lbs" : "kN");
+                Write_Label_Value("Applied moment at pile head        ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3),
+                                  us ? "in-lbs" : "kN-m");
+                Write_Label_Value("Axial thrust load on pile head     ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3),
+                                  us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 2:
@@ -166,27 +165,32 @@ void Write_Head_Conditions(int c) {
                 break;
             case 3:
                 Write_Report_Lines({"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)"});
-                Write_Label_Value("Shear force at pile head", us ? Report_F(V, 12, 1) : Report_F(V, 12, 3), us ? "lb" : "kN");
-                Write_Label_Value("Rotational stiffness    ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3), us ? "in-lb/rad" : "kN-m/rad");
-                Write_Label_Value("Axial load at pile head ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
+                Write_Label_Value("Shear force at pile head", us ? Report_F(V, 12, 1) : Report_F(V, 12, 3),
+                                  us ? "lb" : "kN");
+                Write_Label_Value("Rotational stiffness    ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3),
+                                  us ? "in-lb/rad" : "kN-m/rad");
+                Write_Label_Value("Axial load at pile head ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3),
+                                  us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 4:
                 Write_Report_Lines({"Pile-head conditions are Displacement and Moment (Loading Type 4)"});
                 Write_Label_Value("Displacement of pile head", Report_F(V, 12, 6), us ? "inches" : "meters");
-                Write_Label_Value("Moment at pile head      ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3), us ? "in-lbs" : "kN-m");
-                Write_Label_Value("Axial load at pile head  ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
+                Write_Label_Value("Moment at pile head      ", us ? Report_F(L2, 12, 1) : Report_F(L2, 12, 3),
+                                  us ? "in-lbs" : "kN-m");
+                Write_Label_Value("Axial load at pile head  ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3),
+                                  us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
             case 5:
                 Write_Report_Lines({"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)"});
                 Write_Label_Value("Displacement of pile head", Report_F(V, 12, 6), us ? "inches" : "meters");
                 Write_Label_Value("Rotation of pile head    ", Report_ES(L2, 12, 3), "radians");
-                Write_Label_Value("Axial load on pile head  ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3), us ? "lbs" : "kN");
+                Write_Label_Value("Axial load on pile head  ", us ? Report_F(P, 12, 1) : Report_F(P, 12, 3),
+                                  us ? "lbs" : "kN");
                 End_Report_Line();
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (type == 2) {
@@ -369,9 +373,8 @@ void Print_Load_Case_Results(int load_case, int iterations, bool completed) {
         if (i == next_printed) {
             if (table_on) {
                 const double spring = (i == 1 || i == N) ? 0.5 * nodes.EsAtNode(i) * h : nodes.EsAtNode(i) * h;
-                Write_Table_Row({us ? nodes.XAtNode(i) / 12.0 : nodes.XAtNode(i), y_out, M_out, V_out,
-                                 r.NodeSlope, r.NodeStress, nodes.EIAtNode(i), p_out, spring,
-                                 nodes.DistLoadAtNode(i)});
+                Write_Table_Row({us ? nodes.XAtNode(i) / 12.0 : nodes.XAtNode(i), y_out, M_out, V_out, r.NodeSlope,
+                                 r.NodeStress, nodes.EIAtNode(i), p_out, spring, nodes.DistLoadAtNode(i)});
             }
             // A step beyond the tip prints no further row; the sum itself
             // could pass the largest integer.

@@ -30,23 +30,23 @@ std::string Moment_Unit() {
 
 void Write_Runtime_Block(bool us) {
     const Iteration_State& it = iteration_state;
-    Write_Runtime_Lines({"", "",
-                         us ? "**** Warning - POSSIBLE Solution ERROR 5501 ****"
-                            : "**** Warning - Possible Solution Error 5501 ****",
-                         "", "Force and moment imbalances may be too large for a good solution.", "",
-                         "The cause of the imbalance may be due to extreme changes in magnitude",
-                         "of nonlinear bending stiffness within three nodal points of the top of the pile",
-                         "which may affect the finite difference computation of shear force.", "",
-                         "Please examine curves and printed output for deflection, moment, shear force,",
-                         "and number of iterations to determine if computed values are reasonable.",
-                         "If the shear force shows large changes, increase the number of nodal points",
-                         "(pile increments) and repeat the analysis.", ""});
-    Write_Runtime_Line_Of({"Maximum internal moment imbalance for pile solution         = ",
-                           Runtime_ES(it.MaxMomentImbalance, 12, 5), " ", Moment_Unit(), " at node ",
-                           Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
-    Write_Runtime_Line_Of({"Maximum internal lateral force imbalance for pile  solution = ",
-                           Runtime_ES(it.MaxForceImbalance, 12, 5), " ", Trim_Right(unit_labels.UnitForce),
-                           " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
+    Write_Runtime_Lines(
+        {"", "",
+         us ? "**** Warning - POSSIBLE Solution ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****",
+         "", "Force and moment imbalances may be too large for a good solution.", "",
+         "The cause of the imbalance may be due to extreme changes in magnitude",
+         "of nonlinear bending stiffness within three nodal points of the top of the pile",
+         "which may affect the finite difference computation of shear force.", "",
+         "Please examine curves and printed output for deflection, moment, shear force,",
+         "and number of iterations to determine if computed values are reasonable.",
+         "If the shear force shows large changes, increase the number of nodal points",
+         "(pile increments) and repeat the analysis.", ""});
+    Write_Runtime_Line_Of(
+        {"Maximum internal moment imbalance for pile solution         = ", Runtime_ES(it.MaxMomentImbalance, 12, 5),
+         " ", Moment_Unit(), " at node ", Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
+    Write_Runtime_Line_Of(
+        {"Maximum internal lateral force imbalance for pile  solution = ", Runtime_ES(it.MaxForceImbalance, 12, 5), " ",
+         Trim_Right(unit_labels.UnitForce), " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
 }
 
 void Write_Imbalance_Lines(bool blank_after) {
@@ -63,27 +63,27 @@ void Write_Imbalance_Lines(bool blank_after) {
 
 void Write_Report_Block_US() {
     Write_Report_Lines({"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
-                       "Problem: The force and moment imbalances may be too large for a good solution.", "",
-                       "The cause of the imbalance may be due to extreme changes in magnitude",
-                       "of nonlinear bending stiffness within three nodal points of the top of the pile",
-                       "which may affect the finite difference computation of shear force.", "",
-                       "Solution: Please examine curves and printed output for deflection, moment, ",
-                       "shear force, and number of iterations to determine if computed values are ",
-                       "reasonable. If the shear force shows large changes, increase the number of ",
-                       "pile increments and repeat the analysis.", ""});
+                        "Problem: The force and moment imbalances may be too large for a good solution.", "",
+                        "The cause of the imbalance may be due to extreme changes in magnitude",
+                        "of nonlinear bending stiffness within three nodal points of the top of the pile",
+                        "which may affect the finite difference computation of shear force.", "",
+                        "Solution: Please examine curves and printed output for deflection, moment, ",
+                        "shear force, and number of iterations to determine if computed values are ",
+                        "reasonable. If the shear force shows large changes, increase the number of ",
+                        "pile increments and repeat the analysis.", ""});
     Write_Imbalance_Lines(false);
 }
 
 void Write_Report_Block_SI() {
     Write_Report_Lines({"", "", "**** Warning - Possible Solution Error 5501 ****", "",
-                       "Force and moment imbalances may be too large for a good solution.", "",
-                       "The cause of the imbalance may be due to extreme changes in magnitude",
-                       "of nonlinear bending stiffness within the top three nodal points of the pile",
-                       "which may affect the finite difference computation of shear force.", "",
-                       "Please examine curves and printed output for deflection, moment, shear force,",
-                       "and number of iterations to determine if computed values are reasonable.",
-                       "If the shear force shows large changes, increase the number of nodal points",
-                       "(pile increments) and repeat the analysis.", ""});
+                        "Force and moment imbalances may be too large for a good solution.", "",
+                        "The cause of the imbalance may be due to extreme changes in magnitude",
+                        "of nonlinear bending stiffness within the top three nodal points of the pile",
+                        "which may affect the finite difference computation of shear force.", "",
+                        "Please examine curves and printed output for deflection, moment, shear force,",
+                        "and number of iterations to determine if computed values are reasonable.",
+                        "If the shear force shows large changes, increase the number of nodal points",
+                        "(pile increments) and repeat the analysis.", ""});
     Write_Imbalance_Lines(true);
 }
 
@@ -155,8 +155,7 @@ void Check_Equilibrium_at_Node(int node, int report_flag) {
     const double q1 = Net_Lateral_Load(i - 1);
     double F = V2 - V1 + h * (q2 + q1) / 2.0;
     if (i == N + 1) F -= it.PileTipShear;
-    const double Mb = (V2 + h * q2 / 2.0) * h + P * (Deflection(i - 2) - Deflection(i - 1)) +
-                      (it.EqMomentPrev2 - M1);
+    const double Mb = (V2 + h * q2 / 2.0) * h + P * (Deflection(i - 2) - Deflection(i - 1)) + (it.EqMomentPrev2 - M1);
 
     if (std::fabs(Mb) > std::fabs(it.MaxMomentImbalance)) {
         it.MaxMomentImbalance = Mb;

@@ -158,16 +158,24 @@ void Write_LRFD_Heading() {
     const char* rule =
         "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------";
     if (units == 1) {
-        Write_Text_Line("                                                                          Maximum        Maximum                    ");
-        Write_Text_Line("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
-        Write_Text_Line("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
-        Write_Text_Line(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+        Write_Text_Line(
+            "                                                                          Maximum        Maximum                    ");
+        Write_Text_Line(
+            "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
+        Write_Text_Line(
+            "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
+        Write_Text_Line(
+            " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
         Write_Text_Line(rule);
     } else if (units == 2) {
-        Write_Text_Line("                                                                          Maximum        Maximum                    ");
-        Write_Text_Line("Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
-        Write_Text_Line("Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
-        Write_Text_Line(" No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
+        Write_Text_Line(
+            "                                                                          Maximum        Maximum                    ");
+        Write_Text_Line(
+            "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
+        Write_Text_Line(
+            "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
+        Write_Text_Line(
+            " No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
         Write_Text_Line(rule);
     }
 }
@@ -217,8 +225,8 @@ void Write_Greatest_Values() {
         Write_Report_Text("Maximum pile-head deflection = " + Left_Number(r.MaxHeadDeflection, 15, 10));
         Write_Units_Label(units == 1 ? " inches" : " meters");
     }
-    Write_Report_Text("Maximum pile-head rotation   = " + Left_Number(r.MaxHeadRotation, 15, 10) + " radians = " +
-                      Left_Number(r.MaxHeadRotation * 180.0 / 3.141592654, 15, 6));
+    Write_Report_Text("Maximum pile-head rotation   = " + Left_Number(r.MaxHeadRotation, 15, 10) +
+                      " radians = " + Left_Number(r.MaxHeadRotation * 180.0 / 3.141592654, 15, 6));
     Write_Units_Label(" deg. ");
 }
 

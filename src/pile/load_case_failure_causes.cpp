@@ -43,7 +43,8 @@ std::string_view Case_Word() { return option_flags.UseLRFD ? "load combination "
 void Write_Case_Name(int c, std::string_view after, bool report) {
     const int line = Load_Case_Input_Line(c);
     if (line > 0)
-        Line_Of(report, {"In ", Case_Word(), Format_I0(c), ", line ", Format_I0(line), " of the input data file", after});
+        Line_Of(report,
+                {"In ", Case_Word(), Format_I0(c), ", line ", Format_I0(line), " of the input data file", after});
     else
         Line_Of(report, {"In ", Case_Word(), Format_I0(c), after});
 }
@@ -64,13 +65,12 @@ void Write_Deflection_Limit_Causes(int c, bool report) {
     const std::string unit = Trim(unit_labels.UnitLength);
     const int line = Load_Case_Input_Line(c);
     if (line > 0)
-        Line_Of(report, {"          In ", Case_Word(), Format_I0(c), ", line ", Format_I0(line),
-                         " of the input data file,"});
+        Line_Of(report,
+                {"          In ", Case_Word(), Format_I0(c), ", line ", Format_I0(line), " of the input data file,"});
     else
         Line_Of(report, {"          In ", Case_Word(), Format_I0(c), ","});
     Line_Of(report, {"          the pile-head deflection of ", Number(head, report), " ", unit, " is ",
-                     Number(ratio, report), " times the deflection limit of ", Number(limit, report), " ", unit,
-                     "."});
+                     Number(ratio, report), " times the deflection limit of ", Number(limit, report), " ", unit, "."});
     if (const int u = -kOtherUnitSystemWarning; warning_registry.i_WarningCount(u) != 0) {
         Write_Message(Msg::other_units_slip, {{"line", Format_I0(warning_registry.FirstPlace(u).i_Line)}},
                       report ? Message_Files::Report : Message_Files::Runtime);
@@ -84,9 +84,9 @@ void Write_Deflection_Limit_Causes(int c, bool report) {
     }
     // A slope no pile head takes was warned of on the case's line: the head
     // condition code there, not the load's units, is the likely slip.
-    if (const int h = -kHeadConditionWarning;
-        (type == 2 || type == 5) && line > 0 && warning_registry.i_WarningCount(h) != 0 &&
-        warning_registry.FirstPlace(h).i_Line == line) {
+    if (const int h = -kHeadConditionWarning; (type == 2 || type == 5) && line > 0 &&
+                                              warning_registry.i_WarningCount(h) != 0 &&
+                                              warning_registry.FirstPlace(h).i_Line == line) {
         Line_Of(report, {"          Likely slip: the pile-head condition code on line ", Format_I0(line), ", ",
                          Format_I0(type), ", takes the second head value, ", Number(pile_case_scalars.BCSlope, report),
                          ", as a slope in radians;"});
@@ -128,10 +128,9 @@ void Write_Small_Pivot_Causes(int c) {
     if (line < 1) return;
     const std::string force = " " + Trim(unit_labels.UnitForce);
     const int type = pc.i_Type_BC;
-    const std::string head = type == 4 || type == 5
-                                 ? "a head deflection of " + Number(pc.BCDeflection, true) + " " +
-                                       Trim(unit_labels.UnitLength)
-                                 : "a head shear of " + Number(pc.BCShear, true) + force;
+    const std::string head = type == 4 || type == 5 ? "a head deflection of " + Number(pc.BCDeflection, true) + " " +
+                                                          Trim(unit_labels.UnitLength)
+                                                    : "a head shear of " + Number(pc.BCShear, true) + force;
     Name_Cause("case_head_loads", line,
                std::string(lrfd ? "the factors of LRFD load combination " : "the head loads of load case ") +
                    Format_I0(c) + " on this line give " + head + " and a thrust of " +

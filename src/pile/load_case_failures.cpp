@@ -26,11 +26,11 @@ void Write_Tolerance_Note(bool us, double d, bool estimate_failed) {
             : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "});
     Write_Report_Line_Of({"greater than ", Report_ES(d, 12, 4), " ", Length_Unit(), "."});
     End_Report_Line();
-    Write_Report_Lines(
-        {us                ? "It is recommended that the convergence tolerance not be raised above 0.0001 inches."
-         : estimate_failed ? "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters."
-                           : "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.",
-         ""});
+    Write_Report_Lines({us ? "It is recommended that the convergence tolerance not be raised above 0.0001 inches."
+                        : estimate_failed
+                            ? "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters."
+                            : "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.",
+                        ""});
 }
 
 void Write_Convergence_Advice() {
@@ -60,8 +60,7 @@ void Write_Convergence_Advice() {
 
     // A finite estimate beyond any count is shown as the largest count.
     const long long n = E < 9.2e18 ? static_cast<long long>(E) : LLONG_MAX;
-    Write_Report_Lines(
-        {"The estimated number of iterations needed to obtain a solution for the current convergence "});
+    Write_Report_Lines({"The estimated number of iterations needed to obtain a solution for the current convergence "});
     Write_Report_Line_Of({"tolerance value is ", Format_I0(n), " iterations."});
     End_Report_Line();
     if (units != 1 && units != 2) return;
@@ -146,8 +145,10 @@ void Report_Deflection_Limit(int c) {
     // The causes worked out from the numbers, then the lines of the case.
     Write_Message_With(Msg::deflection_limit, {{"head", head}, {"limit", limit}, {"unit", unit}},
                        [c](int slot, bool report) {
-                           if (slot == 1) Write_Deflection_Limit_Causes(c, report);
-                           else Write_Input_Lines({Load_Case_Input_Line(c)}, report, !report);
+                           if (slot == 1)
+                               Write_Deflection_Limit_Causes(c, report);
+                           else
+                               Write_Input_Lines({Load_Case_Input_Line(c)}, report, !report);
                        });
     Report_Error(Message_Error_Code(Msg::deflection_limit), Message_Error_Word(Msg::deflection_limit));
 }

@@ -37,9 +37,8 @@ void Write_Trace(int k) {
     Append(line, ",");
     Tab_To(line, 17);
     for (const std::string& piece : {std::string("Y(top) ="), Runtime_ES(y1, 12, 4), std::string(", dYmax ="),
-                                     Runtime_ES(it.dYmax, 12, 4), std::string(" at node "),
-                                     Format_I0(it.i_NodeOfdYmax), std::string(", Delta dYmax ="),
-                                     Runtime_ES(it.DeltadYmax, 12, 4)})
+                                     Runtime_ES(it.dYmax, 12, 4), std::string(" at node "), Format_I0(it.i_NodeOfdYmax),
+                                     std::string(", Delta dYmax ="), Runtime_ES(it.DeltadYmax, 12, 4)})
         Append(line, piece);
     Write_Runtime_Line(line.text);
 
@@ -213,18 +212,11 @@ Case_Outcome Iterate_Case(int c, int& k) {
         const Pass_End end = Solve_Pass(k);
         if (k == 1) iteration_state.YHeadFirstPass = pile_node_arrays.YAtNode(1);
         switch (end) {
-            case Pass_End::Run_Ended:
-                return Case_Outcome::Run_Ended;
-            case Pass_End::Not_A_Number:
-                Report_Not_A_Number(c, k);
-                return Case_Outcome::Failed;
-            case Pass_End::Converged:
-                return Case_Outcome::Converged;
-            case Pass_End::Beyond_Deflection_Limit:
-                Report_Deflection_Limit(c);
-                return Case_Outcome::Failed;
-            case Pass_End::Go_On:
-                break;
+            case Pass_End::Run_Ended: return Case_Outcome::Run_Ended;
+            case Pass_End::Not_A_Number: Report_Not_A_Number(c, k); return Case_Outcome::Failed;
+            case Pass_End::Converged: return Case_Outcome::Converged;
+            case Pass_End::Beyond_Deflection_Limit: Report_Deflection_Limit(c); return Case_Outcome::Failed;
+            case Pass_End::Go_On: break;
         }
         Note_Change(recent, iteration_state.dYmax);
         if (!Update_After_Pass(k, false)) return Case_Outcome::Run_Ended;
@@ -233,12 +225,9 @@ Case_Outcome Iterate_Case(int c, int& k) {
         if (k > limit) {
             if (Trace_Creeps(recent)) {
                 switch (Continue_Case(c, k)) {
-                    case Continued_End::Run_Ended:
-                        return Case_Outcome::Run_Ended;
-                    case Continued_End::Converged:
-                        return Case_Outcome::Converged;
-                    case Continued_End::Not_Converged:
-                        break;
+                    case Continued_End::Run_Ended: return Case_Outcome::Run_Ended;
+                    case Continued_End::Converged: return Case_Outcome::Converged;
+                    case Continued_End::Not_Converged: break;
                 }
             }
             Report_No_Convergence(c);
@@ -310,9 +299,7 @@ void Run_Load_Cases(const Load_Case_Hooks& hooks) {
             case Case_Outcome::Converged:
                 if (!Finish_Converged_Case(c, k, hooks)) return;
                 break;
-            case Case_Outcome::Failed:
-                Finish_Failed_Case(c, k);
-                break;
+            case Case_Outcome::Failed: Finish_Failed_Case(c, k); break;
             case Case_Outcome::Failed_Keep_Error:
                 // Its results are not written, but the case has no solution:
                 // the flag left by an earlier run must not put it in the summary.

@@ -50,11 +50,26 @@ void Set_Head_Condition(int c) {
         pc.CurrentAxialLoad = load_cases.AxialLoad(c);
         const double first = load_cases.Load1(c), second = load_cases.Load2(c);
         switch (pc.i_Type_BC) {
-            case 1: pc.BCShear = first; pc.BCMoment = second; break;
-            case 2: pc.BCShear = first; pc.BCSlope = second; break;
-            case 3: pc.BCShear = first; pc.BCRotStiffness = second; break;
-            case 4: pc.BCDeflection = first; pc.BCMoment = second; break;
-            case 5: pc.BCDeflection = first; pc.BCSlope = second; break;
+            case 1:
+                pc.BCShear = first;
+                pc.BCMoment = second;
+                break;
+            case 2:
+                pc.BCShear = first;
+                pc.BCSlope = second;
+                break;
+            case 3:
+                pc.BCShear = first;
+                pc.BCRotStiffness = second;
+                break;
+            case 4:
+                pc.BCDeflection = first;
+                pc.BCMoment = second;
+                break;
+            case 5:
+                pc.BCDeflection = first;
+                pc.BCSlope = second;
+                break;
             default: break;
         }
     }

@@ -22,8 +22,7 @@ double Deflection(int k) {
 
 // Moment at node k from the deflections and the node's stiffness.
 double Moment_From_Deflections(int k, double h) {
-    return (Deflection(k - 1) - 2.0 * Deflection(k) + Deflection(k + 1)) *
-           pile_node_arrays.EIAtNode(k) / (h * h);
+    return (Deflection(k - 1) - 2.0 * Deflection(k) + Deflection(k + 1)) * pile_node_arrays.EIAtNode(k) / (h * h);
 }
 
 void Store(int node, double M, double V, double slope) {
@@ -72,8 +71,7 @@ void Compute_Stress(int node, double P) {
         const int s = section_node_map.i_SectionOfNode(node);
         if (s >= 1 && s <= kMaxSections) {
             const Pile_Section& section = std::as_const(pile_section)(s);
-            if ((section.i_Section_Type == 11 || section.i_Section_Type == 12) &&
-                section.i_Elastic_Shape == 6)
+            if ((section.i_Section_Type == 11 || section.i_Section_Type == 12) && section.i_Elastic_Shape == 6)
                 c = pc.Dim2AtDepth / 2.0;
         }
         r.NodeStress = std::fabs(P) / pc.AreaAtDepth + std::fabs(r.NodeMoment) * c / pc.InertiaAtDepth;

@@ -29,8 +29,7 @@ double Curvature_At_Node(int i) {
 }
 
 bool Valid_Curve(int s, int t) {
-    return s >= 1 && s <= 20 && t >= 1 && t <= kMaxThrusts &&
-           nonlinear_ei_tables.i_MEI_Num_Points(s, t) >= 1;
+    return s >= 1 && s <= 20 && t >= 1 && t <= kMaxThrusts && nonlinear_ei_tables.i_MEI_Num_Points(s, t) >= 1;
 }
 
 int Section_Type_Of_Node(int i) {
@@ -171,8 +170,7 @@ double fn_Nonlinear_EI_at_Node(int i, int s, int t) {
                 j = p;
                 break;
             }
-        const double m = (M(j) == M(j + 1)) ? M(j)
-                                             : M(j) + (M(j + 1) - M(j)) * (c - C(j)) / (C(j + 1) - C(j));
+        const double m = (M(j) == M(j + 1)) ? M(j) : M(j) + (M(j + 1) - M(j)) * (c - C(j)) / (C(j + 1) - C(j));
         return f * m / c;
     }
     return f * M(n) / c;

@@ -118,13 +118,19 @@ bool Solve_Head(double h, double P, Head_Values& out) {
     switch (pc.i_Type_BC) {
         case 4: {
             // x = (y2, y1, y0, y-1)
-            M(1, 1) = 1.0; M(1, 2) = -2.0; M(1, 3) = 1.0;
+            M(1, 1) = 1.0;
+            M(1, 2) = -2.0;
+            M(1, 3) = 1.0;
             b(1) = pc.BCMoment * H / R1;
             M(2, 2) = 1.0;
             b(2) = pc.BCDeflection;
-            M(3, 1) = 1.0; M(3, 2) = -w.B(2); M(3, 3) = w.A(2);
+            M(3, 1) = 1.0;
+            M(3, 2) = -w.B(2);
+            M(3, 3) = w.A(2);
             b(3) = w.C(2) + w.E(2);
-            M(4, 2) = 1.0; M(4, 3) = -w.B(1); M(4, 4) = w.A(1);
+            M(4, 2) = 1.0;
+            M(4, 3) = -w.B(1);
+            M(4, 4) = w.A(1);
             b(4) = w.C(1) + w.E(1);
             Gauss_Solve_Head_Equations(M, b, x, 4);
             if (run_state.i_ErrorNumber > 0) return false;
@@ -152,24 +158,38 @@ bool Solve_Head(double h, double P, Head_Values& out) {
         default: {
             // Types 1, 2 and 3: x = (y3, y2, y1, y0, y-1)
             const double c = 2.0 - P / R1;
-            M(1, 1) = 1.0; M(1, 2) = -c; M(1, 4) = c; M(1, 5) = -1.0;
+            M(1, 1) = 1.0;
+            M(1, 2) = -c;
+            M(1, 4) = c;
+            M(1, 5) = -1.0;
             b(1) = 2.0 * pc.BCShear * h * h * h / R1;
-            M(2, 1) = 1.0; M(2, 2) = -w.B(3); M(2, 3) = w.A(3);
+            M(2, 1) = 1.0;
+            M(2, 2) = -w.B(3);
+            M(2, 3) = w.A(3);
             b(2) = w.C(3) + w.E(3);
-            M(3, 2) = 1.0; M(3, 3) = -w.B(2); M(3, 4) = w.A(2);
+            M(3, 2) = 1.0;
+            M(3, 3) = -w.B(2);
+            M(3, 4) = w.A(2);
             b(3) = w.C(2) + w.E(2);
             if (pc.i_Type_BC == 2) {
-                M(4, 2) = 1.0; M(4, 4) = -1.0;
+                M(4, 2) = 1.0;
+                M(4, 4) = -1.0;
                 b(4) = 2.0 * h * pc.BCSlope;
             } else if (pc.i_Type_BC == 3) {
                 const double r = h * pc.BCRotStiffness / (2.0 * R1);
-                M(4, 2) = 1.0 - r; M(4, 3) = -2.0; M(4, 4) = 1.0 + r;
+                M(4, 2) = 1.0 - r;
+                M(4, 3) = -2.0;
+                M(4, 4) = 1.0 + r;
                 b(4) = 0.0;
             } else {
-                M(4, 2) = 1.0; M(4, 3) = -2.0; M(4, 4) = 1.0;
+                M(4, 2) = 1.0;
+                M(4, 3) = -2.0;
+                M(4, 4) = 1.0;
                 b(4) = pc.BCMoment * H / R1;
             }
-            M(5, 3) = 1.0; M(5, 4) = -w.B(1); M(5, 5) = w.A(1);
+            M(5, 3) = 1.0;
+            M(5, 4) = -w.B(1);
+            M(5, 5) = w.A(1);
             b(5) = w.C(1) + w.E(1);
             Gauss_Solve_Head_Equations(M, b, x, 5);
             if (run_state.i_ErrorNumber > 0) return false;
@@ -244,8 +264,7 @@ bool Pile_Model_Can_Be_Built() {
     return Node_Without_Stiffness(N) == 0 && (!option_flags.UseTipShear || Tip_Shear_Curve_Usable());
 }
 
-void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b,
-                                Array1<double, 5>& x, int n) {
+void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x, int n) {
     for (int k = 1; k <= n; ++k) {
         // The last pivot is tested as well: dividing by it would only hand
         // an infinite deflection to the iteration.

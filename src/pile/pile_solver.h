@@ -31,7 +31,6 @@ void Solve_Pile_Deflections(int pass);
 
 // Gauss elimination without pivoting on the first n (4 or 5) equations; A and
 // b are overwritten. A small pivot is reported as Runtime Error 11.
-void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b,
-                                Array1<double, 5>& x, int n);
+void Gauss_Solve_Head_Equations(Array2<double, 5, 5>& A, Array1<double, 5>& b, Array1<double, 5>& x, int n);
 
 }  // namespace korva

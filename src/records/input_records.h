@@ -267,8 +267,8 @@ struct Input_Line_Positions {
     // names it too.
     int i_BlankLineSkipped = 0;
     // Lines of the records, by the record's index.
-    int i_SectionsLine = 0;  // the count line of SECTIONS
-    Array1<int, kMaxSections> i_SectionLine;      // the number line of each pile section
+    int i_SectionsLine = 0;                         // the count line of SECTIONS
+    Array1<int, kMaxSections> i_SectionLine;        // the number line of each pile section
     Array1<int, kMaxSections> i_SectionLengthLine;  // the length line of each pile section
     // The lines of the values that the computations of a pile section may
     // fail on, by section (0: not given), for their messages to name: the
@@ -292,7 +292,7 @@ struct Input_Line_Positions {
     Array1<int, kMaxSections> i_PlasticMomentLine;
     Array1<int, kMaxSections> i_LargestUserEILine;
     Array1<double, kMaxSections> LargestUserEI;
-    Array1<int, kMaxLayers> i_LayerLine;          // the layer line (code, top, bottom)
+    Array1<int, kMaxLayers> i_LayerLine;  // the layer line (code, top, bottom)
     // The property line of each soil point: 2k-1 the top line of layer k, 2k
     // its bottom line; of a user p-y layer, the line of its curve's unit
     // weight and point count.
@@ -331,10 +331,10 @@ struct Input_Line_Positions {
     int i_IterationsLine = 0;
     int i_DeflectionLimitLine = 0;
     int i_CyclesLine = 0;
-    int i_InteractionLine = 0;  // the "ComputeInteraction YES" line
-    int i_KMatrixMethodLine = 0;  // the method line of FOUNDATION STIFFNESS
-    int i_BucklingMaxLoadLine = 0;  // the largest thrust of the buckling study
-    int i_BucklingShearLine = 0;    // the head shear of the buckling study
+    int i_InteractionLine = 0;         // the "ComputeInteraction YES" line
+    int i_KMatrixMethodLine = 0;       // the method line of FOUNDATION STIFFNESS
+    int i_BucklingMaxLoadLine = 0;     // the largest thrust of the buckling study
+    int i_BucklingShearLine = 0;       // the head shear of the buckling study
     int i_PushoverDeflectionLine = 0;  // the largest pile-head deflection of the pushover data
     int i_KMatrixDeflectionLine = 0;   // the largest deflection of the stiffness series (method 2)
     int i_KMatrixRotationLine = 0;     // its largest rotation

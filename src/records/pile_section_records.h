@@ -74,31 +74,67 @@ struct Pile_Section {
     bool b_Section_Tapered = false;
 
     // ---- steel of casing, pipe, H or AISC section
-    union { double Section_Steel_Fy = 0.0; double Steel_Yield_Stress; };
-    union { double Section_Steel_E = 0.0; double Steel_Modulus; };
-    union { double Casing_Thickness = 0.0; double Steel_Wall_Thickness; };
+    union {
+        double Section_Steel_Fy = 0.0;
+        double Steel_Yield_Stress;
+    };
+    union {
+        double Section_Steel_E = 0.0;
+        double Steel_Modulus;
+    };
+    union {
+        double Casing_Thickness = 0.0;
+        double Steel_Wall_Thickness;
+    };
 
     // ---- core of a type-3 section
     double Core_Outside_Diameter = 0.0;
-    union { double Core_Thickness = 0.0; double Core_Wall_Thickness; };
-    union { double Core_Steel_Fy = 0.0; double Core_Yield_Stress; };
-    union { double Core_Steel_E = 0.0; double Core_Modulus; };
+    union {
+        double Core_Thickness = 0.0;
+        double Core_Wall_Thickness;
+    };
+    union {
+        double Core_Steel_Fy = 0.0;
+        double Core_Yield_Stress;
+    };
+    union {
+        double Core_Steel_E = 0.0;
+        double Core_Modulus;
+    };
     int i_Core_Type = 0;
-    union { bool b_Core_Pipe = false; bool b_Core_Is_Pipe; };
+    union {
+        bool b_Core_Pipe = false;
+        bool b_Core_Is_Pipe;
+    };
     bool b_Core_Filled = false;
     int i_AISC_Shape_Code = 0;
     int i_AISC_Second_Code = 0;
     Record_Text AISC_Section_Type;
     Record_Text AISC_Section_Name;
-    union { double Core_AISC_Inertia = 0.0; double Core_Inertia; };
-    union { double Core_AISC_Area = 0.0; double Core_Area; };
+    union {
+        double Core_AISC_Inertia = 0.0;
+        double Core_Inertia;
+    };
+    union {
+        double Core_AISC_Area = 0.0;
+        double Core_Area;
+    };
     double Core_Section_Modulus = 0.0;
     // Section modulus of an AISC section (types 17, 18).
-    union { double AISC_Plastic_Modulus = 0.0; double Steel_Section_Modulus; };
+    union {
+        double AISC_Plastic_Modulus = 0.0;
+        double Steel_Section_Modulus;
+    };
 
     // ---- concrete
-    union { double Concrete_Fc = 0.0; double Concrete_Strength; };
-    union { double Max_Aggregate_Size = 0.0; double Aggregate_Size; };
+    union {
+        double Concrete_Fc = 0.0;
+        double Concrete_Strength;
+    };
+    union {
+        double Max_Aggregate_Size = 0.0;
+        double Aggregate_Size;
+    };
     bool b_Default_Tensile_Strength = false;
     double Concrete_Tensile_Strength = 0.0;
     bool b_User_Concrete_Curve = false;
@@ -108,43 +144,97 @@ struct Pile_Section {
 
     // ---- longitudinal reinforcement
     bool b_Rebar_Same_As_Above = false;
-    union { double Rebar_Fy = 0.0; double Rebar_Yield_Stress; };
+    union {
+        double Rebar_Fy = 0.0;
+        double Rebar_Yield_Stress;
+    };
     // Modulus of the bars, or of the strands (set from the strand type).
-    union { double Rebar_Elastic_Modulus = 0.0; double Rebar_Modulus; };
+    union {
+        double Rebar_Elastic_Modulus = 0.0;
+        double Rebar_Modulus;
+    };
     int i_Num_Bundles = 0;
     int i_Bars_Per_Bundle = 0;
     int i_Bundles_Along_Width = 0;
     int i_Bundles_Along_Depth = 0;
     int i_Bar_Size_Code = 0;
     int i_Num_Bars = 0;
-    union { double Uniform_Bar_Diameter = 0.0; double Bar_Diameter; };
-    union { double Uniform_Bar_Area = 0.0; double Bar_Area; };
+    union {
+        double Uniform_Bar_Diameter = 0.0;
+        double Bar_Diameter;
+    };
+    union {
+        double Uniform_Bar_Area = 0.0;
+        double Bar_Area;
+    };
     // Clear cover over the bars (inside the casing for types 2 and 3).
-    union { double Concrete_Cover = 0.0; double Rebar_Cover; };
-    union { double Cage_Offset = 0.0; double Rebar_Cage_Offset; };
+    union {
+        double Concrete_Cover = 0.0;
+        double Rebar_Cover;
+    };
+    union {
+        double Cage_Offset = 0.0;
+        double Rebar_Cage_Offset;
+    };
     bool b_Rebar_Circle = false;
-    union { bool b_Rebar_Rectangle = false; bool b_Rebar_Rectangular; };
+    union {
+        bool b_Rebar_Rectangle = false;
+        bool b_Rebar_Rectangular;
+    };
     Array1<int, kMaxBars> i_Bar_Size_Codes;
     Bar_Layout_Input Bar_Layout;
 
     // ---- strain hardening of the longitudinal bars
     bool b_Strain_Hardening = false;
-    union { double Bar_Fsu_Fy_Ratio = 0.0; double Ultimate_To_Yield_Ratio; };
-    union { double Bar_Strain_Hardening_Start = 0.0; double Hardening_Onset_Strain; };
-    union { double Bar_Ultimate_Strain = 0.0; double Ultimate_Bar_Strain; };
+    union {
+        double Bar_Fsu_Fy_Ratio = 0.0;
+        double Ultimate_To_Yield_Ratio;
+    };
+    union {
+        double Bar_Strain_Hardening_Start = 0.0;
+        double Hardening_Onset_Strain;
+    };
+    union {
+        double Bar_Ultimate_Strain = 0.0;
+        double Ultimate_Bar_Strain;
+    };
 
     // ---- confinement
     bool b_Confined = false;
     // Confinement type code as read: odd means spiral, even hoops.
-    union { int b_Spiral = 0; int ib_Spiral_Confinement; };
+    union {
+        int b_Spiral = 0;
+        int ib_Spiral_Confinement;
+    };
     int i_Confinement_Second_Code = 0;
-    union { int i_Num_Confining_Bars = 0; int i_Num_Confinement_Bars; };
-    union { int i_Confining_Bars_Width = 0; int i_Confinement_Legs_1; };
-    union { int i_Confining_Bars_Depth = 0; int i_Confinement_Legs_2; };
-    union { double Confining_Bar_Diameter = 0.0; double Confinement_Bar_Diameter; };
-    union { double Confining_Bar_Area = 0.0; double Confinement_Bar_Area; };
-    union { double Confining_Fy = 0.0; double Confinement_Yield_Stress; };
-    union { double Confining_Spacing = 0.0; double Confinement_Spacing; };
+    union {
+        int i_Num_Confining_Bars = 0;
+        int i_Num_Confinement_Bars;
+    };
+    union {
+        int i_Confining_Bars_Width = 0;
+        int i_Confinement_Legs_1;
+    };
+    union {
+        int i_Confining_Bars_Depth = 0;
+        int i_Confinement_Legs_2;
+    };
+    union {
+        double Confining_Bar_Diameter = 0.0;
+        double Confinement_Bar_Diameter;
+    };
+    union {
+        double Confining_Bar_Area = 0.0;
+        double Confinement_Bar_Area;
+    };
+    union {
+        double Confining_Fy = 0.0;
+        double Confinement_Yield_Stress;
+    };
+    union {
+        double Confining_Spacing = 0.0;
+        double Confinement_Spacing;
+    };
 
     // ---- prestressing strands
     bool b_Strands_Autopositioned = false;
@@ -154,12 +244,18 @@ struct Pile_Section {
     int i_Strand_Pattern = 0;
     Array1<int, kMaxStrands> i_Strand_Size_Codes;
     // psi in every unit system.
-    union { double Strand_Fpu = 0.0; double Strand_Ultimate_Strength; };
+    union {
+        double Strand_Fpu = 0.0;
+        double Strand_Ultimate_Strength;
+    };
     double Strand_Diameter = 0.0;
     double Strand_Area = 0.0;
     double Strand_Cover = 0.0;
     bool b_Uniform_Strand_Area = false;
-    union { double Prestress_Force = 0.0; double Initial_Prestress_Force; };
+    union {
+        double Prestress_Force = 0.0;
+        double Initial_Prestress_Force;
+    };
     double Prestress_Loss_Fraction = 0.0;
 
     // ---- elastic and elastic-plastic sections (types 11, 12; AISC area and

@@ -40,9 +40,9 @@ struct Run_State {
 extern Run_State run_state;
 
 struct Names_File_Data {
-    std::string DecimalMode;      // "COMMA" or "POINT"
-    std::string VersionText;      // 11 characters
-    std::string InputFileName;    // names without trailing blanks
+    std::string DecimalMode;    // "COMMA" or "POINT"
+    std::string VersionText;    // 11 characters
+    std::string InputFileName;  // names without trailing blanks
     std::string ReportFileName;
     std::string PlotFileName;
     std::string RuntimeFileName;

@@ -57,11 +57,10 @@ bool Read_Names_File() {
         Raise(2, "Contents of file NAMES.DAT is corrupted.");
         return false;
     }
-    static const char* const kLineTexts[4] = {
-        "The name of the input data file is corrupted.",
-        "The name of the output report file is corrupted.",
-        "The name of the plot output file is corrupted.",
-        "Name of runtime message file is corrupted"};
+    static const char* const kLineTexts[4] = {"The name of the input data file is corrupted.",
+                                              "The name of the output report file is corrupted.",
+                                              "The name of the plot output file is corrupted.",
+                                              "Name of runtime message file is corrupted"};
     std::string* const targets[4] = {&names_file_data.InputFileName, &names_file_data.ReportFileName,
                                      &names_file_data.PlotFileName, &names_file_data.RuntimeFileName};
     for (int k = 0; k < 4; ++k) {

@@ -110,8 +110,7 @@ bool Build_Node_Grid() {
 bool Compute_Nonlinear_Sections() {
     Assign_Nodes_To_Sections(pile_case_scalars.i_NumNodes);
     if (Error_Set()) return false;
-    const char* source = option_flags.ComputeInteraction
-                             ? "Axial thrust force values were determined from input values"
+    const char* source = option_flags.ComputeInteraction ? "Axial thrust force values were determined from input values"
                          : option_flags.UseLRFD
                              ? "Axial thrust force values were determined from LRFD load combinations"
                              : "Axial thrust force values were determined from pile-head loading conditions";
@@ -173,8 +172,7 @@ void Run_Pile_Analysis() {
     Write_Plot_Record(Plot_I5(section_node_map.i_Number_of_Sections), "Line 2 : Total number of sections");
     if (!Build_Node_Grid()) return;
 
-    if (run_options.i_Analysis_Type == run_options.i_CodeConventional && !Compute_Nonlinear_Sections())
-        return;
+    if (run_options.i_Analysis_Type == run_options.i_CodeConventional && !Compute_Nonlinear_Sections()) return;
 
     if (option_flags.UseLRFD) {
         load_cases.i_Number_of_Load_Cases = lrfd_input.i_NumLRFDCombinations;

@@ -40,7 +40,8 @@ void Write_File_Error(int n, const std::string& text) {
 
 bool Same_File(const std::string& a, const std::string& b) {
     if (a == b) return true;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -49,7 +50,8 @@ bool Same_File(const std::string& a, const std::string& b) {
 bool Is_Open_File(const std::string& name, const Text_File& file) {
     if (!file.handle) return false;
     if (name == file.name) return true;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (stat(name.c_str(), &sa) != 0 || fstat(fileno(file.handle), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -83,8 +85,7 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
         return;
     }
     if (Same_File(*out.name, kNamesFileName)) {
-        refusal.Note(8, "The output file " + *out.name +
-                            " has the name of the names file. No analysis was performed.");
+        refusal.Note(8, "The output file " + *out.name + " has the name of the names file. No analysis was performed.");
         return;
     }
     // Two outputs in one file would overwrite each other's lines and still
@@ -96,8 +97,7 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
         return;
     }
     if (!Open_For_Writing(*out.file, *out.name))
-        refusal.Note(8, "The output file " + *out.name +
-                            " cannot be opened for writing. No analysis was performed.");
+        refusal.Note(8, "The output file " + *out.name + " cannot be opened for writing. No analysis was performed.");
 }
 
 // A value that no other run shares: the wall clock in nanoseconds, the

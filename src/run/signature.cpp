@@ -21,8 +21,7 @@ bool First_Item_As_Signature(const std::string& line, std::string& item) {
         const char quote = line[i++];
         while (i < line.size() && line[i] != quote) item.push_back(line[i++]);
     } else {
-        while (i < line.size() && !Is_Blank(line[i]) && line[i] != ',' && line[i] != '/')
-            item.push_back(line[i++]);
+        while (i < line.size() && !Is_Blank(line[i]) && line[i] != ',' && line[i] != '/') item.push_back(line[i++]);
     }
     if (item.size() > 8) item.resize(8);
     return !item.empty();

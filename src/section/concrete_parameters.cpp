@@ -34,11 +34,10 @@ void Compute_Concrete_Parameters(int model) {
     } else if (model == Concrete_Code(kConcreteStandard)) {
         const double t = std::sqrt(1000.0 * p.fc);
         p.Ec = 57.0 * t;
-        p.ConcreteTensileStrength =
-            (section_model_codes.i_Steel_Model == Steel_Code(kSteelRebar)) ? -0.0075 * t : -0.004 * t;
+        p.ConcreteTensileStrength = (section_model_codes.i_Steel_Model == Steel_Code(kSteelRebar)) ? -0.0075 * t
+                                                                                                   : -0.004 * t;
         p.StrainAtPeakStress = 1.7 * p.fc / p.Ec;
-        p.CrackingStrain =
-            -(1.0 - std::sqrt(1.0 + p.ConcreteTensileStrength / p.fc)) * p.StrainAtPeakStress;
+        p.CrackingStrain = -(1.0 - std::sqrt(1.0 + p.ConcreteTensileStrength / p.fc)) * p.StrainAtPeakStress;
         p.RebarStressThreshold = 0.6 * b.RebarFy;
     }
     if (si) {
@@ -90,8 +89,7 @@ void Compute_Confined_Concrete_Parameters() {
     } else if (ps.i_Section_Type == 0) {
         const double nb = ps.i_Confining_Bars_Width, nd = ps.i_Confining_Bars_Depth;
         const double bc = ps.Section_Width - 2 * c + db, dc = ps.Section_Depth - 2 * c + db;
-        ke = (1.0 - 2.0 * (nb + nd) / (6.0 * nb * nd)) * (1.0 - s2 / bc) * (1.0 - s2 / dc) /
-             (1.0 - as / (bc * dc));
+        ke = (1.0 - 2.0 * (nb + nd) / (6.0 * nb * nd)) * (1.0 - s2 / bc) * (1.0 - s2 / dc) / (1.0 - as / (bc * dc));
         rho_s = n * asp * (nb / bc + nd / dc) / s;
     } else if (ps.i_Section_Type == 1) {
         circular(ps.Section_Diameter - 2 * c + db);
@@ -102,15 +100,13 @@ void Compute_Confined_Concrete_Parameters() {
     const double eps_su = cp.b_StrainHardening ? cp.BarUltimateStrain : 0.09;
     cp.ConfinedUltimateStrain = 0.004 + 1.4 * rho_s * fyh * eps_su / cp.ConfinedStrength;
     cp.ConfinedPeakStrain = 0.002 * (1.0 + 5.0 * (cp.ConfinedStrength / fc - 1.0));
-    const double e = Run_Units_US() ? 57.0 * std::sqrt(1000.0 * fc)
-                                    : 393001.165710576 * std::sqrt(0.145037738 * fc);
+    const double e = Run_Units_US() ? 57.0 * std::sqrt(1000.0 * fc) : 393001.165710576 * std::sqrt(0.145037738 * fc);
     cp.ConfinedCurveExponent = e / (e - cp.ConfinedStrength / cp.ConfinedPeakStrain);
 
     const bool us = Run_Units_US();
     const double stress_scale = us ? 1000.0 : 1.0;
-    const std::string stress_unit =
-        us ? unit_labels.UnitStress
-           : current_section_properties.SectionUnitLabels(kLabelStress);
+    const std::string stress_unit = us ? unit_labels.UnitStress
+                                       : current_section_properties.SectionUnitLabels(kLabelStress);
     Report_Value_Line("rho_s", rho_s, "");
     Report_Value_Line("ke", ke, "");
     Report_Value_Line("f'cc", cp.ConfinedStrength * stress_scale, stress_unit);

@@ -22,8 +22,7 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kTinyMoment = 9.9999e-99;
 
 int Thrust_Count() {
-    const int n = option_flags.UseLRFD ? lrfd_factored_loads.i_NumLRFDThrusts
-                                       : nonlinear_ei_tables.i_MEI_Num_Thrusts;
+    const int n = option_flags.UseLRFD ? lrfd_factored_loads.i_NumLRFDThrusts : nonlinear_ei_tables.i_MEI_Num_Thrusts;
     return std::clamp(n, 0, kMaxThrusts);
 }
 
@@ -40,8 +39,8 @@ void Store_Point(int s, int t, int p, double curvature, double ei, double moment
     nl.MEI_Moment(s, t, p) = moment / scale;
 }
 
-void Write_Curve_Records(int s, int n, char variant, const std::string& line4_label,
-                         const std::string& line5_label, const std::string& point_word) {
+void Write_Curve_Records(int s, int n, char variant, const std::string& line4_label, const std::string& line5_label,
+                         const std::string& point_word) {
     auto& nl = nonlinear_ei_tables;
     const bool us = Section_Units_US();
     const std::string tag = std::string("Line 3") + variant;
@@ -51,14 +50,12 @@ void Write_Curve_Records(int s, int n, char variant, const std::string& line4_la
     for (int t = 1; t <= n; ++t) {
         if (us) nl.MEI_Mn(s, t) *= 1000.0;
         const double mn = us ? nl.MEI_Mn(s, t) / 1000.0 : nl.MEI_Mn(s, t);
-        Write_Plot_Record(Plot_I5(nl.i_MEI_Num_Points(s, t)) + Blanks(10) + Plot_ES(nl.MEI_Thrust(t)) +
-                              Plot_ES(mn),
+        Write_Plot_Record(Plot_I5(nl.i_MEI_Num_Points(s, t)) + Blanks(10) + Plot_ES(nl.MEI_Thrust(t)) + Plot_ES(mn),
                           line4_label);
         for (int p = 1; p <= nl.i_MEI_Num_Points(s, 1); ++p)
             Write_Plot_Record(Plot_ES(nl.MEI_Moment(s, t, p)) + Plot_ES(nl.MEI_EI(s, t, p)) +
                                   Plot_ES(nl.MEI_Curvature(s, t, p)),
-                              line5_label + Format_I0(s) + ", AxLd#=" + Format_I0(t) + point_word +
-                                  Format_I0(p));
+                              line5_label + Format_I0(s) + ", AxLd#=" + Format_I0(t) + point_word + Format_I0(p));
     }
 }
 
@@ -81,15 +78,14 @@ void Compute_Elastic_Section_EI(int section) {
         nl.i_MEI_Num_Points(section, t) = kMaxCurvePoints;
     }
     const bool us = Section_Units_US();
-    Write_Curve_Records(
-        section, n, 'e',
-        us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-             "(in-kips) for linear EI pile at top of section"
-           : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
-             "(kN-m) for linear EI pile at top of section",
-        us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-           : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-        ", CurvPnt#=");
+    Write_Curve_Records(section, n, 'e',
+                        us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                             "(in-kips) for linear EI pile at top of section"
+                           : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. "
+                             "(kN-m) for linear EI pile at top of section",
+                        us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+                           : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+                        ", CurvPnt#=");
     Write_Report_Line("Moment-curvature properties were derived from elastic section properties");
     Report_Blank_Lines(2);
 }
@@ -186,15 +182,14 @@ void Compute_Elastic_Plastic_Section_EI(int section) {
         nl.i_MEI_Num_Points(section, t) = kMaxCurvePoints;
     }
     const bool us = Section_Units_US();
-    Write_Curve_Records(
-        section, n, 'f',
-        us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) "
-             "at top of section"
-           : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at "
-             "top of section",
-        us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
-           : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
-        ", Pnt#=");
+    Write_Curve_Records(section, n, 'f',
+                        us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) "
+                             "at top of section"
+                           : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at "
+                             "top of section",
+                        us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
+                           : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=",
+                        ", Pnt#=");
     Write_Report_Line("Moment-curvature properties were derived from elastic-plastic section properties");
     Report_Blank_Lines(2);
     Write_Runtime_Line("Completed computing elastic-plastic stiffness of Section " + Format_I0(section));

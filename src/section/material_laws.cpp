@@ -40,15 +40,14 @@ struct Concrete_Constants {
     double fc;
     double eps0;
     double tensile_strength;
-    bool thrust_cracked;  // the thrust alone has cracked the section
+    bool thrust_cracked;        // the thrust alone has cracked the section
     bool peak_before_crushing;  // 0 < eps0 <= crushing strain
 };
 
 Concrete_Constants Concrete_Now(bool use_thrust_cracking) {
     const auto& p = current_section_properties;
     const double eps0 = p.StrainAtPeakStress;
-    return {p.fc, eps0, p.ConcreteTensileStrength,
-            use_thrust_cracking && section_results_state.b_Tension_Cracked,
+    return {p.fc, eps0, p.ConcreteTensileStrength, use_thrust_cracking && section_results_state.b_Tension_Cracked,
             eps0 > 0 && eps0 <= kCrushStrain};
 }
 
@@ -172,8 +171,7 @@ void Elastic_Plastic_Bars() {
 void Raise_Bar_Flags(int n, bool strains_falling) {
     const auto& e = slice_model.SliceStrain;
     Bar_Law k = Bars_Now();
-    if (strains_falling && n >= 1 && std::isfinite(e(1)) && std::isfinite(e(n)) &&
-        std::isfinite(k.modulus)) {
+    if (strains_falling && n >= 1 && std::isfinite(e(1)) && std::isfinite(e(n)) && std::isfinite(k.modulus)) {
         Elastic_Plastic_Stress(k, e(1));
         Elastic_Plastic_Stress(k, e(n));
     } else {
@@ -420,14 +418,12 @@ void Compute_Casing_Stress() {
 void Compute_Core_Stress() {
     const auto& s = steel_components;
     if (!(s.CoreWallThickness > 0)) return;
-    Structural_Steel(slice_model.CoreStress, s.i_CoreTopSlice, s.i_CoreBottomSlice, s.CoreSteelE,
-                     s.CoreSteelFy);
+    Structural_Steel(slice_model.CoreStress, s.i_CoreTopSlice, s.i_CoreBottomSlice, s.CoreSteelE, s.CoreSteelFy);
 }
 
 void Compute_HPile_Stress() {
     const auto& s = steel_components;
-    Structural_Steel(slice_model.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice, s.CoreSteelE,
-                     s.CoreSteelFy);
+    Structural_Steel(slice_model.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice, s.CoreSteelE, s.CoreSteelFy);
 }
 
 }  // namespace korva

@@ -54,9 +54,9 @@ void Setup_Section() {
     const auto& mc = moment_curvature_tables;
     const auto& o = section_outline;
     const auto& p = current_section_properties;
-    Initialize_EI_Vars(o.StationPosition(1), mc.MC_Load_Angle(section_results_state.i_Angle) *
-                                                 section_results_state.PI / 180.0,
-                       o.b_Tapered, p.i_Concrete_Model, p.i_Core_Concrete_Model);
+    Initialize_EI_Vars(o.StationPosition(1),
+                       mc.MC_Load_Angle(section_results_state.i_Angle) * section_results_state.PI / 180.0, o.b_Tapered,
+                       p.i_Concrete_Model, p.i_Core_Concrete_Model);
 }
 
 // Writes an error block for a thrust outside the section's axial capacity.
@@ -68,25 +68,18 @@ void Report_Thrust_Beyond_Capacity(int error, int n, double thrust, double capac
     };
     static const Texts texts[4] = {
         {" exceeds the axial structural capacity in compression.",
-         "          Axial thrust load                  = ",
-         "          Nominal axial compressive capacity = "},
+         "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "},
         {" exceeds the axial structural capacity in tension.",
-         "          Axial thrust load              = ",
-         "          Nominal axial tensile capacity = "},
+         "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
         {" exceeds the nominal axial compression capacity.",
-         "          Factored axial thrust loading      = ",
-         "          Nominal axial compression capacity = "},
+         "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "},
         {" exceeds the nominal axial tension capacity.",
-         "          Factored axial thrust load     = ",
-         "          Nominal axial tensile capacity = "}};
+         "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "}};
     const Texts& tx = texts[error - 24];
-    const std::string lead = (error == 24 || error == 25)
-                                 ? "Problem:  The axial thrust load for load case no. "
-                             : (error == 26)
-                                 ? "Problem:  The axial thrust loading for LRFD load case no. "
-                                 : "Problem:  The axial thrust load for LRFD load case no. ";
-    const std::string force =
-        " " + Fixed_Text(current_section_properties.SectionUnitLabels(kLabelForce), 8);
+    const std::string lead = (error == 24 || error == 25) ? "Problem:  The axial thrust load for load case no. "
+                             : (error == 26)              ? "Problem:  The axial thrust loading for LRFD load case no. "
+                                                          : "Problem:  The axial thrust load for LRFD load case no. ";
+    const std::string force = " " + Fixed_Text(current_section_properties.SectionUnitLabels(kLabelForce), 8);
     Report_Blank_Lines(2);
     Write_Report_Line("**** Runtime Error No. " + Format_I0(error) + " ****");
     Report_Blank_Lines(1);
@@ -94,8 +87,7 @@ void Report_Thrust_Beyond_Capacity(int error, int n, double thrust, double capac
     Write_Report_Line(tx.thrust_label + Report_F(thrust, 15, 3) + force);
     Write_Report_Line(tx.capacity_label + Report_F(capacity, 15, 3) + force);
     Report_Blank_Lines(1);
-    Write_Report_Line(
-        "Solution: Change the properties of the section to increase the axial structural capacity.");
+    Write_Report_Line("Solution: Change the properties of the section to increase the axial structural capacity.");
     Report_Blank_Lines(1);
     Name_Thrust_And_Capacity_Causes("section_axial_capacity", n, thrust, capacity, error == 24 || error == 26,
                                     "the section cannot carry it, and no curve is computed.");
@@ -120,8 +112,7 @@ void Filter_EI_Only_Thrusts() {
     int kept = 0;
     for (int t = 1; t <= before; ++t) {
         const double thrust = mc.MC_Thrust(t);
-        if (thrust > r.Axial_Tension_Capacity && thrust < r.Axial_Compression_Capacity)
-            mc.MC_Thrust(++kept) = thrust;
+        if (thrust > r.Axial_Tension_Capacity && thrust < r.Axial_Compression_Capacity) mc.MC_Thrust(++kept) = thrust;
     }
     for (int t = kept + 1; t <= kMaxThrusts; ++t) mc.MC_Thrust(t) = 0.0;
     const bool dropped = kept != mc.MC_Num_Thrusts;
@@ -216,9 +207,9 @@ void Gather_Peak_Values(int i, int t) {
     } else if (Config_Is(kCfgShaftCasingCore)) {
         concrete_and_rebar();
         mc.MC_Peak_Casing_Stress(i, t) = Largest_Magnitude(m.CasingStress, 1, ns);
-        mc.MC_Peak_Core_Stress(i, t) =
-            (s.CoreWallThickness > 0) ? Largest_Magnitude(m.CoreStress, s.i_CoreTopSlice, s.i_CoreBottomSlice)
-                                      : 0.0;
+        mc.MC_Peak_Core_Stress(i, t) = (s.CoreWallThickness > 0)
+                                           ? Largest_Magnitude(m.CoreStress, s.i_CoreTopSlice, s.i_CoreBottomSlice)
+                                           : 0.0;
     } else if (Config_Is(kCfgSteelPipe)) {
         mc.MC_Peak_Casing_Stress(i, t) = Largest_Magnitude(m.CasingStress, 1, ns);
     } else if (Is_Confined_Config()) {
@@ -228,11 +219,9 @@ void Gather_Peak_Values(int i, int t) {
     } else if (Config_Is(kCfgCasingHStrong) || Config_Is(kCfgCasingHWeak)) {
         concrete_and_rebar();
         mc.MC_Peak_Casing_Stress(i, t) = Largest_Magnitude(m.CasingStress, 1, ns);
-        mc.MC_Peak_Core_Stress(i, t) =
-            Largest_Magnitude(m.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice);
+        mc.MC_Peak_Core_Stress(i, t) = Largest_Magnitude(m.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice);
     } else if (Config_Is(kCfgSteelHStrong) || Config_Is(kCfgSteelHWeak)) {
-        mc.MC_Peak_Casing_Stress(i, t) =
-            Largest_Magnitude(m.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice);
+        mc.MC_Peak_Casing_Stress(i, t) = Largest_Magnitude(m.CoreStress, s.i_HPileTopSlice, s.i_HPileBottomSlice);
     }
 }
 
@@ -243,8 +232,8 @@ void Set_Run_Message_Letters(int i, int t) {
     mc.MC_Msg_Yield(i, t) = r.b_Steel_Yielded ? 'Y' : ' ';
     mc.MC_Msg_Tension(i, t) = ' ';
     const int cfg = section_model_codes.i_Section_Config;
-    if (cfg >= Config_Code(kCfgSquarePile) && cfg <= Config_Code(kCfgShaftCasingH) &&
-        mc.MC_Bar_Strain(i, t) < -0.005 && mc.MC_Max_Comp_Strain(i, t) >= kNominalStrain)
+    if (cfg >= Config_Code(kCfgSquarePile) && cfg <= Config_Code(kCfgShaftCasingH) && mc.MC_Bar_Strain(i, t) < -0.005 &&
+        mc.MC_Max_Comp_Strain(i, t) >= kNominalStrain)
         mc.MC_Msg_Tension(i, t) = 'T';
 }
 
@@ -263,8 +252,7 @@ bool Curve_Ends_Here(int i, int t, double steel_limit) {
         } else {
             stop = comp >= 0.0038;
         }
-        if (Is_Prestressed_Section() &&
-            mc.MC_NA_Depth(i, t) < 0.1 * current_section_properties.rd_Depth) {
+        if (Is_Prestressed_Section() && mc.MC_NA_Depth(i, t) < 0.1 * current_section_properties.rd_Depth) {
             stop = true;
             mc.MC_Msg_Yield(i, t) = 'Z';
         }
@@ -382,8 +370,7 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
     auto& r = section_results_state;
     auto& ps = pile_section(run_state.i_Current_Section);
 
-    Steel_Values steel{r.Steel_Section_Area, r.Steel_Extreme_Fibre, r.Steel_Modulus,
-                       r.Steel_Yield_Stress};
+    Steel_Values steel{r.Steel_Section_Area, r.Steel_Extreme_Fibre, r.Steel_Modulus, r.Steel_Yield_Stress};
     if (Section_Units_US()) {
         steel.modulus /= 1000.0;
         steel.yield /= 1000.0;
@@ -437,8 +424,8 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
         Compute_Nominal_Moment_Capacity(t);
         if (!option_flags.PrintSummaryOnly) {
             Print_MPhi_Table_Rows(t);
-            if (!Is_Steel_Section() && !Is_Confined_Config() &&
-                mc.MC_Num_Points(t) == section_model_codes.NCURVPTS && thrust >= 0) {
+            if (!Is_Steel_Section() && !Is_Confined_Config() && mc.MC_Num_Points(t) == section_model_codes.NCURVPTS &&
+                thrust >= 0) {
                 Print_Curve_Point_Warning(t);
                 Register_Warning(-305, Section_Warning_Place());
             }
@@ -450,8 +437,7 @@ void Compute_Moment_Curvature(int /*i_MC_Mode*/) {
 
 void Interpolate_EI_at_Moment(int t, double M, double& EI) {
     const auto& mc = moment_curvature_tables;
-    const int n = std::clamp(nonlinear_ei_tables.i_MEI_Num_Points(run_state.i_Current_Section, t), 0,
-                             kMaxCurvePoints);
+    const int n = std::clamp(nonlinear_ei_tables.i_MEI_Num_Points(run_state.i_Current_Section, t), 0, kMaxCurvePoints);
     if (n < 1) {
         EI = 0.0;
         return;

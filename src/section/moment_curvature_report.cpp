@@ -69,8 +69,7 @@ void Set_MPhi_Layout() {
         Set_Layout({1, 2, 3, 4, 9}, 16, 3);
     } else if (Config_Is(kCfgShaftCasing) && !Is_Prestressed_Section()) {
         Set_Layout({1, 2, 3, 4, 5, 6, 7, 8, 10, 9}, 13, 1);
-    } else if (Config_Is(kCfgShaftCasingCore) || Config_Is(kCfgCasingHStrong) ||
-               Config_Is(kCfgCasingHWeak)) {
+    } else if (Config_Is(kCfgShaftCasingCore) || Config_Is(kCfgCasingHStrong) || Config_Is(kCfgCasingHWeak)) {
         Set_Layout({1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 9}, 13, 1);
     } else if (Config_Is(kCfgSteelPipe) || Config_Is(kCfgSteelHStrong) || Config_Is(kCfgSteelHWeak)) {
         Set_Layout({1, 2, 3, 4, 12, 9}, 13, 1);
@@ -148,13 +147,11 @@ void Print_Thrust_List_Block(bool thrusts_dropped) {
         Write_Report_Line("Number of Axial Thrust Force Values Determined from Input Data = " +
                           Format_I0(mc.MC_Num_Thrusts));
         Report_Blank_Lines(1);
-        Write_Plot_Record(Plot_I5(mc.MC_Num_Thrusts),
-                          "Line 3d : Number of axial thrusts for EI-only computations");
+        Write_Plot_Record(Plot_I5(mc.MC_Num_Thrusts), "Line 3d : Number of axial thrusts for EI-only computations");
     } else if (option_flags.UseLRFD) {
         Report_Blank_Lines(2);
-        Write_Report_Line(
-            "Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " +
-            Format_I0(mc.MC_Num_Thrusts));
+        Write_Report_Line("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = " +
+                          Format_I0(mc.MC_Num_Thrusts));
         Report_Blank_Lines(1);
         Write_Plot_Record(Plot_I5(lrfd_factored_loads.i_NumLRFDThrusts),
                           "Line 3c : Number of axial thrusts for LRFD analyses");
@@ -206,8 +203,7 @@ void Print_MPhi_Table_Heading() {
     const auto& mc = moment_curvature_tables;
     const int t = section_results_state.i_Thrust;
     Report_Blank_Lines(2);
-    Write_Report_Line("Axial Thrust Force = " + Report_F(mc.MC_Thrust(t), 10, 3) + " " +
-                      Fixed_Text(Force_Label(), 8));
+    Write_Report_Line("Axial Thrust Force = " + Report_F(mc.MC_Thrust(t), 10, 3) + " " + Fixed_Text(Force_Label(), 8));
     Report_Blank_Lines(1);
     Set_MPhi_Layout();
     Print_MPhi_Column_Headings();
@@ -229,8 +225,7 @@ void Print_MPhi_Table_Rows(int t) {
             const int c = layout.ColumnCode(k);
             if (c == 0) continue;
             if (c == kRunMessageColumn) {
-                Write_Report_Text(std::string{mc.MC_Msg_Cracked(i, t), mc.MC_Msg_Yield(i, t),
-                                              mc.MC_Msg_Tension(i, t)});
+                Write_Report_Text(std::string{mc.MC_Msg_Cracked(i, t), mc.MC_Msg_Yield(i, t), mc.MC_Msg_Tension(i, t)});
                 continue;
             }
             Write_Real(Column_Value(c, i, t), layout.ColumnWidth);
@@ -243,8 +238,7 @@ void Print_MPhi_Table_Rows(int t) {
 void Print_Curve_Point_Warning(int t) {
     Report_Blank_Lines(1);
     Write_Report_Line("Warning: " + Format_I0(section_model_codes.NCURVPTS) +
-                      " values were calculated for moment-curvature for axial thrust " +
-                      Format_I0(t) + ".");
+                      " values were calculated for moment-curvature for axial thrust " + Format_I0(t) + ".");
     Report_Blank_Lines(1);
     Write_Report_Line("This usually indicates that the pile is too weak or is under-reinforced,");
     Write_Report_Line("where all reinforcing steel has yielded.");
@@ -259,21 +253,18 @@ void Write_MPhi_Plot_Records(int t) {
     const bool us = Section_Units_US();
     const double mn = us ? nl.MEI_Mn(s, t) / 1000.0 : nl.MEI_Mn(s, t);
     const std::string tail = Format_I0(s) + ", Thrust " + Format_I0(t);
-    Write_Plot_Record(
-        Plot_I5(nl.i_MEI_Num_Points(s, t)) + Blanks(10) + Plot_ES(nl.MEI_Thrust(t)) + Plot_ES(mn),
-        (us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-              "(in-kips), Section "
-            : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
-              "Section ") +
-            tail);
-    const std::string label =
-        us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
-           : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
+    Write_Plot_Record(Plot_I5(nl.i_MEI_Num_Points(s, t)) + Blanks(10) + Plot_ES(nl.MEI_Thrust(t)) + Plot_ES(mn),
+                      (us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                            "(in-kips), Section "
+                          : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), "
+                            "Section ") +
+                          tail);
+    const std::string label = us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+                                 : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
     for (int p = 1; p <= nl.i_MEI_Num_Points(s, t); ++p)
         Write_Plot_Record(Plot_ES(nl.MEI_Moment(s, t, p)) + Plot_ES(nl.MEI_EI(s, t, p)) +
                               Plot_ES(nl.MEI_Curvature(s, t, p)),
-                          label + Format_I0(s) + ", AxLd#=" + Format_I0(t) + ", CurvPnt#=" +
-                              Format_I0(p));
+                          label + Format_I0(s) + ", AxLd#=" + Format_I0(t) + ", CurvPnt#=" + Format_I0(p));
 }
 
 void Print_Moment_Capacity_Summary() {
@@ -299,8 +290,8 @@ void Print_Moment_Capacity_Summary() {
         Write_Report_Line("Strain");
         Write_Report_Line(" ----         ----------------     ------------------     ------------");
         for (int t = 1; t <= n; ++t)
-            Write_Report_Line(Format_I(t, 4) + Report_F(mc.MC_Thrust(t), 22, 3) +
-                              Report_F(mc.MC_Mn(t), 22, 3) + Report_F(mc.MC_Strain_at_Mn(t), 21, 8));
+            Write_Report_Line(Format_I(t, 4) + Report_F(mc.MC_Thrust(t), 22, 3) + Report_F(mc.MC_Mn(t), 22, 3) +
+                              Report_F(mc.MC_Strain_at_Mn(t), 21, 8));
         Report_Blank_Lines(1);
         Write_Report_Line("Note that the values of moment capacity in the table above are not ");
         Write_Report_Line("factored by a strength reduction factor (phi-factor).");

@@ -36,8 +36,9 @@ void Report_Search_Failure(int i_Thrust, double thrust) {
     Name_Thrust_And_Capacity_Causes(
         "section_neutral_axis", i_Thrust, thrust, compression ? r.Axial_Compression_Capacity : r.Axial_Tension_Capacity,
         compression,
-        "at point " + Format_I0(r.i_curve) + " of its moment-curvature curve no depth of the neutral axis carries "
-        "the thrust; a thrust this near the capacity, or a strength or a dimension too small for it?");
+        "at point " + Format_I0(r.i_curve) +
+            " of its moment-curvature curve no depth of the neutral axis carries "
+            "the thrust; a thrust this near the capacity, or a strength or a dimension too small for it?");
     Report_Error(Message_Error_Code(Msg::neutral_axis_not_found), Message_Error_Word(Msg::neutral_axis_not_found));
 }
 
@@ -45,8 +46,8 @@ void Report_Search_Failure(int i_Thrust, double thrust) {
 // section can take or is given.
 double Force_Tolerance(double thrust) {
     const auto& r = section_results_state;
-    const double scale = std::max({std::abs(thrust), std::abs(r.Axial_Compression_Capacity),
-                                   std::abs(r.Axial_Tension_Capacity), 1e-9});
+    const double scale = std::max(
+        {std::abs(thrust), std::abs(r.Axial_Compression_Capacity), std::abs(r.Axial_Tension_Capacity), 1e-9});
     return 1e-6 * scale;
 }
 
@@ -58,8 +59,8 @@ double Force_Tolerance(double thrust) {
 // four depths on either side. False when no change of sign is found: no depth
 // carries the thrust at this curvature. The section state is left as the
 // evaluation at the returned depth made it.
-bool Bisect_Neutral_Axis(double start, double thrust, double depth, double tolerance,
-                         double force_tolerance, double& root) {
+bool Bisect_Neutral_Axis(double start, double thrust, double depth, double tolerance, double force_tolerance,
+                         double& root) {
     auto& r = section_results_state;
     auto residual = [&](double c) {
         r.NA_Depth = c;
@@ -222,8 +223,7 @@ void Compute_Section_Moment(int& i_Thrust) {
         Compute_Casing_Moment();
         Compute_Core_Moment();
         Compute_Concrete_Core_Moment();
-        m = r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment + r.Core_Moment +
-            r.Core_Concrete_Moment;
+        m = r.Concrete_Moment + r.Rebar_Moment + r.Casing_Moment + r.Core_Moment + r.Core_Concrete_Moment;
     } else if (Config_Is(kCfgShaftCasingH)) {
         Compute_Concrete_Moment();
         Compute_HPile_Moment();

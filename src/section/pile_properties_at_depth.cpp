@@ -111,8 +111,7 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                     pc.InertiaAtDepth = width * depth * depth * depth / 12.0;
                 } else if (width > 0.0) {
                     pc.AreaAtDepth = width * line.At(v.A[1] / width, v.A[2] / width);
-                    const double g = line.At(korva::cbrt(12.0 * v.I[1] / width),
-                                             korva::cbrt(12.0 * v.I[2] / width));
+                    const double g = line.At(korva::cbrt(12.0 * v.I[1] / width), korva::cbrt(12.0 * v.I[2] / width));
                     pc.InertiaAtDepth = width * g * g * g / 12.0;
                 } else {
                     pc.AreaAtDepth = 0.0;
@@ -136,8 +135,7 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                     pc.AreaAtDepth = kPi / 4.0 * D * D;
                     pc.InertiaAtDepth = kPi / 64.0 * korva::pow(D, 4);
                 } else {
-                    const double Da = line.At(std::sqrt(4.0 * v.A[1] / kPi),
-                                              std::sqrt(4.0 * v.A[2] / kPi));
+                    const double Da = line.At(std::sqrt(4.0 * v.A[1] / kPi), std::sqrt(4.0 * v.A[2] / kPi));
                     const double Di = line.At(korva::pow(64.0 * v.I[1] / kPi, 0.25),
                                               korva::pow(64.0 * v.I[2] / kPi, 0.25));
                     pc.AreaAtDepth = kPi / 4.0 * Da * Da;
@@ -155,8 +153,7 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                 bool solid = true;
                 for (int k = 1; k <= 2; ++k) {
                     const double inner = v.w[k] - 2.0 * v.d[k];
-                    solid = solid &&
-                            Nearly(v.A[k], kPi / 4.0 * (v.w[k] * v.w[k] - inner * inner)) &&
+                    solid = solid && Nearly(v.A[k], kPi / 4.0 * (v.w[k] * v.w[k] - inner * inner)) &&
                             Nearly(v.I[k], kPi / 64.0 * (korva::pow(v.w[k], 4) - korva::pow(inner, 4)));
                 }
                 if (solid) {
@@ -171,12 +168,10 @@ void Apply_Elastic_Shape(int p, int s, double x) {
                         q[k] = 1.0 - 2.0 * r[k];
                     }
                     const double rx = line.At(r[1], r[2]);
-                    const double Da =
-                        line.At(std::sqrt(4.0 * v.A[1] / kPi / (1.0 - q[1] * q[1])),
-                                std::sqrt(4.0 * v.A[2] / kPi / (1.0 - q[2] * q[2])));
-                    const double Di = line.At(
-                        korva::pow(64.0 * v.I[1] / kPi / (1.0 - korva::pow(q[1], 4)), 0.25),
-                        korva::pow(64.0 * v.I[2] / kPi / (1.0 - korva::pow(q[2], 4)), 0.25));
+                    const double Da = line.At(std::sqrt(4.0 * v.A[1] / kPi / (1.0 - q[1] * q[1])),
+                                              std::sqrt(4.0 * v.A[2] / kPi / (1.0 - q[2] * q[2])));
+                    const double Di = line.At(korva::pow(64.0 * v.I[1] / kPi / (1.0 - korva::pow(q[1], 4)), 0.25),
+                                              korva::pow(64.0 * v.I[2] / kPi / (1.0 - korva::pow(q[2], 4)), 0.25));
                     const double Dan = Da - 2.0 * rx * Da;
                     const double Din = Di - 2.0 * rx * Di;
                     pc.AreaAtDepth = kPi / 4.0 * (Da * Da - Dan * Dan);
@@ -199,8 +194,7 @@ void Apply_Elastic_Shape(int p, int s, double x) {
             if (ei_flat && line.Flat(v.w[1], v.w[2])) uniform();
             pc.EIAtDepth = E * pc.InertiaAtDepth;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -237,8 +231,8 @@ void Keep_Between_Points(int p, const Pile_Properties& straight) {
     pc.WidthAtDepth = Between(pc.WidthAtDepth, pp.WidthPropPoint(p - 1), pp.WidthPropPoint(p), straight.width);
     pc.Dim2AtDepth = Between(pc.Dim2AtDepth, pp.Dim2PropPoint(p - 1), pp.Dim2PropPoint(p), straight.dim2);
     pc.AreaAtDepth = Between(pc.AreaAtDepth, pp.AreaPropPoint(p - 1), pp.AreaPropPoint(p), straight.area);
-    pc.InertiaAtDepth =
-        Between(pc.InertiaAtDepth, pp.InertiaPropPoint(p - 1), pp.InertiaPropPoint(p), straight.inertia);
+    pc.InertiaAtDepth = Between(pc.InertiaAtDepth, pp.InertiaPropPoint(p - 1), pp.InertiaPropPoint(p),
+                                straight.inertia);
     pc.EIAtDepth = Between(pc.EIAtDepth, pp.EModPropPoint(p - 1) * pp.InertiaPropPoint(p - 1),
                            pp.EModPropPoint(p) * pp.InertiaPropPoint(p), straight.ei);
 }
@@ -276,9 +270,7 @@ void Compute_Pile_Properties_at_Depth_X(double x) {
     Pile_Case_Scalars& pc = pile_case_scalars;
     const double L = pp.XPropPoint(p) - pp.XPropPoint(p - 1);
     const double t = x - pp.XPropPoint(p - 1);
-    auto interpolate = [&](const Array1<double, kMaxPropPoints>& v) {
-        return v(p - 1) + (v(p) - v(p - 1)) * t / L;
-    };
+    auto interpolate = [&](const Array1<double, kMaxPropPoints>& v) { return v(p - 1) + (v(p) - v(p - 1)) * t / L; };
     pc.WidthAtDepth = interpolate(pp.WidthPropPoint);
     pc.Dim2AtDepth = interpolate(pp.Dim2PropPoint);
     pc.AreaAtDepth = interpolate(pp.AreaPropPoint);

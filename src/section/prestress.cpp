@@ -36,12 +36,25 @@ void Report_Area_Error(Msg id, double value) {
 void Moment_Estimate(double& coefficient, std::string& formula) {
     const int variant = run_state.i_PrestressVariant;
     const int type = pile_section(run_state.i_Current_Section).i_Section_Type;
-    if (variant == 6) { coefficient = 0.32; formula = "Mn = 0.32 D As fpu "; }
-    else if (variant == 7) { coefficient = 0.34; formula = "Mn = 0.34 D As fpu"; }
-    else if (variant == 8 && type == 9) { coefficient = 0.32; formula = "Mn = 0.32 D As fpu"; }
-    else if (variant == 8) { coefficient = 0.37; formula = "Mn = 0.37 D As fpu"; }
-    else if (variant == 9 && type == 10) { coefficient = 0.34; formula = "Mn = 0.34 D As fpu"; }
-    else if (variant == 9) { coefficient = 0.38; formula = "Mn = 0.38 D As fpu"; }
+    if (variant == 6) {
+        coefficient = 0.32;
+        formula = "Mn = 0.32 D As fpu ";
+    } else if (variant == 7) {
+        coefficient = 0.34;
+        formula = "Mn = 0.34 D As fpu";
+    } else if (variant == 8 && type == 9) {
+        coefficient = 0.32;
+        formula = "Mn = 0.32 D As fpu";
+    } else if (variant == 8) {
+        coefficient = 0.37;
+        formula = "Mn = 0.37 D As fpu";
+    } else if (variant == 9 && type == 10) {
+        coefficient = 0.34;
+        formula = "Mn = 0.34 D As fpu";
+    } else if (variant == 9) {
+        coefficient = 0.38;
+        formula = "Mn = 0.38 D As fpu";
+    }
 }
 
 }  // namespace
@@ -110,7 +123,8 @@ void Calc_Bending_Strains_Due_To_Prestressing() {
     Write_Report_Line("Estimated Structural Capacities Computed Using PCI Equations:");
     Write_Report_Line(std::string(61, '-'));
     Report_Blank_Lines(1);
-    Report_Formatted_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", Report_F(r.Axial_Compression_Capacity, 12, 3), force);
+    Report_Formatted_Line("Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag",
+                          Report_F(r.Axial_Compression_Capacity, 12, 3), force);
     Report_Formatted_Line("Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", Report_F(unfactored, 12, 3), force);
     Report_Formatted_Line("Axial Capacity in Tension, Nt = As fpu", Report_F(r.Axial_Tension_Capacity, 12, 3), force);
     Report_Formatted_Line("Nom. Moment Capacity, " + Trim_Right(formula), Report_F(mn, 12, 3),

@@ -17,17 +17,16 @@ void Compute_Elastic_Plastic_Section_EI(int section);
 void Set_Elastic_Plastic_Node_Capacities(int section, bool report);
 
 // Set-up of the slice model and its geometry helpers.
-void Initialize_EI_Vars(double station, double loading_angle, bool b_Tapered,
-                        int outer_concrete_model, int core_concrete_model);
+void Initialize_EI_Vars(double station, double loading_angle, bool b_Tapered, int outer_concrete_model,
+                        int core_concrete_model);
 // The part of the set-up that a new thrust needs: the concrete parameters and
 // the prestressing strains. Outline and slices depend on the section only.
 void Refresh_EI_Vars_For_Thrust(int outer_concrete_model);
-void Rotate_Points(const Point_List& source_x, const Point_List& source_y, Point_List& target_x,
-                   Point_List& target_y, int count);
+void Rotate_Points(const Point_List& source_x, const Point_List& source_y, Point_List& target_x, Point_List& target_y,
+                   int count);
 void Find_Y_Range(const Point_List& x, const Point_List& y, int count, double& ymin, double& ymax);
 double Polygon_Area_Below(const Point_List& x, const Point_List& y, int count, double level);
-double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int count, double lower,
-                          double upper);
+double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int count, double lower, double upper);
 double Circular_Segment_Area(double diameter, double height);
 int fn_FindSliceY(double Yreal);
 

@@ -23,9 +23,7 @@ double Sum_Of_Bar_Areas() {
     return as;
 }
 
-std::string Force_Tail() {
-    return " " + Fixed_Text(current_section_properties.SectionUnitLabels(kLabelForce), 8);
-}
+std::string Force_Tail() { return " " + Fixed_Text(current_section_properties.SectionUnitLabels(kLabelForce), 8); }
 
 bool Reinforced() { return section_model_codes.i_Steel_Model == Steel_Code(kSteelRebar); }
 
@@ -57,10 +55,9 @@ void Compute_Axial_Capacity() {
     } else if (Config_Is(kCfgShaftCasing)) {
         r.Axial_Compression_Capacity = (gross_round - ain) * sc.CasingFy + 0.85 * fc * (ain - as) + fy * as;
     } else if (Config_Is(kCfgShaftCasingCore)) {
-        const double av = p.b_FillCoreWithConcrete ? sc.CoreSteelArea
-                                                   : pi * o.CoreDiameter(1) * o.CoreDiameter(1) / 4;
-        r.Axial_Compression_Capacity = (gross_round - ain) * sc.CasingFy + sc.CoreSteelFy * sc.CoreSteelArea +
-                                       fy * as + 0.85 * fc * (ain - av - as);
+        const double av = p.b_FillCoreWithConcrete ? sc.CoreSteelArea : pi * o.CoreDiameter(1) * o.CoreDiameter(1) / 4;
+        r.Axial_Compression_Capacity = (gross_round - ain) * sc.CasingFy + sc.CoreSteelFy * sc.CoreSteelArea + fy * as +
+                                       0.85 * fc * (ain - av - as);
     } else if (Config_Is(kCfgCasingHStrong) || Config_Is(kCfgCasingHWeak)) {
         r.Axial_Compression_Capacity = (gross_round - ain) * sc.CasingFy + sc.CoreSteelFy * sc.CoreSteelArea +
                                        0.85 * fc * (ain - sc.CoreSteelArea - as) + fy * as;
@@ -117,8 +114,8 @@ void Compute_Tension_Capacity() {
             p.NetConcreteArea = pi * (d * d - dc * dc) / 4 - acas - as;
         else
             p.NetConcreteArea = pi * d * d / 4 - sc.CoreSteelArea - acas - as;
-        r.Cracking_Load =
-            (sc.CoreSteelE * sc.CoreSteelArea + sc.CasingE * acas + es * as + p.Ec * p.NetConcreteArea) * ecr;
+        r.Cracking_Load = (sc.CoreSteelE * sc.CoreSteelArea + sc.CasingE * acas + es * as + p.Ec * p.NetConcreteArea) *
+                          ecr;
         r.Axial_Tension_Capacity = -(sc.CoreSteelFy * sc.CoreSteelArea + sc.CasingFy * acas + fy * as);
     } else if (Config_Is(kCfgSteelPipe) || Config_Is(kCfgSteelHStrong) || Config_Is(kCfgSteelHWeak)) {
         r.Axial_Tension_Capacity = -(sc.CoreSteelArea * sc.CasingFy);
@@ -127,10 +124,8 @@ void Compute_Tension_Capacity() {
         return;
     }
     if (concrete)
-        Report_Formatted_Line("Tensile Load for Cracking of Concrete", Report_F(r.Cracking_Load, 12, 3),
-                              Force_Tail());
-    Report_Formatted_Line("Nominal Axial Tensile Capacity", Report_F(r.Axial_Tension_Capacity, 12, 3),
-                          Force_Tail());
+        Report_Formatted_Line("Tensile Load for Cracking of Concrete", Report_F(r.Cracking_Load, 12, 3), Force_Tail());
+    Report_Formatted_Line("Nominal Axial Tensile Capacity", Report_F(r.Axial_Tension_Capacity, 12, 3), Force_Tail());
     Report_Blank_Lines(1);
 }
 
@@ -151,15 +146,14 @@ void Print_Strand_Details() {
     Write_Report_Line("Prestressing Strand Details:");
     Write_Report_Line("----------------------------");
     Report_Blank_Lines(1);
-    static const char* type_texts[6] = {"=    PCI 250", "=    PCI 270", "=    PCI 300",
-                                        "= Smooth 145 ksi bars", "= Smooth 160 ksi bars",
-                                        "= Deformed bars (150-160 ksi)"};
+    static const char* type_texts[6] = {"=    PCI 250",          "=    PCI 270",
+                                        "=    PCI 300",          "= Smooth 145 ksi bars",
+                                        "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
     if (type >= 0 && type <= 5) {
         Write_Report_Text("Strand Type");
         Tab_Report_To(56);
         Write_Report_Line(type_texts[type]);
-        Report_Formatted_Line("Yield Stress, fpu", Report_F(b.RebarFy, 10, 0),
-                              " " + Trim_Right(labels(kLabelStress)));
+        Report_Formatted_Line("Yield Stress, fpu", Report_F(b.RebarFy, 10, 0), " " + Trim_Right(labels(kLabelStress)));
     }
     if (type == 0) {
         Write_Report_Line("Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
@@ -282,8 +276,8 @@ void Print_Bar_Positions() {
             Write_Report_Line("Minimum spacing between any two bars not equal to zero = " + Report_F(s, 6, 3) +
                               " inches");
         else
-            Write_Report_Line("Minimum spacing between any two bars not equal to zero = " +
-                              Report_F(s * 1000, 6, 2) + " millimeters");
+            Write_Report_Line("Minimum spacing between any two bars not equal to zero = " + Report_F(s * 1000, 6, 2) +
+                              " millimeters");
         Write_Report_Line("between bars " + Format_I0(a) + " and " + Format_I0(c) + ".");
         Report_Blank_Lines(1);
         const double agg = current_section_properties.AggregateSize;

@@ -94,8 +94,10 @@ void Name_Thrust_And_Capacity_Causes(std::string_view key, int t, double thrust,
 
     const Thrust_Source source = Thrust_Input_Line(t, thrust);
     if (source.line > 0) {
-        std::string detail = "the axial thrust of " + source.what + ", " + Value_Text(thrust) + force + ", against the "
-                             "nominal axial " + kind + " capacity of " + section + ", " + Value_Text(capacity) + force;
+        std::string detail = "the axial thrust of " + source.what + ", " + Value_Text(thrust) + force +
+                             ", against the "
+                             "nominal axial " +
+                             kind + " capacity of " + section + ", " + Value_Text(capacity) + force;
         if (capacity != 0.0) detail += " (" + Trim(Report_F(thrust / capacity, 12, 2)) + " times the capacity)";
         detail += ": ";
         detail.append(finding);
@@ -107,16 +109,21 @@ void Name_Thrust_And_Capacity_Causes(std::string_view key, int t, double thrust,
     const bool prestressed = type >= 5 && type <= 10;
     if (compression && !steel) {
         Name_Cause(key, at.i_ConcreteStrengthLine(s),
-                   "the concrete strength of " + section + " sets its axial capacity in compression with the area "
-                   "of its concrete" + Stress_Slip(far));
+                   "the concrete strength of " + section +
+                       " sets its axial capacity in compression with the area "
+                       "of its concrete" +
+                       Stress_Slip(far));
     } else if (!compression && prestressed) {
         Name_Cause(key, at.i_StrandCountLine(s),
-                   "the count of strands of " + section + " sets its axial capacity in tension with their area and "
-                   "tensile strength.");
+                   "the count of strands of " + section +
+                       " sets its axial capacity in tension with their area and "
+                       "tensile strength.");
     } else if (!compression && (type == 0 || type == 1)) {
         Name_Cause(key, at.i_RebarYieldLine(s),
-                   "the yield stress of the bars of " + section + " sets its axial capacity in tension with their "
-                   "area" + Stress_Slip(far));
+                   "the yield stress of the bars of " + section +
+                       " sets its axial capacity in tension with their "
+                       "area" +
+                       Stress_Slip(far));
     } else {
         Name_Cause(key, at.i_SteelYieldLine(s),
                    "the yield stress of the steel of " + section + " sets its axial capacity with the steel's area" +
@@ -124,8 +131,10 @@ void Name_Thrust_And_Capacity_Causes(std::string_view key, int t, double thrust,
     }
     if (compression || steel)
         Name_Cause(key, at.i_SectionDimensionLine(s),
-                   "the outer dimension of " + section + " (its diameter or width) sets the area of its "
-                   "cross-section" + Dimension_Slip(far));
+                   "the outer dimension of " + section +
+                       " (its diameter or width) sets the area of its "
+                       "cross-section" +
+                       Dimension_Slip(far));
 }
 
 }  // namespace korva

@@ -44,14 +44,8 @@ inline int Steel_Code(int k) { return section_model_codes.Steel_Model_Codes(k); 
 inline bool Section_Units_US() { return section_model_codes.i_Section_Units == run_options.i_CodeUSCS; }
 inline bool Run_Units_US() { return run_options.IUNITS == run_options.i_CodeUSCS; }
 inline bool Run_Units_SI() { return run_options.IUNITS == run_options.i_CodeSI; }
-inline bool Is_Steel_Section() {
-    return current_section_properties.i_Material_Class == Class_Code(kClassSteel);
-}
-inline bool Is_Prestressed_Section() {
-    return section_model_codes.i_Steel_Model >= Steel_Code(kSteelFirstPrestressed);
-}
-inline bool Is_Confined_Config() {
-    return Config_Is(kCfgRectConfined) || Config_Is(kCfgShaftConfined);
-}
+inline bool Is_Steel_Section() { return current_section_properties.i_Material_Class == Class_Code(kClassSteel); }
+inline bool Is_Prestressed_Section() { return section_model_codes.i_Steel_Model >= Steel_Code(kSteelFirstPrestressed); }
+inline bool Is_Confined_Config() { return Config_Is(kCfgRectConfined) || Config_Is(kCfgShaftConfined); }
 
 }  // namespace korva

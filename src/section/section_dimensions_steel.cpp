@@ -133,8 +133,7 @@ void Print_Prestressed_Dimensions(const Pile_Section& ps) {
             Length_F_Line("Pile Width", w);
             break;
         case 10:
-            Dimensions_Title(
-                "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 81);
+            Dimensions_Title("Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 81);
             Dimensions_Length_Line(ps.Section_Length, 10);
             Length_F_Line("Pile Width", w);
             Length_F_Line("Inside Void Diameter", ps.Void_Diameter);

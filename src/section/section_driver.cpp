@@ -50,19 +50,26 @@ void Set_Section_Variant_And_Configuration(const Pile_Section& ps) {
     const int type = ps.i_Section_Type;
     const bool pipe_shape = ps.i_AISC_Shape_Code == 12;
 
-    if ((type >= 0 && type <= 8) || (type >= 11 && type <= 16)) run_state.i_PrestressVariant = type + 1;
-    else if (type == 9) run_state.i_PrestressVariant = 8;
-    else if (type == 10) run_state.i_PrestressVariant = 9;
-    else if (type == 17 || type == 18) run_state.i_PrestressVariant = pipe_shape ? 5 : type - 2;
+    if ((type >= 0 && type <= 8) || (type >= 11 && type <= 16))
+        run_state.i_PrestressVariant = type + 1;
+    else if (type == 9)
+        run_state.i_PrestressVariant = 8;
+    else if (type == 10)
+        run_state.i_PrestressVariant = 9;
+    else if (type == 17 || type == 18)
+        run_state.i_PrestressVariant = pipe_shape ? 5 : type - 2;
 
     switch (type) {
         case 0: codes.i_Section_Config = Config_Code(ps.b_Confined ? kCfgRectConfined : kCfgSquarePile); break;
         case 1: codes.i_Section_Config = Config_Code(ps.b_Confined ? kCfgShaftConfined : kCfgRoundShaft); break;
         case 2: codes.i_Section_Config = Config_Code(kCfgShaftCasing); break;
         case 3:
-            if (ps.b_Core_Pipe || ps.i_Core_Type == 0) codes.i_Section_Config = Config_Code(kCfgShaftCasingCore);
-            else if (ps.i_Core_Type == 1 || ps.i_Core_Type == 3) codes.i_Section_Config = Config_Code(kCfgCasingHStrong);
-            else codes.i_Section_Config = Config_Code(kCfgCasingHWeak);
+            if (ps.b_Core_Pipe || ps.i_Core_Type == 0)
+                codes.i_Section_Config = Config_Code(kCfgShaftCasingCore);
+            else if (ps.i_Core_Type == 1 || ps.i_Core_Type == 3)
+                codes.i_Section_Config = Config_Code(kCfgCasingHStrong);
+            else
+                codes.i_Section_Config = Config_Code(kCfgCasingHWeak);
             break;
         case 4: codes.i_Section_Config = Config_Code(kCfgSteelPipe); break;
         case 5: codes.i_Section_Config = Config_Code(kCfgRoundShaft); break;
@@ -75,12 +82,8 @@ void Set_Section_Variant_And_Configuration(const Pile_Section& ps) {
             break;
         case 15: codes.i_Section_Config = Config_Code(kCfgSteelHStrong); break;
         case 16: codes.i_Section_Config = Config_Code(kCfgSteelHWeak); break;
-        case 17:
-            codes.i_Section_Config = Config_Code(pipe_shape ? kCfgSteelPipe : kCfgSteelHStrong);
-            break;
-        case 18:
-            codes.i_Section_Config = Config_Code(pipe_shape ? kCfgSteelPipe : kCfgSteelHWeak);
-            break;
+        case 17: codes.i_Section_Config = Config_Code(pipe_shape ? kCfgSteelPipe : kCfgSteelHStrong); break;
+        case 18: codes.i_Section_Config = Config_Code(pipe_shape ? kCfgSteelPipe : kCfgSteelHWeak); break;
         default: break;  // 9 and 10 in their set-up; 11..14 use none
     }
 
@@ -92,8 +95,8 @@ void Set_Section_Variant_And_Configuration(const Pile_Section& ps) {
         r.Steel_Extreme_Fibre = d / 2;
     } else if (steel_h) {
         const double bf = ps.Section_Width, d = ps.Section_Depth;
-        r.Steel_Section_Area =
-            H_Area(bf, d, ps.Elastic_Properties.FlangeThickness(1), ps.Elastic_Properties.WebThickness(1));
+        r.Steel_Section_Area = H_Area(bf, d, ps.Elastic_Properties.FlangeThickness(1),
+                                      ps.Elastic_Properties.WebThickness(1));
         // Bending about the strong axis puts the depth across the bending
         // direction; about the weak axis the flange width (see the H outline).
         const bool strong = type == 15 || type == 17;
@@ -203,8 +206,8 @@ bool Fill_Section_Bars(Pile_Section& ps) {
     const int per_bundle = ps.i_Bars_Per_Bundle;
     const int bundles = per_bundle != 0 ? ps.i_Num_Bars / per_bundle : 0;
     bool status = true;
-    Compute_Circular_Rebar_Layout(in.x, in.y, circle, ps.Concrete_Cover, ps.Uniform_Bar_Diameter, bundles,
-                                  per_bundle, status);
+    Compute_Circular_Rebar_Layout(in.x, in.y, circle, ps.Concrete_Cover, ps.Uniform_Bar_Diameter, bundles, per_bundle,
+                                  status);
     if (!status) return false;
     for (int i = 1; i <= n; ++i) {
         b.BarX(i) = in.x(i);

@@ -11,13 +11,10 @@ namespace {
 
 int Slices() { return section_model_codes.NSLICE; }
 
-double Lever_Arm(int i) {
-    return current_section_properties.rd_Depth / 2 - slice_model.SliceCentroid(i);
-}
+double Lever_Arm(int i) { return current_section_properties.rd_Depth / 2 - slice_model.SliceCentroid(i); }
 
 // Forces of one material over a slice range into its per-slice array.
-double Force_Sum(const Slice_Values& stress, const Slice_Values& area, Slice_Values& force,
-                 int first, int last) {
+double Force_Sum(const Slice_Values& stress, const Slice_Values& area, Slice_Values& force, int first, int last) {
     double total = 0.0;
     const int lo = std::max(first, 1), hi = std::min(last, Slices());
     for (int i = lo; i <= hi; ++i) {
@@ -44,14 +41,13 @@ double Force_Moment(const Slice_Values& force, int first, int last) {
 
 void Compute_Concrete_Force() {
     auto& m = slice_model;
-    section_results_state.Concrete_Force =
-        Force_Sum(m.ConcreteStress, m.ConcreteSliceArea, m.ConcreteForce, 1, Slices());
+    section_results_state.Concrete_Force = Force_Sum(m.ConcreteStress, m.ConcreteSliceArea, m.ConcreteForce, 1,
+                                                     Slices());
 }
 
 void Compute_Rebar_Force() {
     auto& m = slice_model;
-    section_results_state.Rebar_Force =
-        Force_Sum(m.RebarStress, m.RebarSliceArea, m.RebarForce, 1, Slices());
+    section_results_state.Rebar_Force = Force_Sum(m.RebarStress, m.RebarSliceArea, m.RebarForce, 1, Slices());
 }
 
 void Compute_Casing_Force() {
@@ -61,8 +57,7 @@ void Compute_Casing_Force() {
         m.CasingForce.fill(0.0);
         return;
     }
-    section_results_state.Casing_Force =
-        Force_Sum(m.CasingStress, m.CasingSliceArea, m.CasingForce, 1, Slices());
+    section_results_state.Casing_Force = Force_Sum(m.CasingStress, m.CasingSliceArea, m.CasingForce, 1, Slices());
 }
 
 void Compute_Confined_Concrete_Force() {
@@ -92,8 +87,8 @@ void Compute_Core_Force() {
 void Compute_HPile_Force() {
     auto& m = slice_model;
     const auto& s = steel_components;
-    section_results_state.HPile_Force =
-        Force_Sum(m.CoreStress, m.HPSliceArea, m.CoreForce, s.i_HPileTopSlice, s.i_HPileBottomSlice);
+    section_results_state.HPile_Force = Force_Sum(m.CoreStress, m.HPSliceArea, m.CoreForce, s.i_HPileTopSlice,
+                                                  s.i_HPileBottomSlice);
 }
 
 void Compute_Concrete_Force_Inside_Core() {
@@ -102,8 +97,8 @@ void Compute_Concrete_Force_Inside_Core() {
     const auto& p = current_section_properties;
     r.Core_Concrete_Force = 0.0;
     if (p.i_Core_Concrete_Model != Concrete_Code(kConcreteNone) && p.b_FillCoreWithConcrete)
-        r.Core_Concrete_Force =
-            Force_Sum(m.CoreConcreteStress, m.CoreConcreteSliceArea, m.CoreConcreteForce, 1, Slices());
+        r.Core_Concrete_Force = Force_Sum(m.CoreConcreteStress, m.CoreConcreteSliceArea, m.CoreConcreteForce, 1,
+                                          Slices());
 }
 
 void Compute_Axial_Thrust_Force(double& c) {
@@ -125,10 +120,22 @@ void Compute_Axial_Thrust_Force(double& c) {
         Compute_Rebar_Stress();
         Compute_Rebar_Force();
     };
-    auto casing = [] { Compute_Casing_Stress(); Compute_Casing_Force(); };
-    auto core = [] { Compute_Core_Stress(); Compute_Core_Force(); };
-    auto hpile = [] { Compute_HPile_Stress(); Compute_HPile_Force(); };
-    auto inner = [] { Compute_Inner_Concrete_Stress(); Compute_Concrete_Force_Inside_Core(); };
+    auto casing = [] {
+        Compute_Casing_Stress();
+        Compute_Casing_Force();
+    };
+    auto core = [] {
+        Compute_Core_Stress();
+        Compute_Core_Force();
+    };
+    auto hpile = [] {
+        Compute_HPile_Stress();
+        Compute_HPile_Force();
+    };
+    auto inner = [] {
+        Compute_Inner_Concrete_Stress();
+        Compute_Concrete_Force_Inside_Core();
+    };
 
     if (Config_Is(kCfgSquarePile) || Config_Is(kCfgRoundShaft) || Config_Is(kCfgNoncircular) ||
         Config_Is(kCfgComposite)) {
@@ -156,10 +163,8 @@ void Compute_Axial_Thrust_Force(double& c) {
         casing();
         core();
         inner();
-        r.Total_Axial_Force =
-            r.Casing_Force + r.Core_Force + r.Core_Concrete_Force + r.Concrete_Force + r.Rebar_Force;
-    } else if (Config_Is(kCfgShaftCasingH) || Config_Is(kCfgCasingHStrong) ||
-               Config_Is(kCfgCasingHWeak)) {
+        r.Total_Axial_Force = r.Casing_Force + r.Core_Force + r.Core_Concrete_Force + r.Concrete_Force + r.Rebar_Force;
+    } else if (Config_Is(kCfgShaftCasingH) || Config_Is(kCfgCasingHStrong) || Config_Is(kCfgCasingHWeak)) {
         concrete_and_rebar();
         casing();
         hpile();
@@ -186,8 +191,8 @@ void Compute_Axial_Thrust_Force(double& c) {
 }
 
 void Compute_Concrete_Moment() {
-    section_results_state.Concrete_Moment =
-        Stress_Area_Moment(slice_model.ConcreteStress, slice_model.ConcreteSliceArea);
+    section_results_state.Concrete_Moment = Stress_Area_Moment(slice_model.ConcreteStress,
+                                                               slice_model.ConcreteSliceArea);
 }
 
 void Compute_Confined_Concrete_Moment() {
@@ -198,24 +203,20 @@ void Compute_Confined_Concrete_Moment() {
 }
 
 void Compute_Concrete_Core_Moment() {
-    section_results_state.Core_Concrete_Moment =
-        Stress_Area_Moment(slice_model.CoreConcreteStress, slice_model.CoreConcreteSliceArea);
+    section_results_state.Core_Concrete_Moment = Stress_Area_Moment(slice_model.CoreConcreteStress,
+                                                                    slice_model.CoreConcreteSliceArea);
 }
 
-void Compute_Rebar_Moment() {
-    section_results_state.Rebar_Moment = Force_Moment(slice_model.RebarForce, 1, Slices());
-}
+void Compute_Rebar_Moment() { section_results_state.Rebar_Moment = Force_Moment(slice_model.RebarForce, 1, Slices()); }
 
 void Compute_Core_Moment() {
     const auto& s = steel_components;
-    section_results_state.Core_Moment =
-        Force_Moment(slice_model.CoreForce, s.i_CoreTopSlice, s.i_CoreBottomSlice);
+    section_results_state.Core_Moment = Force_Moment(slice_model.CoreForce, s.i_CoreTopSlice, s.i_CoreBottomSlice);
 }
 
 void Compute_HPile_Moment() {
     const auto& s = steel_components;
-    section_results_state.HPile_Moment =
-        Force_Moment(slice_model.CoreForce, s.i_HPileTopSlice, s.i_HPileBottomSlice);
+    section_results_state.HPile_Moment = Force_Moment(slice_model.CoreForce, s.i_HPileTopSlice, s.i_HPileBottomSlice);
 }
 
 void Compute_Casing_Moment() {

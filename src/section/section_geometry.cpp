@@ -9,8 +9,8 @@
 
 namespace korva {
 
-void Rotate_Points(const Point_List& source_x, const Point_List& source_y, Point_List& target_x,
-                   Point_List& target_y, int count) {
+void Rotate_Points(const Point_List& source_x, const Point_List& source_y, Point_List& target_x, Point_List& target_y,
+                   int count) {
     const auto& r = current_section_properties.RotationCoefficients;
     const double cos_t = r(1);
     const double sin_t = r(2);
@@ -25,8 +25,7 @@ void Rotate_Points(const Point_List& source_x, const Point_List& source_y, Point
     }
 }
 
-void Find_Y_Range(const Point_List& /*x*/, const Point_List& y, int count, double& ymin,
-                  double& ymax) {
+void Find_Y_Range(const Point_List& /*x*/, const Point_List& y, int count, double& ymin, double& ymax) {
     ymin = y(1);
     ymax = y(1);
     const int n = std::min(count, kMaxPointList);
@@ -69,9 +68,7 @@ double Polygon_Area_Below(const Point_List& x, const Point_List& y, int count, d
             append(xc, yc);
         }
     }
-    if (m > 1 && cx[static_cast<std::size_t>(m - 1)] == cx[0] &&
-        cy[static_cast<std::size_t>(m - 1)] == cy[0])
-        --m;
+    if (m > 1 && cx[static_cast<std::size_t>(m - 1)] == cx[0] && cy[static_cast<std::size_t>(m - 1)] == cy[0]) --m;
     // Points that coincide with an earlier one within 1e-4 add nothing but
     // degenerate edges; they are dropped.
     int kept = 0;
@@ -101,8 +98,7 @@ double Polygon_Area_Below(const Point_List& x, const Point_List& y, int count, d
     return 0.5 * twice_area;
 }
 
-double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int count, double lower,
-                          double upper) {
+double Polygon_Strip_Area(const Point_List& x, const Point_List& y, int count, double lower, double upper) {
     return Polygon_Area_Below(x, y, count, upper) - Polygon_Area_Below(x, y, count, lower);
 }
 

@@ -10,8 +10,7 @@ void Report_Value_Start(const std::string& label) {
     Write_Report_Text("= ");
 }
 
-void Report_Value_Line(const std::string& label, double value, const std::string& unit,
-                       int width) {
+void Report_Value_Line(const std::string& label, double value, const std::string& unit, int width) {
     Report_Value_Start(label);
     Write_Real(value, width);
     if (Trim_Right(unit).empty())
@@ -20,8 +19,7 @@ void Report_Value_Line(const std::string& label, double value, const std::string
         Write_Units_Label(unit);
 }
 
-void Report_Formatted_Line(const std::string& label, const std::string& value,
-                           const std::string& tail) {
+void Report_Formatted_Line(const std::string& label, const std::string& value, const std::string& tail) {
     Report_Value_Start(label);
     Write_Report_Line(value + tail);
 }

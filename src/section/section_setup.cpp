@@ -22,10 +22,14 @@ void Build_Rectangle_Outline() {
     auto& o = section_outline;
     const double w = current_section_properties.rd_Width;
     const double d = current_section_properties.rd_Depth;
-    o.OutlineX(1) = -w / 2; o.OutlineY(1) = -d / 2;
-    o.OutlineX(2) = w / 2;  o.OutlineY(2) = -d / 2;
-    o.OutlineX(3) = w / 2;  o.OutlineY(3) = d / 2;
-    o.OutlineX(4) = -w / 2; o.OutlineY(4) = d / 2;
+    o.OutlineX(1) = -w / 2;
+    o.OutlineY(1) = -d / 2;
+    o.OutlineX(2) = w / 2;
+    o.OutlineY(2) = -d / 2;
+    o.OutlineX(3) = w / 2;
+    o.OutlineY(3) = d / 2;
+    o.OutlineX(4) = -w / 2;
+    o.OutlineY(4) = d / 2;
 }
 
 void Transform_Bars() {
@@ -37,8 +41,7 @@ void Transform_Outline_And_Range(int count) {
     auto& o = section_outline;
     auto& p = current_section_properties;
     Rotate_Points(o.OutlineX, o.OutlineY, o.TransformedOutlineX, o.TransformedOutlineY, count);
-    Find_Y_Range(o.TransformedOutlineX, o.TransformedOutlineY, count, p.SectionYMin,
-                 p.SectionYMax);
+    Find_Y_Range(o.TransformedOutlineX, o.TransformedOutlineY, count, p.SectionYMin, p.SectionYMax);
 }
 
 void Slice_Polygon_Range() {
@@ -58,12 +61,10 @@ void Build_H_Outline(double d, double bf, bool strong_axis) {
     auto& s = steel_components;
     const double h = d / 2, b = bf / 2, w = s.WebThickness / 2, f = s.FlangeThickness;
     static const int n = 12;
-    const double strong[n][2] = {{-b, -h}, {b, -h},    {b, -h + f}, {w, -h + f},
-                                 {w, h - f}, {b, h - f}, {b, h},     {-b, h},
-                                 {-b, h - f}, {-w, h - f}, {-w, -h + f}, {-b, -h + f}};
-    const double weak[n][2] = {{-h, -b},    {-h + f, -b}, {-h + f, -w}, {h - f, -w},
-                               {h - f, -b}, {h, -b},      {h, b},       {h - f, b},
-                               {h - f, w},  {-h + f, w},  {-h + f, b},  {-h, b}};
+    const double strong[n][2] = {{-b, -h}, {b, -h}, {b, -h + f}, {w, -h + f}, {w, h - f},   {b, h - f},
+                                 {b, h},   {-b, h}, {-b, h - f}, {-w, h - f}, {-w, -h + f}, {-b, -h + f}};
+    const double weak[n][2] = {{-h, -b}, {-h + f, -b}, {-h + f, -w}, {h - f, -w}, {h - f, -b}, {h, -b},
+                               {h, b},   {h - f, b},   {h - f, w},   {-h + f, w}, {-h + f, b}, {-h, b}};
     s.i_NumHPileVertices = n;
     for (int i = 1; i <= n; ++i) {
         s.HPileX(i) = strong_axis ? strong[i - 1][0] : weak[i - 1][0];
@@ -74,8 +75,8 @@ void Build_H_Outline(double d, double bf, bool strong_axis) {
 
 }  // namespace
 
-void Initialize_EI_Vars(double /*station*/, double loading_angle, bool /*b_Tapered*/,
-                        int outer_concrete_model, int /*core_concrete_model*/) {
+void Initialize_EI_Vars(double /*station*/, double loading_angle, bool /*b_Tapered*/, int outer_concrete_model,
+                        int /*core_concrete_model*/) {
     auto& p = current_section_properties;
     auto& o = section_outline;
     const double nslice = section_model_codes.NSLICE_Real;
@@ -83,8 +84,7 @@ void Initialize_EI_Vars(double /*station*/, double loading_angle, bool /*b_Taper
     const double w1 = o.StationWidth(1);
 
     p.rd_Depth = d1;
-    const bool rectangular = Config_Is(kCfgSquarePile) || Config_Is(kCfgSquareWithCore) ||
-                             Config_Is(kCfgRectConfined);
+    const bool rectangular = Config_Is(kCfgSquarePile) || Config_Is(kCfgSquareWithCore) || Config_Is(kCfgRectConfined);
     p.rd_Width = rectangular ? w1 : d1;
 
     p.RotationCoefficients(1) = korva::cos(loading_angle);
@@ -129,8 +129,7 @@ void Initialize_EI_Vars(double /*station*/, double loading_angle, bool /*b_Taper
         const bool strong = Config_Is(kCfgSteelHStrong);
         auto& s = steel_components;
         Build_H_Outline(d1, w1, strong);
-        Find_Y_Range(s.TransformedHPileX, s.TransformedHPileY, s.i_NumHPileVertices, p.SectionYMin,
-                     p.SectionYMax);
+        Find_Y_Range(s.TransformedHPileX, s.TransformedHPileY, s.i_NumHPileVertices, p.SectionYMin, p.SectionYMax);
         p.rd_Depth = p.SectionYMax - p.SectionYMin;
         const double across = strong ? d1 : w1;
         Set_Slice_Levels(across / 2, across / nslice);

@@ -19,8 +19,8 @@ constinit Array1<double, kMaxPointList> circle_work;
 
 // Adds sign x the part of a circle (diameter de, top ytop, bottom ybot, area
 // A) in each slice to target; the slices of its top and bottom are returned.
-void Spread_Circle(double de, double ytop, double ybot, double area, Slice_Values& target,
-                   double sign, int& k_top, int& k_bot) {
+void Spread_Circle(double de, double ytop, double ybot, double area, Slice_Values& target, double sign, int& k_top,
+                   int& k_bot) {
     const auto& y = slice_model.SliceY;
     // A circle reaching above the top fibre (a negative cover) starts in the
     // top slice, so its area is kept rather than lost.
@@ -31,22 +31,19 @@ void Spread_Circle(double de, double ytop, double ybot, double area, Slice_Value
         return;
     }
     if (k_bot < k_top) return;  // a circle wholly above the section has no slice
-    for (int k = k_top; k <= k_bot - 1; ++k)
-        circle_work(k) = Circular_Segment_Area(de, ytop - y(k));
+    for (int k = k_top; k <= k_bot - 1; ++k) circle_work(k) = Circular_Segment_Area(de, ytop - y(k));
     circle_work(k_bot) = area;
     for (int k = k_bot; k >= k_top + 1; --k) target(k) += sign * (circle_work(k) - circle_work(k - 1));
     target(k_top) += sign * circle_work(k_top);
 }
 
-void Spread_Circle(double de, double ytop, double ybot, double area, Slice_Values& target,
-                   double sign) {
+void Spread_Circle(double de, double ytop, double ybot, double area, Slice_Values& target, double sign) {
     int k_top = 0, k_bot = 0;
     Spread_Circle(de, ytop, ybot, area, target, sign, k_top, k_bot);
 }
 
 void Subtract_From_Concrete(const Slice_Values& part) {
-    for (int k = 1; k <= section_model_codes.NSLICE; ++k)
-        slice_model.ConcreteSliceArea(k) -= part(k);
+    for (int k = 1; k <= section_model_codes.NSLICE; ++k) slice_model.ConcreteSliceArea(k) -= part(k);
 }
 
 void Uniform_Rectangle_Slices() {
@@ -61,8 +58,8 @@ void Polygon_Strip_Slices() {
     const double t = p.SliceThickness;
     for (int k = 1; k <= section_model_codes.NSLICE; ++k) {
         const double upper = p.SectionYMax - (k - 1) * t;
-        slice_model.ConcreteSliceArea(k) = Polygon_Strip_Area(
-            o.TransformedOutlineX, o.TransformedOutlineY, o.i_NumOutlineVertices, upper - t, upper);
+        slice_model.ConcreteSliceArea(k) = Polygon_Strip_Area(o.TransformedOutlineX, o.TransformedOutlineY,
+                                                              o.i_NumOutlineVertices, upper - t, upper);
     }
 }
 
@@ -138,8 +135,7 @@ void Compute_Rebar_Slice_Areas() {
     circle_work.fill(0.0);
     if (b.NumBars > kMaxPointList) {
         Write_Report_Line("  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = " +
-                          Format_I0(b.NumBars) + " (more than " + Format_I0(kMaxPointList) +
-                          " bars)");
+                          Format_I0(b.NumBars) + " (more than " + Format_I0(kMaxPointList) + " bars)");
     }
     if (b.NumBars < 0) return;
     // The bar tables hold 300 bars; a larger count uses those 300.
@@ -184,16 +180,15 @@ void Compute_Core_Slice_Areas(int core) {
     m.CoreSliceArea.fill(0.0);
     m.CoreConcreteSliceArea.fill(0.0);
     circle_work.fill(0.0);
-    Spread_Circle(dc, yc + dc / 2, yc - dc / 2, kPi * dc * dc / 4, m.CoreSliceArea, 1.0,
-                  s.i_CoreTopSlice, s.i_CoreBottomSlice);
+    Spread_Circle(dc, yc + dc / 2, yc - dc / 2, kPi * dc * dc / 4, m.CoreSliceArea, 1.0, s.i_CoreTopSlice,
+                  s.i_CoreBottomSlice);
     Subtract_From_Concrete(m.CoreSliceArea);
     if (tw > 0 || p.b_FillCoreWithConcrete) {
         const double di = dc - 2 * tw;
         const double inner_area = kPi * di * di / 4;
         Spread_Circle(di, yc + dc / 2 - tw, yc - dc / 2 + tw, inner_area, m.CoreSliceArea, -1.0);
         if (p.i_Core_Concrete_Model != Concrete_Code(kConcreteNone))
-            Spread_Circle(di, yc + dc / 2 - tw, yc - dc / 2 + tw, inner_area,
-                          m.CoreConcreteSliceArea, 1.0);
+            Spread_Circle(di, yc + dc / 2 - tw, yc - dc / 2 + tw, inner_area, m.CoreConcreteSliceArea, 1.0);
         if (!p.b_FillCoreWithConcrete) m.CoreConcreteSliceArea.fill(0.0);
     }
 }
@@ -207,8 +202,8 @@ void Compute_HP_Slice_Areas() {
     s.i_HPileTopSlice = fn_FindSliceY(ymax);
     s.i_HPileBottomSlice = fn_FindSliceY(ymin);
     for (int k = s.i_HPileTopSlice; k <= s.i_HPileBottomSlice; ++k)
-        m.HPSliceArea(k) = Polygon_Strip_Area(s.TransformedHPileX, s.TransformedHPileY,
-                                              s.i_NumHPileVertices, m.SliceY(k), m.SliceY(k - 1));
+        m.HPSliceArea(k) = Polygon_Strip_Area(s.TransformedHPileX, s.TransformedHPileY, s.i_NumHPileVertices,
+                                              m.SliceY(k), m.SliceY(k - 1));
     Subtract_From_Concrete(m.HPSliceArea);
 }
 
@@ -281,8 +276,7 @@ void Compute_Slice_Areas() {
 void Compute_Slice_Centroids() {
     const double d = current_section_properties.rd_Depth;
     const double n = section_model_codes.NSLICE_Real;
-    for (int k = 1; k <= section_model_codes.NSLICE; ++k)
-        slice_model.SliceCentroid(k) = d / (2 * n) + (k - 1) * d / n;
+    for (int k = 1; k <= section_model_codes.NSLICE; ++k) slice_model.SliceCentroid(k) = d / (2 * n) + (k - 1) * d / n;
 }
 
 }  // namespace korva

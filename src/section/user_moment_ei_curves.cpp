@@ -79,15 +79,15 @@ void Name_Thrust_List_Causes(int s, int n, double scale) {
                    section + " gives " + Format_I0(n) + " moment-EI curve" + (n == 1 ? "" : "s") + "; " + run);
     for (int t = 1; t <= n && t <= kMaxUserCurves; ++t) {
         const double mine = uc.User_Curve_Thrust(t);
-        const bool differs =
-            t > m || std::abs(mine / scale - nl.MEI_Thrust(t)) > 1e-9 * std::max(1.0, std::abs(nl.MEI_Thrust(t)));
+        const bool differs = t > m || std::abs(mine / scale - nl.MEI_Thrust(t)) >
+                                          1e-9 * std::max(1.0, std::abs(nl.MEI_Thrust(t)));
         if (!differs) continue;
         std::string detail = "curve " + Format_I0(t) + " of " + section + " is given for an axial thrust of " +
                              Trim(Report_ES(mine, 12, 4)) + force;
         detail += t > m ? "; " + run
                         : ", where the sections above it were computed for " +
-                              Trim(Report_ES(nl.MEI_Thrust(t) * scale, 12, 4)) + force + " as thrust " +
-                              Format_I0(t) + ".";
+                              Trim(Report_ES(nl.MEI_Thrust(t) * scale, 12, 4)) + force + " as thrust " + Format_I0(t) +
+                              ".";
         Name_Cause("user_curve_thrusts", at.i_UserCurveThrustLine(t, s), detail);
         break;
     }
@@ -142,8 +142,7 @@ void Convert_User_M_EI_Curves() {
             for (int j = 1; j <= m; ++j) {
                 Store(s, t, ++stored, wm(j), we(j));
                 for (int q = 1; q <= r - 1; ++q)
-                    Store(s, t, ++stored, wm(j) + q * (wm(j + 1) - wm(j)) / r,
-                          we(j) + q * (we(j + 1) - we(j)) / r);
+                    Store(s, t, ++stored, wm(j) + q * (wm(j + 1) - wm(j)) / r, we(j) + q * (we(j + 1) - we(j)) / r);
             }
             Store(s, t, ++stored, wm(m + 1), we(m + 1));
         }
@@ -161,13 +160,12 @@ void Convert_User_M_EI_Curves() {
     }
     for (int t = 1; t <= n; ++t) {
         const int points = nl.i_MEI_Num_Points(s, t);
-        Write_Plot_Record(
-            Plot_I5(points) + Blanks(10) + Plot_ES(nl.MEI_Thrust(t)) + Plot_ES(nl.MEI_Mn(s, t) / scale),
-            (us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-                  "(in-kips), Section "
-                : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
-                  "(kN-m), Section ") +
-                Format_I0(s));
+        Write_Plot_Record(Plot_I5(points) + Blanks(10) + Plot_ES(nl.MEI_Thrust(t)) + Plot_ES(nl.MEI_Mn(s, t) / scale),
+                          (us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+                                "(in-kips), Section "
+                              : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. "
+                                "(kN-m), Section ") +
+                              Format_I0(s));
         // The stored values are kip-based in US customary runs, and the label
         // says so.
         const std::string label =

@@ -39,8 +39,10 @@ API_Sand_Curve Build_API_Sand_Curve(const API_Sand_Input& q) {
     c.r = API_Sand_Resistance(w, f, sloping, q.gamma, q.b, q.H, q.z);
     c.z = q.z;
     c.kz = q.k * q.z;
-    if (q.cyclic) c.A = 0.9;
-    else c.A = std::max(0.9, 3.0 - 0.8 * (c.r.shallow <= c.r.deep ? q.H : q.z) / q.b);
+    if (q.cyclic)
+        c.A = 0.9;
+    else
+        c.A = std::max(0.9, 3.0 - 0.8 * (c.r.shallow <= c.r.deep ? q.H : q.z) / q.b);
     return c;
 }
 
@@ -53,8 +55,10 @@ double API_Sand_p(const API_Sand_Curve& c, double y) {
 void API_Sand_Point(const API_Sand_Curve& c, bool us, int j, double& y, double& p) {
     // Sixteen steps to k z y / (A pu) = 2 pi, where tanh is 1 to 1e-5.
     double step;
-    if (c.kz > 0.0) step = kPi / 8.0 * c.A * c.r.governing / c.kz;
-    else step = us ? 0.05 : 0.00127;
+    if (c.kz > 0.0)
+        step = kPi / 8.0 * c.A * c.r.governing / c.kz;
+    else
+        step = us ? 0.05 : 0.00127;
     y = (j - 1) * step;
     p = API_Sand_p(c, y);
 }
@@ -66,13 +70,18 @@ API_Sand_Check Check_API_Sand(double phi_deg, double b, double gamma, double k, 
     const double phi = kPi * phi_deg / 180.0;
     // A zero angle at the top of the layer is a surface value, whose curve
     // is zero on level ground.
-    if (!first_point && phi < 1e-10) c.fault = API_Sand_Fault::Zero_Friction_Angle;
-    else if (!(b > 0.0)) c.fault = API_Sand_Fault::Pile_Width;
+    if (!first_point && phi < 1e-10)
+        c.fault = API_Sand_Fault::Zero_Friction_Angle;
+    else if (!(b > 0.0))
+        c.fault = API_Sand_Fault::Pile_Width;
     // A k that falls below zero inside the layer would make the whole curve
     // negative.
-    else if (k < 0.0) c.fault = API_Sand_Fault::Negative_k;
-    else if (phi < 0.0 || !(phi_deg < 90.0)) c.fault = API_Sand_Fault::Friction_Angle;
-    else if (gamma < 0.0) c.fault = API_Sand_Fault::Unit_Weight;
+    else if (k < 0.0)
+        c.fault = API_Sand_Fault::Negative_k;
+    else if (phi < 0.0 || !(phi_deg < 90.0))
+        c.fault = API_Sand_Fault::Friction_Angle;
+    else if (gamma < 0.0)
+        c.fault = API_Sand_Fault::Unit_Weight;
     return c;
 }
 

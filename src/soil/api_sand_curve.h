@@ -22,7 +22,7 @@ struct API_Sand_Input {
 struct API_Sand_Curve {
     Sand_Wedge w;
     double C1 = 0.0, C2 = 0.0, C3 = 0.0;  // C2 and C3 with the sloping ground's Ka
-    Sand_Resistance r;                     // Pus, Pud and pu
+    Sand_Resistance r;                    // Pus, Pud and pu
     double A = 0.0;
     double kz = 0.0;
     double z = 0.0;

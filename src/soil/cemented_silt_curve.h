@@ -26,7 +26,7 @@ double Cemented_Silt_Deflection(const Cemented_Silt_Curve& k, int j);
 // What stops a cemented silt curve, in the order the criterion tests it.
 enum class Cemented_Silt_Fault {
     None,
-    Slope_Above_Friction_Angle,  // Runtime Error 23
+    Slope_Above_Friction_Angle,     // Runtime Error 23
     Slope_Equal_To_Friction_Angle,  // Input Data Error 11, no cohesion to stand for the wedge
     No_Shape,                       // Runtime Error 46
 };
@@ -45,7 +45,7 @@ struct Cemented_Silt_Values {
 // below the ground, H the equivalent depth, k the subgrade modulus, slope the
 // net slope angle (radians), d the direction value that picks the side of
 // the slope, J Matlock's J of the cohesive part.
-Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, double gamma, double b, double z,
-                                               double H, double k, double slope, double d, double J, bool cyclic);
+Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, double gamma, double b, double z, double H,
+                                               double k, double slope, double d, double J, bool cyclic);
 
 }  // namespace korva

@@ -24,8 +24,8 @@ double Matlock_Ultimate_Resistance(double c, double gamma, double J, double b, d
     return std::min(F * Matlock_Shallow_Resistance(c, gamma, J, b, z), 9.0 * c * b);
 }
 
-Stiff_Clay_Free_Water_Resistance Stiff_Clay_Free_Water_Ultimate(double ca, double c, double gamma, double b,
-                                                                double z, double F) {
+Stiff_Clay_Free_Water_Resistance Stiff_Clay_Free_Water_Ultimate(double ca, double c, double gamma, double b, double z,
+                                                                double F) {
     Stiff_Clay_Free_Water_Resistance r;
     if (!(b > 0.0)) return r;
     r.pct = F * (2.0 * ca * b + gamma * b * z + 2.83 * ca * z);

@@ -27,8 +27,8 @@ struct Stiff_Clay_Free_Water_Resistance {
     double pu_static = 0.0;
     double pu_cyclic = 0.0;
 };
-Stiff_Clay_Free_Water_Resistance Stiff_Clay_Free_Water_Ultimate(double ca, double c, double gamma, double b,
-                                                                double z, double F);
+Stiff_Clay_Free_Water_Resistance Stiff_Clay_Free_Water_Ultimate(double ca, double c, double gamma, double b, double z,
+                                                                double F);
 
 // Cemented silt, frictional part: the sand wedge (with the sloping-ground
 // active coefficient Ka_slope and the wedge factor F = 1 +- tan(T) tan(beta),

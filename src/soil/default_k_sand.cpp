@@ -16,13 +16,19 @@ double Default_k_Sand(double phi, double gamma, bool us, bool si) {
     const bool light = us ? gamma <= 0.045 : gamma <= 12.225;
     double k;
     if (light) {
-        if (deg < 27.6423) k = 10.206825192482938 * deg / 27.6423;
-        else if (deg <= 45.0) k = ((0.0166 * deg - 1.55262) * deg + 58.42955) * deg - 769.18353;
-        else k = 228.76571999999987;
+        if (deg < 27.6423)
+            k = 10.206825192482938 * deg / 27.6423;
+        else if (deg <= 45.0)
+            k = ((0.0166 * deg - 1.55262) * deg + 58.42955) * deg - 769.18353;
+        else
+            k = 228.76571999999987;
     } else {
-        if (deg < 27.6423) k = 10.206780684071944 * deg / 27.6423;
-        else if (deg <= 45.0) k = (0.4168 * deg - 8.1254) * deg - 83.664;
-        else k = 394.71299999999997;
+        if (deg < 27.6423)
+            k = 10.206780684071944 * deg / 27.6423;
+        else if (deg <= 45.0)
+            k = (0.4168 * deg - 8.1254) * deg - 83.664;
+        else
+            k = 394.71299999999997;
     }
     return si ? k * kKNm3PerPci : k;
 }

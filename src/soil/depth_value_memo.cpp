@@ -21,8 +21,7 @@ bool Same_Question(const Depth_Answer& a, Depth_Lookup which, int layer, double 
 
 Depth_Answer* Next_Blank_Answer() {
     Depth_Value_Memo& m = depth_value_memo;
-    if (!m.active || !m.writing || run_state.i_ErrorNumber != 0 || m.i_NumAnswers >= kMaxDepthAnswers)
-        return nullptr;
+    if (!m.active || !m.writing || run_state.i_ErrorNumber != 0 || m.i_NumAnswers >= kMaxDepthAnswers) return nullptr;
     return &m.answers(++m.i_NumAnswers);
 }
 

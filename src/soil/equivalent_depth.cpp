@@ -79,8 +79,7 @@ using Resistance = double (*)(const Column_Soil&, const Sand_Wedge&, double z, d
 // The march of one-centimetre steps until the integral reaches F; leaves the
 // physical depth when nothing lies above, and raises an error when the
 // column never reaches F.
-void March_To_Equivalent_Depth(int layer, const Column_Soil& s, const Sand_Wedge& w, Resistance p,
-                               bool frictional) {
+void March_To_Equivalent_Depth(int layer, const Column_Soil& s, const Sand_Wedge& w, Resistance p, bool frictional) {
     Layering_Correction_Data& C = layering_correction_data;
     const double F = C.F0_Integral(layer - 1);
     if (std::fabs(F) <= 1e-14) return;
@@ -156,10 +155,14 @@ bool Layer_Friction_Angle(int layer, Frictional_Kind kind, double& phi) {
     const char* what = kind == Frictional_Kind::Reese_Sand ? "Reese sand criteria."
                        : kind == Frictional_Kind::API_Sand ? "API Sand criteria."
                                                            : "a silt.";
-    std::vector<std::string> lines = {"", "**** Input Data Error No. " + Format_I0(number) + " ****", "",
-                                      std::string("Problem:  A negative or zero value was input for the friction angle for ") + what,
-                                      "          Layer = " + Format_I(layer, 10), "",
-                                      "Solution:  Please revise and correct the input data. "};
+    std::vector<std::string> lines = {
+        "",
+        "**** Input Data Error No. " + Format_I0(number) + " ****",
+        "",
+        std::string("Problem:  A negative or zero value was input for the friction angle for ") + what,
+        "          Layer = " + Format_I(layer, 10),
+        "",
+        "Solution:  Please revise and correct the input data. "};
     if (kind == Frictional_Kind::Cemented_Silt)
         lines.push_back("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
     for (const std::string& line : lines) Write_Runtime_Line(line);
@@ -189,7 +192,7 @@ double Equivalent_Depth_Step() {
 void Equivalent_Depth_Soft_Clay(int layer) {
     Column_Soil s = Column_At_Top(layer);
     s.J = Layer_Name8(layer) == "SoftClyJ" ? fn_J_at_Depth_X(soil_layers.XLayerTop(layer))
-                                            : soft_clay_constants.J_SoftClay;
+                                           : soft_clay_constants.J_SoftClay;
     if (s.J <= 0.0) s.J = 0.5;
     March_To_Equivalent_Depth(layer, s, Sand_Wedge{}, Soft_Clay_Column, false);
 }

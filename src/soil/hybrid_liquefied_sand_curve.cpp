@@ -23,15 +23,20 @@ void Classify(Curve& c) {
     const Liquefied_Sand_Law& L = c.law;
     const double APd = L.A * L.Pd;
     c.yi = korva::pow(c.pu_r * korva::cbrt(1.0 / c.y50) / (2.0 * korva::pow(1000.0, L.C) * APd * korva::pow(L.B, L.C)),
-                    1.0 / (L.C - 1.0 / 3.0));
+                      1.0 / (L.C - 1.0 / 3.0));
     c.pi = APd * korva::pow(1000.0 * L.B * c.yi, L.C);
     const bool F1 = c.Yd < c.Yr, F2 = c.pu_r < c.Pcap, F3 = c.Yd < c.yi;
     c.shape_case = 0;
-    if (F1 && !F2 && F3) c.shape_case = 1;
-    else if (F1 && F2 && !F3) c.shape_case = 2;
-    else if (!F1 && F2 && F3) c.shape_case = 3;
-    else if (F1 && !F2 && !F3) c.shape_case = 4;
-    else if (!F1 && !F2 && F3) c.shape_case = 5;
+    if (F1 && !F2 && F3)
+        c.shape_case = 1;
+    else if (F1 && F2 && !F3)
+        c.shape_case = 2;
+    else if (!F1 && F2 && F3)
+        c.shape_case = 3;
+    else if (F1 && !F2 && !F3)
+        c.shape_case = 4;
+    else if (!F1 && !F2 && F3)
+        c.shape_case = 5;
     if (c.shape_case == 3) {
         c.yx = korva::pow(c.pu_r / (APd * korva::pow(L.B, L.C)), 1.0 / L.C) / 1000.0;
         c.px = c.pu_r;
@@ -69,8 +74,10 @@ double Hybrid_Liquefied_Sand_p_kN(const Curve& c, double y) { return std::min(Di
 double Hybrid_Liquefied_Sand_Ultimate_Deflection(const Curve& c) {
     const double pult = std::min(c.pu_r, c.Pcap);
     if (!(pult > 0.0)) return 0.0;
-    const double on_dilative =
-        pult >= c.Pcap ? c.Yd : korva::pow(pult / (c.law.A * c.law.Pd * korva::pow(c.law.B, c.law.C)), 1.0 / c.law.C) / 1000.0;
+    const double on_dilative = pult >= c.Pcap ? c.Yd
+                                              : korva::pow(pult / (c.law.A * c.law.Pd * korva::pow(c.law.B, c.law.C)),
+                                                           1.0 / c.law.C) /
+                                                    1000.0;
     const double on_residual = pult >= c.pu_r ? c.Yr : c.y50 * korva::pow(2.0 * pult / c.pu_r, 3.0);
     return std::max(on_dilative, on_residual);
 }
@@ -78,8 +85,7 @@ double Hybrid_Liquefied_Sand_Ultimate_Deflection(const Curve& c) {
 double Hybrid_Liquefied_Sand_Print_Deflection(const Curve& c, int j) {
     switch (c.shape_case) {
         case 1:
-        case 5:
-            return j <= 16 ? (j - 1) * c.Yd / 15.0 : 1.5 * c.Yd;
+        case 5: return j <= 16 ? (j - 1) * c.Yd / 15.0 : 1.5 * c.Yd;
         case 2: {
             // Points up to the crossing in proportion to its share of pu_r;
             // at least one step below it and one above.
@@ -90,8 +96,7 @@ double Hybrid_Liquefied_Sand_Print_Deflection(const Curve& c, int j) {
             if (j <= 15) return c.yi + (j - m) * (c.Yr - c.yi) / (16 - m);
             return j == 16 ? top : 1.5 * top;
         }
-        case 3:
-            return j <= 16 ? (j - 1) * c.yx / 15.0 : 1.5 * c.yx;
+        case 3: return j <= 16 ? (j - 1) * c.yx / 15.0 : 1.5 * c.yx;
         case 4:
             if (j <= 9) return (j - 1) * c.yi / 8.0;
             if (j <= 16) return c.yi + (j - 9) * (c.yx - c.yi) / 7.0;

@@ -13,13 +13,13 @@ namespace korva {
 inline constexpr int kHybridCurveTooDeepWarning = -3090;
 
 struct Hybrid_Liquefied_Sand_Input {
-    double z = 0.0;       // depth below the ground surface, run's length unit
-    double gamma = 0.0;   // average effective unit weight, run's unit
-    double b = 0.0;       // pile width, run's length unit
-    double eps50 = 0.0;   // as looked up: 0 or less takes the blow-count correlation
+    double z = 0.0;      // depth below the ground surface, run's length unit
+    double gamma = 0.0;  // average effective unit weight, run's unit
+    double b = 0.0;      // pile width, run's length unit
+    double eps50 = 0.0;  // as looked up: 0 or less takes the blow-count correlation
     Residual_Strength residual;
     bool below_first_layer = false;
-    bool us = false;      // US customary run; every other run in metres and kN/m
+    bool us = false;  // US customary run; every other run in metres and kN/m
 };
 
 // Everything in metres and kN/m.
@@ -27,12 +27,12 @@ struct Hybrid_Liquefied_Sand_Curve {
     Liquefied_Sand_Law law;
     double b_m = 0.0;
     double zn = 0.0;
-    double eps50 = 0.0;         // the strain used
-    bool eps50_input = false;   // the input's strain, not the correlation's
-    double pu_r = 0.0;          // residual curve's ultimate value
+    double eps50 = 0.0;        // the strain used
+    bool eps50_input = false;  // the input's strain, not the correlation's
+    double pu_r = 0.0;         // residual curve's ultimate value
     double y50 = 0.0;
-    double Yr = 0.0;            // where the residual curve reaches pu_r
-    double Yd = 0.0;            // where the dilative curve reaches its cap
+    double Yr = 0.0;  // where the residual curve reaches pu_r
+    double Yd = 0.0;  // where the dilative curve reaches its cap
     double Pcap = 0.0;
     double yi = 0.0, pi = 0.0;  // crossing of the two rising curves
     double yx = 0.0, px = 0.0;  // second crossing (cases 3 and 4)

@@ -88,19 +88,19 @@ void Warn_Of_Boundary(int upper, int node, const Boundary_Node_Effect& effect) {
         "",
         "**** Warning - Possible Modelling Error ****",
         "",
-        "Node " + Format_I0(node) + " lies exactly on the boundary between soil layers " + Format_I0(upper) +
-            " and " + Format_I0(lower) + ", at a depth of " + depth + ",",
+        "Node " + Format_I0(node) + " lies exactly on the boundary between soil layers " + Format_I0(upper) + " and " +
+            Format_I0(lower) + ", at a depth of " + depth + ",",
         "and takes soil layer " + Format_I0(lower) + " (a node on a boundary belongs to the lower layer).",
-        "The soil modulus differs markedly across the boundary: " + Modulus_Words(effect.ModulusAbove) +
-            " at node " + Format_I0(node - 1) + " (layer " + Format_I0(upper) + "),",
+        "The soil modulus differs markedly across the boundary: " + Modulus_Words(effect.ModulusAbove) + " at node " +
+            Format_I0(node - 1) + " (layer " + Format_I0(upper) + "),",
         Modulus_Words(effect.ModulusBelow) + " at node " + Format_I0(node) + " (layer " + Format_I0(lower) +
             "), in the first load case that shows it.",
         "The results depend on where the nodes fall: with node " + Format_I0(node) + " in soil layer " +
             Format_I0(upper) + " instead,",
         Effect_Words(effect),
         "To move the nodes off the boundary, give a number of pile increments that puts none on it",
-        "(such as " + Format_I0(increments - 1) + " or " + Format_I0(increments + 1) + " for " +
-            Format_I0(increments) + ") and compare the results.",
+        "(such as " + Format_I0(increments - 1) + " or " + Format_I0(increments + 1) + " for " + Format_I0(increments) +
+            ") and compare the results.",
     };
     const Input_Line_Positions& at = input_line_positions;
     const int layer_line = lower <= kMaxLayers ? at.i_LayerLine(lower) : 0;
@@ -228,7 +228,7 @@ int Node_On_Marked_Layer_Boundary(int nNodes, int& node) {
 }
 
 void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Study_Boundary_Node> hits,
-                                              std::span<const double> lengths) {
+                                             std::span<const double> lengths) {
     if (hits.empty() || warning_registry.b_StudyBoundaryNodeWarned) return;
     warning_registry.b_StudyBoundaryNodeWarned = true;
     const int increments = pile_geometry.i_NumPileIncrements;
@@ -243,9 +243,8 @@ void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Stud
     };
     for (const Study_Boundary_Node& h : hits) {
         text.push_back("  " + Depth_Words(h.length) + ": node " + Format_I0(h.node) +
-                       " on the boundary between soil layers " + Format_I0(h.upper) + " and " +
-                       Format_I0(h.upper + 1) + " at " + Depth_Words(h.depth) + ", takes layer " +
-                       Format_I0(h.upper + 1));
+                       " on the boundary between soil layers " + Format_I0(h.upper) + " and " + Format_I0(h.upper + 1) +
+                       " at " + Depth_Words(h.depth) + ", takes layer " + Format_I0(h.upper + 1));
         text.push_back("    in layer " + Format_I0(h.upper) + " instead, " + Effect_Words(h.effect));
     }
     text.push_back("The study's results at these lengths depend on where the nodes fall.");

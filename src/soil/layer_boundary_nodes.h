@@ -58,6 +58,6 @@ struct Study_Boundary_Node {
 // nodes and what moving each changes, and numbers of increments that keep
 // every length of the study (`lengths`) off those boundaries.
 void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Study_Boundary_Node> hits,
-                                              std::span<const double> lengths);
+                                             std::span<const double> lengths);
 
 }  // namespace korva

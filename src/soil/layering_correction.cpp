@@ -15,20 +15,25 @@ namespace korva {
 namespace {
 
 bool Ends_Correction(const std::string& name) {
-    return name == "WeakRock" || name == "Vuggy LS" || name == "Piedmont" || name == "MassRock" ||
-           name == "Frz Soil";
+    return name == "WeakRock" || name == "Vuggy LS" || name == "Piedmont" || name == "MassRock" || name == "Frz Soil";
 }
 
 double Physical_Top_Depth(int layer) { return soil_layers.XLayerTop(layer) - pile_case_scalars.XGroundSurface; }
 
 void Solve_Equivalent_Depth(int k) {
     const std::string name = Layer_Name8(k);
-    if (name == "SoftClay" || name == "SoftClyJ") Equivalent_Depth_Soft_Clay(k);
-    else if (name == "StfClyBW") Equivalent_Depth_Stiff_Clay_Free_Water(k);
-    else if (name == "StfClyAW" || name == "StfClyAK") Equivalent_Depth_Stiff_Clay_No_Free_Water(k);
-    else if (name == "Sand    ") Equivalent_Depth_Sand(k);
-    else if (name == "API Sand") Equivalent_Depth_API_Sand(k);
-    else if (name == "Cem Silt") Equivalent_Depth_Cemented_Silt(k);
+    if (name == "SoftClay" || name == "SoftClyJ")
+        Equivalent_Depth_Soft_Clay(k);
+    else if (name == "StfClyBW")
+        Equivalent_Depth_Stiff_Clay_Free_Water(k);
+    else if (name == "StfClyAW" || name == "StfClyAK")
+        Equivalent_Depth_Stiff_Clay_No_Free_Water(k);
+    else if (name == "Sand    ")
+        Equivalent_Depth_Sand(k);
+    else if (name == "API Sand")
+        Equivalent_Depth_API_Sand(k);
+    else if (name == "Cem Silt")
+        Equivalent_Depth_Cemented_Silt(k);
 }
 
 // Which layers lie below a stop layer, marked as the load cases' dispatch
@@ -54,8 +59,10 @@ void Print_Correction_Report(int nL) {
     Write_Text_Line("          Layer     Top Depth  Same Layer  Layer is        F0          F1    ");
     Write_Text_Line("Layer     Below       Below      Type As    Rock or     Integral    Integral ");
     Write_Text_Line(" No.    Pile Head   Grnd Surf     Layer     is Below    for Layer   for Layer");
-    if (us) Write_Text_Line("           ft          ft         Above    Rock Layer      lbs         lbs   ");
-    else if (si) Write_Text_Line("         meters      meters       Above    Rock Layer      kN          kN    ");
+    if (us)
+        Write_Text_Line("           ft          ft         Above    Rock Layer      lbs         lbs   ");
+    else if (si)
+        Write_Text_Line("         meters      meters       Above    Rock Layer      kN          kN    ");
     Write_Text_Line("-----  ----------  ----------  ----------  ----------  ----------  ----------");
     const double scale = us ? 1.0 / 12.0 : 1.0;
     for (int k = 1; k <= nL; ++k) {
@@ -77,15 +84,17 @@ void Print_Correction_Report(int nL) {
         Write_Report_Text("    No      ");
         Write_Real(C.F0_Integral(k - 1), 10);
         Write_Blanks(2);
-        if (k == nL) Write_Report_Text("    N.A.  ");
-        else Write_Real(C.F1_Integral(k), 10);
+        if (k == nL)
+            Write_Report_Text("    N.A.  ");
+        else
+            Write_Real(C.F1_Integral(k), 10);
         End_Report_Line();
     }
     Write_Report_Lines({"", "Notes: The F0 integral of Layer n+1 equals the sum of the F0 and F1 integrals ",
-                  "       for Layer n. Layering correction equivalent depths are computed only ",
-                  "       for soil types with both shallow-depth and deep-depth expressions for ",
-                  "       peak lateral load transfer. These soil types are soft and stiff clays, ",
-                  "       non-liquefied sands, and cemented c-phi soil. ", "", ""});
+                        "       for Layer n. Layering correction equivalent depths are computed only ",
+                        "       for soil types with both shallow-depth and deep-depth expressions for ",
+                        "       peak lateral load transfer. These soil types are soft and stiff clays, ",
+                        "       non-liquefied sands, and cemented c-phi soil. ", "", ""});
 }
 
 }  // namespace

@@ -175,9 +175,12 @@ void Resistance_Integral(int layer, bool first) {
             const double cycles = Loess_Cycles(pile_case_scalars.CyclesOfLoading);
             pu = 0.409 * q.b * qc / (1.0 + 0.24 * korva::log(cycles));
         }
-        if (i == 0 || i == kPanels) ends += pu;
-        else if (i % 2 == 1) odd += pu;
-        else even += pu;
+        if (i == 0 || i == kPanels)
+            ends += pu;
+        else if (i % 2 == 1)
+            odd += pu;
+        else
+            even += pu;
     }
     C.F1_Integral(layer) = delta / 3.0 * (ends + 4.0 * odd + 2.0 * even);
 }

@@ -9,10 +9,25 @@ namespace korva {
 
 namespace {
 
-const double kDeflectionsSI[17] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03,  0.045, 0.06,
-                                   0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15,  0.1575};
-const double kDeflectionsUS[17] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
-                                   3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622, 6.200787401574804};
+const double kDeflectionsSI[17] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03, 0.045, 0.06,
+                                   0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15, 0.1575};
+const double kDeflectionsUS[17] = {0.0,
+                                   0.125,
+                                   0.25,
+                                   0.375,
+                                   0.5,
+                                   1.0,
+                                   1.5,
+                                   2.0,
+                                   2.5,
+                                   3.0,
+                                   3.5,
+                                   4.0,
+                                   4.5,
+                                   5.0,
+                                   5.5,
+                                   5.905511811023622,
+                                   6.200787401574804};
 
 }  // namespace
 
@@ -34,8 +49,10 @@ double Liquefied_Sand_p(const Liquefied_Sand_Curve& c, double y) {
 }
 
 void Liquefied_Sand_Point(const Liquefied_Sand_Curve& c, int j, double& y, double& p) {
-    if (c.law.capped) y = j <= 16 ? (j - 1) * c.Yu / 15.0 : 1.05 * c.Yu;
-    else y = c.us ? kDeflectionsUS[j - 1] : kDeflectionsSI[j - 1];
+    if (c.law.capped)
+        y = j <= 16 ? (j - 1) * c.Yu / 15.0 : 1.05 * c.Yu;
+    else
+        y = c.us ? kDeflectionsUS[j - 1] : kDeflectionsSI[j - 1];
     p = Liquefied_Sand_p(c, y);
 }
 

@@ -7,21 +7,21 @@
 namespace korva {
 
 struct Liquefied_Sand_Input {
-    double z = 0.0;       // depth below the ground surface, run's length unit
-    double gamma = 0.0;   // average effective unit weight, run's unit
-    double b = 0.0;       // pile width, run's length unit
+    double z = 0.0;      // depth below the ground surface, run's length unit
+    double gamma = 0.0;  // average effective unit weight, run's unit
+    double b = 0.0;      // pile width, run's length unit
     bool below_first_layer = false;
-    bool us = false;      // US customary run (inches, lb/in); every other run in metres and kN/m
+    bool us = false;  // US customary run (inches, lb/in); every other run in metres and kN/m
 };
 
 // y in inches (US customary) or metres, p in lb/in or kN/m.
 struct Liquefied_Sand_Curve {
     Liquefied_Sand_Law law;
-    double b_m = 0.0;     // width in metres
-    double zn = 0.0;      // normalised depth, metres
+    double b_m = 0.0;  // width in metres
+    double zn = 0.0;   // normalised depth, metres
     double mm_per_length = 1000.0;
     double force_factor = 1.0;
-    double Yu = 0.0;      // where the law reaches its cap (150 mm when it never does)
+    double Yu = 0.0;  // where the law reaches its cap (150 mm when it never does)
     double Pcap = 0.0;
     bool us = false;
 };

@@ -79,8 +79,10 @@ void Compute_Soil_Movement_at_Nodes(int nNodes, int profile) {
         const double x1 = S.XSoilMovement(c, profile);
         const double s0 = S.SoilMovement(c - 1, profile);
         const double s1 = S.SoilMovement(c, profile);
-        if (std::fabs(x1 - x0) < 1e-5) moved(i) = (s1 + s0) / 2.0;
-        else moved(i) = s0 + (x - x0) * (s1 - s0) / (x1 - x0);
+        if (std::fabs(x1 - x0) < 1e-5)
+            moved(i) = (s1 + s0) / 2.0;
+        else
+            moved(i) = s0 + (x - x0) * (s1 - s0) / (x1 - x0);
     }
 }
 

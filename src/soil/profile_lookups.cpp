@@ -29,8 +29,7 @@ int Strength_Point_Count() {
 bool Valid_Layer(int layer) { return layer >= 1 && layer <= kMaxLayers; }
 
 // Result of a point lookup: `below` is set when X lies below the last point.
-double Point_Lookup(const Array1<double, kMaxSoilPoints>& column, double X, Interface_Rule rule,
-                    bool& below) {
+double Point_Lookup(const Array1<double, kMaxSoilPoints>& column, double X, Interface_Rule rule, bool& below) {
     const Array1<double, kMaxSoilPoints>& XS = soil_property_profiles.XStrengthPoint;
     const int N = Strength_Point_Count();
     below = false;
@@ -76,8 +75,10 @@ void Report_Phi_Below_Data(double X) {
     std::string report_problem, runtime_problem;
     const bool has_line = Is_US_Units() || Is_SI_Units();
     if (Is_US_Units()) {
-        report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) + " feet.";
-        runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) + " feet";
+        report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) +
+                         " feet.";
+        runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) +
+                          " feet";
     } else if (Is_SI_Units()) {
         report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 3)) + " meters.";
         runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 3)) + " meters";
@@ -106,16 +107,20 @@ void Report_Phi_Below_Data(double X) {
 }
 
 void Report_RQD_Below_Data(double X) {
-    const std::string lines[] = {"**** Input Data Error No. 31 ****", "",
+    const std::string lines[] = {"**** Input Data Error No. 31 ****",
+                                 "",
                                  "An error was detected that is related to an incompatibility",
                                  "between the input data defining the embedment of the pile and",
-                                 "the maximum depth of the soil shear strength data.", "",
+                                 "the maximum depth of the soil shear strength data.",
+                                 "",
                                  "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
                                  "This depth is below the deepest extent of the input data for",
-                                 "RQD versus depth.", "",
+                                 "RQD versus depth.",
+                                 "",
                                  "Solution:  Revise the input data by either extending the ",
                                  "maximum depth for RQD or shorten the pile to correct this ",
-                                 "problem.", ""};
+                                 "problem.",
+                                 ""};
     for (const std::string& line : lines) Write_Text_Line(line);
     for (const std::string& line : lines) Write_Runtime_Line(line);
     Report_Error("INP00031", 131);
@@ -137,12 +142,16 @@ void Name_RQD_Line(double X) {
 }
 
 void Report_RQD_Out_Of_Range(double rqd) {
-    const std::string lines[] = {"**** Input Data Error No. 49 ****", "",
+    const std::string lines[] = {"**** Input Data Error No. 49 ****",
+                                 "",
                                  "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
                                  "was found to be invalid because it was either less than zero or more than ",
-                                 "100 percent.", "",
-                                 "Solution:  Check your input data and revise in the data for RQD.", "",
-                                 "The interpolated value of RQD = " + Report_ES(rqd, 12, 4) + " %", ""};
+                                 "100 percent.",
+                                 "",
+                                 "Solution:  Check your input data and revise in the data for RQD.",
+                                 "",
+                                 "The interpolated value of RQD = " + Report_ES(rqd, 12, 4) + " %",
+                                 ""};
     for (const std::string& line : lines) Write_Runtime_Line(line);
     for (const std::string& line : lines) Write_Text_Line(line);
     Report_Error("INP00049", 149);
@@ -159,38 +168,42 @@ void Report_Gamma_Below_Data(double X) {
     }
     const bool has_line = Is_US_Units() || Is_SI_Units();
     Write_Runtime_Lines({"", "**** Input Data Error No. 15 ****", "",
-                   "An error was encountered due to an incompatibility between the data ",
-                   "defining pile penetration depth and effective unit weights versus depth. ", ""});
+                         "An error was encountered due to an incompatibility between the data ",
+                         "defining pile penetration depth and effective unit weights versus depth. ", ""});
     if (has_line) Write_Runtime_Line(runtime_problem);
     Write_Runtime_Lines({"          This depth is below the deepest extent of the input data for",
-                   "          effective unit weight versus depth.", "",
-                   "Solution: Please revise the input data by either extending the maximum",
-                   "          depth for effective unit weight or shorten the length of pile",
-                   "          to be within the range of defined soil layers.", ""});
+                         "          effective unit weight versus depth.", "",
+                         "Solution: Please revise the input data by either extending the maximum",
+                         "          depth for effective unit weight or shorten the length of pile",
+                         "          to be within the range of defined soil layers.", ""});
     Write_Report_Lines({"", "**** Input Data Error No. 15 ****", "",
-                  "An error was encountered due to an incompatibility between the data ",
-                  "defining pile penetration depth and effective unit weights versus depth. ", ""});
+                        "An error was encountered due to an incompatibility between the data ",
+                        "defining pile penetration depth and effective unit weights versus depth. ", ""});
     if (has_line) Write_Text_Line(report_problem);
     Write_Report_Lines({"          The pile penetration depth is below the deepest extent of the input ",
-                  "          data for effective unit weight versus depth.", "",
-                  "Solution: Please revise the input data by either extending the maximum",
-                  "          depth for effective unit weight or shorten the length of pile",
-                  "          to be within the range of defined soil layers.", ""});
+                        "          data for effective unit weight versus depth.", "",
+                        "Solution: Please revise the input data by either extending the maximum",
+                        "          depth for effective unit weight or shorten the length of pile",
+                        "          to be within the range of defined soil layers.", ""});
     Report_Error("INP00015", 115);
 }
 
 void Report_Cu_Average_Below_Data(double X, double last_point) {
-    const std::string lines[] = {
-        "**** Input Data Error No. 3 ****", "",
-        "An error was detected that is related to an incompatibility",
-        "between the input data defining the embedment of the pile and",
-        "the maximum depth of the soil shear strength data.", "",
-        "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
-        "          This depth is " + Report_ES(X - last_point, 12, 4) + " below the deepest extent of the ",
-        "          input data for soil shear strength versus depth.", "",
-        "Solution: Please revise the input data by either extending the maximum",
-        "          depth for soil shear strength or shorten the pile to correct",
-        "          this problem.", ""};
+    const std::string lines[] = {"**** Input Data Error No. 3 ****",
+                                 "",
+                                 "An error was detected that is related to an incompatibility",
+                                 "between the input data defining the embedment of the pile and",
+                                 "the maximum depth of the soil shear strength data.",
+                                 "",
+                                 "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
+                                 "          This depth is " + Report_ES(X - last_point, 12, 4) +
+                                     " below the deepest extent of the ",
+                                 "          input data for soil shear strength versus depth.",
+                                 "",
+                                 "Solution: Please revise the input data by either extending the maximum",
+                                 "          depth for soil shear strength or shorten the pile to correct",
+                                 "          this problem.",
+                                 ""};
     for (const std::string& line : lines) Write_Text_Line(line);
     for (const std::string& line : lines) Write_Runtime_Line(line);
     Report_Error("INP00003", 103);
@@ -231,8 +244,10 @@ double Depth_Average(Average_Column which, double X) {
     }
     const double last = count >= 1 ? depth(count) : ground;
     if (count < 2 || std::fabs(X - last) >= 1e-6 * pile_case_scalars.IncrementLength) {
-        if (gamma) Report_Gamma_Below_Data(X);
-        else Report_Cu_Average_Below_Data(X, last);
+        if (gamma)
+            Report_Gamma_Below_Data(X);
+        else
+            Report_Cu_Average_Below_Data(X, last);
     }
     return sum;
 }
@@ -300,8 +315,8 @@ double fn_k_rm_at_Depth_X(double X, int layer) {
     if (!Valid_Layer(layer)) return 0.0;
     const double span = XS(2 * layer) - XS(2 * layer - 1);
     if (span == 0.0) return P.RockKrm(2 * layer - 1);
-    return P.RockKrm(2 * layer - 1) + (P.RockKrm(2 * layer) - P.RockKrm(2 * layer - 1)) *
-                                          (X - XS(2 * layer - 1)) / span;
+    return P.RockKrm(2 * layer - 1) +
+           (P.RockKrm(2 * layer) - P.RockKrm(2 * layer - 1)) * (X - XS(2 * layer - 1)) / span;
 }
 
 double fn_Eir_at_Depth_X(int layer, double X) {
@@ -321,10 +336,12 @@ double fn_Eir_at_Depth_X(int layer, double X) {
     // The block comes after the reporter's call, so its cause line is
     // written here, after the block's own lines.
     Name_Cause("weak_rock_thickness", input_line_positions.i_LayerLine(layer),
-               "soil layer " + Format_I0(layer) + " (" + Trim(Layer_Criterion_Name(layer)) + ") has its top and its "
-               "bottom both at " + Trim(Report_F(L.XLayerTop(layer), 40, 3)) + " " + Length_Label() +
-               " on this line, a layer of no thickness, over which the initial modulus of the rock cannot be "
-               "interpolated. Give the depth of its bottom.");
+               "soil layer " + Format_I0(layer) + " (" + Trim(Layer_Criterion_Name(layer)) +
+                   ") has its top and its "
+                   "bottom both at " +
+                   Trim(Report_F(L.XLayerTop(layer), 40, 3)) + " " + Length_Label() +
+                   " on this line, a layer of no thickness, over which the initial modulus of the rock cannot be "
+                   "interpolated. Give the depth of its bottom.");
     Write_Cause_Input_Lines();
     return 0.0;
 }

@@ -23,18 +23,12 @@ bool Values_Usable(const PY_Site& s, const PY_Parameters& p, PY_Status& status) 
     if (c.warn_friction_angle) Add_PY_Warning(status, -303);
     if (c.warn_default_k) Add_PY_Warning(status, -3030);
     switch (c.fault) {
-        case API_Sand_Fault::None:
-            return true;
-        case API_Sand_Fault::Zero_Friction_Angle:
-            return Fail_PY_Check(status, PY_Error::API_Sand_Zero_Friction_Angle);
-        case API_Sand_Fault::Pile_Width:
-            return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
-        case API_Sand_Fault::Negative_k:
-            return Fail_PY_Check(status, PY_Error::Subgrade_Modulus, p.k);
-        case API_Sand_Fault::Friction_Angle:
-            return Fail_PY_Check(status, PY_Error::Friction_Angle, p.phi);
-        case API_Sand_Fault::Unit_Weight:
-            return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);
+        case API_Sand_Fault::None: return true;
+        case API_Sand_Fault::Zero_Friction_Angle: return Fail_PY_Check(status, PY_Error::API_Sand_Zero_Friction_Angle);
+        case API_Sand_Fault::Pile_Width: return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
+        case API_Sand_Fault::Negative_k: return Fail_PY_Check(status, PY_Error::Subgrade_Modulus, p.k);
+        case API_Sand_Fault::Friction_Angle: return Fail_PY_Check(status, PY_Error::Friction_Angle, p.phi);
+        case API_Sand_Fault::Unit_Weight: return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);
     }
     return true;
 }
@@ -54,8 +48,9 @@ void API_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, dou
                  depth_unit);
     Add_PY_Value(h, "Depth of p-y curve below pile head", s.xv * scale, 3, depth_unit);
     Add_PY_Value(h, "Depth of p-y curve below ground surface", s.z0 * scale, 3, depth_unit);
-    Add_PY_Value(h, us ? "Equiv. depth of p-y curve below ground surface"
-                       : "Equivalent depth of p-y curve below ground surface",
+    Add_PY_Value(h,
+                 us ? "Equiv. depth of p-y curve below ground surface"
+                    : "Equivalent depth of p-y curve below ground surface",
                  H * scale, 3, depth_unit);
     if (us) {
         Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);

@@ -83,8 +83,7 @@ double Cemented_Silt_p(const Cemented_Silt_Curve& k, double y) {
             if (y < k.Ymu) return k.kz * y;
             if (y < k.y_u) return k.Pmu + k.m * (y - k.Ymu);
             return k.Pu;
-        default:
-            return y < k.Yur ? k.kz * y : k.Pu;
+        default: return y < k.Yur ? k.kz * y : k.Pu;
     }
 }
 
@@ -97,8 +96,7 @@ double Cemented_Silt_Deflection(const Cemented_Silt_Curve& k, int j) {
         case 2:
             if (j <= 14) return (j - 1) * k.Ymu / 14.0;
             return j == 15 ? k.Ymu : j == 16 ? k.y_u : 1.05 * k.y_u;
-        default:
-            return j <= 16 ? (j - 1) * k.Yur / 15.0 : 1.05 * k.Yur;
+        default: return j <= 16 ? (j - 1) * k.Yur / 15.0 : 1.05 * k.Yur;
     }
 }
 
@@ -110,8 +108,8 @@ int Sign_Against(double v, double threshold) { return v > threshold ? 1 : v < th
 
 }  // namespace
 
-Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, double gamma, double b, double z,
-                                               double H, double k, double slope, double d, double J, bool cyclic) {
+Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, double gamma, double b, double z, double H,
+                                               double k, double slope, double d, double J, bool cyclic) {
     Cemented_Silt_Values v;
     const Sand_Wedge w = Sand_Wedge_From_Degrees(phi_degrees);
     const double T = std::fabs(slope);
@@ -135,7 +133,8 @@ Cemented_Silt_Values Build_Cemented_Silt_Curve(double phi_degrees, double c, dou
         if (dir != 0 && sl != 0) F = dir == sl ? 1.0 + t : 1.0 - t;
         const int dir_c = Sign_Against(d, 1e-20), sl_c = Sign_Against(slope, 1e-20);
         if (dir_c != 0 && sl_c != 0)
-            Fc = dir_c == sl_c ? 1.0 / (1.0 + korva::tan(T)) : korva::cos(T) * 0.7071067811865476 / korva::cos(T + kPi / 4.0);
+            Fc = dir_c == sl_c ? 1.0 / (1.0 + korva::tan(T))
+                               : korva::cos(T) * 0.7071067811865476 / korva::cos(T + kPi / 4.0);
     }
     v.r = Cemented_Silt_Ultimate(w, v.Ka_slope, gamma, b, z, H, z, t, F, cyclic);
     // c b Np with Np = 3 + gamma z / c + J H / b, multiplied out.
@@ -178,8 +177,10 @@ void Cemented_Silt_Heading(const PY_Site& s, const Heading_Values& h, const Ceme
     }
     Add_PY_Value(out, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, h.H), 3,
                  PY_Unit::Long_Length);
-    if (us) Add_PY_Value(out, "Pile diameter", s.b, 3, PY_Unit::Length);
-    else Add_PY_Value(out, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    if (us)
+        Add_PY_Value(out, "Pile diameter", s.b, 3, PY_Unit::Length);
+    else
+        Add_PY_Value(out, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
     Add_PY_Value(out, "Avg. eff. unit weight to depth", s.gamma, 5, PY_Unit::Subgrade_Modulus);
     if (us) Add_PY_Value(out, "Average Effective Unit Weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
     Add_PY_Value(out, "Undrained cohesion", h.c, 3, PY_Unit::Stress);
@@ -253,8 +254,8 @@ void PY_Cemented_Silt(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, 
     h.c = c;
     h.phi = p.phi;
     h.k = k;
-    const Cemented_Silt_Values v =
-        Build_Cemented_Silt_Curve(p.phi, c, s.gamma, s.b, h.z, h.H, k, s.net_slope, s.direction, p.J, s.cyclic);
+    const Cemented_Silt_Values v = Build_Cemented_Silt_Curve(p.phi, c, s.gamma, s.b, h.z, h.H, k, s.net_slope,
+                                                             s.direction, p.J, s.cyclic);
     switch (v.fault) {
         case Cemented_Silt_Fault::None: break;
         case Cemented_Silt_Fault::Slope_Above_Friction_Angle:
@@ -277,8 +278,9 @@ void PY_Cemented_Silt(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, 
         curve.has_modulus = true;
         return;
     }
-    Set_PY_Points(curve, s.pm, s.ym, [&v](int j) { return Cemented_Silt_Deflection(v.curve, j); },
-                  [&v](double y) { return Cemented_Silt_p(v.curve, y); });
+    Set_PY_Points(
+        curve, s.pm, s.ym, [&v](int j) { return Cemented_Silt_Deflection(v.curve, j); },
+        [&v](double y) { return Cemented_Silt_p(v.curve, y); });
     if (s.want == PY_Want::Block) Cemented_Silt_Heading(s, h, v, true, curve.heading);
 }
 

@@ -40,14 +40,14 @@ constexpr Slope_Block kSlopeAboveFriction{
      "          friction for cemented silt."},
     {"Solution: Set the value for slope angle to be less than the angle of friction ",
      "          or convert the layer into an equivalent strength clay layer."}};
-constexpr Slope_Block kSlopeAtFriction{
-    111,
-    "**** Input Data Error No. 11 ****",
-    "An error was detected in the input data when computing a p-y.",
-    "curve using the criteria for silt for layer ",
-    {"Problem:  The angle of the ground slope can not be greater ",
-     "than the internal friction angle of cohesionless silt."},
-    {"Solution:  Set the value for slope angle to be less than ", "the angle of friction."}};
+constexpr Slope_Block kSlopeAtFriction{111,
+                                       "**** Input Data Error No. 11 ****",
+                                       "An error was detected in the input data when computing a p-y.",
+                                       "curve using the criteria for silt for layer ",
+                                       {"Problem:  The angle of the ground slope can not be greater ",
+                                        "than the internal friction angle of cohesionless silt."},
+                                       {"Solution:  Set the value for slope angle to be less than ",
+                                        "the angle of friction."}};
 
 void Write_Cemented_Silt_Slope_Block(const Slope_Block& b, int layer) {
     Write_PY_Message({kRuntimeFirst, b.word}, {b.title, "", b.cause, b.layer_lead + Format_I0(layer) + ".", "",
@@ -106,10 +106,12 @@ void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer, double phi_deg, 
         const std::string angle = PY_Message_Value(std::fabs(net_slope) * kDegrees, 2);
         const std::string phi = PY_Message_Value(phi_deg, 2);
         Name_Cause("cemented_silt_slope", by_batter ? at.i_PileBatterLine : at.i_GroundSlopeLine,
-                   std::string(by_batter ? "the pile batter" : "the ground slope") + " on this line makes an "
-                   "effective slope of " + angle + " degrees, steeper than the friction angle of " + phi +
-                   " degrees of the cemented silt of soil layer " + Format_I0(layer) +
-                   ". Check the angle (degrees) and its sign.");
+                   std::string(by_batter ? "the pile batter" : "the ground slope") +
+                       " on this line makes an "
+                       "effective slope of " +
+                       angle + " degrees, steeper than the friction angle of " + phi +
+                       " degrees of the cemented silt of soil layer " + Format_I0(layer) +
+                       ". Check the angle (degrees) and its sign.");
         // The property line whose friction angle is below the slope: the top
         // one unless only the bottom one is.
         const Array1<double, kMaxSoilPoints>& phis = soil_property_profiles.SoilPhi;
@@ -128,22 +130,26 @@ void Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(int layer) {
 }
 
 void Report_Loess_Cycles_Out_Of_Range(int layer, double N) {
-    Write_PY_Message({PY_Message_Files::Report, 170, PY_Message_End::Report_Error},
-                     {"", "", "**** Input Data Error No. 70 ****", "",
-                      "Problem: Soil layer " + Format_I0(layer) +
-                          " is a loess and the input value for the number of cycles of loading = " + Report_F(N, 12, 1),
-                      "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
-                      "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.",
-                      ""});
+    Write_PY_Message(
+        {PY_Message_Files::Report, 170, PY_Message_End::Report_Error},
+        {"", "", "**** Input Data Error No. 70 ****", "",
+         "Problem: Soil layer " + Format_I0(layer) +
+             " is a loess and the input value for the number of cycles of loading = " + Report_F(N, 12, 1),
+         "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ",
+         "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.", ""});
 }
 
 void Report_Cemented_Silt_No_Shape(const PY_Site& site, const PY_Heading* heading) {
     // The heading of the curve goes to the report alone, between the block
     // and its copy in the message file.
     const std::initializer_list<std::string_view> lines = {
-        "", "", "**** Runtime Error No. 46 ****", "",
+        "",
+        "",
+        "**** Runtime Error No. 46 ****",
+        "",
         "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
-        "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+        "Solution: Check the input data for the cemented c-phi soil layers.",
+        ""};
     Write_PY_Message({PY_Message_Files::Report, 0, PY_Message_End::Nothing}, lines);
     if (heading != nullptr) Write_PY_Heading_Lines(site, *heading);
     Write_PY_Message({PY_Message_Files::Runtime, 246, PY_Message_End::Report_Error}, lines);

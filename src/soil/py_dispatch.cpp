@@ -99,8 +99,8 @@ void Name_Layer_Without_Node_Causes(int layer, double thickness, double h, long 
                    "is often a depth typed amiss.");
     const int nodes = pile_case_scalars.i_NumNodes;
     Name_Cause("layer_without_node", input_line_positions.i_IncrementsLine,
-               "the " + Format_I0(nodes - 1) + " pile increments set the nodes " + Trim(Report_F(h, 40, 3)) + " " +
-                   U + " apart; about " + Format_I0(needed) + " increments would put a node in soil layer " + k +
+               "the " + Format_I0(nodes - 1) + " pile increments set the nodes " + Trim(Report_F(h, 40, 3)) + " " + U +
+                   " apart; about " + Format_I0(needed) + " increments would put a node in soil layer " + k +
                    " (at most 500), or join the layer to a layer next to it.");
 }
 
@@ -119,8 +119,10 @@ void Report_Layer_Without_Node(int layer) {
     // any integer; the count then stays at the largest one, never wraps round.
     const double ratio = pile_geometry.PileLength / thickness;
     long long needed = 0;
-    if (ratio >= 9.2e18) needed = std::numeric_limits<long long>::max();
-    else if (ratio > 0.0) needed = static_cast<long long>(ratio);
+    if (ratio >= 9.2e18)
+        needed = std::numeric_limits<long long>::max();
+    else if (ratio > 0.0)
+        needed = static_cast<long long>(ratio);
     const std::string estimate =
         "          The estimated minimum number of increments needed to get at least one nodal point in the layer is " +
         Format_I0(needed) + ".";
@@ -131,8 +133,9 @@ void Report_Layer_Without_Node(int layer) {
         put("**** Runtime Error No. 29 ****");
         put("");
         put("Problem:  The thickness of layer " + k + " was too thin to contain a nodal point.");
-        put(report ? "          This layer lacks a nodal point and this prevents the correct computation of p-y curves for the layer . "
-                   : "          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y curves. ");
+        put(report
+                ? "          This layer lacks a nodal point and this prevents the correct computation of p-y curves for the layer . "
+                : "          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y curves. ");
         put(sizes);
         put(increments);
         put(estimate);
@@ -198,8 +201,10 @@ void Move_PY_Site(PY_Site& site, int i, int s, bool print, bool opposite) {
     if (print) site.output_depth = py_output_depths.PYOutputPoint(i).XDepth;
     site.y_pile = N.YAtNode(i);
     site.y = site.y_pile - soil_movement_data.SoilMovementAtNode(i);
-    if (print && site.num_sides == 2) site.direction = s == 1 ? 1.0 : -1.0;
-    else site.direction = opposite ? site.y : site.y_pile;
+    if (print && site.num_sides == 2)
+        site.direction = s == 1 ? 1.0 : -1.0;
+    else
+        site.direction = opposite ? site.y : site.y_pile;
 }
 
 // What each criterion kept of the last curve at each node and side.
@@ -230,8 +235,7 @@ void Generate_PY_Curves(const PY_Criterion_Row& row, int layer) {
     const bool print = py_output_depths.i_PYPrintMode == 1;
     const int sides = row.one_side ? 1 : py_curve_work.i_NumPYSides;
     const bool opposite = option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement;
-    const bool movement =
-        row.movement_load && (option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll);
+    const bool movement = row.movement_load && (option_flags.b_SoilMovementOne || option_flags.b_SoilMovementAll);
     PY_Curve& curve = curve_at_site;
     PY_Site site;
     Begin_PY_Layer_Site(site, layer, print);

@@ -40,14 +40,14 @@ void Add_Elastic_Subgrade_Heading(PY_Heading& h, const PY_Site& site, double k) 
 
 void PY_Elastic_Subgrade(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve& /*kept*/, PY_Curve& curve) {
     Begin_PY_Curve(curve);
-    const double k = Elastic_Subgrade_Modulus_At(site.xv, p.top_point_depth, p.k_top, p.bottom_point_depth,
-                                                 p.k_bottom);
+    const double k = Elastic_Subgrade_Modulus_At(site.xv, p.top_point_depth, p.k_top, p.bottom_point_depth, p.k_bottom);
     if (Check_Elastic_Subgrade(k, site.ym, curve.status) != PY_Error::None) return;
     // The slope of the line carries the p-multiplier.
     const double K = site.pm * k * site.b;
     if (Give_PY_Modulus(site, curve, [&] { return K / site.ym; })) return;
-    Set_PY_Points(curve, 1.0, site.ym, [&site](int j) { return Elastic_Subgrade_Printed_Deflection(site.b, j); },
-                  [K](double y) { return K * y; });
+    Set_PY_Points(
+        curve, 1.0, site.ym, [&site](int j) { return Elastic_Subgrade_Printed_Deflection(site.b, j); },
+        [K](double y) { return K * y; });
     if (site.want == PY_Want::Block) Add_Elastic_Subgrade_Heading(curve.heading, site, k);
 }
 

@@ -68,8 +68,10 @@ void Add_PY_Padded_Site_Lines(PY_Heading& h, const PY_Site& s, double b) {
                  PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below pile head      ", s.xv * scale, 3, depth_unit);
     Add_PY_Value(h, "Depth of p-y curve below ground surface ", s.z0 * scale, 3, depth_unit);
-    if (us) Add_PY_Value(h, "Pile diameter                  ", b, 3, PY_Unit::Length);
-    else Add_PY_Value(h, "Pile diameter                  ", b * 1000.0, 3, PY_Unit::Short_Length);
+    if (us)
+        Add_PY_Value(h, "Pile diameter                  ", b, 3, PY_Unit::Length);
+    else
+        Add_PY_Value(h, "Pile diameter                  ", b * 1000.0, 3, PY_Unit::Short_Length);
 }
 
 void Set_PY_Plot_Labels(PY_Heading& h, const PY_Site& s, std::string_view curve, std::string_view soil,

@@ -43,22 +43,25 @@ void Add_Closing_Note(PY_Heading& h, int shape_case, bool us) {
                                      "liquefied sand. The intersection points of the two curves are detailed above."})
                 Add_PY_Text(h, line);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 // A length of the curve (metres) in the run's unit: inches in a US
 // customary run.
 void Add_Length(PY_Heading& h, std::string label, double metres, bool us) {
-    if (us) Add_PY_Value(h, std::move(label), metres * (1.0 / 0.0254), 5, "in");
-    else Add_PY_Value(h, std::move(label), metres, 5, PY_Unit::Length);
+    if (us)
+        Add_PY_Value(h, std::move(label), metres * (1.0 / 0.0254), 5, "in");
+    else
+        Add_PY_Value(h, std::move(label), metres, 5, PY_Unit::Length);
 }
 
 // A force per length of the curve (kN/m) in the run's unit.
 void Add_Force(PY_Heading& h, std::string label, double kN, bool us) {
-    if (us) Add_PY_Value(h, std::move(label), kN * kHybridLbPerInPerKNPerM, 3, "lb/in");
-    else Add_PY_Value(h, std::move(label), kN, 3, PY_Unit::Force_Per_Length);
+    if (us)
+        Add_PY_Value(h, std::move(label), kN * kHybridLbPerInPerKNPerM, 3, "lb/in");
+    else
+        Add_PY_Value(h, std::move(label), kN, 3, PY_Unit::Force_Per_Length);
 }
 
 void Hybrid_Heading(const PY_Site& s, const PY_Parameters& p, const Hybrid_Liquefied_Sand_Curve& c, PY_Heading& h) {
@@ -83,8 +86,10 @@ void Hybrid_Heading(const PY_Site& s, const PY_Parameters& p, const Hybrid_Lique
         Add_PY_Value(h, "Depth of p-y curve below ground surface", s.z0, 3, PY_Unit::Length);
     }
     if (s.layer != 1) Add_PY_Value(h, "Normalized depth below ground surface in meters", c.zn, 3, "m");
-    if (us) Add_PY_Value(h, "Pile Diameter", s.b, 3, "in");
-    else Add_PY_Value(h, "Pile Diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    if (us)
+        Add_PY_Value(h, "Pile Diameter", s.b, 3, "in");
+    else
+        Add_PY_Value(h, "Pile Diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
     Add_PY_Value(h, "Pile Diameter in meters", c.b_m, 3, "m");
     if (us) {
         Add_PY_Value(h, "Average Effective Unit Weight", s.gamma, 5, "pci");
@@ -100,8 +105,10 @@ void Hybrid_Heading(const PY_Site& s, const PY_Parameters& p, const Hybrid_Lique
     Add_PY_Value(h, c.eps50_input ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                  c.eps50, 4);
     const Liquefied_Sand_Law& L = c.law;
-    if (L.A <= 0.0001) Add_PY_Field(h, "A Coefficient ", L.A, PY_Form::ES, 12, 5);
-    else Add_PY_Value(h, "A Coefficient ", L.A, 6);
+    if (L.A <= 0.0001)
+        Add_PY_Field(h, "A Coefficient ", L.A, PY_Form::ES, 12, 5);
+    else
+        Add_PY_Value(h, "A Coefficient ", L.A, 6);
     Add_PY_Value(h, "B Coefficient ", L.B, 6);
     Add_PY_Value(h, "C Coefficient ", L.C, 6);
     Add_PY_Value(h, "Diameter Factor Pd", L.Pd, 6);
@@ -113,9 +120,7 @@ void Hybrid_Heading(const PY_Site& s, const PY_Parameters& p, const Hybrid_Lique
     const char* const count = "Number of intersection points between curves";
     switch (c.shape_case) {
         case 1:
-        case 5:
-            Add_PY_Field(h, count, 0, PY_Form::I, 12, 0);
-            break;
+        case 5: Add_PY_Field(h, count, 0, PY_Form::I, 12, 0); break;
         case 2:
         case 3:
             Add_PY_Field(h, count, 1, PY_Form::I, 12, 0);
@@ -129,11 +134,9 @@ void Hybrid_Heading(const PY_Site& s, const PY_Parameters& p, const Hybrid_Lique
             Add_Length(h, "Second intersection point y_2i ", c.yx, us);
             Add_Force(h, "Second intersection point p_2i ", c.px, us);
             break;
-        default:
-            break;
+        default: break;
     }
-    Add_PY_Value(h, "Upper limit for Pu", c.Pcap * (us ? kHybridLbPerInPerKNPerM : 1.0), 3,
-                 PY_Unit::Force_Per_Length);
+    Add_PY_Value(h, "Upper limit for Pu", c.Pcap * (us ? kHybridLbPerInPerKNPerM : 1.0), 3, PY_Unit::Force_Per_Length);
     Add_PY_Multipliers(h, s, 5);
     Add_PY_Text(h, "");
     if (s.layer != 1) {

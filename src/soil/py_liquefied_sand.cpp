@@ -28,11 +28,15 @@ void Liquefied_Sand_Heading(const PY_Site& s, const Liquefied_Sand_Curve& c, PY_
     Add_PY_Value(h, "Depth of p-y curve below pile head", (s.ground_surface + s.z0) * scale, 3, depth_unit);
     Add_PY_Value(h, "Depth of p-y curve below ground surface", s.z0 * scale, 3, depth_unit);
     if (s.layer != 1) Add_PY_Value(h, "Normalized depth below ground surface in meters*", c.zn, 3, "m");
-    if (us) Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
-    else Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    if (us)
+        Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+    else
+        Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
     Add_PY_Value(h, "Pile diameter in meters", c.b_m, 3, "m");
-    if (us) Add_PY_Value(h, "Average effective unit weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
-    else Add_PY_Value(h, "Average effective unit weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    if (us)
+        Add_PY_Value(h, "Average effective unit weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    else
+        Add_PY_Value(h, "Average effective unit weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
     Add_PY_Value(h, "A", c.law.A, 5);
     Add_PY_Value(h, "B", c.law.B, 5);
     Add_PY_Value(h, "C", c.law.C, 5);

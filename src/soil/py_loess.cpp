@@ -79,8 +79,9 @@ void PY_Loess(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curve&, PY_Curve
     Begin_PY_Curve(curve);
     const Loess_Values v = Build_Loess_Curve(p.qc, s.x, s.b, s.cycles, s.units);
     if (Give_PY_Modulus(s, curve, [&] { return (s.pm / s.ym) * Loess_Secant(v.curve, std::fabs(s.y) / s.ym); })) return;
-    Set_PY_Points(curve, s.pm, s.ym, [&v](int j) { return Loess_Deflection(v.curve, j); },
-                  [&v](double y) { return Loess_p(v.curve, y); });
+    Set_PY_Points(
+        curve, s.pm, s.ym, [&v](int j) { return Loess_Deflection(v.curve, j); },
+        [&v](double y) { return Loess_p(v.curve, y); });
     if (s.want == PY_Want::Block) Loess_Heading(s, v, curve.heading);
 }
 

@@ -57,8 +57,7 @@ bool Look_Up_Stiff_Clay_Free_Water(PY_Site& site, PY_Parameters& p) {
     const bool first = site.point == site.first_point;
     // An unusable strength ends the curve before any further lookup.
     if (Stiff_Clay_Cohesion_Unusable(p.c, first)) return true;
-    const int warning =
-        Stiff_Clay_Strength_Warning(p.c, p.c_at_interface, site.units, 23.940129, 383.04206667, -3051);
+    const int warning = Stiff_Clay_Strength_Warning(p.c, p.c_at_interface, site.units, 23.940129, 383.04206667, -3051);
     if (!Look_Up_PY_Unit_Weight(site)) return Warn_And_Fail(site, warning);
     p.c_average = first ? p.c : 0.5 * (p.c + previous.c);
     if (site.layer == 1) {
@@ -82,8 +81,8 @@ bool Look_Up_Stiff_Clay_Above_Water(PY_Site& site, PY_Parameters& p, bool with_k
     if (!Look_Up_PY_Width(site)) return false;
     if (!Look_Up_PY_Strength(site, p)) return false;
     if (Stiff_Clay_Cohesion_Unusable(p.c, site.point == site.first_point)) return true;
-    const int warning =
-        Stiff_Clay_Strength_Warning(p.c, p.c_at_interface, site.units, 23.94, 383.04, with_k ? -3261 : -3061);
+    const int warning = Stiff_Clay_Strength_Warning(p.c, p.c_at_interface, site.units, 23.94, 383.04,
+                                                    with_k ? -3261 : -3061);
     if (site.layer == 1) {
         // Only its input check matters: the average is not used.
         fn_Cu_Avg_at_Depth_X(site.xv);

@@ -44,8 +44,10 @@ Piedmont_Field_Test Piedmont_Field_Test_at_Depth(int layer, double X) {
     }
     const int top = 2 * layer - 1, bottom = 2 * layer;
     const double span = P.XStrengthPoint(bottom) - P.XStrengthPoint(top);
-    if (span == 0.0) t.value = (*column)(top);
-    else t.value = (*column)(top) + (X - P.XStrengthPoint(top)) * ((*column)(bottom) - (*column)(top)) / span;
+    if (span == 0.0)
+        t.value = (*column)(top);
+    else
+        t.value = (*column)(top) + (X - P.XStrengthPoint(top)) * ((*column)(bottom) - (*column)(top)) / span;
     return t;
 }
 

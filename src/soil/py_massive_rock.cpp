@@ -64,8 +64,8 @@ Massive_Rock_Curve Massive_Rock_Curve_For(const PY_Site& site, const PY_Paramete
     k.C4 = H * tb * k.K0 * sig_bar / korva::cos(k.theta);
     k.Zo = 2.0 * c / (std::sqrt(k.Ka) * g) - sv / g;
     k.C5 = std::max(0.0, (H - k.Zo) * k.K0 * b * g);
-    k.p_us = korva::sin(k.beta) * (2.0 * H * tb * T + k.C3) + k.C2 * korva::cos(k.beta) - 2.0 * k.C4 * korva::sin(k.theta) -
-             k.C5;
+    k.p_us = korva::sin(k.beta) * (2.0 * H * tb * T + k.C3) + k.C2 * korva::cos(k.beta) -
+             2.0 * k.C4 * korva::sin(k.theta) - k.C5;
 
     // The deep flow.
     k.deep = Equivalent_Mohr_Coulomb(std::max(0.0, site.z0 * g), p.sigci, k.mb, k.s, k.a);
@@ -88,7 +88,7 @@ double Massive_Rock_p(const Massive_Rock_Curve& k, double y) {
 
 double Massive_Rock_Printed_Deflection(const Massive_Rock_Curve& k, int j) {
     // The divisor (1 - f) / f is formed from the decimal f, as published.
-    static const double kFractions[16] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
+    static const double kFractions[16] = {0.0, 0.1,  0.2, 0.3,   0.4,  0.5,  0.6,  0.7,
                                           0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96};
     const double yr = k.pu / k.Ki;
     if (j <= 1) return 0.0;
@@ -163,7 +163,9 @@ void Add_Massive_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Param
     Add_PY_Pile_Diameter(h, site);
     // EI is in lb-in2 in US runs and in the run's own units otherwise.
     Add_PY_Field(h, "Bending Stiffness of pile (Initial)", p.EI, PY_Form::Real, 12, 0, PY_Unit::Text).unit_text =
-        us ? "lb-in^2" : PY_SI_Units(site) ? "kN-m^2" : "F-L^2";
+        us                  ? "lb-in^2"
+        : PY_SI_Units(site) ? "kN-m^2"
+                            : "F-L^2";
     Add_PY_Value(h, "Uniaxial compressive strength", p.sigci, 3, stress);
     Add_PY_Value(h, "Average Effective Unit Weight", us ? site.gamma * 1728.0 : site.gamma, 3, PY_Unit::Unit_Weight);
     Add_PY_Value(h, "Poisson's Ratio", r.nu, 4);
@@ -189,8 +191,8 @@ void Add_Massive_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Param
     Add_PY_Value(h, "Ka for p_us", k.Ka, 3);
     Add_PY_Value(h, "Ko for p_us", k.K0, 3);
     Add_PY_Value(h, "Zo for p_us", k.Zo, 3);
-    for (const auto& [label, value] : {std::pair<const char*, double>{"C1", k.C1}, {"C2", k.C2}, {"C3", k.C3},
-                                       {"C4", k.C4}, {"C5", k.C5}})
+    for (const auto& [label, value] :
+         {std::pair<const char*, double>{"C1", k.C1}, {"C2", k.C2}, {"C3", k.C3}, {"C4", k.C4}, {"C5", k.C5}})
         Add_Real_Line(h, label, value, fpl);
     Add_PY_Value(h, "Sigma_3 used for p_ud", k.deep.sigma3, 3, stress);
     Add_PY_Value(h, "Sigma_1 for p_ud", k.deep.sigma1, 3, stress);
@@ -223,8 +225,9 @@ void PY_Massive_Rock(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve&
     if (Give_PY_Modulus(site, curve,
                         [&] { return Massive_Rock_Secant_Modulus(k, std::fabs(site.y) / site.ym, site.pm, site.ym); }))
         return;
-    Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Massive_Rock_Printed_Deflection(k, j); },
-                  [&k](double y) { return Massive_Rock_p(k, y); });
+    Set_PY_Points(
+        curve, site.pm, site.ym, [&k](int j) { return Massive_Rock_Printed_Deflection(k, j); },
+        [&k](double y) { return Massive_Rock_p(k, y); });
     if (site.want == PY_Want::Block) Add_Massive_Rock_Heading(curve.heading, site, p, r, k);
 }
 

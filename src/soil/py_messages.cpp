@@ -64,11 +64,9 @@ constexpr PY_Error_Row kErrorRows[] = {
     {PY_Error::Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi, Is_Friction_Angle,
      "friction angle"},
     {PY_Error::Subgrade_Modulus, Line_At_Fault::Modulus, nullptr, Is_Not_Negative, "subgrade modulus k"},
-    {PY_Error::Reese_Sand_Zero_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi,
-     Is_Positive},
+    {PY_Error::Reese_Sand_Zero_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi, Is_Positive},
     {PY_Error::Reese_Sand_Slope, Line_At_Fault::Slope},
-    {PY_Error::API_Sand_Zero_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi,
-     Is_Positive},
+    {PY_Error::API_Sand_Zero_Friction_Angle, Line_At_Fault::Property, &Soil_Property_Profiles::SoilPhi, Is_Positive},
     {PY_Error::API_Sand_Slope, Line_At_Fault::Slope},
     {PY_Error::Weak_Rock_Strength, Line_At_Fault::Strength},
     {PY_Error::Weak_Rock_Strength_Below_Top, Line_At_Fault::Strength},
@@ -82,26 +80,20 @@ constexpr PY_Error_Row kErrorRows[] = {
     {PY_Error::Massive_Rock_Poisson_High, Line_At_Fault::Property, &Soil_Property_Profiles::RockNu, Is_Below_Half},
     {PY_Error::Massive_Rock_Modulus_Negative, Line_At_Fault::Property, &Soil_Property_Profiles::RockEm,
      Is_Not_Negative},
-    {PY_Error::Massive_Rock_Intact_Modulus, Line_At_Fault::Property, &Soil_Property_Profiles::RockEi,
-     Is_Not_Negative, "intact rock modulus"},
+    {PY_Error::Massive_Rock_Intact_Modulus, Line_At_Fault::Property, &Soil_Property_Profiles::RockEi, Is_Not_Negative,
+     "intact rock modulus"},
     {PY_Error::Elastic_Subgrade_Modulus, Line_At_Fault::Property, &Soil_Property_Profiles::SoilEs, Is_Not_Negative,
      "elastic subgrade modulus"},
 };
 
 void Name_Line_At_Fault(const PY_Error_Row& row, int layer) {
     switch (row.line) {
-    case Line_At_Fault::Own:
-        return;
-    case Line_At_Fault::Unit_Weight:
-        return Name_Unit_Weight_Line(layer);
-    case Line_At_Fault::Strength:
-        return Name_Strength_Line(layer);
-    case Line_At_Fault::Slope:
-        return Name_Slope_Line();
-    case Line_At_Fault::Modulus:
-        return Name_Modulus_Line(layer, row.usable);
-    case Line_At_Fault::Property:
-        return Name_Property_Line(layer, soil_property_profiles.*row.column, row.usable);
+        case Line_At_Fault::Own: return;
+        case Line_At_Fault::Unit_Weight: return Name_Unit_Weight_Line(layer);
+        case Line_At_Fault::Strength: return Name_Strength_Line(layer);
+        case Line_At_Fault::Slope: return Name_Slope_Line();
+        case Line_At_Fault::Modulus: return Name_Modulus_Line(layer, row.usable);
+        case Line_At_Fault::Property: return Name_Property_Line(layer, soil_property_profiles.*row.column, row.usable);
     }
 }
 
@@ -141,56 +133,54 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
         Name_Line_At_Fault(*fault, layer);
         if (fault->meaningless != nullptr) {
             return Report_Meaningless_Soil_Property(layer, std::string(Criterion_Name(row)), fault->meaningless,
-                                                   status.value, site.xv);
+                                                    status.value, site.xv);
         }
     }
     switch (status.error) {
-    case PY_Error::Soft_Clay_Cohesion: return Report_Soft_Clay_Zero_Cohesion();
-    case PY_Error::Soft_Clay_J_Cohesion: return Report_Soft_Clay_J_Zero_Cohesion();
-    case PY_Error::Soft_Clay_No_Epsilon50: return Report_No_Default_Epsilon50(layer, Criterion_Name(row), 237);
-    case PY_Error::Soft_Clay_J_No_Epsilon50: return Report_No_Default_Epsilon50(layer, Criterion_Name(row), 238);
-    case PY_Error::Soft_Clay_Modulus_NaN: return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
-    case PY_Error::Soft_Clay_J_Modulus_NaN:
-        return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
-    case PY_Error::Stiff_Clay_Free_Water_Cohesion: return Report_Stiff_Clay_Free_Water_Zero_Cohesion();
-    case PY_Error::Stiff_Clay_No_Free_Water_Cohesion: return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(false);
-    case PY_Error::Stiff_Clay_k_Cohesion: return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(true);
-    case PY_Error::Cemented_Silt_Cohesion: return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
-    case PY_Error::Cemented_Silt_Friction_Angle: return Report_Cemented_Silt_Zero_Friction_Angle();
-    case PY_Error::Cemented_Silt_Slope_Above_Friction_Angle:
-        return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer, status.value, site.net_slope, site.xv);
-    case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
-        return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
-    case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);
-    case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k(layer, Criterion_Name(row));
-    case PY_Error::Reese_Sand_Zero_Friction_Angle: return Report_Reese_Sand_Zero_Friction_Angle();
-    case PY_Error::Reese_Sand_Slope: return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
-    case PY_Error::Reese_Sand_Modulus_NaN:
-        return Report_Reese_Sand_Modulus_Not_A_Number(status.limiting, layer, site.point, site.xv, status.value);
-    case PY_Error::API_Sand_Zero_Friction_Angle: return Report_API_Sand_Zero_Friction_Angle(layer);
-    case PY_Error::API_Sand_Slope: return Report_API_Sand_Slope_Too_Steep(layer, status.value);
-    case PY_Error::Weak_Rock_Strength:
-    case PY_Error::Weak_Rock_Strength_Below_Top:
-    case PY_Error::Weak_Rock_Krm:
-    case PY_Error::Weak_Rock_Yrm: return Report_Weak_Rock_Error(site, status);
-    case PY_Error::Massive_Rock_Poisson_Depth:
-    case PY_Error::Massive_Rock_Poisson_Range:
-    case PY_Error::Massive_Rock_Poisson_Low:
-    case PY_Error::Massive_Rock_Poisson_High:
-    case PY_Error::Massive_Rock_Modulus_Depth:
-    case PY_Error::Massive_Rock_Modulus_Range:
-    case PY_Error::Massive_Rock_Modulus_Negative:
-    case PY_Error::Massive_Rock_No_Modulus: return Report_Massive_Rock_Error(site, status);
-    default: return;
+        case PY_Error::Soft_Clay_Cohesion: return Report_Soft_Clay_Zero_Cohesion();
+        case PY_Error::Soft_Clay_J_Cohesion: return Report_Soft_Clay_J_Zero_Cohesion();
+        case PY_Error::Soft_Clay_No_Epsilon50: return Report_No_Default_Epsilon50(layer, Criterion_Name(row), 237);
+        case PY_Error::Soft_Clay_J_No_Epsilon50: return Report_No_Default_Epsilon50(layer, Criterion_Name(row), 238);
+        case PY_Error::Soft_Clay_Modulus_NaN: return Report_Soft_Clay_Modulus_Not_A_Number(status.limiting, site.point);
+        case PY_Error::Soft_Clay_J_Modulus_NaN:
+            return Report_Soft_Clay_J_Modulus_Not_A_Number(status.limiting, site.point);
+        case PY_Error::Stiff_Clay_Free_Water_Cohesion: return Report_Stiff_Clay_Free_Water_Zero_Cohesion();
+        case PY_Error::Stiff_Clay_No_Free_Water_Cohesion: return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(false);
+        case PY_Error::Stiff_Clay_k_Cohesion: return Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(true);
+        case PY_Error::Cemented_Silt_Cohesion: return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
+        case PY_Error::Cemented_Silt_Friction_Angle: return Report_Cemented_Silt_Zero_Friction_Angle();
+        case PY_Error::Cemented_Silt_Slope_Above_Friction_Angle:
+            return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer, status.value, site.net_slope, site.xv);
+        case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
+            return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
+        case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);
+        case PY_Error::Sand_No_Default_k: return Report_Sand_No_Default_k(layer, Criterion_Name(row));
+        case PY_Error::Reese_Sand_Zero_Friction_Angle: return Report_Reese_Sand_Zero_Friction_Angle();
+        case PY_Error::Reese_Sand_Slope: return Report_Reese_Sand_Slope_Too_Steep(layer, status.value);
+        case PY_Error::Reese_Sand_Modulus_NaN:
+            return Report_Reese_Sand_Modulus_Not_A_Number(status.limiting, layer, site.point, site.xv, status.value);
+        case PY_Error::API_Sand_Zero_Friction_Angle: return Report_API_Sand_Zero_Friction_Angle(layer);
+        case PY_Error::API_Sand_Slope: return Report_API_Sand_Slope_Too_Steep(layer, status.value);
+        case PY_Error::Weak_Rock_Strength:
+        case PY_Error::Weak_Rock_Strength_Below_Top:
+        case PY_Error::Weak_Rock_Krm:
+        case PY_Error::Weak_Rock_Yrm: return Report_Weak_Rock_Error(site, status);
+        case PY_Error::Massive_Rock_Poisson_Depth:
+        case PY_Error::Massive_Rock_Poisson_Range:
+        case PY_Error::Massive_Rock_Poisson_Low:
+        case PY_Error::Massive_Rock_Poisson_High:
+        case PY_Error::Massive_Rock_Modulus_Depth:
+        case PY_Error::Massive_Rock_Modulus_Range:
+        case PY_Error::Massive_Rock_Modulus_Negative:
+        case PY_Error::Massive_Rock_No_Modulus: return Report_Massive_Rock_Error(site, status);
+        default: return;
     }
 }
 
 void Write_PY_Warning_Text(int code) {
     switch (code) {
-    case -302:
-        return Write_Reese_Sand_Friction_Angle_Warning();
-    default:
-        return;
+        case -302: return Write_Reese_Sand_Friction_Angle_Warning();
+        default: return;
     }
 }
 

@@ -22,8 +22,8 @@ namespace {
 void Name_Negative_Modulus_Causes(int node, std::string_view criterion, int layer, double depth) {
     const Input_Line_Positions& at = input_line_positions;
     const PY_Modification_Factors& F = py_modification_factors;
-    const std::string where =
-        "node " + Format_I0(node) + " (" + Trim(Report_F(depth, 40, 3)) + " " + Length_Label() + " below the pile head)";
+    const std::string where = "node " + Format_I0(node) + " (" + Trim(Report_F(depth, 40, 3)) + " " + Length_Label() +
+                              " below the pile head)";
     if (option_flags.UsePYModifiers) {
         const double pm = fn_PMult_at_Depth_X(depth), ym = fn_y_Multiplier_at_Depth(depth);
         const int M = std::min(F.i_NumPYModifierPoints, 80);
@@ -39,7 +39,8 @@ void Name_Negative_Modulus_Causes(int node, std::string_view criterion, int laye
             Name_Cause("negative_modulus", at.i_PYModifierLine(i),
                        "the p-y modifiers on this line have a multiplier below zero; at " + where +
                            ", the p-multiplier is " + Trim(Report_ES(pm, 12, 4)) + " and the y-multiplier " +
-                           Trim(Report_ES(ym, 12, 4)) + ". A multiplier below zero turns the soil's resistance into a "
+                           Trim(Report_ES(ym, 12, 4)) +
+                           ". A multiplier below zero turns the soil's resistance into a "
                            "pull: check its sign and its column.");
         }
     }

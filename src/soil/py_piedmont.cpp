@@ -21,8 +21,8 @@ constexpr double kPsiInKPa = 6.894757293168;
 enum Field_Test { kSPT = 1, kCPT = 2, kDMT = 3, kPMT = 4 };
 
 void Add_Field_Test(PY_Heading& h, const PY_Site& s, int test, double V) {
-    static const char* const kNames[5] = {"", "Standard Penetration Test", "Cone Penetration Test",
-                                          "Dilatometer Test", "Pressuremeter Test"};
+    static const char* const kNames[5] = {"", "Standard Penetration Test", "Cone Penetration Test", "Dilatometer Test",
+                                          "Pressuremeter Test"};
     if (test < kSPT || test > kPMT) return;
     Add_PY_Field(h, test == kPMT ? "Type of Field Test              " : "Type of Field Test", 0.0, PY_Form::Text, 12, 0)
         .field = kNames[test];
@@ -93,8 +93,9 @@ void PY_Piedmont_Residual(const PY_Site& s, const PY_Parameters& p, PY_Kept_Curv
     Begin_PY_Curve(curve);
     const Piedmont_Curve k = Build_Piedmont_Curve(Piedmont_Ei(p.field_test, p.field_value, s.units), s.b);
     if (Give_PY_Modulus(s, curve, [&] { return Piedmont_Modulus(k, std::fabs(s.y) / s.ym, s.pm, s.ym); })) return;
-    Set_PY_Points(curve, s.pm, s.ym, [&k](int j) { return Piedmont_Deflection(k, j); },
-                  [&k](double y) { return Piedmont_p(k, y); });
+    Set_PY_Points(
+        curve, s.pm, s.ym, [&k](int j) { return Piedmont_Deflection(k, j); },
+        [&k](double y) { return Piedmont_p(k, y); });
     if (s.want == PY_Want::Block) Piedmont_Heading(s, p, k, curve.heading);
 }
 

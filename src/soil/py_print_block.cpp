@@ -71,49 +71,43 @@ namespace {
 
 // The label of each plain unit, in the order of PY_Unit from Long_Length to
 // Subgrade_Modulus.
-constexpr std::string Unit_Labels::* kPlainUnits[] = {
-    &Unit_Labels::UnitLongLength, &Unit_Labels::UnitLength,     &Unit_Labels::UnitShortLength,
-    &Unit_Labels::UnitForcePerLength, &Unit_Labels::UnitStress, &Unit_Labels::UnitSoilStress,
-    &Unit_Labels::UnitUnitWeight, &Unit_Labels::UnitSubgradeModulus};
-static_assert(std::size(kPlainUnits) ==
-              static_cast<std::size_t>(static_cast<int>(PY_Unit::Subgrade_Modulus) - static_cast<int>(PY_Unit::Long_Length) + 1));
+constexpr std::string Unit_Labels::*kPlainUnits[] = {&Unit_Labels::UnitLongLength,  &Unit_Labels::UnitLength,
+                                                     &Unit_Labels::UnitShortLength, &Unit_Labels::UnitForcePerLength,
+                                                     &Unit_Labels::UnitStress,      &Unit_Labels::UnitSoilStress,
+                                                     &Unit_Labels::UnitUnitWeight,  &Unit_Labels::UnitSubgradeModulus};
+static_assert(std::size(kPlainUnits) == static_cast<std::size_t>(static_cast<int>(PY_Unit::Subgrade_Modulus) -
+                                                                 static_cast<int>(PY_Unit::Long_Length) + 1));
 
 const std::string& Unit_Label(PY_Unit unit) {
     static const std::string none;
     const Unit_Labels& u = unit_labels;
     switch (unit) {
-    case PY_Unit::None:
-    case PY_Unit::Text:
-        return none;
-    case PY_Unit::Stress_Per_Length: {
-        static std::string composed;
-        composed = Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength);
-        return composed;
-    }
-    case PY_Unit::Force_Per_Length_Per_Length: {
-        static std::string modulus;
-        modulus = Trim_Right(u.UnitForcePerLength) + Trim_Right(u.UnitSlash) + Trim_Right(u.UnitLength);
-        return modulus;
-    }
-    default:
-        return u.*kPlainUnits[static_cast<int>(unit) - static_cast<int>(PY_Unit::Long_Length)];
+        case PY_Unit::None:
+        case PY_Unit::Text: return none;
+        case PY_Unit::Stress_Per_Length: {
+            static std::string composed;
+            composed = Trim_Right(u.UnitStress) + "/" + Trim_Right(u.UnitLength);
+            return composed;
+        }
+        case PY_Unit::Force_Per_Length_Per_Length: {
+            static std::string modulus;
+            modulus = Trim_Right(u.UnitForcePerLength) + Trim_Right(u.UnitSlash) + Trim_Right(u.UnitLength);
+            return modulus;
+        }
+        default: return u.*kPlainUnits[static_cast<int>(unit) - static_cast<int>(PY_Unit::Long_Length)];
     }
 }
 
 std::string Heading_Field(const PY_Heading_Line& line) {
     switch (line.form) {
-    case PY_Form::F:
-        return Report_F(line.value, line.width, line.decimals);
-    case PY_Form::ES:
-        return Report_ES(line.value, line.width, line.decimals);
-    case PY_Form::I:
-        return Format_I(static_cast<long long>(line.value), line.width);
-    case PY_Form::I_Or_Stars:
-        return line.value < 1e11 ? Format_I(static_cast<long long>(line.value), line.width)
-                                 : std::string(static_cast<std::size_t>(line.width), '*');
-    case PY_Form::Text:
-    case PY_Form::Real:
-        return line.field;
+        case PY_Form::F: return Report_F(line.value, line.width, line.decimals);
+        case PY_Form::ES: return Report_ES(line.value, line.width, line.decimals);
+        case PY_Form::I: return Format_I(static_cast<long long>(line.value), line.width);
+        case PY_Form::I_Or_Stars:
+            return line.value < 1e11 ? Format_I(static_cast<long long>(line.value), line.width)
+                                     : std::string(static_cast<std::size_t>(line.width), '*');
+        case PY_Form::Text:
+        case PY_Form::Real: return line.field;
     }
     return line.field;
 }
@@ -134,22 +128,19 @@ void Write_PY_Real_Line(const PY_Heading_Line& line) {
 
 void Write_Heading_Line(const PY_Site& site, const PY_Heading_Line& line) {
     switch (line.kind) {
-    case PY_Line_Kind::Value:
-        if (line.form == PY_Form::Real) return Write_PY_Real_Line(line);
-        Write_PY_Value_Line(line.label, Heading_Field(line),
-                            line.unit == PY_Unit::Text ? line.unit_text : Unit_Label(line.unit));
-        return;
-    case PY_Line_Kind::Text:
-        Write_Text_Line(line.label);
-        return;
-    case PY_Line_Kind::Direction:
-        if (site.num_sides != 2) return;
-        Write_Report_Text("Direction of movement");
-        Tab_Report_To(56);
-        Write_Report_Line(site.side == 1 ? "=     Positive" : "=     Negative");
-        return;
-    case PY_Line_Kind::Table:
-        return;
+        case PY_Line_Kind::Value:
+            if (line.form == PY_Form::Real) return Write_PY_Real_Line(line);
+            Write_PY_Value_Line(line.label, Heading_Field(line),
+                                line.unit == PY_Unit::Text ? line.unit_text : Unit_Label(line.unit));
+            return;
+        case PY_Line_Kind::Text: Write_Text_Line(line.label); return;
+        case PY_Line_Kind::Direction:
+            if (site.num_sides != 2) return;
+            Write_Report_Text("Direction of movement");
+            Tab_Report_To(56);
+            Write_Report_Line(site.side == 1 ? "=     Positive" : "=     Negative");
+            return;
+        case PY_Line_Kind::Table: return;
     }
 }
 

@@ -19,8 +19,10 @@ void Add_PY_Depth_Lines(PY_Heading& h, const PY_Site& site, int layer_width) {
 }
 
 void Add_PY_Pile_Diameter(PY_Heading& h, const PY_Site& site) {
-    if (PY_US_Units(site)) Add_PY_Value(h, "Pile diameter", site.b, 3, PY_Unit::Length);
-    else Add_PY_Value(h, "Pile diameter", site.b * 1000.0, 3, PY_Unit::Short_Length);
+    if (PY_US_Units(site))
+        Add_PY_Value(h, "Pile diameter", site.b, 3, PY_Unit::Length);
+    else
+        Add_PY_Value(h, "Pile diameter", site.b * 1000.0, 3, PY_Unit::Short_Length);
 }
 
 }  // namespace korva

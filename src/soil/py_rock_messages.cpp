@@ -64,11 +64,12 @@ constexpr Massive_Rock_Block kMassiveRockBlocks[] = {
     {PY_Error::Massive_Rock_Poisson_Depth, 83, "The nodal point depth is out-of-range for Poisson's ratio", kNode, ""},
     {PY_Error::Massive_Rock_Poisson_Range, 84, "The depth range for Poisson's ratio is less than or equal to zero",
      kDepths, ""},
-    {PY_Error::Massive_Rock_Poisson_Low, 85,
-     "The interpolated value for Poisson's ratio is less than or equal to zero", kValue, "Poisson's ratio"},
+    {PY_Error::Massive_Rock_Poisson_Low, 85, "The interpolated value for Poisson's ratio is less than or equal to zero",
+     kValue, "Poisson's ratio"},
     {PY_Error::Massive_Rock_Poisson_High, 86,
      "The interpolated value for Poisson's ratio is greater than or equal to 0.5", kValue, "Poisson's ratio"},
-    {PY_Error::Massive_Rock_Modulus_Depth, 87, "The nodal point depth is out-of-range for rock mass modulus", kNode, ""},
+    {PY_Error::Massive_Rock_Modulus_Depth, 87, "The nodal point depth is out-of-range for rock mass modulus", kNode,
+     ""},
     {PY_Error::Massive_Rock_Modulus_Range, 88, "The depth range for rock mass modulus is less than or equal to zero",
      kDepths, ""},
     {PY_Error::Massive_Rock_Modulus_Negative, 89, "The interpolated value for rock mass modulus is less than zero",
@@ -85,19 +86,18 @@ void Write_Massive_Rock_Block(const Massive_Rock_Block& block, const PY_Site& si
     const std::string title = "***** Input Error No. " + Format_I0(block.number) + " *****";
     const std::string statement = std::string(block.statement) + " for layer " + Format_I0(layer) + ".";
     if (block.kind == Massive_Rock_Block_Kind::Value) {
-        return Write_PY_Message(message, {"", "", title, "", statement, "",
-                                          "Interpolated value of " + std::string(block.what) + " = " +
-                                              Report_ES(value, 10, 3),
-                                          "Please revise the input data for this layer.", ""});
+        return Write_PY_Message(message,
+                                {"", "", title, "", statement, "",
+                                 "Interpolated value of " + std::string(block.what) + " = " + Report_ES(value, 10, 3),
+                                 "Please revise the input data for this layer.", ""});
     }
-    Write_PY_Message(message,
-                     {"", "", title, "", statement, "",
-                      "Top depth of layer         = ," + Depth_Text(P.XStrengthPoint(2 * layer - 1)),
-                      "Bottom depth of layer      = ," + Depth_Text(P.XStrengthPoint(2 * layer)),
-                      block.kind == Massive_Rock_Block_Kind::Depths_And_Node
-                          ? "Nodal point depth of layer = ," + Depth_Text(site.xv)
-                          : std::string(),
-                      "Please revise the input data for this layer.", ""});
+    Write_PY_Message(message, {"", "", title, "", statement, "",
+                               "Top depth of layer         = ," + Depth_Text(P.XStrengthPoint(2 * layer - 1)),
+                               "Bottom depth of layer      = ," + Depth_Text(P.XStrengthPoint(2 * layer)),
+                               block.kind == Massive_Rock_Block_Kind::Depths_And_Node
+                                   ? "Nodal point depth of layer = ," + Depth_Text(site.xv)
+                                   : std::string(),
+                               "Please revise the input data for this layer.", ""});
 }
 
 // The property line that gives neither modulus, else the layer line.
@@ -135,31 +135,30 @@ void Report_No_Rock_Modulus(int layer) {
 void Report_Weak_Rock_Error(const PY_Site& site, const PY_Status& status) {
     const int layer = site.layer;
     switch (status.error) {
-    case PY_Error::Weak_Rock_Strength:
-        return Write_PY_Message({PY_Message_Files::Runtime_Then_Report, 162},
-                                {"**** Input Data Error No. 62 ****", "",
-                                 "Problem:   The input value for compressive strength is less than or equal to zero.",
-                                 "", "Solution:  Check the input values for layer " + Format_I0(layer)});
-    case PY_Error::Weak_Rock_Strength_Below_Top:
-        return Write_PY_Message({PY_Message_Files::Runtime_Then_Report, 116},
-                                {"**** Input Data Error No. 16 ****", "",
-                                 "An error was detected when computing the p-y curve for weak rock.",
-                                 "Problem:   The input value for the compressive strength of a weak rock was ",
-                                 "           input as negative or zero (0).", "",
-                                 "Solution:  Check the depth values for soil layering and soil shear strength ",
-                                 "           values and correct the input data.", ""});
-    case PY_Error::Weak_Rock_Krm:
-        return Report_krm_Out_Of_Range(layer, site.xv);
-    case PY_Error::Weak_Rock_Yrm:
-        return Write_PY_Message({PY_Message_Files::Report_Then_Runtime, 222},
-                                {"**** Runtime Error No. 22 ****", "",
-                                 "An error was detected when computing the p-y curve for weak rock. ",
-                                 "Problem:  The input value for k_rm is less than or equal to zero. ",
-                                 "Solution: Check the input values for weak rock properties in soil layer " +
-                                     Format_I0(layer),
-                                 ""});
-    default:
-        return;
+        case PY_Error::Weak_Rock_Strength:
+            return Write_PY_Message(
+                {PY_Message_Files::Runtime_Then_Report, 162},
+                {"**** Input Data Error No. 62 ****", "",
+                 "Problem:   The input value for compressive strength is less than or equal to zero.", "",
+                 "Solution:  Check the input values for layer " + Format_I0(layer)});
+        case PY_Error::Weak_Rock_Strength_Below_Top:
+            return Write_PY_Message({PY_Message_Files::Runtime_Then_Report, 116},
+                                    {"**** Input Data Error No. 16 ****", "",
+                                     "An error was detected when computing the p-y curve for weak rock.",
+                                     "Problem:   The input value for the compressive strength of a weak rock was ",
+                                     "           input as negative or zero (0).", "",
+                                     "Solution:  Check the depth values for soil layering and soil shear strength ",
+                                     "           values and correct the input data.", ""});
+        case PY_Error::Weak_Rock_Krm: return Report_krm_Out_Of_Range(layer, site.xv);
+        case PY_Error::Weak_Rock_Yrm:
+            return Write_PY_Message({PY_Message_Files::Report_Then_Runtime, 222},
+                                    {"**** Runtime Error No. 22 ****", "",
+                                     "An error was detected when computing the p-y curve for weak rock. ",
+                                     "Problem:  The input value for k_rm is less than or equal to zero. ",
+                                     "Solution: Check the input values for weak rock properties in soil layer " +
+                                         Format_I0(layer),
+                                     ""});
+        default: return;
     }
 }
 

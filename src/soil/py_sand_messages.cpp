@@ -31,7 +31,8 @@ void Write_Slope_Above_Friction_Angle(PY_Message_Files files, int layer, double 
 
 void Report_Reese_Sand_Zero_Friction_Angle() {
     Write_PY_Message({PY_Message_Files::Runtime, 108},
-                     {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
+                     {"**** Input Data Error No. 8 ****", "",
+                      "An error was detected in the input data for friction angle.",
                       "Problem:  Zero was input for the friction angle for a sand when computing ",
                       "          a p-y curve using the Reese et al. criteria.", "",
                       "Solution: Check values of soil strength values and revise the input data.", ""});
@@ -59,26 +60,24 @@ void Report_Reese_Sand_Slope_Too_Steep(int layer, double phi_deg) {
     const double slope = Ground_Slope_Degrees();
     if (slope > phi_deg) {
         // Not the words of the other sand blocks: "the sand's" friction angle.
-        Write_PY_Message({PY_Message_Files::Report_Then_Runtime, 0, PY_Message_End::Nothing},
-                         {"In this case, the ground slope angle for layer " + L + " is " + PY_Message_Value(slope, 2) +
-                              " degrees ",
-                          "and is greater than the sand's friction angle of " + PY_Message_Value(phi_deg, 2) +
-                              " degrees. ",
-                          "", "The friction angle of this sand must be higher than the ground slope angle."});
+        Write_PY_Message(
+            {PY_Message_Files::Report_Then_Runtime, 0, PY_Message_End::Nothing},
+            {"In this case, the ground slope angle for layer " + L + " is " + PY_Message_Value(slope, 2) + " degrees ",
+             "and is greater than the sand's friction angle of " + PY_Message_Value(phi_deg, 2) + " degrees. ", "",
+             "The friction angle of this sand must be higher than the ground slope angle."});
     }
     End_PY_Message(message);
 }
 
 void Report_Reese_Sand_Modulus_Not_A_Number(bool initial, int layer, int node, double xv, double phi_deg) {
     const bool us = Is_US_Units();
-    const std::string depth =
-        PY_Message_Value(us ? xv / 12.0 : xv, 3, Trim_Right(us ? unit_labels.UnitLongLength : unit_labels.UnitLength));
+    const std::string depth = PY_Message_Value(us ? xv / 12.0 : xv, 3,
+                                               Trim_Right(us ? unit_labels.UnitLongLength : unit_labels.UnitLength));
     Write_PY_Message({PY_Message_Files::Report, 0, PY_Message_End::Nothing},
                      {initial ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****", "",
                       "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
                       "node number " + Format_I0(node) +
-                          (initial ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ") +
-                          depth,
+                          (initial ? ". Nodal depth below pile head = " : ". Depth of node below pile head = ") + depth,
                       "", "This problem is usually due to a required soil property being left equal to zero ",
                       "or the combined effect of pile batter and ground slope exceeding the friction ",
                       "angle of one of the sand layers.", ""});

@@ -27,16 +27,11 @@ bool Values_Usable(const PY_Site& s, const PY_Parameters& p, PY_Status& status) 
     if (c.warn_default_k) Add_PY_Warning(status, -3020);
     switch (c.fault) {
         case Reese_Sand_Fault::None:
-        case Reese_Sand_Fault::Zero_Friction_Angle:
-            return true;
-        case Reese_Sand_Fault::Pile_Width:
-            return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
-        case Reese_Sand_Fault::Unit_Weight:
-            return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);
-        case Reese_Sand_Fault::Friction_Angle:
-            return Fail_PY_Check(status, PY_Error::Friction_Angle, p.phi);
-        case Reese_Sand_Fault::Negative_k:
-            return Fail_PY_Check(status, PY_Error::Subgrade_Modulus, p.k);
+        case Reese_Sand_Fault::Zero_Friction_Angle: return true;
+        case Reese_Sand_Fault::Pile_Width: return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);
+        case Reese_Sand_Fault::Unit_Weight: return Fail_PY_Check(status, PY_Error::Unit_Weight, s.gamma);
+        case Reese_Sand_Fault::Friction_Angle: return Fail_PY_Check(status, PY_Error::Friction_Angle, p.phi);
+        case Reese_Sand_Fault::Negative_k: return Fail_PY_Check(status, PY_Error::Subgrade_Modulus, p.k);
     }
     return true;
 }
@@ -56,8 +51,10 @@ void Reese_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, d
     Add_PY_Value(h, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, H), 3, PY_Unit::Long_Length);
     Add_PY_Slope_Angles(h, s);
     Add_PY_Direction(h);
-    if (us) Add_PY_Value(h, "Pile Diameter", s.b, 3, PY_Unit::Length);
-    else Add_PY_Value(h, "Pile Diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    if (us)
+        Add_PY_Value(h, "Pile Diameter", s.b, 3, PY_Unit::Length);
+    else
+        Add_PY_Value(h, "Pile Diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
     Add_PY_Value(h, "Angle of Friction", p.phi, 3, "degrees");
     Add_PY_Value(h, "Average Effective Unit Weight", us ? s.gamma * 1728.0 : s.gamma, 3, PY_Unit::Unit_Weight);
     Add_PY_Value(h, "k_py", k_py, 3, PY_Unit::Subgrade_Modulus);
@@ -91,7 +88,8 @@ void Reese_Sand_Heading(const PY_Site& s, const PY_Parameters& p, double k_py, d
         Add_PY_Text(h, "This p-y curve is computed using the equivalent depth.");
     }
     Add_PY_Text(h, "");
-    if (k.shape == Reese_Sand_Shape::Normal) Add_PY_Text(h, "This curve has the normal shape where Yk < Ym < Yu.");
+    if (k.shape == Reese_Sand_Shape::Normal)
+        Add_PY_Text(h, "This curve has the normal shape where Yk < Ym < Yu.");
     else if (k.shape == Reese_Sand_Shape::Tri_Linear)
         Add_PY_Text(h, "This curve has a tri-linear shape because Ym < Yk < Yu.");
     else if (k.shape == Reese_Sand_Shape::Bi_Linear)

@@ -37,12 +37,12 @@ struct PY_Site {
     double output_depth = 0.0;  // the output depth as the user gave it (print mode, Line 7)
     // The layering correction: the pieces each criterion forms its
     // equivalent depth from (the rules differ slightly between criteria).
-    double layer_top = 0.0;            // this layer's top below the pile head
-    double layer1_top = 0.0;           // the first layer's top
-    double layer1_bottom = 0.0;        // bottoms of the first two layers (negative: above the pile head)
+    double layer_top = 0.0;      // this layer's top below the pile head
+    double layer1_top = 0.0;     // the first layer's top
+    double layer1_bottom = 0.0;  // bottoms of the first two layers (negative: above the pile head)
     double layer2_bottom = 0.0;
     double equivalent_top = kNoEquivalentDepth;  // XEquivalentDepth(layer)
-    int stop_layers_above = 0;         // rock or elastic-subgrade layers above this one in this pass
+    int stop_layers_above = 0;                   // rock or elastic-subgrade layers above this one in this pass
     // The pile and the soil above the depth, as looked up for this criterion.
     double b = 0.0;      // pile width at x
     double gamma = 0.0;  // average effective unit weight from the ground surface to xv
@@ -66,7 +66,7 @@ struct PY_Site {
     // (signed; the criterion takes its size and divides by ym). Not meaningful
     // in print mode.
     double y = 0.0;
-    double y_pile = 0.0;  // YAtNode alone, for the criteria that ignore soil movement
+    double y_pile = 0.0;         // YAtNode alone, for the criteria that ignore soil movement
     bool soil_movement = false;  // soil movement is in use (the weak rock curve then measures from it)
 };
 
@@ -92,38 +92,40 @@ struct PY_Parameters {
     double eps50 = 0.0;           // strain at half the strength (0 or less: the default by strength)
     double J = 0.5;               // Matlock's J
     double c_average = 0.0;       // average strength down to xv (stiff clay with free water)
-    double k = 0.0;               // subgrade modulus of the layer at xv: as input (clays, cemented silt); 0 until a default replaces it (sands)
-    double k_top = 0.0;           // the layer's k at its top, as input (clays: 0 or less, a default by strength; elastic subgrade: at its top point)
-    double slope_factor_before = 1.0;  // sloping-ground factor of the previous curve of the pass (stiff clays)
-    double phi = 0.0;             // friction angle at xv in degrees (cemented silt, sands)
-    double qc = 0.0;              // cone resistance at xv (loess)
-    int field_test = 0;           // field test of the layer, 1 SPT, 2 CPT, 3 DMT, 4 PMT (Piedmont)
-    double field_value = 0.0;     // its value at xv (Piedmont)
-    bool k_defaulted = false;     // the layer's top k is 0 or less: the default k over the whole layer
+    double k =
+        0.0;  // subgrade modulus of the layer at xv: as input (clays, cemented silt); 0 until a default replaces it (sands)
+    double k_top =
+        0.0;  // the layer's k at its top, as input (clays: 0 or less, a default by strength; elastic subgrade: at its top point)
+    double slope_factor_before = 1.0;       // sloping-ground factor of the previous curve of the pass (stiff clays)
+    double phi = 0.0;                       // friction angle at xv in degrees (cemented silt, sands)
+    double qc = 0.0;                        // cone resistance at xv (loess)
+    int field_test = 0;                     // field test of the layer, 1 SPT, 2 CPT, 3 DMT, 4 PMT (Piedmont)
+    double field_value = 0.0;               // its value at xv (Piedmont)
+    bool k_defaulted = false;               // the layer's top k is 0 or less: the default k over the whole layer
     double residual_strength = 0.0;         // residual strength of liquefied sand at xv (psi or kPa)
     double blow_count = 0.0;                // corrected blow count (N1)60-cs at xv
     bool residual_from_blow_count = false;  // the residual strength comes from the blow count
-    double RQD = 0.0;                 // rock quality designation, percent (weak rock)
-    double Eir = 0.0;                 // initial modulus of the rock (weak rock)
-    double krm = 0.0;                 // strain factor k_rm (weak rock)
-    double rock_depth = 0.0;          // depth below the top of the rock (weak rock)
-    double EI = 0.0;                  // bending stiffness of the pile (massive rock)
-    double sigci = 0.0;               // uniaxial compressive strength of the intact rock (massive rock)
-    double top_point_depth = 0.0;     // depth of the layer's top property point
-    double bottom_point_depth = 0.0;  // depth of the layer's bottom property point
-    double nu_top = 0.0;              // Poisson's ratio at the top and bottom points (massive rock)
+    double RQD = 0.0;                       // rock quality designation, percent (weak rock)
+    double Eir = 0.0;                       // initial modulus of the rock (weak rock)
+    double krm = 0.0;                       // strain factor k_rm (weak rock)
+    double rock_depth = 0.0;                // depth below the top of the rock (weak rock)
+    double EI = 0.0;                        // bending stiffness of the pile (massive rock)
+    double sigci = 0.0;                     // uniaxial compressive strength of the intact rock (massive rock)
+    double top_point_depth = 0.0;           // depth of the layer's top property point
+    double bottom_point_depth = 0.0;        // depth of the layer's bottom property point
+    double nu_top = 0.0;                    // Poisson's ratio at the top and bottom points (massive rock)
     double nu_bottom = 0.0;
-    double mi = 0.0;                  // Hoek-Brown material index (massive rock)
-    double GSI = 0.0;                 // geological strength index (massive rock)
-    double Ei = 0.0;                  // intact rock modulus (massive rock)
-    double Em_top = 0.0;              // rock mass modulus given at the top and bottom points, 0: computed
+    double mi = 0.0;      // Hoek-Brown material index (massive rock)
+    double GSI = 0.0;     // geological strength index (massive rock)
+    double Ei = 0.0;      // intact rock modulus (massive rock)
+    double Em_top = 0.0;  // rock mass modulus given at the top and bottom points, 0: computed
     double Em_bottom = 0.0;
-    double socket_stress = 0.0;       // confining stress at a third of the rock socket (massive rock)
-    double rock_top_stress = 0.0;     // effective overburden stress at the rock surface (massive rock)
+    double socket_stress = 0.0;    // confining stress at a third of the rock socket (massive rock)
+    double rock_top_stress = 0.0;  // effective overburden stress at the rock surface (massive rock)
     double k_bottom = 0.0;
-    double curve_top_depth = 0.0;     // depths of the user's top and bottom curves
+    double curve_top_depth = 0.0;  // depths of the user's top and bottom curves
     double curve_bottom_depth = 0.0;
-    User_PY_Points user_top;          // the user's curves at the layer's top and bottom
+    User_PY_Points user_top;  // the user's curves at the layer's top and bottom
     User_PY_Points user_bottom;
 };
 
@@ -132,51 +134,51 @@ struct PY_Parameters {
 // (Report_PY_Error in py_messages.cpp); one entry a line.
 enum class PY_Error {
     None,
-    Pile_Width,                     // the width is not positive (Input Data Error 45)
-    Unit_Weight,                    // the average unit weight is negative (Input Data Error 45)
-    J_Factor,                       // J is negative (Input Data Error 45)
-    Soft_Clay_Cohesion,             // Input Data Error 12
-    Soft_Clay_J_Cohesion,           // Input Data Error 71
-    Soft_Clay_No_Epsilon50,         // no default strain for the strength (237)
-    Soft_Clay_J_No_Epsilon50,       // the same with J (238)
-    Soft_Clay_Modulus_NaN,          // Runtime Error 33 (limiting) or 34
-    Soft_Clay_J_Modulus_NaN,        // Runtime Error 35 (limiting) or 36
-    Stiff_Clay_Free_Water_Cohesion,     // Input Data Error 14
-    Stiff_Clay_No_Free_Water_Cohesion,  // Input Data Error 13
-    Stiff_Clay_k_Cohesion,              // Input Data Error 13, the wording of the variant with k
-    Clay_Subgrade_Modulus,              // k not positive after its default (Input Data Error 45)
-    Clay_Epsilon50,                     // strain not positive after its default (Input Data Error 45)
-    Cemented_Silt_Cohesion,             // Input Data Error 48
-    Cemented_Silt_Friction_Angle,       // Input Data Error 10
+    Pile_Width,                                // the width is not positive (Input Data Error 45)
+    Unit_Weight,                               // the average unit weight is negative (Input Data Error 45)
+    J_Factor,                                  // J is negative (Input Data Error 45)
+    Soft_Clay_Cohesion,                        // Input Data Error 12
+    Soft_Clay_J_Cohesion,                      // Input Data Error 71
+    Soft_Clay_No_Epsilon50,                    // no default strain for the strength (237)
+    Soft_Clay_J_No_Epsilon50,                  // the same with J (238)
+    Soft_Clay_Modulus_NaN,                     // Runtime Error 33 (limiting) or 34
+    Soft_Clay_J_Modulus_NaN,                   // Runtime Error 35 (limiting) or 36
+    Stiff_Clay_Free_Water_Cohesion,            // Input Data Error 14
+    Stiff_Clay_No_Free_Water_Cohesion,         // Input Data Error 13
+    Stiff_Clay_k_Cohesion,                     // Input Data Error 13, the wording of the variant with k
+    Clay_Subgrade_Modulus,                     // k not positive after its default (Input Data Error 45)
+    Clay_Epsilon50,                            // strain not positive after its default (Input Data Error 45)
+    Cemented_Silt_Cohesion,                    // Input Data Error 48
+    Cemented_Silt_Friction_Angle,              // Input Data Error 10
     Cemented_Silt_Slope_Above_Friction_Angle,  // Runtime Error 23
     Cemented_Silt_Slope_At_Friction_Angle,     // Input Data Error 11
     Cemented_Silt_No_Shape,                    // Runtime Error 46, with the heading in the status
-    Friction_Angle,                 // negative, or 90 degrees or more (Input Data Error 45)
-    Subgrade_Modulus,               // k falls below zero inside the layer (Input Data Error 45)
-    Sand_No_Default_k,              // a default k in generic units (Runtime Error 13)
-    Reese_Sand_Zero_Friction_Angle, // Input Data Error 8
-    Reese_Sand_Slope,               // the net slope reaches the friction angle (Input Data Error 9)
-    Reese_Sand_Modulus_NaN,         // Runtime Error 31, or 32 (limiting: the initial modulus)
-    API_Sand_Zero_Friction_Angle,   // Input Data Error 1
-    API_Sand_Slope,                 // the net slope reaches the friction angle (Input Data Error 2)
-    Y_Multiplier,                   // the y-multiplier is not positive (Input Data Error 45)
-    Weak_Rock_Strength,             // Input Data Error 62
-    Weak_Rock_Strength_Below_Top,   // Input Data Error 16
-    Weak_Rock_Krm,                  // Input Data Error 63
-    Weak_Rock_Modulus,              // Eir not positive (Input Data Error 45)
-    Weak_Rock_Yrm,                  // Runtime Error 22
-    Vuggy_Limestone_Strength,       // Input Data Error 45
-    Massive_Rock_Strength,          // Input Data Error 45
-    Massive_Rock_Poisson_Depth,     // Input Error 83
-    Massive_Rock_Poisson_Range,     // Input Error 84
-    Massive_Rock_Poisson_Low,       // Input Error 85
-    Massive_Rock_Poisson_High,      // Input Error 86
-    Massive_Rock_Modulus_Depth,     // Input Error 87
-    Massive_Rock_Modulus_Range,     // Input Error 88
-    Massive_Rock_Modulus_Negative,  // Input Error 89
-    Massive_Rock_No_Modulus,        // Input Data Error 82
-    Massive_Rock_Intact_Modulus,    // Input Data Error 45
-    Elastic_Subgrade_Modulus,       // Input Data Error 45
+    Friction_Angle,                            // negative, or 90 degrees or more (Input Data Error 45)
+    Subgrade_Modulus,                          // k falls below zero inside the layer (Input Data Error 45)
+    Sand_No_Default_k,                         // a default k in generic units (Runtime Error 13)
+    Reese_Sand_Zero_Friction_Angle,            // Input Data Error 8
+    Reese_Sand_Slope,                          // the net slope reaches the friction angle (Input Data Error 9)
+    Reese_Sand_Modulus_NaN,                    // Runtime Error 31, or 32 (limiting: the initial modulus)
+    API_Sand_Zero_Friction_Angle,              // Input Data Error 1
+    API_Sand_Slope,                            // the net slope reaches the friction angle (Input Data Error 2)
+    Y_Multiplier,                              // the y-multiplier is not positive (Input Data Error 45)
+    Weak_Rock_Strength,                        // Input Data Error 62
+    Weak_Rock_Strength_Below_Top,              // Input Data Error 16
+    Weak_Rock_Krm,                             // Input Data Error 63
+    Weak_Rock_Modulus,                         // Eir not positive (Input Data Error 45)
+    Weak_Rock_Yrm,                             // Runtime Error 22
+    Vuggy_Limestone_Strength,                  // Input Data Error 45
+    Massive_Rock_Strength,                     // Input Data Error 45
+    Massive_Rock_Poisson_Depth,                // Input Error 83
+    Massive_Rock_Poisson_Range,                // Input Error 84
+    Massive_Rock_Poisson_Low,                  // Input Error 85
+    Massive_Rock_Poisson_High,                 // Input Error 86
+    Massive_Rock_Modulus_Depth,                // Input Error 87
+    Massive_Rock_Modulus_Range,                // Input Error 88
+    Massive_Rock_Modulus_Negative,             // Input Error 89
+    Massive_Rock_No_Modulus,                   // Input Data Error 82
+    Massive_Rock_Intact_Modulus,               // Input Data Error 45
+    Elastic_Subgrade_Modulus,                  // Input Data Error 45
 };
 
 struct PY_Heading;
@@ -188,9 +190,9 @@ inline constexpr int kMaxPYWarnings = 4;
 // the site (layer, depth, node), then reports the error.
 struct PY_Status {
     PY_Error error = PY_Error::None;
-    double value = 0.0;          // the value at fault, for the messages that name one
-    bool limiting = false;       // the modulus at fault was the small-deflection one
-    const char* text = nullptr;  // a name the message needs
+    double value = 0.0;                   // the value at fault, for the messages that name one
+    bool limiting = false;                // the modulus at fault was the small-deflection one
+    const char* text = nullptr;           // a name the message needs
     const PY_Heading* heading = nullptr;  // heading lines the message shows
     int num_warnings = 0;
     Array1<int, kMaxPYWarnings> warnings{};  // warning codes (Register_Warning)
@@ -221,27 +223,27 @@ inline bool PY_Width_Fits(const PY_Site& site, PY_Status& status) {
 // A unit of a heading value, resolved by the writer from the run's labels.
 enum class PY_Unit {
     None,
-    Text,              // the item's own unit text
-    Long_Length,       // ft or m
-    Length,            // in or m
-    Short_Length,      // in or mm
-    Force_Per_Length,  // lbs/in or kN/m
-    Stress,            // lbs/in**2 or kN/m**2
-    Soil_Stress,       // lbs/ft**2 or kN/m**2
-    Unit_Weight,       // pcf or kN/m**3
-    Subgrade_Modulus,  // pci or kN/m**3
-    Stress_Per_Length,  // the stress label, "/" and the length label, each trimmed
+    Text,                         // the item's own unit text
+    Long_Length,                  // ft or m
+    Length,                       // in or m
+    Short_Length,                 // in or mm
+    Force_Per_Length,             // lbs/in or kN/m
+    Stress,                       // lbs/in**2 or kN/m**2
+    Soil_Stress,                  // lbs/ft**2 or kN/m**2
+    Unit_Weight,                  // pcf or kN/m**3
+    Subgrade_Modulus,             // pci or kN/m**3
+    Stress_Per_Length,            // the stress label, "/" and the length label, each trimmed
     Force_Per_Length_Per_Length,  // lb/in/in or kN/m/m: a modulus of the curve
 };
 
 // How a heading value is written in its field.
 enum class PY_Form {
-    F,      // Report_F(value, width, decimals)
-    ES,     // Report_ES(value, width, decimals)
-    I,      // Format_I(whole value, width)
+    F,           // Report_F(value, width, decimals)
+    ES,          // Report_ES(value, width, decimals)
+    I,           // Format_I(whole value, width)
     I_Or_Stars,  // the same, a field of asterisks from 1e11 on
-    Text,   // the line's field text as it stands
-    Real,   // the report's general real field of the width; a unit follows with a blank even when empty
+    Text,        // the line's field text as it stands
+    Real,        // the report's general real field of the width; a unit follows with a blank even when empty
 };
 
 enum class PY_Line_Kind {
@@ -260,8 +262,8 @@ struct PY_Heading_Line {
     int decimals = 3;
     PY_Unit unit = PY_Unit::None;
     bool unit_untrimmed = false;  // the unit label at its full width, trailing blanks too
-    std::string unit_text;  // PY_Unit::Text
-    std::string field;      // PY_Form::Text
+    std::string unit_text;        // PY_Unit::Text
+    std::string field;            // PY_Form::Text
 };
 
 inline constexpr int kMaxPYHeadingLines = 80;
@@ -272,7 +274,7 @@ inline constexpr int kMaxPYHeadingLines = 80;
 // Line 8 (the tail after "Line 8(j): ").
 struct PY_Heading {
     std::string title;
-    std::string title2;  // a second title line, when there is one
+    std::string title2;      // a second title line, when there is one
     bool real_rows = false;  // table rows in the report's general real field
     int num_lines = 0;
     Array1<PY_Heading_Line, kMaxPYHeadingLines> lines;
@@ -339,13 +341,13 @@ using PY_Layer_Check = bool (*)(int layer);
 // and the texts of its messages, is its descriptor's
 // (input/criterion_descriptors.h).
 struct PY_Criterion_Row {
-    int code;                      // the criterion's code, the row's place in the table
-    PY_Criterion_Function curve;   // the pure criterion; nullptr for a code without curves
-    PY_Look_Up_Function look_up;   // its lookup step
-    PY_Layer_Check layer_check;    // nullptr: none
-    bool movement_load;            // sets the equivalent load under soil movement
-    bool stop_layer;               // equivalent depths are not used below it
-    bool one_side = false;         // one curve per point, also where a print draws two sides on sloping ground
+    int code;                             // the criterion's code, the row's place in the table
+    PY_Criterion_Function curve;          // the pure criterion; nullptr for a code without curves
+    PY_Look_Up_Function look_up;          // its lookup step
+    PY_Layer_Check layer_check;           // nullptr: none
+    bool movement_load;                   // sets the equivalent load under soil movement
+    bool stop_layer;                      // equivalent depths are not used below it
+    bool one_side = false;                // one curve per point, also where a print draws two sides on sloping ground
     bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
     bool looked_up_by_depth = false;      // the lookup step depends on the layer and the depths alone
 };

@@ -12,8 +12,8 @@ namespace korva {
 namespace {
 
 // Out of line: only a printed curve needs it, and the solver passes stay lean.
-[[gnu::noinline]] void Soft_Clay_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
-                       const Soft_Clay_Curve& k, PY_Heading& h) {
+[[gnu::noinline]] void Soft_Clay_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z,
+                                         const Soft_Clay_Slope& f, const Soft_Clay_Curve& k, PY_Heading& h) {
     const bool us = PY_US_Units(s);
     const double b = s.b, gamma = s.gamma, c = p.c, J = p.J;
     h.title = s.cycles >= 2.0 ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading"

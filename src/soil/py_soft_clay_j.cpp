@@ -15,12 +15,12 @@ namespace {
 
 // Cyclic deflections in units of y50: the soft clay list with a point at
 // 9 y50 on the falling branch.
-constexpr double kCyclicDeflections[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
+constexpr double kCyclicDeflections[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
                                            1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
 
 // Out of line: only a printed curve needs it, and the solver passes stay lean.
-[[gnu::noinline]] void Soft_Clay_J_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z, const Soft_Clay_Slope& f,
-                         const Soft_Clay_Curve& k, PY_Heading& h) {
+[[gnu::noinline]] void Soft_Clay_J_Heading(const PY_Site& s, const PY_Parameters& p, double eps50, double z,
+                                           const Soft_Clay_Slope& f, const Soft_Clay_Curve& k, PY_Heading& h) {
     const bool us = PY_US_Units(s);
     const double b = s.b, gamma = s.gamma, c = p.c, J = p.J;
     h.title = s.cycles >= 2.0 ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading"

@@ -32,19 +32,19 @@ void Report_Modulus_Not_A_Number(const Soft_Clay_NaN_Block& block, bool limiting
                       PY_Message_End::Error_Word},
                      {limiting ? block.limiting_title : block.computed_title, "",
                       std::string(limiting ? "The default value" : "The computed value") +
-                          " of soil modulus computed in " + block.criterion +
-                          " is not-a-number for node number " + Format_I0(node),
+                          " of soil modulus computed in " + block.criterion + " is not-a-number for node number " +
+                          Format_I0(node),
                       "", "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
 }
 
 void Write_Zero_Cohesion_12(const PY_Message& message, std::string_view criteria_line) {
-    Write_PY_Message(message, {"**** Input Data Error No. 12 ****", "",
-                               "An error was detected that is related to an incompatibility between the input ",
-                               "data defining soil layering and soil shear strength values when computing a ",
-                               criteria_line, "",
-                               "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
-                               "Solution:  Please check the depth values for soil layering and soil shear ",
-                               "strength values and revise the input data.", ""});
+    Write_PY_Message(message,
+                     {"**** Input Data Error No. 12 ****", "",
+                      "An error was detected that is related to an incompatibility between the input ",
+                      "data defining soil layering and soil shear strength values when computing a ", criteria_line, "",
+                      "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
+                      "Solution:  Please check the depth values for soil layering and soil shear ",
+                      "strength values and revise the input data.", ""});
 }
 
 }  // namespace

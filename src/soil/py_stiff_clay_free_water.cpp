@@ -29,17 +29,22 @@ double Stiff_Clay_Free_Water_p(const Stiff_Clay_Free_Water_Curve& k, double y) {
     const double pc = k.r.pc, As = k.r.As, y50 = k.y50;
     double p;
     if (!k.cyclic) {
-        if (y <= As * y50) p = 0.5 * pc * std::sqrt(y / y50);
+        if (y <= As * y50)
+            p = 0.5 * pc * std::sqrt(y / y50);
         else if (y <= 6.0 * As * y50)
             p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * korva::pow(y / (As * y50) - 1.0, 1.25);
         else if (y <= 18.0 * As * y50)
             p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * As * y50) / y50;
-        else p = k.r.pu_static;
+        else
+            p = k.r.pu_static;
     } else {
         const double yp = 4.1 * As * y50;
-        if (y <= 0.6 * yp) p = k.r.Ac * pc * (1.0 - korva::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
-        else if (y <= 1.8 * yp) p = 0.936 * k.r.Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
-        else p = k.r.pu_cyclic;
+        if (y <= 0.6 * yp)
+            p = k.r.Ac * pc * (1.0 - korva::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        else if (y <= 1.8 * yp)
+            p = 0.936 * k.r.Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        else
+            p = k.r.pu_cyclic;
     }
     return std::min(p, k.Es0 * y);
 }
@@ -70,20 +75,24 @@ void Stiff_Clay_Free_Water_Heading(const PY_Site& s, const Curve& k, double c, d
     h.title = cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
                      : "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water";
     Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
-    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head",
-                 PY_Long_Length(s, s.layer_top), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top),
+                 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
-    Add_PY_Value(h, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", PY_Long_Length(s, z),
-                 3, PY_Unit::Long_Length);
-    if (PY_SI_Units(s)) Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
-    else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+    Add_PY_Value(h, cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", PY_Long_Length(s, z), 3,
+                 PY_Unit::Long_Length);
+    if (PY_SI_Units(s))
+        Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    else
+        Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
     const PY_Unit stress = us ? PY_Unit::Soil_Stress : PY_Unit::Stress;
     const double to_psf = us ? 144.0 : 1.0;
     Add_PY_Value(h, cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", c * to_psf, 3, stress);
     Add_PY_Value(h, "Average cohesion between ground surface and depth", ca * to_psf, us || !cyclic ? 5 : 3, stress);
-    if (us) Add_PY_Value(h, "Average Eff. Unit Weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
-    else Add_PY_Value(h, "Average Eff. Unit Weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    if (us)
+        Add_PY_Value(h, "Average Eff. Unit Weight", s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    else
+        Add_PY_Value(h, "Average Eff. Unit Weight", s.gamma, 5, PY_Unit::Subgrade_Modulus);
     Add_PY_Slope_Angles(h, s);
     Add_PY_Direction(h);
     Add_PY_Value(h, "k", kz, 3, PY_Unit::Subgrade_Modulus);
@@ -137,8 +146,9 @@ void PY_Stiff_Clay_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Kept_
     if (Give_PY_Modulus(s, curve,
                         [&] { return Stiff_Clay_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.pm, s.ym); }))
         return;
-    Set_PY_Points(curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_Free_Water_Deflection(k_curve, j); },
-                  [&k_curve](double y) { return Stiff_Clay_Free_Water_p(k_curve, y); });
+    Set_PY_Points(
+        curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_Free_Water_Deflection(k_curve, j); },
+        [&k_curve](double y) { return Stiff_Clay_Free_Water_p(k_curve, y); });
     if (s.want == PY_Want::Block)
         Stiff_Clay_Free_Water_Heading(s, k_curve, c, p.c_average, k, eps50, z, F_used, curve.heading);
 }

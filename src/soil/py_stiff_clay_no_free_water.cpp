@@ -67,8 +67,10 @@ struct Heading_Values {
 };
 
 void Add_Diameter(PY_Heading& h, const PY_Site& s) {
-    if (PY_SI_Units(s)) Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
-    else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+    if (PY_SI_Units(s))
+        Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    else
+        Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
 }
 
 void Add_Resistances(PY_Heading& h, const PY_Site& s, const Heading_Values& v, const Curve& k, int y50_decimals) {
@@ -91,8 +93,8 @@ void Heading_Without_k(const PY_Site& s, const Heading_Values& v, const Curve& k
     Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
     Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
-    Add_PY_Value(h, "Depth of top of layer " + Format_I0(s.layer) + " below pile head",
-                 PY_Long_Length(s, s.layer_top), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of top of layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top),
+                 3, PY_Unit::Long_Length);
     // Where the flow-around limit governs, the depth plays no part.
     const double shown = k.pu == k.pcd ? s.z0 : v.z;
     Add_PY_Value(h, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, shown), 3,
@@ -114,18 +116,22 @@ void Heading_With_k(const PY_Site& s, const Heading_Values& v, const Curve& k, P
     h.title = Title(k);
     h.title2 = "with Option of Defining Initial k";
     Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
-    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head",
-                 PY_Long_Length(s, s.layer_top), 3, PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top),
+                 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
     Add_PY_Value(h, k.cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve",
                  PY_Long_Length(s, v.z), 3, PY_Unit::Long_Length);
     Add_Diameter(h, s);
-    if (us) Add_PY_Value(h, "Undrained cohesion", v.c * 144.0, 3, PY_Unit::Soil_Stress);
-    else Add_PY_Value(h, "Undrained cohesion", v.c, 3, PY_Unit::Stress);
+    if (us)
+        Add_PY_Value(h, "Undrained cohesion", v.c * 144.0, 3, PY_Unit::Soil_Stress);
+    else
+        Add_PY_Value(h, "Undrained cohesion", v.c, 3, PY_Unit::Stress);
     const char* gamma_label = k.cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight";
-    if (us) Add_PY_Value(h, gamma_label, s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
-    else Add_PY_Value(h, gamma_label, s.gamma, 5, PY_Unit::Subgrade_Modulus);
+    if (us)
+        Add_PY_Value(h, gamma_label, s.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    else
+        Add_PY_Value(h, gamma_label, s.gamma, 5, PY_Unit::Subgrade_Modulus);
     Add_PY_Slope_Angles(h, s);
     Add_PY_Direction(h);
     Add_PY_Value(h, k.cyclic ? "kpy" : "k_py", v.k, 0, PY_Unit::Subgrade_Modulus);
@@ -142,8 +148,8 @@ void Stiff_Clay_No_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Curve
         status.error = with_k ? PY_Error::Stiff_Clay_k_Cohesion : PY_Error::Stiff_Clay_No_Free_Water_Cohesion;
         return;
     }
-    const int warning =
-        Stiff_Clay_Strength_Warning(c, p.c_at_interface, s.units, 23.94, 383.04, with_k ? -3261 : -3061);
+    const int warning = Stiff_Clay_Strength_Warning(c, p.c_at_interface, s.units, 23.94, 383.04,
+                                                    with_k ? -3261 : -3061);
     if (warning != 0) Add_PY_Warning(status, warning);
     if (!Clay_Width_And_Unit_Weight_Fit(s, status)) return;
 
@@ -173,14 +179,19 @@ void Stiff_Clay_No_Free_Water(const PY_Site& s, const PY_Parameters& p, PY_Curve
             return Stiff_Clay_No_Free_Water_Modulus(k_curve, std::fabs(s.y) / s.ym, s.b, s.pm, s.ym);
         }))
         return;
-    Set_PY_Points(curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_No_Free_Water_Deflection(k_curve, j); },
-                  [&k_curve](double y) { return Stiff_Clay_No_Free_Water_p(k_curve, y); });
+    Set_PY_Points(
+        curve, s.pm, s.ym, [&k_curve](int j) { return Stiff_Clay_No_Free_Water_Deflection(k_curve, j); },
+        [&k_curve](double y) { return Stiff_Clay_No_Free_Water_p(k_curve, y); });
     if (s.want != PY_Want::Block) return;
     PY_Heading& h = curve.heading;
-    if (with_k) Heading_With_k(s, v, k_curve, h);
-    else Heading_Without_k(s, v, k_curve, h);
-    if (with_k) Set_PY_Plot_Labels(h, s, "Stiff clay w/o free water with k", "stiff clay w/o water with k");
-    else Set_PY_Plot_Labels(h, s, "Stiff clay w/o free water", "stiff clay w/o water");
+    if (with_k)
+        Heading_With_k(s, v, k_curve, h);
+    else
+        Heading_Without_k(s, v, k_curve, h);
+    if (with_k)
+        Set_PY_Plot_Labels(h, s, "Stiff clay w/o free water with k", "stiff clay w/o water with k");
+    else
+        Set_PY_Plot_Labels(h, s, "Stiff clay w/o free water", "stiff clay w/o water");
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ double User_PY_p(const PY_Parameters& p, double xv, double y) {
 }
 
 double User_PY_Printed_Deflection(double b, int j) {
-    static const double kFractions[17] = {0,       0.0002,  0.00125, 0.0025, 0.00375, 0.005, 0.00625, 0.0075, 0.00875,
-                                          0.01,    0.01125, 0.0125,  0.01375, 0.015,  0.04,  0.075,   0.1};
+    static const double kFractions[17] = {0,    0.0002,  0.00125, 0.0025,  0.00375, 0.005, 0.00625, 0.0075, 0.00875,
+                                          0.01, 0.01125, 0.0125,  0.01375, 0.015,   0.04,  0.075,   0.1};
     return kFractions[j - 1] * b;
 }
 
@@ -92,8 +92,9 @@ void PY_User_Input(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve& /
             return User_PY_Secant_Modulus(p, site.xv, std::fabs(site.y) / site.ym, site.pm, site.ym);
         }))
         return;
-    Set_PY_Points(curve, site.pm, site.ym, [&site](int j) { return User_PY_Printed_Deflection(site.b, j); },
-                  [&p, &site](double y) { return User_PY_p(p, site.xv, y); });
+    Set_PY_Points(
+        curve, site.pm, site.ym, [&site](int j) { return User_PY_Printed_Deflection(site.b, j); },
+        [&p, &site](double y) { return User_PY_p(p, site.xv, y); });
     if (site.want == PY_Want::Block) Add_User_PY_Heading(curve.heading, site);
 }
 

@@ -79,8 +79,9 @@ void PY_Vuggy_Limestone(const PY_Site& site, const PY_Parameters& p, PY_Kept_Cur
             return Vuggy_Limestone_Secant_Modulus(k, std::fabs(site.y_pile) / site.ym, site.pm, site.ym);
         }))
         return;
-    Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Vuggy_Limestone_Printed_Deflection(k, j); },
-                  [&k](double y) { return Vuggy_Limestone_p(k, y); });
+    Set_PY_Points(
+        curve, site.pm, site.ym, [&k](int j) { return Vuggy_Limestone_Printed_Deflection(k, j); },
+        [&k](double y) { return Vuggy_Limestone_p(k, y); });
     if (site.want == PY_Want::Block) Add_Vuggy_Limestone_Heading(curve.heading, site, k);
 }
 

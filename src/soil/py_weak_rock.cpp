@@ -94,8 +94,10 @@ void Add_Weak_Rock_Heading(PY_Heading& h, const PY_Site& site, const PY_Paramete
     h.title = "p-y Curve Computed Using Weak Rock Criteria";
     Add_PY_Depth_Lines(h, site, 12);
     Add_PY_Pile_Diameter(h, site);
-    if (us) Add_PY_Value(h, "Average effective unit weight", site.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
-    else Add_PY_Value(h, "Average effective unit weight", site.gamma, 5, "kN/m3");
+    if (us)
+        Add_PY_Value(h, "Average effective unit weight", site.gamma * 1728.0, 3, PY_Unit::Unit_Weight);
+    else
+        Add_PY_Value(h, "Average effective unit weight", site.gamma, 5, "kN/m3");
     Add_PY_Value(h, "Unconfined compressive strength", p.c, 3, PY_Unit::Stress);
     Add_PY_Value(h, "Eir", p.Eir, 0, PY_Unit::Stress);
     Add_PY_Value(h, "RQD", p.RQD, 3, "%");
@@ -136,8 +138,9 @@ void PY_Weak_Rock(const PY_Site& site, const PY_Parameters& p, PY_Kept_Curve& /*
         curve.has_modulus = true;
         return;
     }
-    Set_PY_Points(curve, site.pm, site.ym, [&k](int j) { return Weak_Rock_Printed_Deflection(k, j); },
-                  [&k](double y) { return Weak_Rock_p(k, y); });
+    Set_PY_Points(
+        curve, site.pm, site.ym, [&k](int j) { return Weak_Rock_Printed_Deflection(k, j); },
+        [&k](double y) { return Weak_Rock_p(k, y); });
     if (site.want == PY_Want::Block) Add_Weak_Rock_Heading(curve.heading, site, p, k);
 }
 

@@ -49,8 +49,7 @@ double Print_Deflection(const Reese_Sand_Curve& k, double b, int j) {
             if (j <= 15) return (j - 1) * yu / 14.0;
             return (j == 16 ? 1.2 : 1.4) * yu;
         }
-        case Reese_Sand_Shape::None:
-            break;
+        case Reese_Sand_Shape::None: break;
     }
     return (j - 1) * 1.4 * k.Yu / 16.0;
 }
@@ -111,10 +110,14 @@ const Reese_Sand_Curve& Reese_Sand_Curve_Of(Kept_Reese_Sand_Curve& kept, const R
 
 double Reese_Sand_p(const Reese_Sand_Curve& k, double y, bool& limited) {
     double p;
-    if (y <= k.Yk && y < k.Ym) p = k.kz * y;
-    else if (y > k.Yu) p = k.Pu;
-    else if (y > k.Ym) p = k.Pm + k.m * (y - k.Ym);
-    else p = k.n == 0.0 ? 0.0 : k.C * korva::pow(y, 1.0 / k.n);
+    if (y <= k.Yk && y < k.Ym)
+        p = k.kz * y;
+    else if (y > k.Yu)
+        p = k.Pu;
+    else if (y > k.Ym)
+        p = k.Pm + k.m * (y - k.Ym);
+    else
+        p = k.n == 0.0 ? 0.0 : k.C * korva::pow(y, 1.0 / k.n);
     limited = p > k.kz * y;
     return std::min(p, k.kz * y);
 }
@@ -142,12 +145,16 @@ Reese_Sand_Check Check_Reese_Sand(double phi_deg, double b, double gamma, double
     c.warn_default_k = k_defaulted && (phi_deg < 29.0 || phi_deg > 41.0);
     // The wedge and flow expressions divide by the width and lose all
     // meaning at a friction angle of 90 degrees.
-    if (!(b > 0.0)) c.fault = Reese_Sand_Fault::Pile_Width;
-    else if (gamma < 0.0) c.fault = Reese_Sand_Fault::Unit_Weight;
-    else if (!(phi_deg < 90.0)) c.fault = Reese_Sand_Fault::Friction_Angle;
+    if (!(b > 0.0))
+        c.fault = Reese_Sand_Fault::Pile_Width;
+    else if (gamma < 0.0)
+        c.fault = Reese_Sand_Fault::Unit_Weight;
+    else if (!(phi_deg < 90.0))
+        c.fault = Reese_Sand_Fault::Friction_Angle;
     // A k that falls below zero inside the layer would turn the initial
     // line, and with it the whole curve, negative.
-    else if (k < 0.0) c.fault = Reese_Sand_Fault::Negative_k;
+    else if (k < 0.0)
+        c.fault = Reese_Sand_Fault::Negative_k;
     return c;
 }
 

@@ -25,9 +25,9 @@ struct Reese_Sand_Curve {
     // Zero until the curve is built, so that a table of kept curves is
     // zero-filled storage.
     Sand_Wedge w{.K0 = 0.0};
-    Sand_Resistance r;     // Pst (after the slope), Psd and Ps
+    Sand_Resistance r;  // Pst (after the slope), Psd and Ps
     double A = 0.0, B = 0.0;
-    double kz = 0.0;       // the initial slope k z, "Maximum Es value"
+    double kz = 0.0;  // the initial slope k z, "Maximum Es value"
     double Ym = 0.0, Yu = 0.0, Pm = 0.0, Pu = 0.0;
     double m = 0.0, n = 0.0, C = 0.0, Yk = 0.0, Pk = 0.0;
     Reese_Sand_Shape shape = Reese_Sand_Shape::None;
@@ -68,11 +68,11 @@ void Reese_Sand_Point(const Reese_Sand_Curve& c, double b, int j, double& y, dou
 // the first value the curve cannot use.
 enum class Reese_Sand_Fault {
     None,
-    Zero_Friction_Angle,   // Input Data Error 8
-    Pile_Width,            // not positive
-    Unit_Weight,           // negative
-    Friction_Angle,        // 90 degrees or more
-    Negative_k,            // k falls below zero inside the layer
+    Zero_Friction_Angle,  // Input Data Error 8
+    Pile_Width,           // not positive
+    Unit_Weight,          // negative
+    Friction_Angle,       // 90 degrees or more
+    Negative_k,           // k falls below zero inside the layer
 };
 struct Reese_Sand_Check {
     Reese_Sand_Fault fault = Reese_Sand_Fault::None;

@@ -14,9 +14,7 @@ double Sand_Equivalent_Depth(const PY_Site& s) {
     return H;
 }
 
-double Sand_Direction(const PY_Site& s) {
-    return s.want == PY_Want::Modulus || s.num_sides == 2 ? s.direction : 0.0;
-}
+double Sand_Direction(const PY_Site& s) { return s.want == PY_Want::Modulus || s.num_sides == 2 ? s.direction : 0.0; }
 
 bool Liquefied_Site_Usable(const PY_Site& s, PY_Status& status) {
     if (!(s.b > 0.0)) return Fail_PY_Check(status, PY_Error::Pile_Width, s.b);

@@ -106,8 +106,8 @@ double Sand_Wedge_Resistance(const Sand_Wedge& w, const Sand_Wedge_Factors& f, d
     const Wedge_Trig& t = Trig_Of(w);
     const double tphi = t.tphi, tb = t.tb, ta = t.ta, sb = t.sb, tbp = t.tbp;
     return gamma * H *
-           (f.h * w.K0 * H * tphi * sb / (tbp * t.ca) +
-            tb / tbp * (f.g1 * b + f.g2 * f.g2 * H * tb * ta) + f.h * w.K0 * H * tb * (tphi * sb - ta) - f.Ka * b);
+           (f.h * w.K0 * H * tphi * sb / (tbp * t.ca) + tb / tbp * (f.g1 * b + f.g2 * f.g2 * H * tb * ta) +
+            f.h * w.K0 * H * tb * (tphi * sb - ta) - f.Ka * b);
 }
 
 double Reese_Sand_Shallow(const Sand_Wedge& w, double gamma, double b, double z) {

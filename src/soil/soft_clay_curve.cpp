@@ -49,10 +49,8 @@ double Soft_Clay_p(const Soft_Clay_Curve& k, double y) {
 
 bool Soft_Clay_Default_Epsilon50(int units, double c, double& eps50) {
     // 250, 500, 1000 and 2000 psf in lb/in2 and in kN/m2.
-    static const double kUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889,
-                                  27.77777777777778};
-    static const double kSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668,
-                                  191.52103592133335};
+    static const double kUS[4] = {3.4722222222222223, 6.944444444444445, 13.88888888888889, 27.77777777777778};
+    static const double kSI[4] = {23.94012949016667, 47.88025898033334, 95.76051796066668, 191.52103592133335};
     static const double kEps[5] = {0.02, 0.01, 0.005, 0.005, 0.004};
     const double* bounds = units == 1 ? kUS : units == 2 ? kSI : nullptr;
     if (bounds == nullptr || std::isnan(c)) return false;
@@ -98,20 +96,22 @@ void Soft_Clay_Points(const PY_Site& s, const Soft_Clay_Curve& k, const double* 
 
 void Add_Soft_Clay_Heading_Top(PY_Heading& h, const PY_Site& s, double z) {
     Add_PY_Field(h, "Soil Layer Number", s.layer, PY_Form::I, 12, 0);
-    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top), 3,
-                 PY_Unit::Long_Length);
+    Add_PY_Value(h, "Depth of top of Layer " + Format_I0(s.layer) + " below pile head", PY_Long_Length(s, s.layer_top),
+                 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below pile head", PY_Long_Length(s, s.xv), 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Depth of p-y curve below ground surface", PY_Long_Length(s, s.z0), 3, PY_Unit::Long_Length);
     Add_PY_Value(h, "Equiv. depth of p-y curve below ground surface", PY_Long_Length(s, z), 3, PY_Unit::Long_Length);
     Add_PY_Slope_Angles(h, s);
     Add_PY_Direction(h);
-    if (PY_SI_Units(s)) Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
-    else Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
+    if (PY_SI_Units(s))
+        Add_PY_Value(h, "Pile diameter", s.b * 1000.0, 3, PY_Unit::Short_Length);
+    else
+        Add_PY_Value(h, "Pile diameter", s.b, 3, PY_Unit::Length);
 }
 
 void Add_Soft_Clay_Heading_Body(PY_Heading& h, const PY_Site& s, const Soft_Clay_Heading_Form& form,
-                                const Soft_Clay_Curve& k, const Soft_Clay_Slope& f, double eps50, double J,
-                                double pu_s, double pu_d) {
+                                const Soft_Clay_Curve& k, const Soft_Clay_Slope& f, double eps50, double J, double pu_s,
+                                double pu_d) {
     const bool cyclic_count = s.cycles >= 2.0;
     Add_PY_Value(h, "Epsilon_50", eps50, form.property_decimals);
     Add_PY_Value(h, form.J_label, J, form.property_decimals);

@@ -98,8 +98,10 @@ inline Soft_Clay_Slope Soft_Clay_Slope_Factors(const PY_Site& s, Kept_Soft_Clay_
     f.f_plus = kept.f_plus;
     f.f_minus = kept.f_minus;
     if (f.sloping) {
-        if (s.direction > eps) f.F = f.f_plus;
-        else if (s.direction < -eps) f.F = f.f_minus;
+        if (s.direction > eps)
+            f.F = f.f_plus;
+        else if (s.direction < -eps)
+            f.F = f.f_minus;
     }
     return f;
 }
@@ -149,16 +151,21 @@ struct Soft_Clay_Heading_Form {
     const char* pu_static_label;
     const char* pu_cyclic_label;
 };
-inline constexpr Soft_Clay_Heading_Form kSoftClayHeading{
-    4, "J (default value)", true, "Static pu_s for flat ground", "Static pu_d for flat ground", false,
-    "Positive-y, static pu", "Positive-y, cyclic pu"};
-inline constexpr Soft_Clay_Heading_Form kSoftClayJHeading{3, "J parameter", false, "pu_s", "pu_d", true,
-                                                          "pu_static", "pu_cyclic"};
+inline constexpr Soft_Clay_Heading_Form kSoftClayHeading{4,
+                                                         "J (default value)",
+                                                         true,
+                                                         "Static pu_s for flat ground",
+                                                         "Static pu_d for flat ground",
+                                                         false,
+                                                         "Positive-y, static pu",
+                                                         "Positive-y, cyclic pu"};
+inline constexpr Soft_Clay_Heading_Form kSoftClayJHeading{3,      "J parameter", false,       "pu_s",
+                                                          "pu_d", true,          "pu_static", "pu_cyclic"};
 // Those lines: epsilon_50 and J, the ultimate resistances, y50 and the
 // multipliers (three decimals), the cycles when cyclic, the sloping-ground
 // factors of the two directions and the one taken, and pu.
 void Add_Soft_Clay_Heading_Body(PY_Heading& h, const PY_Site& s, const Soft_Clay_Heading_Form& form,
-                                const Soft_Clay_Curve& k, const Soft_Clay_Slope& f, double eps50, double J,
-                                double pu_s, double pu_d);
+                                const Soft_Clay_Curve& k, const Soft_Clay_Slope& f, double eps50, double J, double pu_s,
+                                double pu_d);
 
 }  // namespace korva

@@ -116,8 +116,12 @@ void Warn_Gamma_Range(bool rock, const Gamma_Range& r) {
 }
 
 void Warn_Generic_Units() {
-    const std::vector<std::string> lines = {"", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",
-                                 "generic units have been selected.", ""};
+    const std::vector<std::string> lines = {"",
+                                            "**** Warning ****",
+                                            "",
+                                            "Values of effective unit weight cannot be checked because ",
+                                            "generic units have been selected.",
+                                            ""};
     // The options, where the unit system is named.
     Warning_Place place;
     place.i_Line = input_line_positions.i_OptionsLine;
@@ -157,28 +161,31 @@ void Set_Rock_Mi(int layer) {
 
 void Check_Liquefied_Sand_Depth(int layer, bool hybrid) {
     double limit;
-    if (Is_US_Units()) limit = 19.68503937007874;  // 6 m in feet
-    else if (Is_SI_Units()) limit = 6.0;
-    else return;
+    if (Is_US_Units())
+        limit = 19.68503937007874;  // 6 m in feet
+    else if (Is_SI_Units())
+        limit = 6.0;
+    else
+        return;
     const double depth = soil_layers.XLayerBottom(layer) - pile_case_scalars.XGroundSurface;
     if (!(depth > limit)) return;
     if (hybrid) {
         Write_Report_Lines({"   Warning: The depth of this layer is deeper than the recommended depth ",
-                      "             limit for using the p-y criteria for liquefied sand.", "",
-                      "   Please consult the Korva Technical Manual for additional background ",
-                      "   information regarding limitations on the use of the hybrid liquefied ",
-                      "   sand model.", ""});
+                            "             limit for using the p-y criteria for liquefied sand.", "",
+                            "   Please consult the Korva Technical Manual for additional background ",
+                            "   information regarding limitations on the use of the hybrid liquefied ",
+                            "   sand model.", ""});
     } else if (Is_US_Units()) {
         Write_Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
-                      "             for using the p-y criteria for liquefied sand.", "",
-                      "   Please consult the Korva Technical Manual for additional background ",
-                      "   information regarding limitations on the use of the liquefied sand criteria.", ""});
+                            "             for using the p-y criteria for liquefied sand.", "",
+                            "   Please consult the Korva Technical Manual for additional background ",
+                            "   information regarding limitations on the use of the liquefied sand criteria.", ""});
     } else {
         Write_Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth ",
-                      "             limit for using the p-y criteria for liquefied sand.", "",
-                      "   Please consult the Korva Technical Manual for additional background ",
-                      "   information regarding limitations on the use of the liquefied sand ", "   criteria.",
-                      ""});
+                            "             limit for using the p-y criteria for liquefied sand.", "",
+                            "   Please consult the Korva Technical Manual for additional background ",
+                            "   information regarding limitations on the use of the liquefied sand ", "   criteria.",
+                            ""});
     }
     Warning_Place place;
     place.i_Layer = layer;

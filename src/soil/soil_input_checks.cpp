@@ -20,8 +20,8 @@ namespace {
 // cos(a) / cos(45 deg + a), which is infinite at 45 degrees and negative
 // beyond.
 bool Uses_Clay_Slope_Factor(const std::string& name) {
-    return name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" ||
-           name == "StfClyAK" || name == "Cem Silt";
+    return name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" || name == "StfClyAK" ||
+           name == "Cem Silt";
 }
 
 // The line of point j of the user curve at soil point `curve`: its own line
@@ -51,9 +51,8 @@ bool User_Curve_Usable(int layer, int curve) {
     auto value = [](double v) { return Trim(Report_ES(v, 12, 4)); };
     auto refuse = [&](int j, const std::string& problem, const std::string& detail) {
         Name_User_Curve_Point_Line(curve, j);
-        Report_Unusable_Soil_Input(
-            {problem, detail},
-            "Solution: Correct the points of this user-input p-y curve in the input data.");
+        Report_Unusable_Soil_Input({problem, detail},
+                                   "Solution: Correct the points of this user-input p-y curve in the input data.");
         return false;
     };
     if (n >= 1 && U.UserPY_Y(curve, 1) != 0.0)
@@ -117,12 +116,11 @@ void Check_Soil_Input_Usable() {
             // No p-y curve exists for it: its nodes would keep the starting
             // modulus of every load case as if it were a soil response.
             Name_Layer_Line(k);
-            Report_Unusable_Soil_Input(
-                {"Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
-                     Format_I0(soil_layers.i_SoilLayer_py_Type(k)) + " (" + Trim(name) + ").",
-                 "          No p-y curves can be computed for this criterion."},
-                "Solution: Model the layer with one of the p-y criteria 1 to " +
-                    Format_I0(kMostCriterionCodeWithCurves) + ".");
+            Report_Unusable_Soil_Input({"Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
+                                            Format_I0(soil_layers.i_SoilLayer_py_Type(k)) + " (" + Trim(name) + ").",
+                                        "          No p-y curves can be computed for this criterion."},
+                                       "Solution: Model the layer with one of the p-y criteria 1 to " +
+                                           Format_I0(kMostCriterionCodeWithCurves) + ".");
             return;
         }
         if (Uses_Clay_Slope_Factor(name) && !Clay_Slope_Angle_Usable(k)) return;

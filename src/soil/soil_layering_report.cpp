@@ -98,20 +98,20 @@ void Hybrid_Liquefied_Sand_Lines(int k) {
     Check_Liquefied_Sand_Depth(k, true);
     if (P.SoilNSPT(t) <= 0.0 && P.SoilNSPT(b) <= 0.0) {
         Write_Report_Lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
-                      "          so values of residual strength and epsilon-50 will be computed ",
-                      "          from the correlations documented in the Korva Technical Manual. ", ""});
+                            "          so values of residual strength and epsilon-50 will be computed ",
+                            "          from the correlations documented in the Korva Technical Manual. ", ""});
     }
     if (P.SoilNSPT(t) > 0.0 && P.SoilNSPT(b) > 0.0 && P.SoilResidualStrength(t) > 0.0 &&
         P.SoilResidualStrength(b) > 0.0) {
         Write_Report_Lines({"   Note:  Non-zero values were input for both SPT blowcount and residual ",
-                      "          shear strength. In this case, the input values for residual shear ",
-                      "          will be used in lieu of the values of SPT blowcount in computation ",
-                      "          of the hybrid p-y curves for the liquefied sand. ", ""});
+                            "          shear strength. In this case, the input values for residual shear ",
+                            "          will be used in lieu of the values of SPT blowcount in computation ",
+                            "          of the hybrid p-y curves for the liquefied sand. ", ""});
     }
     if (P.SoilEpsilon50(t) > 0.0) {
         Write_Report_Lines({"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
-                      "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
-                      "          computing the hybrid p-y curves for liquefied sand. ", ""});
+                            "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
+                            "          computing the hybrid p-y curves for liquefied sand. ", ""});
     }
 }
 
@@ -151,8 +151,7 @@ void Piedmont_Lines(int k) {
             Value_Line("   Pressuremeter modulus at top of layer   ", P.SoilEPMT(t), stress);
             Value_Line("   Pressuremeter modulus at bottom of layer", P.SoilEPMT(b), stress);
             break;
-        default:
-            break;
+        default: break;
     }
     Write_Text_Line("");
 }
@@ -185,8 +184,10 @@ void User_Curve(int k, int point, bool top) {
                     Trim(Report_F(U.UserPY_P(point, 0), 40, 4)) + " " + Trim_Right(unit_labels.UnitLongLength));
     Write_Text_Line("");
     Write_Text_Line("Point                y                     p     ");
-    if (Is_US_Units()) Write_Text_Line(" No.              inches                lb/inch  ");
-    else if (Is_SI_Units()) Write_Text_Line(" No.              meters                  kN/m   ");
+    if (Is_US_Units())
+        Write_Text_Line(" No.              inches                lb/inch  ");
+    else if (Is_SI_Units())
+        Write_Text_Line(" No.              meters                  kN/m   ");
     Write_Text_Line("-----          ------------          ------------");
     int n = U.i_NumUserPYPoints(point);
     if (n > kMaxUserPYPoints) n = kMaxUserPYPoints;

@@ -20,9 +20,7 @@ bool Is_SI_Units() { return run_options.IUNITS == run_options.i_CodeSI; }
 
 namespace {
 
-int Layer_Line(int layer) {
-    return layer >= 1 && layer <= kMaxLayers ? input_line_positions.i_LayerLine(layer) : 0;
-}
+int Layer_Line(int layer) { return layer >= 1 && layer <= kMaxLayers ? input_line_positions.i_LayerLine(layer) : 0; }
 
 // The line of the first point from `first` to `last` whose value fails
 // `usable`, else the layer line.
@@ -98,14 +96,14 @@ void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, cons
     Report_Error("INP00045", 145);
 }
 
-void Report_Meaningless_Soil_Property(int layer, const std::string& criterion,
-                                      const std::string& property, double value, double depth) {
+void Report_Meaningless_Soil_Property(int layer, const std::string& criterion, const std::string& property,
+                                      double value, double depth) {
     if (input_line_positions.i_RecordLine == 0) Name_Layer_Line(layer);
-    const std::string problem = "Problem:  The " + property + " of soil layer " + Format_I0(layer) +
-                                " (" + Trim_Right(criterion) + ") is " + Trim(Report_ES(value, 12, 4)) +
-                                " at the depth " + Trim(Report_ES(depth, 12, 4)) + " " + Length_Label() +
-                                " below the pile head.";
-    Report_Unusable_Soil_Input({problem, "          The p-y criterion of the layer cannot be evaluated with this value."},
+    const std::string problem = "Problem:  The " + property + " of soil layer " + Format_I0(layer) + " (" +
+                                Trim_Right(criterion) + ") is " + Trim(Report_ES(value, 12, 4)) + " at the depth " +
+                                Trim(Report_ES(depth, 12, 4)) + " " + Length_Label() + " below the pile head.";
+    Report_Unusable_Soil_Input({problem,
+                                "          The p-y criterion of the layer cannot be evaluated with this value."},
                                "Solution: Correct the soil properties of this layer in the input data.");
 }
 

@@ -59,7 +59,7 @@ bool Clay_Slope_Angle_Usable(int layer);
 // A soil property that makes its criterion meaningless (it would divide by
 // it or give a negative resistance): Input Data Error 45, then the error word.
 // The error names the line the caller named, else the layer's.
-void Report_Meaningless_Soil_Property(int layer, const std::string& criterion,
-                                      const std::string& property, double value, double depth);
+void Report_Meaningless_Soil_Property(int layer, const std::string& criterion, const std::string& property,
+                                      double value, double depth);
 
 }  // namespace korva

@@ -12,8 +12,22 @@ namespace korva {
 namespace {
 
 enum Column {
-    Cohesion, Friction, Qu, RQD, E50, J_Factor, Kpy, Rock_Mass_Modulus, GSI, Test_Type, Test_Property,
-    Elastic_Subgrade, Intact_Modulus, Mi, Poisson, Column_Count
+    Cohesion,
+    Friction,
+    Qu,
+    RQD,
+    E50,
+    J_Factor,
+    Kpy,
+    Rock_Mass_Modulus,
+    GSI,
+    Test_Type,
+    Test_Property,
+    Elastic_Subgrade,
+    Intact_Modulus,
+    Mi,
+    Poisson,
+    Column_Count
 };
 
 struct Column_Heading {
@@ -24,20 +38,13 @@ struct Column_Heading {
 };
 
 const Column_Heading kHeadings[Column_Count] = {
-    {" Undrained", " Cohesion ", "    psf   ", "    kPa   "},
-    {" Angle of ", " Friction ", "    deg.  ", "   deg.   "},
-    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "},
-    {"          ", "   RQD %  ", "          ", "          "},
-    {"    E50   ", "    or    ", "    krm   ", "    krm   "},
-    {"          ", "     J    ", "  Factor  ", "  Factor  "},
-    {"          ", "    kpy   ", "    pci   ", "   kN/m3  "},
-    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "},
-    {" Geologic ", " Strength ", "   Index  ", "   Index  "},
-    {"  In-situ ", "   Test   ", "   Type   ", "   Type   "},
-    {"  In-situ ", "   Test   ", " Property ", " Property "},
-    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"},
-    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "},
-    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"},
+    {" Undrained", " Cohesion ", "    psf   ", "    kPa   "}, {" Angle of ", " Friction ", "    deg.  ", "   deg.   "},
+    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "}, {"          ", "   RQD %  ", "          ", "          "},
+    {"    E50   ", "    or    ", "    krm   ", "    krm   "}, {"          ", "     J    ", "  Factor  ", "  Factor  "},
+    {"          ", "    kpy   ", "    pci   ", "   kN/m3  "}, {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "},
+    {" Geologic ", " Strength ", "   Index  ", "   Index  "}, {"  In-situ ", "   Test   ", "   Type   ", "   Type   "},
+    {"  In-situ ", "   Test   ", " Property ", " Property "}, {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"},
+    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "}, {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"},
     {"          ", " Poisson's", "   Ratio  ", "   Ratio  "},
 };
 
@@ -78,8 +85,10 @@ void Text_Cell(const char* text) {
 
 // Value, or "  default " when the input left it at zero.
 void Value_Or_Default(double value) {
-    if (value == 0.0) Text_Cell(kDefault);
-    else Value_Cell(value);
+    if (value == 0.0)
+        Text_Cell(kDefault);
+    else
+        Value_Cell(value);
 }
 
 // The two in-situ test cells of a row (type text and value).
@@ -87,10 +96,22 @@ void Test_Cells(const std::string& name, int point) {
     const Soil_Property_Profiles& P = soil_property_profiles;
     if (name == "Piedmont") {
         switch (P.i_FieldTestType(point)) {
-            case 1: Write_Report_Text("    SPT      "); Value_Cell(P.SoilNSPT(point)); return;
-            case 2: Write_Report_Text("    CPT      "); Value_Cell(P.SoilQc(point)); return;
-            case 3: Write_Report_Text("    DMT      "); Value_Cell(P.SoilEDMT(point)); return;
-            case 4: Write_Report_Text("    PMT      "); Value_Cell(P.SoilEPMT(point)); return;
+            case 1:
+                Write_Report_Text("    SPT      ");
+                Value_Cell(P.SoilNSPT(point));
+                return;
+            case 2:
+                Write_Report_Text("    CPT      ");
+                Value_Cell(P.SoilQc(point));
+                return;
+            case 3:
+                Write_Report_Text("    DMT      ");
+                Value_Cell(P.SoilEDMT(point));
+                return;
+            case 4:
+                Write_Report_Text("    PMT      ");
+                Value_Cell(P.SoilEPMT(point));
+                return;
             default: Write_Blanks(3); return;
         }
     }
@@ -156,10 +177,8 @@ void Cell(Column c, int k, bool top) {
         case GSI:
             if (name == "MassRock") return Value_Cell(P.RockGSI(point));
             break;
-        case Test_Type:
-            return Test_Cells(name, point);
-        case Test_Property:
-            return;  // written with the type
+        case Test_Type: return Test_Cells(name, point);
+        case Test_Property: return;  // written with the type
         case Elastic_Subgrade:
             if (name == "Elast SG") return Value_Cell(P.SoilEs(point));
             break;
@@ -176,8 +195,11 @@ void Heading_Line(const char* fixed, const bool (&on)[Column_Count], int which) 
     for (int c = 0; c < Column_Count; ++c) {
         if (!on[c]) continue;
         const Column_Heading& h = kHeadings[c];
-        const char* text = which == 1 ? h.line1 : which == 2 ? h.line2 : which == 3 ? h.us
-                           : which == 4 ? h.si : "----------";
+        const char* text = which == 1   ? h.line1
+                           : which == 2 ? h.line2
+                           : which == 3 ? h.us
+                           : which == 4 ? h.si
+                                        : "----------";
         Write_Report_Text(std::string(text) + "   ");
     }
     End_Report_Line();
@@ -186,22 +208,22 @@ void Heading_Line(const char* fixed, const bool (&on)[Column_Count], int which) 
 }  // namespace
 
 void Write_Soil_Type_Line1(int code) {
-    static const char* const labels[17] = {
-        "       Soft        ", "     Soft Clay     ", "    Stiff Clay     ", "    Stiff Clay     ",
-        "  Stiff Clay w/o   ", "       Sand        ", "       API         ", "     Liquefied     ",
-        "     Liq. Sand     ", "       Weak        ", "    Strong Rock    ", "     Piedmont      ",
-        "      Massive      ", "       Loess       ", "     Cemented      ", "      Elastic      ",
-        "     User Input    "};
+    static const char* const labels[17] = {"       Soft        ", "     Soft Clay     ", "    Stiff Clay     ",
+                                           "    Stiff Clay     ", "  Stiff Clay w/o   ", "       Sand        ",
+                                           "       API         ", "     Liquefied     ", "     Liq. Sand     ",
+                                           "       Weak        ", "    Strong Rock    ", "     Piedmont      ",
+                                           "      Massive      ", "       Loess       ", "     Cemented      ",
+                                           "      Elastic      ", "     User Input    "};
     Write_Report_Text(code >= 1 && code <= 17 ? labels[code - 1] : std::string(19, ' '));
 }
 
 void Write_Soil_Type_Line2(int code) {
-    static const char* const labels[17] = {
-        "       Clay        ", "with User-defined J", "  with Free Water  ", "  w/o Free Water   ",
-        "Free Water, using k", "  (Reese, et al.)  ", "       Sand        ", "       Sand        ",
-        "    Hybrid Model   ", "       Rock        ", " (Vuggy Limestone) ", "   Residual Soil   ",
-        "       Rock        ", "                   ", "       Silt        ", "      Subgrade     ",
-        "     p-y Curves    "};
+    static const char* const labels[17] = {"       Clay        ", "with User-defined J", "  with Free Water  ",
+                                           "  w/o Free Water   ", "Free Water, using k", "  (Reese, et al.)  ",
+                                           "       Sand        ", "       Sand        ", "    Hybrid Model   ",
+                                           "       Rock        ", " (Vuggy Limestone) ", "   Residual Soil   ",
+                                           "       Rock        ", "                   ", "       Silt        ",
+                                           "      Subgrade     ", "     p-y Curves    "};
     Write_Report_Text(code >= 1 && code <= 17 ? labels[code - 1] : std::string(19, ' '));
 }
 
@@ -222,8 +244,10 @@ void Print_Soil_Property_Summary() {
         Write_Text_Line("");
         Heading_Line("Layer         Soil Type          Layer      Effective   ", on, 1);
         Heading_Line("Layer           Name             Depth       Unit Wt.   ", on, 2);
-        if (Is_US_Units()) Heading_Line(" Num.     (p-y Curve Type)        ft           pcf      ", on, 3);
-        else Heading_Line(" Num.     (p-y Curve Type)         m          kN/m3     ", on, 4);
+        if (Is_US_Units())
+            Heading_Line(" Num.     (p-y Curve Type)        ft           pcf      ", on, 3);
+        else
+            Heading_Line(" Num.     (p-y Curve Type)         m          kN/m3     ", on, 4);
         Heading_Line("-----   -------------------   ----------   ----------   ", on, 5);
     }
     for (int k = 1; k <= n; ++k) {

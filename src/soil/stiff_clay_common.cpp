@@ -20,7 +20,8 @@ int Stiff_Clay_Strength_Class(double c, int units, Stiff_Clay_Table table) {
     static const double kBoundsSINoFreeWater[3] = {47.88025694, 95.76051388, 191.5210278};
     static const double kBoundsSICementedSilt[3] = {47.8803, 95.7606, 191.5212};
     const double* bounds = nullptr;
-    if (units == kUS) bounds = kBoundsUS;
+    if (units == kUS)
+        bounds = kBoundsUS;
     else if (units == kSI)
         bounds = table == Stiff_Clay_Table::Free_Water      ? kBoundsSIFreeWater
                  : table == Stiff_Clay_Table::No_Free_Water ? kBoundsSINoFreeWater

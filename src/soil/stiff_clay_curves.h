@@ -19,8 +19,7 @@ struct Stiff_Clay_Free_Water_Curve {
 // equivalent depth (resistance) and z0 the depth below the ground (initial
 // slope), F the sloping-ground factor (1 on level ground).
 Stiff_Clay_Free_Water_Curve Build_Stiff_Clay_Free_Water_Curve(double c, double ca, double gamma, double b, double z,
-                                                              double z0, double k, double eps50, double F,
-                                                              bool cyclic);
+                                                              double z0, double k, double eps50, double F, bool cyclic);
 double Stiff_Clay_Free_Water_p(const Stiff_Clay_Free_Water_Curve& k, double y);
 // Deflection of printed point j, 1 to 17: half steps of As y50 to 6 As y50,
 // then 10, 14, 18 and 19 As y50 (static); steps of 0.05 yp to 0.6 yp, then
@@ -33,8 +32,8 @@ double Stiff_Clay_Free_Water_Modulus(const Stiff_Clay_Free_Water_Curve& k, doubl
 // Stiff clay above the water table (Welch and Reese), with or without the
 // initial slope k z0 of the variant with k.
 struct Stiff_Clay_No_Free_Water_Curve {
-    double pct = 0.0;      // shallow resistance with the sloping-ground factor
-    double pcd = 0.0;      // flow-around limit 9 c b
+    double pct = 0.0;  // shallow resistance with the sloping-ground factor
+    double pcd = 0.0;  // flow-around limit 9 c b
     double pu = 0.0;
     double y50 = 0.0;      // 2.5 eps50 b
     double stretch = 1.0;  // 1 + 0.6 log10 N

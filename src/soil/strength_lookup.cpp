@@ -37,67 +37,74 @@ std::string Logical_Text(bool value) { return value ? "T" : "F"; }
 
 void Report_Below_Data(Strength_Column column, double X, double last_point) {
     const std::string U = Length_Label();
-    const std::string depth = "Problem:  The value for a pile station depth is " +
-                              Trim(Report_F(X, 30, 4)) + " " + U;
+    const std::string depth = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 4)) + " " + U;
     const std::string deepest = Trim(Report_F(last_point, 30, 4)) + " " + U;
     if (column == Strength_Column::Cohesion) {
-        const std::string lines[] = {
-            "**** Input Data Error No. 5 ****", "",
-            "An error was detected that is related to an incompatibility between ",
-            "the input data defining pile embedment depth and values of shear ",
-            "strength of soil versus depth.", "", depth,
-            "          This depth is below the deepest extent of the input curve for ",
-            "          shear strength of soil versus depth at " + deepest, "",
-            "Solution: Please revise the input data by either extending the ",
-            "          maximum depth for shear strength of soil or shorten the ",
-            "          pile to be entirely within the defined soil layers.", ""};
+        const std::string lines[] = {"**** Input Data Error No. 5 ****",
+                                     "",
+                                     "An error was detected that is related to an incompatibility between ",
+                                     "the input data defining pile embedment depth and values of shear ",
+                                     "strength of soil versus depth.",
+                                     "",
+                                     depth,
+                                     "          This depth is below the deepest extent of the input curve for ",
+                                     "          shear strength of soil versus depth at " + deepest,
+                                     "",
+                                     "Solution: Please revise the input data by either extending the ",
+                                     "          maximum depth for shear strength of soil or shorten the ",
+                                     "          pile to be entirely within the defined soil layers.",
+                                     ""};
         for (const std::string& line : lines) Write_Text_Line(line);
         for (const std::string& line : lines) Write_Runtime_Line(line);
     } else {
         Write_Report_Lines({"**** Input Data Error No. 5 ****", "",
-                      "An error was detected that is related to an incompatibility between ",
-                      "the input data defining pile embedment depth and values of uniaxial ",
-                      "compressive strength of rock versus depth.", "", depth,
-                      "This depth is below the deepest extent of the input curve for ",
-                      "uniaxial compressive strength versus depth at " + deepest, "",
-                      "Solution:  Please revise the input data by either extending the ",
-                      "maximum depth for uniaxial compressive strength or shorten the ",
-                      "pile to be entirely within the defined soil layers.", ""});
+                            "An error was detected that is related to an incompatibility between ",
+                            "the input data defining pile embedment depth and values of uniaxial ",
+                            "compressive strength of rock versus depth.", "", depth,
+                            "This depth is below the deepest extent of the input curve for ",
+                            "uniaxial compressive strength versus depth at " + deepest, "",
+                            "Solution:  Please revise the input data by either extending the ",
+                            "maximum depth for uniaxial compressive strength or shorten the ",
+                            "pile to be entirely within the defined soil layers.", ""});
         Write_Runtime_Lines({"**** Input Data Error No. 5 ****", "",
-                       "An error was detected that is related to an incompatibility ",
-                       "between the input data defining pile embedment depth and rock ",
-                       "uniaxial compressive strength values versus depth.", "", depth,
-                       "This depth is below the deepest extent of the input curve for ",
-                       "uniaxial compressive strength versus depth at " + deepest, "",
-                       "Solution:  Please revise the input data by either extending ",
-                       "the maximum depth for uniaxial compressive strength or shorten the ",
-                       "pile to be entirely within the defined soil layers.", ""});
+                             "An error was detected that is related to an incompatibility ",
+                             "between the input data defining pile embedment depth and rock ",
+                             "uniaxial compressive strength values versus depth.", "", depth,
+                             "This depth is below the deepest extent of the input curve for ",
+                             "uniaxial compressive strength versus depth at " + deepest, "",
+                             "Solution:  Please revise the input data by either extending ",
+                             "the maximum depth for uniaxial compressive strength or shorten the ",
+                             "pile to be entirely within the defined soil layers.", ""});
     }
     Report_Error("INP00005", 105);
 }
 
 void Report_Zero_Layer_Thickness(Strength_Column column, double X) {
     if (column == Strength_Column::Cohesion) {
-        const std::string lines[] = {
-            "**** Input Data Error No. 60 ****", "",
-            "An error was found in the strength of soil input data when interpolating ",
-            "to obtain values of cohesion or uniaxial compressive strength.", "",
-            "Problem:  The depth increment between the upper and lower soil depths in a ",
-            "          layer is zero. The depth of computation is " + Trim(Report_F(X, 30, 3)) +
-                " " + Length_Label(),
-            "", "Solution: Examine the program output file to find the depth in question",
-            "          and correct the soil layer depth values. "};
+        const std::string lines[] = {"**** Input Data Error No. 60 ****",
+                                     "",
+                                     "An error was found in the strength of soil input data when interpolating ",
+                                     "to obtain values of cohesion or uniaxial compressive strength.",
+                                     "",
+                                     "Problem:  The depth increment between the upper and lower soil depths in a ",
+                                     "          layer is zero. The depth of computation is " +
+                                         Trim(Report_F(X, 30, 3)) + " " + Length_Label(),
+                                     "",
+                                     "Solution: Examine the program output file to find the depth in question",
+                                     "          and correct the soil layer depth values. "};
         for (const std::string& line : lines) Write_Text_Line(line);
         for (const std::string& line : lines) Write_Runtime_Line(line);
     } else {
-        const std::string lines[] = {
-            "**** Input Data Error No. 60 ****", "",
-            "An error was found in the strength of soil input data when interpolating ",
-            "to obtain values of cohesion or uniaxial compressive strength.", "",
-            "Problem:  The depth increment between the upper and lower soil depths in a ",
-            "layer is zero. The depth of computation is " + Trim(Report_F(X, 30, 3)), "",
-            "Solution:  Examine the program output file to find the depth in question",
-            "and correct the soil layer depth values. "};
+        const std::string lines[] = {"**** Input Data Error No. 60 ****",
+                                     "",
+                                     "An error was found in the strength of soil input data when interpolating ",
+                                     "to obtain values of cohesion or uniaxial compressive strength.",
+                                     "",
+                                     "Problem:  The depth increment between the upper and lower soil depths in a ",
+                                     "layer is zero. The depth of computation is " + Trim(Report_F(X, 30, 3)),
+                                     "",
+                                     "Solution:  Examine the program output file to find the depth in question",
+                                     "and correct the soil layer depth values. "};
         for (const std::string& line : lines) Write_Text_Line(line);
         for (const std::string& line : lines) Write_Runtime_Line(line);
     }
@@ -108,24 +115,23 @@ void Report_Interface_Not_Found(Strength_Column column, double X, bool at_tip, i
     const Soil_Layers& L = soil_layers;
     const bool at_node = strength_lookup_state.b_AtNode;
     Write_Report_Lines({"", "", "Internal error in function C (undrained shear strength)",
-                  "The layer interface cannot be located", "Please contact Velmor for support", "",
-                  "Elevation             = " + Trim(Report_ES(X, 24, 15))});
+                        "The layer interface cannot be located", "Please contact Velmor for support", "",
+                        "Elevation             = " + Trim(Report_ES(X, 24, 15))});
     if (column == Strength_Column::Cohesion) {
-        Write_Report_Lines({"b_AtInterface         = " + Logical_Text(at_node),
-                      "b_InMiddle            = " + Logical_Text(!at_node),
-                      "b_AtTip               = " + Logical_Text(at_tip),
-                      "b_AtNode              = " + Logical_Text(at_node)});
+        Write_Report_Lines(
+            {"b_AtInterface         = " + Logical_Text(at_node), "b_InMiddle            = " + Logical_Text(!at_node),
+             "b_AtTip               = " + Logical_Text(at_tip), "b_AtNode              = " + Logical_Text(at_node)});
     } else {
         Write_Report_Lines({"b_XElevAtLayerInterface         = " + Logical_Text(at_node),
-                      "b_XElevInPileMiddle            = " + Logical_Text(!at_node),
-                      "b_XElevAtPileTip               = " + Logical_Text(at_tip),
-                      "b_AtNode              = " + Logical_Text(at_node)});
+                            "b_XElevInPileMiddle            = " + Logical_Text(!at_node),
+                            "b_XElevAtPileTip               = " + Logical_Text(at_tip),
+                            "b_AtNode              = " + Logical_Text(at_node)});
     }
     const double above = ktop >= 1 && ktop <= kMaxLayerSlots ? std::fabs(X - L.XLayerBottom(ktop)) : 0.0;
     const double below = kbot >= 1 && kbot <= kMaxLayerSlots ? std::fabs(X - L.XLayerTop(kbot)) : 0.0;
     Write_Report_Lines({"Layer index above     = " + Format_I0(ktop), "Layer index below     = " + Format_I0(kbot),
-                  "DABS(X-XLayerBottom(KTOP))    = " + Trim(Report_ES(above, 24, 15)),
-                  "DABS(X-XLayerTop(KBOT))    = " + Trim(Report_ES(below, 24, 15))});
+                        "DABS(X-XLayerBottom(KTOP))    = " + Trim(Report_ES(above, 24, 15)),
+                        "DABS(X-XLayerTop(KBOT))    = " + Trim(Report_ES(below, 24, 15))});
     Report_Error("RUN00999", 999);
 }
 
@@ -155,9 +161,7 @@ void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot)
     const auto name = [](int k) { return Trim(Layer_Criterion_Name(k)); };
     const auto layer_ok = [](int k) { return k >= 1 && k <= kMaxLayers; };
     if (!layer_ok(ktop) || !layer_ok(kbot)) return;
-    const struct {
-        int layer, other, point, type;
-    } sides[] = {{ktop, kbot, jbot, A}, {kbot, ktop, jbot + 1, B}};
+    const struct { int layer, other, point, type; } sides[] = {{ktop, kbot, jbot, A}, {kbot, ktop, jbot + 1, B}};
     for (const auto& s : sides) {
         if (s.type != 2 || name(s.layer) != "Cem Silt" || s.point < 1 || s.point > kMaxSoilPoints) continue;
         Name_Cause("interface_strength", at.i_SoilPointLine(s.point),
@@ -169,43 +173,44 @@ void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot)
     }
     Name_Cause("interface_strength", at.i_LayerLine(ktop),
                "soil layer " + Format_I0(ktop) + " (" + name(ktop) + ", " + Interface_Class_Words(A) +
-                   ") lies above soil layer " + Format_I0(kbot) + " (" + name(kbot) + ", " +
-                   Interface_Class_Words(B) + ") at " + depth +
+                   ") lies above soil layer " + Format_I0(kbot) + " (" + name(kbot) + ", " + Interface_Class_Words(B) +
+                   ") at " + depth +
                    ", and the strength at an interface of these two kinds of soil has no rule: check the criterion "
                    "codes of the two layers.");
     Name_Cause("interface_strength", at.i_LayerLine(kbot),
                "soil layer " + Format_I0(kbot) + " (" + name(kbot) + ") is the layer below that interface.");
 }
 
-void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int B, int ktop, int kbot,
-                                   int jbot, bool at_tip) {
+void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int B, int ktop, int kbot, int jbot,
+                                   bool at_tip) {
     const bool cohesion = column == Strength_Column::Cohesion;
     const std::string pad = cohesion ? "" : " ";
     Write_Report_Lines({"", "", " ***** Runtime Error No. 30 *****", ""});
     if (cohesion) {
-        Write_Report_Lines({std::string("Error in fn_c, please report by email to ") + kSupportAddress, "",
-                      "X depth value for f(c) = " + Report_F(X, 6, 2) + " inches = " +
-                          Report_F(X / 12.0, 6, 2) + " ft",
-                      "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)"});
+        Write_Report_Lines(
+            {std::string("Error in fn_c, please report by email to ") + kSupportAddress, "",
+             "X depth value for f(c) = " + Report_F(X, 6, 2) + " inches = " + Report_F(X / 12.0, 6, 2) + " ft",
+             "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)"});
     } else {
         Write_Report_Lines({std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data "
-                                  "file by email to ") +
-                          kSupportAddress,
-                      "", " X value for f(qu) = " + Trim(Report_ES(X, 24, 15)),
-                      " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"});
+                                        "file by email to ") +
+                                kSupportAddress,
+                            "", " X value for f(qu) = " + Trim(Report_ES(X, 24, 15)),
+                            " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"});
     }
-    Write_Report_Lines({pad + "Soil type above        = " + Format_I0(A) + " = " + Fixed_Text(Layer_Criterion_Name(ktop), 10),
-                  pad + "Soil type below        = " + Format_I0(B) + " = " + Fixed_Text(Layer_Criterion_Name(kbot), 10),
-                  pad + "cohesionless           = 2", pad + "cohesive               = 1",
-                  pad + "JBOT index             = " + Format_I0(jbot) +
-                      " = index number of strength value below depth in question",
-                  pad + "At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false"});
+    Write_Report_Lines(
+        {pad + "Soil type above        = " + Format_I0(A) + " = " + Fixed_Text(Layer_Criterion_Name(ktop), 10),
+         pad + "Soil type below        = " + Format_I0(B) + " = " + Fixed_Text(Layer_Criterion_Name(kbot), 10),
+         pad + "cohesionless           = 2", pad + "cohesive               = 1",
+         pad + "JBOT index             = " + Format_I0(jbot) +
+             " = index number of strength value below depth in question",
+         pad + "At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false"});
     if (cohesion) {
         Write_Report_Lines({"i_SoilLayer_py_Type(JBOT/2)   = " + Layer_Code_Text(jbot / 2),
-                      "i_SoilLayer_py_Type(JBOT/2+1) = " + Layer_Code_Text(jbot / 2 + 1)});
+                            "i_SoilLayer_py_Type(JBOT/2+1) = " + Layer_Code_Text(jbot / 2 + 1)});
     } else {
         Write_Report_Lines({" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Code_Text(jbot / 2),
-                      " i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Code_Text(jbot / 2 + 1)});
+                            " i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Code_Text(jbot / 2 + 1)});
     }
     Name_Interface_Causes(X, A, B, ktop, kbot, jbot);
     Report_Error("RUN00030", 230);

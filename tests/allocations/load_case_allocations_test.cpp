@@ -40,14 +40,14 @@ using namespace korva_test;
 
 struct Pass_Count {
     long long allocations = 0;
-    int trace_lines = 0;      // one runtime line per iteration
-    std::string report;       // what the last pass wrote
+    int trace_lines = 0;  // one runtime line per iteration
+    std::string report;   // what the last pass wrote
 };
 
 struct Pass_Setup {
     const char* fixture;
-    std::string increments;   // empty: the fixture's own
-    double tolerance = 0.0;   // 0: the fixture's own
+    std::string increments;  // empty: the fixture's own
+    double tolerance = 0.0;  // 0: the fixture's own
     bool all_converge = true;
     void (*before_passes)() = nullptr;  // changes the records after the run
 };
@@ -120,7 +120,8 @@ TEST(Load_Case_Allocations, NoneOnTheCommonReportPaths) {
         const char* shows;  // a line only this path writes
     } paths[] = {
         {"valid_soil_soft_clay_us.txt", "* The above values of total stress are combined axial and bending stresses. "},
-        {"valid_us_clay_subgrade.txt", "* This analysis computed pile response using nonlinear moment-curvature rela-  "},
+        {"valid_us_clay_subgrade.txt",
+         "* This analysis computed pile response using nonlinear moment-curvature rela-  "},
         {"valid_soil_sand_us.txt", "Output Summary for Load Case No. 1:"},
         {"valid_si_per_case_profiles.txt", "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)"},
         {"valid_us_lrfd.txt", "Distributed Lateral Loads for LRFD:"},

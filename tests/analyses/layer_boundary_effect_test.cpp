@@ -59,8 +59,8 @@ TEST_P(NodeOnLayerBoundary, WarnsOnlyWhereTheNodesLayerMovesAKeyResultTwoPercent
     const Boundary_Case& c = GetParam();
     const std::string input = Shaft(c);
     const Run_Output out = Run_Text(input);
-    const Run_Output raised = Run_Text(Replace(Replace(input, "\n1 0 4\n", "\n1 0 4.000001\n"), "\n4 4 30\n",
-                                               "\n4 4.000001 30\n"));
+    const Run_Output raised = Run_Text(
+        Replace(Replace(input, "\n1 0 4\n", "\n1 0 4.000001\n"), "\n4 4 30\n", "\n4 4.000001 30\n"));
     ASSERT_EQ(raised.code, 0) << Joined(raised.report);
     const double y = Summary_Value(out.report, "Pile-head deflection");
     const double m = Summary_Value(out.report, "Maximum bending moment");
@@ -80,8 +80,9 @@ TEST_P(NodeOnLayerBoundary, WarnsOnlyWhereTheNodesLayerMovesAKeyResultTwoPercent
     }
     EXPECT_EQ(out.code, -388) << report;
     ASSERT_NE(at21, std::string::npos) << report;
-    const std::string said = "The results depend on where the nodes fall: with node 21 in soil layer 1 instead,\n"
-                             "the pile-head deflection changes by ";
+    const std::string said =
+        "The results depend on where the nodes fall: with node 21 in soil layer 1 instead,\n"
+        "the pile-head deflection changes by ";
     const std::size_t s = report.find(said, at21);
     ASSERT_NE(s, std::string::npos) << report;
     double printed_y = 0.0, printed_m = 0.0;
@@ -95,10 +96,9 @@ TEST_P(NodeOnLayerBoundary, WarnsOnlyWhereTheNodesLayerMovesAKeyResultTwoPercent
     EXPECT_NE(report.find("Line 46 of the input data file:\n4 4 30\n", s), std::string::npos) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shafts, NodeOnLayerBoundary,
-    ::testing::Values(Boundary_Case{"FineGridSmallEffect", "10", false},
-                      Boundary_Case{"CoarseGridLargeEffect", "20", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shafts, NodeOnLayerBoundary,
+                         ::testing::Values(Boundary_Case{"FineGridSmallEffect", "10", false},
+                                           Boundary_Case{"CoarseGridLargeEffect", "20", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -281,8 +281,8 @@ void PrintTo(const Thrust_Case& c, std::ostream* os) { *os << c.name; }
 // (0.9 x 3.0E7), above 270000 lbs the last (0.9 x 4.0E7), between them
 // linear in P / phi; a tension thrust stays on the first curve.
 const std::vector<Thrust_Case> kThrusts = {
-    {"BelowFirst", 50000.0, 2.7e7},  {"AtFirst", 90000.0, 2.7e7},     {"Between", 180000.0, 3.15e7},
-    {"AtLast", 270000.0, 3.6e7},     {"AboveLast", 900000.0, 3.6e7},  {"Tension", -200000.0, 2.7e7},
+    {"BelowFirst", 50000.0, 2.7e7}, {"AtFirst", 90000.0, 2.7e7},    {"Between", 180000.0, 3.15e7},
+    {"AtLast", 270000.0, 3.6e7},    {"AboveLast", 900000.0, 3.6e7}, {"Tension", -200000.0, 2.7e7},
 };
 
 class LRFD_Thrust_Lookup : public ::testing::TestWithParam<Thrust_Case> {};

@@ -119,7 +119,8 @@ TEST(LRFD_Distributed_Loads, ReportHasOneBlockPerLoadedTypeWithTheLoadedNodes) {
     for (const auto& line : r)
         if (line == "Distributed Lateral Loads for LRFD:") ++blocks;
     EXPECT_EQ(blocks, 2);
-    const int dead = Find_Line(r, "Sums of Distributed Lateral Load Per Unit Length due to Dead Loads                    ");
+    const int dead =
+        Find_Line(r, "Sums of Distributed Lateral Load Per Unit Length due to Dead Loads                    ");
     ASSERT_GE(dead, 0);
     EXPECT_EQ(r[dead + 2], "   Depth     Distributed Load");
     EXPECT_EQ(r[dead + 3], "    in            lb/in");

@@ -101,8 +101,7 @@ TEST(LRFD_Whole_Run, CombinationsWithoutSolutionAreNotReportedAsPassed) {
 TEST(LRFD_Whole_Run, SectionPropertiesOnlySaysWhyNoCurvesWereComputed) {
     const Whole_Run run = Run_Text(Read_File(std::string(KORVA_TEST_DATA) + "/report_us_lrfd_ei_only.txt"));
     EXPECT_EQ(run.code, 0);
-    const std::string first =
-        "No nonlinear bending stiffness is computed for the LRFD load combinations: their";
+    const std::string first = "No nonlinear bending stiffness is computed for the LRFD load combinations: their";
     EXPECT_GE(Find_Line(run.report, first), 0);
     EXPECT_GE(Find_Line(run.messages, first), 0);
     // A run with load cases has its thrusts and says nothing of the kind.

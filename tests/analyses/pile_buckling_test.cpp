@@ -57,8 +57,10 @@ TEST(Pile_Buckling, FreeStandingColumnCapacityIsTheClosedFormCriticalLoad) {
     // elastic section without a structural capacity, so nothing is said of one.
     EXPECT_DOUBLE_EQ(buckling_results.BucklingThrust(10), 600000.0);
     EXPECT_DOUBLE_EQ(buckling_results.BucklingCapacity, 600000.0);
-    EXPECT_EQ(Count_Lines(run.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "), 1);
-    EXPECT_EQ(Count_Lines(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the "), 0);
+    EXPECT_EQ(Count_Lines(run.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "),
+              1);
+    EXPECT_EQ(Count_Lines(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the "),
+              0);
     EXPECT_EQ(Count_Records(run.plot, "Line 17a:"), 1);
     EXPECT_EQ(Count_Records(run.plot, "Line 18:"), 10);
 }
@@ -68,7 +70,8 @@ TEST(Pile_Buckling, FreeStandingColumnCapacityIsTheClosedFormCriticalLoad) {
 // conditions vanishes when P = EI r1 r2 = sqrt(k EI)), half the load of a
 // beam endless both ways. Softer soil, lower capacity.
 TEST(Pile_Buckling, EmbeddedPileCapacityFallsAsTheSoilSoftens) {
-    const std::string base = With_Line(Fixture("buckling_free_standing_column_us.txt"), "16 30.0 100.0", "16 0.0 100.0");
+    const std::string base = With_Line(Fixture("buckling_free_standing_column_us.txt"), "16 30.0 100.0",
+                                       "16 0.0 100.0");
     double previous = 1e300;
     for (double k_pci : {100.0, 25.0, 6.25}) {
         const double k = k_pci * 24.0;
@@ -101,7 +104,8 @@ TEST(Pile_Buckling, TrialsBeyondTheTableAreToldAndTheTableIsComputed) {
     input = With_Line(input, "0\n10\n1000.0", "0\n150\n1000.0");
     const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, -5503);  // told, and counted as a warning
-    EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pile buckling steps = 150 and exceeds the maximum of 101"),
+    EXPECT_EQ(Count_Lines(run.report,
+                          "Problem:  The number of pile buckling steps = 150 and exceeds the maximum of 101"),
               1);
     EXPECT_EQ(Count_Records(run.plot, "Line 18:"), 101);
     EXPECT_DOUBLE_EQ(buckling_results.BucklingThrust(2), 6000.0);
@@ -120,11 +124,13 @@ TEST(Pile_Buckling, LargestThrustAboveTheAxialCapacityIsCutToIt) {
     ASSERT_GT(capacity, 3.5e6);
     ASSERT_LT(capacity, 4.5e6);
     EXPECT_EQ(special_analysis_controls.BucklingMaxLoad, capacity);
-    EXPECT_EQ(Count_Lines(run.report, "          analysis exceeds the structural capacity of the pile. The maximum "), 2)
+    EXPECT_EQ(Count_Lines(run.report, "          analysis exceeds the structural capacity of the pile. The maximum "),
+              2)
         << "the warning and its summary";
     EXPECT_EQ(buckling_results.BucklingThrust(11), capacity);
     EXPECT_EQ(buckling_results.BucklingCapacity, capacity);
-    EXPECT_EQ(Count_Lines(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the "), 1);
+    EXPECT_EQ(Count_Lines(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the "),
+              1);
 }
 
 // Rows set by hand for the fit and the report. The section is a concrete
@@ -177,7 +183,8 @@ TEST_F(Buckling_Rows, MomentShareTakesTheLargestMagnitude) {
     Buckling_Fit fit;
     fit.i_Rows = 6;
     const Solver_Files files = Fit_And_Print(fit);
-    EXPECT_EQ(Count_Lines(files.report, "Maximum moment is  50.00% of the plastic moment capacity of pile section 1"), 1);
+    EXPECT_EQ(Count_Lines(files.report, "Maximum moment is  50.00% of the plastic moment capacity of pile section 1"),
+              1);
 }
 
 TEST_F(Buckling_Rows, ZeroNominalCapacityWritesNoShare) {
@@ -198,16 +205,19 @@ TEST_F(Buckling_Rows, LimitLinesNameTheLimitThatHolds) {
     fit.i_Rows = 6;
     Solver_Files files = Fit_And_Print(fit);
     EXPECT_DOUBLE_EQ(buckling_results.BucklingCapacity, 1000.0);
-    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "), 1);
-    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the axial structural capacity of the "), 0);
+    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "),
+              1);
+    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the axial structural capacity of the "),
+              0);
 
     Buckling_Fit capped;
     capped.i_Rows = 6;
     capped.b_StructuralLimit = true;
     files = Fit_And_Print(capped);
-    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "), 1);
-    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the axial structural capacity of the "), 1);
-
+    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the "),
+              1);
+    EXPECT_EQ(Count_Lines(files.report, "Axial Buckling capacity is limited by the axial structural capacity of the "),
+              1);
 }
 
 // Deflections change sign between rows 4 and 5: the fit takes 4 rows.
@@ -221,7 +231,8 @@ TEST_F(Buckling_Rows, FitStopsAtTheFirstChangeOfSign) {
     EXPECT_NEAR(Fitted_Capacity(), 1250.0, 1e-6);
     EXPECT_EQ(Count_Records(files.plot, "Line 18:"), 4);
     int table_rows = 0;
-    for (const std::string& line : files.report) table_rows += line.size() == 72 && line.compare(0, 7, "       ") == 0 && line[7] >= '1' && line[7] <= '8';
+    for (const std::string& line : files.report)
+        table_rows += line.size() == 72 && line.compare(0, 7, "       ") == 0 && line[7] >= '1' && line[7] <= '8';
     EXPECT_EQ(table_rows, 8);
 }
 

@@ -73,7 +73,8 @@ class Stiffness_Matrix_Methods : public ::testing::TestWithParam<Method_Case> {}
 TEST_P(Stiffness_Matrix_Methods, LongElasticPileGivesTheBeamOnElasticFoundationStiffnesses) {
     const int method = GetParam().method;
     std::string input = Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt");
-    if (method != 2) input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n", "STIFFNESS\n" + std::to_string(method) + "\n3\n0\n");
+    if (method != 2)
+        input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n", "STIFFNESS\n" + std::to_string(method) + "\n3\n0\n");
     const Run_Output out = Run_Text(input);
     ASSERT_EQ(out.code, 0);
     const auto rows = Line15(out.plot);
@@ -166,8 +167,9 @@ TEST(Stiffness_Matrix, IterationLimitStopsTheRunWithoutTheMatrix) {
     EXPECT_EQ(out.code, 245);
     EXPECT_EQ(Count(out.report, "Loading step = 1"), 1);
     EXPECT_EQ(Count(out.report, "Iteration Count = 31"), 1);
-    EXPECT_EQ(Count(out.report, "The analysis has reached the iterations limit. Please increase the maximum "
-                                "iterations allowed and repeat the analysis."),
+    EXPECT_EQ(Count(out.report,
+                    "The analysis has reached the iterations limit. Please increase the maximum "
+                    "iterations allowed and repeat the analysis."),
               1);
     EXPECT_EQ(Count(out.report, "Computed Pile-head Stiffness Matrix Values"), 0);
     EXPECT_EQ(Count(out.plot, "Line 14"), 0);
@@ -191,8 +193,8 @@ TEST(Stiffness_Matrix, PointConvergedBeyondTheDeflectionLimitStopsTheSeries) {
 // series of the most points the tables hold, and the run goes on, with the
 // message counted as a warning.
 TEST(Stiffness_Matrix, MorePointsThanTheTablesHoldAreCutToTheTable) {
-    const std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"),
-                                      "STIFFNESS\n2\n3\n0\n", "STIFFNESS\n2\n150\n1\n");
+    const std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"), "STIFFNESS\n2\n3\n0\n",
+                                      "STIFFNESS\n2\n150\n1\n");
     const Run_Output out = Run_Text(input);
     EXPECT_EQ(out.code, -5503);
     EXPECT_EQ(Count(out.report, "**** Warning - Input Beyond the Tables ****"), 1);
@@ -216,7 +218,8 @@ TEST(Stiffness_Matrix, LrfdRunTakesTheLoadsOfTheFirstCombination) {
     ASSERT_EQ(Run_Text(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt")).code, 0);
     std::string input = Fixture("valid_us_lrfd.txt");
     input = Replace(input, "PrintSummaryOnly YES\n", "PrintSummaryOnly YES\nComputeKmatrix YES\n");
-    input = Replace(input, "Strength dead load only\nEND", "Strength dead load only\nFOUNDATION STIFFNESS\n0\n2\n1\nEND");
+    input = Replace(input, "Strength dead load only\nEND",
+                    "Strength dead load only\nFOUNDATION STIFFNESS\n0\n2\n1\nEND");
     const Run_Output out = Run_Text(input);
     ASSERT_EQ(out.code, 0);
     const auto rows = Line15(out.plot);
@@ -244,7 +247,8 @@ TEST(Stiffness_Matrix, UnknownMethodOrSpacingComputesNoPoint) {
         ASSERT_EQ(run.Run(), 0);
         const auto plot = Split_Lines(run.Plot());
         EXPECT_TRUE(Line15(plot).empty());
-        EXPECT_EQ(Count(plot, "    0" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"), 1);
+        EXPECT_EQ(Count(plot, "    0" + std::string(99, ' ') + "Line 14: Number of stiffness matrix K-values computed"),
+                  1);
         EXPECT_EQ(Count(Split_Lines(run.Messages()), "pile-head stiffness matrix case"), 0);
         EXPECT_EQ(Count(Split_Lines(run.Report()), "Computed Pile-head Stiffness Matrix Values"), 1);
     }
@@ -276,7 +280,8 @@ TEST_P(Stiffness_Matrix_Basis, IsRefusedOnTheMethodLineWhereLoadCaseOneCannotGiv
     std::string input = Replace(Fixture("valid_us_stiffness_matrix_elastic_subgrade.txt"), "1 1 10000 1000000 0 1",
                                 c.load_case);
     if (c.method != 2)
-        input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n", "STIFFNESS\n" + std::to_string(c.method) + "\n3\n0\n");
+        input = Replace(input, "STIFFNESS\n2\n3\n0\n0.5\n0.005\n",
+                        "STIFFNESS\n" + std::to_string(c.method) + "\n3\n0\n");
     const Run_Output out = Run_Text(input);
     ASSERT_EQ(out.code, c.code);
     if (c.code != 0) {

@@ -108,12 +108,11 @@ TEST(Pile_Length_Study, TrialsStopAboveTheGroundSurfacePlusATwentieth) {
 // The case converges with its head deflection beyond the limit: that is the
 // deflection-limit failure of the case, which has no length study then.
 TEST(Pile_Length_Study, CaseBeyondTheDeflectionLimitHasNoStudy) {
-    const Run_Output out =
-        Run_Text(Replace(Study_Input(), "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0.01\n"));
+    const Run_Output out = Run_Text(Replace(Study_Input(), "MaxDeflectionLimit\n100\n", "MaxDeflectionLimit\n0.01\n"));
     ASSERT_EQ(out.code, -500);
     EXPECT_TRUE(Has_Line(out.report, "**** Runtime Error No. 9 ****"));
-    EXPECT_FALSE(Has_Line(out.report,
-                          "No computations for top deflection vs. pile length were successful for this load case."));
+    EXPECT_FALSE(
+        Has_Line(out.report, "No computations for top deflection vs. pile length were successful for this load case."));
     EXPECT_TRUE(Line12(out.plot).empty());
 }
 
@@ -233,9 +232,9 @@ TEST(Pile_Length_Study, WarnsOfANodeOnALayerBoundaryAtAStudyLength) {
     const std::size_t at = report.find("In the pile-length study of load case 1, a node lies exactly on the boundary");
     ASSERT_NE(at, std::string::npos) << report;
     EXPECT_EQ(report.find("In the pile-length study", at + 1), std::string::npos) << "warned more than once";
-    EXPECT_NE(report.find("  18.000 ft: node 96 on the boundary between soil layers 1 and 2 at 15.000 ft, takes layer 2",
-                          at),
-              std::string::npos)
+    EXPECT_NE(
+        report.find("  18.000 ft: node 96 on the boundary between soil layers 1 and 2 at 15.000 ft, takes layer 2", at),
+        std::string::npos)
         << report;
     EXPECT_NE(report.find("Line 58 of the input data file:\n8 15 80\n", at), std::string::npos);
     EXPECT_NE(report.find("Line 19 of the input data file:\n114\n", at), std::string::npos);

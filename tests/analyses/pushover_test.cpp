@@ -69,7 +69,8 @@ TEST(Pushover, ElasticPileHeadShearIsTheClosedFormHeadStiffnessTimesTheDeflectio
 
     const auto lines17 = Records(run.plot, "Line 17:");
     ASSERT_EQ(lines17.size(), 10u);
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(lines17[c - 1].substr(0, 10), Format_I(c, 5) + (c <= 5 ? "    4" : "    5"));
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(lines17[c - 1].substr(0, 10), Format_I(c, 5) + (c <= 5 ? "    4" : "    5"));
     EXPECT_EQ(Records(run.plot, "Line 16:").front().substr(0, 15), "    5    5    2");
     int pinned_rows = 0, fixed_rows = 0;
     for (const std::string& line : run.report) {
@@ -124,7 +125,8 @@ TEST(Pushover, StepsBeyondTheTableAreToldAndTheTableIsComputed) {
     input = With_Line(input, "PILE PUSHOVER ANALYSIS DATA\n2\n0\n5", "PILE PUSHOVER ANALYSIS DATA\n2\n1\n150");
     const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, -5503);  // told, and counted as a warning
-    EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pushover steps = 150 and exceeds the maximum of 101"), 1);
+    EXPECT_EQ(Count_Lines(run.report, "Problem:  The number of pushover steps = 150 and exceeds the maximum of 101"),
+              1);
     EXPECT_EQ(iteration_state.i_NumPinnedPushoverSteps, 101);
     EXPECT_EQ(iteration_state.i_NumFixedPushoverSteps, 101);
     EXPECT_EQ(Records(run.plot, "Line 17:").size(), 202u);
@@ -167,7 +169,8 @@ TEST(Pushover, StepWithoutSolutionWithinTheIterationLimitIsRuntimeError248) {
     const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, 248);
     EXPECT_EQ(Count_Lines(run.report, "**** Runtime Error No. 248 ****"), 1);
-    EXPECT_EQ(Count_Lines(run.report, "The limit on iterations has been reached in computing pile pushover analysis. "), 1);
+    EXPECT_EQ(Count_Lines(run.report, "The limit on iterations has been reached in computing pile pushover analysis. "),
+              1);
     EXPECT_EQ(Count_Lines(run.report, "Results of Push-over Analysis"), 0);
     EXPECT_TRUE(Records(run.plot, "Line 16:").empty());
 }
@@ -177,8 +180,8 @@ TEST(Pushover, StepWithoutSolutionWithinTheIterationLimitIsRuntimeError248) {
 // converged step is no solution of the pushover either (the load cases, at
 // 0.084 and 0.05 in, are within it).
 TEST(Pushover, ConvergedStepBeyondTheDeflectionLimitIsRuntimeError248) {
-    const std::string input =
-        With_Line(Fixture("pushover_elastic_subgrade_us.txt"), "MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n0.5");
+    const std::string input = With_Line(Fixture("pushover_elastic_subgrade_us.txt"), "MaxDeflectionLimit\n100.0",
+                                        "MaxDeflectionLimit\n0.5");
     const Run_Output run = Run_Text(input);
     EXPECT_EQ(run.code, 248);
     EXPECT_EQ(Count_Lines(run.report, "**** Runtime Error No. 248 ****"), 1);

@@ -66,8 +66,9 @@ double Soft_Clay_P(double z, double y) {
 TEST(PY_Curves_At_Depths, EveryPrintedPointLiesOnTheCriterionAtItsDepth) {
     const Run_Output out = Run_Text(Depths_Input());
     ASSERT_EQ(out.code, 0);
-    const auto six = std::find_if(out.plot.begin(), out.plot.end(),
-                                  [](const std::string& l) { return Labelled(l, "Line 6 : number of output p-y curves"); });
+    const auto six = std::find_if(out.plot.begin(), out.plot.end(), [](const std::string& l) {
+        return Labelled(l, "Line 6 : number of output p-y curves");
+    });
     ASSERT_NE(six, out.plot.end());
     EXPECT_EQ(six->substr(0, 5), "    3");
 
@@ -90,7 +91,8 @@ TEST(PY_Curves_At_Depths, EveryPrintedPointLiesOnTheCriterionAtItsDepth) {
         EXPECT_NEAR(curves[2].y[j], 0.0125 * 24.0 * j, 1e-9);
         EXPECT_NEAR(curves[2].p[j], 2400.0 * curves[2].y[j], 1e-6 * std::max(curves[2].p[j], 1.0));
     }
-    EXPECT_NE(std::find(out.report.begin(), out.report.end(), std::string(20, ' ') + "p-y Curves Reported for Specified Depths"),
+    EXPECT_NE(std::find(out.report.begin(), out.report.end(),
+                        std::string(20, ' ') + "p-y Curves Reported for Specified Depths"),
               out.report.end());
 }
 
@@ -157,7 +159,8 @@ TEST(PY_Curves_At_Depths, SandBelowAnElasticSubgradeIsPrintedAtItsPhysicalDepth)
 TEST(PY_Curves_At_Depths, TheLoadCaseAfterwardsIsSolvedOnThePilesOwnGrid) {
     std::string without = Depths_Input();
     without.replace(without.find("PrintPYCurves YES"), 17, "PrintPYCurves NO");
-    without.erase(without.find("DEPTHS OF PRINTED P-Y CURVES"), std::string("DEPTHS OF PRINTED P-Y CURVES\n3\n1 12\n2 3\n3 30\n").size());
+    without.erase(without.find("DEPTHS OF PRINTED P-Y CURVES"),
+                  std::string("DEPTHS OF PRINTED P-Y CURVES\n3\n1 12\n2 3\n3 30\n").size());
     const Run_Output a = Run_Text(Depths_Input());
     const Run_Output b = Run_Text(without);
     ASSERT_EQ(a.code, 0);
@@ -188,19 +191,21 @@ TEST(PY_Curves_At_Depths, DepthAboveTheGroundIsInputError23WithoutCurves) {
     pile_node_arrays.XAtNode.fill(-1.0);
     const korva_test::Solver_Files files = korva_test::Capture_Files([] { Compute_PY_Curves_at_Output_Depths(); });
     EXPECT_EQ(run_state.i_ErrorNumber, 123);
-    const std::vector<std::string> block = {"**** Input Data Error No. 23 (This error is non-fatal) ****",
-                                            "",
-                                            "p-y curves cannot be generated at depth number 1",
-                                            "The specified depth for the generated p-y curve is 12.000 in",
-                                            "This depth is above the ground surface for this soil profile.",
-                                            "",
-                                            "The elevation of the ground surface is 24.000 in below the top of the pile.",
-                                            ""};
+    const std::vector<std::string> block = {
+        "**** Input Data Error No. 23 (This error is non-fatal) ****",
+        "",
+        "p-y curves cannot be generated at depth number 1",
+        "The specified depth for the generated p-y curve is 12.000 in",
+        "This depth is above the ground surface for this soil profile.",
+        "",
+        "The elevation of the ground surface is 24.000 in below the top of the pile.",
+        ""};
     const auto at = std::search(files.report.begin(), files.report.end(), block.begin(), block.end());
     EXPECT_NE(at, files.report.end());
     EXPECT_NE(std::search(files.runtime.begin(), files.runtime.end(), block.begin(), block.end()), files.runtime.end());
     ASSERT_EQ(files.plot.size(), 1u);
-    EXPECT_EQ(files.plot[0], "  1.2000000E+01    0" + std::string(84, ' ') + "Line 7:  p-y curve depth, no. p-y points");
+    EXPECT_EQ(files.plot[0],
+              "  1.2000000E+01    0" + std::string(84, ' ') + "Line 7:  p-y curve depth, no. p-y points");
     EXPECT_EQ(pile_case_scalars.i_NumNodes, 121);
     EXPECT_DOUBLE_EQ(pile_node_arrays.XAtNode(2), 6.0);
     EXPECT_DOUBLE_EQ(pile_node_arrays.XAtNode(121), 720.0);
@@ -218,8 +223,9 @@ TEST(PY_Curves_At_Depths, SlopingGroundCountsTwoSidesWhereTheCriterionHasThem) {
     input.replace(input.find("PILE BATTER AND SLOPE\n0\n0\n"), 26, "PILE BATTER AND SLOPE\n0\n10\n");
     const Run_Output out = Run_Text(input);
     ASSERT_EQ(out.code, 0);
-    const auto six = std::find_if(out.plot.begin(), out.plot.end(),
-                                  [](const std::string& l) { return Labelled(l, "Line 6 : number of output p-y curves"); });
+    const auto six = std::find_if(out.plot.begin(), out.plot.end(), [](const std::string& l) {
+        return Labelled(l, "Line 6 : number of output p-y curves");
+    });
     ASSERT_NE(six, out.plot.end());
     EXPECT_EQ(six->substr(0, 5), "    5");
     EXPECT_EQ(Printed_Curves(out.plot).size(), 5u);

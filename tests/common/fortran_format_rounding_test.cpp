@@ -100,12 +100,11 @@ TEST(FortranFormatRounding, ValuesBesideTiesAtTheRoundingDigit) {
         // d.dddddd5 x 10^p: the tie of the eight-digit field, and of the
         // shorter fields when the digits before the 5 end in zeros.
         const double tie = (static_cast<double>(leading(random)) * 10.0 + 5.0) * std::pow(10.0, power(random) - 7);
-        for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie})
-            Expect_Same_As_Reference(v);
+        for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300), -tie}) Expect_Same_As_Reference(v);
     }
     for (double v : {0.125, 0.375, 2.5, 1.005, 2.675, 999995.0, 9.9999999999996, 0.0, -0.0,
-                     std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-                     3.14159e-310, std::numeric_limits<double>::max(), 1.0 - 1e-16, 1.0 + 2.3e-16})
+                     std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 3.14159e-310,
+                     std::numeric_limits<double>::max(), 1.0 - 1e-16, 1.0 + 2.3e-16})
         Expect_Same_As_Reference(v);
 }
 

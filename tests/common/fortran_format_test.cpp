@@ -31,22 +31,22 @@ struct Real_Case {
 TEST(FortranFormat, FixedPointFields) {
     const Real_Case cases[] = {
         {0.0, 11, 4, '.', "     0.0000"},
-        {-0.0, 6, 2, '.', "  0.00"},           // negative zero has no sign
-        {-0.001, 6, 2, '.', "  0.00"},         // neither has a value shown as zero
+        {-0.0, 6, 2, '.', "  0.00"},    // negative zero has no sign
+        {-0.001, 6, 2, '.', "  0.00"},  // neither has a value shown as zero
         {-0.006, 6, 2, '.', " -0.01"},
-        {1234.4, 11, 0, '.', "      1234."},   // d = 0 leaves the point last
-        {2.5, 3, 0, '.', " 3."},               // exact tie: away from zero
+        {1234.4, 11, 0, '.', "      1234."},  // d = 0 leaves the point last
+        {2.5, 3, 0, '.', " 3."},              // exact tie: away from zero
         {-2.5, 4, 0, '.', " -3."},
         {0.125, 5, 2, '.', " 0.13"},
         {0.375, 4, 2, '.', "0.38"},
-        {0.35, 4, 1, '.', " 0.3"},             // 0.34999999999999997...
-        {1.005, 5, 2, '.', " 1.00"},           // 1.00499999999999989...
-        {2.675, 5, 2, '.', " 2.67"},           // 2.67499999999999982...
+        {0.35, 4, 1, '.', " 0.3"},    // 0.34999999999999997...
+        {1.005, 5, 2, '.', " 1.00"},  // 1.00499999999999989...
+        {2.675, 5, 2, '.', " 2.67"},  // 2.67499999999999982...
         {123.456, 7, 2, '.', " 123.46"},
-        {9.96, 4, 1, '.', "10.0"},             // carry adds a digit
+        {9.96, 4, 1, '.', "10.0"},  // carry adds a digit
         {9.96, 3, 1, '.', "***"},
-        {0.5, 4, 2, '.', "0.50"},              // leading zero when there is room
-        {0.5, 3, 2, '.', ".50"},               // ... dropped when there is not
+        {0.5, 4, 2, '.', "0.50"},  // leading zero when there is room
+        {0.5, 3, 2, '.', ".50"},   // ... dropped when there is not
         {0.5, 4, 3, '.', ".500"},
         {0.5, 3, 3, '.', "***"},
         {-0.5, 5, 2, '.', "-0.50"},
@@ -57,7 +57,7 @@ TEST(FortranFormat, FixedPointFields) {
         {1000.0, 11, 6, '.', "1000.000000"},
         {-1000.0, 11, 6, '.', "***********"},  // needs 12 characters
         {0.0005, 11, 7, '.', "  0.0005000"},
-        {12345.0, 5, 0, '.', "*****"},         // "12345." is six characters
+        {12345.0, 5, 0, '.', "*****"},  // "12345." is six characters
         {12345.0, 6, 0, '.', "12345."},
         {1e300, 10, 2, '.', "**********"},
         {kInf, 8, 2, '.', "********"},
@@ -67,8 +67,7 @@ TEST(FortranFormat, FixedPointFields) {
         {7.0, 5, -1, '.', "*****"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Format_F(c.value, c.w, c.d, c.decimal), c.expected)
-            << "F" << c.w << "." << c.d << " of " << c.value;
+        EXPECT_EQ(Format_F(c.value, c.w, c.d, c.decimal), c.expected) << "F" << c.w << "." << c.d << " of " << c.value;
 }
 
 TEST(FortranFormat, ScientificFields) {
@@ -78,11 +77,11 @@ TEST(FortranFormat, ScientificFields) {
         {0.0, 11, 4, '.', " 0.0000E+00"},
         {-0.0, 11, 4, '.', " 0.0000E+00"},
         {-123456.0, 12, 4, '.', " -1.2346E+05"},
-        {999995.0, 10, 4, '.', "1.0000E+06"},    // tie at the last digit carries
-        {0.125, 8, 1, '.', " 1.3E-01"},          // exact tie: away from zero
-        {1.5e100, 11, 4, '.', " 1.5000+100"},    // three exponent digits replace E
+        {999995.0, 10, 4, '.', "1.0000E+06"},  // tie at the last digit carries
+        {0.125, 8, 1, '.', " 1.3E-01"},        // exact tie: away from zero
+        {1.5e100, 11, 4, '.', " 1.5000+100"},  // three exponent digits replace E
         {2.5e-150, 10, 3, '.', " 2.500-150"},
-        {5e-324, 12, 3, '.', "   4.941-324"},    // the smallest subnormal
+        {5e-324, 12, 3, '.', "   4.941-324"},  // the smallest subnormal
         {1.0, 15, 7, '.', "  1.0000000E+00"},
         {-1.0, 15, 7, '.', " -1.0000000E+00"},
         {1.23456789e-5, 15, 7, '.', "  1.2345679E-05"},
@@ -99,18 +98,14 @@ TEST(FortranFormat, ScientificFields) {
 TEST(FortranFormat, ExponentFields) {
     const Real_Case cases[] = {
         {12345.0, 12, 4, '.', "  0.1235E+05"},  // 0.12345 is a tie: away from zero
-        {0.0, 10, 4, '.', "0.0000E+00"},
-        {1.0, 10, 4, '.', "0.1000E+01"},
-        {999.96, 10, 4, '.', "0.1000E+04"},    // carry moves the exponent
-        {-0.5, 11, 3, '.', " -0.500E+00"},
-        {-0.5, 9, 3, '.', "-.500E+00"},        // leading zero gives way first
-        {-0.5, 8, 3, '.', "********"},
-        {1e100, 11, 4, '.', " 0.1000+101"},
+        {0.0, 10, 4, '.', "0.0000E+00"},       {1.0, 10, 4, '.', "0.1000E+01"},
+        {999.96, 10, 4, '.', "0.1000E+04"},                                     // carry moves the exponent
+        {-0.5, 11, 3, '.', " -0.500E+00"},     {-0.5, 9, 3, '.', "-.500E+00"},  // leading zero gives way first
+        {-0.5, 8, 3, '.', "********"},         {1e100, 11, 4, '.', " 0.1000+101"},
         {0.00123, 10, 3, ',', " 0,123E-02"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Format_E(c.value, c.w, c.d, c.decimal), c.expected)
-            << "E" << c.w << "." << c.d << " of " << c.value;
+        EXPECT_EQ(Format_E(c.value, c.w, c.d, c.decimal), c.expected) << "E" << c.w << "." << c.d << " of " << c.value;
 }
 
 // A real field holding a value that is not a number shows the word when it

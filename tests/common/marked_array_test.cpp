@@ -54,7 +54,8 @@ TEST(Marked_Array2, HoldsWhatAPlainTableHoldsAfterAnyWritesCopiesAndFills) {
                 break;
             default: {
                 // Writes reach far columns rarely, as large runs do.
-                const int j = random() % 4 == 0 ? static_cast<int>(random() % kColumns) : static_cast<int>(random() % 3);
+                const int j = random() % 4 == 0 ? static_cast<int>(random() % kColumns)
+                                                : static_cast<int>(random() % 3);
                 const int i = 1 + static_cast<int>(random() % kRows);
                 const double x = static_cast<double>(random() % 100) - 50.0;
                 marked[a](i, j) = x;

@@ -20,13 +20,43 @@ namespace {
 using korva::portable_numbers::From_Chars;
 
 std::vector<double> Chosen_Values() {
-    std::vector<double> values = {0.0,       -0.0,       0.5,        1.5,        2.5,       0.125,   0.375,
-                                  1.0,       10.0,       1e15,       1e16,       1e21,      1e22,    1e23,
-                                  0.1,       0.2,        0.1 + 0.2,  1.0 / 3.0,  2.0 / 3.0, 1e-5,    1.234e-7,
-                                  123456.5,  9007199254740993.0,     1152921504606846976.0, 5e-324, 1e-310,
-                                  2.2250738585072014e-308,           1.7976931348623157e308, 4.35,    -7.25,
-                                  -123.456,  3.14159265358979,       1e100,      1e-100,    999999.9999995,
-                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  0.125,
+                                  0.375,
+                                  1.0,
+                                  10.0,
+                                  1e15,
+                                  1e16,
+                                  1e21,
+                                  1e22,
+                                  1e23,
+                                  0.1,
+                                  0.2,
+                                  0.1 + 0.2,
+                                  1.0 / 3.0,
+                                  2.0 / 3.0,
+                                  1e-5,
+                                  1.234e-7,
+                                  123456.5,
+                                  9007199254740993.0,
+                                  1152921504606846976.0,
+                                  5e-324,
+                                  1e-310,
+                                  2.2250738585072014e-308,
+                                  1.7976931348623157e308,
+                                  4.35,
+                                  -7.25,
+                                  -123.456,
+                                  3.14159265358979,
+                                  1e100,
+                                  1e-100,
+                                  999999.9999995,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     std::mt19937_64 random(20261213);
     for (int i = 0; i < 20000; ++i) {
@@ -68,7 +98,7 @@ TEST(PortableNumbers, ShortestTextsAreTheStandardOnes) {
 TEST(PortableNumbers, TextsOfAGivenPrecisionAreTheStandardOnes) {
     const std::vector<double> values = Chosen_Values();
     for (int decimals : {0, 1, 2, 3, 5, 8, 11, 16, 17, 20, 30}) {
-        for (std::size_t i = 0; i < values.size(); i += decimals > 16 ? 7 : 1) {
+        for (std::size_t i = 0; i<values.size(); i += decimals> 16 ? 7 : 1) {
             const double value = values[i];
             if (std::fabs(value) > 1e30 && decimals > 5) continue;
             Expect_Same_Text(
@@ -90,11 +120,35 @@ TEST(PortableNumbers, TextsOfAGivenPrecisionAreTheStandardOnes) {
 }
 
 TEST(PortableNumbers, ReadingGivesTheStandardValueAndVerdict) {
-    std::vector<std::string> texts = {"0",      "-0",      "1",        "0.1",     "1e5",      "1E5",    "2.5e-3",
-                                      "1e-310", "4.9e-324", "2e-324",  "1e-400",  "0e-400",   "1e400",  "-1e400",
-                                      "1.7976931348623157e308", "1.8e308", "inf",   "-inf",     "nan",    ".5",
-                                      "5.",     "+1",      " 1",       "1e",      "1e+",      "abc",    "0x10",
-                                      "123456789012345678901234567890", "0.000000000000000000000000000001"};
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "1",
+                                      "0.1",
+                                      "1e5",
+                                      "1E5",
+                                      "2.5e-3",
+                                      "1e-310",
+                                      "4.9e-324",
+                                      "2e-324",
+                                      "1e-400",
+                                      "0e-400",
+                                      "1e400",
+                                      "-1e400",
+                                      "1.7976931348623157e308",
+                                      "1.8e308",
+                                      "inf",
+                                      "-inf",
+                                      "nan",
+                                      ".5",
+                                      "5.",
+                                      "+1",
+                                      " 1",
+                                      "1e",
+                                      "1e+",
+                                      "abc",
+                                      "0x10",
+                                      "123456789012345678901234567890",
+                                      "0.000000000000000000000000000001"};
     std::mt19937_64 random(37);
     for (int i = 0; i < 5000; ++i) {
         const std::uint64_t bits = random();

@@ -70,9 +70,7 @@ std::vector<Fenced_Block> All_Input_Blocks() {
     return blocks;
 }
 
-std::string Where(const Fenced_Block& block) {
-    return block.file + ", block at line " + std::to_string(block.line);
-}
+std::string Where(const Fenced_Block& block) { return block.file + ", block at line " + std::to_string(block.line); }
 
 std::string Right_Trimmed(std::string line) {
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
@@ -216,7 +214,8 @@ TEST(DocsTutorial, NumbersInTheTextAreThoseOfTheRun) {
     EXPECT_LT(m2, 0.0);  // and that it is negative
 
     // The capacity it compares them with, and the ratio it states.
-    const std::size_t capacity = Line_Index(report, " Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
+    const std::size_t capacity = Line_Index(report,
+                                            " Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
     ASSERT_LT(capacity + 3, report.size());
     const double mn = std::stod(report[capacity + 3].substr(26));
     mentions(Fixed(mn, 0) + " in-kip at 300 kips");

@@ -18,8 +18,8 @@ namespace {
 const std::string kSource = KORVA_SOURCE_DIR;
 
 int Check(const std::string& doc) {
-    const std::string command = "/usr/bin/python3 " + kSource + "/scripts/update_input_format_tables.py --check --doc '" +
-                                doc + "' 2>/dev/null";
+    const std::string command = "/usr/bin/python3 " + kSource +
+                                "/scripts/update_input_format_tables.py --check --doc '" + doc + "' 2>/dev/null";
     return std::system(command.c_str());
 }
 

@@ -90,8 +90,9 @@ TEST_F(Input_Reference, ShowsEveryAcceptedOptionLine) {
 
 // The check itself: spans and fenced lines are found, prose is not.
 TEST(Input_Reference_Check, FindsSpansAndFencedLinesOnly) {
-    std::istringstream text("Write `UseLRFD YES` or ``Units SI`` here.\nUnits USCS in prose\n```\nSOIL LAYERS  \n"
-                            "  END\n```\nOPTIONS outside\n");
+    std::istringstream text(
+        "Write `UseLRFD YES` or ``Units SI`` here.\nUnits USCS in prose\n```\nSOIL LAYERS  \n"
+        "  END\n```\nOPTIONS outside\n");
     const std::set<std::string> shown = Shown_As_Code(text);
     EXPECT_TRUE(shown.count("UseLRFD YES") && shown.count("Units SI") && shown.count("SOIL LAYERS") &&
                 shown.count("END"));

@@ -26,8 +26,8 @@ const std::string kManual = std::string(KORVA_TEST_DATA) + "/../../docs/technica
 
 // The examples the manual must carry: the five criteria, the finite-difference
 // model and the layering correction.
-const char* const kExamples[] = {"soft-clay", "sand",           "api-sand", "stiff-clay",
-                                 "weak-rock", "finite-difference", "layering"};
+const char* const kExamples[] = {"soft-clay",         "sand",    "api-sand", "stiff-clay", "weak-rock",
+                                 "finite-difference", "layering"};
 
 struct Worked_Example {
     std::string input;

@@ -47,10 +47,11 @@ TEST_P(Count_Lines, HoldingMoreThanTheirCountAreInputErrors) {
     const std::string why = count_alone ? " (values after it mean that the count line is missing and the count was "
                                           "taken from the first line it counts)."
                                         : "";
-    const std::string block = "Problem:  The count line shown below holds more values than its count.\n"
-                              "Solution: This line must hold " + c.what + why + "\n\nLine " +
-                              std::to_string(Line_Number(c.body, c.shown)) + " of the input data file:\n" + c.shown +
-                              "\n";
+    const std::string block =
+        "Problem:  The count line shown below holds more values than its count.\n"
+        "Solution: This line must hold " +
+        c.what + why + "\n\nLine " + std::to_string(Line_Number(c.body, c.shown)) + " of the input data file:\n" +
+        c.shown + "\n";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
 }
 
@@ -93,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         Count_Case{"buckling_loads", Options("ComputePileBuckling YES\n") + "PILE BUCKLING ANALYSIS DATA\n0\n10 1\n",
                    "10 1", "the number of axial loads of the buckling analysis alone"},
         Count_Case{"concrete_curve_points",
-                   Options("ComputeEIOnly NO\n") + "SECTIONS\n1\n1\n1\n20\n0\n30\n4000\n0.75\n"
-                   "Use default concrete tensile strength\nInput stress-strain curve for concrete\n2 1 0 0\n",
+                   Options("ComputeEIOnly NO\n") +
+                       "SECTIONS\n1\n1\n1\n20\n0\n30\n4000\n0.75\n"
+                       "Use default concrete tensile strength\nInput stress-strain curve for concrete\n2 1 0 0\n",
                    "2 1 0 0", "the number of points of the concrete stress-strain curve alone"},
         Count_Case{"manual_bars",
                    Options("ComputeEIOnly NO\n") + "SECTIONS\n1\n1\n1\n20\n0\n30\n" + Concrete() +

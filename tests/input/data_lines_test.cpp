@@ -82,8 +82,8 @@ struct Walk {
             return {};
         }
         const std::vector<std::string> values = Values_Of(*line);
-        EXPECT_EQ(values.size(), fields.size()) << file << " line " << next << " (" << section << ", " << what
-                                                << "): \"" << *line << "\"";
+        EXPECT_EQ(values.size(), fields.size())
+            << file << " line " << next << " (" << section << ", " << what << "): \"" << *line << "\"";
         return values;
     }
 };
@@ -158,7 +158,8 @@ void Walk_LRFD_Loads(Walk& w) {
         const Data_Line& group = Line_Named(section, "group");
         const std::vector<std::string> values = w.Expect(group.fields, group.meaning);
         const int points = values.size() == group.fields.size() ? std::stoi(values.back()) : 0;
-        for (int j = 0; j < (points >= 2 ? points : 0); ++j) w.Expect(Line_Named(section, "group_point").fields, "point");
+        for (int j = 0; j < (points >= 2 ? points : 0); ++j)
+            w.Expect(Line_Named(section, "group_point").fields, "point");
     }
 }
 
@@ -208,7 +209,8 @@ void Walk_First_Section(Walk& w) {
     ASSERT_NE(entry, nullptr) << w.file << ": type " << type[0];
     std::string shape;
     for (const Data_Line& line : entry->lines) {
-        if (!line.when.empty() && line.when.find(shape == "12" ? "pipe" : "flanged") == std::string_view::npos) continue;
+        if (!line.when.empty() && line.when.find(shape == "12" ? "pipe" : "flanged") == std::string_view::npos)
+            continue;
         if (line.kind == Line_Kind::Text) {
             ++w.next;
             continue;
@@ -289,8 +291,8 @@ TEST(Data_Lines, TheReaderTakesEachCriterionLineAsTheTableGivesIt) {
         Reset_Input_Records();
         const auto cut = Read_Input_Text(layer + line + "\n" + short_line + "\n" + line + "\nEND\n");
         EXPECT_NE(cut.error, 0) << criterion.name;
-        EXPECT_NE(cut.report.find("bottom property line of soil layer 1"), std::string::npos)
-            << criterion.name << "\n" << cut.report;
+        EXPECT_NE(cut.report.find("bottom property line of soil layer 1"), std::string::npos) << criterion.name << "\n"
+                                                                                              << cut.report;
     }
 }
 

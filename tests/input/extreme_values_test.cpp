@@ -59,8 +59,8 @@ TEST_P(Extreme_Values, EveryFieldAtTheEdgeOfTheRangeIsRefusedOrGivesSoundResults
             const auto [begin, end] = tokens[i];
             const std::string input = original.substr(0, begin) + value + original.substr(end);
             const Child_Outcome outcome = Run_In_Child(input, kRunSeconds, Results_Not_Sound);
-            const std::string where = GetParam() + ": field '" + original.substr(begin, end - begin) +
-                                      "' at byte " + std::to_string(begin) + " set to " + value;
+            const std::string where = GetParam() + ": field '" + original.substr(begin, end - begin) + "' at byte " +
+                                      std::to_string(begin) + " set to " + value;
             ASSERT_TRUE(outcome.finished) << where << ": " << outcome.how;
             EXPECT_FALSE(outcome.internal_fault) << where;
             EXPECT_FALSE(outcome.flagged) << where << ": completion code " << outcome.code

@@ -17,11 +17,11 @@ namespace {
 
 struct Read_Case {
     const char* name;
-    std::string content;    // the file the statement reads from
-    std::string kinds;      // one letter per target: I integer, R real, T text (length 6)
+    std::string content;  // the file the statement reads from
+    std::string kinds;    // one letter per target: I integer, R real, T text (length 6)
     Field_Status status;
     std::vector<std::string> expected;  // per target; "~" = left unchanged
-    std::string next_line;  // the line the following statement starts on ("" = none checked)
+    std::string next_line;              // the line the following statement starts on ("" = none checked)
 };
 
 void PrintTo(const Read_Case& c, std::ostream* os) { *os << c.name; }
@@ -94,8 +94,7 @@ class Field_Reader_Table : public ::testing::TestWithParam<Read_Case> {};
 
 TEST_P(Field_Reader_Table, ReadsStatement) {
     const Read_Case& c = GetParam();
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("korva_field_reader_" + std::string(c.name) + ".txt");
+    const auto path = std::filesystem::temp_directory_path() / ("korva_field_reader_" + std::string(c.name) + ".txt");
     {
         std::ofstream out(path, std::ios::binary);
         out << c.content;
@@ -119,9 +118,7 @@ TEST_P(Field_Reader_Table, ReadsStatement) {
         case 1: status = Read_Free_Format(file, {targets[0]}, failed_line); break;
         case 2: status = Read_Free_Format(file, {targets[0], targets[1]}, failed_line); break;
         case 3: status = Read_Free_Format(file, {targets[0], targets[1], targets[2]}, failed_line); break;
-        case 4:
-            status = Read_Free_Format(file, {targets[0], targets[1], targets[2], targets[3]}, failed_line);
-            break;
+        case 4: status = Read_Free_Format(file, {targets[0], targets[1], targets[2], targets[3]}, failed_line); break;
         default: FAIL() << "unsupported target count";
     }
     EXPECT_EQ(status, c.status);
@@ -149,9 +146,7 @@ TEST_P(Field_Reader_Table, ReadsStatement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, Field_Reader_Table, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Read_Case>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<Read_Case>& info) { return std::string(info.param.name); });
 
 TEST(Split_Free_Format_Items, HugeRepeatCountIsNotExpanded) {
     const auto items = Split_Free_Format_Items("123456789*2");
@@ -204,20 +199,16 @@ TEST_P(Statement_Rules, HoldAStatementToItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Statement_Rules,
-    ::testing::Values(Rule_Case{"free_goes_on", "1\n\n2 3\n", Statement_Rule::Free, Field_Status::Ok, "2 3", 3},
-                      Rule_Case{"one_line_short", "\n\n1\n2\n", Statement_Rule::One_Line, Field_Status::Short_Line,
-                                "1", 3},
-                      Rule_Case{"one_line_ignores_more", "1 2 3\n", Statement_Rule::One_Line, Field_Status::Ok,
-                                "1 2 3", 1},
-                      Rule_Case{"one_line_slash", "1 /\n", Statement_Rule::One_Line, Field_Status::Ok, "1 /", 1},
-                      Rule_Case{"alone_exact", " 1 2 \n", Statement_Rule::Alone, Field_Status::Ok, " 1 2 ", 1},
-                      Rule_Case{"alone_more", "1 2 3\n", Statement_Rule::Alone, Field_Status::Extra_Values,
-                                "1 2 3", 1},
-                      Rule_Case{"alone_repeat_more", "3*7\n", Statement_Rule::Alone, Field_Status::Extra_Values,
-                                "3*7", 1},
-                      Rule_Case{"alone_slash_comma", "1 2, /\n", Statement_Rule::Alone, Field_Status::Ok, "1 2, /",
-                                1},
-                      Rule_Case{"end_of_file", "1\n", Statement_Rule::Free, Field_Status::End_Of_File, "", 1}),
+    ::testing::Values(
+        Rule_Case{"free_goes_on", "1\n\n2 3\n", Statement_Rule::Free, Field_Status::Ok, "2 3", 3},
+        Rule_Case{"one_line_short", "\n\n1\n2\n", Statement_Rule::One_Line, Field_Status::Short_Line, "1", 3},
+        Rule_Case{"one_line_ignores_more", "1 2 3\n", Statement_Rule::One_Line, Field_Status::Ok, "1 2 3", 1},
+        Rule_Case{"one_line_slash", "1 /\n", Statement_Rule::One_Line, Field_Status::Ok, "1 /", 1},
+        Rule_Case{"alone_exact", " 1 2 \n", Statement_Rule::Alone, Field_Status::Ok, " 1 2 ", 1},
+        Rule_Case{"alone_more", "1 2 3\n", Statement_Rule::Alone, Field_Status::Extra_Values, "1 2 3", 1},
+        Rule_Case{"alone_repeat_more", "3*7\n", Statement_Rule::Alone, Field_Status::Extra_Values, "3*7", 1},
+        Rule_Case{"alone_slash_comma", "1 2, /\n", Statement_Rule::Alone, Field_Status::Ok, "1 2, /", 1},
+        Rule_Case{"end_of_file", "1\n", Statement_Rule::Free, Field_Status::End_Of_File, "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

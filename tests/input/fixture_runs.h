@@ -38,7 +38,6 @@ struct Child_Outcome {
 // given, judges the files of the run inside the child. One child serves the
 // runs in turn, the engine brought back to a fresh process's state before
 // each; one that crashed, hung or ended is replaced for the next run.
-Child_Outcome Run_In_Child(const std::string& input, unsigned seconds,
-                           bool (*flag)(const Engine_Result&) = nullptr);
+Child_Outcome Run_In_Child(const std::string& input, unsigned seconds, bool (*flag)(const Engine_Result&) = nullptr);
 
 }  // namespace korva::testing_support

@@ -19,9 +19,10 @@ TEST(Head_Code_Slip, AStiffnessUnderConditionTwoNamesTheHeadConditionCode) {
     input.replace(input.find("1 1 10000 0 0 1\n"), 16, "1 2 10000 5.0E9 0 1\n");
     const korva_test::Run_Texts run = Run_Input_Text(input);
     EXPECT_EQ(run.code, -500) << run.report;
-    EXPECT_NE(run.report.find("Load case 1 has pile-head condition 2 (shear and slope) with a slope of 5.0000E+09 rad,\n"
-                              "beyond any slope a pile head takes (0.1 rad): the head condition code on this line is "
-                              "the likely slip.\n"),
+    EXPECT_NE(run.report.find(
+                  "Load case 1 has pile-head condition 2 (shear and slope) with a slope of 5.0000E+09 rad,\n"
+                  "beyond any slope a pile head takes (0.1 rad): the head condition code on this line is "
+                  "the likely slip.\n"),
               std::string::npos)
         << run.report;
     EXPECT_NE(run.report.find("Likely slip: the pile-head condition code on line 66, 2, takes the second head value, "

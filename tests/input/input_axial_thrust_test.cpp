@@ -111,7 +111,8 @@ TEST(Input_Axial_Thrust, ThrustLoadsDoNotInheritAnEarlierMode) {
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_EQ(Thrust_List(), (std::vector<double>{5.0}));
 
-    const std::string thrust_loads = Options("Units USCS\nComputeEIOnly YES\n") + "AXIAL THRUST LOADS\n2\n1 0.5\n2 0.25\nEND\n";
+    const std::string thrust_loads = Options("Units USCS\nComputeEIOnly YES\n") +
+                                     "AXIAL THRUST LOADS\n2\n1 0.5\n2 0.25\nEND\n";
     r = Read_Input_Text(thrust_loads);  // second run of the process, mode 3 left over
     ASSERT_EQ(r.error, 0) << r.report;
     const std::vector<double> after_earlier_run = Thrust_List();

@@ -126,7 +126,8 @@ TEST(Input_Control_Sections, PushoverDisplacementLinesByDistribution) {
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_DOUBLE_EQ(s.PushoverAxialLoad, 6000.0);
 
-    r = Read_Input_Text(Options("ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n0\n1\n102\n2.0\n0.1\n7\nEND\n");
+    r = Read_Input_Text(Options("ComputePushover YES\n") +
+                        "PILE PUSHOVER ANALYSIS DATA\n0\n1\n102\n2.0\n0.1\n7\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_DOUBLE_EQ(s.PushoverMinDeflection, 0.1);
     EXPECT_NE(r.report.find("Problem:  The number of pushover steps = 102 and exceeds the maximum of 101"),
@@ -185,8 +186,7 @@ TEST(Input_Solution_Controls, BendingPropertiesOnlyNeedsNone) {
 // cases beyond the LOADING lines have no head condition to solve with. An
 // LRFD run solves its combinations instead, a bending-only run no case.
 TEST(Input_Solution_Controls, CasesWithoutHeadConditionAreRefused) {
-    const std::string sections =
-        "LOADING\n1\n1 1 10 0 0 1\nAXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n";
+    const std::string sections = "LOADING\n1\n1 1 10 0 0 1\nAXIAL THRUST LOADS\n2\n1 0\n2 5\nEND\n";
     Reset_Input_Records();
     auto r = Read_Input_Text(Options("ComputeEIOnly NO\n") + sections);
     EXPECT_EQ(r.error, 199);

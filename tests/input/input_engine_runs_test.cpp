@@ -60,8 +60,7 @@ TEST(Input_Engine_Runs, FileEndingBeforeEndStopsWithInputError99) {
     Reset_Input_Records();
     const auto r = Run_Engine_On(Fixture("error_ends_inside_soil_layers.txt"));
     EXPECT_EQ(r.code, 199);
-    EXPECT_NE(r.report.find("Problem:  The input data file ended before all of its data were read."),
-              std::string::npos)
+    EXPECT_NE(r.report.find("Problem:  The input data file ended before all of its data were read."), std::string::npos)
         << r.report;
 }
 

@@ -13,7 +13,8 @@ namespace {
 using testing_support::Read_Input_Text;
 using testing_support::Reset_Input_Records;
 
-const std::string kUnrecognizedHeading = "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n";
+const std::string kUnrecognizedHeading =
+    "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n";
 
 TEST(Input_Frame, EndAloneLeavesRecordsAndSetsOppositeDirectionFlag) {
     Reset_Input_Records();

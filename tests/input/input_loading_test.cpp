@@ -157,9 +157,10 @@ TEST_P(Soil_Movement_Counts, OutsideTwoToHundredIsError53) {
                                    points + "END\n");
     EXPECT_EQ(r.error, GetParam().error);
     if (GetParam().error == 0) return;
-    const std::string block = "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil movement "
-                              "data = " + std::to_string(n) +
-                              "\nThe number of lines of soil movement data cannot be less than 2 or exceed 100.\n\n";
+    const std::string block =
+        "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil movement "
+        "data = " +
+        std::to_string(n) + "\nThe number of lines of soil movement data cannot be less than 2 or exceed 100.\n\n";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
     EXPECT_NE(r.runtime.find(block), std::string::npos);
 }
@@ -294,8 +295,9 @@ TEST(Input_LRFD, EveryCombinationWithoutFactorsReportsError72) {
     Reset_Input_Records();
     const auto r = Read_Input_Text("LRFD FACTORS AND CASES\n3\n1 13*0 1 1\nA\n2 1 12*0 1 1\nB\n3 13*0 1 1\nC\nEND\n");
     EXPECT_EQ(r.error, 172);
-    const std::string block = "\n\n***** Input Data Error No. 72 *****\n\nAll input load factors for LRFD analysis "
-                              "are zero.\n\nThe number of the LRFD load combination in error is ";
+    const std::string block =
+        "\n\n***** Input Data Error No. 72 *****\n\nAll input load factors for LRFD analysis "
+        "are zero.\n\nThe number of the LRFD load combination in error is ";
     EXPECT_NE(r.report.find(block + "1\n\nLine 4 of the input data file:\n"), std::string::npos) << r.report;
     EXPECT_EQ(r.report.find(block + "2\n"), std::string::npos);
     EXPECT_NE(r.report.find(block + "3\n\nLine "), std::string::npos);

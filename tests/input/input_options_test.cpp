@@ -17,13 +17,13 @@ std::string Options(const std::string& lines) { return "OPTIONS\n" + lines + "EN
 
 TEST(Input_Options, KeywordPairsSetAndClearFlags) {
     Reset_Input_Records();
-    auto r = Read_Input_Text(Options(
-        "Units USCS\nUseLRFD YES\nUseLayeringCorrection YES\nUseinSoilsofSameType YES\n"
-        "UseOpppositeDirectionLoadforBatterandSoilMovement NO\nComputeEIOnly YES\nLoading CYCLIC\n\n 250\n"
-        "UsePYModifiers YES\nUseTipShear YES\nUseDistributedLoading ALL\nUseSoilMovement ONE\n"
-        "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\nPrintPYCurves YES\n"
-        "PrintSummaryOnly YES\nPrintNarrowReport YES\nComputeShearCapacity YES\nComputeInteraction YES\n"
-        "ACI318\n"));
+    auto r = Read_Input_Text(
+        Options("Units USCS\nUseLRFD YES\nUseLayeringCorrection YES\nUseinSoilsofSameType YES\n"
+                "UseOpppositeDirectionLoadforBatterandSoilMovement NO\nComputeEIOnly YES\nLoading CYCLIC\n\n 250\n"
+                "UsePYModifiers YES\nUseTipShear YES\nUseDistributedLoading ALL\nUseSoilMovement ONE\n"
+                "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\nPrintPYCurves YES\n"
+                "PrintSummaryOnly YES\nPrintNarrowReport YES\nComputeShearCapacity YES\nComputeInteraction YES\n"
+                "ACI318\n"));
     ASSERT_EQ(r.error, 0) << r.report;
     const Option_Flags& f = option_flags;
     EXPECT_EQ(run_options.IUNITS, 1);
@@ -45,9 +45,9 @@ TEST(Input_Options, KeywordPairsSetAndClearFlags) {
     EXPECT_EQ(run_options.i_InteractionCode, 2);
 
     pile_case_scalars.i_PrintIncrement = 0;
-    r = Read_Input_Text(Options(
-        "Units SI\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseDistributedLoading NO\n"
-        "UseSoilMovement ALL\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nComputeInteraction NO\n"));
+    r = Read_Input_Text(
+        Options("Units SI\nUseLRFD NO\nComputeEIOnly NO\nLoading STATIC\nUsePYModifiers NO\nUseDistributedLoading NO\n"
+                "UseSoilMovement ALL\nPrintPYCurves NO\nPrintSummaryOnly NO\n5\nComputeInteraction NO\n"));
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_EQ(run_options.IUNITS, 2);
     EXPECT_FALSE(f.UseLRFD);
@@ -78,9 +78,9 @@ TEST(Input_Options, LinesResemblingNoOptionAreSkippedWithAWarning) {
     EXPECT_TRUE(option_flags.UseLRFD);
     EXPECT_EQ(warning_registry.i_WarningCount(383), 5);
     // The file's signature line comes first: "OPTIONS" is line 2.
-    for (const char* named : {"Line 5 of the input data file:\nsome comment\n",
-                              "Line 7 of the input data file:\n1.0E-5\n",
-                              "Line 9 of the input data file:\nLoad cases follow\n"})
+    for (const char* named :
+         {"Line 5 of the input data file:\nsome comment\n", "Line 7 of the input data file:\n1.0E-5\n",
+          "Line 9 of the input data file:\nLoad cases follow\n"})
         EXPECT_NE(r.report.find(named), std::string::npos) << named << r.report;
     EXPECT_EQ(r.report.find("Line 3 of"), std::string::npos) << r.report;
 }
@@ -215,7 +215,9 @@ TEST_P(Option_Limits, AreCheckedAsRead) {
     const Limit_Case& c = GetParam();
     const auto r = Read_Input_Text(Options(c.lines));
     EXPECT_EQ(r.error, c.error);
-    if (!c.block.empty()) { EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report; }
+    if (!c.block.empty()) {
+        EXPECT_NE(r.report.find(c.block), std::string::npos) << r.report;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,8 +56,9 @@ TEST(Input_Soil_Layers, UserCurvesTakeTheirBlocksAndDepths) {
 
 TEST(Input_Soil_Layers, MassiveRockKeepsTopRockTypeAndGsi) {
     Reset_Input_Records();
-    const auto r = Read_Input_Text("SOIL LAYERS\n1\n13 0 10\n150 5000 5 0.25 50 1.0e6 5.0e5\n"
-                                   "151 6000 7 0.3 60 2.0e6 6.0e5\nEND\n");
+    const auto r = Read_Input_Text(
+        "SOIL LAYERS\n1\n13 0 10\n150 5000 5 0.25 50 1.0e6 5.0e5\n"
+        "151 6000 7 0.3 60 2.0e6 6.0e5\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
     const Soil_Property_Profiles& s = soil_property_profiles;
     EXPECT_EQ(s.i_RockType(1), 5);
@@ -71,8 +72,9 @@ TEST(Input_Soil_Layers, MassiveRockKeepsTopRockTypeAndGsi) {
 
 TEST(Input_Soil_Layers, ModulusIsStoredPerLayerOtherValuesPerPoint) {
     Reset_Input_Records();
-    const auto r = Read_Input_Text("SOIL LAYERS\n2\n3 0 10\n120 1000 0.005 500\n121 1100 0.006 600\n"
-                                   "3 10 20\n122 1200 0.007 700\n123 1300 0.008 800\nEND\n");
+    const auto r = Read_Input_Text(
+        "SOIL LAYERS\n2\n3 0 10\n120 1000 0.005 500\n121 1100 0.006 600\n"
+        "3 10 20\n122 1200 0.007 700\n123 1300 0.008 800\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
     const Soil_Property_Profiles& s = soil_property_profiles;
     EXPECT_DOUBLE_EQ(s.SoilKTop(1), 500.0);
@@ -91,12 +93,12 @@ TEST(Input_Soil_Layers, CriterionItemsGoToTheirFields) {
     Reset_Input_Records();
     const auto r = Read_Input_Text(
         "SOIL LAYERS\n6\n"
-        "2 2 4\n101 11 0.021 0.5\n102 12 0.022 0.25\n"            // SoftClyJ: c, E50, J
-        "9 4 6\n103 8 200 0.03\n104 9 210 0.04\n"                 // HyLiqSnd: N, Sr, E50
+        "2 2 4\n101 11 0.021 0.5\n102 12 0.022 0.25\n"              // SoftClyJ: c, E50, J
+        "9 4 6\n103 8 200 0.03\n104 9 210 0.04\n"                   // HyLiqSnd: N, Sr, E50
         "10 6 8\n105 900 5000 70 0.0005\n106 950 6000 80 0.0001\n"  // WeakRock: qu, Eir, RQD, krm
-        "12 8 10\n107 1 15 0 0 0\n108 2 0 40 0 0\n"               // Piedmont: test type, N, qc, DMT, PMT
-        "15 10 12\n109 300 30 0.01 250\n110 310 31 0.011 260\n"   // Cem Silt: c, phi, E50, k
-        "14 12 14\n111 55\n112 65\nEND\n");                       // KS Loess: qc
+        "12 8 10\n107 1 15 0 0 0\n108 2 0 40 0 0\n"                 // Piedmont: test type, N, qc, DMT, PMT
+        "15 10 12\n109 300 30 0.01 250\n110 310 31 0.011 260\n"     // Cem Silt: c, phi, E50, k
+        "14 12 14\n111 55\n112 65\nEND\n");                         // KS Loess: qc
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_EQ(r.runtime.find("Error"), std::string::npos);
     const Soil_Property_Profiles& s = soil_property_profiles;
@@ -204,7 +206,8 @@ TEST_P(User_Curve_Counts, AreCheckedBeforeAnyPointIsStored) {
     const int n = GetParam().count;
     std::string points;
     for (int j = 1; j <= std::max(n, 0); ++j) points += std::to_string(j) + " " + std::to_string(10 * j) + "\n";
-    const auto r = Read_Input_Text("SOIL LAYERS\n1\n17 0 10\n110 " + std::to_string(n) + "\n" + points + "110 2\n0 0\n1 1\nEND\n");
+    const auto r = Read_Input_Text("SOIL LAYERS\n1\n17 0 10\n110 " + std::to_string(n) + "\n" + points +
+                                   "110 2\n0 0\n1 1\nEND\n");
     if (GetParam().refused) {
         EXPECT_EQ(r.error, 199);
         EXPECT_NE(r.report.find("Problem:  The user-input p-y curve at the top of soil layer 1 has " +
@@ -246,8 +249,10 @@ TEST_P(Short_Soil_Lines, AreReportedAsShortWithTheirValues) {
     const auto r = Read_Input_Text("SOIL LAYERS\n1\n" + c.layers + "END\n");
     EXPECT_EQ(r.error, 199);
     EXPECT_EQ(soil_layers.i_Number_of_Layers, 0);
-    const std::string block = "Problem:  The line shown below holds fewer values than it must.\nSolution: This line must "
-                              "hold " + c.holds + ".\n\nLine ";
+    const std::string block =
+        "Problem:  The line shown below holds fewer values than it must.\nSolution: This line must "
+        "hold " +
+        c.holds + ".\n\nLine ";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
     EXPECT_NE(r.report.find(" of the input data file:\n" + c.shown + "\n\n\nKorva ended prematurely"),
               std::string::npos)
@@ -293,12 +298,14 @@ TEST(Input_Soil_Layers, BlankLinesBeforeALineAndASlashStillServe) {
 TEST(Input_Soil_Layers, GapBetweenLayersIsToldByAWarning) {
     Reset_Input_Records();
     warning_registry.i_WarningCount.fill(0);
-    const auto r = Read_Input_Text("SOIL LAYERS\n3\n1 0 3.0\n18 300 0.02\n18 300 0.02\n16 4.0 10\n19 20000\n19 20000\n"
-                                   "16 10 12.5\n20 30000\n20 30000\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+    const auto r = Read_Input_Text(
+        "SOIL LAYERS\n3\n1 0 3.0\n18 300 0.02\n18 300 0.02\n16 4.0 10\n19 20000\n19 20000\n"
+        "16 10 12.5\n20 30000\n20 30000\nOPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
-    const std::string block = "\n**** Warning - Possible Input Data Error ****\n\n"
-                              "The top of soil layer 2, at 4.000 m, lies below the bottom of soil layer 1, at 3.000 m.\n"
-                              "Soil layers follow one another without gaps: soil layer 2 is taken to begin at 3.000 m.\n\n";
+    const std::string block =
+        "\n**** Warning - Possible Input Data Error ****\n\n"
+        "The top of soil layer 2, at 4.000 m, lies below the bottom of soil layer 1, at 3.000 m.\n"
+        "Soil layers follow one another without gaps: soil layer 2 is taken to begin at 3.000 m.\n\n";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
     EXPECT_NE(r.runtime.find(block), std::string::npos) << r.runtime;
     EXPECT_EQ(r.report.find("soil layer 3"), std::string::npos) << "layers 2 and 3 meet";
@@ -325,13 +332,15 @@ TEST(Input_Soil_Layers, LayersThatMeetDrawNoWarning) {
 TEST(Input_Soil_Layers, OverlappingLayersAreToldByAWarning) {
     Reset_Input_Records();
     warning_registry.i_WarningCount.fill(0);
-    const auto r = Read_Input_Text("SOIL LAYERS\n2\n16 0 4.0\n18 2000\n18 2000\n16 3.0 10\n19 2000\n19 2000\n"
-                                   "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
+    const auto r = Read_Input_Text(
+        "SOIL LAYERS\n2\n16 0 4.0\n18 2000\n18 2000\n16 3.0 10\n19 2000\n19 2000\n"
+        "OPTIONS\nUnits SI\nEND OPTIONS\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
-    const std::string block = "\n**** Warning - Possible Input Data Error ****\n\n"
-                              "The top of soil layer 2, at 3.000 m, lies above the bottom of soil layer 1, at 4.000 m.\n"
-                              "Soil layers follow one another without overlapping: soil layer 2 is taken to begin at "
-                              "4.000 m.\n\n";
+    const std::string block =
+        "\n**** Warning - Possible Input Data Error ****\n\n"
+        "The top of soil layer 2, at 3.000 m, lies above the bottom of soil layer 1, at 4.000 m.\n"
+        "Soil layers follow one another without overlapping: soil layer 2 is taken to begin at "
+        "4.000 m.\n\n";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
     EXPECT_NE(r.runtime.find(block), std::string::npos) << r.runtime;
     EXPECT_EQ(warning_registry.i_WarningCount(-kSoilLayerGapWarning), 0);
@@ -392,29 +401,32 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 6, read as its bottom property line, has the shape of the line of soil layer 2 "
                       "(criterion code 1, its top at the bottom of soil layer 1). Each property line of soil layer "
                       "1 holds 1 value (Liq Sand): effective unit weight."},
-        Left_Out_Case{"elastic_subgrade_two_values", "2\n16 0 10\n120 2000\n1 10 20\n100 500 0.02\n101 600 0.01\n",
-                      5, "holds 2 values (Elast SG): effective unit weight, subgrade modulus Es."},
+        Left_Out_Case{"elastic_subgrade_two_values", "2\n16 0 10\n120 2000\n1 10 20\n100 500 0.02\n101 600 0.01\n", 5,
+                      "holds 2 values (Elast SG): effective unit weight, subgrade modulus Es."},
         // Three values: the next layer's top line is read as its layer line.
         Left_Out_Case{"soft_clay_three_values", "2\n1 0 10\n50 300 0.02\n6 10 20\n110 32 90\n110 34 90\n", 5,
                       "(criterion code 6, its top at the bottom"},
         // Four values: the next layer's line is short.
-        Left_Out_Case{"stiff_clay_four_values", "2\n3 0 10\n120 1000 0.005 500\n3 10 20\n122 1200 0.007 700\n"
-                                                 "123 1300 0.008 800\n",
+        Left_Out_Case{"stiff_clay_four_values",
+                      "2\n3 0 10\n120 1000 0.005 500\n3 10 20\n122 1200 0.007 700\n"
+                      "123 1300 0.008 800\n",
                       5, "holds 4 values (StfClyBW)"},
-        Left_Out_Case{"before_a_user_curve_layer", "2\n1 0 10\n50 300 0.02\n17 10 20\n110 2\n0 0\n1 10\n110 2\n0 0\n"
-                                                  "1 10\n",
+        Left_Out_Case{"before_a_user_curve_layer",
+                      "2\n1 0 10\n50 300 0.02\n17 10 20\n110 2\n0 0\n1 10\n110 2\n0 0\n"
+                      "1 10\n",
                       5, "(criterion code 17, its top at the bottom"},
-        Left_Out_Case{"in_the_second_of_three_layers", "3\n16 0 5\n120 2000\n120 2000\n1 5 10\n50 300 0.02\n"
-                                                       "1 10 20\n50 500 0.02\n50 600 0.02\n",
+        Left_Out_Case{"in_the_second_of_three_layers",
+                      "3\n16 0 5\n120 2000\n120 2000\n1 5 10\n50 300 0.02\n"
+                      "1 10 20\n50 500 0.02\n50 600 0.02\n",
                       8, "only property line of soil layer 2: the one at its"},
         Left_Out_Case{"after_the_last_layer", "2\n1 0 10\n50 300 0.02\n50 400 0.02\n1 10 20\n50 500 0.02\n", 8,
                       "is the section keyword \"END\""},
         Left_Out_Case{"gap_below_the_layer", "2\n1 0 10\n50 300 0.02\n1 12 20\n50 500 0.02\n50 600 0.02\n", 0, ""},
-        Left_Out_Case{"layer_line_left_out", "2\n1 0 10\n50 300 0.02\n50 400 0.02\n50 500 0.02\n50 600 0.02\n", 0,
-                      ""},
+        Left_Out_Case{"layer_line_left_out", "2\n1 0 10\n50 300 0.02\n50 400 0.02\n50 500 0.02\n50 600 0.02\n", 0, ""},
         Left_Out_Case{"both_property_lines_left_out", "2\n1 0 10\n1 10 20\n50 500 0.02\n50 600 0.02\n", 0, ""},
-        Left_Out_Case{"count_one_too_large", "3\n1 0 10\n50 300 0.02\n50 400 0.02\n1 10 20\n50 500 0.02\n"
-                                             "50 600 0.02\n",
+        Left_Out_Case{"count_one_too_large",
+                      "3\n1 0 10\n50 300 0.02\n50 400 0.02\n1 10 20\n50 500 0.02\n"
+                      "50 600 0.02\n",
                       0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -45,9 +45,9 @@ using testing_support::Valid_Fixture_Names;
 using testing_support::Valid_Fixtures;
 using testing_support::Run_In_Child;
 
-constexpr int kMaxSeedsPerKind = 8;  // runs per fixture and mutation kind, at most
-constexpr int kTotalRuns = 600;      // about this many runs in all, however many fixtures there are
-constexpr unsigned kRunSeconds = 20;    // one run of a small fixture takes well under a second
+constexpr int kMaxSeedsPerKind = 8;   // runs per fixture and mutation kind, at most
+constexpr int kTotalRuns = 600;       // about this many runs in all, however many fixtures there are
+constexpr unsigned kRunSeconds = 20;  // one run of a small fixture takes well under a second
 
 std::vector<std::string> Split_Lines_Kept(const std::string& text) {
     std::vector<std::string> lines;
@@ -93,9 +93,9 @@ enum class Mutation {
     Binary_Bytes,
 };
 constexpr Mutation kMutations[] = {
-    Mutation::Truncate_Bytes, Mutation::Truncate_Lines,  Mutation::Delete_Line, Mutation::Duplicate_Line,
-    Mutation::Swap_Lines,     Mutation::Huge_Number,     Mutation::Negative_Number, Mutation::Zero_Number,
-    Mutation::NaN_Or_Inf,     Mutation::Non_Numeric,     Mutation::Long_Line,   Mutation::Binary_Bytes,
+    Mutation::Truncate_Bytes, Mutation::Truncate_Lines, Mutation::Delete_Line,     Mutation::Duplicate_Line,
+    Mutation::Swap_Lines,     Mutation::Huge_Number,    Mutation::Negative_Number, Mutation::Zero_Number,
+    Mutation::NaN_Or_Inf,     Mutation::Non_Numeric,    Mutation::Long_Line,       Mutation::Binary_Bytes,
 };
 
 const char* Mutation_Name(Mutation m) {
@@ -122,11 +122,8 @@ std::string Mutate(const std::string& text, Mutation kind, std::mt19937& rng) {
     // so line mutations work on the lines after it.
     const std::size_t body = lines.size() > 1 ? lines.size() - 1 : 0;
     switch (kind) {
-        case Mutation::Truncate_Bytes:
-            return text.substr(0, Pick(rng, text.size()));
-        case Mutation::Truncate_Lines:
-            lines.resize(1 + Pick(rng, body));
-            return Join(lines);
+        case Mutation::Truncate_Bytes: return text.substr(0, Pick(rng, text.size()));
+        case Mutation::Truncate_Lines: lines.resize(1 + Pick(rng, body)); return Join(lines);
         case Mutation::Delete_Line:
             if (body > 0) lines.erase(lines.begin() + 1 + Pick(rng, body));
             return Join(lines);
@@ -145,8 +142,7 @@ std::string Mutate(const std::string& text, Mutation kind, std::mt19937& rng) {
                                    "100000", "1.7976931348623157E308", "4.9E-324"});
         case Mutation::Negative_Number:
             return Replace_Number(text, rng, {"-1", "-1.0E6", "-2147483647", "-0.5", "-100", "-1.0E300"});
-        case Mutation::Zero_Number:
-            return Replace_Number(text, rng, {"0", "0.0", "-0.0", "0E0", "1E-320"});
+        case Mutation::Zero_Number: return Replace_Number(text, rng, {"0", "0.0", "-0.0", "0E0", "1E-320"});
         case Mutation::NaN_Or_Inf:
             return Replace_Number(text, rng, {"NaN", "nan", "Inf", "-Infinity", "inf", "NAN(0x1)", "1.#INF"});
         case Mutation::Non_Numeric:
@@ -182,8 +178,8 @@ std::string Mutate(const std::string& text, Mutation kind, std::mt19937& rng) {
 
 bool Ordinary_Completion_Code(int code) {
     if (code == 0 || code == -300 || code == -500) return true;
-    if (code < 0) return code >= -9999;      // the code of a single warning
-    return code >= 100 && code < 999;         // an input or runtime error number
+    if (code < 0) return code >= -9999;  // the code of a single warning
+    return code >= 100 && code < 999;    // an input or runtime error number
 }
 
 // The damaged file of a failing run, kept for reproduction.
@@ -199,8 +195,8 @@ TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
     const std::vector<fs::path> fixtures = Valid_Fixtures();
     ASSERT_FALSE(fixtures.empty()) << "no valid_*.txt fixture in " << KORVA_TEST_DATA;
     const int kinds = static_cast<int>(std::size(kMutations));
-    const int seeds_per_kind =
-        std::clamp(kTotalRuns / (kinds * static_cast<int>(fixtures.size())), 1, kMaxSeedsPerKind);
+    const int seeds_per_kind = std::clamp(kTotalRuns / (kinds * static_cast<int>(fixtures.size())), 1,
+                                          kMaxSeedsPerKind);
     int runs = 0;
     std::map<int, int> codes;  // how the runs ended, to see that the damage reaches past the first lines
     for (const fs::path& fixture : fixtures) {
@@ -213,8 +209,8 @@ TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
                 const Child_Outcome outcome = Run_In_Child(input, kRunSeconds);
                 const std::string where = fixture.filename().string() + " " + Mutation_Name(kind) + " seed " +
                                           std::to_string(seed);
-                const bool ordinary =
-                    outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code);
+                const bool ordinary = outcome.finished && !outcome.internal_fault &&
+                                      Ordinary_Completion_Code(outcome.code);
                 if (outcome.finished) ++codes[outcome.code];
                 if (ordinary) continue;
                 const std::string kept = Keep_Failing_Input(input, fixture, kind, seed);
@@ -239,8 +235,9 @@ TEST(Input_Mutation, EveryDamagedFixtureEndsWithAnOrdinaryCompletionCode) {
 // that stopped. Text the input echoes (its title) never begins this way.
 bool Opens_Warning_Or_Error(std::string line) {
     line.erase(0, line.find_first_not_of(' '));
-    for (const char* start : {"Warning", "WARNING", "INPUT ERROR", "Korva ended prematurely", "The analysis ended due to",
-                              "An error", "A computational error", "A runtime error", "Internal error", "Error in"})
+    for (const char* start :
+         {"Warning", "WARNING", "INPUT ERROR", "Korva ended prematurely", "The analysis ended due to", "An error",
+          "A computational error", "A runtime error", "Internal error", "Error in"})
         if (line.rfind(start, 0) == 0) return true;
     if (line.find("Summary of Warning Messages") != std::string::npos) return true;
     if (line.rfind("***", 0) != 0) return false;
@@ -349,10 +346,10 @@ TEST_P(Field_Mutation, TheReportAgreesWithTheCode) {
             ++runs;
             const std::string input = original.substr(0, begin) + value + original.substr(end);
             const Child_Outcome outcome = Run_In_Child(input, kRunSeconds, Report_Contradicts_Code);
-            const std::string where =
-                GetParam() + " line " + std::to_string(line) + ": '" + token + "' set to " + value;
-            const bool sound =
-                outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code) && !outcome.flagged;
+            const std::string where = GetParam() + " line " + std::to_string(line) + ": '" + token + "' set to " +
+                                      value;
+            const bool sound = outcome.finished && !outcome.internal_fault && Ordinary_Completion_Code(outcome.code) &&
+                               !outcome.flagged;
             if (outcome.finished && outcome.code == 0) ++normal;
             if (outcome.finished && Is_Input_Error(outcome.code)) ++input_errors;
             if (sound) continue;

@@ -148,7 +148,6 @@ TEST(Plausible_Ranges, ShippedInputsWarnOfNoValue) {
         const korva_test::Run_Texts run = Run_Input_Text(Read_File(path));
         EXPECT_EQ(run.report.find("Outside Its Typical Range"), std::string::npos) << path;
         EXPECT_NE(run.code, -380) << path;
-        
     }
 }
 

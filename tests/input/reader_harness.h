@@ -6,9 +6,9 @@
 namespace korva::testing_support {
 
 struct Reader_Result {
-    int error = 0;         // the run's error word after reading
-    std::string report;    // the report file as written
-    std::string runtime;   // the runtime-message file as written
+    int error = 0;        // the run's error word after reading
+    std::string report;   // the report file as written
+    std::string runtime;  // the runtime-message file as written
 };
 
 // `body` is the input file after its signature line.

@@ -175,8 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "-24"},
         // The depths are sorted as read; the error names the line of the
         // depth below the tip, now the third.
-        Record_Case{"printed_curve_below_tip", "valid_us_py_curves_at_depths.txt", "2 3\n", "2 90\n", 130, 69,
-                    "2 90"},
+        Record_Case{"printed_curve_below_tip", "valid_us_py_curves_at_depths.txt", "2 3\n", "2 90\n", 130, 69, "2 90"},
         Record_Case{"tip_shear_point", "valid_si_auxiliary_sections.txt", "2 0.01 50.0\n", "2 0.0 50.0\n", 150, 50,
                     "2 0.0 50.0"},
         // The factors, not the name line read after them.
@@ -245,8 +244,8 @@ TEST_P(Errors_After_Reading, NameTheChangedLineInEveryBlock) {
     const auto r = Run_Engine_On(input);
     ASSERT_EQ(r.code, c.code) << r.report;
     const std::string number = std::to_string(c.code - 100);
-    const std::size_t blocks =
-        Count(r.report, "Input Data Error No. " + number + " *") + Count(r.report, "Input Error No. " + number + " *");
+    const std::size_t blocks = Count(r.report, "Input Data Error No. " + number + " *") +
+                               Count(r.report, "Input Error No. " + number + " *");
     const std::string location = "\nLine " + std::to_string(c.line) + " of the input data file:\n" + c.text + "\n";
     EXPECT_GE(blocks, 1u) << r.report;
     // Every block names it (and a warning of the same value may too).
@@ -287,14 +286,13 @@ INSTANTIATE_TEST_SUITE_P(
                           145},
         Changed_Line_Case{"clay_strength_negative_at_bottom", kData + "/valid_soil_soft_clay_us.txt", 49,
                           "55 -1100 0.01", 112},
-        Changed_Line_Case{"rock_RQD_beyond_100", kData + "/valid_soil_weak_rock_us.txt", 49,
-                          "130 400 80000 150 0.0003", 149},
-        Changed_Line_Case{"rock_krm_beyond_range", kData + "/valid_soil_weak_rock_us.txt", 48,
-                          "130 300 50000 30 0.5", 163},
+        Changed_Line_Case{"rock_RQD_beyond_100", kData + "/valid_soil_weak_rock_us.txt", 49, "130 400 80000 150 0.0003",
+                          149},
+        Changed_Line_Case{"rock_krm_beyond_range", kData + "/valid_soil_weak_rock_us.txt", 48, "130 300 50000 30 0.5",
+                          163},
         // Checked in the input report: the point of the curve, the
         // multiplier's line.
-        Changed_Line_Case{"user_curve_deflection_falls", kData + "/valid_soil_user_input_us.txt", 55, "0.05 4000",
-                          145},
+        Changed_Line_Case{"user_curve_deflection_falls", kData + "/valid_soil_user_input_us.txt", 55, "0.05 4000", 145},
         Changed_Line_Case{"y_multiplier_zero", kData + "/valid_si_auxiliary_sections.txt", 56, "1 0.0 0.8 0", 145}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -308,7 +306,8 @@ TEST(Errors_After_Reading_Options, MissingPileIncrementsNameTheOptions) {
     const auto r = Run_Engine_On(input);
     Reset_Input_Records();
     EXPECT_EQ(r.code, 155) << r.report;
-    EXPECT_NE(r.report.find("\nLine 8 of the input data file:\nOPTIONS\n\n\nKorva ended prematurely"), std::string::npos)
+    EXPECT_NE(r.report.find("\nLine 8 of the input data file:\nOPTIONS\n\n\nKorva ended prematurely"),
+              std::string::npos)
         << r.report;
 }
 

@@ -94,10 +94,12 @@ TEST(Sections_Concrete, ManualLayoutsWithAndWithoutOffset) {
     // "Rebar in manual layout": no offset line, nothing added.
     const auto r = Read_Sections_Input(
         "2\n"
-        "1\n1\n20\n0\n30\n" + Concrete() +
+        "1\n1\n20\n0\n30\n" +
+        Concrete() +
         "Rebar Arrangement Not Same As Section Above\nRebar in layout manual\n60000\n29.0E6\n1.5\n2\n"
         "1 9 1.128 1.0 10.0 0.0\n2 9 1.128 1.0 -10.0 -4.0\nUnconfined Section\n"
-        "2\n1\n20\n0\n30\n" + Concrete() +
+        "2\n1\n20\n0\n30\n" +
+        Concrete() +
         "Rebar Arrangement Same As Section Above\nRebar in manual layout\n60000\n29.0E6\n1\n"
         "1 10 1.27 1.27 0.0 -11.0\nUnconfined Section\n");
     ASSERT_EQ(r.error, 0) << r.report;
@@ -169,11 +171,13 @@ TEST(Sections_Concrete, CoreBlocksPipeWithFillAndHWithoutFillLine) {
     const auto r = Read_Sections_Input(
         "3\n"
         "1\n3\n20\n0\n48\n0.75\n36000\n29.0E6\nSteel Pipe Section Core\n16\n0.5\n50000\n29.0E6\n"
-        "Core filled with concrete\n" + Concrete() + rebar +
+        "Core filled with concrete\n" +
+        Concrete() + rebar +
         "2\n3\n20\n0\n48\n0.75\n36000\n29.0E6\nSteel H Weak Axis Section Core\n14.6\n13.6\n0.505\n0.505\n50000\n"
-        "29.0E6\n" + Concrete() + rebar +
-        "3\n3\n20\n0\n48\n0.75\n36000\n29.0E6\nsteel pipe core\n12\n0.5\n50000\n29.0E6\nnot filled\n" +
-        Concrete() + rebar);
+        "29.0E6\n" +
+        Concrete() + rebar +
+        "3\n3\n20\n0\n48\n0.75\n36000\n29.0E6\nsteel pipe core\n12\n0.5\n50000\n29.0E6\nnot filled\n" + Concrete() +
+        rebar);
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_EQ(Section(1).i_Core_Type, 0);
     EXPECT_TRUE(Section(1).b_Core_Is_Pipe);
@@ -193,7 +197,8 @@ TEST(Sections_Concrete, CoreBlocksPipeWithFillAndHWithoutFillLine) {
 
     const auto si = Read_Sections_Input(
         "1\n1\n3\n6\n0\n1200\n19\n248000\n2.0E8\nSteel AISC Strong Axis Section Core\n1\n0\nW\nW360X134\n"
-        "369\n356\n18\n11.2\n17100\n4.16E8\n2.34E6\n345000\n2.0E8\n" + Concrete(28000, 19) + rebar,
+        "369\n356\n18\n11.2\n17100\n4.16E8\n2.34E6\n345000\n2.0E8\n" +
+            Concrete(28000, 19) + rebar,
         kSINonlinear);
     ASSERT_EQ(si.error, 0) << si.report;
     const Pile_Section& s = Section(1);

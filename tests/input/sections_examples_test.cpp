@@ -28,13 +28,15 @@ struct Whole_File {
     const char* name;  // without ".txt"
 };
 
-void PrintTo(const Whole_File& f, std::ostream* os) { *os << (f.example ? "examples/" : "tests/data/") << f.name << ".txt"; }
+void PrintTo(const Whole_File& f, std::ostream* os) {
+    *os << (f.example ? "examples/" : "tests/data/") << f.name << ".txt";
+}
 
 class Whole_Files : public ::testing::TestWithParam<Whole_File> {};
 
 TEST_P(Whole_Files, AreReadWithoutInputError) {
-    const std::string path =
-        std::string(GetParam().example ? KORVA_EXAMPLES : KORVA_TEST_DATA) + "/" + GetParam().name + ".txt";
+    const std::string path = std::string(GetParam().example ? KORVA_EXAMPLES : KORVA_TEST_DATA) + "/" +
+                             GetParam().name + ".txt";
     const std::string text = Read_File(path);
     ASSERT_EQ(text.rfind("KORVAP10", 0), 0u) << path;
     const auto r = Read_Whole_File(path);
@@ -43,17 +45,15 @@ TEST_P(Whole_Files, AreReadWithoutInputError) {
     EXPECT_GT(pile_geometry.PileLength, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Whole_Files,
-                         ::testing::Values(Whole_File{true, "steel_pipe_pile"},
-                                           Whole_File{true, "drilled_shaft_with_casing"},
-                                           Whole_File{true, "prestressed_square_pile"},
-                                           Whole_File{false, "valid_section_elastic_tapered"},
-                                           Whole_File{false, "valid_section_si_drilled_shaft"},
-                                           Whole_File{false, "valid_section_prestressed_octagonal"},
-                                           Whole_File{false, "valid_section_cased_core"},
-                                           Whole_File{false, "valid_section_steel_shapes"},
-                                           Whole_File{false, "valid_section_user_curves"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, Whole_Files,
+    ::testing::Values(Whole_File{true, "steel_pipe_pile"}, Whole_File{true, "drilled_shaft_with_casing"},
+                      Whole_File{true, "prestressed_square_pile"}, Whole_File{false, "valid_section_elastic_tapered"},
+                      Whole_File{false, "valid_section_si_drilled_shaft"},
+                      Whole_File{false, "valid_section_prestressed_octagonal"},
+                      Whole_File{false, "valid_section_cased_core"}, Whole_File{false, "valid_section_steel_shapes"},
+                      Whole_File{false, "valid_section_user_curves"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A whole engine run on each example gets past the input: no input error.
 class Example_Runs : public ::testing::TestWithParam<const char*> {};

@@ -24,9 +24,10 @@ TEST(Sections_Frame, CountZeroReadsNothingMore) {
 TEST(Sections_Frame, OutOfOrderSectionNumberStopsWithInputError99) {
     const auto r = Read_Sections_Input("2\n1\n" + kPipe + "3\n" + kPipe);
     EXPECT_EQ(r.error, 199);
-    const std::string block = "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 16 of the input data file:\n";
-    EXPECT_NE(r.report.find("SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 was found\n" +
-                            block),
+    const std::string block =
+        "\n\n***** Input Error No. 99 *****\n\nThe input line was unrecognized or is out-of-order\n\nLine 16 of the input data file:\n";
+    EXPECT_NE(r.report.find(
+                  "SECTION DATA OUT-OF-ORDER\n\nExpecting section number 2, but section number 3 was found\n" + block),
               std::string::npos)
         << r.report;
     EXPECT_NE(r.runtime.find(block), std::string::npos);
@@ -59,8 +60,8 @@ TEST_P(Unknown_Type_Codes, LeaveThePropertyPointsUntouched) {
     }
     const std::string type = Format_I0(GetParam());
     // Section 2 has the unknown code; a micropile (14) still has its two lines.
-    const auto r = testing_support::Read_Input_Text("OPTIONS\nComputeEIOnly NO\nEND OPTIONS\nSECTIONS\n2\n1\n" +
-                                                    kPipe + "2\n" + type + "\n30\n0\n" + "END\n");
+    const auto r = testing_support::Read_Input_Text("OPTIONS\nComputeEIOnly NO\nEND OPTIONS\nSECTIONS\n2\n1\n" + kPipe +
+                                                    "2\n" + type + "\n30\n0\n" + "END\n");
     EXPECT_EQ(r.error, 134) << r.report;
     EXPECT_NE(r.report.find("Section type " + type + " of pile section 2"), std::string::npos) << r.report;
     EXPECT_DOUBLE_EQ(pile_property_points.WidthPropPoint(3), -7.0);
@@ -117,16 +118,16 @@ const std::string kInteraction = "ComputeInteraction YES\nACI318\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Interaction_Thrusts,
-    ::testing::Values(
-        Interaction_Case{"shaft_pile_analysis", "ComputeEIOnly NO\n" + kInteraction, kShaft, 136},
-        Interaction_Case{"shaft_bending_properties_only", "ComputeEIOnly YES\n" + kInteraction, kShaft, 136},
-        Interaction_Case{"pipe_second_section", "ComputeEIOnly NO\n" + kInteraction,
-                         "2\n1\n11\n30\n2\n4.0E6\n24\n24\n452.4\n452.4\n16286\n16286\n2\n" + kPipe, 136},
-        Interaction_Case{"shaft_option_off", "ComputeEIOnly NO\nComputeInteraction NO\n", kShaft, 0},
-        Interaction_Case{"shaft_lrfd", "ComputeEIOnly NO\nUseLRFD YES\n" + kInteraction, kShaft, 0},
-        Interaction_Case{"elastic_section", "ComputeEIOnly NO\n" + kInteraction, kElastic, 0},
-        Interaction_Case{"user_curves", "ComputeEIOnly NO\n" + kInteraction,
-                         "1\n1\n13\n50\n0\n30\n1\n0\n1\n100\n1.0E5\n", 0}),
+    ::testing::Values(Interaction_Case{"shaft_pile_analysis", "ComputeEIOnly NO\n" + kInteraction, kShaft, 136},
+                      Interaction_Case{"shaft_bending_properties_only", "ComputeEIOnly YES\n" + kInteraction, kShaft,
+                                       136},
+                      Interaction_Case{"pipe_second_section", "ComputeEIOnly NO\n" + kInteraction,
+                                       "2\n1\n11\n30\n2\n4.0E6\n24\n24\n452.4\n452.4\n16286\n16286\n2\n" + kPipe, 136},
+                      Interaction_Case{"shaft_option_off", "ComputeEIOnly NO\nComputeInteraction NO\n", kShaft, 0},
+                      Interaction_Case{"shaft_lrfd", "ComputeEIOnly NO\nUseLRFD YES\n" + kInteraction, kShaft, 0},
+                      Interaction_Case{"elastic_section", "ComputeEIOnly NO\n" + kInteraction, kElastic, 0},
+                      Interaction_Case{"user_curves", "ComputeEIOnly NO\n" + kInteraction,
+                                       "1\n1\n13\n50\n0\n30\n1\n0\n1\n100\n1.0E5\n", 0}),
     [](const ::testing::TestParamInfo<Interaction_Case>& info) { return std::string(info.param.name); });
 
 TEST(Sections_Frame, EachRunStartsTheSectionFromACleanRecord) {
@@ -136,7 +137,8 @@ TEST(Sections_Frame, EachRunStartsTheSectionFromACleanRecord) {
                                  "Autoposition strands\n1\n3\n12\n372000\n0.2\n3.0\n0\n");
     ASSERT_EQ(r.error, 0) << r.report;
     ASSERT_TRUE(Section(1).b_Strands_Autopositioned);
-    r = Read_Sections_Input("1\n1\n5\n40\n0\n24\n" + Concrete() + "Manually-positioned strands\n1\n1\n2e5\n0.2\n1 3 0 0\n");
+    r = Read_Sections_Input("1\n1\n5\n40\n0\n24\n" + Concrete() +
+                            "Manually-positioned strands\n1\n1\n2e5\n0.2\n1 3 0 0\n");
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_FALSE(Section(1).b_Strands_Autopositioned);
     EXPECT_DOUBLE_EQ(Section(1).Strand_Cover, 0.0);
@@ -233,15 +235,18 @@ INSTANTIATE_TEST_SUITE_P(
         // ---- strand codes outside the table
         Bad_Section{"strand_type", Prestressed("5\n40\n0\n24\n", "Autoposition strands\n6\n3\n12\n3e5\n0.2\n3\n0\n"),
                     134, "has strand type 6 and size code 3"},
-        Bad_Section{"strand_size", Prestressed("5\n40\n0\n24\n", "Manually-positioned strands\n0\n2\n3e5\n0.2\n"
-                                                                 "1 5 8 0\n2 7 -8 0\n"),
+        Bad_Section{"strand_size",
+                    Prestressed("5\n40\n0\n24\n",
+                                "Manually-positioned strands\n0\n2\n3e5\n0.2\n"
+                                "1 5 8 0\n2 7 -8 0\n"),
                     134, "Strand no. 2 of section 1 has strand type 0 and size code 7"},
         Bad_Section{"elastic_shape", "1\n1\n11\n30\n9\n", 134, "Shape code 9 of elastic section 1"},
         // ---- capacities, checked before anything is stored
         Bad_Section{"bundles_times_bars", Shaft(Concrete() + Circle("150", "3", "1.0", "3")), 132,
                     "Section 1 has 150 bundles of 3 bars, more than 300 bars."},
-        Bad_Section{"manual_bars", Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
-                                                      "Rebar in manual layout\n60000\n29e6\n301\n"),
+        Bad_Section{"manual_bars",
+                    Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
+                                       "Rebar in manual layout\n60000\n29e6\n301\n"),
                     132, "The number of bars of section 1 is 301, outside the range of 0 to 300."},
         Bad_Section{"strands", Prestressed("5\n40\n0\n24\n", "Manually-positioned strands\n0\n151\n3e5\n0.2\n"), 132,
                     "The number of strands of section 1 is 151, outside the range of 0 to 150."},
@@ -270,15 +275,17 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Section{"no_bundles", Shaft(Concrete() + Circle("0", "1", "1.0", "3")), 132,
                     "The number of bar bundles of section 1 is 0, outside the range of 1 to 300."},
         // ---- impossible geometry without an error of its own
-        Bad_Section{"bars_overlap", Shaft(Concrete() + Circle("60", "1", "1.41", "3") + "Unconfined Section\n", "24"), 133,
-                    "the layout of 60 bars does not fit: neighbouring bars overlap"},
-        Bad_Section{"rectangle_count", "1\n1\n0\n40\n0\n24\n18\n" + Concrete() +
-                                           "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
-                                           "60000\n29e6\n10\n1\n3\n3\n8\n1.0\n0.79\n2\n0\nUnconfined Section\n",
+        Bad_Section{"bars_overlap", Shaft(Concrete() + Circle("60", "1", "1.41", "3") + "Unconfined Section\n", "24"),
+                    133, "the layout of 60 bars does not fit: neighbouring bars overlap"},
+        Bad_Section{"rectangle_count",
+                    "1\n1\n0\n40\n0\n24\n18\n" + Concrete() +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in Rectangular Layout\n"
+                        "60000\n29e6\n10\n1\n3\n3\n8\n1.0\n0.79\n2\n0\nUnconfined Section\n",
                     133, "has 10 bar bundles, but 3 along the width and 3 along the depth place 8."},
-        Bad_Section{"manual_bar_outside", Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
-                                                             "Rebar in manual layout\n60000\n29e6\n1\n1 8 1 0.79 18 0\n"
-                                                             "Unconfined Section\n"),
+        Bad_Section{"manual_bar_outside",
+                    Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
+                                       "Rebar in manual layout\n60000\n29e6\n1\n1 8 1 0.79 18 0\n"
+                                       "Unconfined Section\n"),
                     133, "bar no. 1 must lie inside the concrete of the section"},
         Bad_Section{"bar_through_h_core_web",
                     "1\n1\n3\n30\n0\n36\n0.5\n36000\n29e6\nSteel H Strong Axis Section Core\n14\n14\n0.5\n0.5\n"
@@ -295,16 +302,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "1 8 1 0.79 7.2 5\n",
                     133, "bar no. 1 must lie inside the concrete of the section"},
         Bad_Section{"strand_in_chamfered_corner",
-                    Prestressed("7\n40\n0\n14\n3\n", "Manually-positioned strands\n1\n1\n3e5\n0.2\n1 3 5.6 5.6\n"),
-                    133, "strand no. 1 must lie inside the concrete of the section"},
+                    Prestressed("7\n40\n0\n14\n3\n", "Manually-positioned strands\n1\n1\n3e5\n0.2\n1 3 5.6 5.6\n"), 133,
+                    "strand no. 1 must lie inside the concrete of the section"},
         Bad_Section{"confined_rectangle_without_legs",
                     "1\n1\n0\n40\n0\n24\n18\n" + Concrete() +
                         "Rebar Arrangement Not Same As Section Above\nRebar in manual layout\n60000\n29e6\n1\n"
                         "1 8 1 0.79 0 0\nConfined Section\n1\n0\n1\n60000\n0.5\n0.2\n4\n\n",
                     133, "a confined rectangle needs at least one confining bar leg across its width"},
-        Bad_Section{"manual_bar_zero_area", Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
-                                                               "Rebar in manual layout\n60000\n29e6\n1\n1 8 1 0 0 0\n"
-                                                               "Unconfined Section\n"),
+        Bad_Section{"manual_bar_zero_area",
+                    Shaft(Concrete() + "Rebar Arrangement Not Same As Section Above\n"
+                                       "Rebar in manual layout\n60000\n29e6\n1\n1 8 1 0 0 0\n"
+                                       "Unconfined Section\n"),
                     133, "the area of bar no. 1 must be above zero"},
         Bad_Section{"zero_length", "1\n1\n" + std::string("4\n0\n0\n24\n0.5\n36000\n29e6\n"), 133,
                     "the section length must be above zero"},
@@ -316,13 +324,15 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Section{"zero_modulus", "1\n1\n4\n30\n0\n24\n0.5\n36000\n0\n", 133, "the steel modulus must be above zero"},
         Bad_Section{"casing_wall", "1\n1\n2\n30\n0\n36\n18\n36000\n29e6\n" + Concrete() + "No rebar\n", 133,
                     "the casing wall must be above zero and less than the radius"},
-        Bad_Section{"pipe_core_too_big", "1\n1\n3\n30\n0\n36\n0.5\n36000\n29e6\nSteel Pipe Section Core\n36\n0.5\n"
-                                         "50000\n29e6\nCore filled with concrete\n" +
-                                             Concrete() + "No rebar\n",
+        Bad_Section{"pipe_core_too_big",
+                    "1\n1\n3\n30\n0\n36\n0.5\n36000\n29e6\nSteel Pipe Section Core\n36\n0.5\n"
+                    "50000\n29e6\nCore filled with concrete\n" +
+                        Concrete() + "No rebar\n",
                     133, "the core diameter must be above zero and fit inside the casing"},
-        Bad_Section{"h_core_too_big", "1\n1\n3\n30\n0\n20\n0.5\n36000\n29e6\nSteel H Strong Axis Section Core\n14.6\n"
-                                      "13.6\n0.505\n0.505\n50000\n29e6\n" +
-                                          Concrete() + "No rebar\n",
+        Bad_Section{"h_core_too_big",
+                    "1\n1\n3\n30\n0\n20\n0.5\n36000\n29e6\nSteel H Strong Axis Section Core\n14.6\n"
+                    "13.6\n0.505\n0.505\n50000\n29e6\n" +
+                        Concrete() + "No rebar\n",
                     133, "the diagonal of the steel core must fit inside the casing"},
         Bad_Section{"h_flanges_thicker_than_depth", "1\n1\n15\n30\n0\n12\n12\n6\n0.5\n50000\n29e6\n", 133,
                     "two flange thicknesses must be less than the section depth"},
@@ -342,9 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
         Bad_Section{"square_strands_beyond_cover",
                     Prestressed("7\n40\n0\n14\n0.75\n", "Autoposition strands\n1\n3\n8\n3e5\n0.2\n7\n1\n"), 133,
                     "do not fit: the cover and strand diameter leave no square to place them on"},
-        Bad_Section{"loss_as_percent",
-                    Prestressed("5\n40\n0\n24\n", "Autoposition strands\n1\n3\n12\n3e5\n20\n3\n0\n"), 133,
-                    "the fraction of prestress lost must be from 0 to 1"},
+        Bad_Section{"loss_as_percent", Prestressed("5\n40\n0\n24\n", "Autoposition strands\n1\n3\n12\n3e5\n20\n3\n0\n"),
+                    133, "the fraction of prestress lost must be from 0 to 1"},
         Bad_Section{"elastic_zero_inertia", "1\n1\n11\n30\n2\n4e6\n24\n24\n452\n452\n0\n16286\n", 133,
                     "the moment of inertia at the top must be above zero"},
         Bad_Section{"user_curve_zero_ei", "1\n1\n13\n30\n0\n30\n1\n0\n2\n0\n0\n100\n1e5\n", 133,
@@ -353,8 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Point 1 of user curve 1 of section 1 has a moment at zero curvature."},
         Bad_Section{"user_thrusts_not_increasing", "1\n1\n13\n30\n0\n30\n2\n100\n1\n1e6\n1e10\n100\n1\n1e6\n1e10\n",
                     133, "The axial thrust of user curve 2 of section 1 is not above that of the curve before it."},
-        Bad_Section{"user_curvature_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n3e6\n3e10\n", 133,
-                    "Point 2 of user curve 1 of section 1 has a curvature that is not above that of the point before it."},
+        Bad_Section{
+            "user_curvature_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n3e6\n3e10\n", 133,
+            "Point 2 of user curve 1 of section 1 has a curvature that is not above that of the point before it."},
         Bad_Section{"user_moment_decreasing", "1\n1\n13\n30\n0\n30\n1\n0\n2\n2e6\n1e10\n1e6\n1e9\n", 133,
                     "Point 2 of user curve 1 of section 1 has a moment below that of the point before it."},
         Bad_Section{"user_curvature_never_bends", "1\n1\n-13\n30\n0\n30\n1\n0\n1\n0\n0\n", 133,

@@ -52,8 +52,11 @@ TEST(Sections_Prestressed, SquarePatternsPlaceStrandsOnTheSquare) {
     //   h = (24 - 0.5)/2 - 3 = 8.75.
     const auto r = Read_Sections_Input(
         "2\n"
-        "1\n7\n30\n0\n14\n0.75\n" + Concrete(6000) + "Autoposition strands\n1\n3\n8\n248000\n0.2\n2.5\n1\n"
-        "2\n8\n30\n0\n24\n12\n1\n" + Concrete(6000) + "Autoposition strands\n1\n3\n8\n248000\n0.2\n3.0\n2\n");
+        "1\n7\n30\n0\n14\n0.75\n" +
+        Concrete(6000) +
+        "Autoposition strands\n1\n3\n8\n248000\n0.2\n2.5\n1\n"
+        "2\n8\n30\n0\n24\n12\n1\n" +
+        Concrete(6000) + "Autoposition strands\n1\n3\n8\n248000\n0.2\n3.0\n2\n");
     ASSERT_EQ(r.error, 0) << r.report;
     for (int k = 1; k <= 8; ++k) {
         const Bar_Layout_Input& a = Section(1).Bar_Layout;
@@ -72,9 +75,11 @@ TEST(Sections_Prestressed, ManualStrandsTakeSizeFromEachLine) {
     // size 6 is 0.6 / 0.216. Type 4 bars ("Smooth 160 ksi"), size 2: 1.0 / 0.785.
     const auto r = Read_Sections_Input(
         "2\n"
-        "1\n6\n30\n0\n24\n10\n" + Concrete(6000) +
+        "1\n6\n30\n0\n24\n10\n" +
+        Concrete(6000) +
         "Manually-positioned strands\n0\n3\n200000\n0.18\n1 5 8.0 0.0\n2 6 -4.0 6.9282\n3 5 -4.0 -6.9282\n"
-        "2\n9\n30\n0\n24\n" + Concrete(6000) + "Manually-positioned strands\n4\n1\n100000\n0.1\n1 2 0 0\n");
+        "2\n9\n30\n0\n24\n" +
+        Concrete(6000) + "Manually-positioned strands\n4\n1\n100000\n0.1\n1 2 0 0\n");
     ASSERT_EQ(r.error, 0) << r.report;
     const Pile_Section& s = Section(1);
     EXPECT_FALSE(s.b_Strands_Autopositioned);
@@ -111,8 +116,7 @@ TEST(Sections_Prestressed, OutOfOrderStrandKeepsItsValuesAndStops) {
                                        "Manually-positioned strands\n1\n3\n200000\n0.2\n1 3 8 0\n2 3 -8 0\n"
                                        "4 5 0 8\n");
     EXPECT_EQ(r.error, 195);
-    EXPECT_NE(r.report.find("INPUT ERROR - Input lines out-of-order for strand no. \n"), std::string::npos)
-        << r.report;
+    EXPECT_NE(r.report.find("INPUT ERROR - Input lines out-of-order for strand no. \n"), std::string::npos) << r.report;
     // The third line is stored, with its strand size (type 1, size 5: 0.5625 / 0.192).
     EXPECT_DOUBLE_EQ(Section(1).Bar_Layout.y(3), 8.0);
     EXPECT_DOUBLE_EQ(Section(1).Bar_Layout.diameter(3), 0.5625);

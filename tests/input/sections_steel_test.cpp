@@ -33,10 +33,11 @@ TEST(Sections_Steel, HPileStrongAndWeakAxis) {
     //   strong: I = 12*12^3/12 - (12 - 0.5)*11^3/12 = 1728 - 1275.5417 = 452.4583
     //   weak:   I = 2*0.5*12^3/12 + 11*0.5^3/12 = 144 + 0.1145833 = 144.1145833
     //   A = 2*12*0.5 + 0.5*11 = 17.5; p-y width 12 in both.
-    const auto r = Read_Sections_Input("2\n"
-                                       "1\n15\n30\n150\n12\n12\n0.5\n0.5\n50000\n29.0E6\n"
-                                       "2\n16\n30\n0\n12\n12\n0.5\n0.5\n50000\n29.0E6\n",
-                                       "");
+    const auto r = Read_Sections_Input(
+        "2\n"
+        "1\n15\n30\n150\n12\n12\n0.5\n0.5\n50000\n29.0E6\n"
+        "2\n16\n30\n0\n12\n12\n0.5\n0.5\n50000\n29.0E6\n",
+        "");
     ASSERT_EQ(r.error, 0) << r.report;
     const Pile_Property_Points& p = Points();
     EXPECT_NEAR(p.InertiaPropPoint(1), 452.4583333, 1e-6);
@@ -51,12 +52,13 @@ TEST(Sections_Steel, HPileStrongAndWeakAxis) {
 TEST(Sections_Steel, AISCFlangedAndPipeShapes) {
     // Type 17 flanged: width is the flange width; A and I as read.
     // Type 18 with shape code 12: the width is the pipe diameter.
-    const auto r = Read_Sections_Input("2\n"
-                                       "1\n17\n20\n0\n5\n0\nHP\nHP14X73\n14.6\n13.6\n0.505\n0.505\n21.4\n729\n"
-                                       "108\n50000\n29.0E6\n"
-                                       "2\n18\n20\n0\n12\n0\nPIPE\nPIPE16STD\n16\n0.375\n18.4\n562\n70.3\n"
-                                       "35000\n29.0E6\n",
-                                       "");
+    const auto r = Read_Sections_Input(
+        "2\n"
+        "1\n17\n20\n0\n5\n0\nHP\nHP14X73\n14.6\n13.6\n0.505\n0.505\n21.4\n729\n"
+        "108\n50000\n29.0E6\n"
+        "2\n18\n20\n0\n12\n0\nPIPE\nPIPE16STD\n16\n0.375\n18.4\n562\n70.3\n"
+        "35000\n29.0E6\n",
+        "");
     ASSERT_EQ(r.error, 0) << r.report;
     const Pile_Property_Points& p = Points();
     EXPECT_DOUBLE_EQ(p.WidthPropPoint(1), 14.6);

@@ -16,8 +16,7 @@ inline const std::string kSINonlinear = "Units SI\nComputeEIOnly NO\n";
 inline testing_support::Reader_Result Read_Sections_Input(const std::string& sections,
                                                           const std::string& options = kUSNonlinear) {
     testing_support::Reset_Input_Records();
-    return testing_support::Read_Input_Text("OPTIONS\n" + options + "END OPTIONS\nSECTIONS\n" + sections +
-                                            "END\n");
+    return testing_support::Read_Input_Text("OPTIONS\n" + options + "END OPTIONS\nSECTIONS\n" + sections + "END\n");
 }
 
 inline const Pile_Section& Section(int s) { return pile_section(s); }

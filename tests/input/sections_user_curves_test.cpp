@@ -12,9 +12,10 @@ TEST(Sections_User_Curves, MomentEIPairsGiveCurvature) {
     // Two thrusts; curvature = M / EI:
     //   curve 1: (0, 5e9) -> 0; (1e6, 4e9) -> 2.5e-4; (2e6, 2.5e9) -> 8e-4
     //   curve 2: (0, 6e9) -> 0; (3e6, 5e9) -> 6e-4
-    const auto r = Read_Sections_Input("1\n1\n13\n50\n0\n30\n2\n"
-                                       "0\n3\n0\n5.0E9\n1.0E6\n4.0E9\n2.0E6\n2.5E9\n"
-                                       "500\n2\n0\n6.0E9\n3.0E6\n5.0E9\n");
+    const auto r = Read_Sections_Input(
+        "1\n1\n13\n50\n0\n30\n2\n"
+        "0\n3\n0\n5.0E9\n1.0E6\n4.0E9\n2.0E6\n2.5E9\n"
+        "500\n2\n0\n6.0E9\n3.0E6\n5.0E9\n");
     ASSERT_EQ(r.error, 0) << r.report;
     const Pile_Section& s = Section(1);
     EXPECT_EQ(s.i_Section_Type, 13);

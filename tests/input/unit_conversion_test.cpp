@@ -54,10 +54,10 @@ TEST(Unit_Conversion, UsSoilProfileInInchesPsiAndPci) {
     EXPECT_DOUBLE_EQ(soil_layers.XLayerBottom(1), 120.0);  // 10 ft x 12
     EXPECT_DOUBLE_EQ(s.XStrengthPoint(2), 120.0);
     EXPECT_DOUBLE_EQ(s.XGammaPoint(2), 120.0);
-    EXPECT_DOUBLE_EQ(s.SoilCu(1), 1.0);                 // 144 psf / 144
-    EXPECT_DOUBLE_EQ(s.SoilCu(2), 2.0);                 // 288 psf / 144
-    EXPECT_DOUBLE_EQ(s.SoilGamma(1), 0.1);              // 172.8 pcf / 1728
-    EXPECT_DOUBLE_EQ(s.SoilResidualStrength(2), 0.5);   // 72 psf / 144
+    EXPECT_DOUBLE_EQ(s.SoilCu(1), 1.0);                // 144 psf / 144
+    EXPECT_DOUBLE_EQ(s.SoilCu(2), 2.0);                // 288 psf / 144
+    EXPECT_DOUBLE_EQ(s.SoilGamma(1), 0.1);             // 172.8 pcf / 1728
+    EXPECT_DOUBLE_EQ(s.SoilResidualStrength(2), 0.5);  // 72 psf / 144
     // Not converted: angle, strain, modulus.
     EXPECT_DOUBLE_EQ(s.SoilPhi(1), 30.0);
     EXPECT_DOUBLE_EQ(s.SoilEpsilon50(1), 0.02);
@@ -151,7 +151,7 @@ TEST(Unit_Conversion, SiAndGenericUnitsStayAsGiven) {
         // And the US conversion, once marked, changes nothing either.
         Convert_Input_Units_USCS();
         EXPECT_DOUBLE_EQ(pile_geometry.PileLength, 18.0) << units;
-        EXPECT_DOUBLE_EQ(soil_property_profiles.SoilCu(1), 144.0) << units;    // kPa
+        EXPECT_DOUBLE_EQ(soil_property_profiles.SoilCu(1), 144.0) << units;     // kPa
         EXPECT_DOUBLE_EQ(soil_property_profiles.SoilGamma(1), 172.8) << units;  // kN/m3
     }
 }
@@ -166,8 +166,8 @@ TEST(Unit_Conversion, GenericUnitsWithTheUsRoutineConvertNothing) {
 
 TEST(Unit_Conversion, SiSoilMovementInMetresFromReadingOn) {
     Reset_Input_Records();
-    const auto r =
-        Read_Input_Text("OPTIONS\nUnits SI\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 12\n2 3 0\nEND\n");
+    const auto r = Read_Input_Text(
+        "OPTIONS\nUnits SI\nUseSoilMovement ONE\nEND OPTIONS\nSOIL MOVEMENTS\n2\n1 0 12\n2 3 0\nEND\n");
     ASSERT_EQ(r.error, 0) << r.report;
     EXPECT_DOUBLE_EQ(soil_movement_data.SoilMovement(1, 0), 0.012);  // 12 mm / 1000
     run_state.b_UnitsConverted = true;

@@ -172,8 +172,8 @@ TEST(Checks_After_Echo, FirstModifierDepthAboveGroundIsError21WhenModifiersAreUs
                      "          located at   1.0000E+00 below the top of the pile.",
                      "          The ground surface is located at   2.0000E+00.",
                      "Solution: Correct the input data so that the first depth for ",
-                     "          the p-multiplier data is the same as the elevation as the ", "          ground surface.",
-                     ""});
+                     "          the p-multiplier data is the same as the elevation as the ",
+                     "          ground surface.", ""});
 }
 
 TEST(Checks_After_Echo, FewerThanTwoCyclesIsError22) {
@@ -222,11 +222,18 @@ TEST_P(Cyclic_Loading_Check, RangeTwoToFiveThousand) {
         return;
     }
     const std::vector<std::string> block = {
-        "", "", "**** Input Data Error No. 28 ****", "",
+        "",
+        "",
+        "**** Input Data Error No. 28 ****",
+        "",
         "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-        "are outside the valid range of 2 to 5,000.", "",
+        "are outside the valid range of 2 to 5,000.",
+        "",
         "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-        "or specify static loading.", count, "", ""};
+        "or specify static loading.",
+        count,
+        "",
+        ""};
     ASSERT_GE(out.runtime.size(), block.size());
     EXPECT_EQ(std::vector<std::string>(out.runtime.begin(), out.runtime.begin() + block.size()), block);
     ASSERT_GE(out.report.size(), 9 + block.size());
@@ -234,8 +241,7 @@ TEST_P(Cyclic_Loading_Check, RangeTwoToFiveThousand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cyclic_Loading_Check,
-                         ::testing::Values(Cycles_Case{"below_two", 1.9, 128, "1"},
-                                           Cycles_Case{"two", 2.0, 0, "2"},
+                         ::testing::Values(Cycles_Case{"below_two", 1.9, 128, "1"}, Cycles_Case{"two", 2.0, 0, "2"},
                                            Cycles_Case{"five_thousand", 5000.0, 0, "5000"},
                                            Cycles_Case{"above_five_thousand", 5000.5, 128, "5000"},
                                            Cycles_Case{"not_a_number", std::nan(""), 128, "0"}),
@@ -274,9 +280,11 @@ TEST_P(Tip_Shear_Check, FirstPointZeroThenRising) {
     }
     EXPECT_EQ(run_state.i_ErrorNumber, 150);
     const std::vector<std::string> block = {
-        "**** Input Data Error No. 50 ****", "",
+        "**** Input Data Error No. 50 ****",
+        "",
         "Problem:   The input data for shear resistance at the pile tip appears to be in ",
-        "           error at point " + std::to_string(c.bad_point) + ".", "",
+        "           error at point " + std::to_string(c.bad_point) + ".",
+        "",
         "Solution:  Check that the first point is (0,0) and that the x-values sucessively ",
         "           increase in deflection and magnitude."};
     EXPECT_EQ(out.runtime, block);
@@ -318,21 +326,14 @@ TEST(PY_Output_Depths, GroundSurfaceAndTipDepthsAreAccepted) {
     const std::vector<std::string> expected = {
         "Lateral load-transfer (p-y) curves are computed and output at 3 depths.",
         "(Note that load-transfer values are computeded at the specified depths and ",
-        "may differ from values computed at nodal points )",
-        "",
-        "",
+        "may differ from values computed at nodal points )", "", "",
         "Depth      Depth Below Pile Head      Depth Below Ground Surface",
         " No.                 ft                         ft",
         "-----      ---------------------      --------------------------",
         // I3, F22.3, F27.3 (depth below the ground surface = depth - 2)
-        "  1                 2.000                      0.000",
-        "  2                10.000                      8.000",
-        "  3                40.000                     38.000",
-        "",
-        "Depth of ground surface below top of pile = 2.0000 ft",
-        "",
-        "",
-        ""};
+        "  1                 2.000                      0.000", "  2                10.000                      8.000",
+        "  3                40.000                     38.000", "",
+        "Depth of ground surface below top of pile = 2.0000 ft", "", "", ""};
     EXPECT_EQ(std::vector<std::string>(out.report.begin() + 5, out.report.end()), expected);
 }
 
@@ -367,9 +368,15 @@ TEST(PY_Output_Depths, BatteredPileShortensTheRangeError30) {
     EXPECT_EQ(korva::py_output_depths.i_NumPYOutputDepths, 0);
     EXPECT_EQ(korva::py_output_depths.i_PYPrintMode, 0);
     const std::vector<std::string> block = {
-        "**** Input Data Error No. 30 ****", "", "",
-        "Problem:  Printing of a p-y curve was specified below the pile tip.", "", "",
-        "Solution:  Specify printing depths only for depths above the pile tip.", "", "",
+        "**** Input Data Error No. 30 ****",
+        "",
+        "",
+        "Problem:  Printing of a p-y curve was specified below the pile tip.",
+        "",
+        "",
+        "Solution:  Specify printing depths only for depths above the pile tip.",
+        "",
+        "",
         "Input Point 1 at 39.00 ft was not printed because it is below the pile tip, at 37.59 ft"};
     ASSERT_GE(out.runtime.size(), block.size());
     EXPECT_EQ(std::vector<std::string>(out.runtime.begin(), out.runtime.begin() + block.size()), block);

@@ -117,12 +117,11 @@ TEST_P(Input_Report_Golden, MatchesLineByLine) {
 //   surface at 0, so the depths below ground equal the depths.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, Input_Report_Golden,
-    ::testing::Values(Golden_Case{"report_us_pipe_conventional",
-                                  fs::path(KORVA_TEST_DATA) / "report_us_pipe_conventional.txt", 0},
-                      Golden_Case{"report_si_lrfd_elastic", fs::path(KORVA_TEST_DATA) / "report_si_lrfd_elastic.txt",
-                                  0},
-                      Golden_Case{"report_us_user_curves_ei_only",
-                                  fs::path(KORVA_TEST_DATA) / "report_us_user_curves_ei_only.txt", 0}),
+    ::testing::Values(
+        Golden_Case{"report_us_pipe_conventional", fs::path(KORVA_TEST_DATA) / "report_us_pipe_conventional.txt", 0},
+        Golden_Case{"report_si_lrfd_elastic", fs::path(KORVA_TEST_DATA) / "report_si_lrfd_elastic.txt", 0},
+        Golden_Case{"report_us_user_curves_ei_only", fs::path(KORVA_TEST_DATA) / "report_us_user_curves_ei_only.txt",
+                    0}),
     [](const auto& info) { return info.param.name; });
 
 // One golden file per example input, "example_" and the example's name. An
@@ -162,8 +161,8 @@ namespace {
 // With the host's decimal comma every real of the input data report carries
 // a comma; integers and texts are unchanged.
 TEST(Input_Report_Decimal_Comma, RealsUseTheComma) {
-    const Input_Report r =
-        Run_Input_Report(std::filesystem::path(KORVA_TEST_DATA) / "report_us_pipe_conventional.txt", 2);
+    const Input_Report r = Run_Input_Report(std::filesystem::path(KORVA_TEST_DATA) / "report_us_pipe_conventional.txt",
+                                            2);
     ASSERT_EQ(r.error, 0);
     const std::vector<std::string> part = Input_Report_Part(r.report);
     EXPECT_NE(Find_Line(part, " - Output files use decimal commas to denote decimal symbols."), -1);

@@ -107,14 +107,16 @@ inline std::vector<std::string> Input_Report_Part(const std::vector<std::string>
     for (std::size_t i = 0; i < report.size(); ++i) {
         if (Heading_At(report, i)) {
             const std::string title = Trimmed_Title(report[i + 2]);
-            if (title == "Soil and Rock Layering Information") skipping = true;
-            else if (Input_Report_Titles().count(title)) skipping = false;
+            if (title == "Soil and Rock Layering Information")
+                skipping = true;
+            else if (Input_Report_Titles().count(title))
+                skipping = false;
         }
         if (skipping) continue;
         std::string line = report[i];
         if (line.rfind(std::string(15, ' ') + "Date:  ", 0) == 0) line = "<date and time>";
-        if (i > 0 && (report[i - 1] == "Path to file locations:" ||
-                      report[i - 1] == "Path to file locations on this computer:"))
+        if (i > 0 &&
+            (report[i - 1] == "Path to file locations:" || report[i - 1] == "Path to file locations on this computer:"))
             line = "<path>";
         kept.push_back(line);
     }

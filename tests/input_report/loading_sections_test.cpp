@@ -52,7 +52,8 @@ TEST(Pile_Head_Loads, EveryHeadConditionWithItsUnitsSI) {
     ASSERT_GE(out.report.size(), 5 + expected.size());
     EXPECT_EQ(std::vector<std::string>(out.report.begin() + 5, out.report.begin() + 5 + expected.size()), expected);
     EXPECT_EQ(out.report.back(), "");
-    EXPECT_EQ(out.report[out.report.size() - 3], "Thrust force is assumed to be acting axially for all pile batter angles.");
+    EXPECT_EQ(out.report[out.report.size() - 3],
+              "Thrust force is assumed to be acting axially for all pile batter angles.");
 }
 
 TEST(Pile_Head_Loads, NarrowReportHasNoLengthStudyColumn) {
@@ -87,12 +88,21 @@ TEST(Soil_Movements, ProfilesOfAllCasesAndOfEachCase) {
                                             " No.           ft             in ",  // the three-character length unit
                                             "-----     ----------    -------------"};
     // I3, 2X, 2F15.5.
-    const std::vector<std::string> expected = {
-        "Profile of soil movement with depth defined using 2 points", "", table[0], table[1], table[2],
-        "  1          0.00000        1.50000", "  2         12.00000        0.00000", "", "", "",
-        "", std::string(80, '-')};
+    const std::vector<std::string> expected = {"Profile of soil movement with depth defined using 2 points",
+                                               "",
+                                               table[0],
+                                               table[1],
+                                               table[2],
+                                               "  1          0.00000        1.50000",
+                                               "  2         12.00000        0.00000",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               std::string(80, '-')};
     EXPECT_EQ(std::vector<std::string>(out.report.begin() + 5, out.report.begin() + 17), expected);
-    const int second = Find_Line(out.report, "Profile of soil movement with depth for load case 2 defined using 2 points");
+    const int second = Find_Line(out.report,
+                                 "Profile of soil movement with depth for load case 2 defined using 2 points");
     ASSERT_GE(second, 0);
     EXPECT_EQ(out.report[second + 5], "  1          0.00000        4.50000");
     EXPECT_EQ(out.report[second + 7], "");
@@ -115,12 +125,16 @@ TEST(Control_Sections, StiffnessMethodZeroArithmeticAndBucklingRotationalStiffne
         korva::Print_Stiffness_Control();
         korva::Print_Buckling_Control();
     });
-    const std::vector<std::string> stiffness = {
-        "  Computation Method 0 - Use loads from Load Case 1", "",
-        Label_Line("  Number of K-matrix points to generate", "           7"),
-        Label_Line("  Point distribution method", "arithmetic distribution"), "", "", ""};
+    const std::vector<std::string> stiffness = {"  Computation Method 0 - Use loads from Load Case 1",
+                                                "",
+                                                Label_Line("  Number of K-matrix points to generate", "           7"),
+                                                Label_Line("  Point distribution method", "arithmetic distribution"),
+                                                "",
+                                                "",
+                                                ""};
     EXPECT_EQ(std::vector<std::string>(out.report.begin() + 5, out.report.begin() + 12), stiffness);
-    const int b = Find_Line(out.report, "Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness");
+    const int b = Find_Line(out.report,
+                            "Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness");
     ASSERT_GE(b, 0);
     const std::vector<std::string> buckling = {
         "Pile-head fixity condition for pile buckling analysis  = shear and rotational stiffness",
@@ -140,16 +154,15 @@ TEST(Control_Sections, PushoverWithGeneratedPoints) {
     k.PushoverMinDeflection = 0.01;
     k.PushoverMaxDeflection = 5.0;
     const Captured out = Capture([] { korva::Print_Pushover_Control(); });
-    const std::vector<std::string> expected = {
-        Label_Line("Pile-head fixity condition", "free head"),
-        Label_Line("Number of pushover points to generate", "          20"),
-        Label_Line("Pushover point distribution method", " logarithmic"),
-        "",
-        Label_Line("Minimum pushover pile-head deflection", "    0.010000 in "),
-        Label_Line("Maximum pushover pile-head deflection", "    5.000000 in "),
-        "",
-        "",
-        ""};
+    const std::vector<std::string> expected = {Label_Line("Pile-head fixity condition", "free head"),
+                                               Label_Line("Number of pushover points to generate", "          20"),
+                                               Label_Line("Pushover point distribution method", " logarithmic"),
+                                               "",
+                                               Label_Line("Minimum pushover pile-head deflection", "    0.010000 in "),
+                                               Label_Line("Maximum pushover pile-head deflection", "    5.000000 in "),
+                                               "",
+                                               "",
+                                               ""};
     EXPECT_EQ(std::vector<std::string>(out.report.begin() + 5, out.report.end()), expected);
 }
 

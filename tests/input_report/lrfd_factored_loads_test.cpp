@@ -204,8 +204,10 @@ TEST(LRFD_Factored_Loads, BatterOfTenDegreesTransformsLoads) {
     EXPECT_NEAR(lrfd_factored_loads.FactoredShear(1), 272.1290, 1e-4);
     EXPECT_NEAR(lrfd_factored_loads.FactoredAxial(1), 967.4430, 1e-4);
     EXPECT_NE(Find_Line(out.report, "Pile PileBatter =  10.000 degrees"), -1);
-    EXPECT_NE(Find_Line(out.report, "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736"), -1);
-    EXPECT_NE(Find_Line(out.report, "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848"), -1);
+    EXPECT_NE(Find_Line(out.report, "   T(1,1) =  Cos(PileBatter) =   0.9848   T(1,2) = Sin(PileBatter) =   0.1736"),
+              -1);
+    EXPECT_NE(Find_Line(out.report, "   T(2,1) = -Sin(PileBatter) =  -0.1736   T(2,2) = Cos(PileBatter) =   0.9848"),
+              -1);
     EXPECT_NE(Find_Line(out.report, "        1" + std::string(7 + 13, ' ') + "272.13" + std::string(15, ' ') + "0.00" +
                                         std::string(13, ' ') + "967.44" + Name256("Batter")),
               -1);
@@ -238,7 +240,8 @@ TEST(LRFD_Factored_Loads, NarrowReportAndGenericUnits) {
     const Captured out = Capture([] { Factor_And_Print(); });
     EXPECT_EQ(Find_Line(out.report, "Summary of Load and Resistance Factors:"), -1);
     // Generic units print the SI lines where a choice is made...
-    EXPECT_NE(Find_Line(out.report, "Group          Type            kN           kN-m           kN        Dist. Lds. "), -1);
+    EXPECT_NE(Find_Line(out.report, "Group          Type            kN           kN-m           kN        Dist. Lds. "),
+              -1);
     // ...but the factored-loads table has no units line.
     const std::vector<std::string> head = {"   Combination       Horiz. Force          Moment           Vert. Force  ",
                                            "----------------   ----------------   ----------------   ----------------",
@@ -281,8 +284,9 @@ TEST(LRFD_Factored_Loads, NoCombinationsGivesEmptyThrustList) {
     EXPECT_EQ(lrfd_factored_loads.i_NumLRFDThrusts, 0);
     EXPECT_EQ(korva::nonlinear_ei_tables.i_MEI_Num_Thrusts, 0);
     EXPECT_NE(Find_Line(out.report, "Number of Unique Axial Thrust Values = 0"), -1);
-    const int head = Find_Line(out.report, "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   "
-                                           "----   ----   ----   ----   ----   ---------------------");
+    const int head = Find_Line(out.report,
+                               "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   "
+                               "----   ----   ----   ----   ----   ---------------------");
     ASSERT_GE(head, 0);
     EXPECT_EQ(out.report[head + 1], "");
 }

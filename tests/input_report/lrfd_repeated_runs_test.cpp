@@ -28,9 +28,8 @@ Whole_Run Run_Input(const std::string& file) {
     Whole_Run out;
     out.code = run.Run();
     for (const std::string& line : Split_Lines(run.Report()))
-        out.report.push_back(line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos
-                                 ? "<clock>"
-                                 : line);
+        out.report.push_back(
+            line.find("Date:") != std::string::npos && line.find("Time:") != std::string::npos ? "<clock>" : line);
     return out;
 }
 

@@ -40,52 +40,53 @@ std::vector<std::string> Section_Lines() {
                korva::Apply_Default_Convergence_Tolerance();
                korva::Keep_PY_Output_Depths();
                korva::Print_Program_Options();
-           }).report;
+           })
+        .report;
 }
 
 TEST(Program_Options, WholeSectionOfPlainUSRun) {
     Reset_Report_Inputs(1);
     Set_Conventional_Run();
     // Title of 28 characters starts in column 41 - 14 = 27.
-    const std::vector<std::string> expected = {
-        "",
-        kDashes,
-        std::string(26, ' ') + "Program Options and Settings",
-        kDashes,
-        "",
-        "Computational Options:",
-        " - Use unfactored loads in computations (conventional analysis)",
-        "Engineering Units Used for Data Input and Computations:",
-        " - US Customary System Units (pounds, feet, inches)",
-        "",
-        "Analysis Control Options:",
-        Label_Line(" - Maximum number of iterations allowed", "         100"),
-        Label_Line(" - Deflection tolerance for convergence", "  1.0000E-05 in"),
-        Label_Line(" - Maximum allowable deflection", "    100.0000 in"),
-        Label_Line(" - Number of pile increments", "         100"),
-        "",
-        "Loading Type and Number of Cycles of Loading:",
-        " - Static loading specified",
-        "",
-        " - Use of p-y modification factors for p-y curves not selected",
-        " - Use of layering correction not selected",
-        " - No distributed lateral loads are entered",
-        " - Loading by lateral soil movements acting on pile not selected",
-        " - Input of shear resistance at the pile tip not selected",
-        " - Computation of pile-head foundation stiffness matrix not selected",
-        " - Push-over analysis of pile not selected",
-        " - Buckling analysis of pile not selected",
-        "",
-        "Output Options:",
-        " - Output files use decimal points to denote decimal symbols.",
-        " - Values of pile-head deflection, bending moment, shear force, and ",
-        "   soil reaction are printed for full length of pile.",
-        Label_Line(" - Printing Increment (nodal spacing of output points)", "1"),
-        " - No p-y curves to be computed and reported for user-specified depths",
-        " - Print using wide report formats",
-        "",
-        "",
-        ""};
+    const std::vector<std::string> expected = {"",
+                                               kDashes,
+                                               std::string(26, ' ') + "Program Options and Settings",
+                                               kDashes,
+                                               "",
+                                               "Computational Options:",
+                                               " - Use unfactored loads in computations (conventional analysis)",
+                                               "Engineering Units Used for Data Input and Computations:",
+                                               " - US Customary System Units (pounds, feet, inches)",
+                                               "",
+                                               "Analysis Control Options:",
+                                               Label_Line(" - Maximum number of iterations allowed", "         100"),
+                                               Label_Line(" - Deflection tolerance for convergence", "  1.0000E-05 in"),
+                                               Label_Line(" - Maximum allowable deflection", "    100.0000 in"),
+                                               Label_Line(" - Number of pile increments", "         100"),
+                                               "",
+                                               "Loading Type and Number of Cycles of Loading:",
+                                               " - Static loading specified",
+                                               "",
+                                               " - Use of p-y modification factors for p-y curves not selected",
+                                               " - Use of layering correction not selected",
+                                               " - No distributed lateral loads are entered",
+                                               " - Loading by lateral soil movements acting on pile not selected",
+                                               " - Input of shear resistance at the pile tip not selected",
+                                               " - Computation of pile-head foundation stiffness matrix not selected",
+                                               " - Push-over analysis of pile not selected",
+                                               " - Buckling analysis of pile not selected",
+                                               "",
+                                               "Output Options:",
+                                               " - Output files use decimal points to denote decimal symbols.",
+                                               " - Values of pile-head deflection, bending moment, shear force, and ",
+                                               "   soil reaction are printed for full length of pile.",
+                                               Label_Line(" - Printing Increment (nodal spacing of output points)",
+                                                          "1"),
+                                               " - No p-y curves to be computed and reported for user-specified depths",
+                                               " - Print using wide report formats",
+                                               "",
+                                               "",
+                                               ""};
     EXPECT_EQ(Section_Lines(), expected);
     EXPECT_EQ(run_options.ConvergenceTolerance, 1.0e-5);
 }
@@ -173,8 +174,7 @@ TEST(Program_Options, GenericUnitsAreSaidWithNoConversionAndGenericLengthText) {
         const std::vector<std::string> got = Section_Lines();
         const int at = Find_Line(got, "Engineering Units Used for Data Input and Computations:");
         ASSERT_GE(at, 0);
-        EXPECT_EQ(got[at + 1],
-                  " - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),");
+        EXPECT_EQ(got[at + 1], " - Generic units: the options name no unit system (\"Units USCS\" or \"Units SI\"),");
         EXPECT_EQ(got[at + 2], "   so every value is used as given, with no conversion of units");
         EXPECT_EQ(got[at + 3], "");
         EXPECT_EQ(got[at + 4], "Analysis Control Options:");
@@ -194,8 +194,8 @@ struct Tolerance_Case {
     const char* name;
     int units;
     double input;
-    double kept;       // the tolerance after the section
-    bool reset_line;   // the reset note is printed
+    double kept;      // the tolerance after the section
+    bool reset_line;  // the reset note is printed
 };
 
 void PrintTo(const Tolerance_Case& c, std::ostream* os) { *os << c.name; }
@@ -223,17 +223,16 @@ TEST_P(Convergence_Tolerance_Default, ReplacesToleranceThatCannotBeMet) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Convergence_Tolerance_Default,
-    ::testing::Values(Tolerance_Case{"us_negative", 1, -1.0, 1.0e-6, true},
-                      Tolerance_Case{"us_zero", 1, 0.0, 1.0e-6, true},
-                      Tolerance_Case{"us_not_a_number", 1, std::nan(""), 1.0e-6, true},
-                      Tolerance_Case{"us_given", 1, 2.0e-5, 2.0e-5, false},
-                      Tolerance_Case{"si_negative", 2, -1.0, 2.54e-8, false},
-                      Tolerance_Case{"si_zero", 2, 0.0, 2.54e-8, false},
-                      Tolerance_Case{"si_given", 2, 2.54e-7, 2.54e-7, false},
-                      Tolerance_Case{"generic_zero", 3, 0.0, 2.54e-8, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Convergence_Tolerance_Default,
+                         ::testing::Values(Tolerance_Case{"us_negative", 1, -1.0, 1.0e-6, true},
+                                           Tolerance_Case{"us_zero", 1, 0.0, 1.0e-6, true},
+                                           Tolerance_Case{"us_not_a_number", 1, std::nan(""), 1.0e-6, true},
+                                           Tolerance_Case{"us_given", 1, 2.0e-5, 2.0e-5, false},
+                                           Tolerance_Case{"si_negative", 2, -1.0, 2.54e-8, false},
+                                           Tolerance_Case{"si_zero", 2, 0.0, 2.54e-8, false},
+                                           Tolerance_Case{"si_given", 2, 2.54e-7, 2.54e-7, false},
+                                           Tolerance_Case{"generic_zero", 3, 0.0, 2.54e-8, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Program_Options, ToleranceLineShowsTheValueAsInput) {
     // The control line echoes the input; the replacement is stated after it.

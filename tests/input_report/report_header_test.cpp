@@ -35,37 +35,36 @@ TEST(Report_Header, WideFormOnReportAndRuntimeFiles) {
                    "messages");
     const Captured out = Capture([] { korva::Print_Report_Header(); });
     // Version line centred on column 41: 41 - (27 + 11) / 2 = 22, so 21 blanks.
-    const std::vector<std::string> report = {
-        kEquals,
-        "",
-        std::string(21, ' ') + "Korva for Windows, Version 2018-10.004",
-        "",
-        std::string(17, ' ') + "Analysis of Individual Piles and Drilled Shafts",
-        std::string(16, ' ') + "Subjected to Lateral Loading Using the p-y Method",
-        "",
-        kEquals,
-        "",
-        "",
-        kDashes,
-        std::string(41 - 23 / 2 - 1, ' ') + "Files Used for Analysis",
-        kDashes,
-        "",
-        "Path to file locations:",
-        "\\Jobs\\Pier 4\\",
-        "",
-        "Name of input data file:      ",
-        "pier4.lp12d",
-        "",
-        "Name of output report file:   ",
-        "pier4.lp12o",
-        "",
-        "Name of plot output file:     ",
-        "pier4.lp12p",
-        "",
-        "Name of runtime message file: ",
-        "messages",
-        "",
-        ""};
+    const std::vector<std::string> report = {kEquals,
+                                             "",
+                                             std::string(21, ' ') + "Korva for Windows, Version 2018-10.004",
+                                             "",
+                                             std::string(17, ' ') + "Analysis of Individual Piles and Drilled Shafts",
+                                             std::string(16, ' ') + "Subjected to Lateral Loading Using the p-y Method",
+                                             "",
+                                             kEquals,
+                                             "",
+                                             "",
+                                             kDashes,
+                                             std::string(41 - 23 / 2 - 1, ' ') + "Files Used for Analysis",
+                                             kDashes,
+                                             "",
+                                             "Path to file locations:",
+                                             "\\Jobs\\Pier 4\\",
+                                             "",
+                                             "Name of input data file:      ",
+                                             "pier4.lp12d",
+                                             "",
+                                             "Name of output report file:   ",
+                                             "pier4.lp12o",
+                                             "",
+                                             "Name of plot output file:     ",
+                                             "pier4.lp12p",
+                                             "",
+                                             "Name of runtime message file: ",
+                                             "messages",
+                                             "",
+                                             ""};
     EXPECT_EQ(out.report, report);
     // The runtime copy shows drive and directory, and its own label widths.
     const std::vector<std::string> runtime = {"File Path and Names Used for Analysis:",
@@ -103,7 +102,7 @@ TEST(Report_Header, NarrowFormWrapsLongNamesOnFourLines) {
     Reset_Report_Inputs(1);
     option_flags.PrintNarrowReport = true;
     const std::string dir = "/" + std::string(90, 'd') + "/";  // 92 characters
-    const std::string base(245, 'b');                            // 249 with ".txt"
+    const std::string base(245, 'b');                          // 249 with ".txt"
     Set_File_Names(dir + base + ".txt", "report.out", "plot.out", "run.out");
     const Captured out = Capture([] { korva::Print_Report_Header(); });
     const int at = Find_Line(out.report, "Path to file locations on this computer:");
@@ -174,15 +173,10 @@ TEST(Date_And_Time, LineLayout) {
     const Captured out = Capture([] { korva::Print_Date_And_Time(); });
     korva::analysis_date_time.b_FixedDateTime = false;
     // "Date:  March 5, 2026" after 15 blanks is 35 columns; "Time:" from column 51.
-    const std::vector<std::string> expected = {"",
-                                               kDashes,
-                                               std::string(41 - 25 / 2 - 1, ' ') + "Date and Time of Analysis",
-                                               kDashes,
-                                               "",
-                                               std::string(15, ' ') + "Date:  March 5, 2026" + std::string(15, ' ') +
-                                                   "Time:   7:04:09",
-                                               "",
-                                               ""};
+    const std::vector<std::string> expected = {
+        "",      kDashes, std::string(41 - 25 / 2 - 1, ' ') + "Date and Time of Analysis",
+        kDashes, "",      std::string(15, ' ') + "Date:  March 5, 2026" + std::string(15, ' ') + "Time:   7:04:09",
+        "",      ""};
     EXPECT_EQ(out.report, expected);
 }
 

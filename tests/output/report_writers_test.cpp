@@ -171,9 +171,8 @@ TEST_F(Report_Writers, DecimalCommaInReportAndRuntimeButNotInPlot) {
     Write_Report_Line(Report_F(2.5, 6, 2) + Report_ES(0.5, 10, 3) + Report_E(0.5, 10, 3));
     Write_Runtime_Line(Runtime_F(2.5, 6, 2) + Runtime_ES(0.5, 10, 3));
     Write_Plot_Line(Plot_ES(1.0));
-    EXPECT_EQ(Report(), (std::vector<std::string>{
-                            "    2,500000  1,0000E+09       1234,      0,0000",
-                            "  2,50 5,000E-01 0,500E+00"}));
+    EXPECT_EQ(Report(), (std::vector<std::string>{"    2,500000  1,0000E+09       1234,      0,0000",
+                                                  "  2,50 5,000E-01 0,500E+00"}));
     EXPECT_EQ(Runtime(), std::vector<std::string>{"  2,50 5,000E-01"});
     EXPECT_EQ(Plot(), std::vector<std::string>{"  1.0000000E+00"});
 }
@@ -214,17 +213,16 @@ TEST_F(Report_Writers, WriteIntegerRepairsWidthOutsideOneToSixteen) {
 }
 
 TEST_F(Report_Writers, TextPiecesAndLineEnds) {
-    End_Report_Line();                // an empty line
-    Write_Text_Line("abc  ");         // trailing blanks kept
+    End_Report_Line();         // an empty line
+    Write_Text_Line("abc  ");  // trailing blanks kept
     Write_Report_Text("X");
-    Write_Units_Label("lbs  ");       // one blank, text without its trailing blanks
+    Write_Units_Label("lbs  ");  // one blank, text without its trailing blanks
     Write_Text10("ABCDEFGHIJKL");
     Write_Blanks(2);
-    Write_Text10("Sand");             // a short text fills out its 10 columns
+    Write_Text10("Sand");  // a short text fills out its 10 columns
     Write_Report_Text("|");
     End_Report_Line();
-    EXPECT_EQ(Report(), (std::vector<std::string>{"", "abc  ", "X lbs",
-                                                  "ABCDEFGHIJ  Sand      |"}));
+    EXPECT_EQ(Report(), (std::vector<std::string>{"", "abc  ", "X lbs", "ABCDEFGHIJ  Sand      |"}));
 }
 
 TEST_F(Report_Writers, LabelLineTabsToColumn56) {
@@ -256,19 +254,18 @@ TEST_F(Report_Writers, CentredLabelsInWidthsTenToTwenty) {
     End_Report_Line();
     Write_Centred_Label("Bending Moment at the Head of the Pile        ", 12);
     End_Report_Line();
-    EXPECT_EQ(Report(), (std::vector<std::string>{
-                            "  Depth      |Depth     | Depth     |     Depth          ||",
-                            " Bending Mo "}));
+    EXPECT_EQ(Report(), (std::vector<std::string>{"  Depth      |Depth     | Depth     |     Depth          ||",
+                                                  " Bending Mo "}));
 }
 
 TEST_F(Report_Writers, SectionHeadingCentresTitleBetweenDashLines) {
     const std::string dashes(80, '-');
     const std::string title71(71, 'T');
     const std::string title100(100, 'L');
-    Print_Section_Heading("Problem Title");  // column 41 - 6 = 35
-    Print_Section_Heading(title71);          // column 41 - 35 = 6
+    Print_Section_Heading("Problem Title");   // column 41 - 6 = 35
+    Print_Section_Heading(title71);           // column 41 - 35 = 6
     Print_Section_Heading("Even Length 14");  // column 41 - 7 = 34
-    Print_Section_Heading(title100);         // no room: from column 1
+    Print_Section_Heading(title100);          // no room: from column 1
     auto lines = Report();
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], "");

@@ -48,7 +48,8 @@ TEST(Warning_Count, AWarningRaisedAtEveryNodeCountsOnceForEachLineItConcerns) {
     }
     // The criterion's warning names the property line nearer its depth: the
     // first place is the top line.
-    EXPECT_NE(run.report.find("First raised in soil layer 1 at node 1 (depth 0.000 ft), line 45 of the input data file."),
+    EXPECT_NE(run.report.find(
+                  "First raised in soil layer 1 at node 1 (depth 0.000 ft), line 45 of the input data file."),
               std::string::npos)
         << run.report;
 }

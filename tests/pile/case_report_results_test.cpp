@@ -57,7 +57,8 @@ TEST(Case_Report_Results, LRFDShowsTheFactoredHeadLoadsSolved) {
     EXPECT_GE(Index_Of(f.report, Label_Line("Axial thrust load on pile head     ", "      5000.0 lbs")), 0);
     EXPECT_LT(Index_Starting(f.report, "Pile-head conditions are Shear and Pile-head Rotation"), 0);
     lrfd_input.LRFDCombinationName(1) = "";
-    lrfd_factored_loads.FactoredShear(1) = lrfd_factored_loads.FactoredMoment(1) = lrfd_factored_loads.FactoredAxial(1) = 0.0;
+    lrfd_factored_loads.FactoredShear(1) = lrfd_factored_loads.FactoredMoment(1) = lrfd_factored_loads.FactoredAxial(
+        1) = 0.0;
     Reset_Solver_Records(0);
 }
 
@@ -125,7 +126,9 @@ TEST(Case_Report_Results, GenericUnitsWriteLess) {
 TEST(Case_Report_Results, EquilibriumVerifiedThenWarnedWhenOutOfBalance) {
     Set_Up_Cases(1, 1);
     const Solver_Files good = Capture_Files([] { Run_Load_Cases(); });
-    EXPECT_GE(Index_Of(good.report, "Output Verification: Computed forces and moments are within specified convergence limits."), 0);
+    EXPECT_GE(Index_Of(good.report,
+                       "Output Verification: Computed forces and moments are within specified convergence limits."),
+              0);
     EXPECT_LE(std::fabs(iteration_state.MaxMomentImbalance), 1.0);
 
     pile_node_arrays.EsAtNode(5) *= 2.0;
@@ -169,7 +172,7 @@ TEST(Case_Report_Results, ZeroDeflectionPointsCounted) {
     pile_node_arrays.YAtNode(10) = -0.001;  // +/- and -/+ : 2
     pile_node_arrays.YAtNode(20) = 0.0;     // + 0 + : none
     pile_node_arrays.YAtNode(30) = -0.001;
-    pile_node_arrays.YAtNode(31) = 0.0;     // + - 0 + : 1
+    pile_node_arrays.YAtNode(31) = 0.0;  // + - 0 + : 1
     const Solver_Files f = Capture_Files([] { Print_Load_Case_Results(1, 6, true); });
     EXPECT_GE(Index_Of(f.report, "Number of zero deflection points =              3"), 0);
 }
@@ -224,23 +227,24 @@ TEST_P(Case_Report_Head_Conditions, TitleAndFirstValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, Case_Report_Head_Conditions,
-    ::testing::Values(
-        Head_Block_Case{"US1", 1, 1, 1500.0, 2.0e4, 100.0, "Pile-head conditions are Shear and Moment (Loading Type 1)",
-                        "Shear force at pile head           ", "      1500.0 lbs"},
-        Head_Block_Case{"SI1", 2, 1, 1.5, 2.0, 0.0, "Pile-head conditions are Shear and Moment (Loading Type 1)",
-                        "Shear force at pile head           ", "       1.500 kN"},
-        Head_Block_Case{"US2", 1, 2, 1500.0, 0.0, 0.0,
-                        "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
-                        "Shear force at pile head", "      1500.0 lbs"},
-        Head_Block_Case{"US3", 1, 3, 1500.0, 1.0e8, 0.0,
-                        "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
-                        "Shear force at pile head", "      1500.0 lb"},
-        Head_Block_Case{"SI4", 2, 4, 0.0025, 0.0, 0.0,
-                        "Pile-head conditions are Displacement and Moment (Loading Type 4)",
-                        "Displacement of pile head", "    0.002500 meters"},
-        Head_Block_Case{"US5", 1, 5, 0.01, 0.0, 0.0,
-                        "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
-                        "Displacement of pile head", "    0.010000 inches"}),
+    ::testing::Values(Head_Block_Case{"US1", 1, 1, 1500.0, 2.0e4, 100.0,
+                                      "Pile-head conditions are Shear and Moment (Loading Type 1)",
+                                      "Shear force at pile head           ", "      1500.0 lbs"},
+                      Head_Block_Case{"SI1", 2, 1, 1.5, 2.0, 0.0,
+                                      "Pile-head conditions are Shear and Moment (Loading Type 1)",
+                                      "Shear force at pile head           ", "       1.500 kN"},
+                      Head_Block_Case{"US2", 1, 2, 1500.0, 0.0, 0.0,
+                                      "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+                                      "Shear force at pile head", "      1500.0 lbs"},
+                      Head_Block_Case{"US3", 1, 3, 1500.0, 1.0e8, 0.0,
+                                      "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+                                      "Shear force at pile head", "      1500.0 lb"},
+                      Head_Block_Case{"SI4", 2, 4, 0.0025, 0.0, 0.0,
+                                      "Pile-head conditions are Displacement and Moment (Loading Type 4)",
+                                      "Displacement of pile head", "    0.002500 meters"},
+                      Head_Block_Case{"US5", 1, 5, 0.01, 0.0, 0.0,
+                                      "Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
+                                      "Displacement of pile head", "    0.010000 inches"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Type 2 adds its note in every unit code, generic units included.

@@ -61,8 +61,9 @@ TEST(Case_Report_Summary, FullTableInUSUnits) {
                                   "    Axial    Pile-head  Pile-head  Max Shear Max Moment");
     EXPECT_EQ(f.report[head + 2],
               " No.  1      Load 1       2        Load 2       lbs      inches     radians      lbs      in-lbs  ");
-    EXPECT_EQ(f.report[head + 3], "---- ----- ---------- ---------- ---------- ---------- ---------- ---------- "
-                                  "---------- ----------");
+    EXPECT_EQ(f.report[head + 3],
+              "---- ----- ---------- ---------- ---------- ---------- ---------- ---------- "
+              "---------- ----------");
     // Rows of the two converged cases only, with their own numbers.
     EXPECT_EQ(f.report[head + 4].substr(0, 11), "  1  V, lb ");
     EXPECT_EQ(f.report[head + 5].substr(0, 11), "  3  V, lb ");

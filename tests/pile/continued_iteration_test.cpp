@@ -66,8 +66,8 @@ TEST(Continued_Iteration, CaseThatCreepsAtTheLimitConverges) {
     EXPECT_GT(iterations, 200);
     EXPECT_LE(iterations, 400);
     EXPECT_EQ(messages[done], "Load case 2 has converged on the continued iteration after " +
-                                  std::to_string(iterations - 200) + " more iterations (" +
-                                  std::to_string(iterations) + " in all).");
+                                  std::to_string(iterations - 200) + " more iterations (" + std::to_string(iterations) +
+                                  " in all).");
     EXPECT_EQ(messages[done + 2], "The convergence criteria have been met for load case 2");
     // The last pass, like every converged one, changed no deflection by more
     // than the tolerance; the report traces only the passes within the limit.
@@ -75,7 +75,8 @@ TEST(Continued_Iteration, CaseThatCreepsAtTheLimitConverges) {
     ASSERT_EQ(last.rfind("Iteration " + std::to_string(iterations) + ",", 0), 0u) << last;
     EXPECT_LE(std::strtod(last.substr(last.find("dYmax =") + 7).c_str(), nullptr), 2.54e-7);
     EXPECT_LT(Index_Starting(report, "Iteration 201,"), 0);
-    EXPECT_EQ(Count(report, "Output Verification: Computed forces and moments are within specified convergence limits."),
+    EXPECT_EQ(Count(report,
+                    "Output Verification: Computed forces and moments are within specified convergence limits."),
               3);
     EXPECT_EQ(Summary_Value(report, 1, "Number of iterations"), 10.0);
     EXPECT_EQ(Summary_Value(report, 3, "Number of iterations"), 105.0);
@@ -88,8 +89,10 @@ TEST(Continued_Iteration, CaseThatCreepsAtTheLimitConverges) {
     EXPECT_EQ(Count_Starting(Split_Lines(longer.messages), "Load case "), 0) << "the ordinary path converged";
     const double y = Summary_Value(report, 2, "Pile-head deflection");
     EXPECT_NEAR(y, Summary_Value(longer_report, 2, "Pile-head deflection"), 2e-6);
-    EXPECT_EQ(Summary_Value(report, 1, "Pile-head deflection"), Summary_Value(longer_report, 1, "Pile-head deflection"));
-    EXPECT_EQ(Summary_Value(report, 3, "Pile-head deflection"), Summary_Value(longer_report, 3, "Pile-head deflection"));
+    EXPECT_EQ(Summary_Value(report, 1, "Pile-head deflection"),
+              Summary_Value(longer_report, 1, "Pile-head deflection"));
+    EXPECT_EQ(Summary_Value(report, 3, "Pile-head deflection"),
+              Summary_Value(longer_report, 3, "Pile-head deflection"));
 }
 
 // Honest failures. A load far beyond the shaft's capacity runs past the
@@ -102,8 +105,7 @@ TEST(Continued_Iteration, CaseWithoutSolutionStillFails) {
     Reset_Solver_Records(0);
     const std::string input = Read_File(kFixture);
 
-    const Run_Texts beyond =
-        Run_Input_Text(With_Line(input, "2 1 400.0 0.0 1500.0 1", "2 1 3000.0 0.0 1500.0 1"));
+    const Run_Texts beyond = Run_Input_Text(With_Line(input, "2 1 400.0 0.0 1500.0 1", "2 1 3000.0 0.0 1500.0 1"));
     EXPECT_EQ(beyond.code, -500);
     const auto beyond_messages = Split_Lines(beyond.messages);
     EXPECT_EQ(Count(beyond_messages, "The analysis ended due to runtime error No. 9."), 1);
@@ -131,7 +133,10 @@ TEST(Continued_Iteration, CaseWithoutSolutionStillFails) {
     ASSERT_GE(block, 0);
     // The case, its line, and the change against the tolerance come first.
     EXPECT_EQ(report[block + 2], "In load case 2, line 79 of the input data file,");
-    EXPECT_EQ(report[block + 3].rfind("the last change in deflection was " + dY.substr(dY.find_first_not_of(' ')) + " m, ", 0), 0u)
+    EXPECT_EQ(report[block + 3].rfind("the last change in deflection was " + dY.substr(dY.find_first_not_of(' ')) +
+                                          " m, ",
+                                      0),
+              0u)
         << report[block + 3];
     EXPECT_EQ(report[block + 5], "Line 79 of the input data file:");
     EXPECT_EQ(report[block + 8], "Maximum change in nodal deflections                      = " + dY + " m  ");
@@ -151,8 +156,9 @@ TEST(Continued_Iteration, StudyGridHasNoCaseWithoutSolution) {
             const auto messages = Split_Lines(run.messages);
             const std::string variant = "length " + length + " m, friction angle " + angle;
             EXPECT_EQ(run.code, 0) << variant;
-            EXPECT_EQ(Count(report, "Output Verification: Computed forces and moments are within specified "
-                                    "convergence limits."),
+            EXPECT_EQ(Count(report,
+                            "Output Verification: Computed forces and moments are within specified "
+                            "convergence limits."),
                       3)
                 << variant;
             for (int c = 1; c <= 3; ++c) EXPECT_FALSE(std::isnan(Summary_Value(report, c, "Pile-head deflection")));

@@ -27,7 +27,8 @@ void PrintTo(const Advice_Case& c, std::ostream* os) { *os << c.name; }
 
 class Load_Case_Advice : public ::testing::TestWithParam<Advice_Case> {};
 
-const char* kMayRaise = "A solution may be possible by increasing the maximum number of iterations to above this value.";
+const char* kMayRaise =
+    "A solution may be possible by increasing the maximum number of iterations to above this value.";
 const char* kNotLikely = "The analysis of convergence performance found that it is not likely that a ";
 const char* kNotPossible = "The analysis of convergence performance found that it is not possible to obtain a ";
 const char* kUSNote = "It is recommended that the convergence tolerance not be raised above 0.0001 inches.";
@@ -52,35 +53,66 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, Load_Case_Advice,
     ::testing::Values(
         // E = 100 + 4e-5 / 1e-5 = 104.
-        Advice_Case{"USFewMore", 1, 100, 1e-5, 5e-5, 1e-5,
+        Advice_Case{"USFewMore",
+                    1,
+                    100,
+                    1e-5,
+                    5e-5,
+                    1e-5,
                     {"tolerance value is 104 iterations.", kMayRaise, "greater than   5.0000E-05 in .", kUSNote},
                     {kNotLikely, kNotPossible}},
         // E = 100 + 0.00999 / 1e-6 = 10090.
-        Advice_Case{"USTooMany", 1, 100, 1e-5, 0.01, 1e-6,
+        Advice_Case{"USTooMany",
+                    1,
+                    100,
+                    1e-5,
+                    0.01,
+                    1e-6,
                     {"tolerance value is 10090 iterations.",
                      "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
                      kNotPossible},
                     {kMayRaise, kNotLikely, kUSNote}},
         // Tolerance above 0.0001: only the second rule; E = 100 + 0.009 / 0.001 = 109.
-        Advice_Case{"USCoarseTolerance", 1, 100, 1e-3, 0.01, 1e-3,
+        Advice_Case{"USCoarseTolerance",
+                    1,
+                    100,
+                    1e-3,
+                    0.01,
+                    1e-3,
                     {"tolerance value is 109 iterations.", kNotLikely,
                      "may be obtained by raising the maximum number of iterations to 1000."},
                     {kMayRaise, kNotPossible}},
         // E = 2000 + (1e-3 - 1e-7) / 1e-4 = 2009.999, cut to 2009; in SI the
         // first rule holds whatever the iteration limit.
-        Advice_Case{"SITooMany", 2, 2000, 1e-7, 1e-3, 1e-4,
+        Advice_Case{"SITooMany",
+                    2,
+                    2000,
+                    1e-7,
+                    1e-3,
+                    1e-4,
                     {"tolerance value is 2009 iterations.",
                      "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ",
                      kNotPossible},
                     {kMayRaise, kNotLikely}},
         // E = 100 + (2e-6 - 1e-7) / 1e-7 = 119.
-        Advice_Case{"SIBelowLimit", 2, 100, 1e-7, 2e-6, 1e-7,
+        Advice_Case{"SIBelowLimit",
+                    2,
+                    100,
+                    1e-7,
+                    2e-6,
+                    1e-7,
                     {"tolerance value is 119 iterations.", kMayRaise,
                      "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
                      "It is recommended that the convergence tolerance not be raised above 0.00000254 meters."},
                     {kNotLikely, kNotPossible}},
         // Other unit codes: the estimate only.
-        Advice_Case{"GenericUnits", 0, 100, 1e-5, 5e-5, 1e-5, {"tolerance value is 104 iterations."},
+        Advice_Case{"GenericUnits",
+                    0,
+                    100,
+                    1e-5,
+                    5e-5,
+                    1e-5,
+                    {"tolerance value is 104 iterations."},
                     {kMayRaise, kNotLikely, kNotPossible}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -48,7 +48,8 @@ TEST(Load_Case_Failures_Run, DeflectionLimitThenConvergedCase) {
     EXPECT_GE(Index_Of(messages, "Completed Analysis for Load Case 2"), 0);
     EXPECT_GE(Index_Of(report, "Output Summary for Load Case No. 2:"), 0);
     // The converged case is in balance.
-    EXPECT_GE(Index_Of(report, "Output Verification: Computed forces and moments are within specified convergence limits."),
+    EXPECT_GE(Index_Of(report,
+                       "Output Verification: Computed forces and moments are within specified convergence limits."),
               block);
     EXPECT_LT(Index_Of(report, "Output Summary for Load Case No. 1:"), 0);
     EXPECT_EQ(Count_Starting(plot, "    1    0 "), 1);

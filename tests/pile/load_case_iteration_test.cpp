@@ -99,7 +99,8 @@ TEST(Load_Case_Iteration, DeflectionLimitAndIterationLimitFailBothCases) {
 
     const int limit = Index_Of(f.report, "**** Runtime Error No. 9 ****");
     ASSERT_GE(limit, 0);
-    EXPECT_EQ(f.report[limit + 4], "Problem:  The computed deflection is larger than the specified deflection iteration limit.");
+    EXPECT_EQ(f.report[limit + 4],
+              "Problem:  The computed deflection is larger than the specified deflection iteration limit.");
     EXPECT_EQ(f.report[limit + 6].rfind("          The computed deflection of the pile head is   1.3", 0), 0u);
     EXPECT_EQ(f.report[limit + 7], "          The specified deflection iteration limit is      1.0000E-03 in ");
     EXPECT_GE(Index_Of(f.runtime, "**** Runtime Error No. 9 ****"), 0);
@@ -127,7 +128,8 @@ TEST(Load_Case_Iteration, InfiniteEstimateIsNotComputable) {
     run_options.IterationsLimit = 30;
     const Solver_Files f = Run_Cases();
     EXPECT_EQ(iteration_state.DeltadYmax, 0.0);
-    EXPECT_GE(Index_Of(f.report, "The estimated number of iterations needed to obtain a solution cannot be computed."), 0);
+    EXPECT_GE(Index_Of(f.report, "The estimated number of iterations needed to obtain a solution cannot be computed."),
+              0);
     EXPECT_LT(Index_Starting(f.report, "tolerance value is "), 0);
     // US units, tolerance and largest change below 0.0001 inches: the note.
     EXPECT_GE(Index_Of(f.report, "greater than   0.0000E+00 in ."), 0);

@@ -44,7 +44,8 @@ TEST_P(Solver_Zero_Stiffness, EndsTheRunWithAMessage) {
     const Solver_Files files = Capture_Files([] { Solve_Once(); });
     EXPECT_EQ(run_state.i_ErrorNumber, 211);
     EXPECT_TRUE(All_Deflections_Zero());
-    const std::string problem = "Problem:  The bending stiffness EI of the pile is zero at node " + std::to_string(node) + ".";
+    const std::string problem = "Problem:  The bending stiffness EI of the pile is zero at node " +
+                                std::to_string(node) + ".";
     EXPECT_GE(Index_Of(files.report, "**** Runtime Error No. 11 ****"), 0);
     EXPECT_GE(Index_Of(files.report, problem), 0);
     EXPECT_GE(Index_Of(files.runtime, problem), 0);

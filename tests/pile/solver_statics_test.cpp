@@ -87,7 +87,7 @@ TEST(Solver_Statics, HeadDeflectionAndSlopeGiveStaticShearAndMoment) {
     const double h = pile_case_scalars.IncrementLength;
     EXPECT_NEAR((pile_node_arrays.YAtNode(2) - iteration_state.YAboveHead1) / (2.0 * h), S, 1e-12);
     Evaluate_Nodes();
-    const double V = kK * (yt * kL + S * kL * kL / 2.0);               // 40000
+    const double V = kK * (yt * kL + S * kL * kL / 2.0);                   // 40000
     const double M = -kK * (yt * kL * kL / 2.0 + S * kL * kL * kL / 3.0);  // -1.8333e6
     EXPECT_NEAR(pile_case_scalars.BCShear, V, kTol * std::fabs(V));
     EXPECT_NEAR(pile_case_scalars.BCMoment, M, kTol * std::fabs(M));

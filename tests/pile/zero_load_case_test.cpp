@@ -39,9 +39,7 @@ const Cases_Section kSections[] = {
     {"LRFD FACTORS AND CASES", "{} 0 0 0 0 0 0 0 0 0 0 0 0 1.0 0.9 0.9\nNo load", 2},
 };
 
-std::string Numbered(std::string line, int n) {
-    return line.replace(line.find("{}"), 2, std::to_string(n));
-}
+std::string Numbered(std::string line, int n) { return line.replace(line.find("{}"), 2, std::to_string(n)); }
 
 // The input with the cases section rewritten: the zero-load case appended
 // (alone = false) or standing alone, and the case blocks printed. Empty when
@@ -59,8 +57,8 @@ std::string With_Zero_Case(std::string text, bool alone, int& zero_case) {
         for (int k = 0; k < count * s.lines_per_case; ++k) end = text.find('\n', end + 1);
         zero_case = alone ? 1 : count + 1;
         const std::string cases = alone ? "" : text.substr(count_end + 1, end - count_end);
-        return text.substr(0, count_at) + std::to_string(zero_case) + "\n" + cases +
-               Numbered(s.zero_line, zero_case) + text.substr(end);
+        return text.substr(0, count_at) + std::to_string(zero_case) + "\n" + cases + Numbered(s.zero_line, zero_case) +
+               text.substr(end);
     }
     return "";
 }
@@ -81,7 +79,8 @@ std::vector<std::string> Report_Block(const std::string& report, int c) {
     const std::string heading = "Load Case Number " + std::to_string(c);
     std::size_t i = 0;
     while (i < lines.size() && lines[i].find(heading) == std::string::npos) ++i;
-    for (++i; i < lines.size() && lines[i] != kRule; ++i) {}
+    for (++i; i < lines.size() && lines[i] != kRule; ++i) {
+    }
     for (++i; i < lines.size() && lines[i] != kRule; ++i) block.push_back(Without_Case_Number(lines[i], c));
     return block;
 }
@@ -109,8 +108,9 @@ std::vector<std::string> Plot_Records(const std::string& plot, int c) {
 Run_Texts Fresh_Process_Run(const std::string& input) {
     Scratch_Run run;
     run.Write_Input(input);
-    const std::string command = std::string(KORVA_CLI) +
-                                " input.txt --report report.txt --plot plot.txt --messages messages.txt > host.txt 2>&1";
+    const std::string command =
+        std::string(KORVA_CLI) +
+        " input.txt --report report.txt --plot plot.txt --messages messages.txt > host.txt 2>&1";
     Run_Texts out;
     out.code = std::system(command.c_str());
     out.report = run.Report();

@@ -33,27 +33,26 @@ TEST_P(EchoUnits, AreThePagesEngineeringUnits) {
     EXPECT_DOUBLE_EQ(s.factor, c.factor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, EchoUnits,
-    ::testing::Values(
-        // SI: dimensions of a section in mm, depths in m; material stresses
-        // in MPa, soil strengths in kPa.
-        Unit_Case{2, "Concrete Cover Thickness", "m", 0.075, "mm", 1000.0},
-        Unit_Case{2, "Shaft Diameter", "m", 0.9, "mm", 1000.0},
-        Unit_Case{2, "Distance from top of pile to top of layer", "m", 6.0, "m", 1.0},
-        Unit_Case{2, "Length of section", "m", 15.0, "m", 1.0},
-        Unit_Case{2, "Yield Stress of Reinforcing Bars", "kPa", 420000.0, "MPa", 1e-3},
-        Unit_Case{2, "Compressive Strength of Concrete", "kPa", 28000.0, "MPa", 1e-3},
-        Unit_Case{2, "Undrained cohesion at top of layer", "kPa", 25.0, "kPa", 1.0},
-        Unit_Case{2, "Axial Thrust Force", "kN", 900.0, "kN", 1.0},
-        // US: kips, kip-ft and ksi; lengths and soil units as written.
-        Unit_Case{1, "V", "lbs", 80000.0, "kips", 1e-3},
-        Unit_Case{1, "M", "in-lbs", 1.2e6, "kip-ft", 1.0 / 12000.0},
-        Unit_Case{1, "Yield Stress of Reinforcing Bars", "psi", 60000.0, "ksi", 1e-3},
-        Unit_Case{1, "Shaft Diameter", "in", 36.0, "in", 1.0},
-        Unit_Case{1, "Undrained cohesion at top of layer", "psf", 500.0, "psf", 1.0},
-        // Generic units: as the input gave them.
-        Unit_Case{3, "Shaft Diameter", "m", 0.9, "m", 1.0}));
+INSTANTIATE_TEST_SUITE_P(Results, EchoUnits,
+                         ::testing::Values(
+                             // SI: dimensions of a section in mm, depths in m; material stresses
+                             // in MPa, soil strengths in kPa.
+                             Unit_Case{2, "Concrete Cover Thickness", "m", 0.075, "mm", 1000.0},
+                             Unit_Case{2, "Shaft Diameter", "m", 0.9, "mm", 1000.0},
+                             Unit_Case{2, "Distance from top of pile to top of layer", "m", 6.0, "m", 1.0},
+                             Unit_Case{2, "Length of section", "m", 15.0, "m", 1.0},
+                             Unit_Case{2, "Yield Stress of Reinforcing Bars", "kPa", 420000.0, "MPa", 1e-3},
+                             Unit_Case{2, "Compressive Strength of Concrete", "kPa", 28000.0, "MPa", 1e-3},
+                             Unit_Case{2, "Undrained cohesion at top of layer", "kPa", 25.0, "kPa", 1.0},
+                             Unit_Case{2, "Axial Thrust Force", "kN", 900.0, "kN", 1.0},
+                             // US: kips, kip-ft and ksi; lengths and soil units as written.
+                             Unit_Case{1, "V", "lbs", 80000.0, "kips", 1e-3},
+                             Unit_Case{1, "M", "in-lbs", 1.2e6, "kip-ft", 1.0 / 12000.0},
+                             Unit_Case{1, "Yield Stress of Reinforcing Bars", "psi", 60000.0, "ksi", 1e-3},
+                             Unit_Case{1, "Shaft Diameter", "in", 36.0, "in", 1.0},
+                             Unit_Case{1, "Undrained cohesion at top of layer", "psf", 500.0, "psf", 1.0},
+                             // Generic units: as the input gave them.
+                             Unit_Case{3, "Shaft Diameter", "m", 0.9, "m", 1.0}));
 
 std::string Page_Of(int units, const std::vector<std::string>& lines) {
     Run_Results r;
@@ -99,8 +98,7 @@ TEST(EchoTables, AFixedColumnTableIsATableWithItsHeadingsAndUnits) {
                                          "", "V = shear force applied normal to pile axis"});
     EXPECT_NE(page.find("<table class=\"echo-table\">"), std::string::npos) << page;
     EXPECT_NE(page.find("<th>Load No.</th>"), std::string::npos) << page;
-    EXPECT_NE(page.find("Axial Thrust Force, <span data-run-unit=\"lbs\">kips</span></th>"), std::string::npos)
-        << page;
+    EXPECT_NE(page.find("Axial Thrust Force, <span data-run-unit=\"lbs\">kips</span></th>"), std::string::npos) << page;
     EXPECT_NE(page.find("<td data-f=\"0.001\">200</td>"), std::string::npos) << page;
     EXPECT_NE(page.find("V = <span data-f=\"0.001\">80</span> <span data-run-unit=\"lbs\">kips</span>"),
               std::string::npos)

@@ -35,10 +35,11 @@ class ErrorBlockLines : public ::testing::TestWithParam<Error_Case> {};
 // become part of the fix.
 TEST_P(ErrorBlockLines, AreReadWithTheLineAsRead) {
     const Error_Case& c = GetParam();
-    const std::string report = std::string("**** Input Data Error No. 33 ****\n\n"
-                                           "Problem:  The cross-section dimension of pile section 1 is -24 in.\n"
-                                           "Solution: Correct this line: the cross-section dimension must be above zero.\n"
-                                           "\n\n") +
+    const std::string report = std::string(
+                                   "**** Input Data Error No. 33 ****\n\n"
+                                   "Problem:  The cross-section dimension of pile section 1 is -24 in.\n"
+                                   "Solution: Correct this line: the cross-section dimension must be above zero.\n"
+                                   "\n\n") +
                                c.block + "\n\nKorva ended prematurely due to input error number INP00033\n";
     const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
     ASSERT_EQ(blocks.size(), 1u);
@@ -60,15 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, ErrorBlockLines,
     ::testing::Values(
         Error_Case{"OneLine", "Line 44 of the input data file:\n-24.0\n", {{44, "-24.0"}}},
-        Error_Case{"LinesThatClash", "Line 61 of the input data file:\n16 27.0 70.0\nLine 58 of the input data file:\n1 0.0 25.0\n",
+        Error_Case{"LinesThatClash",
+                   "Line 61 of the input data file:\n16 27.0 70.0\nLine 58 of the input data file:\n1 0.0 25.0\n",
                    {{61, "16 27.0 70.0"}, {58, "1 0.0 25.0"}}},
         Error_Case{"ABlankLine", "Line 12 of the input data file is blank.\n", {{12, ""}}},
         Error_Case{"ALineNotReadAgain", "Line 12 of the input data file.\n", {{12, nullptr}}},
         Error_Case{"TheEndOfTheFile", "The input data file ends after line 30.\n", {{30, nullptr}}},
         // The line as read is taken whole, whatever it looks like.
-        Error_Case{"ALineThatLooksLikeALocation", "Line 7 of the input data file:\nLine 8 of the input data file:\n",
+        Error_Case{"ALineThatLooksLikeALocation",
+                   "Line 7 of the input data file:\nLine 8 of the input data file:\n",
                    {{7, "Line 8 of the input data file:"}}},
-        Error_Case{"ALineOfDashes", "Line 7 of the input data file:\n------------------------------\n",
+        Error_Case{"ALineOfDashes",
+                   "Line 7 of the input data file:\n------------------------------\n",
                    {{7, "------------------------------"}}},
         Error_Case{"ALineWithItsBlanks", "Line 7 of the input data file:\n   3  4.5   \n", {{7, "   3  4.5   "}}},
         Error_Case{"ABlankLinePassedOver",
@@ -158,7 +162,10 @@ TEST(ErrorBlockLines, OfAStiffnessStepAtTheIterationsLimitAreRead) {
     r.errors = blocks;
     const std::string told = Terminal_Messages(r, "pile.txt");
     EXPECT_EQ(told.rfind("pile.txt:43: Runtime Error No. 45: A computational error occurred when computing the "
-                         "pile-head stiffness matrix\n", 0), 0u) << told;
+                         "pile-head stiffness matrix\n",
+                         0),
+              0u)
+        << told;
     EXPECT_NE(told.find("  Line 14: 30\n"), std::string::npos) << told;
 }
 
@@ -260,7 +267,8 @@ TEST(WarningLines, AreShownOnThePage) {
     Append_Warning_Blocks(page, r);
     EXPECT_NE(page.find("Possible Input Data Error **** <span class=\"count\">input line 61</span>"), std::string::npos)
         << page;
-    EXPECT_NE(page.find("<p class=\"where\">Line 58 of the input data file:</p><pre class=\"input-line\">1 0.0 25.0</pre>"),
+    EXPECT_NE(page.find(
+                  "<p class=\"where\">Line 58 of the input data file:</p><pre class=\"input-line\">1 0.0 25.0</pre>"),
               std::string::npos)
         << page;
     EXPECT_NE(page.find("soil layer 2 is taken to begin at 25.000 ft."), std::string::npos);
@@ -313,7 +321,8 @@ TEST(WarningLines, FromThePlaceLineOfEachSummaryEntry) {
 TEST(InputErrorLines, OfARealRunReachEveryConsumer) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / "given.txt",
-                           korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) / "steel_pipe_pile.txt"),
+                           korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) /
+                                                                       "steel_pipe_pile.txt"),
                                                  "24.0\n0.75", "-24.0\n0.75"));
     const auto out = korva_results_test::Run_Korva(scratch, scratch.dir / "given.txt", "--json r.json --html r.html");
     EXPECT_EQ(out.status, 3) << out.output;
@@ -338,7 +347,8 @@ TEST(InputErrorLines, OfARealRunReachEveryConsumer) {
 TEST(InputErrorLines, OfABlankLineReachEveryConsumer) {
     korva_test::Scratch_Run scratch;
     korva_test::Write_File(scratch.dir / "given.txt",
-                           korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) / "steel_pipe_pile.txt"),
+                           korva_test::With_Line(korva_test::Read_File(fs::path(KORVA_EXAMPLES) /
+                                                                       "steel_pipe_pile.txt"),
                                                  "PILE BATTER AND SLOPE", ""));
     const auto out = korva_results_test::Run_Korva(scratch, scratch.dir / "given.txt", "--json r.json --html r.html");
     EXPECT_EQ(out.status, 3) << out.output;
@@ -347,7 +357,8 @@ TEST(InputErrorLines, OfABlankLineReachEveryConsumer) {
     const std::string json = korva_test::Read_File(scratch.dir / "r.json");
     EXPECT_NE(json.find("\"line\": 64,\n"), std::string::npos) << json;
     EXPECT_NE(json.find("{\"line\": 64, \"text\": \"\"}"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"solution\": \"A line between sections must be a section keyword"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"solution\": \"A line between sections must be a section keyword"), std::string::npos)
+        << json;
     const std::string page = korva_test::Read_File(scratch.dir / "r.html");
     EXPECT_NE(page.find("<p class=\"where\">Line 64 of the input data file is blank.</p>"), std::string::npos);
 }

@@ -100,7 +100,8 @@ Files Snapshot(const fs::path& dir, std::vector<std::string>* hidden = nullptr) 
             if (it->is_directory()) it.disable_recursion_pending();
             continue;
         }
-        if (it->is_regular_file() && name != "p.txt") files[fs::relative(it->path(), dir).string()] = Read_File(it->path());
+        if (it->is_regular_file() && name != "p.txt")
+            files[fs::relative(it->path(), dir).string()] = Read_File(it->path());
     }
     return files;
 }
@@ -116,9 +117,7 @@ void Restore(const fs::path& dir, const Files& files) {
     for (const auto& [name, text] : files) Write_File(dir / name, text);
 }
 
-std::string Closing_Identity(const std::string& text) {
-    return korva_results::Run_Identity_Of(text);
-}
+std::string Closing_Identity(const std::string& text) { return korva_results::Run_Identity_Of(text); }
 
 const std::vector<std::string> kAll = {"--json", "p.json", "--csv", "csv", "--html", "p.html"};
 const char* const kEngineFiles[] = {"p.report.txt", "p.plot.txt", "p.messages.txt"};
@@ -216,8 +215,8 @@ TEST(OutputSet, KillAtEachStepOfThePlacementLeavesEachFileOldOrNewAndWhole) {
             Closing_Identity(report) != Closing_Identity(now.at("p.messages.txt"))) {
             mixed_seen = true;
             const korva_results::Run_Results r = korva_results::Read_Run_Results(
-                {(runs.dir / "p.txt").string(), (runs.dir / "p.report.txt").string(), (runs.dir / "p.plot.txt").string(),
-                 (runs.dir / "p.messages.txt").string()},
+                {(runs.dir / "p.txt").string(), (runs.dir / "p.report.txt").string(),
+                 (runs.dir / "p.plot.txt").string(), (runs.dir / "p.messages.txt").string()},
                 {0, "words", 0}, '.');
             EXPECT_TRUE(r.other_run_files) << "step " << step;
             std::string said;
@@ -411,7 +410,8 @@ TEST(OutputSet, CsvFolderIsLockedHoweverItIsSpelt) {
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     const std::string holder = "process 12345, input /somewhere/first.txt\n";
     ASSERT_EQ(write(held, holder.data(), holder.size()), static_cast<ssize_t>(holder.size()));
-    const std::vector<std::string> spellings = {"out", "out/", "./out", "out/.", "link", "link/", (dir / "out").string()};
+    const std::vector<std::string> spellings = {
+        "out", "out/", "./out", "out/.", "link", "link/", (dir / "out").string()};
     for (const std::string& spelt : spellings) {
         const Ran refused = Run_In(dir, {"--csv", spelt, "--wait", "0"});
         EXPECT_EQ(refused.status, 5) << spelt << ": " << refused.err;
@@ -542,24 +542,35 @@ TEST_P(Unstageable, RunIsRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(fs::exists(dir / "p.plot.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Unstageable,
-    testing::Values(
-        Unstageable_Case{"a link in the CSV folder to the input",
-                         [](const fs::path& d) {
-                             fs::create_directory(d / "csv");
-                             fs::create_symlink("../p.txt", d / "csv/summary.csv");
-                         },
-                         "", {"--csv", "csv"}, 64, "csv/summary.csv, which is the input file p.txt"},
-        Unstageable_Case{"a link in the CSV folder to the report",
-                         [](const fs::path& d) {
-                             fs::create_directory(d / "csv");
-                             fs::create_symlink("../p.report.txt", d / "csv/nodes_case_001.csv");
-                         },
-                         "", {"--csv", "csv"}, 64, "csv/nodes_case_001.csv, which is the report"},
-        Unstageable_Case{"a name too long once staged", [](const fs::path&) {}, "deep", {}, 64,
-                         "file name too long for the engine once staged"}),
-    [](const testing::TestParamInfo<Unstageable_Case>& info) { return korva_test::Test_Name(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, Unstageable,
+                         testing::Values(Unstageable_Case{"a link in the CSV folder to the input",
+                                                          [](const fs::path& d) {
+                                                              fs::create_directory(d / "csv");
+                                                              fs::create_symlink("../p.txt", d / "csv/summary.csv");
+                                                          },
+                                                          "",
+                                                          {"--csv", "csv"},
+                                                          64,
+                                                          "csv/summary.csv, which is the input file p.txt"},
+                                         Unstageable_Case{"a link in the CSV folder to the report",
+                                                          [](const fs::path& d) {
+                                                              fs::create_directory(d / "csv");
+                                                              fs::create_symlink("../p.report.txt",
+                                                                                 d / "csv/nodes_case_001.csv");
+                                                          },
+                                                          "",
+                                                          {"--csv", "csv"},
+                                                          64,
+                                                          "csv/nodes_case_001.csv, which is the report"},
+                                         Unstageable_Case{"a name too long once staged",
+                                                          [](const fs::path&) {},
+                                                          "deep",
+                                                          {},
+                                                          64,
+                                                          "file name too long for the engine once staged"}),
+                         [](const testing::TestParamInfo<Unstageable_Case>& info) {
+                             return korva_test::Test_Name(info.param.what);
+                         });
 
 // A folder that takes no new folder: the outputs cannot be staged there.
 // Root makes folders in a read-only folder, but not in an immutable one, so
@@ -638,21 +649,21 @@ TEST(RunSet, NamesEachResultsFileOfAMixedSetWithItsRun) {
     auto write_set = [&](const std::string& json_run, const std::string& page_run, const std::string& csv_run) {
         Write_File(d / "p.report.txt", "a report\n\nRun identity: aaaa-1\n\n");
         Write_File(d / "p.json", "{\n  \"format_version\": 1,\n  \"run_identity\": \"" + json_run + "\",\n}\n");
-        Write_File(d / "p.html", "<!DOCTYPE html>\n<html><head><meta name=\"korva-run-identity\" content=\"" + page_run +
-                                     "\"></head></html>\n");
+        Write_File(d / "p.html", "<!DOCTYPE html>\n<html><head><meta name=\"korva-run-identity\" content=\"" +
+                                     page_run + "\"></head></html>\n");
         Write_File(d / "csv/summary.csv", summary);
         Write_File(d / "csv/run.csv", "item,value\nformat_version,1\nrun_identity," + csv_run +
                                           "\ntitle_1,\"a title, with a comma\"\nchecksum_summary.csv," +
                                           korva_results::Csv_Checksum(summary) + "\n");
     };
-    auto mixed = [&] {
-        return korva_results::Mixed_Output_Set({"", report, "", ""}, {json, html, csv});
-    };
+    auto mixed = [&] { return korva_results::Mixed_Output_Set({"", report, "", ""}, {json, html, csv}); };
     write_set("aaaa-1", "aaaa-1", "aaaa-1");
     EXPECT_EQ(mixed(), "");
     write_set("bbbb-2", "aaaa-1", "aaaa-1");
-    EXPECT_NE(mixed().find("report " + report + " is of run aaaa-1, results JSON " + json + " is of run bbbb-2, "
-                           "results page " + html + " is of run aaaa-1, CSV file " + csv + "/run.csv is of run aaaa-1"),
+    EXPECT_NE(mixed().find("report " + report + " is of run aaaa-1, results JSON " + json +
+                           " is of run bbbb-2, "
+                           "results page " +
+                           html + " is of run aaaa-1, CSV file " + csv + "/run.csv is of run aaaa-1"),
               std::string::npos)
         << mixed();
     write_set("aaaa-1", "bbbb-2", "aaaa-1");
@@ -661,7 +672,8 @@ TEST(RunSet, NamesEachResultsFileOfAMixedSetWithItsRun) {
     // lists that is not there.
     write_set("aaaa-1", "aaaa-1", "aaaa-1");
     Write_File(d / "csv/summary.csv", "case,head_shear (lb)\n1,20000\n");
-    EXPECT_NE(mixed().find("CSV file " + csv + "/summary.csv is not of run aaaa-1 (not the file run.csv lists under "
+    EXPECT_NE(mixed().find("CSV file " + csv +
+                           "/summary.csv is not of run aaaa-1 (not the file run.csv lists under "
                            "its name)"),
               std::string::npos)
         << mixed();
@@ -708,7 +720,8 @@ TEST(OutputSet, TwoRunsToTheSameNamesAtOnceDoNotMix) {
     for (int i = 0; i < 5000 && !running; ++i) {
         // Its staging folder stands beside the outputs.
         for (const auto& entry : fs::directory_iterator(dir))
-            running = running || entry.path().filename().string().rfind(".korva-" + std::to_string(first) + "-", 0) == 0;
+            running = running ||
+                      entry.path().filename().string().rfind(".korva-" + std::to_string(first) + "-", 0) == 0;
         if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     // The first is held while the second starts, and let go once the second

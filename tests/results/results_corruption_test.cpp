@@ -138,7 +138,8 @@ std::string With_One_Fault(const std::string& text, std::mt19937& random, std::s
             std::string& l = lines[line];
             const std::size_t at = std::uniform_int_distribution<std::size_t>(0, l.size() - 1)(random);
             const char byte = kBytes[std::uniform_int_distribution<std::size_t>(0, sizeof kBytes - 1)(random)];
-            what += "byte " + std::to_string(at + 1) + " changed to " + std::to_string(static_cast<unsigned char>(byte));
+            what += "byte " + std::to_string(at + 1) + " changed to " +
+                    std::to_string(static_cast<unsigned char>(byte));
             l[at] = byte;
             break;
         }
@@ -210,8 +211,8 @@ std::string Input_Name(const ::testing::TestParamInfo<fs::path>& info) {
     return korva_test::Test_Name(info.param.stem().string());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, CorruptedOutputs,
-                         ::testing::ValuesIn(korva_results_test::Inputs_In(KORVA_EXAMPLES)), Input_Name);
+INSTANTIATE_TEST_SUITE_P(Examples, CorruptedOutputs, ::testing::ValuesIn(korva_results_test::Inputs_In(KORVA_EXAMPLES)),
+                         Input_Name);
 
 // The faults the reader once took without a word.
 struct Named_Fault {
@@ -258,12 +259,12 @@ const std::string kRule(80, '-');
 INSTANTIATE_TEST_SUITE_P(
     Faults, NamedFaults,
     ::testing::Values(
-        Named_Fault{"a doubled node record", "soft_clay_pile.txt", true, "Line 10(  5)", 1, Named_Fault::Double, "",
-                    "", "nodes of load case 1: 122 where the plot-data file announces 121"},
+        Named_Fault{"a doubled node record", "soft_clay_pile.txt", true, "Line 10(  5)", 1, Named_Fault::Double, "", "",
+                    "nodes of load case 1: 122 where the plot-data file announces 121"},
         Named_Fault{"a lost node record", "soft_clay_pile.txt", true, "Line 10(  5)", 2, Named_Fault::Delete, "", "",
                     "nodes of load case 2: 120 of 121"},
-        Named_Fault{"a doubled moment-curvature point", "soft_clay_pile.txt", true, "Line 5e", 7,
-                    Named_Fault::Double, "", "",
+        Named_Fault{"a doubled moment-curvature point", "soft_clay_pile.txt", true, "Line 5e", 7, Named_Fault::Double,
+                    "", "",
                     "moment-curvature points of section 1, thrust 1: 151 where the plot-data file announces 150"},
         Named_Fault{"a lost case record", "soft_clay_pile.txt", true, "Line 9a", 2, Named_Fault::Delete, "", "",
                     "load case 3: its record follows that of case 1"},
@@ -273,12 +274,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "summary of pile-head responses: 4 records for 3 converged cases"},
         Named_Fault{"NaN nodes", "soft_clay_pile.txt", true, "Line 9:", 1, Named_Fault::Replace, "  121", "  NaN",
                     "number of nodes (record Line 9): not a count"},
-        Named_Fault{"1e300 cases", "soft_clay_pile.txt", true, "Line 9:", 1, Named_Fault::Replace, "    3",
-                    "1e300", "number of load cases (record Line 9): not a count"},
-        Named_Fault{"1e+10 points", "soft_clay_pile.txt", true, "Line 4e", 1, Named_Fault::Replace, "  150",
-                    "1e+10", "number of moment-curvature points of section 1: not a count"},
-        Named_Fault{"a case number of -1", "soft_clay_pile.txt", true, "Line 9a", 2, Named_Fault::Replace,
-                    "    2", "   -1", "load case number (record Line 9a): not a count"},
+        Named_Fault{"1e300 cases", "soft_clay_pile.txt", true, "Line 9:", 1, Named_Fault::Replace, "    3", "1e300",
+                    "number of load cases (record Line 9): not a count"},
+        Named_Fault{"1e+10 points", "soft_clay_pile.txt", true, "Line 4e", 1, Named_Fault::Replace, "  150", "1e+10",
+                    "number of moment-curvature points of section 1: not a count"},
+        Named_Fault{"a case number of -1", "soft_clay_pile.txt", true, "Line 9a", 2, Named_Fault::Replace, "    2",
+                    "   -1", "load case number (record Line 9a): not a count"},
         Named_Fault{"a lost count record", "special_analyses.txt", true, "Line 14", 1, Named_Fault::Delete, "", "",
                     "records Line 15: not read"},
         Named_Fault{"a changed byte in a heading rule", "soft_clay_pile.txt", false, kRule.c_str(), 11,
@@ -286,10 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
         Named_Fault{"a changed byte in a section title", "soft_clay_pile.txt", false,
                     "Soil and Rock Layering Information", 1, Named_Fault::Replace, "Layering", "Layerjng",
                     "the section title \"Soil and Rock Layerjng Information\""},
-        Named_Fault{"a lost soil layer line", "soft_clay_pile.txt", false, "Layer 1 is", 1, Named_Fault::Delete, "",
-                    "", "soil layers: the report's description of layer 1"},
-        Named_Fault{"a lost pile-head load row", "soft_clay_pile.txt", false, "V = ", 2, Named_Fault::Delete, "",
-                    "", "pile-head loads of load case 2: not in the report"},
+        Named_Fault{"a lost soil layer line", "soft_clay_pile.txt", false, "Layer 1 is", 1, Named_Fault::Delete, "", "",
+                    "soil layers: the report's description of layer 1"},
+        Named_Fault{"a lost pile-head load row", "soft_clay_pile.txt", false, "V = ", 2, Named_Fault::Delete, "", "",
+                    "pile-head loads of load case 2: not in the report"},
         Named_Fault{"NaN iterations", "soft_clay_pile.txt", false, "Number of iterations", 1, Named_Fault::Replace,
                     "= ", "= NaN ", "number of iterations of load case 1: not a count"}),
     [](const ::testing::TestParamInfo<Named_Fault>& info) { return korva_test::Test_Name(info.param.name); });

@@ -72,12 +72,12 @@ TEST_P(ResultsOfEveryInput, ReadTheSameWithADecimalComma) {
                                                 (scratch.dir / "pile.plot.txt").string(),
                                                 (scratch.dir / "pile.messages.txt").string()};
     const auto point = Run_Korva(scratch, GetParam(), "");
-    const std::string with_points =
-        Json_Without_Message_Texts(korva_results::Read_Run_Results(files, {point.status, "", 0}, '.'));
+    const std::string with_points = Json_Without_Message_Texts(
+        korva_results::Read_Run_Results(files, {point.status, "", 0}, '.'));
     const auto comma = Run_Korva(scratch, GetParam(), "--decimal-comma --json r.json --csv r --html r.html");
     EXPECT_EQ(comma.status, point.status) << comma.output;
-    const std::string with_commas =
-        Json_Without_Message_Texts(korva_results::Read_Run_Results(files, {point.status, "", 0}, ','));
+    const std::string with_commas = Json_Without_Message_Texts(
+        korva_results::Read_Run_Results(files, {point.status, "", 0}, ','));
     EXPECT_EQ(with_commas, with_points);
     const auto check = korva_results_test::Run_Command(Check_Command(scratch, ","));
     EXPECT_EQ(check.status, 0) << check.output;

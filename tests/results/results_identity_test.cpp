@@ -61,7 +61,8 @@ TEST(ResultsIdentity, ReportBesideThePlotDataFileOfAnotherRunIsRefused) {
 
     const Run_Results r = second.Read();
     EXPECT_TRUE(r.other_run_files);
-    EXPECT_TRUE(Names(r.missing, "plot-data file " + second.files.plot + ": not written by this run")) << All(r.missing);
+    EXPECT_TRUE(Names(r.missing, "plot-data file " + second.files.plot + ": not written by this run"))
+        << All(r.missing);
     for (const Load_Case& c : r.cases) EXPECT_EQ(Row_Count(c.nodes), 0u) << "case " << c.number;
 
     // Its own files read as one run, with nothing missing.
@@ -161,7 +162,8 @@ TEST(ResultsIdentity, IsNoPartOfTheLastBlockOfTheReport) {
     const fs::path seed = fs::path(KORVA_SOURCE_DIR) / "fuzz" / "seeds" / "13_massive_rock_type_5.txt";
     korva_test::Write_File(scratch.dir / "source.txt", korva_test::Read_File(seed));
     korva_results_test::Run_Korva(scratch, scratch.dir / "source.txt", "");
-    const Run_Results r = Read_Run_Results({(scratch.dir / "pile.txt").string(), (scratch.dir / "pile.report.txt").string(),
+    const Run_Results r = Read_Run_Results({(scratch.dir / "pile.txt").string(),
+                                            (scratch.dir / "pile.report.txt").string(),
                                             (scratch.dir / "pile.plot.txt").string(),
                                             (scratch.dir / "pile.messages.txt").string()},
                                            {182, "words", 3}, '.', "");

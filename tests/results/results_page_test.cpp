@@ -19,8 +19,8 @@ using namespace korva_results;
 // whole numbers past four digits, small and large values as a power of ten.
 TEST(ResultsPage, NumbersAreShownToFourSignificantDigits) {
     const std::pair<double, const char*> cases[] = {
-        {0.59579486, "0.5958"}, {436896.6, "436900"}, {-0.0047823696, "-0.004782"}, {12.5, "12.5"},
-        {9.99961, "10"},        {99999.6, "100000"},  {1234567.0, "1.235e6"},      {0.00099, "9.9e-4"},
+        {0.59579486, "0.5958"}, {436896.6, "436900"}, {-0.0047823696, "-0.004782"},   {12.5, "12.5"},
+        {9.99961, "10"},        {99999.6, "100000"},  {1234567.0, "1.235e6"},         {0.00099, "9.9e-4"},
         {-201.08, "-201.1"},    {0.0, "0"},           {-1.3877788e-17, "-1.388e-17"}, {99996.0, "100000"},
         {9999600.0, "1e7"}};
     for (const auto& [value, shown] : cases) EXPECT_EQ(Shown_Text(value), shown) << value;
@@ -187,8 +187,9 @@ TEST(MomentDemand, InSIUnitsAndWithoutUnits) {
 }
 
 std::string Check_Page_Command(const fs::path& json, const fs::path& html) {
-    return std::string(KORVA_PYTHON) + " " + korva_results_test::Quoted(fs::path(KORVA_RESULTS_TESTS) / "check_results_page.py") +
-           " " + korva_results_test::Quoted(json) + " " + korva_results_test::Quoted(html);
+    return std::string(KORVA_PYTHON) + " " +
+           korva_results_test::Quoted(fs::path(KORVA_RESULTS_TESTS) / "check_results_page.py") + " " +
+           korva_results_test::Quoted(json) + " " + korva_results_test::Quoted(html);
 }
 
 // A free-headed pile in air down to 10 ft, whose top section is
@@ -211,13 +212,15 @@ TEST(ResultsPage, FlagsAMomentNearThePlasticMoment) {
               std::string::npos);
     EXPECT_NE(page.find("data-level=\"none\" title=\"No flag: an elastic section has no moment capacity"),
               std::string::npos);
-    const auto check = korva_results_test::Run_Command(Check_Page_Command(scratch.dir / "r.json", scratch.dir / "r.html"));
+    const auto check = korva_results_test::Run_Command(
+        Check_Page_Command(scratch.dir / "r.json", scratch.dir / "r.html"));
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
 TEST(ResultsPage, OfAnInputErrorShowsTheErrorAndItsFix) {
     korva_test::Scratch_Run scratch;
-    const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_TEST_DATA) / "error_missing_pile_increments.txt",
+    const auto out = korva_results_test::Run_Korva(scratch,
+                                                   fs::path(KORVA_TEST_DATA) / "error_missing_pile_increments.txt",
                                                    "--html r.html");
     EXPECT_EQ(out.status, 3) << out.output;
     const std::string page = korva_test::Read_File(scratch.dir / "r.html");
@@ -245,7 +248,8 @@ TEST(ResultsPage, OfAnErrorWhileReadingShowsTheInputsTitleAndTheLine) {
     EXPECT_NE(page.find("<h3>Input Error No. 99 <span class=\"count\">input line 55</span></h3>"), std::string::npos);
     EXPECT_NE(page.find("<strong>How to fix it:</strong> Give every soil layer a p-y criterion code from 1 to 17.</p>"),
               std::string::npos);
-    EXPECT_NE(page.find("<p class=\"where\">Line 55 of the input data file:</p><pre class=\"input-line\">99 0 15</pre>"),
+    EXPECT_NE(page.find(
+                  "<p class=\"where\">Line 55 of the input data file:</p><pre class=\"input-line\">99 0 15</pre>"),
               std::string::npos);
 }
 
@@ -272,7 +276,8 @@ TEST(ResultsPage, OfOutputsCutShortDrawsOnlyWhatWasWritten) {
     EXPECT_NE(page.find("nodes of load case 2: 40 of 121"), std::string::npos);
     EXPECT_EQ(page.find("data-case=\"3\" points="), std::string::npos);
     // The checker counts 40 points of case 2 in every depth chart, as the model has.
-    const auto check = korva_results_test::Run_Command(Check_Page_Command(scratch.dir / "cut.json", scratch.dir / "cut.html"));
+    const auto check = korva_results_test::Run_Command(
+        Check_Page_Command(scratch.dir / "cut.json", scratch.dir / "cut.html"));
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
@@ -280,7 +285,8 @@ TEST(ResultsPage, AtAnyCutOfTheOutputsIsWrittenWhole) {
     korva_test::Scratch_Run scratch;
     korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "special_analyses.txt", "");
     const Run_Output_Files files{"pile.txt", (scratch.dir / "pile.report.txt").string(),
-                                 (scratch.dir / "pile.plot.txt").string(), (scratch.dir / "pile.messages.txt").string()};
+                                 (scratch.dir / "pile.plot.txt").string(),
+                                 (scratch.dir / "pile.messages.txt").string()};
     const std::string plot = korva_test::Read_File(files.plot);
     const std::string report = korva_test::Read_File(files.report);
     for (std::size_t cut = 0; cut < plot.size(); cut += 4999) {
@@ -297,12 +303,14 @@ TEST(ResultsPage, AtAnyCutOfTheOutputsIsWrittenWhole) {
 // holds every number.
 TEST(ResultsPage, OfALargeRunStaysUnderFiveMegabytes) {
     korva_test::Scratch_Run scratch;
-    const auto run = korva_results_test::Run_Korva(scratch, fs::path(KORVA_SOURCE_DIR) / "bench" / "data" /
-                                                                "pipe_six_layers_500.txt",
+    const auto run = korva_results_test::Run_Korva(scratch,
+                                                   fs::path(KORVA_SOURCE_DIR) / "bench" / "data" /
+                                                       "pipe_six_layers_500.txt",
                                                    "--json r.json --html r.html");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_LT(fs::file_size(scratch.dir / "r.html"), 5u * 1000u * 1000u);
-    const auto check = korva_results_test::Run_Command(Check_Page_Command(scratch.dir / "r.json", scratch.dir / "r.html"));
+    const auto check = korva_results_test::Run_Command(
+        Check_Page_Command(scratch.dir / "r.json", scratch.dir / "r.html"));
     EXPECT_EQ(check.status, 0) << check.output;
 }
 

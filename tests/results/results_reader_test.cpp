@@ -44,13 +44,15 @@ TEST_P(RealFields, ReadAsTheEngineWritesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RealFields,
-    ::testing::Values(Real_Text{"  1.2345678E+00", '.', true, 1.2345678}, Real_Text{" -9.6865604E-05", '.', true, -9.6865604e-05},
-                      Real_Text{"  1.0000000+100", '.', true, 1e100}, Real_Text{" -2.5000000-123", '.', true, -2.5e-123},
-                      Real_Text{"    10000.", '.', true, 10000.0}, Real_Text{"   0,2472", ',', true, 0.2472},
-                      Real_Text{"  7,39E+10", ',', true, 7.39e10}, Real_Text{"  Not-a-Number", '.', true, kNone},
-                      Real_Text{"  Not-a-N", '.', true, kNone}, Real_Text{"***************", '.', false, kNone},
-                      Real_Text{"", '.', false, kNone}, Real_Text{"   N/A", '.', false, kNone},
-                      Real_Text{"0,2472", '.', false, kNone}, Real_Text{"1.5.2", '.', false, kNone}));
+    ::testing::Values(Real_Text{"  1.2345678E+00", '.', true, 1.2345678},
+                      Real_Text{" -9.6865604E-05", '.', true, -9.6865604e-05},
+                      Real_Text{"  1.0000000+100", '.', true, 1e100},
+                      Real_Text{" -2.5000000-123", '.', true, -2.5e-123}, Real_Text{"    10000.", '.', true, 10000.0},
+                      Real_Text{"   0,2472", ',', true, 0.2472}, Real_Text{"  7,39E+10", ',', true, 7.39e10},
+                      Real_Text{"  Not-a-Number", '.', true, kNone}, Real_Text{"  Not-a-N", '.', true, kNone},
+                      Real_Text{"***************", '.', false, kNone}, Real_Text{"", '.', false, kNone},
+                      Real_Text{"   N/A", '.', false, kNone}, Real_Text{"0,2472", '.', false, kNone},
+                      Real_Text{"1.5.2", '.', false, kNone}));
 
 // The significant digits of a number's text: "-0.00120e5" gives "12".
 std::string Significant_Digits(const std::string& text) {
@@ -92,7 +94,8 @@ TEST(NumberText, ShortestTextReadsBackAsTheSameDouble) {
         if (std::fabs(v) >= 1e15) continue;
         char reference[40];
         const char* end = std::to_chars(reference, reference + sizeof reference, v).ptr;
-        EXPECT_EQ(Significant_Digits(text), Significant_Digits(std::string(static_cast<const char*>(reference), end))) << text;
+        EXPECT_EQ(Significant_Digits(text), Significant_Digits(std::string(static_cast<const char*>(reference), end)))
+            << text;
     }
 }
 
@@ -210,7 +213,8 @@ TEST(CutShortOutputs, AtAnyPointReadWithoutFault) {
 
 TEST(InputError, GivesTheErrorBlockAndItsFix) {
     korva_test::Scratch_Run scratch;
-    const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_TEST_DATA) / "error_missing_pile_increments.txt",
+    const auto out = korva_results_test::Run_Korva(scratch,
+                                                   fs::path(KORVA_TEST_DATA) / "error_missing_pile_increments.txt",
                                                    "--json r.json --csv r");
     EXPECT_EQ(out.status, 3) << out.output;
     const std::string json = korva_test::Read_File(scratch.dir / "r.json");
@@ -232,9 +236,9 @@ TEST(Warnings, KeepTheirCountTextAndCode) {
     korva_test::Write_File(scratch.dir / "warned.txt", input);
     const auto out = korva_results_test::Run_Korva(scratch, scratch.dir / "warned.txt", "--json r.json");
     EXPECT_EQ(out.status, 1) << out.output;
-    const Run_Results r = Read_Run_Results(
-        {"", (scratch.dir / "pile.report.txt").string(), (scratch.dir / "pile.plot.txt").string(), ""},
-        {-3041, "words", 1}, '.');
+    const Run_Results r = Read_Run_Results({"", (scratch.dir / "pile.report.txt").string(),
+                                            (scratch.dir / "pile.plot.txt").string(), ""},
+                                           {-3041, "words", 1}, '.');
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_EQ(r.warnings[0].code, -3041);
     EXPECT_GT(r.warnings[0].count, 0);
@@ -270,11 +274,12 @@ TEST(MessageBlocks, ReadWholeWithLinesAddedToThem) {
 // The input line an error names comes after its fix, as the engine writes
 // it; it is no part of the fix, nor is the line it echoes.
 TEST(MessageBlocks, TheInputLineNamedIsNoPartOfTheFix) {
-    for (const char* location : {"Line 17 of the input data file:\n18 20.0 60.0\n",
-                                 "The input data file ends after line 30.\n"}) {
-        const std::string report = std::string("***** Input Error No. 99 *****\n\n"
-                                               "Problem:  Soil layer 2 has the p-y criterion code 18.\n"
-                                               "Solution: Give every soil layer a p-y criterion code from 1 to 17.\n\n") +
+    for (const char* location :
+         {"Line 17 of the input data file:\n18 20.0 60.0\n", "The input data file ends after line 30.\n"}) {
+        const std::string report = std::string(
+                                       "***** Input Error No. 99 *****\n\n"
+                                       "Problem:  Soil layer 2 has the p-y criterion code 18.\n"
+                                       "Solution: Give every soil layer a p-y criterion code from 1 to 17.\n\n") +
                                    location + "\n\nKorva ended prematurely due to input error number INP00099\n";
         const std::vector<Error_Block> blocks = Read_Error_Blocks(report);
         ASSERT_EQ(blocks.size(), 1u);
@@ -300,9 +305,10 @@ TEST(MessageBlocks, WarningWithALocationBeforeItsTitle) {
     EXPECT_EQ(r.warnings[0].count, 3);
     EXPECT_EQ(r.warnings[0].code, 0);  // two kinds were raised: the code names neither
     EXPECT_EQ(r.warnings[0].title, "**** Warning ****");
-    EXPECT_EQ(r.warnings[0].lines, (std::vector<std::string>{
-                                       "First arose at node 12 of load case 1",
-                                       "An unreasonable input value for shear strength has been specified for a soil"}));
+    EXPECT_EQ(
+        r.warnings[0].lines,
+        (std::vector<std::string>{"First arose at node 12 of load case 1",
+                                  "An unreasonable input value for shear strength has been specified for a soil"}));
     EXPECT_EQ(r.warnings[1].count, 1);
     EXPECT_EQ(r.warnings[1].title, "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength");
     EXPECT_EQ(r.warnings[1].lines.size(), 1u);
@@ -335,14 +341,16 @@ TEST(ResultsFiles, OfARunWithoutCasesHaveTheirHeaderRows) {
     const auto out = korva_results_test::Run_Korva(scratch, fs::path(KORVA_EXAMPLES) / "section_properties_only.txt",
                                                    "--csv r");
     EXPECT_EQ(out.status, 0) << out.output;
-    const std::vector<std::string> cases = korva_test::Split_Lines(korva_test::Read_File(scratch.dir / "r" / "cases.csv"));
+    const std::vector<std::string> cases = korva_test::Split_Lines(
+        korva_test::Read_File(scratch.dir / "r" / "cases.csv"));
     ASSERT_EQ(cases.size(), 1u);
     EXPECT_EQ(cases[0].rfind("case,reached,converged,load_type,condition,load_1,load_1_unit,", 0), 0u) << cases[0];
-    const std::vector<std::string> curves =
-        korva_test::Split_Lines(korva_test::Read_File(scratch.dir / "r" / "moment_curvature.csv"));
+    const std::vector<std::string> curves = korva_test::Split_Lines(
+        korva_test::Read_File(scratch.dir / "r" / "moment_curvature.csv"));
     ASSERT_FALSE(curves.empty());
-    EXPECT_EQ(curves[0], "section,thrust_number,thrust (kip),nominal_moment (in-kip),point,curvature (rad/in),"
-                         "moment (in-kip),bending_stiffness (kip-in^2)");
+    EXPECT_EQ(curves[0],
+              "section,thrust_number,thrust (kip),nominal_moment (in-kip),point,curvature (rad/in),"
+              "moment (in-kip),bending_stiffness (kip-in^2)");
 }
 
 }  // namespace
@@ -362,8 +370,8 @@ TEST(ResultsFiles, OfAnEarlierRunInTheSameDirectoryAreRemovedAndNothingElse) {
     korva_test::Write_File(r / "nodes_case_050.csv", "depth (ft)\n");
     korva_test::Write_File(r / "stiffness.csv", "head_shear (lb)\n");
     // Not the writer's names, or not regular files: they stay.
-    for (const char* other : {"notes.txt", "nodes_case_x.csv", "nodes_case_.csv", "nodes_case_007.csv.bak", "mine.csv",
-                              "Summary.csv"})
+    for (const char* other :
+         {"notes.txt", "nodes_case_x.csv", "nodes_case_.csv", "nodes_case_007.csv.bak", "mine.csv", "Summary.csv"})
         korva_test::Write_File(r / other, "kept\n");
     fs::create_directory(r / "pushover.csv");
     korva_test::Write_File(scratch.dir / "elsewhere.csv", "kept\n");
@@ -373,11 +381,13 @@ TEST(ResultsFiles, OfAnEarlierRunInTheSameDirectoryAreRemovedAndNothingElse) {
     ASSERT_EQ(run.status, 0) << run.output;
     for (const char* gone : {"nodes_case_004.csv", "nodes_case_050.csv", "lrfd_check.csv", "stiffness.csv"})
         EXPECT_FALSE(fs::exists(r / gone)) << gone;
-    for (const char* written : {"nodes_case_001.csv", "nodes_case_002.csv", "nodes_case_003.csv", "summary.csv", "run.csv"})
+    for (const char* written :
+         {"nodes_case_001.csv", "nodes_case_002.csv", "nodes_case_003.csv", "summary.csv", "run.csv"})
         EXPECT_TRUE(fs::exists(r / written)) << written;
-    EXPECT_EQ(korva_test::Split_Lines(korva_test::Read_File(r / "summary.csv")).size(), 1u + 3u);  // this run's three cases
-    for (const char* kept : {"notes.txt", "nodes_case_x.csv", "nodes_case_.csv", "nodes_case_007.csv.bak", "mine.csv",
-                             "Summary.csv"})
+    EXPECT_EQ(korva_test::Split_Lines(korva_test::Read_File(r / "summary.csv")).size(),
+              1u + 3u);  // this run's three cases
+    for (const char* kept :
+         {"notes.txt", "nodes_case_x.csv", "nodes_case_.csv", "nodes_case_007.csv.bak", "mine.csv", "Summary.csv"})
         EXPECT_EQ(korva_test::Read_File(r / kept), "kept\n") << kept;
     EXPECT_TRUE(fs::is_directory(r / "pushover.csv"));
     EXPECT_TRUE(fs::is_symlink(r / "buckling.csv"));

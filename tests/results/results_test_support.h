@@ -44,8 +44,8 @@ inline Command_Result Run_Korva(const korva_test::Scratch_Run& scratch, const st
 // it stands (the closing line of the engine's files, the JSON's key, the
 // page's head and footer, run.csv's row), to compare the outputs of two runs.
 inline std::string Masked_Run_Identity(std::string text) {
-    for (const char* mark : {"Run identity: ", "\"run_identity\": \"", "korva-run-identity\" content=\"",
-                             "\nrun_identity,", " of run "}) {
+    for (const char* mark :
+         {"Run identity: ", "\"run_identity\": \"", "korva-run-identity\" content=\"", "\nrun_identity,", " of run "}) {
         const std::string m = mark;
         for (std::size_t at = text.find(m); at != std::string::npos; at = text.find(m, at + 1)) {
             const std::size_t from = at + m.size();

@@ -74,8 +74,8 @@ Child_Run Run_In_Child(const std::filesystem::path& dir, long limit_bytes = 0) {
 
 struct Special_File_Case {
     const char* what;
-    const char* names;    // NAMES.DAT
-    const char* fifo;     // made as a FIFO in the run's folder, or empty
+    const char* names;  // NAMES.DAT
+    const char* fifo;   // made as a FIFO in the run's folder, or empty
     int expected_code;
 };
 void PrintTo(const Special_File_Case& c, std::ostream* os) { *os << c.what; }
@@ -109,11 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         Special_File_Case{"report to /dev/urandom", "input.txt\n/dev/urandom\nplot.txt\nmessages.txt\n", "", 208},
         Special_File_Case{"messages to /dev/full", "input.txt\nreport.txt\nplot.txt\n/dev/full\n", "", 208},
         Special_File_Case{"report over the names file", "input.txt\nNAMES.DAT\nplot.txt\nmessages.txt\n", "", 208},
-        Special_File_Case{"report over the names file by another name", "input.txt\n./NAMES.DAT\nplot.txt\nm.txt\n",
-                          "", 208}),
-    [](const testing::TestParamInfo<Special_File_Case>& info) {
-        return korva_test::Test_Name(info.param.what);
-    });
+        Special_File_Case{"report over the names file by another name", "input.txt\n./NAMES.DAT\nplot.txt\nm.txt\n", "",
+                          208}),
+    [](const testing::TestParamInfo<Special_File_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
 TEST(File_Safety, NamesFileThatIsAFifoIsRefusedWithoutBlocking) {
     Scratch_Run run;
@@ -202,8 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Long_Name_Case{"257 characters", Dotted_Name(256) + "x", 204},
                     Long_Name_Case{"blanks to the limit then more", "report.txt" + std::string(246, ' ') + "x", 204},
                     Long_Name_Case{"trailing blanks beyond the limit", "report.txt" + std::string(300, ' '), 0}),
-    [](const testing::TestParamInfo<Long_Name_Case>& info) {
-        return korva_test::Test_Name(info.param.what);
-    });
+    [](const testing::TestParamInfo<Long_Name_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
 }  // namespace

@@ -50,7 +50,7 @@ struct Refused_Output_Case {
     const char* what;
     void (*prepare)();  // in the run's folder, which holds p.txt
     const char* arguments;
-    const char* told;   // part of what korva says
+    const char* told;  // part of what korva says
 };
 void PrintTo(const Refused_Output_Case& c, std::ostream* os) { *os << c.what; }
 
@@ -112,7 +112,8 @@ TEST(Host_Outputs, DevStdinAsInputWritesNothingIntoDev) {
 // regular files like any other: outputs there are written, the private
 // directory is made there, while /dev itself stays refused.
 TEST(Host_Outputs, FilesystemMountedUnderDevTakesOutputs) {
-    struct stat devices {}, shm {};
+    struct stat devices {
+    }, shm{};
     if (stat("/dev", &devices) != 0 || stat("/dev/shm", &shm) != 0 || !S_ISDIR(shm.st_mode) ||
         shm.st_dev == devices.st_dev || access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "/dev/shm is no writable filesystem of its own here";

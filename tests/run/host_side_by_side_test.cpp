@@ -31,8 +31,7 @@ struct Host_Output {
 
 // The host run in the working directory, its streams kept apart.
 Host_Output Run_Host(const std::string& arguments) {
-    const std::string command =
-        std::string(KORVA_CLI) + " " + arguments + " > host.stdout 2> host.stderr";
+    const std::string command = std::string(KORVA_CLI) + " " + arguments + " > host.stdout 2> host.stderr";
     const int raw = std::system(command.c_str());
     return {WEXITSTATUS(raw), Read_File("host.stdout"), Read_File("host.stderr")};
 }
@@ -59,9 +58,8 @@ TEST(Host_Side_By_Side, SixteenProcessesInOneFolderEachWriteTheirOwnReport) {
             Write_File(scratch.dir / ("in_" + id + ".txt"), input);
         }
     }
-    const std::string script = "for p in $(seq " + std::to_string(kProcesses) +
-                               "); do ( for k in $(seq " + std::to_string(kRuns) + "); do TMPDIR=\"$PWD/tmp\" " +
-                               KORVA_CLI +
+    const std::string script = "for p in $(seq " + std::to_string(kProcesses) + "); do ( for k in $(seq " +
+                               std::to_string(kRuns) + "); do TMPDIR=\"$PWD/tmp\" " + KORVA_CLI +
                                " in_${p}_${k}.txt > out_${p}_${k}.txt 2>&1; echo $? >> status_${p}_${k}.txt; done ) & "
                                "done; wait";
     ASSERT_EQ(std::system(("sh -c '" + script + "'").c_str()), 0);
@@ -76,8 +74,8 @@ TEST(Host_Side_By_Side, SixteenProcessesInOneFolderEachWriteTheirOwnReport) {
             const bool normal = Read_File(scratch.dir / ("out_" + id + ".txt")).rfind("Normal end", 0) == 0;
             const bool status = Read_File(scratch.dir / ("status_" + id + ".txt")) == "0\n";
             EXPECT_TRUE(own_title && own_name && normal && status)
-                << "run " << id << ": title " << own_title << ", input name " << own_name << ", normal end "
-                << normal << ", exit status " << status;
+                << "run " << id << ": title " << own_title << ", input name " << own_name << ", normal end " << normal
+                << ", exit status " << status;
             own += own_title && own_name && normal && status ? 1 : 0;
         }
     }
@@ -112,7 +110,8 @@ TEST(Host_Side_By_Side, InterruptedRunLeavesNoDirectoryBehind) {
     const std::string three_cases =
         "LOADING\n3\n1 1 30000.0 0.0 150000.0 1\n2 2 30000.0 0.0 150000.0 1\n3 4 0.5 0.0 150000.0 1\n";
     std::string cases = "LOADING\n100\n";
-    for (int c = 1; c <= 100; ++c) cases += std::to_string(c) + " 1 " + std::to_string(20000 + 100 * c) + ".0 0.0 150000.0 1\n";
+    for (int c = 1; c <= 100; ++c)
+        cases += std::to_string(c) + " 1 " + std::to_string(20000 + 100 * c) + ".0 0.0 150000.0 1\n";
     std::string input = Example("steel_pipe_pile.txt");
     const std::size_t at = input.find(three_cases);
     ASSERT_NE(at, std::string::npos);
@@ -142,11 +141,11 @@ TEST(Host_Side_By_Side, InterruptedRunLeavesNoDirectoryBehind) {
 
 struct Terminal_Case {
     const char* name;
-    const char* input;      // example
-    const char* original;   // its line
-    const char* replaced;   // as changed
+    const char* input;     // example
+    const char* original;  // its line
+    const char* replaced;  // as changed
     int status;
-    const char* expected;   // on the standard error stream
+    const char* expected;  // on the standard error stream
 };
 void PrintTo(const Terminal_Case& c, std::ostream* os) { *os << c.name; }
 

@@ -28,8 +28,8 @@ std::string Capture(const std::string& command, int* status = nullptr) {
 }  // namespace
 
 TEST(SharedLibrary, ExportsOnlyLGO) {
-    const std::string symbols =
-        Capture(std::string("nm -D --defined-only ") + KORVA_SHARED_LIB + " | awk '$2 ~ /^[TtWDBRVi]$/ {print $3}'");
+    const std::string symbols = Capture(std::string("nm -D --defined-only ") + KORVA_SHARED_LIB +
+                                        " | awk '$2 ~ /^[TtWDBRVi]$/ {print $3}'");
     EXPECT_EQ(symbols, "LGO\n");
 }
 
@@ -56,8 +56,8 @@ TEST(Host, VersionIsTheOneOfThePackageAndThePkgConfigFile) {
     const std::string out = Capture(std::string(KORVA_CLI) + " --version", &status);
     EXPECT_EQ(status, 0);
     const std::string pc_version = Value_After(std::string(KORVA_BUILD_DIR) + "/korva.pc", "Version: ");
-    const std::string package_version =
-        Value_After(std::string(KORVA_BUILD_DIR) + "/korvaConfigVersion.cmake", "set(PACKAGE_VERSION \"");
+    const std::string package_version = Value_After(std::string(KORVA_BUILD_DIR) + "/korvaConfigVersion.cmake",
+                                                    "set(PACKAGE_VERSION \"");
     ASSERT_FALSE(pc_version.empty());
     EXPECT_EQ(package_version, pc_version + "\")");
     EXPECT_EQ(out, "korva " + pc_version + "\n");
@@ -108,10 +108,12 @@ TEST(Host, LeavesNoNamesFileAndExplainsTheCode) {
 TEST(Host, OutputNamesCanBeGiven) {
     korva_test::Scratch_Run scratch;
     std::filesystem::create_directory(scratch.dir / "out");
-    korva_test::Write_File(scratch.dir / "in.dat", korva_test::Read_File(std::string(KORVA_EXAMPLES) + "/steel_pipe_pile.txt"));
+    korva_test::Write_File(scratch.dir / "in.dat",
+                           korva_test::Read_File(std::string(KORVA_EXAMPLES) + "/steel_pipe_pile.txt"));
     int status = -1;
-    const std::string out =
-        Capture(std::string(KORVA_CLI) + " ./in.dat --report out/r.out --plot p.out --messages m.out", &status);
+    const std::string out = Capture(std::string(KORVA_CLI) +
+                                        " ./in.dat --report out/r.out --plot p.out --messages m.out",
+                                    &status);
     EXPECT_EQ(status, 0) << out;
     const std::string report = korva_test::Read_File(scratch.dir / "out" / "r.out");
     EXPECT_NE(report.find("\n" + std::filesystem::current_path().string() + "/\n"), std::string::npos);

@@ -64,36 +64,80 @@ constexpr const char* kBottomCurve = "9.0 4\n0 0\n0.005 300\n0.02 500\n0.1 600";
 
 const std::vector<Ratio_Slip_Case>& Slips() {
     static const std::vector<Ratio_Slip_Case> slips = {
-        {"user p-y resistances in N/m", "user_py_resistance", kSI,
-         {kUserLayer, {37, "9.0 4\n0 0\n0.005 40000\n0.02 80000\n0.1 100000"}, {38, kBottomCurve}}, 41,
+        {"user p-y resistances in N/m",
+         "user_py_resistance",
+         kSI,
+         {kUserLayer, {37, "9.0 4\n0 0\n0.005 40000\n0.02 80000\n0.1 100000"}, {38, kBottomCurve}},
+         41,
          "Likely cause (units): in N/m where kN/m are read?"},
-        {"user p-y deflections in millimetres", "user_py_deflection", kSI,
-         {kUserLayer, {37, "9.0 4\n0 0\n5 40\n20 80\n100 100"}, {38, kBottomCurve}}, 41,
+        {"user p-y deflections in millimetres",
+         "user_py_deflection",
+         kSI,
+         {kUserLayer, {37, "9.0 4\n0 0\n5 40\n20 80\n100 100"}, {38, kBottomCurve}},
+         41,
          "Likely cause (units): in millimetres where metres are read?"},
-        {"the columns of a user p-y curve swapped", "user_py_deflection", kSI,
-         {kUserLayer, {37, kTopCurve}, {38, "9.0 4\n0 0\n300 0.005\n500 0.02\n600 0.1"}}, 46,
+        {"the columns of a user p-y curve swapped",
+         "user_py_deflection",
+         kSI,
+         {kUserLayer, {37, kTopCurve}, {38, "9.0 4\n0 0\n300 0.005\n500 0.02\n600 0.1"}},
+         46,
          "Likely cause (quantity): the two columns swapped"},
-        {"user p-y resistances in kip/in", "user_py_resistance", "valid_soil_user_input_us.txt",
-         {{53, "0.1 1.5"}, {54, "0.5 4.0"}, {55, "2.0 6.0"}, {56, "5.0 6.5"}}, 56,
+        {"user p-y resistances in kip/in",
+         "user_py_resistance",
+         "valid_soil_user_input_us.txt",
+         {{53, "0.1 1.5"}, {54, "0.5 4.0"}, {55, "2.0 6.0"}, {56, "5.0 6.5"}},
+         56,
          "Likely cause (units): in kip/in where lb/in are read?"},
-        {"a cap rotational stiffness in MN-m/rad", "head_rotational_stiffness", kSI, {{42, "2 3 50.0 100.0 200.0 1"}},
-         42, "the head is in effect free (head condition 1 with a moment of 0).\n"
-             "Likely cause (units): in MN-m/rad where kN-m/rad are read?"},
-        {"soil-movement depths in millimetres", "soil_movement_depth", kSI, {{61, "3 6000.0 0.0"}}, 61,
+        {"a cap rotational stiffness in MN-m/rad",
+         "head_rotational_stiffness",
+         kSI,
+         {{42, "2 3 50.0 100.0 200.0 1"}},
+         42,
+         "the head is in effect free (head condition 1 with a moment of 0).\n"
+         "Likely cause (units): in MN-m/rad where kN-m/rad are read?"},
+        {"soil-movement depths in millimetres",
+         "soil_movement_depth",
+         kSI,
+         {{61, "3 6000.0 0.0"}},
+         61,
          "Likely cause (units): in millimetres where metres are read?"},
-        {"user moment-EI in kip-in2", "user_moment_ei", "report_us_user_curves_ei_only.txt",
-         {{25, "2.0E7"}, {27, "1.5E7"}}, 25, "Likely cause (units): in kip-in2 where lb-in2 are read?"},
-        {"a plastic moment in kip-in", "plastic_moment", "valid_section_elastic_tapered.txt", {{48, "3000.0"}}, 48,
+        {"user moment-EI in kip-in2",
+         "user_moment_ei",
+         "report_us_user_curves_ei_only.txt",
+         {{25, "2.0E7"}, {27, "1.5E7"}},
+         25,
+         "Likely cause (units): in kip-in2 where lb-in2 are read?"},
+        {"a plastic moment in kip-in",
+         "plastic_moment",
+         "valid_section_elastic_tapered.txt",
+         {{48, "3000.0"}},
+         48,
          "Likely cause (units): in kip-in where in-lb are read?"},
-        {"a steel modulus of 2.9E6 psi on an elastic H shape", "steel_shape_modulus",
-         "valid_section_elastic_tapered.txt", {{47, "2.9E6"}}, 47,
+        {"a steel modulus of 2.9E6 psi on an elastic H shape",
+         "steel_shape_modulus",
+         "valid_section_elastic_tapered.txt",
+         {{47, "2.9E6"}},
+         47,
          "Likely cause (units): an exponent one short (2.9E6 for 2.9E7)?"},
-        {"area and moment of inertia swapped", "section_inertia_shape", "valid_section_steel_shapes.txt",
-         {{84, "729.0"}, {85, "21.4"}}, 85, "Likely cause (quantity): the area and the moment of inertia swapped?"},
-        {"a buckling largest thrust in kips", "buckling_thrust", "valid_us_special_analyses.txt", {{63, "500.0"}}, 63,
+        {"area and moment of inertia swapped",
+         "section_inertia_shape",
+         "valid_section_steel_shapes.txt",
+         {{84, "729.0"}, {85, "21.4"}},
+         85,
+         "Likely cause (quantity): the area and the moment of inertia swapped?"},
+        {"a buckling largest thrust in kips",
+         "buckling_thrust",
+         "valid_us_special_analyses.txt",
+         {{63, "500.0"}},
+         63,
          "Likely cause (units): in kips where lb are read?"},
-        {"an axial thrust with a zero too many on an elastic pipe", "axial_thrust_squash", "valid_us_clay_subgrade.txt",
-         {{10, nullptr}, {47, "1 1 20000.0 0.0 1500000.0 1"}}, 46, "Likely cause (units): a zero too many?", true},
+        {"an axial thrust with a zero too many on an elastic pipe",
+         "axial_thrust_squash",
+         "valid_us_clay_subgrade.txt",
+         {{10, nullptr}, {47, "1 1 20000.0 0.0 1500000.0 1"}},
+         46,
+         "Likely cause (units): a zero too many?",
+         true},
     };
     return slips;
 }
@@ -109,8 +153,8 @@ TEST_P(Ratio_Slips, AreToldOnTheValuesLineWithTheSlip) {
     const korva_test::Run_Texts r = Run_Input_Text(input);
     const std::vector<std::string> in = Split_Lines(input);
     ASSERT_LE(static_cast<std::size_t>(c.line), in.size());
-    const std::string named =
-        "Line " + std::to_string(c.line) + " of the input data file:\n" + in[static_cast<std::size_t>(c.line) - 1] + "\n";
+    const std::string named = "Line " + std::to_string(c.line) + " of the input data file:\n" +
+                              in[static_cast<std::size_t>(c.line) - 1] + "\n";
     if (c.refused) {
         EXPECT_EQ(r.code, 100 + korva::kThrustBeyondSquashError) << r.report;
         EXPECT_NE(r.report.find("**** Input Data Error No. 37 ****"), std::string::npos) << r.report;
@@ -121,8 +165,7 @@ TEST_P(Ratio_Slips, AreToldOnTheValuesLineWithTheSlip) {
     EXPECT_NE(r.report.find(named), std::string::npos) << "the report does not name line " << c.line << "\n"
                                                        << r.report;
     EXPECT_NE(r.messages.find(named), std::string::npos) << "the runtime messages do not name line " << c.line;
-    EXPECT_NE(r.report.find(c.says), std::string::npos) << "the report does not say \"" << c.says << "\"\n"
-                                                        << r.report;
+    EXPECT_NE(r.report.find(c.says), std::string::npos) << "the report does not say \"" << c.says << "\"\n" << r.report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slips, Ratio_Slips, testing::ValuesIn(Slips()),
@@ -157,7 +200,8 @@ TEST(Ratio_Table, CleanInputsAreSilent) {
     for (const char* dir : {KORVA_EXAMPLES, KORVA_TEST_DATA})
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
-            if (entry.path().extension() == ".txt" && (std::string(dir) == KORVA_EXAMPLES || name.rfind("valid_", 0) == 0))
+            if (entry.path().extension() == ".txt" &&
+                (std::string(dir) == KORVA_EXAMPLES || name.rfind("valid_", 0) == 0))
                 inputs.push_back(entry.path());
         }
     ASSERT_GT(inputs.size(), 20u);

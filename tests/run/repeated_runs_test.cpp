@@ -70,9 +70,9 @@ void Run_Unusual_Runs() {
     ASSERT_EQ(Run_Text(With_Line(Example("soft_clay_pile.txt"), "1 15 80", "1 12 80")).code, -381);
     ASSERT_EQ(Run_Text(With_Line(Example("nonlinear_shaft_us.txt"), "36.0", "-36.0")).code, 133);
     ASSERT_EQ(Run_Text(With_Line(Example("drilled_shaft_with_casing.txt"), "48.0", "480.0")).code, -5501);
-    ASSERT_EQ(Run_Text(With_Line(Example("special_analyses.txt"), "2 2 30000.0 0.0 0.0 1", "2 2 30000.0 -1 0.0 1"))
-                  .code,
-              -500);
+    ASSERT_EQ(
+        Run_Text(With_Line(Example("special_analyses.txt"), "2 2 30000.0 0.0 0.0 1", "2 2 30000.0 -1 0.0 1")).code,
+        -500);
     {
         Scratch_Run run;
         run.Write_Names();
@@ -189,10 +189,9 @@ std::vector<std::string> Example_Names() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs, ::testing::ValuesIn(Example_Names()),
-                         [](const auto& info) {
-                             return korva_test::Test_Name(info.param.substr(0, info.param.find('.')));
-                         });
+INSTANTIATE_TEST_SUITE_P(Examples, Repeated_Runs, ::testing::ValuesIn(Example_Names()), [](const auto& info) {
+    return korva_test::Test_Name(info.param.substr(0, info.param.find('.')));
+});
 
 }  // namespace
 
@@ -263,8 +262,7 @@ namespace {
 // elastic subgrade, so it is run after itself and compared with the same
 // input run by the host in a process of its own.
 TEST(Repeated_Runs_After, PrintedCurvesBelowAStopLayerAsInAFreshProcess) {
-    const std::string input =
-        Read_File(std::string(KORVA_TEST_DATA) + "/valid_us_py_curve_below_elastic_subgrade.txt");
+    const std::string input = Read_File(std::string(KORVA_TEST_DATA) + "/valid_us_py_curve_below_elastic_subgrade.txt");
     Run_Output fresh;
     {
         Scratch_Run run;

@@ -59,8 +59,7 @@ TEST_F(End_Path, RunTimesKeepADecimalPointUnderTheDecimalComma) {
 TEST_F(End_Path, CaseWithoutSolutionGivesMinus500) {
     korva::run_state.i_NumConvergedCases = 1;
     EXPECT_EQ(korva::End_Run(true), -500);
-    EXPECT_NE(Report().find("The analysis ended with one or more load cases with no solution. \n"),
-              std::string::npos);
+    EXPECT_NE(Report().find("The analysis ended with one or more load cases with no solution. \n"), std::string::npos);
     EXPECT_EQ(Report().find("ended normally"), std::string::npos);
 }
 
@@ -177,8 +176,7 @@ TEST_F(End_Path, ReportBegunAfreshKeepsNoTailAndHandsBackTheMessages) {
     korva::Write_Text_Line("a message written while reading that did not stop the run");
     korva::Write_Report_Text("and a piece of an open line");
     const std::string taken = korva::Take_Report_Written_So_Far();
-    EXPECT_EQ(taken,
-              "a message written while reading that did not stop the run\nand a piece of an open line\n");
+    EXPECT_EQ(taken, "a message written while reading that did not stop the run\nand a piece of an open line\n");
     korva::Write_Text_Line("short");
     korva::Restore_Report_Messages(taken);
     std::fflush(korva::run_files.Report_File.handle);

@@ -66,24 +66,23 @@ TEST_P(NamesFileFailure, EndsWithItsRuntimeErrorOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NamesFileFailure,
-    ::testing::Values(
-        Names_Case{"missing NAMES.DAT", false, "", 202,
-                   "**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted."},
-        Names_Case{"unreadable first line", true, Bytes("in\0put.txt\nr\np\nm\n"), 203,
-                   "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted."},
-        Names_Case{"unreadable second line", true, Bytes("input.txt\nrep\0ort\np\nm\n"), 204,
-                   "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted."},
-        Names_Case{"unreadable fourth line", true, Bytes("input.txt\nr\np\n\x01m\n"), 206,
-                   "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted"},
-        Names_Case{"blank input name", true, "   \nr\np\nm\n", 217,
-                   "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. "
-                   "No analysis was performed."},
-        Names_Case{"blank plot name", true, "input.txt\nr\n\nm\n", 217,
-                   "Plot output filename information is corrupted. No analysis was performed."},
-        Names_Case{"three-line names file", true, "input.txt\nreport.txt\nplot.txt\n", 217,
-                   "**** Runtime Error No. 17 ****\n\nRun message filename information is corrupted. "
-                   "No analysis performed."},
-        Names_Case{"empty names file", true, "", 217, "Input data filename information corrupted."}));
+    ::testing::Values(Names_Case{"missing NAMES.DAT", false, "", 202,
+                                 "**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted."},
+                      Names_Case{"unreadable first line", true, Bytes("in\0put.txt\nr\np\nm\n"), 203,
+                                 "**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted."},
+                      Names_Case{"unreadable second line", true, Bytes("input.txt\nrep\0ort\np\nm\n"), 204,
+                                 "**** Runtime Error No. 4 ****\n\nThe name of the output report file is corrupted."},
+                      Names_Case{"unreadable fourth line", true, Bytes("input.txt\nr\np\n\x01m\n"), 206,
+                                 "**** Runtime Error No. 6 ****\n\nName of runtime message file is corrupted"},
+                      Names_Case{"blank input name", true, "   \nr\np\nm\n", 217,
+                                 "**** Runtime Error No. 17 ****\n\nInput data filename information corrupted. "
+                                 "No analysis was performed."},
+                      Names_Case{"blank plot name", true, "input.txt\nr\n\nm\n", 217,
+                                 "Plot output filename information is corrupted. No analysis was performed."},
+                      Names_Case{"three-line names file", true, "input.txt\nreport.txt\nplot.txt\n", 217,
+                                 "**** Runtime Error No. 17 ****\n\nRun message filename information is corrupted. "
+                                 "No analysis performed."},
+                      Names_Case{"empty names file", true, "", 217, "Input data filename information corrupted."}));
 
 TEST(RunEntry, NamesWrittenOnWindowsKeepNoCarriageReturn) {
     Scratch_Run run;
@@ -145,16 +144,15 @@ TEST_P(RunFileFailure, EndsWithAClearErrorAndNoClaimOfSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunFileFailure,
-    ::testing::Values(
-        File_Case{"missing input", "absent.txt\nreport.txt\nplot.txt\nmessages.txt\n", false, 207},
-        File_Case{"directory as input", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n", true, 207},
-        File_Case{"report over the input", "input.txt\ninput.txt\nplot.txt\nmessages.txt\n", false, 208},
-        File_Case{"report in a missing folder", "input.txt\nno/such/dir/r.txt\nplot.txt\nmessages.txt\n", false,
-                  208},
-        // Two outputs in one file would overwrite each other's lines.
-        File_Case{"report and plot alike", "input.txt\nout.txt\nout.txt\nmessages.txt\n", false, 208},
-        File_Case{"plot and messages one file by two names", "input.txt\nreport.txt\nplot.txt\n./plot.txt\n", false,
-                  208}));
+    ::testing::Values(File_Case{"missing input", "absent.txt\nreport.txt\nplot.txt\nmessages.txt\n", false, 207},
+                      File_Case{"directory as input", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n", true, 207},
+                      File_Case{"report over the input", "input.txt\ninput.txt\nplot.txt\nmessages.txt\n", false, 208},
+                      File_Case{"report in a missing folder", "input.txt\nno/such/dir/r.txt\nplot.txt\nmessages.txt\n",
+                                false, 208},
+                      // Two outputs in one file would overwrite each other's lines.
+                      File_Case{"report and plot alike", "input.txt\nout.txt\nout.txt\nmessages.txt\n", false, 208},
+                      File_Case{"plot and messages one file by two names",
+                                "input.txt\nreport.txt\nplot.txt\n./plot.txt\n", false, 208}));
 
 struct Signature_Case {
     const char* line;
@@ -237,7 +235,9 @@ TEST_P(MissingSignature, IsAnInputErrorSayingTheFirstLineMustBeTheSignature) {
     EXPECT_EQ(run.Run(), 199);
     const std::string block = "\n\n***** Input Error No. 99 *****\n\n" + c.problem +
                               "\nSolution: The first line of the input data file must be the signature "
-                              "\"KORVAP10\".\n\n" + c.where + "\n\n\nKorva ended prematurely due to input error "
+                              "\"KORVAP10\".\n\n" +
+                              c.where +
+                              "\n\n\nKorva ended prematurely due to input error "
                               "number INP00099\n";
     EXPECT_NE(run.Report().find(block), std::string::npos) << run.Report();
     EXPECT_NE(run.Messages().find(c.where), std::string::npos) << run.Messages();
@@ -246,21 +246,20 @@ TEST_P(MissingSignature, IsAnInputErrorSayingTheFirstLineMustBeTheSignature) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingSignature,
-    ::testing::Values(
-        Missing_Signature_Case{"lower case", "korvap10\nEND\n",
-                               "Problem:  The input data file does not begin with its signature line.",
-                               "Line 1 of the input data file:\nkorvap10"},
-        Missing_Signature_Case{"signature left out", "TITLE\nPier 7\n\n\n\n\nEND\n",
-                               "Problem:  The input data file does not begin with its signature line.",
-                               "Line 1 of the input data file:\nTITLE"},
-        Missing_Signature_Case{"after blank lines", "\n  \nKORVAP1\nEND\n", kBlankFirstLine,
-                               "Line 1 of the input data file is blank."},
-        // The signature must stand on the first line, as the input reference
-        // says: a blank line above it is refused, not passed over.
-        Missing_Signature_Case{"blank line above the signature", "\nKORVAP10\nEND\n", kBlankFirstLine,
-                               "Line 1 of the input data file is blank."},
-        Missing_Signature_Case{"blank lines only", "\n\n   \n", kBlankFirstLine,
-                               "Line 1 of the input data file is blank."}));
+    ::testing::Values(Missing_Signature_Case{"lower case", "korvap10\nEND\n",
+                                             "Problem:  The input data file does not begin with its signature line.",
+                                             "Line 1 of the input data file:\nkorvap10"},
+                      Missing_Signature_Case{"signature left out", "TITLE\nPier 7\n\n\n\n\nEND\n",
+                                             "Problem:  The input data file does not begin with its signature line.",
+                                             "Line 1 of the input data file:\nTITLE"},
+                      Missing_Signature_Case{"after blank lines", "\n  \nKORVAP1\nEND\n", kBlankFirstLine,
+                                             "Line 1 of the input data file is blank."},
+                      // The signature must stand on the first line, as the input reference
+                      // says: a blank line above it is refused, not passed over.
+                      Missing_Signature_Case{"blank line above the signature", "\nKORVAP10\nEND\n", kBlankFirstLine,
+                                             "Line 1 of the input data file is blank."},
+                      Missing_Signature_Case{"blank lines only", "\n\n   \n", kBlankFirstLine,
+                                             "Line 1 of the input data file is blank."}));
 
 // In a host process the report of a file without its signature showed the
 // title of the previous run's input: that run's records stood in for the

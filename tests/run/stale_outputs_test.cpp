@@ -50,7 +50,8 @@ TEST_P(Refused_File, LeavesNoOutputOfTheRunBefore) {
     EXPECT_EQ(run.Run(), c.expected_code);
     const std::string err = testing::internal::GetCapturedStderr();
     const std::string title = "**** Runtime Error No. " + std::to_string(c.expected_code - 200) + " ****";
-    const std::string ended = "The analysis ended due to runtime error No. " + std::to_string(c.expected_code - 200) + ".";
+    const std::string ended = "The analysis ended due to runtime error No. " + std::to_string(c.expected_code - 200) +
+                              ".";
     EXPECT_NE(err.find(title), std::string::npos) << err;
 
     const std::string report_name = korva_test::Split_Lines(c.names)[1];
@@ -72,7 +73,8 @@ TEST_P(Refused_File, LeavesNoOutputOfTheRunBefore) {
         const std::string text = Read_File(plot);
         const std::string start = std::string(104, ' ') + "Run identity: ";
         EXPECT_TRUE(text.rfind(start, 0) == 0 && text.find('\n') == text.size() - 1)
-            << "the plot-data file of the run before survived:\n" << text;
+            << "the plot-data file of the run before survived:\n"
+            << text;
     }
     // The input is never written.
     if (fs::is_regular_file(run.dir / "input.txt")) {
@@ -102,8 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "input.txt\nreport.txt\nplot.txt\ninput.txt\n", 208},
         Refused_File_Case{"report over the names file", [](const fs::path&) {},
                           "input.txt\nNAMES.DAT\nplot.txt\nmessages.txt\n", 208}),
-    [](const testing::TestParamInfo<Refused_File_Case>& info) {
-        return korva_test::Test_Name(info.param.what);
-    });
+    [](const testing::TestParamInfo<Refused_File_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
 }  // namespace

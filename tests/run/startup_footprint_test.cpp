@@ -55,7 +55,8 @@ struct Record_Storage {
     std::size_t size;
 };
 
-#define KORVA_RECORD(r) Record_Storage{#r, &korva::r, sizeof(korva::r)}
+#define KORVA_RECORD(r) \
+    Record_Storage { #r, &korva::r, sizeof(korva::r) }
 
 // Every record of two pages or more.
 std::vector<Record_Storage> Large_Records() {
@@ -203,8 +204,7 @@ TEST(Startup_Footprint, NoRecordIsTouchedAtStartAndASmallRunTouchesFewPagesOfThe
     long all = 0;
     for (const auto& [name, f] : found) {
         ASSERT_GE(f.pages, 0) << name << ": mincore failed";
-        EXPECT_EQ(f.before, 0) << name << " had " << f.before << " of " << f.pages
-                               << " pages touched before any run";
+        EXPECT_EQ(f.before, 0) << name << " had " << f.before << " of " << f.pages << " pages touched before any run";
         EXPECT_LE(f.after, kMostPagesOfOneRecord)
             << name << " had " << f.after << " of " << f.pages << " pages touched by a small run";
         all += f.after;

@@ -79,32 +79,49 @@ INSTANTIATE_TEST_SUITE_P(
     Reproducers, Edited_Example,
     testing::Values(
         // Case 2 converges at a head deflection of 159 in against the limit of 100 in.
-        Edit_Case{"converged beyond the deflection limit", "special_analyses.txt", "2 2 30000.0 0.0 0.0 1",
-                  "2 2 30000.0 -1 0.0 1", -500,
+        Edit_Case{"converged beyond the deflection limit",
+                  "special_analyses.txt",
+                  "2 2 30000.0 0.0 0.0 1",
+                  "2 2 30000.0 -1 0.0 1",
+                  -500,
                   {"**** Runtime Error No. 9 ****",
                    "          The computed deflection of the pile head is   1.5942E+02 in ",
                    "          The specified deflection iteration limit is      1.0000E+02 in ", kNoSolution},
                   {"The analysis ended due to runtime error No. 9.", kNoSolution}},
         // A shear a million times larger converged at a head deflection of
         // 1.2 million inches, with asterisks in the summary.
-        Edit_Case{"converged a million inches away", "special_analyses.txt", "2 2 30000.0 0.0 0.0 1",
-                  "2 2 3.0E10 0.0 0.0 1", -500,
+        Edit_Case{"converged a million inches away",
+                  "special_analyses.txt",
+                  "2 2 30000.0 0.0 0.0 1",
+                  "2 2 3.0E10 0.0 0.0 1",
+                  -500,
                   {"**** Runtime Error No. 9 ****", kNoSolution},
                   {"The analysis ended due to runtime error No. 9.", kNoSolution}},
-        Edit_Case{"soil unit weight of -50 pcf", "soft_clay_pile.txt", "50 500 0.02", "-50 500 0.02", -3101,
-                  {"**** Warning - Possible Input Data Error ****",
-                   "The minimum input value, in layer   1, for effective unit weight = -50.00 pcf",
-                   "The following warning was reported 1 times\nFirst raised in soil layer 1, line 57 of the input data "
-                   "file.\n"},
-                  {"**** Warning - Possible Input Data Error ****",
-                   "Values entered for effective unit weights of soil were outside the limits of "}},
+        Edit_Case{
+            "soil unit weight of -50 pcf",
+            "soft_clay_pile.txt",
+            "50 500 0.02",
+            "-50 500 0.02",
+            -3101,
+            {"**** Warning - Possible Input Data Error ****",
+             "The minimum input value, in layer   1, for effective unit weight = -50.00 pcf",
+             "The following warning was reported 1 times\nFirst raised in soil layer 1, line 57 of the input data "
+             "file.\n"},
+            {"**** Warning - Possible Input Data Error ****",
+             "Values entered for effective unit weights of soil were outside the limits of "}},
         // Where the curve itself cannot be made of the weight, the run stops.
-        Edit_Case{"soil unit weight of -50 pcf at the ground", "soft_clay_pile.txt", "50 300 0.02", "-50 300 0.02",
+        Edit_Case{"soil unit weight of -50 pcf at the ground",
+                  "soft_clay_pile.txt",
+                  "50 300 0.02",
+                  "-50 300 0.02",
                   145,
                   {"**** Warning - Possible Input Data Error ****", "**** Input Data Error No. 45 ****"},
                   {"The analysis ended due to input error No. 45."}},
-        Edit_Case{"rock unit weight of 7.5 pcf", "rock_socketed_shaft.txt", "75.0 400.0 150000.0 40.0 0.0002",
-                  "7.5 400.0 150000.0 40.0 0.0002", -3102,
+        Edit_Case{"rock unit weight of 7.5 pcf",
+                  "rock_socketed_shaft.txt",
+                  "75.0 400.0 150000.0 40.0 0.0002",
+                  "7.5 400.0 150000.0 40.0 0.0002",
+                  -3102,
                   {"Values entered for effective unit weight of rock were outside the limits of ",
                    "The minimum input value, in layer   2, for effective unit weight = 7.50 pcf",
                    "First raised in soil layer 2, line 67 of the input data file."},
@@ -113,20 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
         // it passes 1250 psf at 15 + 65 (1250 - 600) / 1400 = 45.18 ft; with
         // nodes every 0.5 ft from the head the first node beyond is node 92
         // at 45.5 ft, where the warning is first raised.
-        Edit_Case{"soft-clay strength beyond its range", "soft_clay_pile.txt", "55 1100 0.01", "55 2000 0.01",
+        Edit_Case{"soft-clay strength beyond its range",
+                  "soft_clay_pile.txt",
+                  "55 1100 0.01",
+                  "55 2000 0.01",
                   -3041,
                   {"First raised in soil layer 2 at node 92 (depth 45.500 ft), line 59 of the input data file.\n",
                    "defined using the soft clay criteria. The input value is greater than 1250 psf. "},
                   {"The analysis ended with one or more warning messages."}},
         // Both load cases of the cased shaft, with a casing of 480 in, are out
         // of balance: two blocks, counted under one number.
-        Edit_Case{"equilibrium warning in two cases", "drilled_shaft_with_casing.txt", "48.0", "480.0", -5501,
+        Edit_Case{"equilibrium warning in two cases",
+                  "drilled_shaft_with_casing.txt",
+                  "48.0",
+                  "480.0",
+                  -5501,
                   {"**** Warning - POSSIBLE Solution ERROR 5501 ****",
                    "The following warning was reported 2 times\nFirst raised in load case 1 at node 3, line 108 of the "
                    "input data file.\n"},
                   {"**** Warning - POSSIBLE Solution ERROR 5501 ****"}}),
-    [](const testing::TestParamInfo<Edit_Case>& info) {
-        return korva_test::Test_Name(info.param.what);
-    });
+    [](const testing::TestParamInfo<Edit_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
 }  // namespace

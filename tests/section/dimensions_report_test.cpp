@@ -264,8 +264,9 @@ TEST_P(Confinement_Type, ReportStatesWhatTheComputationUsed) {
     const auto report = Report();
     const bool spiral = std::string(GetParam().line) == "Type: Spiral";
     EXPECT_TRUE(Contains_Line(report, GetParam().line));
-    EXPECT_TRUE(Contains_Line(report, spiral ? "ke                                                     =     0.903376"
-                                             : "ke                                                     =     0.958364"));
+    EXPECT_TRUE(Contains_Line(report, spiral
+                                          ? "ke                                                     =     0.903376"
+                                          : "ke                                                     =     0.958364"));
     EXPECT_TRUE(Contains_Line(report, "Confined Section"));
     EXPECT_TRUE(Contains_Line(report, "Number of Confinement Bars                             =            1"));
     EXPECT_TRUE(Contains_Line(report, "Spacing of Confinement Bars                            =     4.000000 in"));

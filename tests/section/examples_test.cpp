@@ -15,9 +15,8 @@ namespace korva_test {
 namespace {
 
 int Count_Containing(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(text) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 TEST(Examples, SectionPropertiesOnlyRun) {

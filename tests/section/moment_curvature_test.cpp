@@ -73,8 +73,12 @@ TEST_F(Moment_Curvature, SteelPipeYieldAndPlasticMoments) {
 // compression face, f'c 4 ksi, fy 60 ksi.
 void Rectangle_Six_Bottom_Bars(Pile_Section& ps) {
     Make_Rectangle(ps, 36.0, 24.0,
-                   {{1.128, 1.0, -10.0, -14.0}, {1.128, 1.0, -6.0, -14.0}, {1.128, 1.0, -2.0, -14.0},
-                    {1.128, 1.0, 2.0, -14.0}, {1.128, 1.0, 6.0, -14.0}, {1.128, 1.0, 10.0, -14.0}});
+                   {{1.128, 1.0, -10.0, -14.0},
+                    {1.128, 1.0, -6.0, -14.0},
+                    {1.128, 1.0, -2.0, -14.0},
+                    {1.128, 1.0, 2.0, -14.0},
+                    {1.128, 1.0, 6.0, -14.0},
+                    {1.128, 1.0, 10.0, -14.0}});
 }
 
 // ACI rectangular stress block: a = As fy / (0.85 f'c b) = 360 / 81.6 =
@@ -103,7 +107,8 @@ TEST_F(Moment_Curvature, UnderReinforcedCurveRunsToItsLastPoint) {
     ASSERT_EQ(MC().MC_Num_Points(1), 150);
     EXPECT_DOUBLE_EQ(MC().MC_Mn(1), MC().MC_Moment(149, 1));
     EXPECT_EQ(warning_registry.i_WarningCount(305), before + 1);
-    EXPECT_TRUE(Contains_Line(Report(), "Warning: 150 values were calculated for moment-curvature for axial thrust 1."));
+    EXPECT_TRUE(
+        Contains_Line(Report(), "Warning: 150 values were calculated for moment-curvature for axial thrust 1."));
 }
 
 // Near the squash load the concrete crushes before the curve reaches its end
@@ -176,8 +181,10 @@ double Stress_Block_Moment_Of_Circle(double d, double fc, double fy, double es,
     double lo = 0.01, hi = d, m = 0;
     for (int k = 0; k < 200; ++k) {
         const double mid = 0.5 * (lo + hi);
-        if (forces(mid, m) > 0) hi = mid;
-        else lo = mid;
+        if (forces(mid, m) > 0)
+            hi = mid;
+        else
+            lo = mid;
     }
     forces(0.5 * (lo + hi), m);
     return m;
@@ -208,9 +215,9 @@ void PrintTo(const Equilibrium_Case& c, std::ostream* os) { *os << c.name; }
 void Round_Shaft(Pile_Section& ps) { Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0); }
 void Pipe(Pile_Section& ps) { Make_Steel_Pipe(ps, 24.0, 0.5, 36000.0, 29000000.0); }
 void Rectangle(Pile_Section& ps) {
-    Make_Rectangle(ps, 36.0, 24.0,
-                   {{1.128, 1.0, -8.0, 14.0}, {1.128, 1.0, 8.0, 14.0}, {1.128, 1.0, -8.0, -14.0},
-                    {1.128, 1.0, 8.0, -14.0}});
+    Make_Rectangle(
+        ps, 36.0, 24.0,
+        {{1.128, 1.0, -8.0, 14.0}, {1.128, 1.0, 8.0, 14.0}, {1.128, 1.0, -8.0, -14.0}, {1.128, 1.0, 8.0, -14.0}});
 }
 void Cased_Shaft(Pile_Section& ps) {
     Make_Round_Shaft(ps, 36.0, 10, 1.0, 0.79, 2.0);
@@ -478,7 +485,8 @@ TEST_F(Moment_Curvature, EachThrustOfAPrestressedSectionStartsFromThePrestress) 
     Compute_Section_Properties();
     ASSERT_EQ(run_state.i_ErrorNumber, 0);
     ASSERT_EQ(MC().MC_Num_Points(2), n_alone);
-    for (int i = 1; i <= n_alone; ++i) EXPECT_DOUBLE_EQ(MC().MC_Moment(i, 2), alone[static_cast<std::size_t>(i - 1)]) << i;
+    for (int i = 1; i <= n_alone; ++i)
+        EXPECT_DOUBLE_EQ(MC().MC_Moment(i, 2), alone[static_cast<std::size_t>(i - 1)]) << i;
 }
 
 }  // namespace

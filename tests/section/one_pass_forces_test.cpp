@@ -41,8 +41,7 @@ protected:
     // them leaves alone shows up too.
     static void Start(const Trial& t) {
         auto& m = slice_model;
-        for (auto* v : {&m.SliceStrain, &m.ConcreteStress, &m.ConcreteForce, &m.RebarStress,
-                        &m.RebarForce})
+        for (auto* v : {&m.SliceStrain, &m.ConcreteStress, &m.ConcreteForce, &m.RebarStress, &m.RebarForce})
             v->fill(-7.25);
         auto& r = section_results_state;
         r.i_curve = 1;
@@ -57,9 +56,10 @@ protected:
     }
     static Outcome Take() {
         const auto& r = section_results_state;
-        return {slice_model,        r.Concrete_Force,     r.Rebar_Force,
-                moment_curvature_tables.MC_Bottom_Strain(1, 1), r.b_Concrete_Cracked,
-                r.b_Steel_Yielded, r.b_High_Steel_Stress};
+        return {slice_model,          r.Concrete_Force,
+                r.Rebar_Force,        moment_curvature_tables.MC_Bottom_Strain(1, 1),
+                r.b_Concrete_Cracked, r.b_Steel_Yielded,
+                r.b_High_Steel_Stress};
     }
     static Outcome Separately(const Trial& t) {
         Start(t);

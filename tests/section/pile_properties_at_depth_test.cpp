@@ -164,12 +164,17 @@ TEST_P(Elastic_Section_Ends, EveryPropertyLiesBetweenItsEndValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Elastic_Section_Ends,
     ::testing::Values(
-        Ends_Case{"PipeTopWallTenfoldThinnerSameInertia", 3, {24, 24}, {0.05, 0.5}, {36.9137, 36.9137}, {2549.3, 2549.3}},
+        Ends_Case{
+            "PipeTopWallTenfoldThinnerSameInertia", 3, {24, 24}, {0.05, 0.5}, {36.9137, 36.9137}, {2549.3, 2549.3}},
         Ends_Case{"PipeTopWallVanishingSameInertia", 3, {24, 24}, {5e-10, 0.5}, {36.9137, 36.9137}, {2549.3, 2549.3}},
         Ends_Case{"PipeTopWallZeroSameInertia", 3, {24, 24}, {0.0, 0.5}, {36.9137, 36.9137}, {2549.3, 2549.3}},
         Ends_Case{"PipeThinTopWallSmallerInertia", 3, {24, 24}, {0.05, 0.5}, {20.0, 36.9137}, {1000.0, 2549.3}},
-        Ends_Case{"PipeTaperedWithItsOwnValues", 3, {24, 18}, {0.5, 0.375},
-                  {Pipe_Area(24, 0.5), Pipe_Area(18, 0.375)}, {Pipe_Inertia(24, 0.5), Pipe_Inertia(18, 0.375)}},
+        Ends_Case{"PipeTaperedWithItsOwnValues",
+                  3,
+                  {24, 18},
+                  {0.5, 0.375},
+                  {Pipe_Area(24, 0.5), Pipe_Area(18, 0.375)},
+                  {Pipe_Inertia(24, 0.5), Pipe_Inertia(18, 0.375)}},
         Ends_Case{"CircleEndsNotSolid", 2, {24, 24}, {0, 0}, {100.0, 452.0}, {5000.0, 16286.0}},
         Ends_Case{"CircleSameInertiaNarrowerTop", 2, {12, 24}, {0, 0}, {452.389, 452.389}, {16286.0, 16286.0}},
         Ends_Case{"RectangleEndsNotSolid", 1, {12, 12}, {24, 12}, {100.0, 144.0}, {20000.0, 1728.0}},
@@ -178,8 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A tapered pipe whose ends agree with their shape keeps the interpolation by
 // diameter and wall: halfway down, the pipe of the mean diameter and wall.
 TEST(Pile_Properties_at_Depth, TaperedPipeUsesTheMeanDiameterAndWall) {
-    const Ends_Case c{"", 3, {24, 18}, {0.5, 0.375},
-                      {Pipe_Area(24, 0.5), Pipe_Area(18, 0.375)}, {Pipe_Inertia(24, 0.5), Pipe_Inertia(18, 0.375)}};
+    const Ends_Case c{"",
+                      3,
+                      {24, 18},
+                      {0.5, 0.375},
+                      {Pipe_Area(24, 0.5), Pipe_Area(18, 0.375)},
+                      {Pipe_Inertia(24, 0.5), Pipe_Inertia(18, 0.375)}};
     Elastic_Section(c);
     Compute_Pile_Properties_at_Depth_X(kLength / 2.0);
     EXPECT_NEAR(pile_case_scalars.WidthAtDepth, 21.0, 1e-12);

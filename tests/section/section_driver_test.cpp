@@ -142,14 +142,13 @@ TEST_P(Capacity_Errors, ThrustBeyondTheAxialCapacityEndsTheRunBeforeAnyCurve) {
     const auto lines = Report();
     EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. " + std::to_string(c.error) + " ****"));
     EXPECT_TRUE(Contains_Line(lines, c.problem));
-    EXPECT_TRUE(Contains_Line(
-        lines, "Solution: Change the properties of the section to increase the axial structural capacity."));
+    EXPECT_TRUE(
+        Contains_Line(lines,
+                      "Solution: Change the properties of the section to increase the axial structural capacity."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Capacity_Errors, ::testing::ValuesIn(kCapacityErrors),
-                         [](const ::testing::TestParamInfo<Capacity_Error_Case>& info) {
-                             return info.param.name;
-                         });
+                         [](const ::testing::TestParamInfo<Capacity_Error_Case>& info) { return info.param.name; });
 
 TEST_F(Section_Driver, EIOnlyRatiosBecomeForcesAndTheCapacityItselfIsDropped) {
     run_options.i_Analysis_Type = run_options.i_CodeEIOnly;
@@ -177,8 +176,7 @@ TEST_F(Section_Driver, ZMarkDefinitionDescribesItsTest) {
     const auto lines = Report();
     // The mark is set when the neutral axis lies less than a tenth of the
     // depth from the compression edge: the compression zone is that shallow.
-    EXPECT_TRUE(Contains_Line(
-        lines, "  Z = depth of compression zone in concrete section is less than 10 percent "));
+    EXPECT_TRUE(Contains_Line(lines, "  Z = depth of compression zone in concrete section is less than 10 percent "));
     EXPECT_FALSE(Contains_Text(lines, "depth of tensile zone"));
 }
 
@@ -192,9 +190,12 @@ TEST_F(Section_Driver, PlotRecordsOfTheCurves) {
     const auto lines = Plot();
     int line4 = 0, line5 = 0;
     for (const auto& l : lines) {
-        if (l.find("Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1, Thrust ") != std::string::npos)
+        if (l.find(
+                "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1, Thrust ") !=
+            std::string::npos)
             ++line4;
-        if (l.find("Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=") != std::string::npos)
+        if (l.find("Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=") !=
+            std::string::npos)
             ++line5;
     }
     EXPECT_EQ(line4, 2);

@@ -146,8 +146,7 @@ inline bool Contains_Text(const std::vector<std::string>& lines, const std::stri
 
 // A US customary drilled shaft (type 1) with n equal bars on a circle, from
 // the cover to the bar surface; values in inches, psi, square inches.
-inline void Make_Round_Shaft(korva::Pile_Section& ps, double d, int n, double bar_d, double bar_a,
-                             double cover) {
+inline void Make_Round_Shaft(korva::Pile_Section& ps, double d, int n, double bar_d, double bar_a, double cover) {
     ps.i_Section_Type = 1;
     ps.Section_Length = 480.0;
     ps.Section_Diameter = d;

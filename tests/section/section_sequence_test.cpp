@@ -25,8 +25,12 @@ void Round(Pile_Section& ps) { Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0); 
 
 void Rectangle(Pile_Section& ps) {
     Make_Rectangle(ps, 36.0, 24.0,
-                   {{1.0, 0.79, -9.0, 15.0}, {1.0, 0.79, 0.0, 15.0}, {1.0, 0.79, 9.0, 15.0},
-                    {1.0, 0.79, -9.0, -15.0}, {1.0, 0.79, 0.0, -15.0}, {1.0, 0.79, 9.0, -15.0}});
+                   {{1.0, 0.79, -9.0, 15.0},
+                    {1.0, 0.79, 0.0, 15.0},
+                    {1.0, 0.79, 9.0, 15.0},
+                    {1.0, 0.79, -9.0, -15.0},
+                    {1.0, 0.79, 0.0, -15.0},
+                    {1.0, 0.79, 9.0, -15.0}});
 }
 
 struct Kind {
@@ -39,8 +43,16 @@ void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
 const Kind kKinds[] = {
     {"RoundShaft", Round},
     {"Rectangle", Rectangle},
-    {"ConfinedRound", [](Pile_Section& ps) { Round(ps); Confine(ps); }},
-    {"ConfinedRectangle", [](Pile_Section& ps) { Rectangle(ps); Confine(ps); }},
+    {"ConfinedRound",
+     [](Pile_Section& ps) {
+         Round(ps);
+         Confine(ps);
+     }},
+    {"ConfinedRectangle",
+     [](Pile_Section& ps) {
+         Rectangle(ps);
+         Confine(ps);
+     }},
     {"CasedShaft", Cased},
     {"CasedPipeCore", Cased_Pipe_Core},
     {"CasedHCore", [](Pile_Section& ps) { Cased_H_Core(ps, 1); }},
@@ -62,11 +74,27 @@ const Kind kKinds[] = {
          ps.Elastic_Properties.Area(1) = kPi / 4 * (576.0 - 529.0);
      }},
     {"SquarePrestressed", [](Pile_Section& ps) { Strands(ps, 7, 24.0); }},
-    {"HollowRound", [](Pile_Section& ps) { Strands(ps, 6, 24.0); ps.Void_Diameter = 10.0; }},
+    {"HollowRound",
+     [](Pile_Section& ps) {
+         Strands(ps, 6, 24.0);
+         ps.Void_Diameter = 10.0;
+     }},
     // A hollow pile whose void is given as zero: a void of no size.
-    {"HollowRoundNoVoid", [](Pile_Section& ps) { Strands(ps, 6, 24.0); ps.Void_Diameter = 0.0; }},
-    {"HollowSquareNoVoid", [](Pile_Section& ps) { Strands(ps, 8, 24.0); ps.Void_Diameter = 0.0; }},
-    {"HollowOctagon", [](Pile_Section& ps) { Strands(ps, 10, 24.0); ps.Void_Diameter = 10.0; }},
+    {"HollowRoundNoVoid",
+     [](Pile_Section& ps) {
+         Strands(ps, 6, 24.0);
+         ps.Void_Diameter = 0.0;
+     }},
+    {"HollowSquareNoVoid",
+     [](Pile_Section& ps) {
+         Strands(ps, 8, 24.0);
+         ps.Void_Diameter = 0.0;
+     }},
+    {"HollowOctagon",
+     [](Pile_Section& ps) {
+         Strands(ps, 10, 24.0);
+         ps.Void_Diameter = 10.0;
+     }},
 };
 
 // What a section leaves that the rest of the run uses or the report shows.
@@ -107,9 +135,8 @@ protected:
             out.values.push_back(nl.MEI_Mn(2, t));
             std::string l;
             for (int i = 1; i <= n; ++i) {
-                for (const Curve_Table* table :
-                     {&mc.MC_Curvature, &mc.MC_Moment, &mc.MC_EI, &mc.MC_NA_Depth, &mc.MC_Max_Comp_Strain,
-                      &mc.MC_Bottom_Strain})
+                for (const Curve_Table* table : {&mc.MC_Curvature, &mc.MC_Moment, &mc.MC_EI, &mc.MC_NA_Depth,
+                                                 &mc.MC_Max_Comp_Strain, &mc.MC_Bottom_Strain})
                     out.values.push_back((*table)(i, t));
                 l += mc.MC_Msg_Cracked(i, t);
                 l += mc.MC_Msg_Yield(i, t);
@@ -126,8 +153,8 @@ protected:
 // The kinds that leave the most behind: confinement and a polygon outline,
 // core arrays and fill, H arrays and the shared core-force array, a steel
 // section's materials, strands and prestrains.
-const char* const kBefore[] = {"ConfinedRectangle", "CasedPipeCore", "CasedHCore", "SteelPipe",
-                               "SteelHWeak", "SquarePrestressed", "HollowOctagon"};
+const char* const kBefore[] = {"ConfinedRectangle", "CasedPipeCore",     "CasedHCore",   "SteelPipe",
+                               "SteelHWeak",        "SquarePrestressed", "HollowOctagon"};
 
 TEST_P(Section_Sequence, ComesOutTheSameWhateverWasComputedBefore) {
     const Kind& later = GetParam();
@@ -136,9 +163,8 @@ TEST_P(Section_Sequence, ComesOutTheSameWhateverWasComputedBefore) {
     const Outcome fresh = Compute_Second(later, "fresh.txt");
     ASSERT_FALSE(HasFatalFailure());
     for (const Kind& before : kKinds) {
-        if (std::find_if(std::begin(kBefore), std::end(kBefore), [&](const char* n) {
-                return std::string(n) == before.name;
-            }) == std::end(kBefore))
+        if (std::find_if(std::begin(kBefore), std::end(kBefore),
+                         [&](const char* n) { return std::string(n) == before.name; }) == std::end(kBefore))
             continue;
         Reset_Records(1);
         Set_Thrusts({-20.0, 50.0});
@@ -214,8 +240,7 @@ TEST_F(Section_Test, GenericRunAfterAUSCustomaryRunKeepsItsOwnUnits) {
     EXPECT_DOUBLE_EQ(nonlinear_ei_tables.MEI_Mn(1, 1), mn_fresh);
     EXPECT_DOUBLE_EQ(nonlinear_ei_tables.MEI_EI(1, 1, 1), ei_fresh);
     EXPECT_DOUBLE_EQ(pile_section(1).Section_Axial_Capacity, capacity_fresh);
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(Trim_Right(current_section_properties.SectionUnitLabels(k)), "") << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Trim_Right(current_section_properties.SectionUnitLabels(k)), "") << k;
 }
 
 }  // namespace
@@ -303,8 +328,9 @@ TEST_F(Section_Test, ConfinementWithoutAValueIsRefused) {
     EXPECT_EQ(nonlinear_ei_tables.i_MEI_Num_Points(1, 1), 0);
     const auto lines = Report();
     EXPECT_TRUE(Contains_Line(lines, "**** Runtime Error No. 52 ****"));
-    EXPECT_TRUE(Contains_Line(
-        lines, "Problem:  The confinement of pile section 1 gives no finite confined concrete properties."));
+    EXPECT_TRUE(
+        Contains_Line(lines,
+                      "Problem:  The confinement of pile section 1 gives no finite confined concrete properties."));
 }
 
 // A slice force that is not a number leaves the Newton search without a

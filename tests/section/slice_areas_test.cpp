@@ -43,8 +43,12 @@ void Round(Pile_Section& ps) { Make_Round_Shaft(ps, 36.0, 12, 1.128, 1.0, 3.0); 
 
 void Rectangle_Six_Bars(Pile_Section& ps) {
     Make_Rectangle(ps, 36.0, 24.0,
-                   {{1.0, 0.79, -9.0, 15.0}, {1.0, 0.79, 0.0, 15.0}, {1.0, 0.79, 9.0, 15.0},
-                    {1.0, 0.79, -9.0, -15.0}, {1.0, 0.79, 0.0, -15.0}, {1.0, 0.79, 9.0, -15.0}});
+                   {{1.0, 0.79, -9.0, 15.0},
+                    {1.0, 0.79, 0.0, 15.0},
+                    {1.0, 0.79, 9.0, 15.0},
+                    {1.0, 0.79, -9.0, -15.0},
+                    {1.0, 0.79, 0.0, -15.0},
+                    {1.0, 0.79, 9.0, -15.0}});
 }
 
 constexpr double kQ = kPi / 4;
@@ -54,56 +58,77 @@ constexpr double kOctagon = 24.0 * 24.0 - 2 * kOctagonLeg * kOctagonLeg;
 
 const Slice_Case kCases[] = {
     // Circle of 36 in: pi 36^2/4 = 1017.876; less 12 bars of 1.0.
-    {"RoundShaft", Round, 3, kQ * 36 * 36 - 12.0, 12.0, kUnchecked, kUnchecked, kUnchecked, kUnchecked,
-     kUnchecked, kUnchecked},
+    {"RoundShaft", Round, 3, kQ * 36 * 36 - 12.0, 12.0, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked,
+     kUnchecked},
     // Rectangle 36 x 24 = 864, less 6 x 0.79.
-    {"Rectangle", Rectangle_Six_Bars, 1, 864.0 - 6 * 0.79, 6 * 0.79, kUnchecked, kUnchecked, kUnchecked,
-     kUnchecked, kUnchecked, kUnchecked},
+    {"Rectangle", Rectangle_Six_Bars, 1, 864.0 - 6 * 0.79, 6 * 0.79, kUnchecked, kUnchecked, kUnchecked, kUnchecked,
+     kUnchecked, kUnchecked},
     // Casing: ring pi/4 (36^2 - 35^2); concrete inside pi/4 35^2 less bars.
-    {"Casing", Cased, 6, kQ * 35 * 35 - 7.9, 7.9, kQ * (36 * 36 - 35 * 35), kUnchecked, kUnchecked,
-     kUnchecked, kUnchecked, kUnchecked},
+    {"Casing", Cased, 6, kQ * 35 * 35 - 7.9, 7.9, kQ*(36 * 36 - 35 * 35), kUnchecked, kUnchecked, kUnchecked,
+     kUnchecked, kUnchecked},
     // Pipe core 12 x 0.5, filled: ring pi/4 (144 - 121), fill pi/4 121; the
     // concrete loses the core's whole outside circle pi/4 144.
-    {"CasingPipeCore", Cased_Pipe_Core, 7, kQ * 35 * 35 - 7.9 - kQ * 144, 7.9, kQ * (36 * 36 - 35 * 35),
-     kQ * (144 - 121), kQ * 121, kUnchecked, kUnchecked, kUnchecked},
+    {"CasingPipeCore", Cased_Pipe_Core, 7, kQ * 35 * 35 - 7.9 - kQ * 144, 7.9, kQ*(36 * 36 - 35 * 35), kQ*(144 - 121),
+     kQ * 121, kUnchecked, kUnchecked, kUnchecked},
     // H core 10 x 10, tf 0.5, tw 0.4: 2 x 10 x 0.5 + 9 x 0.4 = 13.6.
     {"CasingHStrong", [](Pile_Section& ps) { Cased_H_Core(ps, 1); }, 14, kQ * 35 * 35 - 7.9 - 13.6, 7.9,
-     kQ * (36 * 36 - 35 * 35), kUnchecked, kUnchecked, 13.6, kUnchecked, kUnchecked},
+     kQ*(36 * 36 - 35 * 35), kUnchecked, kUnchecked, 13.6, kUnchecked, kUnchecked},
     {"CasingHWeak", [](Pile_Section& ps) { Cased_H_Core(ps, 2); }, 15, kQ * 35 * 35 - 7.9 - 13.6, 7.9,
-     kQ * (36 * 36 - 35 * 35), kUnchecked, kUnchecked, 13.6, kUnchecked, kUnchecked},
+     kQ*(36 * 36 - 35 * 35), kUnchecked, kUnchecked, 13.6, kUnchecked, kUnchecked},
     // Pipe 24 x 0.5: pi/4 (576 - 529).
-    {"SteelPipe", [](Pile_Section& ps) { Make_Steel_Pipe(ps, 24.0, 0.5, 36000.0, 29000000.0); }, 9,
-     kUnchecked, kUnchecked, kQ * (576 - 529), kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
+    {"SteelPipe", [](Pile_Section& ps) { Make_Steel_Pipe(ps, 24.0, 0.5, 36000.0, 29000000.0); }, 9, kUnchecked,
+     kUnchecked, kQ*(576 - 529), kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
     // H 14 x 14.5, tf = tw = 0.5: 2 x 14.5 x 0.5 + 13 x 0.5 = 21.0.
-    {"SteelHStrong", [](Pile_Section& ps) { Steel_H(ps, 15); }, 16, kUnchecked, kUnchecked, kUnchecked,
-     kUnchecked, kUnchecked, 21.0, kUnchecked, kUnchecked},
-    {"SteelHWeak", [](Pile_Section& ps) { Steel_H(ps, 16); }, 17, kUnchecked, kUnchecked, kUnchecked,
-     kUnchecked, kUnchecked, 21.0, kUnchecked, kUnchecked},
+    {"SteelHStrong", [](Pile_Section& ps) { Steel_H(ps, 15); }, 16, kUnchecked, kUnchecked, kUnchecked, kUnchecked,
+     kUnchecked, 21.0, kUnchecked, kUnchecked},
+    {"SteelHWeak", [](Pile_Section& ps) { Steel_H(ps, 16); }, 17, kUnchecked, kUnchecked, kUnchecked, kUnchecked,
+     kUnchecked, 21.0, kUnchecked, kUnchecked},
     // Confined round: core pi/4 (36 - 6)^2, core + cover the whole circle;
     // the bars come out of the core.
-    {"ConfinedRound", [](Pile_Section& ps) { Round(ps); Confine(ps); }, 13, kQ * 30 * 30 - 12.0, 12.0,
-     kUnchecked, kUnchecked, kUnchecked, kUnchecked, kQ * 30 * 30, kQ * 36 * 36},
+    {"ConfinedRound",
+     [](Pile_Section& ps) {
+         Round(ps);
+         Confine(ps);
+     },
+     13, kQ * 30 * 30 - 12.0, 12.0, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kQ * 30 * 30, kQ * 36 * 36},
     // Confined rectangle, cover 2: core (24 - 4)(36 - 4) = 640.
-    {"ConfinedRectangle", [](Pile_Section& ps) { Rectangle_Six_Bars(ps); Confine(ps); }, 12,
-     864.0 - 6 * 0.79, 6 * 0.79, kUnchecked, kUnchecked, kUnchecked, kUnchecked, 640.0, 864.0},
+    {"ConfinedRectangle",
+     [](Pile_Section& ps) {
+         Rectangle_Six_Bars(ps);
+         Confine(ps);
+     },
+     12, 864.0 - 6 * 0.79, 6 * 0.79, kUnchecked, kUnchecked, kUnchecked, kUnchecked, 640.0, 864.0},
     // Hollow round prestressed, 24 in with a 10 in void: pi/4 (576 - 100)
     // less the strands; the void is the core's whole circle.
-    {"HollowRound", [](Pile_Section& ps) { Strands(ps, 6, 24.0); ps.Void_Diameter = 10.0; }, 5,
-     kQ * (576 - 100) - 8 * 0.153, 8 * 0.153, kUnchecked, kQ * 100, 0.0, kUnchecked, kUnchecked, kUnchecked},
+    {"HollowRound",
+     [](Pile_Section& ps) {
+         Strands(ps, 6, 24.0);
+         ps.Void_Diameter = 10.0;
+     },
+     5, kQ*(576 - 100) - 8 * 0.153, 8 * 0.153, kUnchecked, kQ * 100, 0.0, kUnchecked, kUnchecked, kUnchecked},
     // Square 24 with 2 in chamfers: 576 - 4 x 2 x 2 / 2.
-    {"ChamferedSquare", [](Pile_Section& ps) { Strands(ps, 7, 24.0); ps.Corner_Chamfer = 2.0; }, 10,
-     576.0 - 8.0 - 8 * 0.153, 8 * 0.153, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked,
-     kUnchecked},
-    {"Octagon", [](Pile_Section& ps) { Strands(ps, 9, 24.0); }, 10, kOctagon - 8 * 0.153, 8 * 0.153,
-     kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
-    {"HollowOctagon", [](Pile_Section& ps) { Strands(ps, 10, 24.0); ps.Void_Diameter = 10.0; }, 11,
-     kOctagon - kQ * 100 - 8 * 0.153, 8 * 0.153, kUnchecked, kQ * 100, 0.0, kUnchecked, kUnchecked,
-     kUnchecked},
-    {"SquarePrestressed", [](Pile_Section& ps) { Strands(ps, 7, 24.0); }, 1, 576.0 - 8 * 0.153, 8 * 0.153,
-     kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
-    {"HollowSquare", [](Pile_Section& ps) { Strands(ps, 8, 24.0); ps.Void_Diameter = 10.0; }, 2,
-     576.0 - kQ * 100 - 8 * 0.153, 8 * 0.153, kUnchecked, kQ * 100, kUnchecked, kUnchecked, kUnchecked,
-     kUnchecked},
+    {"ChamferedSquare",
+     [](Pile_Section& ps) {
+         Strands(ps, 7, 24.0);
+         ps.Corner_Chamfer = 2.0;
+     },
+     10, 576.0 - 8.0 - 8 * 0.153, 8 * 0.153, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
+    {"Octagon", [](Pile_Section& ps) { Strands(ps, 9, 24.0); }, 10, kOctagon - 8 * 0.153, 8 * 0.153, kUnchecked,
+     kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
+    {"HollowOctagon",
+     [](Pile_Section& ps) {
+         Strands(ps, 10, 24.0);
+         ps.Void_Diameter = 10.0;
+     },
+     11, kOctagon - kQ * 100 - 8 * 0.153, 8 * 0.153, kUnchecked, kQ * 100, 0.0, kUnchecked, kUnchecked, kUnchecked},
+    {"SquarePrestressed", [](Pile_Section& ps) { Strands(ps, 7, 24.0); }, 1, 576.0 - 8 * 0.153, 8 * 0.153, kUnchecked,
+     kUnchecked, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
+    {"HollowSquare",
+     [](Pile_Section& ps) {
+         Strands(ps, 8, 24.0);
+         ps.Void_Diameter = 10.0;
+     },
+     2, 576.0 - kQ * 100 - 8 * 0.153, 8 * 0.153, kUnchecked, kQ * 100, kUnchecked, kUnchecked, kUnchecked, kUnchecked},
 };
 
 class Slice_Areas : public Section_Test, public ::testing::WithParamInterface<Slice_Case> {};

@@ -45,7 +45,8 @@ void Set_SI_API_Sand() {
     v.gamma_top = v.gamma_bottom = 0.03 * 271.4471375263677;
     v.phi_top = v.phi_bottom = 35.0;
     Set_Layer(1, v);
-    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 100.0 * 271.4471375263677;
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 100.0 *
+                                                                                               271.4471375263677;
 }
 
 struct Point {
@@ -66,13 +67,12 @@ double Es_At(double z, double y) {
 // z = 60: pus = 468.5170; A = max(0.9, 1.0) = 1.0; k z = 6000.
 // z = 180: pus = 3330.401 < pud = 6971.632; A = 0.9 (3 - 6 < 0.9).
 const Point kStatic[] = {
-    {24.0, 0.01, 2392.22078474}, {24.0, 0.1, 1837.64905276}, {24.0, 0.5, 485.766612766},
-    {60.0, 0.01, 5967.41315773}, {60.0, 0.1, 4013.57164258}, {60.0, 0.5, 937.028871653},
+    {24.0, 0.01, 2392.22078474},  {24.0, 0.1, 1837.64905276},  {24.0, 0.5, 485.766612766},
+    {60.0, 0.01, 5967.41315773},  {60.0, 0.1, 4013.57164258},  {60.0, 0.5, 937.028871653},
     {180.0, 0.05, 17477.8704004}, {180.0, 0.5, 5965.23225743}, {180.0, 2.0, 1498.68045467},
 };
 // Cyclic: A = 0.9 at every depth; z = 24: A pu = 99.37152.
-const Point kCyclic[] = {
-    {24.0, 0.1, 977.97392035}, {24.0, 0.5, 198.743045159}, {180.0, 0.5, 5965.23225743}};
+const Point kCyclic[] = {{24.0, 0.1, 977.97392035}, {24.0, 0.5, 198.743045159}, {180.0, 0.5, 5965.23225743}};
 
 TEST(APISand, StaticSecantModuliMatchHandWorkedCurve) {
     for (const Point& p : kStatic) {
@@ -92,7 +92,8 @@ TEST(APISand, CyclicSecantModuliMatchHandWorkedCurve) {
 // SI, b = 0.6096 m: z = 0.6096 m gives A pu = 42.53974 kN/m, k z = 16547.4;
 // z = 4.572 m gives pus = 583.2426 < pud = 1220.920, A = 0.9.
 TEST(APISand, SIUnitsMatchHandWorkedCurve) {
-    const Point points[] = {{0.6096, 0.00254, 12670.1442088}, {0.6096, 0.0127, 3349.24289615},
+    const Point points[] = {{0.6096, 0.00254, 12670.1442088},
+                            {0.6096, 0.0127, 3349.24289615},
                             {4.572, 0.0127, 41128.8286124}};
     for (const Point& p : points) {
         Set_SI_API_Sand();

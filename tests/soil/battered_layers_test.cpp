@@ -56,8 +56,8 @@ std::string With_Batter(std::string text, const char* degrees) {
 std::string Example(const char* name) { return Read_File(std::string(KORVA_EXAMPLES) + "/" + name); }
 
 const Battered_Case kCases[] = {
-    {"layered_clay_sand_profile.txt", {{"1 0 10", "1 0 10.0001"}, {"6 10 35", "6 10.0001 35.0001"},
-                                       {"3 35 80", "3 35.0001 80"}}},
+    {"layered_clay_sand_profile.txt",
+     {{"1 0 10", "1 0 10.0001"}, {"6 10 35", "6 10.0001 35.0001"}, {"3 35 80", "3 35.0001 80"}}},
     {"nonlinear_shaft_us.txt", {{"1 0.0 20.0", "1 0.0 20.0001"}, {"16 20.0 50.0", "16 20.0001 50.0"}}},
     {"rock_socketed_shaft.txt", {{"1 0.0 15.0", "1 0.0 15.0001"}, {"10 15.0 45.0", "10 15.0001 45.0"}}},
 };

@@ -37,8 +37,7 @@ void Set_Silt(int units, double k) {
     v.phi_top = v.phi_bottom = 35.0;
     v.gamma_top = v.gamma_bottom = si ? 0.035 * kPciToKNm3 : 0.035;
     Set_Layer(1, v);
-    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) =
-        si ? k * kPciToKNm3 : k;
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = si ? k * kPciToKNm3 : k;
 }
 
 double Es(int node) { return korva::pile_node_arrays.EsAtNode(node); }
@@ -170,14 +169,14 @@ TEST_P(CementedSiltDefaultK, DefaultModulusIsTheSumOfBothTables) {
     EXPECT_NEAR(Es(1), d.k * z, 1e-9 * d.k * z);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CementedSiltDefaultK,
-    ::testing::Values(Default_k_Case{"us_static_500_plus_90", 1, false, 10.0, 0.06, 33.0, 590.0},
-                      Default_k_Case{"us_cyclic_200_plus_90", 1, true, 10.0, 0.06, 33.0, 290.0},
-                      Default_k_Case{"us_class_bounds", 1, false, 6.944444444444445, 0.04507112268518519, 36.0,
-                                     500.0 + 60.0},
-                      Default_k_Case{"si_static", 2, false, 100.0, 10.0, 40.0, 271447.2 + 33930.9}),
-    [](const ::testing::TestParamInfo<Default_k_Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CementedSiltDefaultK,
+                         ::testing::Values(Default_k_Case{"us_static_500_plus_90", 1, false, 10.0, 0.06, 33.0, 590.0},
+                                           Default_k_Case{"us_cyclic_200_plus_90", 1, true, 10.0, 0.06, 33.0, 290.0},
+                                           Default_k_Case{"us_class_bounds", 1, false, 6.944444444444445,
+                                                          0.04507112268518519, 36.0, 500.0 + 60.0},
+                                           Default_k_Case{"si_static", 2, false, 100.0, 10.0, 40.0,
+                                                          271447.2 + 33930.9}),
+                         [](const ::testing::TestParamInfo<Default_k_Case>& info) { return info.param.name; });
 
 TEST(CementedSilt, PrintedTypeOneCurve) {
     Set_Silt(1, 60.0);

@@ -47,8 +47,10 @@ TEST_P(UltimateResistance, IntegralMatchesTheGeneratorsUltimate) {
     const Criterion_Case& c = GetParam();
     Set_Profile(c.code);
     korva::option_flags.b_Cyclic = c.cyclic;
-    if (c.layer == 1) korva::Compute_F0(1);
-    else korva::Compute_F1(2);
+    if (c.layer == 1)
+        korva::Compute_F0(1);
+    else
+        korva::Compute_F1(2);
     ASSERT_EQ(korva::run_state.i_ErrorNumber, 0);
     const double F = korva::layering_correction_data.F1_Integral(c.layer);
 
@@ -70,9 +72,12 @@ TEST_P(UltimateResistance, IntegralMatchesTheGeneratorsUltimate) {
     double ends = 0.0, odd = 0.0, even = 0.0;
     for (int i = 0; i <= 100; ++i) {
         const double p = korva::pile_node_arrays.EsAtNode(i + 1) * y_far;
-        if (i == 0 || i == 100) ends += p;
-        else if (i % 2 == 1) odd += p;
-        else even += p;
+        if (i == 0 || i == 100)
+            ends += p;
+        else if (i % 2 == 1)
+            odd += p;
+        else
+            even += p;
     }
     const double simpson = delta / 3.0 * (ends + 4.0 * odd + 2.0 * even);
     EXPECT_GT(F, 0.0);
@@ -82,16 +87,15 @@ TEST_P(UltimateResistance, IntegralMatchesTheGeneratorsUltimate) {
 // Cemented silt only in the first layer: below it the criterion puts the
 // physical depth in front of the wedge, where the integral puts the
 // equivalent one.
-INSTANTIATE_TEST_SUITE_P(
-    Criteria, UltimateResistance,
-    ::testing::Values(Criterion_Case{"soft_clay_j_static", 2, false, 2},
-                      Criterion_Case{"stiff_clay_free_water_static", 3, false, 2},
-                      Criterion_Case{"stiff_clay_free_water_cyclic", 3, true, 2},
-                      Criterion_Case{"stiff_clay_no_free_water_static", 4, false, 2},
-                      Criterion_Case{"stiff_clay_no_free_water_cyclic", 4, true, 2},
-                      Criterion_Case{"stiff_clay_no_free_water_k_static", 5, false, 2},
-                      Criterion_Case{"cemented_silt_static", 15, false, 1},
-                      Criterion_Case{"cemented_silt_cyclic", 15, true, 1}),
-    [](const ::testing::TestParamInfo<Criterion_Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Criteria, UltimateResistance,
+                         ::testing::Values(Criterion_Case{"soft_clay_j_static", 2, false, 2},
+                                           Criterion_Case{"stiff_clay_free_water_static", 3, false, 2},
+                                           Criterion_Case{"stiff_clay_free_water_cyclic", 3, true, 2},
+                                           Criterion_Case{"stiff_clay_no_free_water_static", 4, false, 2},
+                                           Criterion_Case{"stiff_clay_no_free_water_cyclic", 4, true, 2},
+                                           Criterion_Case{"stiff_clay_no_free_water_k_static", 5, false, 2},
+                                           Criterion_Case{"cemented_silt_static", 15, false, 1},
+                                           Criterion_Case{"cemented_silt_cyclic", 15, true, 1}),
+                         [](const ::testing::TestParamInfo<Criterion_Case>& info) { return info.param.name; });
 
 }  // namespace

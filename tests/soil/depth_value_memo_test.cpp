@@ -87,9 +87,7 @@ TEST_F(Depth_Value_Memo_Test, EveryAnswerOfTheLargestGridComesBack) {
                 ask(static_cast<Depth_Lookup>(which), layer, length * i / 500, i * 10 + which);
             }
     };
-    for_each_question([](Depth_Lookup w, int layer, double X, int n) {
-        Keep_Depth_Value(w, layer, X, n, false);
-    });
+    for_each_question([](Depth_Lookup w, int layer, double X, int n) { Keep_Depth_Value(w, layer, X, n, false); });
     for (int variant = 0; variant < 3; ++variant) {
         Next_Pass();
         int asked = 0, answered = 0;

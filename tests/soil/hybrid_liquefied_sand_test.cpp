@@ -50,7 +50,7 @@ double Es_At(double xv, double y) {
 //   y = 0.2: pd = Pcap = 36.21827 > pr = pu_r = 32.08964 -> residual.
 // z = 3 m: pu_r = 53.55470; Yd = 0.0998576 m, Pcap = 54.80632.
 const Point kSI[] = {
-    {1.0, 0.01, 10.870248323}, {1.0, 0.05, 68.6347055631}, {1.0, 0.2, 160.448187886},
+    {1.0, 0.01, 10.870248323},  {1.0, 0.05, 68.6347055631}, {1.0, 0.2, 160.448187886},
     {3.0, 0.01, 133.496678726}, {3.0, 0.05, 358.830498892}, {3.0, 0.2, 267.773486967},
 };
 
@@ -100,8 +100,8 @@ TEST(HybridLiquefiedSand, ResidualStrengthFromTheBlowCount) {
 // An input residual strength is used as stored (kPa in SI runs).
 TEST(HybridLiquefiedSand, InputResidualStrengthIsUsedAsStored) {
     Set_SI_Hybrid(10.0);
-    korva::soil_property_profiles.SoilResidualStrength(1) = korva::soil_property_profiles.SoilResidualStrength(2) =
-        11.865059815;
+    korva::soil_property_profiles.SoilResidualStrength(1) = korva::soil_property_profiles.SoilResidualStrength(
+        2) = 11.865059815;
     korva::soil_property_profiles.SoilEpsilon50(1) = korva::soil_property_profiles.SoilEpsilon50(2) = 0.0155646551865;
     EXPECT_NEAR(Es_At(1.0, 0.2), 160.448187886, 1e-5);
 }
@@ -218,7 +218,8 @@ TEST(HybridLiquefiedSand, LayeringIntegralUsesTheSameUltimateResistance) {
             const double z = 0.02 * i;
             const korva::Liquefied_Sand_Law law = korva::Liquefied_Sand_Law_At(z, 0.6);
             const double S = korva::Hybrid_Residual_Strength(1, z).S;
-            const double pu = std::min(law.Pd * law.Plim, std::min(9.0 * S * 0.6, 8.0 * z * 0.6 + 3.0 * S * 0.6 + 0.5 * S * z));
+            const double pu = std::min(law.Pd * law.Plim,
+                                       std::min(9.0 * S * 0.6, 8.0 * z * 0.6 + 3.0 * S * 0.6 + 0.5 * S * z));
             sum += pu * (i == 0 || i == 100 ? 1.0 : i % 2 == 1 ? 4.0 : 2.0);
         }
         EXPECT_NEAR(F, 0.02 / 3.0 * sum, 1e-9);
@@ -248,7 +249,8 @@ TEST(HybridLiquefiedSand, SoilSummaryShowsTheResidualStrength) {
     korva::soil_property_profiles.SoilNSPT(1) = korva::soil_property_profiles.SoilNSPT(2) = 10.0;
     korva::pile_geometry.PileLength = 40.0;
     const Captured out = Capture([] { korva::Print_Soil_Layers(); });
-    const int rule = Find_Line_Starting(out.report, "-----   -------------------   ----------   ----------   ----------");
+    const int rule = Find_Line_Starting(out.report,
+                                        "-----   -------------------   ----------   ----------   ----------");
     ASSERT_GE(rule, 0);
     EXPECT_EQ(out.report.at(rule + 1).substr(56, 13), "  300.0000   ");
     EXPECT_EQ(out.report.at(rule + 2).substr(56, 13), "  500.0000   ");

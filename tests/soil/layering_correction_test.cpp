@@ -59,7 +59,8 @@ TEST(LayeringCorrection, StiffClayBelowSoftClayMatchesHandIntegration) {
     // Steps of one centimetre with a linear end: well inside a thousandth.
     EXPECT_NEAR(C().XEquivalentDepth(2), kEquivalentDepth, 1e-3);
     EXPECT_EQ(out.runtime.at(0), "Starting computations of layering depth corrections");
-    const int rule = Find_Line(out.report, "-----  ----------  ----------  ----------  ----------  ----------  ----------");
+    const int rule = Find_Line(out.report,
+                               "-----  ----------  ----------  ----------  ----------  ----------  ----------");
     ASSERT_GE(rule, 0);
     EXPECT_EQ(out.report.at(rule + 1), "  1          0.00        0.00      N.A.        No            0.00      29717.");
     // 120 in = 10 ft; 75.9463 in = 6.3289 ft.
@@ -124,7 +125,9 @@ TEST(LayeringCorrection, SandWithoutFrictionAngleIsInputError1) {
     const Captured out = Capture([] { korva::Compute_Layering_Corrections(); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 101);
     EXPECT_DOUBLE_EQ(C().XEquivalentDepth(2), 120.0);
-    EXPECT_NE(Find_Line(out.report, "Problem:  A negative or zero value was input for the friction angle for API Sand criteria."), -1);
+    EXPECT_NE(Find_Line(out.report,
+                        "Problem:  A negative or zero value was input for the friction angle for API Sand criteria."),
+              -1);
 }
 
 // A layer whose soil gives no resistance can never match what lies above it:
@@ -165,7 +168,8 @@ TEST(LayeringCorrection, RockAndEverythingBelowKeepPhysicalDepths) {
     const Captured out = Capture([] { korva::Compute_Layering_Corrections(); });
     EXPECT_DOUBLE_EQ(C().XEquivalentDepth(2), 120.0);
     EXPECT_DOUBLE_EQ(C().XEquivalentDepth(3), 240.0);
-    const int rule = Find_Line(out.report, "-----  ----------  ----------  ----------  ----------  ----------  ----------");
+    const int rule = Find_Line(out.report,
+                               "-----  ----------  ----------  ----------  ----------  ----------  ----------");
     ASSERT_GE(rule, 0);
     // Layer 2 (the rock): "Yes" in the rock column, "N.A." in the integrals.
     EXPECT_EQ(out.report.at(rule + 2).substr(43), "    Yes         N.A.          N.A.    ");

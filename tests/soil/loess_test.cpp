@@ -37,7 +37,7 @@ struct Loess_Case {
     double x;       // node depth
     double yr;      // node deflection
     double pm, ym;
-    double Es;      // by hand
+    double Es;  // by hand
 };
 void PrintTo(const Loess_Case& c, std::ostream* os) { *os << c.name; }
 
@@ -203,8 +203,8 @@ TEST(Loess, PrintedCurveShowsItsValuesAndRows) {
     EXPECT_NE(Find_Line(out.report, Label_Line("Cone tip resistance             ", "     320.000 psi")), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("p_u0                            ", "     130.880 psi")), -1);
     EXPECT_NE(Find_Line(out.report, Label_Line("p_u                             ", "    2023.109 lb/in")), -1);
-    EXPECT_NE(Find_Line(out.report, Label_Line("Number of Cycles of Loading     ",
-                                               korva::Report_F(10.0, 12, 0) + " cycles")),
+    EXPECT_NE(Find_Line(out.report,
+                        Label_Line("Number of Cycles of Loading     ", korva::Report_F(10.0, 12, 0) + " cycles")),
               -1);
     const int heading = Find_Line(out.report, "   y, inches         p, lbs/in   ");
     ASSERT_GE(heading, 0);

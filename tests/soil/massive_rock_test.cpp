@@ -193,9 +193,7 @@ TEST_P(MassiveRockRefuses, BadRockInputWithItsInputError) {
     EXPECT_EQ(Es(1), -1.0);  // nothing written
 }
 
-void Set_Nu(double nu) {
-    korva::soil_property_profiles.RockNu(1) = korva::soil_property_profiles.RockNu(2) = nu;
-}
+void Set_Nu(double nu) { korva::soil_property_profiles.RockNu(1) = korva::soil_property_profiles.RockNu(2) = nu; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MassiveRockRefuses,
@@ -240,10 +238,8 @@ TEST(MassiveRock, NoModulusAtAllWarnsBeforeItsError) {
     const Captured out = Capture([] { korva::Compute_PY_Massive_Rock(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 182);
     EXPECT_EQ(korva::warning_registry.i_WarningCount(331), 1);
-    EXPECT_NE(Find_Line(out.runtime,
-                        "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus "), -1);
-    EXPECT_NE(Find_Line(out.report, "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "),
-              -1);
+    EXPECT_NE(Find_Line(out.runtime, "Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus "), -1);
+    EXPECT_NE(Find_Line(out.report, "Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus "), -1);
 }
 
 void Set_Print_Point(double depth) {

@@ -247,8 +247,7 @@ TEST(NodesToLayers, BatteredPileNodesGoByTheirVerticalDepth) {
     lower.bottom = 20.0;
     Set_Layer(2, lower);
     Set_Nodes({0.0, 5.0, 10.0, 10.2, 15.0}, {0, 0, 0, 0, 0});
-    for (int i = 1; i <= 5; ++i)
-        korva::pile_node_arrays.XVerticalAtNode(i) = 0.99 * korva::pile_node_arrays.XAtNode(i);
+    for (int i = 1; i <= 5; ++i) korva::pile_node_arrays.XVerticalAtNode(i) = 0.99 * korva::pile_node_arrays.XAtNode(i);
     korva::Assign_Nodes_To_Layers(5);
     EXPECT_EQ(korva::soil_layers.i_TopNodeInLayer(1), 1);
     EXPECT_EQ(korva::soil_layers.i_BottomNodeInLayer(1), 3);

@@ -34,8 +34,8 @@ TEST_P(WidthAndUnitWeight, FirstMeaninglessPropertyIsReported) {
     const Property_Case& c = GetParam();
     Reset_Soil_Records(1);
     bool usable = true;
-    const Captured out =
-        Capture([&] { usable = korva::PY_Width_And_Unit_Weight_Usable(2, "StfClyBW", c.b, c.gamma, 60.0); });
+    const Captured out = Capture(
+        [&] { usable = korva::PY_Width_And_Unit_Weight_Usable(2, "StfClyBW", c.b, c.gamma, 60.0); });
     if (c.reported == nullptr) {
         EXPECT_TRUE(usable);
         EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
@@ -44,18 +44,18 @@ TEST_P(WidthAndUnitWeight, FirstMeaninglessPropertyIsReported) {
     }
     EXPECT_FALSE(usable);
     EXPECT_GT(korva::run_state.i_ErrorNumber, 0);
-    EXPECT_TRUE(Has_Line_Starting(out.report, std::string("Problem:  The ") + c.reported +
-                                                  " of soil layer 2 (StfClyBW) is "));
+    EXPECT_TRUE(
+        Has_Line_Starting(out.report, std::string("Problem:  The ") + c.reported + " of soil layer 2 (StfClyBW) is "));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PYCurveCommon, WidthAndUnitWeight,
-    ::testing::Values(Property_Case{"both_wrong_width_first", 0.0, -0.01, "pile width"},
-                      Property_Case{"width_not_a_number", kNaN, 0.02, "pile width"},
-                      Property_Case{"negative_unit_weight", 24.0, -0.01, "effective unit weight"},
-                      Property_Case{"unit_weight_not_a_number", 24.0, kNaN, "effective unit weight"},
-                      Property_Case{"zero_unit_weight_accepted", 24.0, 0.0, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PYCurveCommon, WidthAndUnitWeight,
+                         ::testing::Values(Property_Case{"both_wrong_width_first", 0.0, -0.01, "pile width"},
+                                           Property_Case{"width_not_a_number", kNaN, 0.02, "pile width"},
+                                           Property_Case{"negative_unit_weight", 24.0, -0.01, "effective unit weight"},
+                                           Property_Case{"unit_weight_not_a_number", 24.0, kNaN,
+                                                         "effective unit weight"},
+                                           Property_Case{"zero_unit_weight_accepted", 24.0, 0.0, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Node 3 moves with the soil by 0.5 in under a secant modulus of 100 lb/in2:
 // the equivalent load is 0.5 x 100 = 50 lb/in with no distributed load, and

@@ -20,8 +20,7 @@ using korva::PY_Message_Files;
 const std::vector<std::string> kLines = {"**** Input Data Error No. 48 ****", "", "Problem:  the text  "};
 
 korva_test::Captured Write_Block(const PY_Message& message) {
-    return korva_test::Capture(
-        [&message] { korva::Write_PY_Message(message, {kLines[0], kLines[1], kLines[2]}); });
+    return korva_test::Capture([&message] { korva::Write_PY_Message(message, {kLines[0], kLines[1], kLines[2]}); });
 }
 
 std::vector<std::string> Head(const std::vector<std::string>& lines, std::size_t n) {
@@ -35,10 +34,10 @@ struct Files_Case {
 };
 
 TEST(PYMessageBlock, EachFileChoiceWritesTheLinesToItsFilesOnly) {
-    for (const Files_Case c : {Files_Case{PY_Message_Files::Report_Then_Runtime, true, true},
-                               Files_Case{PY_Message_Files::Runtime_Then_Report, true, true},
-                               Files_Case{PY_Message_Files::Report, true, false},
-                               Files_Case{PY_Message_Files::Runtime, false, true}}) {
+    for (const Files_Case c :
+         {Files_Case{PY_Message_Files::Report_Then_Runtime, true, true},
+          Files_Case{PY_Message_Files::Runtime_Then_Report, true, true},
+          Files_Case{PY_Message_Files::Report, true, false}, Files_Case{PY_Message_Files::Runtime, false, true}}) {
         korva_test::Reset_Report_Inputs(1);
         const korva_test::Captured out = Write_Block({c.files, 0, PY_Message_End::Nothing});
         EXPECT_EQ(out.report, c.report ? kLines : std::vector<std::string>{});

@@ -78,8 +78,8 @@ double Reese_Sand_Ultimate(double z) {
 }
 double API_Sand_Ultimate(double z) {
     const korva::Sand_Wedge w = korva::Sand_Wedge_From_Degrees(35.0);
-    const korva::Sand_Resistance r =
-        korva::API_Sand_Resistance(w, korva::Level_Ground_Factors(w), false, kGamma, kWidth, z, z);
+    const korva::Sand_Resistance r = korva::API_Sand_Resistance(w, korva::Level_Ground_Factors(w), false, kGamma,
+                                                                kWidth, z, z);
     return std::max(0.9, 3.0 - 0.8 * z / kWidth) * r.governing;
 }
 
@@ -178,8 +178,10 @@ struct Piedmont_Test {
     double top, bottom;  // the test value at the layer's top and bottom
     double factor;       // Ei per unit of the test value
 };
-const Piedmont_Test kPiedmontTests[] = {
-    {8.0, 15.0, 22.0}, {500.0, 900.0, 0.118 * 6.894757293168}, {1000.0, 2000.0, 0.076}, {800.0, 1200.0, 0.235}};
+const Piedmont_Test kPiedmontTests[] = {{8.0, 15.0, 22.0},
+                                        {500.0, 900.0, 0.118 * 6.894757293168},
+                                        {1000.0, 2000.0, 0.076},
+                                        {800.0, 1200.0, 0.235}};
 template <int Type>
 void Piedmont_Layer() {
     Layer_Values v = One_Layer(12);
@@ -313,8 +315,8 @@ double Massive_Rock_Ultimate(double z) {
     const double C4 = H * tb * K0 * sbar / std::cos(theta);
     const double Zo = 2.0 * c / (std::sqrt(Ka) * g) - sv / g;
     const double C5 = std::max(0.0, (H - Zo) * K0 * b * g);
-    const double p_us =
-        std::sin(beta) * (2.0 * H * tb * T + C3) + C2 * std::cos(beta) - 2.0 * C4 * std::sin(theta) - C5;
+    const double p_us = std::sin(beta) * (2.0 * H * tb * T + C3) + C2 * std::cos(beta) - 2.0 * C4 * std::sin(theta) -
+                        C5;
 
     // Deep flow around the pile at the confining stress g z, with the
     // interface shear 5.4194 sqrt(sigci) (psi).
@@ -479,12 +481,9 @@ const Criterion_Row kCriteria[] = {
     {"VuggyLS", Vuggy_Limestone_Layer, korva::Compute_PY_Vuggy_Limestone, Vuggy_Limestone_Ultimate, 1},
     {"MassRock", Massive_Rock_Layer, korva::Compute_PY_Massive_Rock, Massive_Rock_Ultimate, 0},
     {"SoftClyJ", Soft_Clay_J_Layer, korva::Compute_PY_Soft_Clay_J, Soft_Clay_J_Ultimate, 0},
-    {"StfClyBW", Stiff_Clay_Free_Water_Layer, korva::Compute_PY_Soil_Layer, Stiff_Clay_Free_Water_Peak,
-     1, true},
-    {"StfClyAW", Stiff_Clay_No_Free_Water_Layer, korva::Compute_PY_Soil_Layer,
-     Stiff_Clay_No_Free_Water_Ultimate, 0},
-    {"StfClyAK", Stiff_Clay_No_Free_Water_k_Layer, korva::Compute_PY_Soil_Layer,
-     Stiff_Clay_No_Free_Water_Ultimate, 0},
+    {"StfClyBW", Stiff_Clay_Free_Water_Layer, korva::Compute_PY_Soil_Layer, Stiff_Clay_Free_Water_Peak, 1, true},
+    {"StfClyAW", Stiff_Clay_No_Free_Water_Layer, korva::Compute_PY_Soil_Layer, Stiff_Clay_No_Free_Water_Ultimate, 0},
+    {"StfClyAK", Stiff_Clay_No_Free_Water_k_Layer, korva::Compute_PY_Soil_Layer, Stiff_Clay_No_Free_Water_Ultimate, 0},
     {"CemSilt", Cemented_Silt_Layer, korva::Compute_PY_Soil_Layer, Cemented_Silt_Ultimate, 1, true},
 };
 
@@ -549,6 +548,8 @@ TEST_P(PYProperty, ModulusFiniteNonNegativeBoundedAndRising) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Criteria, PYProperty, ::testing::ValuesIn(kCriteria),
-                         [](const ::testing::TestParamInfo<Criterion_Row>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Criterion_Row>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -118,9 +118,7 @@ TEST_F(PY_Site_Memo_Test, OnlyTheSameQuestionInALaterPassOfTheSameSolution) {
     EXPECT_EQ(Recall_Looked_Up_Site(&criterion, s), nullptr) << "a new solution";
 }
 
-std::string Example(const std::string& name) {
-    return korva_test::Read_File(std::string(KORVA_EXAMPLES) + "/" + name);
-}
+std::string Example(const std::string& name) { return korva_test::Read_File(std::string(KORVA_EXAMPLES) + "/" + name); }
 
 // A soil changed and nothing else: the same layers, depths and node grid.
 struct Changed_Soil {
@@ -130,8 +128,8 @@ struct Changed_Soil {
 };
 
 const Changed_Soil kChangedSoils[] = {
-    {"soft_clay_pile.txt", "50 300 0.02", "50 450 0.02"},        // soft clay strength
-    {"layered_clay_sand_profile.txt", "60 34 60", "60 30 60"},  // sand friction angle
+    {"soft_clay_pile.txt", "50 300 0.02", "50 450 0.02"},             // soft clay strength
+    {"layered_clay_sand_profile.txt", "60 34 60", "60 30 60"},        // sand friction angle
     {"layered_clay_sand_profile.txt", "50 250 0.02", "50 250 0.01"},  // soft clay strain
 };
 

@@ -80,15 +80,14 @@ TEST_P(WeakRockFormula, CurveMatchesPublishedEquations) {
     EXPECT_NEAR(korva::Weak_Rock_p(k, 5.0), c.pur, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Depths, WeakRockFormula,
-    ::testing::Values(Weak_Rock_Case{"Shallow", 72.0, 300.0, 35712.0, 4.3822107880e-4, 1500.0, 14346.0178485,
-                                     25511.2281560},
-                      Weak_Rock_Case{"AtThreeWidths", 144.0, 500.0, 59904.0, 4.4199382260e-4, 2500.0, 24064.2880039,
-                                     42793.0278746},
-                      Weak_Rock_Case{"Deep", 240.0, 500.0, 59904.0, 4.4199382260e-4, 2500.0, 24064.2880039,
-                                     42793.0278746}),
-    Case_Name<Weak_Rock_Case>);
+INSTANTIATE_TEST_SUITE_P(Depths, WeakRockFormula,
+                         ::testing::Values(Weak_Rock_Case{"Shallow", 72.0, 300.0, 35712.0, 4.3822107880e-4, 1500.0,
+                                                          14346.0178485, 25511.2281560},
+                                           Weak_Rock_Case{"AtThreeWidths", 144.0, 500.0, 59904.0, 4.4199382260e-4,
+                                                          2500.0, 24064.2880039, 42793.0278746},
+                                           Weak_Rock_Case{"Deep", 240.0, 500.0, 59904.0, 4.4199382260e-4, 2500.0,
+                                                          24064.2880039, 42793.0278746}),
+                         Case_Name<Weak_Rock_Case>);
 
 korva::PY_Parameters Weak_Rock_Parameters(double xr) {
     korva::PY_Parameters p;
@@ -180,18 +179,18 @@ TEST_P(WeakRockStrengthCheck, WarnsOutsideTypicalRangeAndRefusesNoStrength) {
 
 using E = korva::PY_Error;
 
-INSTANTIATE_TEST_SUITE_P(
-    Strengths, WeakRockStrengthCheck,
-    ::testing::Values(Weak_Rock_Check_Case{"UsTypical", 300.0, false, 1, E::None, 0},
-                      Weak_Rock_Check_Case{"UsLow", 99.0, false, 1, E::None, -3071},
-                      Weak_Rock_Check_Case{"UsHigh", 501.0, false, 1, E::None, -3072},
-                      Weak_Rock_Check_Case{"SiLow", 600.0, false, 2, E::None, -3073},
-                      Weak_Rock_Check_Case{"SiHigh", 3500.0, false, 2, E::None, -3074},
-                      Weak_Rock_Check_Case{"GenericUnitsNoRange", 1.0, false, 3, E::None, 0},
-                      Weak_Rock_Check_Case{"Zero", 0.0, false, 1, E::Weak_Rock_Strength, -3071},
-                      Weak_Rock_Check_Case{"ZeroOnInterface", 0.0, true, 1, E::None, 0},
-                      Weak_Rock_Check_Case{"NegativeOnInterface", -1.0, true, 1, E::Weak_Rock_Strength, 0}),
-    Case_Name<Weak_Rock_Check_Case>);
+INSTANTIATE_TEST_SUITE_P(Strengths, WeakRockStrengthCheck,
+                         ::testing::Values(Weak_Rock_Check_Case{"UsTypical", 300.0, false, 1, E::None, 0},
+                                           Weak_Rock_Check_Case{"UsLow", 99.0, false, 1, E::None, -3071},
+                                           Weak_Rock_Check_Case{"UsHigh", 501.0, false, 1, E::None, -3072},
+                                           Weak_Rock_Check_Case{"SiLow", 600.0, false, 2, E::None, -3073},
+                                           Weak_Rock_Check_Case{"SiHigh", 3500.0, false, 2, E::None, -3074},
+                                           Weak_Rock_Check_Case{"GenericUnitsNoRange", 1.0, false, 3, E::None, 0},
+                                           Weak_Rock_Check_Case{"Zero", 0.0, false, 1, E::Weak_Rock_Strength, -3071},
+                                           Weak_Rock_Check_Case{"ZeroOnInterface", 0.0, true, 1, E::None, 0},
+                                           Weak_Rock_Check_Case{"NegativeOnInterface", -1.0, true, 1,
+                                                                E::Weak_Rock_Strength, 0}),
+                         Case_Name<Weak_Rock_Check_Case>);
 
 TEST(WeakRockCriterion, KrmWindowModulusAndStrengthBelowTop) {
     korva::PY_Site site = US_Site(72.0, 48.0, korva::PY_Want::Modulus);
@@ -201,8 +200,10 @@ TEST(WeakRockCriterion, KrmWindowModulusAndStrengthBelowTop) {
         E error;
         int warning;
     };
-    const Case cases[] = {{0.01, 5e4, E::None, -317},           {0.0100001, 5e4, E::Weak_Rock_Krm, 0},
-                          {0.0, 5e4, E::Weak_Rock_Krm, 0},       {4e-5, 5e4, E::None, -316},
+    const Case cases[] = {{0.01, 5e4, E::None, -317},
+                          {0.0100001, 5e4, E::Weak_Rock_Krm, 0},
+                          {0.0, 5e4, E::Weak_Rock_Krm, 0},
+                          {4e-5, 5e4, E::None, -316},
                           {5e-4, 0.0, E::Weak_Rock_Modulus, 0}};
     for (const Case& c : cases) {
         korva::PY_Parameters p = Weak_Rock_Parameters(72.0);

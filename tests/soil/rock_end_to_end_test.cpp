@@ -57,8 +57,7 @@ TEST(RockEndToEnd, BundledRockSocketedShaftExampleRunsToANormalEnd) {
     ASSERT_EQ(rows.size(), 2u * 81u);
     // Case 1, free head: the soil and rock hold the 100 kip shear.
     double resistance = 0.0;
-    for (std::size_t i = 1; i < 81; ++i)
-        resistance += 0.5 * (rows[i].p + rows[i - 1].p) * (rows[i].x - rows[i - 1].x);
+    for (std::size_t i = 1; i < 81; ++i) resistance += 0.5 * (rows[i].p + rows[i - 1].p) * (rows[i].x - rows[i - 1].x);
     EXPECT_NEAR(resistance, -100000.0, 2000.0);
 }
 

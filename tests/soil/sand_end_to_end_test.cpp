@@ -21,7 +21,8 @@ TEST_P(SandRun, ConvergesAndPassesTheEquilibriumCheck) {
     run.Copy_Input(std::string(KORVA_TEST_DATA) + "/" + GetParam());
     const bool liquefied = std::string(GetParam()).find("liquefied") != std::string::npos;
     EXPECT_EQ(run.Run(), liquefied ? -354 : 0) << run.Messages();
-    EXPECT_NE(run.Report().find("Output Verification: Computed forces and moments are within specified convergence limits."),
+    EXPECT_NE(run.Report().find(
+                  "Output Verification: Computed forces and moments are within specified convergence limits."),
               std::string::npos);
     EXPECT_EQ(run.Report().find("Not-a-Number"), std::string::npos);
 }

@@ -56,9 +56,12 @@ double Column_Resistance(double z, bool cyclic) {
                         K0 * z * std::tan(be) * (std::tan(phi) * std::sin(be) - std::tan(a)) - Ka * b);
     const double x = z / b;
     double A;
-    if (x > 4.5) A = 0.88;
-    else if (!cyclic) A = ((0.0045936285796 * x + 0.074871794968) * x - 0.870099479427) * x + 2.8640755231;
-    else A = (((0.085777777176 - 0.006414918343 * x) * x - 0.39451281907) * x + 0.66530380578) * x + 0.69106991751;
+    if (x > 4.5)
+        A = 0.88;
+    else if (!cyclic)
+        A = ((0.0045936285796 * x + 0.074871794968) * x - 0.870099479427) * x + 2.8640755231;
+    else
+        A = (((0.085777777176 - 0.006414918343 * x) * x - 0.39451281907) * x + 0.66530380578) * x + 0.69106991751;
     return A * pst;
 }
 
@@ -68,8 +71,9 @@ double Depth_Matching(double F, bool cyclic) {
     const double h = 1e-3;
     double z = 0.0, sum = 0.0;
     while (true) {
-        const double piece = h / 6.0 * (Column_Resistance(z, cyclic) + 4.0 * Column_Resistance(z + h / 2, cyclic) +
-                                        Column_Resistance(z + h, cyclic));
+        const double piece = h / 6.0 *
+                             (Column_Resistance(z, cyclic) + 4.0 * Column_Resistance(z + h / 2, cyclic) +
+                              Column_Resistance(z + h, cyclic));
         if (sum + piece >= F) return z + h * (F - sum) / piece;
         sum += piece;
         z += h;

@@ -172,7 +172,8 @@ TEST(SoftClayJ, ZeroCohesionBelowTheLayerTopIsInputError71) {
     const Captured out = Capture([] { korva::Compute_PY_Soft_Clay_J(1); });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 171);
     EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 71 ****"), -1);
-    EXPECT_NE(Find_Line(out.runtime, "Problem:  A negative or zero value of cohesion was input for a soft clay with J."),
+    EXPECT_NE(Find_Line(out.runtime,
+                        "Problem:  A negative or zero value of cohesion was input for a soft clay with J."),
               -1);
 }
 

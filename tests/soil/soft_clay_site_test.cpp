@@ -66,7 +66,7 @@ TEST_P(SoftClaySite, StaticPointsFollowTheCubeRootToEightY50) {
     ASSERT_EQ(curve.status.error, PY_Error::None);
     ASSERT_EQ(curve.num_points, 17);
     const double pu = Matlock_pu(5.0, 0.04, k.J, 24.0, 120.0);  // 775.2 lb/in for J = 0.5
-    const double y50 = 2.5 * 0.01 * 24.0;                        // 0.6 in
+    const double y50 = 2.5 * 0.01 * 24.0;                       // 0.6 in
     for (int j = 1; j <= 16; ++j) {
         const double r = 2.0 * (j - 1) / 15.0;
         EXPECT_NEAR(curve.y(j), y50 * r * r * r, 1e-12) << j;

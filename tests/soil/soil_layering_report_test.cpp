@@ -95,12 +95,13 @@ TEST(SoilLayeringReport, SummaryShowsDefaultEpsilon50AndTheInputValue) {
     Set_Layer(1, Soft_Clay(0.0, 40.0));
     korva::pile_geometry.PileLength = 40.0;
     const Captured out = Report_Soil_Layers();
-    const int rule = Find_Line_Starting(out.report, "-----   -------------------   ----------   ----------   ----------");
+    const int rule = Find_Line_Starting(out.report,
+                                        "-----   -------------------   ----------   ----------   ----------");
     ASSERT_GE(rule, 0);
     // k in 3, 5 blanks, the 19-character label, 3 blanks, then depth, unit
     // weight, cohesion and E50, each 10 characters and 3 blanks.
-    EXPECT_EQ(out.report.at(rule + 1), "  1" + std::string(5, ' ') + "       Soft        " + "   " +
-                                           "      0.00   " + "   60.0000   " + "  300.0000   " + "  default    ");
+    EXPECT_EQ(out.report.at(rule + 1), "  1" + std::string(5, ' ') + "       Soft        " + "   " + "      0.00   " +
+                                           "   60.0000   " + "  300.0000   " + "  default    ");
     EXPECT_EQ(out.report.at(rule + 2), std::string(8, ' ') + "       Clay        " + "   " + "   40.0000   " +
                                            "   60.0000   " + "  500.0000   " + "   0.01000   ");
 }
@@ -136,22 +137,25 @@ TEST(SoilLayeringReport, SoilUnitWeightAtTheLowerLimitWarns) {
     korva::pile_geometry.PileLength = 40.0;
     const Captured out = Report_Soil_Layers();
     EXPECT_NE(Find_Line(out.report, "20 pcf to 140 pcf."), -1);
-    EXPECT_NE(Find_Line(out.report, "The minimum input value, in layer   1, for effective unit weight = 20.00 pcf"), -1);
+    EXPECT_NE(Find_Line(out.report, "The minimum input value, in layer   1, for effective unit weight = 20.00 pcf"),
+              -1);
     EXPECT_EQ(Find_Line_Starting(out.report, "The maximum input value"), -1);
     EXPECT_NE(Find_Line(out.runtime, "20 pcf or 140 pcf."), -1);
 }
 
 TEST(SoilLayeringReport, SoilAndRockAreCheckedEachAgainstTheirOwnLimits) {
     Reset_Soil_Records(1);
-    Set_Layer(1, Soft_Clay(0.0, 10.0));              // 60 pcf: a fair soil
-    Set_Layer(2, Massive_Rock(10.0, 30.0, 35));      // 100 pcf: a fair rock
+    Set_Layer(1, Soft_Clay(0.0, 10.0));          // 60 pcf: a fair soil
+    Set_Layer(2, Massive_Rock(10.0, 30.0, 35));  // 100 pcf: a fair rock
     Layer_Values deep = Soft_Clay(30.0, 40.0);
-    deep.gamma_top = deep.gamma_bottom = 145.0;      // too heavy for soil
+    deep.gamma_top = deep.gamma_bottom = 145.0;  // too heavy for soil
     Set_Layer(3, deep);
     korva::pile_geometry.PileLength = 40.0;
     const Captured out = Report_Soil_Layers();
-    EXPECT_NE(Find_Line(out.report, "The maximum input value, in layer   3, for effective unit weight = 145.00 pcf"), -1);
-    EXPECT_EQ(Find_Line(out.report, "Values entered for effective unit weight of rock were outside the limits of "), -1);
+    EXPECT_NE(Find_Line(out.report, "The maximum input value, in layer   3, for effective unit weight = 145.00 pcf"),
+              -1);
+    EXPECT_EQ(Find_Line(out.report, "Values entered for effective unit weight of rock were outside the limits of "),
+              -1);
 }
 
 TEST(SoilLayeringReport, LiquefiedSandDeeperThanSixMetresWarnsOnce) {
@@ -167,7 +171,8 @@ TEST(SoilLayeringReport, LiquefiedSandDeeperThanSixMetresWarnsOnce) {
         const Captured out = Report_Soil_Layers();
         const bool deeper = bottom > 6.0;
         EXPECT_EQ(korva::warning_registry.i_WarningCount(354), deeper ? 1 : 0) << bottom;
-        EXPECT_EQ(Find_Line(out.report, "   Warning : The depth of this layer is deeper than the recommended depth ") != -1,
+        EXPECT_EQ(Find_Line(out.report, "   Warning : The depth of this layer is deeper than the recommended depth ") !=
+                      -1,
                   deeper);
     }
 }
@@ -185,8 +190,8 @@ TEST(SoilLayeringReport, FrozenSoilLayerIsRefusedAfterItsSummaryRows) {
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 145);
     EXPECT_EQ(Find_Line_Starting(out.report, "Layer 2 is"), -1);
     // A blank label, then "    --    " in the cohesion and E50 columns.
-    EXPECT_NE(Find_Line(out.report, "  2" + std::string(27, ' ') + "   10.0000   " + "      0.00   " +
-                                        "    --       " + "    --       "),
+    EXPECT_NE(Find_Line(out.report, "  2" + std::string(27, ' ') + "   10.0000   " + "      0.00   " + "    --       " +
+                                        "    --       "),
               -1);
     EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 45 ****"), -1);
 }

@@ -60,8 +60,8 @@ struct Layer_Values {
     double gamma_top = 0.0, gamma_bottom = 0.0;  // SoilGamma
     double eps50_top = 0.0, eps50_bottom = 0.0;
     double phi_top = 0.0, phi_bottom = 0.0;
-    double es_top = 0.0, es_bottom = 0.0;        // SoilEs
-    double qu_top = 0.0, qu_bottom = 0.0;        // RockQu
+    double es_top = 0.0, es_bottom = 0.0;  // SoilEs
+    double qu_top = 0.0, qu_bottom = 0.0;  // RockQu
 };
 
 // Layer k with its two property points; the counts follow k.

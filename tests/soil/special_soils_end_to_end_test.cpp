@@ -23,14 +23,15 @@ double Curve(const std::vector<std::pair<double, double>>& c, double y) {
     if (y >= c.back().first) return c.back().second;
     for (std::size_t j = 1; j < c.size(); ++j)
         if (y <= c[j].first)
-            return c[j - 1].second + (y - c[j - 1].first) * (c[j].second - c[j - 1].second) / (c[j].first - c[j - 1].first);
+            return c[j - 1].second +
+                   (y - c[j - 1].first) * (c[j].second - c[j - 1].second) / (c[j].first - c[j - 1].first);
     return c.back().second;
 }
 
 struct Run_Case {
     const char* file;
-    double x;                           // node depth checked, in
-    std::function<double(double)> p;    // p(y) there by hand, lb/in
+    double x;                         // node depth checked, in
+    std::function<double(double)> p;  // p(y) there by hand, lb/in
     // The completion code: 0, or the one warning the input raises (the
     // loess fixture has a node on the boundary of its layers, whose moduli
     // there differ more than fivefold: warning -388).
@@ -87,16 +88,14 @@ TEST_P(SpecialSoilRuns, EndNormallyWithTheCriterionsSoilReaction) {
     EXPECT_TRUE(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Criteria, SpecialSoilRuns,
-    ::testing::Values(
-        Run_Case{"valid_soil_user_input_us.txt", 36.0, User_p},
-        Run_Case{"valid_soil_loess_us.txt", 126.0, Loess_p, -388},
-        Run_Case{"valid_soil_piedmont_us.txt", 36.0, Piedmont_p}),
-    [](const auto& info) {
-        std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
-    });
+INSTANTIATE_TEST_SUITE_P(Criteria, SpecialSoilRuns,
+                         ::testing::Values(Run_Case{"valid_soil_user_input_us.txt", 36.0, User_p},
+                                           Run_Case{"valid_soil_loess_us.txt", 126.0, Loess_p, -388},
+                                           Run_Case{"valid_soil_piedmont_us.txt", 36.0, Piedmont_p}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
 
 struct Refused_Run {
     const char* file;

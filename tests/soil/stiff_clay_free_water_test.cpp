@@ -37,8 +37,7 @@ void Set_Stiff_Clay(int units, double k = 500.0) {
     v.gamma_top = v.gamma_bottom = si ? 0.03 * kPciToKNm3 : 0.03;
     v.eps50_top = v.eps50_bottom = 0.005;
     Set_Layer(1, v);
-    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) =
-        si ? k * kPciToKNm3 : k;
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = si ? k * kPciToKNm3 : k;
 }
 
 double Es(int node) { return korva::pile_node_arrays.EsAtNode(node); }
@@ -264,15 +263,14 @@ TEST_P(StiffClayFreeWaterDefaultK, ByStrengthClassAndLoading) {
     EXPECT_DOUBLE_EQ(Es(1), d.k);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StiffClayFreeWaterDefaultK,
-    ::testing::Values(Default_Case{"us_static_999psf", 1, false, 999.0 / 144.0, 250.0},
-                      Default_Case{"us_static_1000psf", 1, false, 6.944444444444445, 500.0},
-                      Default_Case{"us_cyclic_4000psf", 1, true, 27.77777777777778, 800.0},
-                      Default_Case{"si_static_below_47_88", 2, false, 47.88, 67861.775},
-                      Default_Case{"si_static_on_95_76", 2, false, 95.76051796066668, 271447.1},
-                      Default_Case{"si_cyclic_200kPa", 2, true, 200.0, 217157.68}),
-    [](const ::testing::TestParamInfo<Default_Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayFreeWaterDefaultK,
+                         ::testing::Values(Default_Case{"us_static_999psf", 1, false, 999.0 / 144.0, 250.0},
+                                           Default_Case{"us_static_1000psf", 1, false, 6.944444444444445, 500.0},
+                                           Default_Case{"us_cyclic_4000psf", 1, true, 27.77777777777778, 800.0},
+                                           Default_Case{"si_static_below_47_88", 2, false, 47.88, 67861.775},
+                                           Default_Case{"si_static_on_95_76", 2, false, 95.76051796066668, 271447.1},
+                                           Default_Case{"si_cyclic_200kPa", 2, true, 200.0, 217157.68}),
+                         [](const ::testing::TestParamInfo<Default_Case>& info) { return info.param.name; });
 
 // c = 400 psf, not on an interface: the too-weak warning.
 TEST(StiffClayFreeWater, WeakStrengthWarning) {

@@ -32,16 +32,17 @@ void Set_Stiff_Clay(int units, int code, double k = 0.0) {
     v.gamma_top = v.gamma_bottom = si ? 0.03 * kPciToKNm3 : 0.03;
     v.eps50_top = v.eps50_bottom = 0.005;
     Set_Layer(1, v);
-    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) =
-        si ? k * kPciToKNm3 : k;
+    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = si ? k * kPciToKNm3 : k;
 }
 
 double Es(int node) { return korva::pile_node_arrays.EsAtNode(node); }
 
 void Run_Criterion(int code) {
     Capture([code] {
-        if (code == 4) korva::Compute_PY_Soil_Layer(1);
-        else korva::Compute_PY_Soil_Layer(1);
+        if (code == 4)
+            korva::Compute_PY_Soil_Layer(1);
+        else
+            korva::Compute_PY_Soil_Layer(1);
     });
 }
 
@@ -190,8 +191,10 @@ TEST(StiffClayNoFreeWater, ZeroCohesionBelowTheLayerTopIsInputError13) {
         korva::soil_property_profiles.SoilCu(2) = 0.0;
         Set_Nodes({0.0, 1200.0}, {0.0, 0.0});
         const Captured out = Capture([code] {
-            if (code == 4) korva::Compute_PY_Soil_Layer(1);
-            else korva::Compute_PY_Soil_Layer(1);
+            if (code == 4)
+                korva::Compute_PY_Soil_Layer(1);
+            else
+                korva::Compute_PY_Soil_Layer(1);
         });
         EXPECT_EQ(korva::run_state.i_ErrorNumber, 113) << code;
         EXPECT_NE(Find_Line(out.report, "**** Input Data Error No. 13 ****"), -1) << code;
@@ -259,13 +262,13 @@ TEST_P(StiffClayNoFreeWaterDefaults, ByStrengthClass) {
     EXPECT_NE(Find_Line(out.report, Label_Line(label, korva::Format_F(d.eps50, 12, 5))), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StiffClayNoFreeWaterDefaults,
-    ::testing::Values(Default_Case{"us_999psf", 1, false, 999.0 / 144.0, 0.011, 250.0},
-                      Default_Case{"us_1000psf", 1, false, 6.944444444444445, 0.007, 500.0},
-                      Default_Case{"us_cyclic_2000psf", 1, true, 13.88888888888889, 0.005, 400.0},
-                      Default_Case{"si_on_47_88025694", 2, false, 47.88025694, 0.007, 135723.6},
-                      Default_Case{"si_cyclic_above_191_52", 2, true, 191.5210278, 0.004, 217157.7}),
-    [](const ::testing::TestParamInfo<Default_Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayNoFreeWaterDefaults,
+                         ::testing::Values(Default_Case{"us_999psf", 1, false, 999.0 / 144.0, 0.011, 250.0},
+                                           Default_Case{"us_1000psf", 1, false, 6.944444444444445, 0.007, 500.0},
+                                           Default_Case{"us_cyclic_2000psf", 1, true, 13.88888888888889, 0.005, 400.0},
+                                           Default_Case{"si_on_47_88025694", 2, false, 47.88025694, 0.007, 135723.6},
+                                           Default_Case{"si_cyclic_above_191_52", 2, true, 191.5210278, 0.004,
+                                                        217157.7}),
+                         [](const ::testing::TestParamInfo<Default_Case>& info) { return info.param.name; });
 
 }  // namespace

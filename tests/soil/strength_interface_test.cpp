@@ -52,52 +52,52 @@ TEST_P(StrengthAtInterface, FollowsTheRuleOfTheTwoClasses) {
     Set_Interface(c.above, c.below);
     double value = -1.0;
     Capture([&] {
-        value = c.rock_column ? korva::fn_HB_qu_at_Depth_X(100.0, c.asking)
-                              : korva::fn_Cu_at_Depth_X(100.0, c.asking);
+        value = c.rock_column ? korva::fn_HB_qu_at_Depth_X(100.0, c.asking) : korva::fn_Cu_at_Depth_X(100.0, c.asking);
     });
     EXPECT_EQ(korva::run_state.i_ErrorNumber, c.error) << c.name;
     EXPECT_DOUBLE_EQ(value, c.expected) << c.name;
     EXPECT_TRUE(korva::strength_lookup_state.b_AtNode) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StrengthAtInterface,
-    ::testing::Values(
-        // Two cohesive layers: the mean of the two cohesions.
-        Interface_Case{"clay_over_clay_mean", 1, 1, 0, false, 200.0, 0},
-        Interface_Case{"soft_over_stiff_clay_mean", 1, 4, 0, false, 200.0, 0},
-        // Sand has no strength of its own in the column.
-        Interface_Case{"sand_over_sand_zero", 6, 6, 0, false, 0.0, 0},
-        Interface_Case{"clay_over_sand_upper", 1, 6, 0, false, 100.0, 0},
-        Interface_Case{"sand_over_clay_lower", 6, 1, 0, false, 300.0, 0},
-        Interface_Case{"subgrade_over_clay_lower", 16, 1, 0, false, 300.0, 0},
-        // Two rocks that keep qu in the column: the mean of the two qu.
-        Interface_Case{"weak_rock_over_vuggy_mean", 10, 11, 0, false, 200.0, 0},
-        // Clay c and rock qu are different properties: no mean; the layer that
-        // asks gets its own value, and without one the layer below (which
-        // owns a node on the interface).
-        Interface_Case{"clay_over_rock_nobody_asks", 1, 10, 0, false, 300.0, 0},
-        Interface_Case{"clay_over_rock_clay_asks", 1, 10, 1, false, 100.0, 0},
-        Interface_Case{"clay_over_rock_rock_asks", 1, 10, 2, false, 300.0, 0},
-        Interface_Case{"rock_over_clay_nobody_asks", 10, 1, 0, false, 300.0, 0},
-        Interface_Case{"rock_over_clay_rock_asks", 10, 1, 1, false, 100.0, 0},
-        // Massive rock keeps its qu in its own column.
-        Interface_Case{"clay_over_massive_rock", 1, 13, 0, false, 3000.0, 0},
-        Interface_Case{"clay_over_massive_rock_clay_asks", 1, 13, 1, false, 100.0, 0},
-        // Cemented silt is cohesive on a side where its strength is positive.
-        Interface_Case{"cemented_silt_over_sand", 15, 6, 0, false, 100.0, 0},
-        // No rule: Runtime Error 30.
-        Interface_Case{"subgrade_over_sand_error", 16, 6, 0, false, 0.0, 230},
-        Interface_Case{"user_curves_over_sand_error", 17, 6, 0, false, 0.0, 230},
-        Interface_Case{"clay_over_frozen_soil_error", 1, 18, 0, false, 0.0, 230},
-        // The massive-rock column.
-        Interface_Case{"massive_over_massive_mean", 13, 13, 0, true, 2500.0, 0},
-        Interface_Case{"weak_rock_over_massive", 10, 13, 0, true, 3000.0, 0},
-        Interface_Case{"weak_rock_over_massive_weak_asks", 10, 13, 1, true, 100.0, 0},
-        Interface_Case{"clay_over_massive_clay_asks_as_qu", 1, 13, 1, true, 200.0, 0},
-        Interface_Case{"massive_over_sand_upper", 13, 6, 0, true, 2000.0, 0},
-        Interface_Case{"sand_over_massive_lower", 6, 13, 0, true, 3000.0, 0}),
-    [](const ::testing::TestParamInfo<Interface_Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StrengthAtInterface,
+                         ::testing::Values(
+                             // Two cohesive layers: the mean of the two cohesions.
+                             Interface_Case{"clay_over_clay_mean", 1, 1, 0, false, 200.0, 0},
+                             Interface_Case{"soft_over_stiff_clay_mean", 1, 4, 0, false, 200.0, 0},
+                             // Sand has no strength of its own in the column.
+                             Interface_Case{"sand_over_sand_zero", 6, 6, 0, false, 0.0, 0},
+                             Interface_Case{"clay_over_sand_upper", 1, 6, 0, false, 100.0, 0},
+                             Interface_Case{"sand_over_clay_lower", 6, 1, 0, false, 300.0, 0},
+                             Interface_Case{"subgrade_over_clay_lower", 16, 1, 0, false, 300.0, 0},
+                             // Two rocks that keep qu in the column: the mean of the two qu.
+                             Interface_Case{"weak_rock_over_vuggy_mean", 10, 11, 0, false, 200.0, 0},
+                             // Clay c and rock qu are different properties: no mean; the layer that
+                             // asks gets its own value, and without one the layer below (which
+                             // owns a node on the interface).
+                             Interface_Case{"clay_over_rock_nobody_asks", 1, 10, 0, false, 300.0, 0},
+                             Interface_Case{"clay_over_rock_clay_asks", 1, 10, 1, false, 100.0, 0},
+                             Interface_Case{"clay_over_rock_rock_asks", 1, 10, 2, false, 300.0, 0},
+                             Interface_Case{"rock_over_clay_nobody_asks", 10, 1, 0, false, 300.0, 0},
+                             Interface_Case{"rock_over_clay_rock_asks", 10, 1, 1, false, 100.0, 0},
+                             // Massive rock keeps its qu in its own column.
+                             Interface_Case{"clay_over_massive_rock", 1, 13, 0, false, 3000.0, 0},
+                             Interface_Case{"clay_over_massive_rock_clay_asks", 1, 13, 1, false, 100.0, 0},
+                             // Cemented silt is cohesive on a side where its strength is positive.
+                             Interface_Case{"cemented_silt_over_sand", 15, 6, 0, false, 100.0, 0},
+                             // No rule: Runtime Error 30.
+                             Interface_Case{"subgrade_over_sand_error", 16, 6, 0, false, 0.0, 230},
+                             Interface_Case{"user_curves_over_sand_error", 17, 6, 0, false, 0.0, 230},
+                             Interface_Case{"clay_over_frozen_soil_error", 1, 18, 0, false, 0.0, 230},
+                             // The massive-rock column.
+                             Interface_Case{"massive_over_massive_mean", 13, 13, 0, true, 2500.0, 0},
+                             Interface_Case{"weak_rock_over_massive", 10, 13, 0, true, 3000.0, 0},
+                             Interface_Case{"weak_rock_over_massive_weak_asks", 10, 13, 1, true, 100.0, 0},
+                             Interface_Case{"clay_over_massive_clay_asks_as_qu", 1, 13, 1, true, 200.0, 0},
+                             Interface_Case{"massive_over_sand_upper", 13, 6, 0, true, 2000.0, 0},
+                             Interface_Case{"sand_over_massive_lower", 6, 13, 0, true, 3000.0, 0}),
+                         [](const ::testing::TestParamInfo<Interface_Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(StrengthAtDepth, CementedSiltWithoutStrengthOnItsSideCountsAsCohesionless) {
     Set_Interface(15, 6);

@@ -153,9 +153,9 @@ using namespace korva_test;
 
 struct Bad_Curve {
     const char* name;
-    int curve;      // 1 top, 2 bottom
+    int curve;  // 1 top, 2 bottom
     int point;
-    double y, p;    // replaces that point
+    double y, p;  // replaces that point
     const char* problem;
     const char* detail;
 };

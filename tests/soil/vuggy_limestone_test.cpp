@@ -76,8 +76,8 @@ struct Strength_Case {
 };
 
 TEST(VuggyLimestone, StrengthOutsideTheTestedRangeWarns) {
-    const Strength_Case cases[] = {{999.0, 120.0, 1}, {1000.0, 120.0, 0}, {5000.0, 120.0, 0},
-                                   {5001.0, 120.0, 1}, {999.0, 0.0, 0},   {6000.0, 0.0, 0}};
+    const Strength_Case cases[] = {{999.0, 120.0, 1},  {1000.0, 120.0, 0}, {5000.0, 120.0, 0},
+                                   {5001.0, 120.0, 1}, {999.0, 0.0, 0},    {6000.0, 0.0, 0}};
     for (const Strength_Case& c : cases) {
         Set_US_Vuggy(c.qu);
         Set_Nodes({c.depth}, {0.0});

@@ -218,14 +218,29 @@ TEST_P(WeakRockRefuses, BadRockInputWithItsInputError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WeakRockRefuses,
     ::testing::Values(
-        Refusal{"ZeroStrength", [] { korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = 0.0; }, 162},
-        Refusal{"NegativeStrength", [] { korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = -1.0; }, 162},
-        Refusal{"RQDAbove100", [] { korva::soil_property_profiles.SoilRQD(1) = korva::soil_property_profiles.SoilRQD(2) = 100.5; }, 149},
-        Refusal{"RQDBelowZero", [] { korva::soil_property_profiles.SoilRQD(1) = korva::soil_property_profiles.SoilRQD(2) = -1.0; }, 149},
-        Refusal{"krmAbove001", [] { korva::soil_property_profiles.RockKrm(1) = korva::soil_property_profiles.RockKrm(2) = 0.0100001; }, 163},
-        Refusal{"krmZero", [] { korva::soil_property_profiles.RockKrm(1) = korva::soil_property_profiles.RockKrm(2) = 0.0; }, 163},
-        Refusal{"ZeroRockModulus", [] { korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 0.0; }, 145},
-        Refusal{"NegativeRockModulus", [] { korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = -5.0e4; }, 145}),
+        Refusal{"ZeroStrength",
+                [] { korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = 0.0; }, 162},
+        Refusal{"NegativeStrength",
+                [] { korva::soil_property_profiles.SoilCu(1) = korva::soil_property_profiles.SoilCu(2) = -1.0; }, 162},
+        Refusal{"RQDAbove100",
+                [] { korva::soil_property_profiles.SoilRQD(1) = korva::soil_property_profiles.SoilRQD(2) = 100.5; },
+                149},
+        Refusal{"RQDBelowZero",
+                [] { korva::soil_property_profiles.SoilRQD(1) = korva::soil_property_profiles.SoilRQD(2) = -1.0; },
+                149},
+        Refusal{"krmAbove001",
+                [] { korva::soil_property_profiles.RockKrm(1) = korva::soil_property_profiles.RockKrm(2) = 0.0100001; },
+                163},
+        Refusal{"krmZero",
+                [] { korva::soil_property_profiles.RockKrm(1) = korva::soil_property_profiles.RockKrm(2) = 0.0; }, 163},
+        Refusal{"ZeroRockModulus",
+                [] { korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = 0.0; },
+                145},
+        Refusal{"NegativeRockModulus",
+                [] {
+                    korva::soil_property_profiles.SoilKTop(1) = korva::soil_property_profiles.SoilKBottom(1) = -5.0e4;
+                },
+                145}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
 
 TEST(WeakRock, krmOfExactlyOneHundredthPassesAndWarns) {

@@ -64,7 +64,8 @@ struct Scratch_Run {
     // and a fixed run identity, so that the outputs of two runs compare
     // byte for byte (an identity the engine makes differs from run to run).
     void Write_Names() {
-        Write_File(dir / "NAMES.DAT", "input.txt\nreport.txt\nplot.txt\nmessages.txt\n" + std::string(kFixtureRunIdentity) + "\n");
+        Write_File(dir / "NAMES.DAT",
+                   "input.txt\nreport.txt\nplot.txt\nmessages.txt\n" + std::string(kFixtureRunIdentity) + "\n");
     }
     void Write_Input(const std::string& text) { Write_File(dir / "input.txt", text); }
     void Copy_Input(const std::filesystem::path& from) { Write_Input(Read_File(from)); }

@@ -46,7 +46,6 @@ std::string Read_Text(const std::string& path) {
 }
 
 
-
 // The folder the suite is installed in: beside the command's share folder,
 // or the source tree's when the command runs from its build folder.
 std::string Default_Suite(const std::string& exe_folder) {
@@ -61,7 +60,7 @@ std::string Default_Suite(const std::string& exe_folder) {
 
 // The engine this command itself is linked with.
 std::string Default_Engine() {
-    Dl_info info {};
+    Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&LGO), &info) != 0 && info.dli_fname) {
         char resolved[4096];
         if (realpath(info.dli_fname, resolved)) return resolved;
@@ -158,7 +157,7 @@ Run_Outcome Run_Input(Engine_Instance& engine, const std::string& input, const s
 }
 
 std::string Machine() {
-    utsname u {};
+    utsname u{};
     std::string text;
     if (uname(&u) == 0) text = std::string(u.nodename) + " (" + u.sysname + " " + u.release + ", " + u.machine + ")";
     return text;
@@ -190,7 +189,6 @@ void Remove_Tree(const std::string& path) {
     }
     rmdir(path.c_str());
 }
-
 
 
 // Every file of the suite below `folder`, by its name from the suite's own
@@ -240,7 +238,8 @@ int Run_Verify(const Verify_Options& options, const char* argv0) {
     }
     struct stat engine_status {};
     if (engine_path.empty() || stat(engine_path.c_str(), &engine_status) != 0 || !S_ISREG(engine_status.st_mode)) {
-        std::fprintf(stderr, "korva: no engine library %s\n", engine_path.empty() ? "found beside the command" : engine_path.c_str());
+        std::fprintf(stderr, "korva: no engine library %s\n",
+                     engine_path.empty() ? "found beside the command" : engine_path.c_str());
         return kCannotRun;
     }
     Engine_Instance engine;

@@ -25,12 +25,12 @@ struct Verify_Case {
 
     // Filled by the run.
     double computed = 0.0;
-    double difference = 0.0;   // computed - expected
-    double allowed = 0.0;      // the tolerance in the quantity's unit
-    std::string at;            // where on a curve the largest difference lies
+    double difference = 0.0;  // computed - expected
+    double allowed = 0.0;     // the tolerance in the quantity's unit
+    std::string at;           // where on a curve the largest difference lies
     std::vector<std::pair<double, double>> computed_points;
     bool agrees = false;
-    std::string problem;       // why no value could be compared
+    std::string problem;  // why no value could be compared
 };
 
 struct Verify_Options {
@@ -51,8 +51,8 @@ struct Checked_File {
 struct Verify_Stamp {
     std::string version, engine_path, engine_sha256, command_path, command_sha256, machine, date, suite_path;
     std::vector<Checked_File> suite_files;  // sorted by name
-    std::string suite_sha256;  // of the suite's lines of the manifest
-    std::string all_sha256;    // of the whole manifest: engine, command and suite
+    std::string suite_sha256;               // of the suite's lines of the manifest
+    std::string all_sha256;                 // of the whole manifest: engine, command and suite
     // The scope, from the suite itself: the cases' unit systems and the
     // options of the input that no case turns on.
     std::vector<std::pair<std::string, int>> unit_systems;

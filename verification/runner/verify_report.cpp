@@ -54,11 +54,16 @@ void Points(Json_Writer& w, const char* key, const std::vector<std::pair<double,
 std::string Html_Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -110,12 +115,14 @@ std::string Curve_Chart(const Verify_Case& vc) {
         if (p.first <= x_max * 1.0000001) y_max = std::max(y_max, p.second);
     if (!(x_max > 0.0) || !(y_max > 0.0)) return "";
     const double x_step = Tick_Step(x_max), y_step = Tick_Step(y_max * 1.05);
-    const double x_top = x_step * std::ceil(x_max / x_step - 1e-9), y_top = y_step * std::ceil(y_max * 1.05 / y_step - 1e-9);
+    const double x_top = x_step * std::ceil(x_max / x_step - 1e-9),
+                 y_top = y_step * std::ceil(y_max * 1.05 / y_step - 1e-9);
     const double W = 480, H = 210, L = 70, T = 8, R = 22, B = 42;
     auto X = [&](double x) { return L + (W - L - R) * x / x_top; };
     auto Y = [&](double y) { return H - B - (H - T - B) * y / y_top; };
-    std::string svg = "<svg class=\"chart\" viewBox=\"0 0 480 210\" width=\"480\" height=\"210\" role=\"img\" aria-label=\"" +
-                      Html_Escaped(vc.id) + " p-y curve\" font-size=\"13\">";
+    std::string svg =
+        "<svg class=\"chart\" viewBox=\"0 0 480 210\" width=\"480\" height=\"210\" role=\"img\" aria-label=\"" +
+        Html_Escaped(vc.id) + " p-y curve\" font-size=\"13\">";
     for (double v = 0.0; v <= x_top * (1 + 1e-9); v += x_step) {
         const double gx = X(v);
         svg += "<line x1=\"" + Num(gx) + "\" y1=\"" + Num(T) + "\" x2=\"" + Num(gx) + "\" y2=\"" + Num(H - B) +
@@ -128,8 +135,8 @@ std::string Curve_Chart(const Verify_Case& vc) {
                "\" stroke=\"#ddd\"/><text x=\"" + Num(L - 4) + "\" y=\"" + Num(gy + 4) + "\" text-anchor=\"end\">" +
                Num(v) + "</text>";
     }
-    svg += "<rect x=\"" + Num(L) + "\" y=\"" + Num(T) + "\" width=\"" + Num(W - L - R) + "\" height=\"" + Num(H - T - B) +
-           "\" fill=\"none\" stroke=\"#777\"/>";
+    svg += "<rect x=\"" + Num(L) + "\" y=\"" + Num(T) + "\" width=\"" + Num(W - L - R) + "\" height=\"" +
+           Num(H - T - B) + "\" fill=\"none\" stroke=\"#777\"/>";
     svg += "<polyline fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"1.5\" points=\"";
     for (const auto& p : vc.reference_points) svg += Num(X(p.first)) + "," + Num(Y(p.second)) + " ";
     svg += "\"/>";
@@ -184,17 +191,19 @@ Scope Scope_Of(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp)
         for (const auto& c : cases) n += c.group == groups[g] ? 1 : 0;
         s.verified += (g ? ", " : "") + groups[g] + " " + std::to_string(n);
     }
-    s.verified += "), each comparing one quantity of a run with a reference computed apart from Korva (closed "
-                  "forms, published formulas, textbook results, the statics of the results), within a tolerance "
-                  "that states its reason.";
+    s.verified +=
+        "), each comparing one quantity of a run with a reference computed apart from Korva (closed "
+        "forms, published formulas, textbook results, the statics of the results), within a tolerance "
+        "that states its reason.";
     s.units = "The cases' inputs are in ";
     for (std::size_t u = 0; u < stamp.unit_systems.size(); ++u)
         s.units += (u ? (u + 1 == stamp.unit_systems.size() ? " and " : ", ") : "") + stamp.unit_systems[u].first +
                    " (" + std::to_string(stamp.unit_systems[u].second) + " cases)";
     s.units += "; each value is stated in the unit the case names.";
-    s.not_verified = "That the p-y method predicts how real piles behave (no field test is compared: the suite verifies, "
-                     "it does not validate); the text and layout of the report and plot files beyond the values "
-                     "compared; other programs than this command and this engine library";
+    s.not_verified =
+        "That the p-y method predicts how real piles behave (no field test is compared: the suite verifies, "
+        "it does not validate); the text and layout of the report and plot files beyond the values "
+        "compared; other programs than this command and this engine library";
     if (!stamp.options_never_on.empty()) {
         s.not_verified += "; the options no case turns on: ";
         for (std::size_t i = 0; i < stamp.options_never_on.size(); ++i)
@@ -213,7 +222,8 @@ const char* const kSignOffStatement =
 std::string Stamp_Manifest(const Verify_Stamp& stamp, bool suite_only) {
     std::string text;
     if (!suite_only)
-        text += stamp.engine_sha256 + "  " + stamp.engine_path + "\n" + stamp.command_sha256 + "  " + stamp.command_path + "\n";
+        text += stamp.engine_sha256 + "  " + stamp.engine_path + "\n" + stamp.command_sha256 + "  " +
+                stamp.command_path + "\n";
     for (const Checked_File& f : stamp.suite_files) text += f.sha256 + "  " + f.name + "\n";
     return text;
 }
@@ -222,10 +232,15 @@ std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stam
     Json_Writer w;
     const int agree = Count_Agreeing(cases);
     korva_results::Json_Begin_Object(w);
-    Key_Strings(w, {{"korva_version", stamp.version}, {"engine", stamp.engine_path},
-                    {"engine_sha256", stamp.engine_sha256}, {"command", stamp.command_path},
-                    {"command_sha256", stamp.command_sha256}, {"machine", stamp.machine},
-                    {"date", stamp.date}, {"suite", stamp.suite_path}, {"suite_sha256", stamp.suite_sha256},
+    Key_Strings(w, {{"korva_version", stamp.version},
+                    {"engine", stamp.engine_path},
+                    {"engine_sha256", stamp.engine_sha256},
+                    {"command", stamp.command_path},
+                    {"command_sha256", stamp.command_sha256},
+                    {"machine", stamp.machine},
+                    {"date", stamp.date},
+                    {"suite", stamp.suite_path},
+                    {"suite_sha256", stamp.suite_sha256},
                     {"all_sha256", stamp.all_sha256}});
     korva_results::Json_Key(w, "suite_files");
     korva_results::Json_Begin_Array(w);
@@ -248,8 +263,11 @@ std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stam
     korva_results::Json_Key(w, "sign_off");
     korva_results::Json_Begin_Object(w);
     const std::string empty;
-    Key_Strings(w, {{"statement", kSignOffStatement}, {"checked_by", empty}, {"checked_date", empty},
-                    {"approved_by", empty}, {"approved_date", empty}});
+    Key_Strings(w, {{"statement", kSignOffStatement},
+                    {"checked_by", empty},
+                    {"checked_date", empty},
+                    {"approved_by", empty},
+                    {"approved_date", empty}});
     korva_results::Json_End_Object(w);
     korva_results::Json_Key(w, "cases_agree");
     korva_results::Json_Integer(w, agree);
@@ -260,8 +278,14 @@ std::string Verify_Json(const std::vector<Verify_Case>& cases, const Verify_Stam
     for (const Verify_Case& c : cases) {
         korva_results::Json_Begin_Object(w);
         const std::string input_file = "inputs/" + c.input;
-        Key_Strings(w, {{"case", c.id}, {"group", c.group}, {"title", c.title}, {"checks", c.checks},
-                        {"kind", c.kind}, {"source", c.source}, {"input", c.input}, {"input_file", input_file},
+        Key_Strings(w, {{"case", c.id},
+                        {"group", c.group},
+                        {"title", c.title},
+                        {"checks", c.checks},
+                        {"kind", c.kind},
+                        {"source", c.source},
+                        {"input", c.input},
+                        {"input_file", input_file},
                         {"input_sha256", c.input_sha256}});
         korva_results::Json_Key(w, "parameters");
         korva_results::Json_Begin_Array(w, true);
@@ -320,21 +344,26 @@ const char* const kStyle =
     "@media print{body{margin:0}tr{break-inside:avoid}}";
 
 std::string Stamp_Row(const char* label, const std::string& value, bool hash = false) {
-    return std::string("<dt>") + label + "</dt><dd" + (hash ? " class=\"hash\"" : "") + ">" + Breakable(value) + "</dd>";
+    return std::string("<dt>") + label + "</dt><dd" + (hash ? " class=\"hash\"" : "") + ">" + Breakable(value) +
+           "</dd>";
 }
 
 }  // namespace
 
 std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stamp& stamp) {
     const int agree = Count_Agreeing(cases);
-    std::string h = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Korva verification report</title>\n<style>";
+    std::string h =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Korva verification report</title>\n<style>";
     h += kStyle;
     h += "</style></head><body>\n<h1>Korva verification report</h1>\n";
-    h += "<p class=\"summary tally\">" + std::to_string(agree) + " of " + std::to_string(cases.size()) + " cases agree</p>\n";
-    h += "<dl class=\"stamp\">" + Stamp_Row("Korva version", stamp.version) + Stamp_Row("Engine library", stamp.engine_path) +
+    h += "<p class=\"summary tally\">" + std::to_string(agree) + " of " + std::to_string(cases.size()) +
+         " cases agree</p>\n";
+    h += "<dl class=\"stamp\">" + Stamp_Row("Korva version", stamp.version) +
+         Stamp_Row("Engine library", stamp.engine_path) +
          Stamp_Row("SHA-256 of the engine", stamp.engine_sha256, true) + Stamp_Row("Command", stamp.command_path) +
          Stamp_Row("SHA-256 of the command", stamp.command_sha256, true) +
-         Stamp_Row("Suite", stamp.suite_path + " (" + std::to_string(stamp.suite_files.size()) + " files, listed at the end)") +
+         Stamp_Row("Suite",
+                   stamp.suite_path + " (" + std::to_string(stamp.suite_files.size()) + " files, listed at the end)") +
          Stamp_Row("SHA-256 of the suite", stamp.suite_sha256, true) +
          Stamp_Row("SHA-256 of all of them", stamp.all_sha256, true) + Stamp_Row("Machine", stamp.machine) +
          Stamp_Row("Date", stamp.date) + "</dl>\n";
@@ -344,28 +373,31 @@ std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stam
     h += "<h2>Scope</h2>\n<p><b>Verified.</b> " + Html_Escaped(scope.verified) + "</p>\n<p><b>Units.</b> " +
          Html_Escaped(scope.units) + "</p>\n<p><b>Not verified.</b> " + Html_Escaped(scope.not_verified) + "</p>\n";
     h += "<h2>Sign-off</h2>\n<p>" + std::string(kSignOffStatement) + "</p>\n";
-    h += "<table class=\"signoff\"><colgroup><col style=\"width:16%\"><col style=\"width:34%\"><col style=\"width:14%\">"
-         "<col style=\"width:36%\"></colgroup>"
-         "<tr><th>Checked by (name)</th><td></td><th>Date</th><td></td></tr>"
-         "<tr><th>Signature</th><td colspan=\"3\"></td></tr>"
-         "<tr><th>Approved by (name)</th><td></td><th>Date</th><td></td></tr>"
-         "<tr><th>Signature</th><td colspan=\"3\"></td></tr></table>\n";
-    h += "<h2>Cases</h2>\n<p>Each case runs its input through the engine library named above and compares one quantity "
-         "with its reference. A case agrees when the difference, computed less expected, lies within the tolerance.</p>\n";
+    h +=
+        "<table class=\"signoff\"><colgroup><col style=\"width:16%\"><col style=\"width:34%\"><col style=\"width:14%\">"
+        "<col style=\"width:36%\"></colgroup>"
+        "<tr><th>Checked by (name)</th><td></td><th>Date</th><td></td></tr>"
+        "<tr><th>Signature</th><td colspan=\"3\"></td></tr>"
+        "<tr><th>Approved by (name)</th><td></td><th>Date</th><td></td></tr>"
+        "<tr><th>Signature</th><td colspan=\"3\"></td></tr></table>\n";
+    h +=
+        "<h2>Cases</h2>\n<p>Each case runs its input through the engine library named above and compares one quantity "
+        "with its reference. A case agrees when the difference, computed less expected, lies within the tolerance.</p>\n";
     h += "<table class=\"cases\"><colgroup><col style=\"width:46%\"><col style=\"width:11%\"><col style=\"width:11%\">"
          "<col style=\"width:11%\"><col style=\"width:12%\"><col style=\"width:9%\"></colgroup>"
          "<thead><tr><th>Case: quantity compared</th><th>Expected</th><th>Computed</th><th>Difference</th>"
          "<th>Tolerance</th><th>Verdict</th></tr></thead>\n";
     for (const std::string& g : Groups_Of(cases)) {
-        h += "<tbody class=\"group\"><tr class=\"group\"><th colspan=\"6\">" + Html_Escaped(g) + ": " + Group_Tally(cases, g) +
-             "</th></tr></tbody>\n";
+        h += "<tbody class=\"group\"><tr class=\"group\"><th colspan=\"6\">" + Html_Escaped(g) + ": " +
+             Group_Tally(cases, g) + "</th></tr></tbody>\n";
         for (const Verify_Case& c : cases) {
             if (c.group != g) continue;
             const bool known = c.problem.empty();
             // The case and its numbers on one line, what it checks below
             // across the page, beside its chart when it compares a curve.
-            h += "<tbody class=\"case\"><tr class=\"case\" data-case=\"" + Html_Escaped(c.id) + "\"><td><b>" + Breakable(c.id) +
-                 "</b>: " + Html_Escaped(c.title) + "<br><b>" + Html_Escaped(c.quantity) + " (" + Html_Escaped(c.unit) + ")</b>" +
+            h += "<tbody class=\"case\"><tr class=\"case\" data-case=\"" + Html_Escaped(c.id) + "\"><td><b>" +
+                 Breakable(c.id) + "</b>: " + Html_Escaped(c.title) + "<br><b>" + Html_Escaped(c.quantity) + " (" +
+                 Html_Escaped(c.unit) + ")</b>" +
                  (c.at.empty() ? "" : ", largest difference at " + Html_Escaped(c.at)) + "</td><td class=\"n\">" +
                  (c.has_expected ? Num(c.expected) : "") + "</td><td class=\"n\">" + (known ? Num(c.computed) : "") +
                  "</td><td class=\"n\">" + (known ? Num(c.difference) : "") + "</td><td><span class=\"n\">&plusmn;" +
@@ -374,8 +406,9 @@ std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stam
             const std::string chart = c.reference_points.empty() ? "" : Curve_Chart(c);
             h += "<tr class=\"detail\"><td" + std::string(chart.empty() ? " colspan=\"6\"" : "") +
                  "><span class=\"label\">input</span> <code>" + Breakable("inputs/" + c.input) +
-                 "</code><br><span class=\"label\">checks:</span> " + Html_Escaped(c.checks) + "<br><span class=\"label\">" +
-                 Html_Escaped(c.kind) + ":</span> " + Html_Escaped(c.source) + "<br><span class=\"label\">parameters:</span> ";
+                 "</code><br><span class=\"label\">checks:</span> " + Html_Escaped(c.checks) +
+                 "<br><span class=\"label\">" + Html_Escaped(c.kind) + ":</span> " + Html_Escaped(c.source) +
+                 "<br><span class=\"label\">parameters:</span> ";
             for (std::size_t i = 0; i < c.parameters.size(); ++i) h += (i ? "; " : "") + Html_Escaped(c.parameters[i]);
             for (const auto& note : c.notes) h += "<br><em>" + Html_Escaped(note) + "</em>";
             h += "<br><span class=\"label\">tolerance:</span> " + Html_Escaped(c.why);
@@ -388,9 +421,11 @@ std::string Verify_Html(const std::vector<Verify_Case>& cases, const Verify_Stam
             h += "</tr></tbody>\n";
         }
     }
-    h += "</table>\n<h2>Files checked</h2>\n<table class=\"files\"><thead><tr><th>SHA-256</th><th>File</th></tr></thead><tbody>\n";
+    h +=
+        "</table>\n<h2>Files checked</h2>\n<table class=\"files\"><thead><tr><th>SHA-256</th><th>File</th></tr></thead><tbody>\n";
     h += "<tr><td class=\"hash\">" + stamp.engine_sha256 + "</td><td>" + Breakable(stamp.engine_path) + "</td></tr>\n";
-    h += "<tr><td class=\"hash\">" + stamp.command_sha256 + "</td><td>" + Breakable(stamp.command_path) + "</td></tr>\n";
+    h += "<tr><td class=\"hash\">" + stamp.command_sha256 + "</td><td>" + Breakable(stamp.command_path) +
+         "</td></tr>\n";
     for (const Checked_File& f : stamp.suite_files)
         h += "<tr><td class=\"hash\">" + f.sha256 + "</td><td>" + Breakable(f.name) + "</td></tr>\n";
     h += "</tbody></table>\n</body></html>\n";
@@ -426,12 +461,16 @@ std::string Verify_Text(const std::vector<Verify_Case>& cases, const Verify_Stam
     std::string t = "Korva verification report\n\n" + std::to_string(Count_Agreeing(cases)) + " of " +
                     std::to_string(cases.size()) + " cases agree\n\n";
     const std::pair<const char*, std::string> rows[] = {
-        {"Korva version", stamp.version},         {"Engine library", stamp.engine_path},
-        {"SHA-256 of the engine", stamp.engine_sha256}, {"Command", stamp.command_path},
+        {"Korva version", stamp.version},
+        {"Engine library", stamp.engine_path},
+        {"SHA-256 of the engine", stamp.engine_sha256},
+        {"Command", stamp.command_path},
         {"SHA-256 of the command", stamp.command_sha256},
         {"Suite", stamp.suite_path + " (" + std::to_string(stamp.suite_files.size()) + " files, listed at the end)"},
-        {"SHA-256 of the suite", stamp.suite_sha256}, {"SHA-256 of all of them", stamp.all_sha256},
-        {"Machine", stamp.machine},               {"Date", stamp.date}};
+        {"SHA-256 of the suite", stamp.suite_sha256},
+        {"SHA-256 of all of them", stamp.all_sha256},
+        {"Machine", stamp.machine},
+        {"Date", stamp.date}};
     for (const auto& [label, value] : rows) t += Padded(label, 24) + value + "\n";
     const Scope scope = Scope_Of(cases, stamp);
     t += "\nScope\n" + Filled(scope.verified, "  Verified.      ") + Filled(scope.units, "  Units.         ") +

@@ -80,10 +80,12 @@ bool Extract_Value(const Verify_Case& vc, const Run_Outcome& run, double& value,
         if (kind == "summary") {
             if (!need(3)) return false;
             const korva_results::Case_Summary& s = c->summary;
-            const std::map<std::string, double> fields = {
-                {"head_shear", s.head_shear.value},     {"head_deflection", s.head_deflection.value},
-                {"head_rotation", s.head_rotation.value}, {"max_moment", s.max_moment.value},
-                {"max_moment_depth", s.max_moment_depth.value}, {"max_shear", s.max_shear.value}};
+            const std::map<std::string, double> fields = {{"head_shear", s.head_shear.value},
+                                                          {"head_deflection", s.head_deflection.value},
+                                                          {"head_rotation", s.head_rotation.value},
+                                                          {"max_moment", s.max_moment.value},
+                                                          {"max_moment_depth", s.max_moment_depth.value},
+                                                          {"max_shear", s.max_shear.value}};
             const auto f = fields.find(w[2]);
             if (f == fields.end()) {
                 problem = "no summary value " + w[2];
@@ -125,12 +127,12 @@ bool Extract_Value(const Verify_Case& vc, const Run_Outcome& run, double& value,
         // table NAME ROW COLUMN: a row (from 1) of the stiffness, pushover,
         // buckling, first pile-length study or LRFD check table.
         if (!need(4)) return false;
-        const korva_results::Table* t = w[1] == "stiffness"  ? &r.stiffness
-                                         : w[1] == "pushover" ? &r.pushover.points
-                                         : w[1] == "buckling" ? &r.buckling.points
-                                         : w[1] == "length" && !r.length_study.empty() ? &r.length_study.front().rows
-                                         : w[1] == "lrfd"     ? &r.lrfd_check
-                                                              : nullptr;
+        const korva_results::Table* t = w[1] == "stiffness"                           ? &r.stiffness
+                                        : w[1] == "pushover"                          ? &r.pushover.points
+                                        : w[1] == "buckling"                          ? &r.buckling.points
+                                        : w[1] == "length" && !r.length_study.empty() ? &r.length_study.front().rows
+                                        : w[1] == "lrfd"                              ? &r.lrfd_check
+                                                                                      : nullptr;
         if (!t) {
             problem = "no table " + w[1];
             return false;
@@ -297,13 +299,18 @@ void Read_Scope(const std::map<std::string, const std::string*>& inputs, const s
         while (std::getline(in, line)) {
             const std::vector<std::string> w = Words(line);
             if (w.empty()) continue;
-            if (w[0] == "OPTIONS") options = true;
-            else if (w[0] == "END" && w.size() > 1 && w[1] == "OPTIONS") break;
-            else if (options && w.size() == 2 && w[0] == "Units") units = w[1];
+            if (w[0] == "OPTIONS")
+                options = true;
+            else if (w[0] == "END" && w.size() > 1 && w[1] == "OPTIONS")
+                break;
+            else if (options && w.size() == 2 && w[0] == "Units")
+                units = w[1];
             else if (options && w.size() == 2 && (w[1] == "YES" || w[1] == "NO") && w[0].rfind("Print", 0) != 0)
                 option_on[w[0]] = option_on[w[0]] || w[1] == "YES";
         }
-        units_of_input[vc.input] = units == "SI" ? "SI units" : units == "USCS" ? "US customary units" : "units not stated";
+        units_of_input[vc.input] = units == "SI"     ? "SI units"
+                                   : units == "USCS" ? "US customary units"
+                                                     : "units not stated";
     }
     for (const Verify_Case& vc : cases) {
         const std::string& system = units_of_input[vc.input];
@@ -323,7 +330,8 @@ void Read_Scope(const std::map<std::string, const std::string*>& inputs, const s
 Run_Outcome Outcome_Of_Run(const Run_Names& names, int code, const std::string& identity) {
     Run_Outcome out;
     out.results = korva_results::Read_Run_Results({names.input, names.report, names.plot, names.messages},
-                                                  {code, Explain_Completion_Code(code), Exit_Status(code)}, '.', identity);
+                                                  {code, Explain_Completion_Code(code), Exit_Status(code)}, '.',
+                                                  identity);
     out.report_text = Read_Text(names.report);
     out.ran = true;
     return out;
@@ -338,7 +346,8 @@ bool Read_Suite(const std::vector<Suite_File>& files, const std::string& where, 
         problem = "no verification suite in " + where + " (no cases/*.ref)";
         return false;
     }
-    std::sort(records.begin(), records.end(), [](const Suite_File* a, const Suite_File* b) { return a->name < b->name; });
+    std::sort(records.begin(), records.end(),
+              [](const Suite_File* a, const Suite_File* b) { return a->name < b->name; });
     for (const Suite_File* record : records) {
         const std::string name = record->name.substr(kCasesFolder.size());
         std::istringstream in(record->bytes);
@@ -348,20 +357,34 @@ bool Read_Suite(const std::vector<Suite_File>& files, const std::string& where, 
             const auto colon = line.find(": ");
             if (colon == std::string::npos) continue;
             const std::string key = line.substr(0, colon), value = line.substr(colon + 2);
-            if (key == "case") vc.id = value;
-            else if (key == "group") vc.group = value;
-            else if (key == "title") vc.title = value;
-            else if (key == "checks") vc.checks = value;
-            else if (key == "kind") vc.kind = value;
-            else if (key == "source") vc.source = value;
-            else if (key == "input") vc.input = value;
-            else if (key == "parameter") vc.parameters.push_back(value);
-            else if (key == "note") vc.notes.push_back(value);
-            else if (key == "quantity") vc.quantity = value;
-            else if (key == "unit") vc.unit = value;
-            else if (key == "extract") vc.extract = value;
-            else if (key == "tolerance") vc.tolerance = value;
-            else if (key == "why") vc.why = value;
+            if (key == "case")
+                vc.id = value;
+            else if (key == "group")
+                vc.group = value;
+            else if (key == "title")
+                vc.title = value;
+            else if (key == "checks")
+                vc.checks = value;
+            else if (key == "kind")
+                vc.kind = value;
+            else if (key == "source")
+                vc.source = value;
+            else if (key == "input")
+                vc.input = value;
+            else if (key == "parameter")
+                vc.parameters.push_back(value);
+            else if (key == "note")
+                vc.notes.push_back(value);
+            else if (key == "quantity")
+                vc.quantity = value;
+            else if (key == "unit")
+                vc.unit = value;
+            else if (key == "extract")
+                vc.extract = value;
+            else if (key == "tolerance")
+                vc.tolerance = value;
+            else if (key == "why")
+                vc.why = value;
             else if (key == "expected") {
                 vc.expected = std::strtod(value.c_str(), nullptr);
                 vc.has_expected = true;
@@ -431,8 +454,9 @@ std::string Group_Lines(const std::vector<Verify_Case>& cases) {
                 failed += vc.problem + " (input inputs/" + vc.input + ")\n";
             else
                 failed += vc.quantity + (vc.at.empty() ? "" : " at " + vc.at) + ", expected " + Number(vc.expected) +
-                          " " + vc.unit + ", computed " + Number(vc.computed) + ", difference " + Number(vc.difference) +
-                          " beyond the tolerance " + Number(vc.allowed) + " (input inputs/" + vc.input + ")\n";
+                          " " + vc.unit + ", computed " + Number(vc.computed) + ", difference " +
+                          Number(vc.difference) + " beyond the tolerance " + Number(vc.allowed) + " (input inputs/" +
+                          vc.input + ")\n";
         }
         char tally[64];
         std::snprintf(tally, sizeof tally, " %3d of %3d cases agree\n", ok, n);
@@ -451,7 +475,7 @@ std::string Tally_Line(const std::vector<Verify_Case>& cases) {
 
 std::string Utc_Now() {
     const std::time_t t = std::time(nullptr);
-    std::tm utc {};
+    std::tm utc{};
     gmtime_r(&t, &utc);
     std::string text(64, '\0');
     text.resize(std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S UTC", &utc));
