@@ -27,12 +27,14 @@ def json_in_page(element_id, value):
 def verification(root):
     """The verification suite the Verify action runs: every file of it, by its
     name from the suite's folder, as `korva --verify` reads and stamps it (no
-    hidden files, no compiled Python the reference code leaves)."""
+    hidden files, no compiled Python the reference code leaves, not the
+    command's code that runs it, runner/)."""
     suite = root / "verification"
     files = {}
     for path in sorted(suite.rglob("*")):
         parts = path.relative_to(suite).parts
-        if any(p.startswith(".") or p == "__pycache__" for p in parts) or path.suffix == ".pyc" or not path.is_file():
+        if parts[0] == "runner" or any(p.startswith(".") or p == "__pycache__" for p in parts) \
+                or path.suffix == ".pyc" or not path.is_file():
             continue
         # The bytes as they are, line ends included: the report names each file
         # by the checksum of its bytes.

@@ -45,8 +45,11 @@ def check_stamp(report: dict, suite: Path, text: str, page: str, terminal: str) 
     sha256sum's over its list; each case names its input file; the three
     forms of the report carry the same stamp."""
     assert report["command_sha256"] == sha256(Path(report["command"])), "the command's checksum"
+    # The code that runs the suite (runner/, in a source tree) is stamped as
+    # the command, not as a file of the suite.
     on_disk = sorted(str(p.relative_to(suite)) for p in suite.rglob("*") if p.is_file()
-                     and "__pycache__" not in p.parts and not p.name.startswith(".") and p.suffix != ".pyc")
+                     and "__pycache__" not in p.parts and not p.name.startswith(".") and p.suffix != ".pyc"
+                     and p.relative_to(suite).parts[0] != "runner")
     listed = [f["file"] for f in report["suite_files"]]
     assert listed == on_disk, set(listed) ^ set(on_disk)
     assert all(f["sha256"] == sha256(suite / f["file"]) for f in report["suite_files"])

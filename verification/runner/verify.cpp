@@ -193,7 +193,9 @@ void Remove_Tree(const std::string& path) {
 
 // Every file of the suite below `folder`, by its name from the suite's own
 // folder, with its bytes; compiled Python that running the reference code
-// leaves is not part of the suite.
+// leaves is not part of the suite, nor is the code that runs it (runner/,
+// built into the command and stamped as the command), so that a suite run
+// from the source tree and an installed one carry the same files.
 void Read_Suite_Files(const std::string& suite, const std::string& relative, std::vector<Suite_File>& out) {
     const std::string folder = relative.empty() ? suite : suite + "/" + relative;
     std::vector<std::string> names;
@@ -201,6 +203,7 @@ void Read_Suite_Files(const std::string& suite, const std::string& relative, std
         while (dirent* e = readdir(d)) {
             const std::string name = e->d_name;
             if (name.empty() || name[0] == '.' || name == "__pycache__") continue;
+            if (relative.empty() && name == "runner") continue;
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".pyc") == 0) continue;
             names.push_back(name);
         }

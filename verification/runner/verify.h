@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "host.h"
+#include "app/host.h"
 #include "results/results.h"
 
 namespace korva_verify {
