@@ -213,8 +213,12 @@
     state.feedback = outcome;
     ++state.runs;
     const { run } = outcome;
-    status.textContent = run.words + ' (live, ' + Math.round(outcome.took) + ' ms)';
-    status.dataset.state = run.code === 0 ? 'ok' : run.code < 0 ? 'warn' : 'err';
+    // A live run asked for before a verification ended (it waited in the
+    // worker behind it) leaves the verification's tally in the status line.
+    if (!(Number(status.dataset.verifiedAt || 0) > outcome.began)) {
+      status.textContent = run.words + ' (live, ' + Math.round(outcome.took) + ' ms)';
+      status.dataset.state = run.code === 0 ? 'ok' : run.code < 0 ? 'warn' : 'err';
+    }
     const model = KorvaInput.parse(state.text);
     const list = KorvaDiagnostics.collect(run, state.name, locator(model));
     const notRead = afterEnd(model);

@@ -67,7 +67,7 @@ const KorvaFeedback = (function () {
           curves = py.results ? py.results.py_curves : null;
         }
       }
-      if (mine === serial && onDone) onDone({ request, run, curves, depth, took });
+      if (mine === serial && onDone) onDone({ request, run, curves, depth, took, began });
     } catch (error) {
       if (onDone) onDone({ request, error });
     } finally {

@@ -21,6 +21,7 @@ const KorvaVerify = (function () {
           progress: (i, n) => { status.textContent = 'Verifying: input ' + i + ' of ' + n; },
         });
         status.textContent = report.tally;
+        status.dataset.verifiedAt = String(performance.now());
         document.getElementById('results-frame').srcdoc = report.html;
         document.getElementById('results').hidden = false;
       } catch (e) {

@@ -30,6 +30,8 @@ const STAMP_OF_THE_HOST = ['engine', 'engine_sha256', 'command', 'command_sha256
 function suiteFiles(folder, relative, out) {
   for (const name of fs.readdirSync(path.join(folder, relative)).sort()) {
     if (name.startsWith('.') || name === '__pycache__' || name.endsWith('.pyc')) continue;
+    // The code that runs the suite is the command's, not a file of the suite.
+    if (!relative && name === 'runner') continue;
     const inner = relative ? relative + '/' + name : name;
     if (fs.statSync(path.join(folder, inner)).isDirectory()) suiteFiles(folder, inner, out);
     else out[inner] = fs.readFileSync(path.join(folder, inner));
