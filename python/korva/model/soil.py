@@ -15,7 +15,7 @@ from dataclasses import dataclass
 from typing import TYPE_CHECKING, Any, ClassVar
 
 from .. import format_tables
-from .._freeformat import LINE_LENGTH, LineReader, parse_integer, parse_real, split_items, zero_if_unset as _z
+from .._freeformat import LINE_LENGTH, LineReader, next_line_with_values, parse_integer, parse_real, zero_if_unset as _z
 from ..units import Value, Whole, unit_of
 from ._base import Record, Writer, check_list, join, value
 
@@ -341,7 +341,7 @@ def read_soil_layers(r: LineReader) -> list[SoilLayer]:
             top_line.append(r.line_number)
             if named:
                 return
-            in_place = _sign_of_left_out_line(r, k, n, cls, bottom, r.line_number, _next_line_with_values(r))
+            in_place = _sign_of_left_out_line(r, k, n, cls, bottom, r.line_number, next_line_with_values(r))
             if in_place is not None:
                 _name_left_out_line(r, in_place)
 
@@ -361,15 +361,6 @@ class _LeftOutSign:
     top_line: int  # its one property line, read as its top line
     line: int  # the line read in place of its bottom property line
     found: str  # what that line is, in words
-
-
-def _next_line_with_values(r: LineReader) -> int:
-    """The line the next read statement reads its values from (blank lines
-    passed over), 0 at the end of the file."""
-    n = r.pos
-    while n < len(r.lines) and not split_items(r.lines[n])[0]:
-        n += 1
-    return n + 1 if n < len(r.lines) else 0
 
 
 def _reads_as_next_layer_line(text: str, bottom: float) -> int | None:
