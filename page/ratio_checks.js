@@ -12,6 +12,7 @@ const KorvaRatios = (function () {
   const CONCRETE = [4.0e6, 2.76e7];  // the reference of user moment-EI curves
   const SOIL = [1000.0, 6894.76];    // the soil of a pile's characteristic length
   const SQUASH_STRAIN = 0.004;       // elastic sections
+  const YIELD = [5.0e4, 3.45e5];     // the structural steel of a plastic moment
   const TITLE = 'Input Value Out of Proportion';
   // What the engine keeps in metres of what an SI file gives in millimetres.
   const SI_SCALE = { dimension: 1e3, area: 1e6, inertia: 1e12 };
@@ -252,11 +253,33 @@ const KorvaRatios = (function () {
     }
   }
 
-  // The squash load of a section (lb or kN): fy A of steel, 0.004 E A of an
+  // The plastic modulus of an elastic pipe, H or AISC shape (in3 or m3) from
+  // its lines, at its top; 0 for the other shapes.
+  function plasticModulus(s) {
+    const es = (k) => v(s, 'elastic_shape.' + k);
+    const pipe = (d, t) => (d ** 3 - Math.max(d - 2 * t, 0) ** 3) / 6;
+    if (shape(s) === 3) return pipe(es('diameter_top'), es('wall_top'));
+    if ([7, 8].includes(shape(s)) && pipeShape(s)) return pipe(es('diameter'), es('wall_thickness'));
+    if (![4, 5, 7, 8].includes(shape(s))) return 0;
+    const bf = es('flange_width'), d = es('section_depth'), tf = es('flange_thickness'), tw = es('web_thickness');
+    const web = Math.max(d - 2 * tf, 0);
+    return [4, 7].includes(shape(s)) ? bf * tf * (d - tf) + tw * web * web / 4 : tf * bf * bf / 2 + web * tw * tw / 4;
+  }
+
+  // Mp / (Z fy) of an elastic-plastic steel shape whose dimensions give its
+  // plastic modulus, fy that of a structural steel; NaN for another section.
+  function shapePlasticMomentRatio(s, us) {
+    const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
+    const z = s.type === 12 && mp ? plasticModulus(s) : 0;
+    return z > 0 ? mp.value / (z * YIELD[us ? 0 : 1]) : NaN;
+  }
+
+  // The squash load of a section (lb or kN): fy A of steel (an
+  // elastic-plastic steel shape's fy from its plastic moment), 0.004 E A of an
   // elastic section; 0 for the sections whose computations check their
   // capacity themselves (concrete always, steel when the run computes its
   // moment-curvature).
-  function squashLoad(s, computed) {
+  function squashLoad(s, computed, us) {
     if (computed && !elastic(s)) return 0;
     const fy = v(s, 'yield_stress');
     switch (s.type) {
@@ -275,7 +298,10 @@ const KorvaRatios = (function () {
       case 12: {
         const areas = [pick(s, 'elastic_shape.area_top', 'elastic_shape.area'), pick(s, 'elastic_shape.area_bottom')]
           .filter(Boolean).map((a) => a.value);
-        return areas.length ? SQUASH_STRAIN * (E(s) ? E(s).value : 0) * Math.min(...areas) : 0;
+        const ratio = shapePlasticMomentRatio(s, us);
+        const stress = within('plastic_moment_shape', ratio) ? ratio * YIELD[us ? 0 : 1] :
+          SQUASH_STRAIN * (E(s) ? E(s).value : 0);
+        return areas.length ? stress * Math.min(...areas) : 0;
       }
       default: return 0;
     }
@@ -307,7 +333,10 @@ const KorvaRatios = (function () {
         }
       }
       const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
-      if (s.type === 12 && mp && mp.value > 0) {
+      const shapeRatio = shapePlasticMomentRatio(s, us);
+      if (Number.isFinite(shapeRatio)) {
+        if (outside('plastic_moment_shape', shapeRatio)) warn('plastic_moment_shape', shapeRatio, where, [mp]);
+      } else if (s.type === 12 && mp && mp.value > 0) {
         const [, inertia] = areaAndInertia(s);
         const ei = (modulus ? modulus.value : 0) * (inertia ? inertia.value : 0);
         const ratio = ei > 0 ? mp.value * bendingDepth(s) / 2 / ei : NaN;
@@ -440,7 +469,7 @@ const KorvaRatios = (function () {
   function thrustRefusal(sections, cases, us, computed) {
     let weakest = -1, least = 0;
     sections.forEach((s, i) => {
-      const squash = squashLoad(s, computed);
+      const squash = squashLoad(s, computed, us);
       if (squash > 0 && (weakest < 0 || squash < least)) {
         weakest = i;
         least = squash;

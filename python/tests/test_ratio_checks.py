@@ -24,6 +24,16 @@ USER_LAYER = (36, "17 0.0 15.0")
 TOP = "9.0 4\n0 0\n0.005 40\n0.02 80\n0.1 100"
 BOTTOM = "9.0 4\n0 0\n0.005 300\n0.02 500\n0.1 600"
 
+# The SI fixture's pipe as an elastic-plastic HP 360x132 of 345 MPa steel
+# (lines 27 to 39 once edited), its plastic moment of 728 kN-m on line 33.
+SI_H = [(27, "12\n15.0\n1100.0\n1100.0\n4\n200000000.0\n728.0\n378.0\n351.0\n15.6\n15.6\n16800.0\n3.77E8")] + [
+    (n, None) for n in range(28, 34)]
+
+
+def si_h(moment: str) -> list:
+    return [(27, SI_H[0][1].replace("\n728.0\n", f"\n{moment}\n"))] + SI_H[1:]
+
+
 # (what, key, base, edits, line of the edited text the engine names, refused)
 SLIPS = [
     ("user p-y resistances in N/m", "user_py_resistance", SI,
@@ -39,7 +49,7 @@ SLIPS = [
     ("soil-movement depths in millimetres", "soil_movement_depth", SI, [(61, "3 6000.0 0.0")], 61, False),
     ("user moment-EI in kip-in2", "user_moment_ei", "report_us_user_curves_ei_only.txt",
      [(25, "2.0E7"), (27, "1.5E7")], 25, False),
-    ("a plastic moment in kip-in", "plastic_moment", "valid_section_elastic_tapered.txt", [(48, "3000.0")], 48,
+    ("a plastic moment in kip-in", "plastic_moment_shape", "valid_section_elastic_tapered.txt", [(48, "3000.0")], 48,
      False),
     ("a steel modulus of 2.9E6 psi on an elastic H shape", "steel_shape_modulus",
      "valid_section_elastic_tapered.txt", [(47, "2.9E6")], 47, False),
@@ -47,6 +57,10 @@ SLIPS = [
      [(84, "729.0"), (85, "21.4")], 85, False),
     ("a buckling largest thrust in kips", "buckling_thrust", "valid_us_special_analyses.txt", [(63, "500.0")], 63,
      False),
+    ("a plastic moment in N-m on an elastic-plastic H shape", "plastic_moment_shape", SI, si_h("728000.0"), 33,
+     False),
+    ("a plastic moment in kip-ft on an elastic-plastic H shape", "plastic_moment_shape",
+     "valid_us_battered_h_pile_sand_slope.txt", [(37, "566.7")], 37, False),
     ("an axial thrust with a zero too many on an elastic pipe", "axial_thrust_squash", "valid_us_clay_subgrade.txt",
      [(10, None), (47, "1 1 20000.0 0.0 1500000.0 1")], 46, True),
 ]

@@ -45,6 +45,12 @@ constexpr Ratio_Slip kPlasticMomentSlips[] = {
     {12.0, false, "in ft-lb where in-lb are read?", ""},
     {12000.0, false, "in kip-ft where in-lb are read?", ""},
 };
+constexpr Ratio_Slip kShapePlasticMomentSlips[] = {
+    {1000.0, true, "", "in N-m where kN-m are read?"},
+    {1000.0, false, "in kip-in where in-lb are read?", "in MN-m where kN-m are read?"},
+    {12.0, false, "in ft-lb where in-lb are read?", ""},
+    {12000.0, false, "in kip-ft where in-lb are read?", ""},
+};
 constexpr Ratio_Slip kBucklingThrustSlips[] = {
     {1000.0, false, "in kips where lb are read?", "in MN where kN are read?"},
     {1000.0, true, "", "in N where kN are read?"},
@@ -104,6 +110,16 @@ constexpr Ratio_Check kChecks[] = {
      "E I / c, the moment that strains the extreme fibre to 1 (c half the depth in the direction of the load)", 1.0e-4,
      1000.0, 0.002, "the section yields at a strain below any material's", "the section never yields",
      kPlasticMomentSlips, "", "the plastic moment's line", "", O::Warn},
+    // The yield stress is not typed: the range is that of structural steels,
+    // about 200 to 700 MPa (30 to 100 ksi), with a few per cent for the
+    // fillets the plates leave out of Z. The Mp / Z of a shape inside it is
+    // also the yield stress its squash load takes.
+    {"plastic_moment_shape", "SECTIONS", "the plastic moment of an elastic-plastic steel shape",
+     "fy Z, its plastic modulus from its dimensions times the yield stress of a structural steel, fy = 50 ksi (345 "
+     "MPa)",
+     0.5, 2.2, 1.0, "the shape yields below the yield stress of any structural steel",
+     "the shape yields above the yield stress of any structural steel", kShapePlasticMomentSlips, "",
+     "the plastic moment's line", "", O::Warn},
     {"buckling_thrust", "PILE BUCKLING ANALYSIS DATA", "the largest thrust of the buckling study",
      "the largest axial thrust of the load cases", 0.05, 2000.0, 10.0,
      "the study stops far below the thrust the pile carries", "the study runs far beyond the thrust the pile carries",

@@ -121,12 +121,12 @@ double Section_EI(int s) {
 }
 
 // The plastic modulus of an elastic steel shape (in3 or m3) from its
-// lines: an H of two flanges and a web, about either axis, or a pipe; 0 for
-// the other shapes.
+// lines: an H of two flanges and a web, about either axis, or a pipe (of
+// the elastic shapes or the AISC ones), at its top; 0 for the other shapes.
 double Plastic_Modulus(const Pile_Section& p) {
     const double bf = p.Elastic_Width_Top, d = p.Elastic_Depth_Top, tf = p.Flange_Thickness, tw = p.Web_Thickness;
     const int shape = p.i_Elastic_Shape;
-    if ((shape == 7 || shape == 8) && p.i_AISC_Shape_Code == 12) {
+    if (shape == 3 || ((shape == 7 || shape == 8) && p.i_AISC_Shape_Code == 12)) {
         const double inner = std::max(bf - 2.0 * d, 0.0);  // a pipe's lines: diameter, then wall
         return (bf * bf * bf - inner * inner * inner) / 6.0;
     }
@@ -136,17 +136,27 @@ double Plastic_Modulus(const Pile_Section& p) {
     return 0.0;
 }
 
+// The yield stress of the structural steel a plastic moment of a shape is
+// weighed with (psi or kPa).
+double Reference_Yield_Stress() { return US() ? 5.0e4 : 3.45e5; }
+
+// Mp / (Z fy) of an elastic-plastic steel shape whose dimensions give its
+// plastic modulus; NaN for any other section.
+double Shape_Plastic_Moment_Ratio(const Pile_Section& p) {
+    if (p.i_Section_Type != 12 || !p.b_Plastic_Moment_Given) return NAN;
+    const double z = Plastic_Modulus(p);
+    return z > 0.0 ? p.Plastic_Moment_Top / (z * Reference_Yield_Stress()) : NAN;
+}
+
+bool Within(std::string_view key, double ratio);
+
 // The yield stress that the plastic moment of an elastic-plastic steel
 // shape implies, Mp / Z (psi or kPa), when it is one of structural steel;
 // 0 otherwise (no plastic moment, a moment meant to keep the section
 // elastic, or one in another unit, which its own check tells).
 double Implied_Yield_Stress(const Pile_Section& p) {
-    if (p.i_Section_Type != 12 || !p.b_Plastic_Moment_Given) return 0.0;
-    const double z = Plastic_Modulus(p);
-    if (!(z > 0.0)) return 0.0;
-    const double fy = p.Plastic_Moment_Top / z;
-    const double low = US() ? 2.5e4 : 1.7e5, high = US() ? 1.2e5 : 8.3e5;
-    return fy >= low && fy <= high ? fy : 0.0;
+    const double ratio = Shape_Plastic_Moment_Ratio(p);
+    return Within("plastic_moment_shape", ratio) ? ratio * Reference_Yield_Stress() : 0.0;
 }
 
 // The squash load of a section (lb or kN): fy A of steel (an
@@ -417,7 +427,11 @@ void Check_Sections() {
                 Warn_Ratio("section_inertia_shape", ratio, where, {at.i_ElasticInertiaLine(s), at.i_ElasticAreaLine(s)},
                            Within("section_inertia_shape", swapped_ratio));
         }
-        if (type == 12 && p.b_Plastic_Moment_Given) {
+        const double shape_ratio = Shape_Plastic_Moment_Ratio(p);
+        if (std::isfinite(shape_ratio)) {
+            if (Outside("plastic_moment_shape", shape_ratio))
+                Warn_Ratio("plastic_moment_shape", shape_ratio, where, {at.i_PlasticMomentLine(s)});
+        } else if (type == 12 && p.b_Plastic_Moment_Given) {
             const double ei = p.Elastic_Modulus * p.Elastic_Inertia_Top;
             const double c = Bending_Depth(p) / 2.0;
             const double ratio = ei > 0.0 ? p.Plastic_Moment_Top * c / ei : NAN;

@@ -62,6 +62,11 @@ constexpr Line_Edit kUserLayer = {36, "17 0.0 15.0"};
 constexpr const char* kTopCurve = "9.0 4\n0 0\n0.005 40\n0.02 80\n0.1 100";
 constexpr const char* kBottomCurve = "9.0 4\n0 0\n0.005 300\n0.02 500\n0.1 600";
 
+// The SI fixture's pipe as an elastic-plastic HP 360x132 of 345 MPa steel
+// (lines 27 to 39 once edited), its plastic moment 728 kN-m on line 33.
+constexpr const char* kSIElasticPlasticH =
+    "12\n15.0\n1100.0\n1100.0\n4\n200000000.0\n728000.0\n378.0\n351.0\n15.6\n15.6\n16800.0\n3.77E8";
+
 const std::vector<Ratio_Slip_Case>& Slips() {
     static const std::vector<Ratio_Slip_Case> slips = {
         {"user p-y resistances in N/m",
@@ -108,7 +113,7 @@ const std::vector<Ratio_Slip_Case>& Slips() {
          25,
          "Likely cause (units): in kip-in2 where lb-in2 are read?"},
         {"a plastic moment in kip-in",
-         "plastic_moment",
+         "plastic_moment_shape",
          "valid_section_elastic_tapered.txt",
          {{48, "3000.0"}},
          48,
@@ -131,6 +136,19 @@ const std::vector<Ratio_Slip_Case>& Slips() {
          {{63, "500.0"}},
          63,
          "Likely cause (units): in kips where lb are read?"},
+        {"a plastic moment in N-m on an elastic-plastic H shape",
+         "plastic_moment_shape",
+         kSI,
+         {{27, kSIElasticPlasticH}, {28, nullptr}, {29, nullptr}, {30, nullptr}, {31, nullptr}, {32, nullptr},
+          {33, nullptr}},
+         33,
+         "Likely cause (units): in N-m where kN-m are read?"},
+        {"a plastic moment in kip-ft on an elastic-plastic H shape",
+         "plastic_moment_shape",
+         "valid_us_battered_h_pile_sand_slope.txt",
+         {{37, "566.7"}},
+         37,
+         "Likely cause (units): in kip-ft where in-lb are read?"},
         {"an axial thrust with a zero too many on an elastic pipe",
          "axial_thrust_squash",
          "valid_us_clay_subgrade.txt",

@@ -36,6 +36,12 @@ const USER_LAYER = [36, '17 0.0 15.0'];
 const TOP = '9.0 4\n0 0\n0.005 40\n0.02 80\n0.1 100';
 const BOTTOM = '9.0 4\n0 0\n0.005 300\n0.02 500\n0.1 600';
 
+// The SI fixture's pipe as an elastic-plastic HP 360x132 of 345 MPa steel
+// (lines 27 to 39 once edited), with the plastic moment given.
+const siH = (moment) => [[27, '12\n15.0\n1100.0\n1100.0\n4\n200000000.0\n' + moment +
+  '\n378.0\n351.0\n15.6\n15.6\n16800.0\n3.77E8'], [28, null], [29, null], [30, null], [31, null], [32, null],
+[33, null]];
+
 // [what, base, edits [line, text or null: left out]]
 const SLIPS = [
   ['user p-y resistances in N/m', SI, [USER_LAYER, [37, '9.0 4\n0 0\n0.005 40000\n0.02 80000\n0.1 100000'], [38, BOTTOM]]],
@@ -50,6 +56,9 @@ const SLIPS = [
   ['a steel modulus of 2.9E6 psi on an elastic H shape', 'valid_section_elastic_tapered.txt', [[47, '2.9E6']]],
   ['area and moment of inertia swapped', 'valid_section_steel_shapes.txt', [[84, '729.0'], [85, '21.4']]],
   ['a buckling largest thrust in kips', 'valid_us_special_analyses.txt', [[63, '500.0']]],
+  ['a plastic moment in N-m on an elastic-plastic H shape', SI, siH('728000.0')],
+  ['a plastic moment in kip-ft on an elastic-plastic H shape', 'valid_us_battered_h_pile_sand_slope.txt',
+    [[37, '566.7']]],
   ['an axial thrust with a zero too many on an elastic pipe', 'valid_us_clay_subgrade.txt',
     [[10, null], [47, '1 1 20000.0 0.0 1500000.0 1']]],
   ['two slips at once, each on its line', SI, [USER_LAYER, [37, '9.0 4\n0 0\n5 40\n20 80\n100 100'], [38, BOTTOM],
@@ -129,6 +138,17 @@ for (const [what, base, edits] of SLIPS) {
     const words = lines[f.line - 1].split(/[\s,]+/).filter(Boolean);
     if (!words.includes(f.value)) fail(what + ': "' + f.value + '" is no word of line ' + f.line);
   });
+}
+
+// Clean edits of the fixtures, near the slips above: nothing from either.
+const CLEAN_EDITS = [
+  ['an elastic-plastic H shape in SI', SI, siH('728.0')],
+];
+for (const [what, base, edits] of CLEAN_EDITS) {
+  const text = edited(base, edits);
+  const page = KorvaRatios.findings(text), engine = engineFindings(text);
+  if (page.length || engine.length) fail(what + ' is clean, but the page names ' + describe(page) + ', the engine ' +
+    describe(engine));
 }
 
 // Clean inputs: nothing from the page, nothing from the engine.

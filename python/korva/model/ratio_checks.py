@@ -23,6 +23,7 @@ from ._base import Writer, join
 _STEEL = {"USCS": 2.9e7, "SI": 2.0e8}          # psi, kPa
 _CONCRETE = {"USCS": 4.0e6, "SI": 2.76e7}       # psi, kPa: the reference of user moment-EI curves
 _SOIL = {"USCS": 1000.0, "SI": 6894.76}         # psi, kPa: the soil of the characteristic length
+_YIELD = {"USCS": 5.0e4, "SI": 3.45e5}         # psi, kPa: the structural steel of a plastic moment
 _SQUASH_STRAIN = 0.004                          # elastic sections
 
 
@@ -212,12 +213,13 @@ def section_ei(w: Writer, s: Any, path: str) -> float:
 
 
 def _plastic_modulus(w: Writer, s: Any, path: str) -> float:
-    """The plastic modulus of an elastic H or AISC shape (in3 or m3), from its lines."""
+    """The plastic modulus of an elastic pipe, H or AISC shape (in3 or m3), from its lines (at its top)."""
     v = lambda n: _val(w, s, n, "dimension", path) or 0.0  # noqa: E731
-    if _cls(s) not in ("ElasticHPile", "ElasticAISC"):
+    if _cls(s) not in ("ElasticHPile", "ElasticAISC", "ElasticPipe"):
         return 0.0
-    if _pipe(s):
-        d, t = v("diameter"), v("wall_thickness")
+    if _pipe(s) or _cls(s) == "ElasticPipe":
+        d, t = (v("diameter_top"), v("wall_thickness_top")) if _cls(s) == "ElasticPipe" else (
+            v("diameter"), v("wall_thickness"))
         return (d ** 3 - max(d - 2.0 * t, 0.0) ** 3) / 6.0
     bf, d, tf, tw = v("flange_width"), v("depth"), v("flange_thickness"), v("web_thickness")
     web = max(d - 2.0 * tf, 0.0)
@@ -226,18 +228,28 @@ def _plastic_modulus(w: Writer, s: Any, path: str) -> float:
     return bf * tf * (d - tf) + tw * web * web / 4.0
 
 
+def _plastic_moment_name(s: Any) -> str:
+    return "plastic_moment_top" if hasattr(s, "plastic_moment_top") else "plastic_moment"
+
+
+def shape_plastic_moment_ratio(w: Writer, s: Any, path: str) -> float:
+    """Mp / (Z fy) of an elastic-plastic steel shape whose dimensions give its
+    plastic modulus, fy that of a structural steel; NaN for any other section."""
+    name = _plastic_moment_name(s)
+    if getattr(s, name, None) is None:
+        return math.nan
+    z = _plastic_modulus(w, s, path)
+    mp = _val(w, s, name, "moment", path)
+    if not z > 0 or mp is None:
+        return math.nan
+    return mp / (z * _YIELD[w.system or ""])
+
+
 def _implied_yield_stress(w: Writer, s: Any, path: str) -> float:
     """Mp / Z of an elastic-plastic steel shape when it is a yield stress of
     structural steel; 0 otherwise."""
-    if getattr(s, "plastic_moment", None) is None:
-        return 0.0
-    z = _plastic_modulus(w, s, path)
-    mp = _val(w, s, "plastic_moment", "moment", path) or 0.0
-    if not z > 0 or not mp > 0:
-        return 0.0
-    fy = mp / z
-    low, high = (2.5e4, 1.2e5) if w.system == "USCS" else (1.7e5, 8.3e5)
-    return fy if low <= fy <= high else 0.0
+    ratio = shape_plastic_moment_ratio(w, s, path)
+    return ratio * _YIELD[w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
 
 
 def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
@@ -338,8 +350,12 @@ def _check_sections(w: Writer, sections: list) -> None:
                 if _outside("section_inertia_shape", ratio):
                     _warn(w, "section_inertia_shape", ratio, join(path, pair[1]),
                           _within("section_inertia_shape", a / (inertia * depth * depth)))
-        moment = "plastic_moment_top" if hasattr(s, "plastic_moment_top") else "plastic_moment"
-        if name.startswith("Elastic") and getattr(s, moment, None) is not None and pair:
+        moment = _plastic_moment_name(s)
+        shape_ratio = shape_plastic_moment_ratio(w, s, path) if name.startswith("Elastic") else math.nan
+        if math.isfinite(shape_ratio):
+            if _outside("plastic_moment_shape", shape_ratio):
+                _warn(w, "plastic_moment_shape", shape_ratio, join(path, moment))
+        elif name.startswith("Elastic") and getattr(s, moment, None) is not None and pair:
             mp = _val(w, s, moment, "moment", path)
             ei = (_val(w, s, "modulus", "stress", path) or 0.0) * (_val(w, s, pair[1], "inertia", path) or 0.0)
             depth = _bending_depth(w, s, path)
