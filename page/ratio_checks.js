@@ -453,20 +453,50 @@ const KorvaRatios = (function () {
   }
 
   function checkBuckling(model, cases, warn) {
-    const section = KorvaInput.section(model, 'PILE BUCKLING ANALYSIS DATA');
-    if (!section || !cases.length) return;
-    const row = KorvaFieldTable.rows(model, section).find((r) => r.decl && r.decl.id === 'largest_load');
-    const largestLoad = row ? valueOf(model, row, 0, false) : null;
+    if (!cases.length) return;
+    const largestLoad = controlValue(model, 'PILE BUCKLING ANALYSIS DATA', 'largest_load');
     const largest = Math.max(...cases.map((c) => (c.thrust ? Math.abs(c.thrust.value) : 0)));
     if (!largestLoad || !(largest > 0)) return;
     const ratio = largestLoad.value / largest;
     if (outside('buckling_thrust', ratio)) warn('buckling_thrust', ratio, 'PILE BUCKLING ANALYSIS DATA', [largestLoad]);
   }
 
+  // The one value of a line of a section of the text, by the line's id.
+  function controlValue(model, name, id) {
+    const section = KorvaInput.section(model, name);
+    if (!section) return null;
+    const row = KorvaFieldTable.rows(model, section).find((r) => r.decl && r.decl.id === id);
+    return row ? valueOf(model, row, 0, false) : null;
+  }
+
+  // The thrusts of an LRFD run, each combination's factored thrust (the sum
+  // of its factors times the groups' thrusts) with the value of the group
+  // that gives the most of it: [{number, group, thrust, value}].
+  function lrfdThrusts(model) {
+    const loads = KorvaInput.section(model, 'LRFD LOADS');
+    const factors = KorvaInput.section(model, 'LRFD FACTORS AND CASES');
+    if (!loads || !factors) return [];
+    const groups = KorvaFieldTable.rows(model, loads).filter((r) => r.decl && r.decl.id === 'group')
+      .map((r) => ({ type: valueOf(model, r, 1, false), thrust: valueOf(model, r, 4, false) }))
+      .filter((g) => g.type && g.thrust);
+    return KorvaFieldTable.rows(model, factors).filter((r) => r.decl && r.decl.id === 'combination').map((r, c) => {
+      let thrust = 0, most = null;
+      groups.forEach((g, i) => {
+        const factor = valueOf(model, r, g.type.value, false);
+        const part = (factor ? factor.value : 0) * g.thrust.value;
+        thrust += part;
+        if (most === null || Math.abs(part) > Math.abs(most.part)) most = { part, group: i + 1, value: g.thrust };
+      });
+      return most ? { number: c + 1, group: most.group, thrust, value: most.value } : null;
+    }).filter(Boolean);
+  }
+
   // A thrust beyond the squash load of the weakest section the lines give
   // one for crushes the section before it bends: the engine refuses the
-  // first such load case (input error 37) on its line.
-  function thrustRefusal(sections, cases, us, computed) {
+  // first such thrust (input error 37) on its line: of a load case (or the
+  // factored thrust of an LRFD combination, on the line of the load group
+  // that gives the most of it), of the pushover, of the buckling study.
+  function thrustRefusal(model, sections, cases, us, computed, usesLRFD, options) {
     let weakest = -1, least = 0;
     sections.forEach((s, i) => {
       const squash = squashLoad(s, computed, us);
@@ -477,14 +507,25 @@ const KorvaRatios = (function () {
     });
     if (weakest < 0) return null;
     const row = rows().get('axial_thrust_squash');
-    for (const c of cases) {
-      if (!c.thrust) continue;
-      const ratio = Math.abs(c.thrust.value) / least;
+    const thrusts = usesLRFD ?
+      lrfdThrusts(model).map((c) => ({ what: 'The factored axial thrust of LRFD combination ' + c.number +
+        ' (most of it from load group ' + c.group + ')', thrust: c.thrust, value: c.value })) :
+      cases.filter((c) => c.thrust).map((c) => ({ what: 'The axial thrust of load case ' + c.number,
+        thrust: c.thrust.value, value: c.thrust }));
+    const pushover = options.get('ComputePushover'), buckling = options.get('ComputePileBuckling');
+    const special = [[pushover, 'PILE PUSHOVER ANALYSIS DATA', 'axial_load', 'The axial thrust of the pushover analysis'],
+      [buckling, 'PILE BUCKLING ANALYSIS DATA', 'largest_load', 'The largest thrust of the buckling study']];
+    for (const [option, name, id, what] of special) {
+      const value = option && option.word === 'YES' ? controlValue(model, name, id) : null;
+      if (value) thrusts.push({ what, thrust: value.value, value });
+    }
+    for (const t of thrusts) {
+      const ratio = Math.abs(t.thrust) / least;
       if (!(ratio > row.range[1])) continue;
       const [first, second] = sentences('axial_thrust_squash', ratio, us, false);
       const unit = us ? ' lb' : ' kN';
-      return { kind: 'err', line: c.line + 1, value: c.thrust.word, number: 37, ratio: 'axial_thrust_squash',
-        text: 'Input error 37: The axial thrust of load case ' + c.number + ' of ' + short(c.thrust.value) + unit +
+      return { kind: 'err', line: t.value.line + 1, value: t.value.word, number: 37, ratio: 'axial_thrust_squash',
+        text: 'Input error 37: ' + t.what + ' of ' + short(t.thrust) + unit +
           ' acts on pile section ' + (weakest + 1) + ', whose squash load is ' + short(least) + unit + '. ' + first,
         details: [second + ' Correct the thrust on this line.'] };
     }
@@ -514,8 +555,8 @@ const KorvaRatios = (function () {
     const lrfd = options.get('UseLRFD');
     const usesLRFD = !!lrfd && lrfd.word === 'YES';
     const solves = !eiOnly || eiOnly.word !== 'YES';
-    if (solves && !usesLRFD) {
-      const refused = thrustRefusal(sections, cases, us, !!eiOnly);
+    if (solves) {
+      const refused = thrustRefusal(model, sections, cases, us, !!eiOnly, usesLRFD, options);
       if (refused) return [refused];
     }
     checkSections(sections, us, warn);

@@ -34,7 +34,7 @@ def si_h(moment: str) -> list:
     return [(27, SI_H[0][1].replace("\n728.0\n", f"\n{moment}\n"))] + SI_H[1:]
 
 
-# (what, key, base, edits, line of the edited text the engine names, refused)
+# (what, key, base, edits, line of the edited text the engine names, the field Python refuses or False)
 SLIPS = [
     ("user p-y resistances in N/m", "user_py_resistance", SI,
      [USER_LAYER, (37, "9.0 4\n0 0\n0.005 40000\n0.02 80000\n0.1 100000"), (38, BOTTOM)], 41, False),
@@ -62,7 +62,11 @@ SLIPS = [
     ("a plastic moment in kip-ft on an elastic-plastic H shape", "plastic_moment_shape",
      "valid_us_battered_h_pile_sand_slope.txt", [(37, "566.7")], 37, False),
     ("an axial thrust with a zero too many on an elastic pipe", "axial_thrust_squash", "valid_us_clay_subgrade.txt",
-     [(10, None), (47, "1 1 20000.0 0.0 1500000.0 1")], 46, True),
+     [(10, None), (47, "1 1 20000.0 0.0 1500000.0 1")], 46, "load_cases[0].axial_load"),
+    ("an LRFD load group's thrust with a zero too many on a steel pipe", "axial_thrust_squash", "valid_us_lrfd.txt",
+     [(10, None), (39, "1 1 5000.0 0.0 1200000.0 0")], 38, "lrfd.loads[0].axial_load"),
+    ("a pushover thrust with a zero too many on a steel pipe", "axial_thrust_squash", "valid_us_special_analyses.txt",
+     [(10, None), (55, "2000000.0")], 54, "pushover.axial_load"),
 ]
 
 
@@ -114,7 +118,7 @@ def test_python_warns_as_the_engine_does(korva_command, what, key, base, edits, 
     if refused:
         assert "Input Data Error No. 37" in report
         assert error is not None and first in str(error) and second in str(error), str(error)
-        assert error.field == "load_cases[0].axial_load"
+        assert error.field == refused
         return
     assert error is None, str(error)
     ours = [w for w in found if f"{first} {second}" in str(w)]

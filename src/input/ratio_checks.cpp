@@ -99,10 +99,12 @@ constexpr Ratio_Check kChecks[] = {
     // range from here.
     {"distributed_load_depth", "LOADING", "the deepest point of the distributed load", "the pile's length", 0.0, 1.0,
      0.3, "", "the load there acts on no node", kDepthSlips, "", "the line of the deepest point", "", O::Warn},
-    {"axial_thrust_squash", "LOADING, PILE BUCKLING ANALYSIS DATA", "an axial thrust",
+    {"axial_thrust_squash", "LOADING, LRFD LOADS, PILE PUSHOVER ANALYSIS DATA, PILE BUCKLING ANALYSIS DATA",
+     "an axial thrust",
      "the squash load of the pile section: fy A of a steel section, 0.004 E A of an elastic one", 0.0, 1.0, 0.1, "",
      "the section is crushed before it bends", kThrustSlips, "",
-     "the line of the thrust (the load case line, the largest thrust of the buckling data)", "section_axial_capacity",
+     "the line of the thrust (the load case line, the LRFD load group that gives the most of a combination's "
+     "factored thrust, the pushover's thrust, the largest thrust of the buckling data)", "section_axial_capacity",
      O::Refuse_Above},
     // A plastic moment far above the section's reach is a common way to
     // keep an elastic-plastic section elastic, and is left alone.

@@ -60,9 +60,10 @@ const Ratio_Check* Find_Ratio_Check(std::string_view key);
 // Every row but the depths of distributed loads (which the check of load
 // depths tells), once the whole input is read, in US and SI runs: a ratio
 // outside its range is warned of (-390) on the line of its value, with the
-// slip of unit that brings it back where one does; an axial thrust of a
-// load case beyond the squash load of a section whose lines give one is
-// input error 37 on the load case's line.
+// slip of unit that brings it back where one does; an axial thrust
+// beyond the squash load of a section whose lines give one is
+// input error 37 on the line of the thrust (a load case, an LRFD load group,
+// the pushover, the buckling study).
 void Check_Input_Ratios();
 
 }  // namespace korva

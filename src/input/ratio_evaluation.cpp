@@ -503,7 +503,7 @@ void Check_Buckling_Thrust() {
 // A thrust beyond the squash load crushes the section before it bends: the
 // run has no meaning with it. Refused on the thrust's line, with the
 // section's lines as the other cause.
-bool Refuse_Thrust(double thrust, int line, const std::string& what) {
+bool Refuse_Thrust(double thrust, int line, const std::string& what, int further = 0) {
     const Ratio_Check* row = Find_Ratio_Check("axial_thrust_squash");
     const int s = Weakest_Section();
     if (row == nullptr || s == 0 || line < 1) return false;
@@ -513,6 +513,7 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what) {
     const std::vector<std::string> sentences = Ratio_Sentences(*row, ratio, false);
     const std::string unit = US() ? " lb" : " kN";
     Name_Input_Record_Line(line);
+    if (further > 0) Name_Further_Input_Line(further);
     const Input_Line_Positions& at = input_line_positions;
     const int section_line = at.i_SteelYieldLine(s) > 0 ? at.i_SteelYieldLine(s) : at.i_ElasticModulusLine(s);
     Name_Cause(row->cause, section_line,
@@ -524,15 +525,56 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what) {
     return true;
 }
 
+// The factored thrust of each LRFD combination, the sum of its factors
+// times the thrusts of the load groups (the batter's turn of the forces
+// left out: a few per cent at most), named on the line of the group that
+// gives the most of it, with the combination's factor line.
+bool Refuse_LRFD_Thrusts() {
+    const LRFD_Input& l = lrfd_input;
+    const Input_Line_Positions& at = input_line_positions;
+    const int groups = std::clamp(l.i_NumLRFDLoads, 0, kMaxLRFDLoads);
+    const int combinations = std::clamp(l.i_NumLRFDCombinations, 0, kMaxLRFDCombinations);
+    for (int c = 1; c <= combinations; ++c) {
+        double thrust = 0.0, most = 0.0;
+        int largest = 0;
+        for (int g = 1; g <= groups; ++g) {
+            const int t = l.i_LRFDLoadType(g);
+            if (t < 1 || t > kLRFDLoadTypes) continue;
+            const double part = l.LRFDLoadFactor(t, c) * l.LRFDAxialForce(g);
+            thrust += part;
+            if (largest == 0 || std::fabs(part) > most) {
+                largest = g;
+                most = std::fabs(part);
+            }
+        }
+        if (largest == 0) continue;
+        if (Refuse_Thrust(thrust, at.i_LRFDGroupLine(largest),
+                          "The factored axial thrust of LRFD combination " + Format_I0(c) + " (most of it from load group " +
+                              Format_I0(largest) + ")",
+                          at.i_LRFDCombinationLine(c)))
+            return true;
+    }
+    return false;
+}
+
 void Check_Thrusts() {
-    if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly || option_flags.UseLRFD) return;
-    const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
-    for (int c = 1; c <= cases; ++c)
-        if (Refuse_Thrust(load_cases.AxialLoad(c), input_line_positions.i_LoadCaseLine(c),
-                          "The axial thrust of load case " + Format_I0(c)))
-            return;
+    if (run_options.i_Analysis_Type == run_options.i_CodeEIOnly) return;
+    const Input_Line_Positions& at = input_line_positions;
+    if (option_flags.UseLRFD) {
+        if (Refuse_LRFD_Thrusts()) return;
+    } else {
+        const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
+        for (int c = 1; c <= cases; ++c)
+            if (Refuse_Thrust(load_cases.AxialLoad(c), at.i_LoadCaseLine(c),
+                              "The axial thrust of load case " + Format_I0(c)))
+                return;
+    }
+    if (option_flags.ComputePushover &&
+        Refuse_Thrust(special_analysis_controls.PushoverAxialLoad, at.i_PushoverThrustLine,
+                      "The axial thrust of the pushover analysis"))
+        return;
     if (option_flags.ComputePileBuckling)
-        Refuse_Thrust(special_analysis_controls.BucklingMaxLoad, input_line_positions.i_BucklingMaxLoadLine,
+        Refuse_Thrust(special_analysis_controls.BucklingMaxLoad, at.i_BucklingMaxLoadLine,
                       "The largest thrust of the buckling study");
 }
 

@@ -202,7 +202,8 @@ void Read_Pushover_Controls() {
             input_line_positions.i_PushoverDeflectionLine = Current_Input_Line();
         }
     }
-    Read_Input_Values({Real_Target(s.PushoverAxialLoad)});
+    if (Read_Input_Values({Real_Target(s.PushoverAxialLoad)}))
+        input_line_positions.i_PushoverThrustLine = Current_Input_Line();
 }
 
 void Read_Buckling_Controls() {

@@ -25,6 +25,7 @@ bool Read_LRFD_Group(int g) {
     if (!Read_Input_Values({Int_Target(group_number), Int_Target(type), Real_Target(l.LRFDHorizForce(g)),
                             Real_Target(l.LRFDMoment(g)), Real_Target(l.LRFDAxialForce(g)), Int_Target(count)}))
         return false;
+    input_line_positions.i_LRFDGroupLine(g) = Current_Input_Line();
     if (group_number != g) {
         Refuse_Input(Msg::lrfd_group_out_of_order, {{"given", Format_I0(group_number)}, {"expected", Format_I0(g)}});
         return false;

@@ -336,6 +336,7 @@ struct Input_Line_Positions {
     int i_BucklingMaxLoadLine = 0;     // the largest thrust of the buckling study
     int i_BucklingShearLine = 0;       // the head shear of the buckling study
     int i_PushoverDeflectionLine = 0;  // the largest pile-head deflection of the pushover data
+    int i_PushoverThrustLine = 0;      // the axial thrust of the pushover data
     int i_KMatrixDeflectionLine = 0;   // the largest deflection of the stiffness series (method 2)
     int i_KMatrixRotationLine = 0;     // its largest rotation
     // The deepest point of the distributed loads of LOADING and of the LRFD
@@ -348,6 +349,7 @@ struct Input_Line_Positions {
     double DeepestLRFDLoad = 0.0;
     int i_DeepestLRFDLoadLine = 0;
     Array1<int, 100> i_LRFDCombinationLine;  // the factor line of each LRFD combination
+    Array1<int, kMaxLRFDLoads> i_LRFDGroupLine;  // the line of each LRFD load group (its loads and count)
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;
     Array1<int, kMaxPYOutputDepths> i_PYOutputDepthLine;  // kept in the order of the sorted depths

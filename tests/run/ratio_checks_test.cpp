@@ -156,6 +156,20 @@ const std::vector<Ratio_Slip_Case>& Slips() {
          46,
          "Likely cause (units): a zero too many?",
          true},
+        {"an LRFD load group's thrust with a zero too many on a steel pipe",
+         "axial_thrust_squash",
+         "valid_us_lrfd.txt",
+         {{10, nullptr}, {39, "1 1 5000.0 0.0 1200000.0 0"}},
+         38,
+         "Likely cause (units): a zero too many?",
+         true},
+        {"a pushover thrust with a zero too many on a steel pipe",
+         "axial_thrust_squash",
+         "valid_us_special_analyses.txt",
+         {{10, nullptr}, {55, "2000000.0"}},
+         54,
+         "Likely cause (units): a zero too many?",
+         true},
     };
     return slips;
 }

@@ -18,6 +18,7 @@ from typing import Any
 from ..errors import KorvaInputError
 from ..format_tables import likely_cause, tables
 from ._base import Writer, join
+from .loading import load_type_code
 
 # The constants the engine weighs with (src/input/ratio_evaluation.cpp).
 _STEEL = {"USCS": 2.9e7, "SI": 2.0e8}          # psi, kPa
@@ -442,39 +443,56 @@ def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
             _warn(w, "head_rotational_stiffness", k / reference, join(join("load_cases", i), "rotational_stiffness"))
 
 
-def _refuse_thrusts(w: Writer, sections: list, cases: list, computed: bool) -> None:
+def _least_squash(w: Writer, sections: list, computed: bool) -> tuple[float, int] | None:
     squash = [(squash_load(w, s, join("sections", i), computed), i) for i, s in enumerate(sections)]
     squash = [(p, i) for p, i in squash if p > 0]
-    if not squash:
-        return
-    least, s = min(squash)
-    row = ratio_rows()["axial_thrust_squash"]
-    for i, case in enumerate(cases):
-        where = join(join("load_cases", i), "axial_load")
-        thrust = float(w.number(case.axial_load, "force", where))
-        ratio = abs(thrust) / least
-        if ratio > row["range"][1]:
-            first, second = ratio_sentences("axial_thrust_squash", ratio, w.system or "")
-            raise KorvaInputError(where, f"input error 37: the axial thrust acts on pile section {s + 1}, whose "
-                                         f"squash load is {least:g}. {first} {second}")
+    return min(squash) if squash else None
 
 
-def _refuse_buckling_thrust(w: Writer, model: Any, computed: bool) -> None:
-    buckling = getattr(model, "buckling", None)
-    if buckling is None or getattr(buckling, "max_load", None) is None:
-        return
-    squash = [(squash_load(w, s, join("sections", i), computed), i) for i, s in enumerate(model.sections)]
-    squash = [(p, i) for p, i in squash if p > 0]
-    if not squash:
-        return
-    least, s = min(squash)
-    thrust = float(w.number(buckling.max_load, "force", "buckling.max_load"))
-    ratio = abs(thrust) / least
+def _refuse(w: Writer, least: tuple[float, int], thrust: float, where: str, what: str) -> None:
+    """Input error 37 on ``where`` when ``thrust`` is beyond the least squash load."""
+    ratio = abs(thrust) / least[0]
     if ratio > ratio_rows()["axial_thrust_squash"]["range"][1]:
         first, second = ratio_sentences("axial_thrust_squash", ratio, w.system or "")
-        raise KorvaInputError("buckling.max_load", f"input error 37: the largest thrust of the buckling study acts "
-                                                   f"on pile section {s + 1}, whose squash load is {least:g}. "
-                                                   f"{first} {second}")
+        raise KorvaInputError(where, f"input error 37: {what} acts on pile section {least[1] + 1}, whose squash load "
+                                     f"is {least[0]:g}. {first} {second}")
+
+
+def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> None:
+    """Every axial thrust against the least squash load: the load cases' (or
+    the factored thrust of each LRFD combination, on the line of the load
+    group that gives the most of it), the pushover's and the buckling study's
+    largest."""
+    least = _least_squash(w, model.sections, computed)
+    if least is None:
+        return
+    lrfd = getattr(model, "lrfd", None)
+    if uses_lrfd and lrfd is not None:
+        groups = []
+        for g, load in enumerate(lrfd.loads or []):
+            where = join(join("lrfd.loads", g), "axial_load")
+            groups.append((load_type_code(w, load.load_type, join(join("lrfd.loads", g), "load_type")),
+                           float(w.number(load.axial_load, "force", where)), where, g))
+        for c, combination in enumerate(lrfd.combinations or []):
+            factors = combination.factor_list(w, join("lrfd.combinations", c))
+            parts = [(factors[t - 1] * thrust, where, g) for t, thrust, where, g in groups]
+            if parts:
+                largest = max(parts, key=lambda p: (abs(p[0]), -p[2]))
+                _refuse(w, least, sum(p[0] for p in parts), largest[1],
+                        f"the factored axial thrust of LRFD combination {c + 1} (most of it from load group "
+                        f"{largest[2] + 1})")
+    elif not uses_lrfd:
+        for i, case in enumerate(model.load_cases or []):
+            where = join(join("load_cases", i), "axial_load")
+            _refuse(w, least, float(w.number(case.axial_load, "force", where)), where, "the axial thrust")
+    pushover = getattr(model, "pushover", None)
+    if pushover is not None and getattr(pushover, "axial_load", None) is not None:
+        _refuse(w, least, float(w.number(pushover.axial_load, "force", "pushover.axial_load")),
+                "pushover.axial_load", "the axial thrust of the pushover analysis")
+    buckling = getattr(model, "buckling", None)
+    if buckling is not None and getattr(buckling, "max_load", None) is not None:
+        _refuse(w, least, float(w.number(buckling.max_load, "force", "buckling.max_load")), "buckling.max_load",
+                "the largest thrust of the buckling study")
 
 
 def _check_buckling(w: Writer, model: Any) -> None:
@@ -496,10 +514,8 @@ def check_ratios(w: Writer, model: Any, solves: bool, uses_lrfd: bool) -> None:
     if w.system not in ("USCS", "SI") or not model.sections:
         return
     cases = model.load_cases or []
-    if solves and not uses_lrfd:
-        computed = model.options.compute_ei_only is not None
-        _refuse_thrusts(w, model.sections, cases, computed)
-        _refuse_buckling_thrust(w, model, computed)
+    if solves:
+        _refuse_thrusts(w, model, uses_lrfd, model.options.compute_ei_only is not None)
     try:
         _check_sections(w, model.sections)
         _check_user_py(w, model.sections, model.soil_layers or [])
