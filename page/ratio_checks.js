@@ -12,6 +12,7 @@ const KorvaRatios = (function () {
   const CONCRETE = [4.0e6, 2.76e7];  // the reference of user moment-EI curves
   const SOIL = [1000.0, 6894.76];    // the soil of a pile's characteristic length
   const SQUASH_STRAIN = 0.004;       // elastic sections
+  const CRUSHING = [8500, 58600];    // 0.85 f'c of a strong concrete, of moment-EI sections
   const YIELD = [5.0e4, 3.45e5];     // the structural steel of a plastic moment
   const TITLE = 'Input Value Out of Proportion';
   // What the engine keeps in metres of what an SI file gives in millimetres.
@@ -279,7 +280,16 @@ const KorvaRatios = (function () {
   // elastic section; 0 for the sections whose computations check their
   // capacity themselves (concrete always, steel when the run computes its
   // moment-curvature).
+  // The squash load of a concrete section given by moment-EI curves: a
+  // rectangle of that width whose depth gives the largest EI with the
+  // reference concrete's modulus, crushed at 0.85 f'c of a strong concrete.
+  function momentEISquashLoad(width, ei, us) {
+    if (!(width > 0) || !(ei > 0)) return 0;
+    return CRUSHING[us ? 0 : 1] * width * Math.cbrt(12 * ei / (CONCRETE[us ? 0 : 1] * width));
+  }
+
   function squashLoad(s, computed, us) {
+    if (s.type === 13) return largestUserEI(s) ? momentEISquashLoad(v(s, 'diameter'), largestUserEI(s).value, us) : 0;
     if (computed && !elastic(s)) return 0;
     const fy = v(s, 'yield_stress');
     switch (s.type) {

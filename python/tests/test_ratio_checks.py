@@ -65,6 +65,8 @@ SLIPS = [
      [(10, None), (47, "1 1 20000.0 0.0 1500000.0 1")], 46, "load_cases[0].axial_load"),
     ("an LRFD load group's thrust with a zero too many on a steel pipe", "axial_thrust_squash", "valid_us_lrfd.txt",
      [(10, None), (39, "1 1 5000.0 0.0 1200000.0 0")], 38, "lrfd.loads[0].axial_load"),
+    ("a thrust in N on a barrette of moment-EI curves", "axial_thrust_squash",
+     "valid_si_barrette_moment_ei_loess.txt", [(68, "1 1 400.0 0.0 1500000.0 1")], 68, "load_cases[0].axial_load"),
     ("a pushover thrust with a zero too many on a steel pipe", "axial_thrust_squash", "valid_us_special_analyses.txt",
      [(10, None), (55, "2000000.0")], 54, "pushover.axial_load"),
 ]

@@ -101,7 +101,8 @@ constexpr Ratio_Check kChecks[] = {
      0.3, "", "the load there acts on no node", kDepthSlips, "", "the line of the deepest point", "", O::Warn},
     {"axial_thrust_squash", "LOADING, LRFD LOADS, PILE PUSHOVER ANALYSIS DATA, PILE BUCKLING ANALYSIS DATA",
      "an axial thrust",
-     "the squash load of the pile section: fy A of a steel section, 0.004 E A of an elastic one", 0.0, 1.0, 0.1, "",
+     "the squash load of the pile section: fy A of a steel section, 0.004 E A of an elastic one, 0.85 f'c A of a "
+     "concrete section of moment-EI curves", 0.0, 1.0, 0.1, "",
      "the section is crushed before it bends", kThrustSlips, "",
      "the line of the thrust (the load case line, the LRFD load group that gives the most of a combination's "
      "factored thrust, the pushover's thrust, the largest thrust of the buckling data)", "section_axial_capacity",

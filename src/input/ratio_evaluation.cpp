@@ -159,17 +159,34 @@ double Implied_Yield_Stress(const Pile_Section& p) {
     return Within("plastic_moment_shape", ratio) ? ratio * Reference_Yield_Stress() : 0.0;
 }
 
+// The squash load of a concrete section given by moment-EI curves (lb or
+// kN), which says no more of itself than its width and its stiffness: a
+// rectangle of that width whose depth gives the curves' largest EI with the
+// modulus of the reference concrete, crushed at 0.85 f'c of a strong
+// concrete, 10 ksi (69 MPa). Generous: a solid circle comes out 7 % larger,
+// a steel pipe several times, so that only a thrust no section of that
+// width and stiffness carries is refused.
+double Moment_EI_Squash_Load(double width, double ei) {
+    if (!(width > 0.0) || !(ei > 0.0)) return 0.0;
+    const double ec = US() ? 4.0e6 : 2.76e7;
+    const double crushing = US() ? 8500.0 : 58600.0;
+    return crushing * width * korva::cbrt(12.0 * ei / (ec * width));
+}
+
 // The squash load of a section (lb or kN): fy A of steel (an
 // elastic-plastic steel shape's fy from its plastic moment), 0.004 E A of
 // another elastic section (a strain beyond every pile material's at its
-// strength); 0 for the sections whose computations check their capacity
-// (runtime errors 24 to 27, with their own cause lines): concrete always,
-// steel when the run computes its moment-curvature (ComputeEIOnly NO).
-double Squash_Load(const Pile_Section& p) {
+// strength), that of a concrete section of the width and stiffness of
+// moment-EI curves; 0 for the sections whose computations check their
+// capacity (runtime errors 24 to 27, with their own cause lines): concrete
+// always, steel when the run computes its moment-curvature (ComputeEIOnly NO).
+double Squash_Load(int s) {
+    const Pile_Section& p = Section(s);
     const bool computed = run_options.i_Analysis_Type == run_options.i_CodeConventional;
     const int type = p.i_Section_Type;
-    if (computed && type != 11 && type != 12) return 0.0;
+    if (computed && type != 11 && type != 12 && type != 13) return 0.0;
     switch (type) {
+        case 13: return Moment_EI_Squash_Load(p.Section_Diameter, input_line_positions.LargestUserEI(s));
         case 4:
             return p.Steel_Yield_Stress * kPi * (p.Section_Diameter - p.Steel_Wall_Thickness) * p.Steel_Wall_Thickness;
         case 15:
@@ -484,8 +501,8 @@ double Largest_Case_Thrust(int* which = nullptr) {
 int Weakest_Section() {
     int weakest = 0;
     for (int s = 1; s <= Section_Count(); ++s) {
-        const double squash = Squash_Load(Section(s));
-        if (squash > 0.0 && (weakest == 0 || squash < Squash_Load(Section(weakest)))) weakest = s;
+        const double squash = Squash_Load(s);
+        if (squash > 0.0 && (weakest == 0 || squash < Squash_Load(weakest))) weakest = s;
     }
     return weakest;
 }
@@ -507,7 +524,7 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what, int further
     const Ratio_Check* row = Find_Ratio_Check("axial_thrust_squash");
     const int s = Weakest_Section();
     if (row == nullptr || s == 0 || line < 1) return false;
-    const double squash = Squash_Load(Section(s));
+    const double squash = Squash_Load(s);
     const double ratio = std::fabs(thrust) / squash;
     if (!(ratio > row->high)) return false;
     const std::vector<std::string> sentences = Ratio_Sentences(*row, ratio, false);
@@ -515,7 +532,9 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what, int further
     Name_Input_Record_Line(line);
     if (further > 0) Name_Further_Input_Line(further);
     const Input_Line_Positions& at = input_line_positions;
-    const int section_line = at.i_SteelYieldLine(s) > 0 ? at.i_SteelYieldLine(s) : at.i_ElasticModulusLine(s);
+    const int section_line = at.i_SteelYieldLine(s) > 0      ? at.i_SteelYieldLine(s)
+                             : at.i_ElasticModulusLine(s) > 0 ? at.i_ElasticModulusLine(s)
+                                                              : at.i_LargestUserEILine(s);
     Name_Cause(row->cause, section_line,
                "the pile section " + Format_I0(s) + " whose squash load is " + Short_Number(squash) + unit + ".");
     Raise_Section_Input_Error(kThrustBeyondSquashError,

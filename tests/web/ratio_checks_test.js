@@ -63,6 +63,8 @@ const SLIPS = [
     [[10, null], [47, '1 1 20000.0 0.0 1500000.0 1']]],
   ['an LRFD load group\'s thrust with a zero too many on a steel pipe', 'valid_us_lrfd.txt',
     [[10, null], [39, '1 1 5000.0 0.0 1200000.0 0']]],
+  ['a thrust in N on a barrette of moment-EI curves', 'valid_si_barrette_moment_ei_loess.txt',
+    [[68, '1 1 400.0 0.0 1500000.0 1']]],
   ['a pushover thrust with a zero too many on a steel pipe', 'valid_us_special_analyses.txt',
     [[10, null], [55, '2000000.0']]],
   ['two slips at once, each on its line', SI, [USER_LAYER, [37, '9.0 4\n0 0\n5 40\n20 80\n100 100'], [38, BOTTOM],

@@ -25,6 +25,7 @@ _STEEL = {"USCS": 2.9e7, "SI": 2.0e8}          # psi, kPa
 _CONCRETE = {"USCS": 4.0e6, "SI": 2.76e7}       # psi, kPa: the reference of user moment-EI curves
 _SOIL = {"USCS": 1000.0, "SI": 6894.76}         # psi, kPa: the soil of the characteristic length
 _YIELD = {"USCS": 5.0e4, "SI": 3.45e5}         # psi, kPa: the structural steel of a plastic moment
+_CRUSHING = {"USCS": 8500.0, "SI": 58600.0}    # psi, kPa: 0.85 f'c of a strong concrete, of moment-EI sections
 _SQUASH_STRAIN = 0.004                          # elastic sections
 
 
@@ -253,11 +254,23 @@ def _implied_yield_stress(w: Writer, s: Any, path: str) -> float:
     return ratio * _YIELD[w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
 
 
+def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
+    """The squash load of a concrete section given by moment-EI curves: a
+    rectangle of that width whose depth gives the largest EI with the
+    reference concrete's modulus, crushed at 0.85 f'c of a strong concrete."""
+    if not width > 0 or not ei > 0:
+        return 0.0
+    return _CRUSHING[system] * width * (12.0 * ei / (_CONCRETE[system] * width)) ** (1.0 / 3.0)
+
+
 def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
     """The squash load of a section (lb or kN), as the engine takes it; 0 when
     none, or when the run's section computations check the capacity
     (``computed``: ComputeEIOnly NO) of any section but an elastic one."""
     name = _cls(s)
+    largest = _largest_user_ei(w, s, path)
+    if largest:
+        return moment_ei_squash_load(_val(w, s, "diameter", "dimension", path) or 0.0, largest[0], w.system or "")
     if computed and not name.startswith("Elastic"):
         return 0.0
     v = lambda n, k="dimension": _val(w, s, n, k, path) or 0.0  # noqa: E731
