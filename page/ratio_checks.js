@@ -53,6 +53,14 @@ const KorvaRatios = (function () {
   function outside(key, ratio) {
     return Number.isFinite(ratio) && !inside(rows().get(key), ratio);
   }
+  // Whether the typical range of the value has warned of it already: one
+  // slip, one warning.
+  function outsideTypicalRange(key, value, us) {
+    const range = (KorvaInput.tables().plausible_ranges || []).find((r) => r.key === key);
+    if (!range) return false;
+    const [low, high] = us ? range.us : range.si;
+    return value < low || value > high;
+  }
   function within(key, ratio) {
     return inside(rows().get(key), ratio);
   }
@@ -327,7 +335,8 @@ const KorvaRatios = (function () {
         if (outside('user_moment_ei', ratio)) warn('user_moment_ei', ratio, where, [largest]);
       }
       const modulus = E(s);
-      if (elastic(s) && [4, 5, 7, 8].includes(shape(s)) && modulus) {
+      if (elastic(s) && [4, 5, 7, 8].includes(shape(s)) && modulus &&
+        !outsideTypicalRange('elastic_modulus', modulus.value, us)) {
         const ratio = modulus.value / STEEL[us ? 0 : 1];
         if (outside('steel_shape_modulus', ratio)) warn('steel_shape_modulus', ratio, where, [modulus]);
       }

@@ -283,3 +283,16 @@ def test_the_fresh_inputs_draw_no_warning(korva_command, path):
     out, report = engine_run(korva_command, (DATA / path).read_text())
     assert out.startswith("Normal end"), out
     assert "**** Warning" not in report
+
+
+@pytest.mark.parametrize("modulus, ranged", [("29000.0", True), ("2.9E6", False)])
+def test_a_modulus_slip_draws_one_warning(modulus, ranged):
+    """A modulus of an elastic steel shape that its typical range tells (in
+    ksi) draws that warning alone; one inside it but far from steel's, the
+    ratio's alone, as the engine does."""
+    found, error = python_verdict(korva.KorvaInput.from_text(edited(H_PILE, [(36, modulus)])))
+    assert error is None
+    ratio = [w for w in found if "range of practice" in str(w)]
+    typical = [w for w in found if "typical range" in str(w)]
+    assert (len(typical), len(ratio)) == ((1, 0) if ranged else (0, 1)), [str(w) for w in found]
+    assert {w.line for w in ratio + typical} == {36}

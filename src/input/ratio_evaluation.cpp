@@ -16,6 +16,7 @@
 #include "input/cause_lines.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
+#include "input/plausible_ranges.h"
 #include "input/ratio_checks.h"
 #include "output/errors.h"
 #include "input/read_sections.h"
@@ -230,6 +231,15 @@ std::string Short_Number(double x) {
     return text;
 }
 
+// Whether the typical range of the value (plausible_ranges.h) has warned
+// of it already.
+bool Outside_Typical_Range(std::string_view key, double value) {
+    const Plausible_Range* range = Find_Plausible_Range(key);
+    if (range == nullptr) return false;
+    const double low = US() ? range->us_low : range->si_low, high = US() ? range->us_high : range->si_high;
+    return value < low || value > high;
+}
+
 bool Inside(const Ratio_Check& row, double ratio) { return ratio >= row.low && ratio <= row.high; }
 
 // The slip of unit that brings the ratio back into its range, the one that
@@ -425,10 +435,13 @@ void Check_Sections() {
         const bool elastic = type == 11 || type == 12;
         const int shape = p.i_Elastic_Shape;
         const bool steel_shape = elastic && (shape == 4 || shape == 5 || shape == 7 || shape == 8);
-        // The modulus of a steel pipe, casing, H-pile or AISC section is held
-        // to the typical range of steel itself (plausible_ranges.h); an
-        // elastic shape's modulus line serves any material.
-        if (steel_shape) {
+        // One slip, one warning: the modulus of a steel pipe, casing, H-pile
+        // or AISC section is held to the typical range of steel itself
+        // (plausible_ranges.h), which names its slips; an elastic shape's
+        // modulus line serves any material, and its wide range names the
+        // slips of unit, so that the ratio to steel's of an elastic steel
+        // shape tells only a modulus inside that range (2.9E6 psi).
+        if (steel_shape && !Outside_Typical_Range("elastic_modulus", p.Elastic_Modulus)) {
             const double ratio = p.Elastic_Modulus / steel;
             if (Outside("steel_shape_modulus", ratio))
                 Warn_Ratio("steel_shape_modulus", ratio, where, {at.i_ElasticModulusLine(s)});

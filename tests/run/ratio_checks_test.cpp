@@ -215,6 +215,39 @@ INSTANTIATE_TEST_SUITE_P(Slips, Ratio_Slips, testing::ValuesIn(Slips()),
                              return name + "_" + std::to_string(info.index);
                          });
 
+// One slip, one warning: a modulus of an elastic steel shape that its
+// typical range already tells (in ksi or MPa) draws that warning alone,
+// one inside the range but far from steel's (an exponent one short) the
+// ratio's alone.
+TEST(Ratio_Table, AModulusSlipDrawsOneWarning) {
+    struct Modulus_Slip {
+        const char* base;
+        Line_Edit edit;
+        bool ranged;  // told by the typical range, else by the ratio
+    };
+    const std::string si_h_in_mpa = [] {
+        std::string text = kSIElasticPlasticH;
+        text.replace(text.find("200000000.0"), 11, "200000.0");
+        return text;
+    }();
+    const Modulus_Slip slips[] = {
+        {"valid_us_battered_h_pile_sand_slope.txt", {36, "29000.0"}, true},
+        {"valid_us_battered_h_pile_sand_slope.txt", {36, "2.9E6"}, false},
+        {kSI, {27, si_h_in_mpa.c_str()}, true},
+    };
+    for (const Modulus_Slip& slip : slips) {
+        Ratio_Slip_Case c{"modulus", "steel_shape_modulus", slip.base, {slip.edit}, 0, ""};
+        if (std::string(slip.base) == kSI)
+            for (int line = 28; line <= 33; ++line) c.edits.push_back({line, nullptr});
+        korva::Reset_Engine_State();
+        const korva_test::Run_Texts r = Run_Input_Text(Edited(c));
+        const bool ranged = r.report.find("Input Value Outside Its Typical Range") != std::string::npos;
+        const bool ratio = r.report.find("Input Value Out of Proportion") != std::string::npos;
+        EXPECT_EQ(ranged, slip.ranged) << slip.edit.text << "\n" << r.report;
+        EXPECT_EQ(ratio, !slip.ranged) << slip.edit.text << "\n" << r.report;
+    }
+}
+
 // Every row has a range, and every slip a factor of unit and words in one
 // unit system at least; the keys are unique (the Python package finds the
 // rows by them).

@@ -146,9 +146,13 @@ for (const [what, base, edits] of SLIPS) {
   });
 }
 
-// Clean edits of the fixtures, near the slips above: nothing from either.
+// Edits of the fixtures near the slips above that draw no ratio finding from
+// either: clean ones, and a slip that the typical range of the value tells
+// alone (one slip, one warning).
 const CLEAN_EDITS = [
   ['an elastic-plastic H shape in SI', SI, siH('728.0')],
+  ['a steel modulus in ksi on an H shape, told by its typical range', 'valid_us_battered_h_pile_sand_slope.txt',
+    [[36, '29000.0']]],
 ];
 for (const [what, base, edits] of CLEAN_EDITS) {
   const text = edited(base, edits);

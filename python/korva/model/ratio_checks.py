@@ -91,6 +91,16 @@ def _outside(key: str, ratio: float) -> bool:
     return math.isfinite(ratio) and not _inside(ratio_rows()[key], ratio)
 
 
+def _outside_typical_range(key: str, value: float, system: str) -> bool:
+    """Whether the typical range of the value has warned of it already: one
+    slip, one warning."""
+    for row in tables()["plausible_ranges"]:
+        if row["key"] == key:
+            low, high, _unit = row["us" if system == "USCS" else "si"]
+            return bool(value < low or value > high)
+    return False
+
+
 def _within(key: str, ratio: float) -> bool:
     return _inside(ratio_rows()[key], ratio)
 
@@ -350,7 +360,8 @@ def _check_sections(w: Writer, sections: list) -> None:
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
         if name in ("ElasticHPile", "ElasticAISC"):
             e = _val(w, s, "modulus", "stress", path)
-            if e is not None and _outside("steel_shape_modulus", e / _STEEL[system]):
+            if e is not None and not _outside_typical_range("elastic_modulus", e, system) and _outside(
+                    "steel_shape_modulus", e / _STEEL[system]):
                 _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
             _check_shape_area(w, s, path)
