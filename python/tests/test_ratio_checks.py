@@ -228,6 +228,8 @@ FRESH_SLIPS = [
      [(n, " ".join(reversed((DATA / C).read_text().splitlines()[n - 1].split()))) for n in PY_POINTS],
      PY_POINTS),
     ("a cover line left out", C, [(56, None)], [55, 56, 57]),
+    ("a user p-y point line left out", C, [(85, None)], [82]),
+    ("two user p-y point lines left out", C, [(85, None), (86, None)], [82]),
     ("a core kind line misspelt", C, [(36, "Steel H Strong Axis Core")], [36]),
     ("a user-curve layer coded 16", C, [(81, "16 0.0 8.0")], [81]),
     ("H-core sizes in cm", C, [(37, "37.8"), (38, "36.1"), (39, "2.04"), (40, "2.04")], [37, 38, 39, 40]),

@@ -148,6 +148,19 @@ bool Read_Property_Line(const Criterion_Descriptor& criterion, int k, int layers
     return false;
 }
 
+// The count line of the user p-y curve at soil point p of layer k, once
+// read, named as the likely cause of an error on a line after it.
+void Name_Curve_Count_Cause(int k, int p) {
+    const int line = input_line_positions.i_SoilPointLine(p);
+    if (line < 1) return;
+    Name_Cause("count_line", line,
+               "the reader lost step with the records here: the curve at the " +
+                   std::string(p % 2 ? "top" : "bottom") + " of soil layer " + Format_I0(k) + " counts " +
+                   Format_I0(user_py_curves.i_NumUserPYPoints(p)) +
+                   " points on this line, read from the lines after it: a point line left out, added or repeated "
+                   "there shifts every line after it.");
+}
+
 // The curve at point p of a User p-y layer: its depth, then a line of unit
 // weight and point count, then one (y, p) line per point.
 bool Read_User_PY_Curve(int k, int p, double depth) {
@@ -156,11 +169,16 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
     int n = 0;
     const std::string where = " of the user-input p-y curve at the " + std::string(p % 2 ? "top" : "bottom") +
                               " of soil layer " + Format_I0(k);
+    Input_Line_Positions& at = input_line_positions;
+    // A point line left out of the curve at the top, or added to it, makes
+    // the reader take the head of this curve from a point line (or a point
+    // from the head): the reader lost step at the top curve's count.
+    if (p % 2 == 0) Name_Curve_Count_Cause(k, p - 1);
     if (!Read_Input_Values({Real_Target(soil_property_profiles.SoilGamma(p)), Int_Target(n)},
                            "the effective unit weight and the number of points" + where + ", and nothing after them",
                            Statement_Rule::Alone))
         return false;
-    Input_Line_Positions& at = input_line_positions;
+    Forget_Cause_Input_Lines();
     at.i_SoilPointLine(p) = Current_Input_Line();
     // The generator reads the second point for the initial slope and the last
     // one beyond the curve's end, so a curve needs two points and fits 50.
@@ -173,9 +191,13 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
     }
     u.i_NumUserPYPoints(p) = n;
     for (int j = 1; j <= n; ++j) {
+        // A point line left out takes the next record's line as this
+        // curve's last point: the count is where the reader lost step.
+        Name_Curve_Count_Cause(k, p);
         if (!Read_Input_Values({Real_Target(u.UserPY_Y(p, j)), Real_Target(u.UserPY_P(p, j))},
                                "y and p of point " + Format_I0(j) + where, Statement_Rule::One_Line))
             return false;
+        Forget_Cause_Input_Lines();
         if (j == 1) at.i_UserPYFirstPointLine(p) = Current_Input_Line();
     }
     at.i_UserPYLastPointLine(p) = Current_Input_Line();

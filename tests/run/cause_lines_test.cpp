@@ -280,6 +280,34 @@ const std::vector<Cause_Slip>& Slips() {
         // top at this layer's bottom) or, after the last layer, the next
         // section's keyword is read in its place; the layer's one property
         // line is named, top or bottom alike.
+        // A point line left out of a user p-y curve, or two: the reader takes
+        // the next record's lines as points and fails on a later one; the
+        // count of the curve where it lost step is named (of the bottom
+        // curve, the layer line read as its last point).
+        {"a point line of a user p-y curve left out",
+         "count_line",
+         "valid_si_cased_shaft_h_core_rock_socket.txt",
+         {{85, nullptr}},
+         199,
+         199,
+         82,
+         "the reader lost step with the records here: the curve at the top of soil layer"},
+        {"two point lines of a user p-y curve left out",
+         "count_line",
+         "valid_si_cased_shaft_h_core_rock_socket.txt",
+         {{85, nullptr}, {86, nullptr}},
+         199,
+         199,
+         82,
+         "the reader lost step with the records here: the curve at the top of soil layer"},
+        {"a point line of the bottom user p-y curve left out",
+         "count_line",
+         "valid_si_cased_shaft_h_core_rock_socket.txt",
+         {{90, nullptr}},
+         199,
+         199,
+         93,
+         "the reader lost step with the records here: line 93 holds 3 values where 2 are"},
         {"a soil layer's top property line left out",
          "left_out_line",
          kDoor,
