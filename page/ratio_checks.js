@@ -354,7 +354,13 @@ const KorvaRatios = (function () {
       const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
       const shapeRatio = shapePlasticMomentRatio(s, us);
       if (Number.isFinite(shapeRatio)) {
-        if (outside('plastic_moment_shape', shapeRatio)) warn('plastic_moment_shape', shapeRatio, where, [mp]);
+        // Far above with no slip of unit to explain it: a moment meant to keep
+        // the shape elastic, a common choice, left alone.
+        const row = rows().get('plastic_moment_shape');
+        if (outside('plastic_moment_shape', shapeRatio) &&
+          (shapeRatio < row.range[0] || unitSlip(row, shapeRatio, us))) {
+          warn('plastic_moment_shape', shapeRatio, where, [mp]);
+        }
       } else if (s.type === 12 && mp && mp.value > 0) {
         const [, inertia] = areaAndInertia(s);
         const ei = (modulus ? modulus.value : 0) * (inertia ? inertia.value : 0);

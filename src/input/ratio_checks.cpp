@@ -102,11 +102,11 @@ constexpr Ratio_Check kChecks[] = {
     {"axial_thrust_squash", "LOADING, LRFD LOADS, PILE PUSHOVER ANALYSIS DATA, PILE BUCKLING ANALYSIS DATA",
      "an axial thrust",
      "the squash load of the pile section: fy A of a steel section, 0.004 E A of an elastic one, 0.85 f'c A of a "
-     "concrete section of moment-EI curves", 0.0, 1.0, 0.1, "",
-     "the section is crushed before it bends", kThrustSlips, "",
+     "concrete section of moment-EI curves",
+     0.0, 1.0, 0.1, "", "the section is crushed before it bends", kThrustSlips, "",
      "the line of the thrust (the load case line, the LRFD load group that gives the most of a combination's "
-     "factored thrust, the pushover's thrust, the largest thrust of the buckling data)", "section_axial_capacity",
-     O::Refuse_Above},
+     "factored thrust, the pushover's thrust, the largest thrust of the buckling data)",
+     "section_axial_capacity", O::Refuse_Above},
     // A plastic moment far above the section's reach is a common way to
     // keep an elastic-plastic section elastic, and is left alone.
     {"plastic_moment", "SECTIONS", "the plastic moment of an elastic-plastic section",

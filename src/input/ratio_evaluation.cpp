@@ -459,7 +459,11 @@ void Check_Sections() {
         }
         const double shape_ratio = Shape_Plastic_Moment_Ratio(p);
         if (std::isfinite(shape_ratio)) {
-            if (Outside("plastic_moment_shape", shape_ratio))
+            // Far above with no slip of unit to explain it: a moment meant
+            // to keep the shape elastic, a common choice, left alone.
+            const Ratio_Check* row = Find_Ratio_Check("plastic_moment_shape");
+            if (row != nullptr && Outside(row->key, shape_ratio) &&
+                (shape_ratio < row->low || Unit_Slip(*row, shape_ratio) != nullptr))
                 Warn_Ratio("plastic_moment_shape", shape_ratio, where, {at.i_PlasticMomentLine(s)});
         } else if (type == 12 && p.b_Plastic_Moment_Given) {
             const double ei = p.Elastic_Modulus * p.Elastic_Inertia_Top;
@@ -545,7 +549,7 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what, int further
     Name_Input_Record_Line(line);
     if (further > 0) Name_Further_Input_Line(further);
     const Input_Line_Positions& at = input_line_positions;
-    const int section_line = at.i_SteelYieldLine(s) > 0      ? at.i_SteelYieldLine(s)
+    const int section_line = at.i_SteelYieldLine(s) > 0       ? at.i_SteelYieldLine(s)
                              : at.i_ElasticModulusLine(s) > 0 ? at.i_ElasticModulusLine(s)
                                                               : at.i_LargestUserEILine(s);
     Name_Cause(row->cause, section_line,
@@ -581,8 +585,8 @@ bool Refuse_LRFD_Thrusts() {
         }
         if (largest == 0) continue;
         if (Refuse_Thrust(thrust, at.i_LRFDGroupLine(largest),
-                          "The factored axial thrust of LRFD combination " + Format_I0(c) + " (most of it from load group " +
-                              Format_I0(largest) + ")",
+                          "The factored axial thrust of LRFD combination " + Format_I0(c) +
+                              " (most of it from load group " + Format_I0(largest) + ")",
                           at.i_LRFDCombinationLine(c)))
             return true;
     }

@@ -154,9 +154,8 @@ void Name_Curve_Count_Cause(int k, int p) {
     const int line = input_line_positions.i_SoilPointLine(p);
     if (line < 1) return;
     Name_Cause("count_line", line,
-               "the reader lost step with the records here: the curve at the " +
-                   std::string(p % 2 ? "top" : "bottom") + " of soil layer " + Format_I0(k) + " counts " +
-                   Format_I0(user_py_curves.i_NumUserPYPoints(p)) +
+               "the reader lost step with the records here: the curve at the " + std::string(p % 2 ? "top" : "bottom") +
+                   " of soil layer " + Format_I0(k) + " counts " + Format_I0(user_py_curves.i_NumUserPYPoints(p)) +
                    " points on this line, read from the lines after it: a point line left out, added or repeated "
                    "there shifts every line after it.");
 }

@@ -348,7 +348,7 @@ struct Input_Line_Positions {
     int i_DeepestSoilMovementLine = 0;
     double DeepestLRFDLoad = 0.0;
     int i_DeepestLRFDLoadLine = 0;
-    Array1<int, 100> i_LRFDCombinationLine;  // the factor line of each LRFD combination
+    Array1<int, 100> i_LRFDCombinationLine;      // the factor line of each LRFD combination
     Array1<int, kMaxLRFDLoads> i_LRFDGroupLine;  // the line of each LRFD load group (its loads and count)
     Array1<int, 50> i_TipShearLine;
     Array1<int, 80> i_PYModifierLine;

@@ -139,7 +139,12 @@ const std::vector<Ratio_Slip_Case>& Slips() {
         {"a plastic moment in N-m on an elastic-plastic H shape",
          "plastic_moment_shape",
          kSI,
-         {{27, kSIElasticPlasticH}, {28, nullptr}, {29, nullptr}, {30, nullptr}, {31, nullptr}, {32, nullptr},
+         {{27, kSIElasticPlasticH},
+          {28, nullptr},
+          {29, nullptr},
+          {30, nullptr},
+          {31, nullptr},
+          {32, nullptr},
           {33, nullptr}},
          33,
          "Likely cause (units): in N-m where kN-m are read?"},
@@ -246,6 +251,18 @@ TEST(Ratio_Table, AModulusSlipDrawsOneWarning) {
         EXPECT_EQ(ranged, slip.ranged) << slip.edit.text << "\n" << r.report;
         EXPECT_EQ(ratio, !slip.ranged) << slip.edit.text << "\n" << r.report;
     }
+}
+
+// A plastic moment far above any steel's with no slip of unit to explain it
+// keeps the shape elastic, a common choice, and is left alone.
+TEST(Ratio_Table, AHugePlasticMomentKeepsTheShapeElastic) {
+    std::string huge = kSIElasticPlasticH;
+    huge.replace(huge.find("728000.0"), 8, "1.0E9");
+    Ratio_Slip_Case c{"huge", "plastic_moment_shape", kSI, {{27, huge.c_str()}}, 0, ""};
+    for (int line = 28; line <= 33; ++line) c.edits.push_back({line, nullptr});
+    korva::Reset_Engine_State();
+    const korva_test::Run_Texts r = Run_Input_Text(Edited(c));
+    EXPECT_EQ(r.report.find("Out of Proportion"), std::string::npos) << r.report;
 }
 
 // Every row has a range, and every slip a factor of unit and words in one

@@ -151,6 +151,7 @@ for (const [what, base, edits] of SLIPS) {
 // alone (one slip, one warning).
 const CLEAN_EDITS = [
   ['an elastic-plastic H shape in SI', SI, siH('728.0')],
+  ['an elastic-plastic H shape kept elastic by a huge plastic moment', SI, siH('1.0E9')],
   ['a steel modulus in ksi on an H shape, told by its typical range', 'valid_us_battered_h_pile_sand_slope.txt',
     [[36, '29000.0']]],
 ];

@@ -378,7 +378,11 @@ def _check_sections(w: Writer, sections: list) -> None:
         moment = _plastic_moment_name(s)
         shape_ratio = shape_plastic_moment_ratio(w, s, path) if name.startswith("Elastic") else math.nan
         if math.isfinite(shape_ratio):
-            if _outside("plastic_moment_shape", shape_ratio):
+            # Far above with no slip of unit to explain it: a moment meant to
+            # keep the shape elastic, a common choice, left alone.
+            row = ratio_rows()["plastic_moment_shape"]
+            if _outside("plastic_moment_shape", shape_ratio) and (
+                    shape_ratio < row["range"][0] or unit_slip(row, shape_ratio, system) is not None):
                 _warn(w, "plastic_moment_shape", shape_ratio, join(path, moment))
         elif name.startswith("Elastic") and getattr(s, moment, None) is not None and pair:
             mp = _val(w, s, moment, "moment", path)
