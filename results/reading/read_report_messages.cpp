@@ -156,18 +156,20 @@ std::size_t Read_Block_Body(const std::vector<std::string_view>& lines, std::siz
 
 // Runtime error 45, a step of the pile-head stiffness series that reached
 // the iterations limit, prints no title of its own: its block opens with the
-// line below and the run ends after it. A step that fails short of the limit
-// prints the same line, but the run goes on with a warning.
-constexpr std::string_view kStiffnessStepFailed =
-    "A computational error occurred when computing the pile-head stiffness matrix";
-constexpr std::string_view kEndedByRuntimeError = "The analysis ended due to runtime error No. ";
+// line of the row below and the run ends after it. A step that fails short of
+// the limit prints the same line, but the run goes on with a warning.
+constexpr int kStiffnessStepFailedLine = 3;
 
-// N of "The analysis ended due to runtime error No. N.", else kNoCount.
+bool Is_Stiffness_Step_Failed(std::string_view line) {
+    return Is_Message(korva::Msg::stiffness_iterations_limit, line, kStiffnessStepFailedLine);
+}
+
+// N of the closing line of a run ended by runtime error N, else kNoCount.
 int Runtime_Error_Ending(std::string_view line) {
-    line = Trim(line);
-    if (!Starts_With(line, kEndedByRuntimeError)) return kNoCount;
+    Message_Match m;
+    if (!Match_Message(korva::Msg::ended_by_runtime_error, line, m, 1)) return kNoCount;
     std::size_t digits = 0;
-    const int n = Leading_Number(line.substr(kEndedByRuntimeError.size()), digits);
+    const int n = Leading_Number(m.Field_Text("number"), digits);
     return digits > 0 ? n : kNoCount;
 }
 
@@ -263,7 +265,7 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
             i = k - 1;
             continue;
         }
-        if (Trim(line) == kStiffnessStepFailed) {
+        if (Is_Stiffness_Step_Failed(line)) {
             b.kind = "runtime";
             b.title = std::string(Trim(line));
             b.lines.push_back(b.title);

@@ -152,24 +152,23 @@ void Report_Not_A_Number(int k) {
 
 // Returns true when the failure stops the run (the iteration limit).
 bool Report_Point_Failure(const Stiffness_Series& series, int c, int k) {
-    for (int i = 0; i < 3; ++i) Write_Text_Line("");
-    Write_Text_Line("A computational error occurred when computing the pile-head stiffness matrix");
-    Write_Text_Line("");
-    Write_Text_Line("Loading step = " + Format_I0(c));
-    Write_Text_Line("Iteration Count = " + Format_I0(k));
-    Write_Text_Line("");
+    const std::string step = Format_I0(c);
+    const std::string iteration = Format_I0(k);
     if (k >= run_options.IterationsLimit) {
-        Write_Text_Line(
-            "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and "
-            "repeat the analysis.");
+        Write_Message(Msg::stiffness_iterations_limit, {{"step", step}, {"iteration", iteration}},
+                      Message_Files::Report);
         Write_Stiffness_Control_Line();
         Name_Stiffness_Iteration_Causes(c);
-        Report_Error("RUN00045", 245);
+        Report_Error(Message_Error_Code(Msg::stiffness_iterations_limit),
+                     Message_Error_Word(Msg::stiffness_iterations_limit));
         return true;
     }
-    Write_Text_Line("Shear Force = " + Report_F(series.Load1(c), 15, 2));
-    Write_Text_Line("Moment      = " + Report_F(series.Load2(c), 15, 2));
-    Write_Text_Line("");
+    Write_Message(Msg::stiffness_point_unsolved,
+                  {{"step", step},
+                   {"iteration", iteration},
+                   {"shear", Report_F(series.Load1(c), 15, 2)},
+                   {"moment", Report_F(series.Load2(c), 15, 2)}},
+                  Message_Files::Report);
     // The run goes on without the rest of the matrix; it must not end as a
     // normal run.
     Warning_Place place;

@@ -3,6 +3,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
@@ -96,21 +97,18 @@ void Print_Soil_Movements() {
 
 void Print_Cyclic_Loading() {
     const double cycles = pile_case_scalars.CyclesOfLoading;
-    const std::string count_line = "Number of cycles of loading = " + Format_I0(Truncated_Integer(cycles));
+    const std::string count = Format_I0(Truncated_Integer(cycles));
     Print_Section_Heading("Cyclic Loading Type");
     Write_Report_Line("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
     End_Report_Line();
-    Write_Report_Line(count_line);
+    Write_Report_Line("Number of cycles of loading = " + count);
     End_Report_Line();
     // Written so that a count that is not a number is refused too.
     if (!(cycles >= 2.0 && cycles <= 5000.0)) {
-        Write_Runtime_Then_Report({"", "", "**** Input Data Error No. 28 ****", "",
-                                   "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-                                   "are outside the valid range of 2 to 5,000.", "",
-                                   "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-                                   "or specify static loading.", count_line, "", ""});
+        Write_Message(Msg::cycle_count_out_of_range, {{"count", count}});
         Name_Input_Record_Line(input_line_positions.i_CyclesLine);
-        Report_Error("INP00028", 128);
+        Report_Error(Message_Error_Code(Msg::cycle_count_out_of_range),
+                     Message_Error_Word(Msg::cycle_count_out_of_range));
     }
 }
 

@@ -59,6 +59,16 @@ enum class Msg {
     implausible_value_hint,
     other_units_cause,
     other_units_slip,
+    // analyses and run
+    node_deflection_not_a_number,
+    node_modulus_not_a_number,
+    node_stiffness_not_a_number,
+    ended_by_input_error,
+    ended_by_runtime_error,
+    ended_with_warnings,
+    ended_with_unsolved_cases,
+    ended_normally,
+    ended_by_fault,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -88,6 +98,8 @@ enum class Msg {
     printed_depth_below_tip,
     printed_depth_above_ground,
     zero_pile_diameter,
+    // analyses and run
+    cycle_count_out_of_range,
     // runtime errors
     deflection_limit,
     small_pivot,
@@ -104,6 +116,30 @@ enum class Msg {
     pushover_iterations_limit,
     pushover_tolerance,
     buckling_failure,
+    // analyses and run
+    thrust_beyond_compression,
+    thrust_beyond_tension,
+    lrfd_thrust_beyond_compression,
+    lrfd_thrust_beyond_tension,
+    case_top_deflection_not_a_number,
+    case_deflection_change_not_a_number,
+    no_convergence,
+    stiffness_iterations_limit,
+    names_file_unreadable,
+    input_name_unreadable,
+    report_name_unreadable,
+    plot_name_unreadable,
+    runtime_name_unreadable,
+    input_name_blank,
+    report_name_blank,
+    plot_name_blank,
+    runtime_name_blank,
+    input_file_unopened,
+    output_is_input_file,
+    output_is_names_file,
+    outputs_in_one_file,
+    output_unopened,
+    output_cut_short,
     // warnings
     value_outside_range,
     lrfd_factor_of_no_group,
@@ -118,6 +154,63 @@ enum class Msg {
     free_head_condition,
     slope_beyond_any_head,
     repeated_load_case,
+    // analyses and run
+    curve_point_count,
+    solution_imbalance_us_units,
+    solution_imbalance,
+    stiffness_point_unsolved,
+    summary_302,
+    summary_303,
+    summary_305,
+    summary_308,
+    summary_316,
+    summary_317,
+    summary_330,
+    summary_331,
+    summary_354,
+    summary_355,
+    summary_356,
+    summary_370,
+    summary_371,
+    summary_380,
+    summary_381,
+    summary_382,
+    summary_383,
+    summary_384,
+    summary_385,
+    summary_386,
+    summary_387,
+    summary_388,
+    summary_389,
+    summary_390,
+    summary_400,
+    summary_3020,
+    summary_3030,
+    summary_3041,
+    summary_3042,
+    summary_3051,
+    summary_3052,
+    summary_3053,
+    summary_3054,
+    summary_3061,
+    summary_3062,
+    summary_3063,
+    summary_3064,
+    summary_3071,
+    summary_3072,
+    summary_3073,
+    summary_3074,
+    summary_3090,
+    summary_3101,
+    summary_3102,
+    summary_3103,
+    summary_3261,
+    summary_3262,
+    summary_3263,
+    summary_3264,
+    summary_5501,
+    summary_5502,
+    summary_5503,
 };
 
 struct Message_Row {
@@ -193,6 +286,40 @@ inline constexpr Message_Row kMessageRows[] = {
      "          {@units} most input values outside their typical range fit the\n"
      "          other unit system; the units line, line {#line} of the input data file, is the likeliest slip.",
      {"units_line"}},
+
+    // analyses and run
+    {Msg::node_deflection_not_a_number, "node_deflection_not_a_number", Message_Kind::Note, 0, "",
+     "Iteration {#iteration}, computed deflection Y is not-a-number at node {#node}"},
+    {Msg::node_modulus_not_a_number, "node_modulus_not_a_number", Message_Kind::Note, 0, "",
+     "Iteration {#iteration}, computed soil modulus Es is not-a-number at node {#node}"},
+    {Msg::node_stiffness_not_a_number, "node_stiffness_not_a_number", Message_Kind::Note, 0, "",
+     "Iteration {#iteration}, computed EI is not-a-number at node {#node}"},
+    // How a run ended, closing both files.
+    {Msg::ended_by_input_error, "ended_by_input_error", Message_Kind::Note, 0, "",
+     "\n"
+     "The analysis ended due to input error No. {#number}.\n"
+     ""},
+    {Msg::ended_by_runtime_error, "ended_by_runtime_error", Message_Kind::Note, 0, "",
+     "\n"
+     "The analysis ended due to runtime error No. {#number}.\n"
+     ""},
+    {Msg::ended_with_warnings, "ended_with_warnings", Message_Kind::Note, 0, "",
+     "\n"
+     "\n"
+     "The analysis ended with one or more warning messages. See the output report file for more details.\n"
+     "\n"
+     ""},
+    {Msg::ended_with_unsolved_cases, "ended_with_unsolved_cases", Message_Kind::Note, 0, "",
+     "\n"
+     "The analysis ended with one or more load cases with no solution. \n"
+     ""},
+    {Msg::ended_normally, "ended_normally", Message_Kind::Note, 0, "",
+     "\n"
+     "The analysis ended normally. \n"
+     ""},
+    {Msg::ended_by_fault, "ended_by_fault", Message_Kind::Note, 0, "",
+     "\n"
+     "The analysis ended due to an internal fault: {what}."},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
@@ -451,6 +578,21 @@ inline constexpr Message_Row kMessageRows[] = {
      "Solution: NONE of these values may be zero. Correct the pile property \n"
      "          data in your input data.\n"
      ""},
+    // analyses and run
+    {Msg::cycle_count_out_of_range, "cycle_count_out_of_range", Message_Kind::Input_Error, 28,
+     "**** Input Data Error No. 28 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Cyclic loading type was specified and the number of cycles of loading\n"
+     "are outside the valid range of 2 to 5,000.\n"
+     "\n"
+     "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.\n"
+     "or specify static loading.\n"
+     "Number of cycles of loading = {#count}\n"
+     "\n"
+     ""},
     {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
      "\n"
      "\n"
@@ -621,6 +763,191 @@ inline constexpr Message_Row kMessageRows[] = {
      "{+}\n"
      "",
      {"buckling_loads"}},
+    // analyses and run
+    {Msg::thrust_beyond_compression, "thrust_beyond_compression", Message_Kind::Runtime_Error, 24,
+     "**** Runtime Error No. 24 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The axial thrust load for load case no. {#case} exceeds the axial structural capacity in compression.\n"
+     "          Axial thrust load                  = {#thrust} {force}\n"
+     "          Nominal axial compressive capacity = {#capacity} {force}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"
+     "",
+     {"section_axial_capacity"}},
+    {Msg::thrust_beyond_tension, "thrust_beyond_tension", Message_Kind::Runtime_Error, 25,
+     "**** Runtime Error No. 25 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The axial thrust load for load case no. {#case} exceeds the axial structural capacity in tension.\n"
+     "          Axial thrust load              = {#thrust} {force}\n"
+     "          Nominal axial tensile capacity = {#capacity} {force}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"
+     "",
+     {"section_axial_capacity"}},
+    {Msg::lrfd_thrust_beyond_compression, "lrfd_thrust_beyond_compression", Message_Kind::Runtime_Error, 26,
+     "**** Runtime Error No. 26 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The axial thrust loading for LRFD load case no. {#case} exceeds the nominal axial compression "
+     "capacity.\n"
+     "          Factored axial thrust loading      = {#thrust} {force}\n"
+     "          Nominal axial compression capacity = {#capacity} {force}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"
+     "",
+     {"section_axial_capacity"}},
+    {Msg::lrfd_thrust_beyond_tension, "lrfd_thrust_beyond_tension", Message_Kind::Runtime_Error, 27,
+     "**** Runtime Error No. 27 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The axial thrust load for LRFD load case no. {#case} exceeds the nominal axial tension capacity.\n"
+     "          Factored axial thrust load     = {#thrust} {force}\n"
+     "          Nominal axial tensile capacity = {#capacity} {force}\n"
+     "\n"
+     "Solution: Change the properties of the section to increase the axial structural capacity.\n"
+     "",
+     {"section_axial_capacity"}},
+    {Msg::case_top_deflection_not_a_number, "case_top_deflection_not_a_number", Message_Kind::Runtime_Error, 28,
+     "**** Runtime Error No. 28 ****",
+     "{title}\n"
+     "\n"
+     "An error has occured when computing pile-top deflection.\n"
+     "Top deflection is Not-A-Number after iteration {#iteration}"},
+    {Msg::case_deflection_change_not_a_number, "case_deflection_change_not_a_number", Message_Kind::Runtime_Error,
+     28, "**** Runtime Error No. 28 ****",
+     "{title}\n"
+     "\n"
+     "An error has occured when computing maximum change in deflections.\n"
+     "Maximum change in deflection is Not-A-Number after iteration {#iteration}"},
+    // The raiser puts the causes it works out and the case's input line
+    // first, the advice on the convergence settings last.
+    {Msg::no_convergence, "no_convergence", Message_Kind::Runtime_Error, 10, "****  Runtime Error No. 10  ****",
+     "\n"
+     "\n"
+     "------------------------------------\n"
+     "  {title}  \n"
+     "------------------------------------\n"
+     "\n"
+     "The analysis failed to converge within the limit of {#limit} iterations.\n"
+     "\n"
+     "{+}\n"
+     "\n"
+     "Maximum change in nodal deflections                      = {#change} {unit}\n"
+     "\n"
+     "Maximum change in nodal deflections from prior iteration = {#prior_change} {unit}\n"
+     "\n"
+     "Minimum change in nodal deflections in all interations   = {#least_change} {unit}\n"
+     "\n"
+     "Specified convergence tolerance on nodal deflections     = {#tolerance} {unit}\n"
+     "\n"
+     "\n"
+     "{+}"},
+    {Msg::stiffness_iterations_limit, "stiffness_iterations_limit", Message_Kind::Runtime_Error, 45, "",
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {#step}\n"
+     "Iteration Count = {#iteration}\n"
+     "\n"
+     "The analysis has reached the iterations limit. Please increase the maximum iterations allowed and repeat the "
+     "analysis.",
+     {"stiffness_iterations"}},
+    {Msg::names_file_unreadable, "names_file_unreadable", Message_Kind::Runtime_Error, 2, "**** Runtime Error No. 2 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Contents of file NAMES.DAT is corrupted."},
+    {Msg::input_name_unreadable, "input_name_unreadable", Message_Kind::Runtime_Error, 3, "**** Runtime Error No. 3 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The name of the input data file is corrupted."},
+    {Msg::report_name_unreadable, "report_name_unreadable", Message_Kind::Runtime_Error, 4, "**** Runtime Error No. 4 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The name of the output report file is corrupted."},
+    {Msg::plot_name_unreadable, "plot_name_unreadable", Message_Kind::Runtime_Error, 5, "**** Runtime Error No. 5 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The name of the plot output file is corrupted."},
+    {Msg::runtime_name_unreadable, "runtime_name_unreadable", Message_Kind::Runtime_Error, 6, "**** Runtime Error No. 6 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Name of runtime message file is corrupted"},
+    {Msg::input_name_blank, "input_name_blank", Message_Kind::Runtime_Error, 17, "**** Runtime Error No. 17 ****",
+     "{title}\n"
+     "\n"
+     "Input data filename information corrupted. No analysis was performed."},
+    {Msg::report_name_blank, "report_name_blank", Message_Kind::Runtime_Error, 17, "**** Runtime Error No. 17 ****",
+     "{title}\n"
+     "\n"
+     "Output filename information is corrupted. No analysis was performed."},
+    {Msg::plot_name_blank, "plot_name_blank", Message_Kind::Runtime_Error, 17, "**** Runtime Error No. 17 ****",
+     "{title}\n"
+     "\n"
+     "Plot output filename information is corrupted. No analysis was performed."},
+    {Msg::runtime_name_blank, "runtime_name_blank", Message_Kind::Runtime_Error, 17, "**** Runtime Error No. 17 ****",
+     "{title}\n"
+     "\n"
+     "Run message filename information is corrupted. No analysis performed."},
+    {Msg::input_file_unopened, "input_file_unopened", Message_Kind::Runtime_Error, 7, "**** Runtime Error No. 7 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The input data file {file} cannot be opened. No analysis was performed."},
+    {Msg::output_is_input_file, "output_is_input_file", Message_Kind::Runtime_Error, 8, "**** Runtime Error No. 8 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The output file {file} has the name of the input data file. No analysis was performed."},
+    {Msg::output_is_names_file, "output_is_names_file", Message_Kind::Runtime_Error, 8, "**** Runtime Error No. 8 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The output file {file} has the name of the names file. No analysis was performed."},
+    {Msg::outputs_in_one_file, "outputs_in_one_file", Message_Kind::Runtime_Error, 8, "**** Runtime Error No. 8 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The output files {other} and {file} are one file. No analysis was performed."},
+    {Msg::output_unopened, "output_unopened", Message_Kind::Runtime_Error, 8, "**** Runtime Error No. 8 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The output file {file} cannot be opened for writing. No analysis was performed."},
+    {Msg::output_cut_short, "output_cut_short", Message_Kind::Runtime_Error, 55, "**** Runtime Error No. 55 ****",
+     "runtime|\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The output file {file} could not be written in full; what it holds is incomplete.\n"
+     "\n"
+     "Solution: Make room on the disk or name an output file that can be written, then run the analysis again."},
     {Msg::value_outside_range, "value_outside_range", Message_Kind::Warning, -380,
      "**** Warning - Input Value Outside Its Typical Range ****",
      "\n"
@@ -693,6 +1020,492 @@ inline constexpr Message_Row kMessageRows[] = {
      "Load case {#case} repeats load case {#earlier}: the same head condition, head values, axial thrust "
      "and length study.\n"
      "A line copied for a new case and not changed?"},
+    // analyses and run
+    {Msg::curve_point_count, "curve_point_count", Message_Kind::Warning, -305, "",
+     "\n"
+     "Warning: {#count} values were calculated for moment-curvature for axial thrust {#thrust}.\n"
+     "\n"
+     "This usually indicates that the pile is too weak or is under-reinforced,\n"
+     "where all reinforcing steel has yielded.\n"
+     "The input data should be examined and the amount of steel reinforcement \n"
+     "should be increased if necessary.\n"
+     ""},
+    {Msg::solution_imbalance_us_units, "solution_imbalance_us_units", Message_Kind::Warning, -5501,
+     "**** Warning - POSSIBLE Solution ERROR 5501 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "report|Problem: The force and moment imbalances may be too large for a good solution.\n"
+     "runtime|Force and moment imbalances may be too large for a good solution.\n"
+     "\n"
+     "The cause of the imbalance may be due to extreme changes in magnitude\n"
+     "of nonlinear bending stiffness within three nodal points of the top of the pile\n"
+     "which may affect the finite difference computation of shear force.\n"
+     "\n"
+     "report|Solution: Please examine curves and printed output for deflection, moment, \n"
+     "report|shear force, and number of iterations to determine if computed values are \n"
+     "report|reasonable. If the shear force shows large changes, increase the number of \n"
+     "report|pile increments and repeat the analysis.\n"
+     "runtime|Please examine curves and printed output for deflection, moment, shear force,\n"
+     "runtime|and number of iterations to determine if computed values are reasonable.\n"
+     "runtime|If the shear force shows large changes, increase the number of nodal points\n"
+     "runtime|(pile increments) and repeat the analysis.\n"
+     "\n"
+     "{+}"},
+    {Msg::solution_imbalance, "solution_imbalance", Message_Kind::Warning, -5501,
+     "**** Warning - Possible Solution Error 5501 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Force and moment imbalances may be too large for a good solution.\n"
+     "\n"
+     "The cause of the imbalance may be due to extreme changes in magnitude\n"
+     "report|of nonlinear bending stiffness within the top three nodal points of the pile\n"
+     "runtime|of nonlinear bending stiffness within three nodal points of the top of the pile\n"
+     "which may affect the finite difference computation of shear force.\n"
+     "\n"
+     "Please examine curves and printed output for deflection, moment, shear force,\n"
+     "and number of iterations to determine if computed values are reasonable.\n"
+     "If the shear force shows large changes, increase the number of nodal points\n"
+     "(pile increments) and repeat the analysis.\n"
+     "\n"
+     "{+}"},
+    {Msg::stiffness_point_unsolved, "stiffness_point_unsolved", Message_Kind::Warning, -5502, "",
+     "\n"
+     "\n"
+     "\n"
+     "A computational error occurred when computing the pile-head stiffness matrix\n"
+     "\n"
+     "Loading step = {#step}\n"
+     "Iteration Count = {#iteration}\n"
+     "\n"
+     "Shear Force = {#shear}\n"
+     "Moment      = {#moment}\n"
+     ""},
+    // The warning summary: for each code, what its warnings were about.
+    {Msg::summary_302, "summary_302", Message_Kind::Warning, -302, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable value was input for friction angle has been specified\n"
+     "for a soil layer defined using the sand criteria. The input value is\n"
+     "either smaller than 20 degrees or higher than 48 degrees. The input\n"
+     "data should be checked for correctness.\n"
+     ""},
+    {Msg::summary_303, "summary_303", Message_Kind::Warning, -303, "**** Warning ****",
+     "{title}\n"
+     "\n"
+     "An unreasonable value was input for friction angle has been specified for a\n"
+     "soil layer defined using the API sand criteria. The input value is either\n"
+     "smaller than 20 degrees or higher than 48 degrees. The input data should\n"
+     "be checked for correctness.\n"
+     ""},
+    {Msg::summary_305, "summary_305", Message_Kind::Warning, -305, "***** Warning *****",
+     "{title}\n"
+     "\n"
+     "Too many values were calculated for moment-curvature.\n"
+     "This may indicate that the pile is too weak or is under-reinforced, \n"
+     "where all reinforcing steel has yielded. Please examine your input \n"
+     "data and increase the amount of steel reinforcement if necessary."},
+    {Msg::summary_308, "summary_308", Message_Kind::Warning, -308, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "This warning is for an input value for uniaxial compressive strength that \n"
+     "has been specified for a soil defined using the vuggy limestone criteria.\n"
+     "The input value is outside of the range of 1,000 to 2,500 psi \n"
+     "(6,895 to 17,237 kPa) which were used in actual field tests\n"
+     "on which this theory is based. Higher or lower values may be applicable\n"
+     "but the user is warned about the theoretical and testing limitations.\n"
+     ""},
+    {Msg::summary_316, "summary_316", Message_Kind::Warning, -316, "***** Warning *****",
+     "{title}\n"
+     "\n"
+     "The input value for k_rm used by the weak rock criteria is smaller than \n"
+     "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.\n"
+     "Please check your input data for accuracy.\n"
+     ""},
+    {Msg::summary_317, "summary_317", Message_Kind::Warning, -317, kInputDataErrorTitle,
+     "{title}\n"
+     "\n"
+     "The input value for k_rm used by the weak rock criteria is greater than \n"
+     "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.\n"
+     "Please check your input data for accuracy.\n"
+     ""},
+    {Msg::summary_330, "summary_330", Message_Kind::Warning, -330, "",
+     "WARNING:  The ratio of rock mass modulus to uniaxial compressive strength \n"
+     "          for massive rock appears to be outside the usual range of values. \n"
+     ""},
+    {Msg::summary_331, "summary_331", Message_Kind::Warning, -331, "",
+     "WARNING:  The ratio of intact rock modulus to uniaxial compressive strength \n"
+     "          for massive rock appears to be outside the usual range of values. \n"
+     ""},
+    {Msg::summary_354, "summary_354", Message_Kind::Warning, -354, "**** Warning - Possible Modelling Error ****",
+     "{title}\n"
+     "\n"
+     "The depth of this liquefied sand layer is deeper than the recommended depth \n"
+     "limit of 6 meters for using the p-y criteria for liquefied sand.\n"
+     "Please consult the Korva Technical Manual for additional background \n"
+     "information regarding limitations on the use of the liquefied sand criteria.\n"
+     ""},
+    {Msg::summary_355, "summary_355", Message_Kind::Warning, -355, "**** Warning - Possible Design Error ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Maximum moment capacity was reached at maximum compressive strains that are\n"
+     "smaller than 0.003. This usually indicates that the pile section is under-\n"
+     "reinforced. The user should carefully examine the moment-curve results to\n"
+     "determine if additional reinforcement or higher prestressing force is needed\n"
+     "to achieve the necessary moment capacity.\n"
+     ""},
+    {Msg::summary_356, "summary_356", Message_Kind::Warning, -356, "",
+     "WARNING:  The maximum compression loading specified for the pile buckling \n"
+     "          analysis exceeds the structural capacity of the pile. The maximum \n"
+     "          compression loading has been reduced to the axial compression \n"
+     "          capacity of the pile.\n"
+     ""},
+    {Msg::summary_370, "summary_370", Message_Kind::Warning, -370, kInputDataErrorTitle,
+     "{title}\n"
+     "\n"
+     "The top of a soil layer lies below the bottom of the layer above it. Soil layers\n"
+     "follow one another without gaps: each layer was taken to begin at the bottom of\n"
+     "the layer above it. Check the depths of the soil layers.\n"
+     ""},
+    {Msg::summary_371, "summary_371", Message_Kind::Warning, -371, "**** Warning - No Unit System ****",
+     "{title}\n"
+     "\n"
+     "The options name no unit system (\"Units USCS\" or \"Units SI\"). The run used\n"
+     "generic units: every value was taken as given, with no conversion of units.\n"
+     ""},
+    {Msg::summary_380, "summary_380", Message_Kind::Warning, -380, "**** Warning - Input Value Outside Its Typical Range ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An input value lies outside the range that published practice gives for it,\n"
+     "which is most often a slip of unit or typing (a percent for a fraction, metres\n"
+     "for millimetres). Each such value is named with its line, its typical range and\n"
+     "its likely slip after the input data. Check the values and their units.\n"
+     ""},
+    {Msg::summary_381, "summary_381", Message_Kind::Warning, -381, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "The top of a soil layer lies above the bottom of the layer above it. Soil layers\n"
+     "follow one another without overlapping: each layer was taken to begin at the\n"
+     "bottom of the layer above it. Check the depths of the soil layers.\n"
+     ""},
+    {Msg::summary_382, "summary_382", Message_Kind::Warning, -382, "**** Warning - Input Values Ignored ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "A data line holds values after the last value it is read for. They were\n"
+     "ignored: most often a value of another criterion or type left on the line, or\n"
+     "a value put on the wrong line. The block at the line names the values.\n"
+     ""},
+    {Msg::summary_383, "summary_383", Message_Kind::Warning, -383, "**** Warning - Input Line Ignored ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "A line of the OPTIONS section is no option and was skipped: most often a\n"
+     "value line where the option before it takes none (a number of cycles after\n"
+     "\"Loading STATIC\"). The block at the line names it.\n"
+     ""},
+    {Msg::summary_384, "summary_384", Message_Kind::Warning, -384, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "A load case has a pile-head condition whose values make it another one (a\n"
+     "rotational stiffness of zero leaves the head free). The block at the load case\n"
+     "names its line.\n"
+     ""},
+    {Msg::summary_385, "summary_385", Message_Kind::Warning, -385, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "A load case repeats an earlier one value for value, most often a line copied and\n"
+     "not changed. The block at the load case names both lines.\n"
+     ""},
+    {Msg::summary_386, "summary_386", Message_Kind::Warning, -386, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "Most of the input values outside their typical range lie inside the typical\n"
+     "range of the other unit system: the units line is the likeliest cause. The\n"
+     "block after the input data names the units line and the count of values.\n"
+     ""},
+    {Msg::summary_387, "summary_387", Message_Kind::Warning, -387, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "An option asks for data that the input data file does not give, and the run\n"
+     "goes on without them. The block at the end of the input names the option's\n"
+     "line and the section it asks for.\n"
+     ""},
+    {Msg::summary_388, "summary_388", Message_Kind::Warning, -388, "**** Warning - Possible Modelling Error ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "A node of the pile lies exactly on the boundary between two soil layers whose\n"
+     "resistance differs markedly. The node takes the lower layer, and in the upper\n"
+     "layer it would change the pile-head deflection or the largest bending moment by\n"
+     "2 % or more, so that the result depends on where the nodes fall. The block after\n"
+     "the first load case that shows it names the boundary, the node, by how much it\n"
+     "changes them and how to move the nodes off it (the number of pile increments);\n"
+     "the block after the first pile-length study that shows it on the grids of its\n"
+     "shorter lengths names those lengths.\n"
+     ""},
+    {Msg::summary_389, "summary_389", Message_Kind::Warning, -389, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "An input value belongs to another record or choice than the one it was given\n"
+     "for (a load factor of a load type that no load group has; test data in the\n"
+     "column of the other test type) and is not used as meant. The block at the\n"
+     "line names it.\n"
+     ""},
+    {Msg::summary_390, "summary_390", Message_Kind::Warning, -390, "**** Warning - Input Value Out of Proportion ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An input value lies far from the magnitude its neighbours imply (a user p-y\n"
+     "resistance against the overburden, a cap stiffness against the pile's own, a\n"
+     "moment of inertia against the area). The block at the end of the input names\n"
+     "its line, the ratio and the likely slip of unit.\n"
+     ""},
+    {Msg::summary_400, "summary_400", Message_Kind::Warning, -400, "**** Warning - Failure for One or More LRFD Load Cases ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "This warning message is provided to alert the user that one or more of \n"
+     "LRFD load cases has overloaded the moment capacity of the pile."},
+    {Msg::summary_3020, "summary_3020", Message_Kind::Warning, -3020, "**** Warning ****",
+     "{title}\n"
+     "\n"
+     "The input value for friction angle is either smaller than 29 degrees or\n"
+     "higher than 41 degrees and no value of k has been specified for a soil layer \n"
+     "defined using the sand criteria. Program will assume an internal default value, \n"
+     "for k, but the friction angle is outside the range of data available. \n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3030, "summary_3030", Message_Kind::Warning, -3030, "**** Warning ****",
+     "{title}\n"
+     "\n"
+     "The input value for friction angle is either smaller than 29 degrees or\n"
+     "higher than 41 degrees and no value of k has been specified for a soil layer \n"
+     "defined using the API sand criteria. Program will assume an internal default value, \n"
+     "for k, but the friction angle is outside the range of data available. \n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3041, "summary_3041", Message_Kind::Warning, -3041, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a soil\n"
+     "defined using the soft clay criteria. The input value is greater than 1250 psf. \n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3042, "summary_3042", Message_Kind::Warning, -3042, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a soil\n"
+     "defined using the soft clay criteria. The input value is greater than 59.85 kPa. \n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3051, "summary_3051", Message_Kind::Warning, -3051, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay with free water criteria. The input value is \n"
+     "less than 500 psf. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3052, "summary_3052", Message_Kind::Warning, -3052, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay with free water criteria. The input value is \n"
+     "greater than 8000 psf. Please check your input data for\n"
+     "correctness.\n"
+     ""},
+    {Msg::summary_3053, "summary_3053", Message_Kind::Warning, -3053, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay with free water criteria. The input value is \n"
+     "less than 23.94kPa. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3054, "summary_3054", Message_Kind::Warning, -3054, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer. \n"
+     "defined using the stiff clay with free water criteria. The input value is \n"
+     "greater than 383.04 kPa. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3061, "summary_3061", Message_Kind::Warning, -3061, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer. \n"
+     "defined using the stiff clay without free water criteria. The input value is \n"
+     "less than 500 psf. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3062, "summary_3062", Message_Kind::Warning, -3062, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria. The input value is \n"
+     "greater than 8000 psf. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3063, "summary_3063", Message_Kind::Warning, -3063, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria. The input value is \n"
+     "less than 23.94 kPa. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3064, "summary_3064", Message_Kind::Warning, -3064, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria. The input value is \n"
+     "greater than 383.04 kPa. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3071, "summary_3071", Message_Kind::Warning, -3071, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for compressive strength has been specified\n"
+     "for a soil defined using the weak rock criteria. The input value is less \n"
+     "than 100 psi. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3072, "summary_3072", Message_Kind::Warning, -3072, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for unconfined compressive strength has been \n"
+     "specified for a soil defined using the weak rock criteria. The input value\n"
+     "is greater than 500 psi. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3073, "summary_3073", Message_Kind::Warning, -3073, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for unconfined compressive strength has been \n"
+     "specified for a soil defined using the weak rock criteria. The input value\n"
+     "is less than 689.5 kPa. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3074, "summary_3074", Message_Kind::Warning, -3074, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for unconfined compressive strength has been\n"
+     "specified for a soil defined using the weak rock criteria. The input value\n"
+     "is greater than 3447.5 kPa. Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3090, "summary_3090", Message_Kind::Warning, -3090, "**** Warning - Possible Modelling Error ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "The normalized depth of a printed p-y curve of the hybrid model for liquefied \n"
+     "sand is deeper than the maximum depth of 6.0 meters recommended by Rollins, \n"
+     "et al. (2005). The curve is marked where it is printed.\n"
+     ""},
+    {Msg::summary_3101, "summary_3101", Message_Kind::Warning, -3101, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "Values entered for effective unit weights of soil were outside the limits of \n"
+     "20 pcf to 140 pcf (3.15 kN/m3 to 22 kN/m3). The values and their layers are \n"
+     "given with the soil layering input. This data may be erroneous. Please check \n"
+     "your data.\n"
+     ""},
+    {Msg::summary_3102, "summary_3102", Message_Kind::Warning, -3102, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "Values entered for effective unit weight of rock were outside the limits of \n"
+     "50 pcf to 150 pcf (7.9 kN/m3 to 23.6 kN/m3). The values and their layers are \n"
+     "given with the soil layering input. This data may be erroneous. Please check \n"
+     "your data.\n"
+     ""},
+    {Msg::summary_3103, "summary_3103", Message_Kind::Warning, -3103, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Values of effective unit weight cannot be checked because \n"
+     "generic units have been selected.\n"
+     ""},
+    {Msg::summary_3261, "summary_3261", Message_Kind::Warning, -3261, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria using k.\n"
+     "The input value is less than 500 psf.\n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3262, "summary_3262", Message_Kind::Warning, -3262, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria using k.\n"
+     "The input value is greater than 8,000 psf.\n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3263, "summary_3263", Message_Kind::Warning, -3263, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria using k.\n"
+     "The input value is less than 23.94 kPa.\n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_3264, "summary_3264", Message_Kind::Warning, -3264, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable input value for shear strength has been specified for a layer.\n"
+     "defined using the stiff clay without free water criteria using k.\n"
+     "The input value is greater than 383.04 kPa.\n"
+     "Please check your input data for correctness.\n"
+     ""},
+    {Msg::summary_5501, "summary_5501", Message_Kind::Warning, -5501, "**** Warning - Possible Solution Error 5501 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "The force and moment imbalances of a converged load case may be too large for \n"
+     "a good solution. The imbalances are given after the results of the load case. \n"
+     "Please examine the output for deflection, moment, shear force and number of \n"
+     "iterations; if the shear force shows large changes, increase the number of \n"
+     "pile increments and repeat the analysis.\n"
+     ""},
+    {Msg::summary_5502, "summary_5502", Message_Kind::Warning, -5502, "**** Warning - Pile-Head Stiffness Matrix Incomplete ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "A loading step of the pile-head stiffness computations had no solution, so the \n"
+     "stiffnesses of that step and of the steps after it were not computed. The step \n"
+     "is named in the report before the stiffness matrix.\n"
+     ""},
+    {Msg::summary_5503, "summary_5503", Message_Kind::Warning, -5503, "**** Warning - Input Beyond the Tables ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "More pile-head stiffness points, pushover steps or buckling loads were given \n"
+     "than the tables hold. The analysis takes as many as the tables hold; the number \n"
+     "given is named with the input data.\n"
+     ""},
 };
 // clang-format on
 

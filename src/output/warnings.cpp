@@ -159,8 +159,7 @@ void Print_Warning_Summary() {
         const std::string place = Place_Text(warning_registry.FirstPlace(c));
         if (!place.empty()) Write_Text_Line(place);
         Write_Text_Line("");
-        if (const char* const* text = Warning_Text(-c))
-            for (; *text != nullptr; ++text) Write_Text_Line(*text);
+        if (Msg summary{}; Warning_Summary(c, summary)) Write_Message(summary, {}, Message_Files::Report);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -28,29 +29,18 @@ std::string Moment_Unit() {
     return Trim_Right(unit_labels.UnitLength) + unit_labels.UnitHyphen + Trim_Right(unit_labels.UnitForce);
 }
 
-void Write_Runtime_Block(bool us) {
+// The imbalances and where they are largest, as each file has always put them.
+void Write_Imbalance_Lines(bool report, bool blank_after) {
     const Iteration_State& it = iteration_state;
-    Write_Runtime_Lines(
-        {"", "",
-         us ? "**** Warning - POSSIBLE Solution ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****",
-         "", "Force and moment imbalances may be too large for a good solution.", "",
-         "The cause of the imbalance may be due to extreme changes in magnitude",
-         "of nonlinear bending stiffness within three nodal points of the top of the pile",
-         "which may affect the finite difference computation of shear force.", "",
-         "Please examine curves and printed output for deflection, moment, shear force,",
-         "and number of iterations to determine if computed values are reasonable.",
-         "If the shear force shows large changes, increase the number of nodal points",
-         "(pile increments) and repeat the analysis.", ""});
-    Write_Runtime_Line_Of(
-        {"Maximum internal moment imbalance for pile solution         = ", Runtime_ES(it.MaxMomentImbalance, 12, 5),
-         " ", Moment_Unit(), " at node ", Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
-    Write_Runtime_Line_Of(
-        {"Maximum internal lateral force imbalance for pile  solution = ", Runtime_ES(it.MaxForceImbalance, 12, 5), " ",
-         Trim_Right(unit_labels.UnitForce), " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
-}
-
-void Write_Imbalance_Lines(bool blank_after) {
-    const Iteration_State& it = iteration_state;
+    if (!report) {
+        Write_Runtime_Line_Of({"Maximum internal moment imbalance for pile solution         = ",
+                               Runtime_ES(it.MaxMomentImbalance, 12, 5), " ", Moment_Unit(), " at node ",
+                               Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
+        Write_Runtime_Line_Of({"Maximum internal lateral force imbalance for pile  solution = ",
+                               Runtime_ES(it.MaxForceImbalance, 12, 5), " ", Trim_Right(unit_labels.UnitForce),
+                               " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
+        return;
+    }
     Write_Report_Text("Maximum internal moment imbalance for pile        = ");
     Write_Real(it.MaxMomentImbalance, 12);
     Write_Report_Line_Of({" ", Moment_Unit()});
@@ -59,32 +49,6 @@ void Write_Imbalance_Lines(bool blank_after) {
     Write_Real(it.MaxForceImbalance, 12);
     Write_Report_Line_Of({" ", Trim_Right(unit_labels.UnitForce)});
     if (blank_after) End_Report_Line();
-}
-
-void Write_Report_Block_US() {
-    Write_Report_Lines({"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
-                        "Problem: The force and moment imbalances may be too large for a good solution.", "",
-                        "The cause of the imbalance may be due to extreme changes in magnitude",
-                        "of nonlinear bending stiffness within three nodal points of the top of the pile",
-                        "which may affect the finite difference computation of shear force.", "",
-                        "Solution: Please examine curves and printed output for deflection, moment, ",
-                        "shear force, and number of iterations to determine if computed values are ",
-                        "reasonable. If the shear force shows large changes, increase the number of ",
-                        "pile increments and repeat the analysis.", ""});
-    Write_Imbalance_Lines(false);
-}
-
-void Write_Report_Block_SI() {
-    Write_Report_Lines({"", "", "**** Warning - Possible Solution Error 5501 ****", "",
-                        "Force and moment imbalances may be too large for a good solution.", "",
-                        "The cause of the imbalance may be due to extreme changes in magnitude",
-                        "of nonlinear bending stiffness within the top three nodal points of the pile",
-                        "which may affect the finite difference computation of shear force.", "",
-                        "Please examine curves and printed output for deflection, moment, shear force,",
-                        "and number of iterations to determine if computed values are reasonable.",
-                        "If the shear force shows large changes, increase the number of nodal points",
-                        "(pile increments) and repeat the analysis.", ""});
-    Write_Imbalance_Lines(true);
 }
 
 void Write_Verdict(int report_flag) {
@@ -101,13 +65,9 @@ void Write_Verdict(int report_flag) {
     // A not-a-number imbalance is no verification either.
     const bool beyond = imbalance > limit || std::isnan(imbalance);
     if (report_flag != 1 || !beyond) return;
-    if (units == 1) {
-        Write_Report_Block_US();
-        Write_Runtime_Block(true);
-    } else {
-        Write_Runtime_Block(false);
-        Write_Report_Block_SI();
-    }
+    const bool us = units == 1;
+    Write_Message_With(us ? Msg::solution_imbalance_us_units : Msg::solution_imbalance, {},
+                       [us](int, bool report) { Write_Imbalance_Lines(report, !us); });
     // Printed, the warning is counted: a run that warns of its own results
     // does not end as a normal run.
     Warning_Place place;

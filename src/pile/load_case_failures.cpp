@@ -93,11 +93,6 @@ void Write_Convergence_Advice() {
     }
 }
 
-void Write_Value_Line(std::string_view label, double value) {
-    Write_Report_Line_Of({label, Report_ES(value, 12, 4), " ", Length_Unit()});
-    End_Report_Line();
-}
-
 }  // namespace
 
 void Write_Failed_Case_Header(int c) {
@@ -113,28 +108,23 @@ void Write_Failed_Case_Header(int c) {
 void Report_Not_A_Number(int c, int k) {
     const Pile_Node_Arrays& nodes = pile_node_arrays;
     Write_Failed_Case_Header(c);
-    Write_Report_Lines({"**** Runtime Error No. 28 ****", ""});
     const std::string iteration = Format_I0(k);
-    if (std::isnan(nodes.YAtNode(1))) {
-        Write_Report_Lines({"An error has occured when computing pile-top deflection."});
-        Write_Report_Line_Of({"Top deflection is Not-A-Number after iteration ", iteration});
-    } else {
-        Write_Report_Lines({"An error has occured when computing maximum change in deflections."});
-        Write_Report_Line_Of({"Maximum change in deflection is Not-A-Number after iteration ", iteration});
-    }
+    Write_Message(std::isnan(nodes.YAtNode(1)) ? Msg::case_top_deflection_not_a_number
+                                               : Msg::case_deflection_change_not_a_number,
+                  {{"iteration", iteration}}, Message_Files::Report);
     Write_Failed_Case_Line(c);
     Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
     for (int i = 1; i <= pile_case_scalars.i_NumNodes; ++i) {
+        const std::string node = Format_I0(i);
+        const Message_Fields fields = {{"iteration", iteration}, {"node", node}};
         if (std::isnan(nodes.YAtNode(i)))
-            Write_Runtime_Line_Of(
-                {"Iteration ", iteration, ", computed deflection Y is not-a-number at node ", Format_I0(i)});
+            Write_Message(Msg::node_deflection_not_a_number, fields, Message_Files::Runtime);
         if (std::isnan(nodes.EsAtNode(i)))
-            Write_Runtime_Line_Of(
-                {"Iteration ", iteration, ", computed soil modulus Es is not-a-number at node ", Format_I0(i)});
+            Write_Message(Msg::node_modulus_not_a_number, fields, Message_Files::Runtime);
         if (std::isnan(nodes.EIAtNode(i)))
-            Write_Runtime_Line_Of({"Iteration ", iteration, ", computed EI is not-a-number at node ", Format_I0(i)});
+            Write_Message(Msg::node_stiffness_not_a_number, fields, Message_Files::Runtime);
     }
-    run_state.i_ErrorNumber = 228;
+    run_state.i_ErrorNumber = Message_Error_Word(Msg::case_top_deflection_not_a_number);
 }
 
 void Report_Deflection_Limit(int c) {
@@ -155,26 +145,25 @@ void Report_Deflection_Limit(int c) {
 
 void Report_No_Convergence(int c) {
     const Iteration_State& it = iteration_state;
+    const std::string unit = Length_Unit();
     Write_Failed_Case_Header(c);
-    End_Report_Line();
-    End_Report_Line();
-    Write_Dash_Line(36);
-    Write_Report_Lines({"  ****  Runtime Error No. 10  ****  "});
-    Write_Dash_Line(36);
-    End_Report_Line();
-    Write_Report_Line_Of({"The analysis failed to converge within the limit of ",
-                          Format_I0(run_options.IterationsLimit), " iterations."});
-    End_Report_Line();
-    Write_No_Convergence_Causes(c);
-    Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
-    End_Report_Line();
-    Write_Value_Line("Maximum change in nodal deflections                      = ", it.dYmax);
-    Write_Value_Line("Maximum change in nodal deflections from prior iteration = ", it.DeltadYmax);
-    Write_Value_Line("Minimum change in nodal deflections in all interations   = ", it.dYmaxMin);
-    Write_Value_Line("Specified convergence tolerance on nodal deflections     = ", run_options.ConvergenceTolerance);
-    End_Report_Line();
-    Write_Convergence_Advice();
-    Report_Error(Error_Code("RUN", 10), 210);
+    Write_Message_With(Msg::no_convergence,
+                       {{"limit", Format_I0(run_options.IterationsLimit)},
+                        {"change", Report_ES(it.dYmax, 12, 4)},
+                        {"prior_change", Report_ES(it.DeltadYmax, 12, 4)},
+                        {"least_change", Report_ES(it.dYmaxMin, 12, 4)},
+                        {"tolerance", Report_ES(run_options.ConvergenceTolerance, 12, 4)},
+                        {"unit", unit}},
+                       [c](int slot, bool) {
+                           if (slot == 1) {
+                               Write_No_Convergence_Causes(c);
+                               Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
+                           } else {
+                               Write_Convergence_Advice();
+                           }
+                       },
+                       Message_Files::Report);
+    Report_Error(Message_Error_Code(Msg::no_convergence), Message_Error_Word(Msg::no_convergence));
 }
 
 }  // namespace korva

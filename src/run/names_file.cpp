@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "output/errors.h"
 #include "records/run_records.h"
+#include "run/run_steps.h"
 
 namespace korva {
 
@@ -15,13 +16,9 @@ namespace {
 
 constexpr int kNameLength = 256;
 
-void Write_Error_Block(const std::string& title, const std::string& text) {
-    std::fprintf(stderr, "\n\n%s\n\n%s\n", title.c_str(), text.c_str());
-}
-
-void Raise(int n, const std::string& text) {
-    Write_Error_Block("**** Runtime Error No. " + Format_I0(n) + " ****", text);
-    Report_Error(Error_Code("RUN", n), 200 + n);
+void Raise(Msg id) {
+    Write_Standard_Error(id);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 // A name is one text field of 256 characters; trailing blanks are no part of
@@ -54,13 +51,11 @@ bool Read_Names_File() {
     names_file_data.RunIdentity.clear();
     Text_File names;
     if (!Open_For_Reading(names, kNamesFileName)) {
-        Raise(2, "Contents of file NAMES.DAT is corrupted.");
+        Raise(Msg::names_file_unreadable);
         return false;
     }
-    static const char* const kLineTexts[4] = {"The name of the input data file is corrupted.",
-                                              "The name of the output report file is corrupted.",
-                                              "The name of the plot output file is corrupted.",
-                                              "Name of runtime message file is corrupted"};
+    static constexpr Msg kUnreadable[4] = {Msg::input_name_unreadable, Msg::report_name_unreadable,
+                                           Msg::plot_name_unreadable, Msg::runtime_name_unreadable};
     std::string* const targets[4] = {&names_file_data.InputFileName, &names_file_data.ReportFileName,
                                      &names_file_data.PlotFileName, &names_file_data.RuntimeFileName};
     for (int k = 0; k < 4; ++k) {
@@ -70,7 +65,7 @@ bool Read_Names_File() {
         if (!Read_Line(names, line)) {
             if (std::ferror(names.handle)) {
                 Close(names);
-                Raise(3 + k, kLineTexts[k]);
+                Raise(kUnreadable[k]);
                 return false;
             }
             break;
@@ -78,7 +73,7 @@ bool Read_Names_File() {
         std::string name;
         if (!Parse_Name(line, name)) {
             Close(names);
-            Raise(3 + k, kLineTexts[k]);
+            Raise(kUnreadable[k]);
             return false;
         }
         *targets[k] = name;
@@ -90,15 +85,11 @@ bool Read_Names_File() {
     if (Read_Line(names, identity) && Is_Run_Identity(Trim(identity))) names_file_data.RunIdentity = Trim(identity);
     Close(names);
 
-    static const char* const kBlankTexts[4] = {
-        "Input data filename information corrupted. No analysis was performed.",
-        "Output filename information is corrupted. No analysis was performed.",
-        "Plot output filename information is corrupted. No analysis was performed.",
-        "Run message filename information is corrupted. No analysis performed."};
+    static constexpr Msg kBlank[4] = {Msg::input_name_blank, Msg::report_name_blank, Msg::plot_name_blank,
+                                      Msg::runtime_name_blank};
     for (int k = 0; k < 4; ++k) {
         if (Trim(*targets[k]).empty()) {
-            std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", kBlankTexts[k]);
-            Report_Error("RUN00017", 217);
+            Raise(kBlank[k]);
             return false;
         }
     }

@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/fortran_format.h"
 #include "common/text_file.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "run/run.h"
 #include "records/run_records.h"
@@ -13,38 +15,21 @@ namespace korva {
 
 namespace {
 
-// A closing line goes to the runtime-message file and then to the report,
-// with a blank line before and after.
-void Write_Closing_Line(const std::string& text) {
-    Write_Runtime_Line("");
-    Write_Runtime_Line(text);
-    Write_Runtime_Line("");
-    Write_Text_Line("");
-    Write_Text_Line(text);
-    Write_Text_Line("");
-}
-
 // Run times always show a decimal point, whatever the host chose.
 std::string Seconds_Text(double seconds) { return Trim(Format_F(seconds, 15, 3, '.')); }
-
-constexpr int kOutputWriteError = 55;
 
 // An output cut short by a full disk (or a file that refuses writes) must not
 // pass for a finished run: the block goes to standard error, as the caller
 // may see nothing else, and to the outputs that still take writes.
 void Report_Output_Failure(const std::string& name) {
-    const std::string title = "**** Runtime Error No. " + Format_I0(kOutputWriteError) + " ****";
-    const std::string problem = "Problem:  The output file " + name +
-                                " could not be written in full; what it holds is incomplete.";
-    const std::string solution =
-        "Solution: Make room on the disk or name an output file that can be written, then run the analysis again.";
-    std::fprintf(stderr, "\n\n%s\n\n%s\n\n%s\n", title.c_str(), problem.c_str(), solution.c_str());
+    const Message_Fields fields = {{"file", name}};
+    Write_Standard_Error(Msg::output_cut_short, fields);
+    const std::vector<std::string> lines = Message_Lines(Msg::output_cut_short, fields, true);
     for (Text_File* file : {&run_files.Runtime_File, &run_files.Report_File}) {
         if (file->write_failed || !Is_Open(*file)) continue;
-        for (const std::string& line : {std::string(), title, std::string(), problem, std::string(), solution})
-            Write_Line(*file, line);
+        for (const std::string& line : lines) Write_Line(*file, line);
     }
-    run_state.i_ErrorNumber = 200 + kOutputWriteError;
+    run_state.i_ErrorNumber = Message_Error_Word(Msg::output_cut_short);
 }
 
 // Closes the four files; the completion code becomes the output error when
@@ -66,7 +51,7 @@ int Close_Run_Files(int code) {
         Report_Output_Failure(file->name);
         failed = true;
     }
-    return failed ? 200 + kOutputWriteError : code;
+    return failed ? Message_Error_Word(Msg::output_cut_short) : code;
 }
 
 }  // namespace
@@ -74,24 +59,17 @@ int Close_Run_Files(int code) {
 int End_Run(bool solved_cases) {
     const int e = run_state.i_ErrorNumber;
     if (e >= 100 && e <= 199)
-        Write_Closing_Line("The analysis ended due to input error No. " + Format_I0(e - 100) + ".");
+        Write_Message(Msg::ended_by_input_error, {{"number", Format_I0(e - 100)}});
     else if (e >= 200 && e <= 299)
-        Write_Closing_Line("The analysis ended due to runtime error No. " + Format_I0(e - 200) + ".");
+        Write_Message(Msg::ended_by_runtime_error, {{"number", Format_I0(e - 200)}});
 
     int warning_result = 0;
     if (warning_registry.i_NumWarningCodes > 0) {
         // The count can be left over from an earlier run; the summary counts
         // this run's codes again, and the message file must agree with it.
         Print_Warning_Summary();
-        if (warning_registry.i_NumWarningCodes > 0) {
-            Write_Runtime_Line("");
-            Write_Runtime_Line("");
-            Write_Runtime_Line(
-                "The analysis ended with one or more warning messages. See the output report file for more "
-                "details.");
-            Write_Runtime_Line("");
-            Write_Runtime_Line("");
-        }
+        if (warning_registry.i_NumWarningCodes > 0)
+            Write_Message(Msg::ended_with_warnings, {}, Message_Files::Runtime);
         if (warning_registry.i_NumWarningCodes == 1) {
             for (int c = 1; c <= kMaxWarningCode; ++c)
                 if (warning_registry.i_WarningCount(c) != 0) warning_result = -c;
@@ -104,10 +82,10 @@ int End_Run(bool solved_cases) {
     if (e > 0) {
         code = e;
     } else if (solved_cases && run_state.i_NumConvergedCases != run_state.i_NumCases) {
-        Write_Closing_Line("The analysis ended with one or more load cases with no solution. ");
+        Write_Message(Msg::ended_with_unsolved_cases);
         code = -500;
     } else {
-        Write_Closing_Line("The analysis ended normally. ");
+        Write_Message(Msg::ended_normally);
     }
 
     const double now = Wall_Clock_Seconds();
@@ -120,11 +98,7 @@ int End_Run(bool solved_cases) {
 
 int Abandon_Run(const std::string& what) {
     run_state.i_ErrorNumber = 999;
-    const std::string text = "The analysis ended due to an internal fault: " + what + ".";
-    Write_Runtime_Line("");
-    Write_Runtime_Line(text);
-    Write_Text_Line("");
-    Write_Text_Line(text);
+    Write_Message(Msg::ended_by_fault, {{"what", what}});
     Close_Run_Files(999);
     return 999;
 }

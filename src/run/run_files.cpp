@@ -13,6 +13,7 @@
 #include "common/fortran_format.h"
 #include "common/text_file.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "run/names_file.h"
@@ -22,20 +23,12 @@ namespace korva {
 
 namespace {
 
-void Write_File_Error(int n, const std::string& text) {
-    const std::string title = "**** Runtime Error No. " + Format_I0(n) + " ****";
-    std::fprintf(stderr, "\n\n%s\n\n%s\n", title.c_str(), text.c_str());
-    // Whatever of the run's files is open gets the block too.
-    Write_Runtime_Line("");
-    Write_Runtime_Line("");
-    Write_Runtime_Line(title);
-    Write_Runtime_Line("");
-    Write_Runtime_Line(text);
-    Write_Text_Line("");
-    Write_Text_Line(title);
-    Write_Text_Line("");
-    Write_Text_Line(text);
-    Report_Error(Error_Code("RUN", n), 200 + n);
+// Whatever of the run's files is open gets the block too.
+void Write_File_Error(Msg id, const std::string& file, const std::string& other) {
+    const Message_Fields fields = {{"file", file}, {"other", other}};
+    Write_Standard_Error(id, fields);
+    Write_Message(id, fields);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 bool Same_File(const std::string& a, const std::string& b) {
@@ -63,12 +56,15 @@ struct Output {
 
 // The first refusal is the run's error; later ones are only not opened.
 struct Refusal {
-    int number = 0;
-    std::string text;
-    void Note(int n, const std::string& why) {
-        if (number != 0) return;
-        number = n;
-        text = why;
+    bool refused = false;
+    Msg id = Msg::output_unopened;
+    std::string file, other;
+    void Note(Msg why, const std::string& name, const std::string& other_name = {}) {
+        if (refused) return;
+        refused = true;
+        id = why;
+        file = name;
+        other = other_name;
     }
 };
 
@@ -80,24 +76,22 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
     out.file->name = *out.name;
     out.file->write_failed = false;
     if (Same_File(*out.name, n.InputFileName)) {
-        refusal.Note(8, "The output file " + *out.name +
-                            " has the name of the input data file. No analysis was performed.");
+        refusal.Note(Msg::output_is_input_file, *out.name);
         return;
     }
     if (Same_File(*out.name, kNamesFileName)) {
-        refusal.Note(8, "The output file " + *out.name + " has the name of the names file. No analysis was performed.");
+        refusal.Note(Msg::output_is_names_file, *out.name);
         return;
     }
     // Two outputs in one file would overwrite each other's lines and still
     // end as a normal run. Output thrown away twice harms nothing.
     for (int a = 0; a < count; ++a) {
         if (!Is_Open_File(*out.name, *opened[a].file) || Is_Null_Device(*opened[a].file)) continue;
-        refusal.Note(8, "The output files " + *opened[a].name + " and " + *out.name +
-                            " are one file. No analysis was performed.");
+        refusal.Note(Msg::outputs_in_one_file, *out.name, *opened[a].name);
         return;
     }
     if (!Open_For_Writing(*out.file, *out.name))
-        refusal.Note(8, "The output file " + *out.name + " cannot be opened for writing. No analysis was performed.");
+        refusal.Note(Msg::output_unopened, *out.name);
 }
 
 // A value that no other run shares: the wall clock in nanoseconds, the
@@ -120,6 +114,10 @@ std::string Made_Run_Identity() {
 
 }  // namespace
 
+void Write_Standard_Error(Msg id, Message_Fields fields) {
+    for (const std::string& line : Message_Lines(id, fields)) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 void Write_Run_Identity() {
     const std::string line = "Run identity: " + names_file_data.RunIdentity;
     Write_Line(run_files.Report_File, line);
@@ -134,14 +132,14 @@ bool Open_Run_Files() {
     if (n.RunIdentity.empty()) names_file_data.RunIdentity = Made_Run_Identity();
     Refusal refusal;
     if (!Open_For_Reading(run_files.Input_File, n.InputFileName))
-        refusal.Note(7, "The input data file " + n.InputFileName + " cannot be opened. No analysis was performed.");
+        refusal.Note(Msg::input_file_unopened, n.InputFileName);
 
     const Output outputs[3] = {{&run_files.Report_File, &n.ReportFileName},
                                {&run_files.Plot_File, &n.PlotFileName},
                                {&run_files.Runtime_File, &n.RuntimeFileName}};
     for (int k = 0; k < 3; ++k) Open_Output(outputs[k], outputs, k, refusal);
-    if (refusal.number == 0) return true;
-    Write_File_Error(refusal.number, refusal.text);
+    if (!refusal.refused) return true;
+    Write_File_Error(refusal.id, refusal.file, refusal.other);
     return false;
 }
 

@@ -2,12 +2,16 @@
 // The steps of a run in the order LGO takes them.
 #include <string>
 
+#include "output/messages.h"
 #include "pile/load_case_iteration.h"
 
 namespace korva {
 
 // What a run resets at its start; everything else persists between calls.
 void Set_Up_Run();
+// A message of the table on standard error, as the runtime-message file has
+// it: the caller of a run that could not open its files sees nothing else.
+void Write_Standard_Error(Msg id, Message_Fields fields = {});
 // Opens the input, report, plot-data and runtime-message files.
 bool Open_Run_Files();
 // The last line of each output that is open: "Run identity: " and the run's

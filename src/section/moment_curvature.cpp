@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -60,38 +61,18 @@ void Setup_Section() {
 }
 
 // Writes an error block for a thrust outside the section's axial capacity.
-void Report_Thrust_Beyond_Capacity(int error, int n, double thrust, double capacity) {
-    struct Texts {
-        const char* problem;
-        const char* thrust_label;
-        const char* capacity_label;
-    };
-    static const Texts texts[4] = {
-        {" exceeds the axial structural capacity in compression.",
-         "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "},
-        {" exceeds the axial structural capacity in tension.",
-         "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
-        {" exceeds the nominal axial compression capacity.",
-         "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "},
-        {" exceeds the nominal axial tension capacity.",
-         "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "}};
-    const Texts& tx = texts[error - 24];
-    const std::string lead = (error == 24 || error == 25) ? "Problem:  The axial thrust load for load case no. "
-                             : (error == 26)              ? "Problem:  The axial thrust loading for LRFD load case no. "
-                                                          : "Problem:  The axial thrust load for LRFD load case no. ";
-    const std::string force = " " + Fixed_Text(current_section_properties.SectionUnitLabels(kLabelForce), 8);
-    Report_Blank_Lines(2);
-    Write_Report_Line("**** Runtime Error No. " + Format_I0(error) + " ****");
-    Report_Blank_Lines(1);
-    Write_Report_Line(lead + Format_I0(n) + tx.problem);
-    Write_Report_Line(tx.thrust_label + Report_F(thrust, 15, 3) + force);
-    Write_Report_Line(tx.capacity_label + Report_F(capacity, 15, 3) + force);
-    Report_Blank_Lines(1);
-    Write_Report_Line("Solution: Change the properties of the section to increase the axial structural capacity.");
-    Report_Blank_Lines(1);
-    Name_Thrust_And_Capacity_Causes("section_axial_capacity", n, thrust, capacity, error == 24 || error == 26,
+void Report_Thrust_Beyond_Capacity(Msg id, int n, double thrust, double capacity) {
+    const std::string force = Fixed_Text(current_section_properties.SectionUnitLabels(kLabelForce), 8);
+    Write_Message(id,
+                  {{"case", Format_I0(n)},
+                   {"thrust", Report_F(thrust, 15, 3)},
+                   {"capacity", Report_F(capacity, 15, 3)},
+                   {"force", force}},
+                  Message_Files::Report);
+    const bool compression = id == Msg::thrust_beyond_compression || id == Msg::lrfd_thrust_beyond_compression;
+    Name_Thrust_And_Capacity_Causes("section_axial_capacity", n, thrust, capacity, compression,
                                     "the section cannot carry it, and no curve is computed.");
-    Report_Error(Error_Code("RUN", error), 200 + error);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
 // The thrust list of an EI-only run: ratios become forces, and only thrusts
@@ -130,11 +111,13 @@ void Check_Thrusts_Against_Capacities() {
     for (int t = 1; t <= n; ++t) {
         const double thrust = mc.MC_Thrust(t);
         if (thrust > r.Axial_Compression_Capacity) {
-            Report_Thrust_Beyond_Capacity(lrfd ? 26 : 24, t, thrust, r.Axial_Compression_Capacity);
+            Report_Thrust_Beyond_Capacity(lrfd ? Msg::lrfd_thrust_beyond_compression : Msg::thrust_beyond_compression,
+                                          t, thrust, r.Axial_Compression_Capacity);
             return;
         }
         if (thrust < r.Axial_Tension_Capacity) {
-            Report_Thrust_Beyond_Capacity(lrfd ? 27 : 25, t, thrust, r.Axial_Tension_Capacity);
+            Report_Thrust_Beyond_Capacity(lrfd ? Msg::lrfd_thrust_beyond_tension : Msg::thrust_beyond_tension, t,
+                                          thrust, r.Axial_Tension_Capacity);
             return;
         }
     }

@@ -1,6 +1,7 @@
 // Report blocks and plot-data records of the moment-curvature computation.
 #include <algorithm>
 
+#include "output/messages.h"
 #include "output/report_table_layout.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -236,15 +237,9 @@ void Print_MPhi_Table_Rows(int t) {
 }
 
 void Print_Curve_Point_Warning(int t) {
-    Report_Blank_Lines(1);
-    Write_Report_Line("Warning: " + Format_I0(section_model_codes.NCURVPTS) +
-                      " values were calculated for moment-curvature for axial thrust " + Format_I0(t) + ".");
-    Report_Blank_Lines(1);
-    Write_Report_Line("This usually indicates that the pile is too weak or is under-reinforced,");
-    Write_Report_Line("where all reinforcing steel has yielded.");
-    Write_Report_Line("The input data should be examined and the amount of steel reinforcement ");
-    Write_Report_Line("should be increased if necessary.");
-    Report_Blank_Lines(1);
+    Write_Message(Msg::curve_point_count,
+                  {{"count", Format_I0(section_model_codes.NCURVPTS)}, {"thrust", Format_I0(t)}},
+                  Message_Files::Report);
 }
 
 void Write_MPhi_Plot_Records(int t) {

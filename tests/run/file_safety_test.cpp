@@ -202,4 +202,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Long_Name_Case{"trailing blanks beyond the limit", "report.txt" + std::string(300, ' '), 0}),
     [](const testing::TestParamInfo<Long_Name_Case>& info) { return korva_test::Test_Name(info.param.what); });
 
+// The caller of a run refused before its files are open sees the block on
+// standard error alone: it must be whole, byte for byte as it always was.
+TEST(File_Safety, RefusedRunsTellStandardErrorTheWholeBlock) {
+    const struct {
+        const char* names;
+        const char* error;
+    } cases[] = {
+        {"input.txt\nNAMES.DAT\nplot.txt\nmessages.txt\n",
+         "\n\n**** Runtime Error No. 8 ****\n\nThe output file NAMES.DAT has the name of the names file. No analysis "
+         "was performed.\n"},
+        {"missing.txt\nreport.txt\nplot.txt\nmessages.txt\n",
+         "\n\n**** Runtime Error No. 7 ****\n\nThe input data file missing.txt cannot be opened. No analysis was "
+         "performed.\n"},
+        {"input.txt\n\nplot.txt\nmessages.txt\n",
+         "**** Runtime Error No. 17 ****\n\nOutput filename information is corrupted. No analysis was performed.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        Scratch_Run run;
+        run.Copy_Input(kFixture);
+        Write_File(run.dir / "NAMES.DAT", c.names);
+        const Child_Run r = Run_In_Child(run.dir);
+        ASSERT_TRUE(r.finished) << r.how;
+        EXPECT_EQ(Read_File(run.dir / "stderr.txt"), c.error);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@ from dataclasses import dataclass, field
 from typing import ClassVar
 
 from .._freeformat import LineReader, parse_real, zero_if_unset as _z
+from .. import format_tables
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, flag, format_real, join, value
 
@@ -354,10 +355,8 @@ def _warn_of_factor_acting_on_nothing(w: Writer, factors: list[float], types: se
         if factor != 0.0 and code not in types:
             name = LRFD_LOAD_TYPES[code - 1]
             w.warn(join(join(path, "factors"), name),
-                   f"LRFD load combination {number} gives a load factor of {factor:g} for load type {code} "
-                   f"({name.replace('_', ' ')}), which no load group of LRFD LOADS has: it acts on nothing. A factor "
-                   "typed one column early or late? The factors follow the combination number in the order of the "
-                   "load types 1 to 13.")
+                   format_tables.message_text("lrfd_factor_of_no_group", combination=number, factor=f"{factor:g}",
+                                              type=code, type_name=name.replace("_", " ")))
             return
 
 
