@@ -300,7 +300,7 @@ class LineReader:
         for at, count, what in self.counts:
             if at >= before:
                 break
-            line, words = at, f"the count on line {at} says {count} {what}"
+            line, words = at, format_tables.message_text("count_words", line=at, count=count, what=what)
         return line, words
 
     def _name_lost_step(self, bad_value: bool) -> None:
@@ -314,10 +314,9 @@ class LineReader:
             line, held, read = self.shape_mismatch
             _count, counted = self._count_words(line)
             self.name_cause("count_line", line,
-                            f"the reader lost step with the records here: line {line} holds {held} values where "
-                            f"{read} {'is' if read == 1 else 'are'} read" + (f"; {counted}" if counted else "")
-                            + ". A line left out, added or repeated above it (or a code that decides what it "
-                            f"holds) shifts every line after it, up to line {failed}.")
+                            format_tables.message_text("lost_step_at_line", line=line, held=held, read=read,
+                                                       is_are="is" if read == 1 else "are",
+                                                       counted=f"; {counted}" if counted else "", failed=failed))
             return
         text = self.lines[failed - 1][:LINE_LENGTH].rstrip(" ") if 1 <= failed <= len(self.lines) else None
         if not bad_value or text not in format_tables.tables()["section_text_lines"].values():
@@ -325,9 +324,7 @@ class LineReader:
         count_line, counted = self._count_words(failed)
         if counted:
             self.name_cause("count_line", count_line,
-                            f"{counted}, read from the lines after it: one of them left out, added or repeated (or "
-                            f"the count itself) shifts every line after it, up to line {failed}, where the reader "
-                            "failed.")
+                            format_tables.message_text("lost_step_after_count", counted=counted, failed=failed))
 
     def lost_step(self) -> None:
         """Names where the reader most likely lost step with the records, as
@@ -340,9 +337,7 @@ class LineReader:
         count_line, counted = self._count_words(self.pos)
         if counted:
             self.name_cause("count_line", count_line,
-                            f"{counted}, read from the lines after it: one of them left out, added or repeated (or "
-                            f"the count itself) shifts every line after it, up to line {self.pos}, where the reader "
-                            "failed.")
+                            format_tables.message_text("lost_step_after_count", counted=counted, failed=self.pos))
 
     def _unreadable(self, problem: str, bad_value: bool = False) -> KorvaFormatError:
         """The error of a statement whose values cannot be read from the

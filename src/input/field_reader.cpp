@@ -8,6 +8,7 @@
 #include "common/fortran_format.h"
 #include "common/number_conversion.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/run_records.h"
@@ -346,14 +347,11 @@ Input_Line_Positions& Positions() { return input_line_positions; }
 std::string Solution_For(Field_Status status, std::string_view expected) {
     if (!expected.empty()) {
         if (status == Field_Status::End_Of_File)
-            return "Solution: The file ended where " + std::string(expected) +
-                   " should follow: complete the file and end it with the line \"END\".";
-        return "Solution: This line must hold " + std::string(expected) + ".";
+            return Message_Text(Msg::solution_file_ended_before, {{"expected", expected}});
+        return Message_Text(Msg::solution_line_must_hold, {{"expected", expected}});
     }
-    if (status == Field_Status::End_Of_File)
-        return "Solution: Complete the last section of the input data file and end the file with the line \"END\".";
-    return "Solution: Correct the values on this line of the input data file. If they are as meant, a line above "
-           "it is missing: the reader took this line in its place.";
+    if (status == Field_Status::End_Of_File) return Message_Text(Msg::solution_complete_file, {});
+    return Message_Text(Msg::solution_correct_values, {});
 }
 
 }  // namespace
@@ -404,7 +402,9 @@ std::string Count_Words(int before, int& count_line) {
         start = end + 1;
         if (at.i_SectionCountLine(i) >= before) break;
         count_line = at.i_SectionCountLine(i);
-        words = "the count on line " + Format_I0(count_line) + " says " + Format_I0(at.i_SectionCount(i)) + " " + what;
+        words = Message_Text(Msg::count_words, {{"line", Format_I0(count_line)},
+                                                {"count", Format_I0(at.i_SectionCount(i))},
+                                                {"what", what}});
     }
     return words;
 }
@@ -419,12 +419,12 @@ void Name_Lost_Step_Cause(bool name_count) {
         const std::string counted = Count_Words(shape_line, count_line);
         const int read = Positions().i_ShapeMismatchRead;
         Name_Cause("count_line", shape_line,
-                   "the reader lost step with the records here: line " + Format_I0(shape_line) + " holds " +
-                       Format_I0(Positions().i_ShapeMismatchValues) + " values where " + Format_I0(read) +
-                       (read == 1 ? " is" : " are") + " read" + (counted.empty() ? "" : "; " + counted) +
-                       ". A line left out, added or repeated above it (or a code that decides what it holds) "
-                       "shifts every line after it, up to line " +
-                       Format_I0(failed) + ".");
+                   Message_Text(Msg::lost_step_at_line, {{"line", Format_I0(shape_line)},
+                                                         {"held", Format_I0(Positions().i_ShapeMismatchValues)},
+                                                         {"read", Format_I0(read)},
+                                                         {"is_are", read == 1 ? "is" : "are"},
+                                                         {"counted", counted.empty() ? std::string() : "; " + counted},
+                                                         {"failed", Format_I0(failed)}}));
         return;
     }
     if (!name_count) return;
@@ -432,60 +432,37 @@ void Name_Lost_Step_Cause(bool name_count) {
     const std::string counted = Count_Words(failed, count_line);
     if (counted.empty()) return;
     Name_Cause("count_line", count_line,
-               counted +
-                   ", read from the lines after it: one of them left out, added or repeated (or the count "
-                   "itself) shifts every line after it, up to line " +
-                   Format_I0(failed) + ", where the reader failed.");
+               Message_Text(Msg::lost_step_after_count, {{"counted", counted}, {"failed", Format_I0(failed)}}));
 }
 
 void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
     if (status == Field_Status::End_Of_File) Positions().b_AtEndOfFile = true;
-    std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", ""};
+    const std::string solution = Solution_For(status, expected);
     switch (status) {
-        case Field_Status::End_Of_File:
-            block.push_back("Problem:  The input data file ended before all of its data were read.");
-            break;
+        case Field_Status::End_Of_File: Write_Message(Msg::input_ended_early, {{"solution", solution}}); break;
         case Field_Status::Too_Large:
-            block.push_back("Problem:  A value on the line shown below is larger in magnitude than any quantity of");
-            block.push_back("          a pile analysis (the limit is " +
-                            Trim(Format_ES(kLargestInputMagnitude, 12, 1, '.')) + ").");
+            Write_Message(Msg::value_too_large,
+                          {{"limit", Trim(Format_ES(kLargestInputMagnitude, 12, 1, '.'))}, {"solution", solution}});
             break;
-        case Field_Status::Short_Line:
-            block.push_back("Problem:  The line shown below holds fewer values than it must.");
-            break;
-        case Field_Status::Extra_Values:
-            block.push_back("Problem:  The count line shown below holds more values than its count.");
-            break;
+        case Field_Status::Short_Line: Write_Message(Msg::line_short_of_values, {{"solution", solution}}); break;
+        case Field_Status::Extra_Values: Write_Message(Msg::count_line_extra_values, {{"solution", solution}}); break;
         case Field_Status::Decimal_Comma:
-            block.push_back("Problem:  The line shown below holds \"" + Comma_Between_Digits(Positions().CurrentLine) +
-                            "\", a comma between two digits. A comma separates values,");
-            block.push_back("          so it would be read as two values, not as a number with a decimal comma.");
-            block.push_back(
-                "Solution: Write the decimal mark as a point (0.02, not 0,02); where two values are meant, "
-                "put a blank after the comma.");
-            Write_Input_Block(Block_Files::Report_Then_Runtime, block);
-            Report_Error(Error_Code("INP", 99), 199);
+            Raise_Input_Error(Msg::decimal_comma, {{"comma", Comma_Between_Digits(Positions().CurrentLine)}});
             return;
         case Field_Status::Non_ASCII: {
             const Non_ASCII_Character at = First_Non_ASCII(Positions().CurrentLine);
-            block.push_back("Problem:  The line shown below holds the character " + Character_Name(at.code) +
-                            " at column " + Format_I0(at.column) + ", outside ASCII, where a number is read:");
-            block.push_back(
-                "          numbers are written with the ASCII digits, signs and point, and values are "
-                "separated by ASCII blanks, tabs or commas.");
+            Write_Message(Msg::non_ascii_in_number, {{"character", Character_Name(at.code)},
+                                                     {"column", Format_I0(at.column)},
+                                                     {"solution", solution}});
             break;
         }
-        default:
-            block.push_back("Problem:  A value on the line shown below cannot be read as the number or text expected.");
-            break;
+        default: Write_Message(Msg::unreadable_value, {{"solution", solution}}); break;
     }
-    block.push_back(Solution_For(status, expected));
-    Write_Input_Block(Block_Files::Report_Then_Runtime, block);
     // A line of the section that held more values than were read from it:
     // the reader most likely lost step with the records there. A text line
     // of a section block read for numbers: a counted record left out.
     Name_Lost_Step_Cause(status == Field_Status::Bad_Value && Is_Section_Text_Line());
-    Report_Error(Error_Code("INP", 99), 199);
+    Report_Error(Message_Error_Code(Msg::unreadable_value), Message_Error_Word(Msg::unreadable_value));
 }
 
 void Begin_Input_Reading() {
@@ -518,12 +495,7 @@ Field_Status Read_Input_Statement(std::initializer_list<Field_Target> targets, S
 namespace {
 
 void Warn_Of_Ignored_Values(const std::string& values) {
-    Warn_Of_Input_Lines(kIgnoredValuesWarning, "**** Warning - Input Values Ignored ****",
-                        {"The line below holds values after the last value it is read for: \"" + values +
-                             "\" was ignored.",
-                         "A value of another criterion or type left on the line, or a value on the wrong line?",
-                         "Delete what the line does not need, or check the line's values against its section."},
-                        {{Current_Input_Line(), Positions().CurrentLine}});
+    Warn_Of_Input_Lines(Msg::ignored_values, {{"values", values}}, {{Current_Input_Line(), Positions().CurrentLine}});
 }
 
 }  // namespace
@@ -592,10 +564,7 @@ bool Read_Input_Line(std::string& line, std::string_view expected) {
     // two lines there), and the line would be taken whole, the CR within it.
     if (line.find('\r') != std::string::npos) {
         line = Fixed_Text(line, 256);
-        Report_Unacceptable_Input(
-            "Problem:  The line shown below holds a carriage return (CR) that is not its line end.",
-            "Solution: End every line with a line feed (LF) or CR LF; break the line where the CR stands or delete "
-            "the CR.");
+        Raise_Input_Error(Msg::carriage_return_in_line);
         return false;
     }
     line = Fixed_Text(line, 256);

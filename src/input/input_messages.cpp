@@ -125,6 +125,11 @@ void Refuse_Input(Msg id, Message_Fields fields) {
     Report_Error(Message_Error_Code(id), Message_Error_Word(id));
 }
 
+void Raise_Input_Error(Msg id, Message_Fields fields) {
+    Write_Message(id, fields);
+    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+}
+
 void Warn_Of_Input_Lines(Msg id, Message_Fields fields, const std::vector<Warned_Line>& lines) {
     const Message_Row& row = Message_Row_Of(id);
     Warn_Of_Input_Lines(row.number, std::string(row.title), Message_Lines(id, fields), lines);

@@ -79,6 +79,10 @@ void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<s
 // Report_Error.
 void Refuse_Input(Msg id, Message_Fields fields);
 
+// An input error of the message table on both files, closed by
+// Report_Error.
+void Raise_Input_Error(Msg id, Message_Fields fields = {});
+
 // The same for a warning of the message table: its code, title and text
 // from row `id`.
 void Warn_Of_Input_Lines(Msg id, Message_Fields fields, const std::vector<Warned_Line>& lines);

@@ -25,11 +25,9 @@ bool Error_Set() { return run_state.i_ErrorNumber > 0; }
 void Check_Pile_Increments() {
     const int n = pile_geometry.i_NumPileIncrements;
     if (n < kLeastPileIncrements) {
-        Write_Message(Msg::too_few_increments);
-        Report_Error(Message_Error_Code(Msg::too_few_increments), Message_Error_Word(Msg::too_few_increments));
+        Raise_Input_Error(Msg::too_few_increments);
     } else if (n > kMostPileIncrements) {
-        Write_Message(Msg::too_many_increments);
-        Report_Error(Message_Error_Code(Msg::too_many_increments), Message_Error_Word(Msg::too_many_increments));
+        Raise_Input_Error(Msg::too_many_increments);
     }
 }
 
@@ -42,9 +40,7 @@ void Check_Iterations_Limit() {
 
 void Check_Deflection_Limit() {
     if (run_options.MaxDeflectionLimit > 0.0) return;
-    constexpr Msg id = Msg::deflection_limit_not_positive;
-    Write_Message(id);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Raise_Input_Error(Msg::deflection_limit_not_positive);
 }
 
 // What the value line of an option holds, and where it stands.
@@ -70,32 +66,20 @@ void Read_Deflection_Limit(const Option_Line& option) {
     Check_Deflection_Limit();
 }
 
-void Tolerance_Error(int n, const std::string& text, const std::string& recommended) {
-    Write_Input_Block(Block_Files::Runtime_Then_Report,
-                      {"", "**** Input Data Error No. " + Format_I0(n) + " ****", "", text, recommended, ""});
-    Report_Error(Error_Code("INP", n), 100 + n);
-}
-
 // The limits correspond through 0.0254 m per inch; generic units are not tested.
 void Read_Convergence_Tolerance(const Option_Line& option) {
     if (!Read_Input_Values({Real_Target(run_options.ConvergenceTolerance)}, Value_Line_Text(option))) return;
     const double tol = run_options.ConvergenceTolerance;
     if (run_options.IUNITS == 1) {
-        const std::string recommended = "The recommended value for convergence tolerance is 0.00001 inches.";
         if (tol < 1.0E-20)
-            Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
-                            recommended);
+            Raise_Input_Error(Msg::tolerance_too_small_inches);
         else if (tol > 0.1)
-            Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-                            recommended);
+            Raise_Input_Error(Msg::tolerance_too_large_inches);
     } else if (run_options.IUNITS == 2) {
-        const std::string recommended = "The recommended value for convergence tolerance is 2.54E-7 meters.";
         if (tol < 2.54E-22)
-            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
-                            recommended);
+            Raise_Input_Error(Msg::tolerance_too_small_meters);
         else if (tol > 0.00254)
-            Tolerance_Error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                            recommended);
+            Raise_Input_Error(Msg::tolerance_too_large_meters);
     }
 }
 
@@ -113,9 +97,9 @@ void Read_Interaction_Code(const Option_Line& option) {
         run_options.i_InteractionCode = known.code;
         return;
     }
-    Write_Text_Line("INPUT ERROR - Unrecognized command for interaction code option");
-    Report_Unrecognized_Line(keyword_line, {"Solution: The line after \"ComputeInteraction YES\" must hold " +
-                                            std::string(option.value_line) + ", written exactly."});
+    Write_Message(Msg::interaction_code_unrecognized, {}, Message_Files::Report);
+    Report_Unrecognized_Line(keyword_line,
+                             {Message_Text(Msg::solution_interaction_code, {{"value_line", option.value_line}})});
 }
 
 void Read_Cycles_Of_Loading(const Option_Line& option) {
@@ -129,10 +113,7 @@ void Read_Print_Increment(const Option_Line& option) {
     int& increment = pile_case_scalars.i_PrintIncrement;
     if (!Read_Input_Values({Int_Target(increment)}, Value_Line_Text(option))) return;
     if (increment >= 1) return;
-    Report_Unacceptable_Input("Problem:  The printing increment of the node results is " + Format_I0(increment) +
-                                  "; it must be 1 or more.",
-                              "Solution: Give the printing increment (1 prints every node, 2 every second "
-                              "node, ...) on the line after \"PrintSummaryOnly NO\".");
+    Raise_Input_Error(Msg::print_increment_below_one, {{"increment", Format_I0(increment)}});
 }
 
 Option_Flags& Flags() { return option_flags; }
@@ -267,11 +248,10 @@ std::string Skipped_Line_Cause(std::string_view line, const Option_Line* before)
     double value = 0.0;
     const std::string word(Keyword_Line_Text(line).substr(line.find_first_not_of(" \t")));
     const bool is_number = Parse_Integer_Item(word, number) || Parse_Real_Item(word, value);
-    if (!is_number) return "A note, or an option of another program? Delete the line if it is neither.";
+    if (!is_number) return Message_Text(Msg::skipped_option_note, {});
     if (before != nullptr && before->value_line.empty())
-        return "A value line where the option before it, \"" + Option_Line_Text(*before) +
-               "\", takes none? (The number of cycles follows \"Loading CYCLIC\" only.)";
-    return "A value line of an option that is not there, or one value line too many?";
+        return Message_Text(Msg::skipped_option_value_of_none, {{"option", Option_Line_Text(*before)}});
+    return Message_Text(Msg::skipped_option_value_extra, {});
 }
 
 // One line of the section; returns false on "END OPTIONS" and after an
@@ -293,17 +273,14 @@ bool Apply_Option_Line(std::string_view line, const Option_Line*& last) {
     if (const Non_ASCII_Character at = First_Non_ASCII(option); at.column > 0) {
         const Option_Line* meant = Nearest_Option_Line(line);
         Report_Non_ASCII_Character(at, "an option line",
-                                   meant == nullptr
-                                       ? "Solution: Write option lines with ASCII characters only, blanks as "
-                                         "ordinary spaces."
-                                       : "Solution: Write the option as \"" + Option_Line_Text(*meant) +
-                                             "\", with ASCII characters only, blanks as ordinary spaces.");
+                                   meant == nullptr ? Message_Text(Msg::solution_option_ascii, {})
+                                                    : Message_Text(Msg::solution_option_ascii_as,
+                                                                   {{"option", Option_Line_Text(*meant)}}));
         return false;
     }
     if (Report_Misspelt_Option(line)) return false;
     if (Is_Blank_Line(line)) return true;
-    Warn_Of_Input_Lines(kUnrecognisedOptionWarning, "**** Warning - Input Line Ignored ****",
-                        {"The line below in OPTIONS is no option and was skipped.", Skipped_Line_Cause(line, last)},
+    Warn_Of_Input_Lines(Msg::option_line_skipped, {{"cause", Skipped_Line_Cause(line, last)}},
                         {{Current_Input_Line(), std::string(line)}});
     last = nullptr;
     return true;

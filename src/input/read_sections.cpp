@@ -11,26 +11,14 @@
 #include "input/field_reader.h"
 #include "records/input_records.h"
 #include "input/read_sections.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
 namespace {
 
 void Report_Section_Out_Of_Order(int expected, int found) {
-    Write_Report_Line("SECTION DATA OUT-OF-ORDER");
-    Write_Report_Line("");
-    Write_Report_Line("Expecting section number " + Format_I0(expected) + ", but section number " + Format_I0(found) +
-                      " was found");
-    for (auto write : {&Write_Report_Line, &Write_Runtime_Line}) {
-        write("");
-        write("");
-        write("***** Input Error No. 99 *****");
-        write("");
-        write("The input line was unrecognized or is out-of-order");
-        write("");
-        write("");
-    }
-    Report_Error("INP00099", 199);
+    Raise_Input_Error(Msg::section_out_of_order, {{"expected", Format_I0(expected)}, {"found", Format_I0(found)}});
 }
 
 bool Read_Shear_Capacity(Pile_Section& section) {
@@ -186,10 +174,7 @@ bool Read_Section_Lines(int s, Pile_Section& section, int type_line) {
         // property points and shift every later section. The fix is made
         // on the type's line, not on the last line read for the type.
         Name_Input_Record_Line(type_line);
-        Raise_Section_Input_Error(kSectionTypeError,
-                                  "Section type " + Format_I0(type) + " of pile section " + Format_I0(s) +
-                                      " is not a section type that can be analysed.",
-                                  "Use a section type from 0 to 13 or 15 to 18.");
+        Raise_Input_Error(Msg::section_type_unknown, {{"type", Format_I0(type)}, {"section", Format_I0(s)}});
         return false;
     }
 
@@ -246,9 +231,7 @@ void Read_Sections() {
     run_state.i_Current_Section = 1;
     if (n < 1) return;
     if (n > kMaxSections) {
-        Raise_Section_Input_Error(kSectionCapacityError,
-                                  "The number of pile sections is " + Format_I0(n) + ", more than the maximum of 20.",
-                                  "Reduce the number of pile sections to 20 or less.");
+        Raise_Input_Error(Msg::section_count_beyond_capacity, {{"count", Format_I0(n)}});
         return;
     }
 

@@ -66,9 +66,6 @@ bool Read_Integer_Value(int& value);
 bool Read_Option_Line(std::string& raw, std::string& text);
 // The same line on the report and on the runtime-message file.
 void Write_Both(const std::string& text);
-// Block of Input Error 99 for an unrecognised or out-of-order line.
-void Write_Input_Error_99_Block_Report(const std::string& raw_line);
-void Write_Input_Error_99_Block_Runtime(const std::string& raw_line);
 // An input error of the sections input found beyond the checks of the
 // format: a title, problem and solution on both files, then the error.
 void Raise_Section_Input_Error(int n, const std::string& problem, const std::string& solution);

@@ -12,6 +12,7 @@
 #include "input/read_sections.h"
 #include "input/section_text_lines.h"
 #include "input/rebar_layout.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
@@ -27,51 +28,33 @@ bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
     return true;
 }
 
-void Report_Unrecognised_Concrete_Option(const std::string& message, const std::string& raw,
-                                         bool copy_message_to_runtime) {
-    Write_Report_Line("");
-    Write_Report_Line(message);
-    Write_Input_Error_99_Block_Report(raw);
-    if (copy_message_to_runtime) {
-        Write_Runtime_Line("");
-        Write_Runtime_Line(message);
-    }
-    Write_Input_Error_99_Block_Runtime(raw);
-    Report_Error("INP00099", 199);
+void Report_Unrecognised_Concrete_Option(Msg message, const std::string& raw, bool copy_message_to_runtime) {
+    Write_Message(message, {}, copy_message_to_runtime ? Message_Files::Both : Message_Files::Report);
+    Raise_Input_Error(Msg::section_line_unrecognized, {{"line", Fixed_Text(raw, 256)}});
 }
 
 // The block's message, then the texts the line may hold, spelt as accepted
 // (the letter case counts), on the report and the terminal alike.
-void Report_Block_Error_95(const std::string& message, std::initializer_list<std::string_view> accepted,
-                           std::string_view line = {}) {
-    Write_Report_Line("");
-    Write_Report_Line(message);
-    std::string solution = "Solution: Write the line exactly as ";
-    bool first = true;
+void Report_Block_Error_95(Msg message, std::initializer_list<std::string_view> accepted, std::string_view line = {}) {
+    std::string texts;
     std::string_view meant;
     for (const std::string_view text : accepted) {
-        if (!first) solution += " or ";
-        solution += "\"" + std::string(text) + "\"";
-        first = false;
+        if (!texts.empty()) texts += " or ";
+        texts += "\"" + std::string(text) + "\"";
         if (Same_Ignoring_Case(line, text)) meant = text;
     }
-    solution += meant.empty() ? ", letter case as shown."
-                              : ": it reads \"" + std::string(meant) + "\" in other letter case.";
-    Write_Report_Line(solution);
-    Write_Runtime_Line("");
-    Write_Runtime_Line(message);
-    Write_Runtime_Line(solution);
-    Report_Error("INP00095", 195);
+    const std::string solution = meant.empty() ? Message_Text(Msg::solution_write_exactly, {{"accepted", texts}})
+                                               : Message_Text(Msg::solution_write_exactly_case,
+                                                              {{"accepted", texts}, {"meant", meant}});
+    Raise_Input_Error(message, {{"solution", solution}});
 }
 
 bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) {
     if (!Read_Input_Count(section.i_Concrete_Curve_Points, "points of the concrete stress-strain curve")) return false;
     const int n = section.i_Concrete_Curve_Points;
     if (n > kMaxConcreteCurvePoints) {
-        Raise_Section_Input_Error(kSectionCapacityError,
-                                  "The concrete stress-strain curve of section " + Section_Number_Text() + " has " +
-                                      Format_I0(n) + " points, more than the maximum of 100.",
-                                  "Give the curve with 100 points or less.");
+        Raise_Input_Error(Msg::concrete_curve_points_beyond_capacity,
+                          {{"section", Section_Number_Text()}, {"count", Format_I0(n)}});
         return false;
     }
     for (int k = 1; k <= n; ++k) {
@@ -80,21 +63,8 @@ bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) 
                                 Real_Target(section.Concrete_Curve_Second(k))}))
             return false;
         if (number == k) continue;
-        const std::string expecting = "Expecting line no. " + Format_I0(k) + " but line no. " + Format_I0(number) +
-                                      " was read";
-        for (auto write : {&Write_Report_Line, &Write_Runtime_Line}) {
-            write("");
-            write("INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
-            write("");
-            write(expecting);
-            write("");
-            write("");
-            if (write == &Write_Report_Line)
-                Write_Input_Error_99_Block_Report(option_line);
-            else
-                Write_Input_Error_99_Block_Runtime(option_line);
-        }
-        Report_Error("INP00099", 199);
+        Write_Message(Msg::concrete_curve_sequence, {{"expected", Format_I0(k)}, {"found", Format_I0(number)}});
+        Raise_Input_Error(Msg::section_line_unrecognized, {{"line", Fixed_Text(option_line, 256)}});
         return false;
     }
     return true;
@@ -102,25 +72,20 @@ bool Read_Concrete_Curve(Pile_Section& section, const std::string& option_line) 
 
 // A count of a uniform bar layout, with the limits the layout can place.
 struct Bar_Count_Limits {
-    const char* what;
+    Msg refused;
     int most;
-    const char* solution;
 };
-constexpr Bar_Count_Limits kBundleCount = {
-    "number of bar bundles", kMaxBars,
-    "Give from 1 to 300 bundles; a section without bars takes the line \"No rebar\" instead of a layout."};
-constexpr Bar_Count_Limits kBarsPerBundle = {"number of bars per bundle", 3,
-                                             "Give 1, 2 or 3 bars per bundle (1 for single bars)."};
+constexpr Bar_Count_Limits kBundleCount = {Msg::bar_bundle_count_range, kMaxBars};
+constexpr Bar_Count_Limits kBarsPerBundle = {Msg::bars_per_bundle_range, 3};
 
 // Checked on its own line as soon as it is read: the layout would refuse
 // it only once the section is worked out, as a runtime error that names no
 // line (and took a count of 0 for one "less than zero").
 bool Check_Bar_Count(int count, const Bar_Count_Limits& limits) {
     if (count >= 1 && count <= limits.most) return true;
-    Raise_Section_Input_Error(kSectionCapacityError,
-                              "The " + std::string(limits.what) + " of section " + Section_Number_Text() + " is " +
-                                  Format_I0(count) + ", outside the range of 1 to " + Format_I0(limits.most) + ".",
-                              limits.solution);
+    Raise_Input_Error(limits.refused, {{"section", Section_Number_Text()},
+                                       {"count", Format_I0(count)},
+                                       {"most", Format_I0(limits.most)}});
     return false;
 }
 
@@ -128,10 +93,7 @@ bool Check_Bar_Count(int count, const Bar_Count_Limits& limits) {
 bool Read_Manual_Bars(Pile_Section& section) {
     const int n = section.i_Num_Bars;
     if (n < 0 || n > kMaxBars) {
-        Raise_Section_Input_Error(kSectionCapacityError,
-                                  "The number of bars of section " + Section_Number_Text() + " is " + Format_I0(n) +
-                                      ", outside the range of 0 to 300.",
-                                  "Give from 0 to 300 bars.");
+        Raise_Input_Error(Msg::manual_bar_count_range, {{"section", Section_Number_Text()}, {"count", Format_I0(n)}});
         return false;
     }
     Bar_Layout_Input& bars = section.Bar_Layout;
@@ -160,11 +122,9 @@ void Raise_Cage_Offset(Pile_Section& section) {
 void Place_Uniform_Bars(Pile_Section& section) {
     const long long bars = static_cast<long long>(section.i_Num_Bundles) * section.i_Bars_Per_Bundle;
     if (bars > kMaxBars) {
-        Raise_Section_Input_Error(kSectionCapacityError,
-                                  "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
-                                      " bundles of " + Format_I0(section.i_Bars_Per_Bundle) +
-                                      " bars, more than 300 bars.",
-                                  "Reduce the number of bundles or of bars per bundle.");
+        Raise_Input_Error(Msg::bundled_bars_beyond_capacity, {{"section", Section_Number_Text()},
+                                                              {"bundles", Format_I0(section.i_Num_Bundles)},
+                                                              {"bars", Format_I0(section.i_Bars_Per_Bundle)}});
         return;
     }
     if (section.b_Rebar_Rectangular && section.i_Num_Bundles >= 1 && section.i_Num_Bundles <= kMaxBars &&
@@ -174,15 +134,13 @@ void Place_Uniform_Bars(Pile_Section& section) {
         // The layout fills the perimeter positions whatever the bundle count
         // says; bars beyond them would sit at the centre, missing ones would
         // carry no area.
-        Raise_Section_Input_Error(kSectionGeometryError,
-                                  "Section " + Section_Number_Text() + " has " + Format_I0(section.i_Num_Bundles) +
-                                      " bar bundles, but " + Format_I0(section.i_Bundles_Along_Width) +
-                                      " along the width and " + Format_I0(section.i_Bundles_Along_Depth) +
-                                      " along the depth place " +
-                                      Format_I0(fn_Rectangular_Layout_Positions(section.i_Bundles_Along_Width,
-                                                                                section.i_Bundles_Along_Depth)) +
-                                      ".",
-                                  "Make the number of bundles equal to the bundles on the perimeter of the layout.");
+        Raise_Input_Error(Msg::rectangular_bundles_mismatch,
+                          {{"section", Section_Number_Text()},
+                           {"bundles", Format_I0(section.i_Num_Bundles)},
+                           {"width", Format_I0(section.i_Bundles_Along_Width)},
+                           {"depth", Format_I0(section.i_Bundles_Along_Depth)},
+                           {"places", Format_I0(fn_Rectangular_Layout_Positions(section.i_Bundles_Along_Width,
+                                                                                section.i_Bundles_Along_Depth))}});
         return;
     }
     section.i_Num_Bars = static_cast<int>(bars);
@@ -226,8 +184,7 @@ void Read_Concrete_Properties() {
         section.b_Default_Tensile_Strength = false;
         if (!Read_Real_Value(section.Concrete_Tensile_Strength)) return;
     } else {
-        Report_Unrecognised_Concrete_Option("INPUT ERROR - Unrecognized command for concrete tensile strength option",
-                                            raw, false);
+        Report_Unrecognised_Concrete_Option(Msg::concrete_tensile_option_unrecognized, raw, false);
         return;
     }
 
@@ -238,8 +195,7 @@ void Read_Concrete_Properties() {
     } else if (text == kLine_InternalConcreteCurve) {
         section.b_User_Concrete_Curve = false;
     } else {
-        Report_Unrecognised_Concrete_Option("INPUT ERROR - Unrecognized input for concrete stress-strain option", raw,
-                                            true);
+        Report_Unrecognised_Concrete_Option(Msg::concrete_curve_option_unrecognized, raw, true);
     }
 }
 
@@ -258,7 +214,7 @@ void Read_Rebar_Properties() {
     } else if (text == kLine_RebarNotSameAsAbove) {
         section.b_Rebar_Same_As_Above = false;
     } else {
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+        Report_Block_Error_95(Msg::rebar_continuation_unrecognized,
                               {kLine_NoRebar, kLine_RebarSameAsAbove, kLine_RebarNotSameAsAbove}, text);
         return;
     }
@@ -308,7 +264,7 @@ void Read_Rebar_Properties() {
                            "\" or \"" + std::string(kLine_RebarManualWithOffset) +
                            "\") was expected after this line, on line " + Format_I0(continuation_line + 1) +
                            ", which holds a number (the yield stress of the bars?): the layout line left out?");
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for rebar layout option",
+        Report_Block_Error_95(Msg::rebar_layout_option_unrecognized,
                               {kLine_RebarCircle, kLine_RebarRectangular, kLine_RebarManual,
                                kLine_RebarManualWithOffset},
                               text);
@@ -325,8 +281,7 @@ void Read_Confinement_Properties() {
         return;
     }
     if (text != kLine_Confined) {
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for confined option",
-                              {kLine_Unconfined, kLine_Confined}, text);
+        Report_Block_Error_95(Msg::confined_option_unrecognized, {kLine_Unconfined, kLine_Confined}, text);
         return;
     }
     section.b_Confined = true;
@@ -350,7 +305,7 @@ void Read_Confinement_Properties() {
     } else if (Same_Ignoring_Case(text, kLine_StrainHardening)) {
         // The switch in the wrong case would drop the hardening branch and
         // take its three value lines for the next section.
-        Report_Block_Error_95("INPUT ERROR - Unrecognized command for strain hardening option",
+        Report_Block_Error_95(Msg::strain_hardening_option_unrecognized,
                               {kLine_StrainHardening, kLine_NoStrainHardening}, text);
         return;
     } else {

@@ -9,6 +9,7 @@
 #include "input/field_reader.h"
 #include "input/read_sections.h"
 #include "input/section_text_lines.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
@@ -37,10 +38,10 @@ void Reject_Curve_Point(int t, int p, const std::string& what) {
     // Points one a line: a point line left out or repeated shifts the lines
     // after it, and shows first as a point out of order.
     Name_Lost_Step_Cause(true);
-    Raise_Section_Input_Error(kSectionGeometryError,
-                              "Point " + Format_I0(p) + " of user curve " + Format_I0(t) + " of section " +
-                                  Section_Number_Text() + " has " + what + ".",
-                              "Correct the moment-EI or moment-curvature values of the curve.");
+    Raise_Input_Error(Msg::user_curve_point_refused, {{"point", Format_I0(p)},
+                                                      {"curve", Format_I0(t)},
+                                                      {"section", Section_Number_Text()},
+                                                      {"what", what}});
 }
 
 // Moment-curvature form: the EI of a point at zero curvature (the origin) is
@@ -70,10 +71,7 @@ bool Complete_Curvature_Curve(User_M_EI_Curves& curves, int t) {
 bool Check_Curve_Order(const User_M_EI_Curves& curves, int t) {
     if (t > 1 && !(curves.User_Curve_Thrust(t) > curves.User_Curve_Thrust(t - 1))) {
         Name_Lost_Step_Cause(true);
-        Raise_Section_Input_Error(kSectionGeometryError,
-                                  "The axial thrust of user curve " + Format_I0(t) + " of section " +
-                                      Section_Number_Text() + " is not above that of the curve before it.",
-                                  "Give the curves in order of increasing axial thrust.");
+        Raise_Input_Error(Msg::user_curve_thrust_order, {{"curve", Format_I0(t)}, {"section", Section_Number_Text()}});
         return false;
     }
     for (int q = 2; q <= curves.i_User_Curve_Points(t); ++q) {
@@ -153,10 +151,7 @@ void Read_User_MEI_Curves() {
     const int n = curves.i_User_Curves;
     if (n < 1 || n > kMaxUserCurves) {
         // Without a curve the section has no bending stiffness at all.
-        Raise_Section_Input_Error(kSectionCapacityError,
-                                  "Section " + Section_Number_Text() + " gives " + Format_I0(n) +
-                                      " user curves, outside the range of 1 to 100.",
-                                  "Give from 1 to 100 curves.");
+        Raise_Input_Error(Msg::user_curve_count_range, {{"section", Section_Number_Text()}, {"count", Format_I0(n)}});
         return;
     }
     for (int t = 1; t <= n; ++t) {
@@ -165,10 +160,9 @@ void Read_User_MEI_Curves() {
             return;
         const int points = curves.i_User_Curve_Points(t);
         if (points < 1 || points > kMaxUserCurvePoints) {
-            Raise_Section_Input_Error(kSectionCapacityError,
-                                      "User curve " + Format_I0(t) + " of section " + Section_Number_Text() + " has " +
-                                          Format_I0(points) + " points, outside the range of 1 to 150.",
-                                      "Give each curve with 150 points or less.");
+            Raise_Input_Error(Msg::user_curve_points_range, {{"curve", Format_I0(t)},
+                                                             {"section", Section_Number_Text()},
+                                                             {"count", Format_I0(points)}});
             return;
         }
         for (int q = 1; q <= points; ++q) {

@@ -5,6 +5,7 @@
 #include "records/run_records.h"
 #include "input/field_reader.h"
 #include "input/read_sections.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
@@ -95,10 +96,8 @@ void Read_Elastic_Block(bool plastic) {
     if (p.i_Elastic_Shape < 1 || p.i_Elastic_Shape > 8) {
         // No lines describe such a shape: its stiffness and width would be
         // whatever the record held before.
-        Raise_Section_Input_Error(kSectionTypeError,
-                                  "Shape code " + Format_I0(p.i_Elastic_Shape) + " of elastic section " + Format_I0(s) +
-                                      " is not a known cross-section shape.",
-                                  "Use a shape code from 1 to 8.");
+        Raise_Input_Error(Msg::elastic_shape_unknown,
+                          {{"shape", Format_I0(p.i_Elastic_Shape)}, {"section", Format_I0(s)}});
         return;
     }
     if (!Read_Shape_Lines(p, plastic)) return;

@@ -10,6 +10,7 @@
 #include "records/input_records.h"
 #include "input/read_sections.h"
 #include "input/read_sections_checks.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
@@ -54,11 +55,8 @@ void Geometry_Check::Require(bool condition, const std::string& what, double val
     if (failed || condition) return;
     failed = true;
     if (line > 0) Name_Input_Record_Line(line);
-    Raise_Section_Input_Error(kSectionGeometryError,
-                              "Pile section " + Format_I0(s) + ": " + what + " (it is " + Value_Text(value, kind) +
-                                  ").",
-                              line > 0 ? "Correct the value on the line shown below."
-                                       : "Correct the dimensions and properties of the pile section.");
+    Raise_Input_Error(line > 0 ? Msg::section_value_refused_on_line : Msg::section_value_refused,
+                      {{"section", Format_I0(s)}, {"what", what}, {"value", Value_Text(value, kind)}});
 }
 
 namespace {
@@ -244,13 +242,7 @@ void Check_Thrusts_For_Computed_Sections() {
         if (curves_without_thrusts) continue;
         // The fix is made on the option's line, so the error names that line.
         Name_Input_Record_Line(input_line_positions.i_InteractionLine);
-        Raise_Section_Input_Error(
-            kInteractionThrustError,
-            "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +
-                ", whose bending stiffness is computed for the axial thrusts of the run, "
-                "but with \"ComputeInteraction YES\" no list of axial thrusts is made.",
-            "Replace \"ComputeInteraction YES\" and its design-code line by \"ComputeInteraction NO\"; "
-            "the sections are then computed for the axial thrusts of the input.");
+        Raise_Input_Error(Msg::interaction_without_thrusts, {{"section", Format_I0(s)}, {"type", Format_I0(type)}});
         return;
     }
 }
@@ -271,12 +263,7 @@ void Check_Section_Stiffness_Sources() {
         const bool stiffness_from_input = type == 4 || type == 11 || type == 12 || (type >= 15 && type <= 18);
         if (stiffness_from_input) continue;
         Name_Input_Record_Line(input_line_positions.i_SectionLine(s));
-        Raise_Section_Input_Error(
-            kSectionStiffnessError,
-            "Pile section " + Format_I0(s) + " is of type " + Format_I0(type) +
-                ", whose bending stiffness comes only from the nonlinear section computations, "
-                "but the options do not ask for them.",
-            "Add the line \"ComputeEIOnly NO\" to the OPTIONS section, or describe the section as elastic.");
+        Raise_Input_Error(Msg::section_needs_nonlinear, {{"section", Format_I0(s)}, {"type", Format_I0(type)}});
         return;
     }
 }

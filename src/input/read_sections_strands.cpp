@@ -11,6 +11,7 @@
 #include "input/section_text_lines.h"
 #include "input/rebar_layout.h"
 #include "input/strand_layout.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
@@ -20,10 +21,7 @@ std::string Section_Number_Text() { return Format_I0(run_state.i_Current_Section
 
 bool Check_Strand_Count(int n) {
     if (n >= 0 && n <= kMaxStrands) return true;
-    Raise_Section_Input_Error(kSectionCapacityError,
-                              "The number of strands of section " + Section_Number_Text() + " is " + Format_I0(n) +
-                                  ", outside the range of 0 to 150.",
-                              "Give from 0 to 150 strands.");
+    Raise_Input_Error(Msg::strand_count_range, {{"section", Section_Number_Text()}, {"count", Format_I0(n)}});
     return false;
 }
 
@@ -31,11 +29,10 @@ bool Check_Strand_Count(int n) {
 // whatever the record held before.
 bool Check_Strand_Codes(int k, int strand_type, int size_code) {
     if (fn_Strand_Code_Known(strand_type, size_code)) return true;
-    Raise_Section_Input_Error(kSectionTypeError,
-                              "Strand no. " + Format_I0(k) + " of section " + Section_Number_Text() +
-                                  " has strand type " + Format_I0(strand_type) + " and size code " +
-                                  Format_I0(size_code) + ", which name no strand size.",
-                              "Use a strand type from 0 to 5 and a size code of that type.");
+    Raise_Input_Error(Msg::strand_size_unknown, {{"strand", Format_I0(k)},
+                                                 {"section", Section_Number_Text()},
+                                                 {"type", Format_I0(strand_type)},
+                                                 {"size", Format_I0(size_code)}});
     return false;
 }
 
@@ -65,9 +62,7 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
     if (n >= 1 && (section.i_Strand_Pattern < 0 || section.i_Strand_Pattern > 2)) {
         // No layout routine would place the strands: they would keep the
         // positions of whatever the section held before.
-        Write_Report_Line("INPUT ERROR - Unrecognized pattern for autopositioned strands");
-        Write_Report_Line("");
-        Report_Error("INP00095", 195);
+        Refuse_Input(Msg::strand_pattern_unrecognized, {});
         return;
     }
     if (n >= 1 && !Check_Strand_Codes(1, section.i_Strand_Type, section.i_Strand_Size)) return;
@@ -91,11 +86,7 @@ void Read_Autopositioned_Strands(Pile_Section& section) {
         case 2: {
             const double half_side = (section.Section_Diameter - section.Strand_Diameter) / 2.0 - section.Strand_Cover;
             if (n >= 2 && half_side <= 0.0) {
-                Raise_Section_Input_Error(
-                    kSectionGeometryError,
-                    "The strands of section " + Section_Number_Text() +
-                        " do not fit: the cover and strand diameter leave no square to place them on.",
-                    "Correct the pile width, the strand cover or the strand size.");
+                Raise_Input_Error(Msg::strands_do_not_fit, {{"section", Section_Number_Text()}});
                 return;
             }
             if (section.i_Strand_Pattern == 1)
@@ -127,8 +118,7 @@ void Read_Manually_Positioned_Strands(Pile_Section& section) {
         }
         Set_Strand_Properties(k, section.i_Strand_Type, section.i_Strand_Size_Codes(k));
         if (number != k) {
-            Write_Report_Line("INPUT ERROR - Input lines out-of-order for strand no. ");
-            Report_Error("INP00095", 195);
+            Refuse_Input(Msg::strand_lines_out_of_order, {});
             return;
         }
         if (!Check_Strand_Codes(k, section.i_Strand_Type, section.i_Strand_Size_Codes(k))) return;
@@ -148,9 +138,7 @@ void Read_Strand_Properties() {
         Read_Manually_Positioned_Strands(section);
     } else {
         // No strand is being read yet: the message names the first one.
-        Write_Report_Line("INPUT ERROR - Unrecognized input for strand no. " + Format_I0(1));
-        Write_Report_Line("");
-        Report_Error("INP00095", 195);
+        Refuse_Input(Msg::strand_input_unrecognized, {{"strand", Format_I0(1)}});
     }
 }
 

@@ -83,28 +83,6 @@ void Write_Both(const std::string& text) {
     Write_Runtime_Line(text);
 }
 
-namespace {
-void Write_Error_99_Lines(void (*write)(const std::string&), const std::string& raw_line) {
-    write("");
-    write("");
-    write("***** Input Error No. 99 *****");
-    write("");
-    write("The following line is unrecognized or is out-of-order");
-    write("");
-    write(Fixed_Text(raw_line, 256));
-    write("");
-    write("");
-}
-}  // namespace
-
-void Write_Input_Error_99_Block_Report(const std::string& raw_line) {
-    Write_Error_99_Lines(&Write_Report_Line, raw_line);
-}
-
-void Write_Input_Error_99_Block_Runtime(const std::string& raw_line) {
-    Write_Error_99_Lines(&Write_Runtime_Line, raw_line);
-}
-
 void Raise_Section_Input_Error(int n, const std::string& problem, const std::string& solution) {
     Write_Both("");
     Write_Both("**** Input Data Error No. " + Format_I0(n) + " ****");

@@ -182,10 +182,10 @@ bool Read_User_PY_Curve(int k, int p, double depth) {
     // The generator reads the second point for the initial slope and the last
     // one beyond the curve's end, so a curve needs two points and fits 50.
     if (n < 2 || n > kMaxUserPYPoints) {
-        Report_Unacceptable_Input("Problem:  The user-input p-y curve at the " + std::string(p % 2 ? "top" : "bottom") +
-                                      " of soil layer " + Format_I0(k) + " has " + Format_I0(n) + " points.",
-                                  "Solution: Give every user-input p-y curve 2 to " + Format_I0(kMaxUserPYPoints) +
-                                      " points.");
+        Raise_Input_Error(Msg::soil_curve_point_count, {{"end", p % 2 ? "top" : "bottom"},
+                                                        {"layer", Format_I0(k)},
+                                                        {"count", Format_I0(n)},
+                                                        {"most", Format_I0(kMaxUserPYPoints)}});
         return false;
     }
     u.i_NumUserPYPoints(p) = n;
@@ -271,10 +271,9 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
     // A code kept for a soil without curves is refused with the codes that
     // name no criterion (criterion_descriptors.cpp).
     if (!Criterion_Has_Curves(code)) {
-        Report_Unacceptable_Input("Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
-                                      Format_I0(code) + ", which names no p-y criterion that can be computed.",
-                                  "Solution: Give every soil layer a p-y criterion code from 1 to " +
-                                      Format_I0(kMostCriterionCodeWithCurves) + ".");
+        Raise_Input_Error(Msg::criterion_code_without_curves, {{"layer", Format_I0(k)},
+                                                               {"code", Format_I0(code)},
+                                                               {"most", Format_I0(kMostCriterionCodeWithCurves)}});
         return false;
     }
     const Criterion_Descriptor& criterion = *Find_Criterion(code);
@@ -283,10 +282,9 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
     // that would turn it into a gap or overlap elsewhere or a profile that
     // ends above the pile tip.
     if (layers.XLayerTop(k) > layers.XLayerBottom(k)) {
-        Report_Unacceptable_Input("Problem:  The top of soil layer " + Format_I0(k) + " is at " +
-                                      Depth_Text(layers.XLayerTop(k), true) + ", below its bottom at " +
-                                      Depth_Text(layers.XLayerBottom(k), true) + ".",
-                                  "Solution: Give the top depth of the layer first and its bottom depth second.");
+        Raise_Input_Error(Msg::layer_top_below_bottom, {{"layer", Format_I0(k)},
+                                                        {"top", Depth_Text(layers.XLayerTop(k), true)},
+                                                        {"bottom", Depth_Text(layers.XLayerBottom(k), true)}});
         return false;
     }
     const int top = 2 * k - 1;
@@ -358,25 +356,24 @@ void Check_Soil_Layer_Gaps() {
         const double top = L.XLayerTop(k + 1);
         if (top == bottom || top != top || bottom != bottom) continue;
         const bool gap = top > bottom;
+        const Input_Line_Positions& at = input_line_positions;
         for (const bool report : {false, true}) {
-            const std::string above = "soil layer " + Format_I0(k) + ", at " + Depth_Text(bottom, report);
-            const std::vector<std::string> block = {
-                "", "**** Warning - Possible Input Data Error ****", "",
-                "The top of soil layer " + Format_I0(k + 1) + ", at " + Depth_Text(top, report) +
-                    (gap ? ", lies below the bottom of " : ", lies above the bottom of ") + above + ".",
-                std::string(gap ? "Soil layers follow one another without gaps: soil layer "
-                                : "Soil layers follow one another without overlapping: soil layer ") +
-                    Format_I0(k + 1) + " is taken to begin at " + Depth_Text(bottom, report) + "."};
-            for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
             // The layer below first: its top is what the run moved.
-            const Input_Line_Positions& at = input_line_positions;
-            Write_Input_Lines({at.i_LayerLine(k + 1), at.i_LayerLine(k)}, report, !report);
-            report ? Write_Text_Line("") : Write_Runtime_Line("");
+            Write_Message_With(
+                gap ? Msg::soil_layer_gap : Msg::soil_layer_overlap,
+                {{"layer", Format_I0(k + 1)},
+                 {"top", Depth_Text(top, report)},
+                 {"above", Format_I0(k)},
+                 {"bottom", Depth_Text(bottom, report)}},
+                [&](int, bool) {
+                    Write_Input_Lines({at.i_LayerLine(k + 1), at.i_LayerLine(k)}, report, !report);
+                },
+                report ? Message_Files::Report : Message_Files::Runtime);
         }
         Warning_Place place;
         place.i_Layer = k + 1;
         place.i_Line = input_line_positions.i_LayerLine(k + 1);
-        Register_Warning(gap ? kSoilLayerGapWarning : kSoilLayerOverlapWarning, place);
+        Register_Warning(Message_Row_Of(gap ? Msg::soil_layer_gap : Msg::soil_layer_overlap).number, place);
     }
 }
 

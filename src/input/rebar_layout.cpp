@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/maths.h"
-#include "output/report_writers.h"
+#include "output/messages.h"
 #include "records/run_records.h"
 
 namespace korva {
@@ -14,43 +14,25 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The layout errors go to the report only and set the error word directly.
-void Write_Layout_Error(const std::string& title, const std::string& problem, const std::string& solution, int number) {
-    Write_Report_Line(title);
-    Write_Report_Line("");
-    Write_Report_Line(problem);
-    Write_Report_Line(solution);
-    Write_Report_Line("");
-    run_state.i_ErrorNumber = number;
+void Write_Layout_Error(Msg id, Message_Fields fields = {}) {
+    Write_Message(id, fields, Message_Files::Report);
+    run_state.i_ErrorNumber = Message_Error_Word(id);
 }
 
-const char* const kSolutionRefused = "Solution: Correct the pile geometry data.";
-const char* const kSolutionGoesOn = "Solution: Correct pile geometry data.";
-
 void Report_Error_39(const char* dimension) {
-    Write_Layout_Error("**** Runtime Error No. 39 ****",
-                       std::string("Problem:  Input value for rebar diameter is greater than pile ") + dimension + ".",
-                       kSolutionRefused, 239);
+    Write_Layout_Error(Msg::rebar_wider_than_pile, {{"dimension", dimension}});
 }
 
 void Report_Error_40(const char* dimension) {
-    Write_Layout_Error("**** Runtime Error No. 40 ****",
-                       std::string("Problem:  Input pile ") + dimension + " is less than zero.", kSolutionRefused, 240);
+    Write_Layout_Error(Msg::pile_dimension_negative, {{"dimension", dimension}});
 }
 
 // Checks 41 to 43 and the bar-diameter cap shared by both layouts.
 void Check_Counts_And_Cover(const double& cover, double& bar_diameter, const int& num_bundles,
                             const int& bars_per_bundle) {
-    if (cover <= 0.0)
-        Write_Layout_Error("**** Runtime Error No. 41 ****", "Problem:  Clear cover over rebar is less than zero.",
-                           kSolutionGoesOn, 241);
-    if (num_bundles < 1 || num_bundles > kMaxBars)
-        Write_Layout_Error("**** Runtime Error No. 42 ****",
-                           "Problem:  Number of bar bundles is less than zero or greater than 300.", kSolutionGoesOn,
-                           242);
-    if (bars_per_bundle < 1 || bars_per_bundle > 3)
-        Write_Layout_Error("**** Runtime Error No. 43 ****",
-                           "Problem:  Number of bars per bundle is less than zero or greater than 3.", kSolutionGoesOn,
-                           243);
+    if (cover <= 0.0) Write_Layout_Error(Msg::rebar_cover_negative);
+    if (num_bundles < 1 || num_bundles > kMaxBars) Write_Layout_Error(Msg::bar_bundle_count);
+    if (bars_per_bundle < 1 || bars_per_bundle > 3) Write_Layout_Error(Msg::bars_per_bundle_count);
     if (std::fabs(bar_diameter) > 100.0) bar_diameter = 0.0;
 }
 
@@ -58,8 +40,7 @@ void Check_Counts_And_Cover(const double& cover, double& bar_diameter, const int
 // whole rather than cut short.
 bool Bars_Fit_Tables(long long num_bars) {
     if (num_bars <= kMaxBars) return true;
-    Write_Layout_Error("**** Runtime Error No. 42 ****", "Problem:  Number of bars in the layout is greater than 300.",
-                       kSolutionRefused, 242);
+    Write_Layout_Error(Msg::layout_bars_beyond_capacity);
     return false;
 }
 
@@ -95,10 +76,7 @@ void Compute_Circular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, const
     }
     const double db = bar_diameter;
     const double R = (D - db) / 2.0 - cover;
-    if (R <= 0.0)
-        Write_Layout_Error("**** RUNTIME ERROR NO. 44 ****",
-                           "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                           kSolutionGoesOn, 244);
+    if (R <= 0.0) Write_Layout_Error(Msg::rebar_circle_not_positive);
     X.fill(0.0);
     Y.fill(0.0);
     status = true;
@@ -174,14 +152,8 @@ void Compute_Rectangular_Rebar_Layout(Bar_Coordinates& X, Bar_Coordinates& Y, co
     const double db = bar_diameter;
     const double a = (width - db) / 2.0 - cover;
     const double b = (depth - db) / 2.0 - cover;
-    if (a <= 0.0)
-        Write_Layout_Error("**** RUNTIME ERROR NO. 44 ****",
-                           "Problem:  Computed width of rebar layout is less than or equal to zero.", kSolutionGoesOn,
-                           244);
-    if (b <= 0.0)
-        Write_Layout_Error("**** RUNTIME ERROR NO. 44 ****",
-                           "Problem:  Computed depth of rebar layout is less than or equal to zero.", kSolutionGoesOn,
-                           244);
+    if (a <= 0.0) Write_Layout_Error(Msg::rebar_layout_width_not_positive);
+    if (b <= 0.0) Write_Layout_Error(Msg::rebar_layout_depth_not_positive);
     X.fill(0.0);
     Y.fill(0.0);
     status = true;

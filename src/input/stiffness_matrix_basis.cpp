@@ -8,6 +8,7 @@
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "input/read_sections.h"
+#include "input/input_messages.h"
 
 namespace korva {
 
@@ -35,24 +36,17 @@ void Check_Stiffness_Matrix_Basis() {
     const bool fixed_head = (type == 2 || type == 5) && lc.Load2(1) == 0.0;
     std::string problem;
     if (k.i_KMatrixMethod == 0 && type != 1) {
-        problem = "Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives " +
-                  std::string(Head_Condition_Text(type)) +
-                  (fixed_head ? " (a fixed head): the moment series would be a token moment of no meaning."
-                              : ": its values are no shear and moment.");
+        problem = Message_Text(fixed_head ? Msg::kmatrix_method_0_fixed_head : Msg::kmatrix_method_0_head,
+                               {{"condition", Head_Condition_Text(type)}});
     } else if (k.i_KMatrixMethod == 1 && fixed_head) {
-        problem =
-            "Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 "
-            "holds the head fixed (a slope of zero): the rotation series would be rounding noise.";
+        problem = Message_Text(Msg::kmatrix_method_1_fixed_head, {});
     } else {
         return;
     }
     Name_Input_Record_Line(input_line_positions.i_KMatrixMethodLine);
     // The method clashes with the head condition of load case 1.
     Name_Further_Input_Line(input_line_positions.i_LoadCaseLine(1));
-    Raise_Section_Input_Error(kStiffnessMatrixBasisError, problem,
-                              "Use method 2 on this line and give the largest head deflection and rotation, "
-                              "or make load case 1 one of shear and moment (method 0) or with a head free to "
-                              "rotate (method 1).");
+    Raise_Input_Error(Msg::stiffness_matrix_basis, {{"problem", problem}});
 }
 
 }  // namespace korva

@@ -69,6 +69,29 @@ enum class Msg {
     ended_with_unsolved_cases,
     ended_normally,
     ended_by_fault,
+    // input reader
+    solution_file_ended_before,
+    solution_line_must_hold,
+    solution_complete_file,
+    solution_correct_values,
+    count_words,
+    lost_step_at_line,
+    lost_step_after_count,
+    solution_option_ascii,
+    solution_option_ascii_as,
+    interaction_code_unrecognized,
+    solution_interaction_code,
+    skipped_option_note,
+    skipped_option_value_of_none,
+    skipped_option_value_extra,
+    kmatrix_method_0_fixed_head,
+    kmatrix_method_0_head,
+    kmatrix_method_1_fixed_head,
+    concrete_tensile_option_unrecognized,
+    concrete_curve_option_unrecognized,
+    concrete_curve_sequence,
+    solution_write_exactly,
+    solution_write_exactly_case,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -100,6 +123,53 @@ enum class Msg {
     zero_pile_diameter,
     // analyses and run
     cycle_count_out_of_range,
+    // input reader
+    input_ended_early,
+    value_too_large,
+    line_short_of_values,
+    count_line_extra_values,
+    decimal_comma,
+    non_ascii_in_number,
+    unreadable_value,
+    carriage_return_in_line,
+    tolerance_too_small_inches,
+    tolerance_too_large_inches,
+    tolerance_too_small_meters,
+    tolerance_too_large_meters,
+    print_increment_below_one,
+    section_count_beyond_capacity,
+    section_type_unknown,
+    elastic_shape_unknown,
+    section_value_refused_on_line,
+    section_value_refused,
+    concrete_curve_points_beyond_capacity,
+    bar_bundle_count_range,
+    bars_per_bundle_range,
+    manual_bar_count_range,
+    bundled_bars_beyond_capacity,
+    rectangular_bundles_mismatch,
+    user_curve_count_range,
+    user_curve_points_range,
+    user_curve_thrust_order,
+    user_curve_point_refused,
+    strand_count_range,
+    strand_size_unknown,
+    strands_do_not_fit,
+    section_needs_nonlinear,
+    interaction_without_thrusts,
+    stiffness_matrix_basis,
+    section_out_of_order,
+    section_line_unrecognized,
+    rebar_continuation_unrecognized,
+    rebar_layout_option_unrecognized,
+    confined_option_unrecognized,
+    strain_hardening_option_unrecognized,
+    strand_pattern_unrecognized,
+    strand_lines_out_of_order,
+    strand_input_unrecognized,
+    soil_curve_point_count,
+    criterion_code_without_curves,
+    layer_top_below_bottom,
     // runtime errors
     deflection_limit,
     small_pivot,
@@ -140,6 +210,16 @@ enum class Msg {
     outputs_in_one_file,
     output_unopened,
     output_cut_short,
+    // input reader
+    rebar_wider_than_pile,
+    pile_dimension_negative,
+    rebar_cover_negative,
+    bar_bundle_count,
+    bars_per_bundle_count,
+    layout_bars_beyond_capacity,
+    rebar_circle_not_positive,
+    rebar_layout_width_not_positive,
+    rebar_layout_depth_not_positive,
     // warnings
     value_outside_range,
     lrfd_factor_of_no_group,
@@ -211,6 +291,11 @@ enum class Msg {
     summary_5501,
     summary_5502,
     summary_5503,
+    // input reader
+    ignored_values,
+    option_line_skipped,
+    soil_layer_gap,
+    soil_layer_overlap,
 };
 
 struct Message_Row {
@@ -320,6 +405,67 @@ inline constexpr Message_Row kMessageRows[] = {
     {Msg::ended_by_fault, "ended_by_fault", Message_Kind::Note, 0, "",
      "\n"
      "The analysis ended due to an internal fault: {what}."},
+    // input reader: the Solution lines of an unreadable line, and where the
+    // reader lost step with the records
+    {Msg::solution_file_ended_before, "solution_file_ended_before", Message_Kind::Note, 0, "",
+     "Solution: The file ended where {expected} should follow: complete the file and end it with the line \"END\"."},
+    {Msg::solution_line_must_hold, "solution_line_must_hold", Message_Kind::Note, 0, "",
+     "Solution: This line must hold {expected}."},
+    {Msg::solution_complete_file, "solution_complete_file", Message_Kind::Note, 0, "",
+     "Solution: Complete the last section of the input data file and end the file with the line \"END\"."},
+    {Msg::solution_correct_values, "solution_correct_values", Message_Kind::Note, 0, "",
+     "Solution: Correct the values on this line of the input data file. If they are as meant, a line above it is "
+     "missing: the reader took this line in its place."},
+    {Msg::count_words, "count_words", Message_Kind::Note, 0, "",
+     "the count on line {#line} says {#count} {what}"},
+    {Msg::lost_step_at_line, "lost_step_at_line", Message_Kind::Note, 0, "",
+     "the reader lost step with the records here: line {#line} holds {#held} values where {#read} {is_are} "
+     "read{counted}. A line left out, added or repeated above it (or a code that decides what it holds) shifts every "
+     "line after it, up to line {#failed}."},
+    {Msg::lost_step_after_count, "lost_step_after_count", Message_Kind::Note, 0, "",
+     "{counted}, read from the lines after it: one of them left out, added or repeated (or the count itself) shifts "
+     "every line after it, up to line {#failed}, where the reader failed."},
+    {Msg::solution_option_ascii, "solution_option_ascii", Message_Kind::Note, 0, "",
+     "Solution: Write option lines with ASCII characters only, blanks as ordinary spaces."},
+    {Msg::solution_option_ascii_as, "solution_option_ascii_as", Message_Kind::Note, 0, "",
+     "Solution: Write the option as \"{option}\", with ASCII characters only, blanks as ordinary spaces."},
+    {Msg::interaction_code_unrecognized, "interaction_code_unrecognized", Message_Kind::Note, 0, "",
+     "INPUT ERROR - Unrecognized command for interaction code option"},
+    {Msg::solution_interaction_code, "solution_interaction_code", Message_Kind::Note, 0, "",
+     "Solution: The line after \"ComputeInteraction YES\" must hold {value_line}, written exactly."},
+    {Msg::skipped_option_note, "skipped_option_note", Message_Kind::Note, 0, "",
+     "A note, or an option of another program? Delete the line if it is neither."},
+    {Msg::skipped_option_value_of_none, "skipped_option_value_of_none", Message_Kind::Note, 0, "",
+     "A value line where the option before it, \"{option}\", takes none? (The number of cycles follows \"Loading "
+     "CYCLIC\" only.)"},
+    {Msg::skipped_option_value_extra, "skipped_option_value_extra", Message_Kind::Note, 0, "",
+     "A value line of an option that is not there, or one value line too many?"},
+    {Msg::kmatrix_method_0_fixed_head, "kmatrix_method_0_fixed_head", Message_Kind::Note, 0, "",
+     "Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives {condition} (a "
+     "fixed head): the moment series would be a token moment of no meaning."},
+    {Msg::kmatrix_method_0_head, "kmatrix_method_0_head", Message_Kind::Note, 0, "",
+     "Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives {condition}: "
+     "its values are no shear and moment."},
+    {Msg::kmatrix_method_1_fixed_head, "kmatrix_method_1_fixed_head", Message_Kind::Note, 0, "",
+     "Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 holds the head "
+     "fixed (a slope of zero): the rotation series would be rounding noise."},
+    {Msg::concrete_tensile_option_unrecognized, "concrete_tensile_option_unrecognized", Message_Kind::Note, 0, "",
+     "\n"
+     "INPUT ERROR - Unrecognized command for concrete tensile strength option"},
+    {Msg::concrete_curve_option_unrecognized, "concrete_curve_option_unrecognized", Message_Kind::Note, 0, "",
+     "\n"
+     "INPUT ERROR - Unrecognized input for concrete stress-strain option"},
+    {Msg::concrete_curve_sequence, "concrete_curve_sequence", Message_Kind::Note, 0, "",
+     "\n"
+     "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve\n"
+     "\n"
+     "Expecting line no. {#expected} but line no. {#found} was read\n"
+     "\n"
+     ""},
+    {Msg::solution_write_exactly, "solution_write_exactly", Message_Kind::Note, 0, "",
+     "Solution: Write the line exactly as {accepted}, letter case as shown."},
+    {Msg::solution_write_exactly_case, "solution_write_exactly_case", Message_Kind::Note, 0, "",
+     "Solution: Write the line exactly as {accepted}: it reads \"{meant}\" in other letter case."},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
@@ -581,6 +727,8 @@ inline constexpr Message_Row kMessageRows[] = {
     // analyses and run
     {Msg::cycle_count_out_of_range, "cycle_count_out_of_range", Message_Kind::Input_Error, 28,
      "**** Input Data Error No. 28 ****",
+    // input reader: a line whose values cannot be read
+    {Msg::input_ended_early, "input_ended_early", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
      "\n"
      "{title}\n"
@@ -593,6 +741,358 @@ inline constexpr Message_Row kMessageRows[] = {
      "Number of cycles of loading = {#count}\n"
      "\n"
      ""},
+     "Problem:  The input data file ended before all of its data were read.\n"
+     "{solution}"},
+    {Msg::value_too_large, "value_too_large", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A value on the line shown below is larger in magnitude than any quantity of\n"
+     "          a pile analysis (the limit is {#limit}).\n"
+     "{solution}"},
+    {Msg::line_short_of_values, "line_short_of_values", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The line shown below holds fewer values than it must.\n"
+     "{solution}"},
+    {Msg::count_line_extra_values, "count_line_extra_values", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The count line shown below holds more values than its count.\n"
+     "{solution}"},
+    {Msg::decimal_comma, "decimal_comma", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The line shown below holds \"{comma}\", a comma between two digits. A comma separates values,\n"
+     "          so it would be read as two values, not as a number with a decimal comma.\n"
+     "Solution: Write the decimal mark as a point (0.02, not 0,02); where two values are meant, put a blank after "
+     "the comma."},
+    {Msg::non_ascii_in_number, "non_ascii_in_number", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The line shown below holds the character {character} at column {#column}, outside ASCII, where a "
+     "number is read:\n"
+     "          numbers are written with the ASCII digits, signs and point, and values are separated by ASCII "
+     "blanks, tabs or commas.\n"
+     "{solution}"},
+    {Msg::unreadable_value, "unreadable_value", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A value on the line shown below cannot be read as the number or text expected.\n"
+     "{solution}"},
+    {Msg::carriage_return_in_line, "carriage_return_in_line", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The line shown below holds a carriage return (CR) that is not its line end.\n"
+     "Solution: End every line with a line feed (LF) or CR LF; break the line where the CR stands or delete the CR."},
+    {Msg::tolerance_too_small_inches, "tolerance_too_small_inches", Message_Kind::Input_Error, 65,
+     "**** Input Data Error No. 65 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input value for convergence tolerance is too small (less than 1E-10 inches).\n"
+     "The recommended value for convergence tolerance is 0.00001 inches.\n"
+     ""},
+    {Msg::tolerance_too_large_inches, "tolerance_too_large_inches", Message_Kind::Input_Error, 66,
+     "**** Input Data Error No. 66 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input value for convergence tolerance is too large (more than 0.1 inches). \n"
+     "The recommended value for convergence tolerance is 0.00001 inches.\n"
+     ""},
+    {Msg::tolerance_too_small_meters, "tolerance_too_small_meters", Message_Kind::Input_Error, 67,
+     "**** Input Data Error No. 67 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input value for convergence tolerance is too small (less than 2.5E-12 meters). \n"
+     "The recommended value for convergence tolerance is 2.54E-7 meters.\n"
+     ""},
+    {Msg::tolerance_too_large_meters, "tolerance_too_large_meters", Message_Kind::Input_Error, 68,
+     "**** Input Data Error No. 68 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Input value of convergence tolerance too large (more than 2.54E-3 meters). \n"
+     "The recommended value for convergence tolerance is 2.54E-7 meters.\n"
+     ""},
+    {Msg::print_increment_below_one, "print_increment_below_one", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The printing increment of the node results is {#increment}; it must be 1 or more.\n"
+     "Solution: Give the printing increment (1 prints every node, 2 every second node, ...) on the line after "
+     "\"PrintSummaryOnly NO\"."},
+    // input reader: the pile sections, refused on both files
+    {Msg::section_count_beyond_capacity, "section_count_beyond_capacity", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The number of pile sections is {#count}, more than the maximum of 20.\n"
+     "Solution: Reduce the number of pile sections to 20 or less.\n"
+     ""},
+    {Msg::section_type_unknown, "section_type_unknown", Message_Kind::Input_Error, 34,
+     "**** Input Data Error No. 34 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Section type {#type} of pile section {#section} is not a section type that can be analysed.\n"
+     "Solution: Use a section type from 0 to 13 or 15 to 18.\n"
+     ""},
+    {Msg::elastic_shape_unknown, "elastic_shape_unknown", Message_Kind::Input_Error, 34,
+     "**** Input Data Error No. 34 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Shape code {#shape} of elastic section {#section} is not a known cross-section shape.\n"
+     "Solution: Use a shape code from 1 to 8.\n"
+     ""},
+    {Msg::section_value_refused_on_line, "section_value_refused_on_line", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Pile section {#section}: {what} (it is {value}).\n"
+     "Solution: Correct the value on the line shown below.\n"
+     ""},
+    {Msg::section_value_refused, "section_value_refused", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Pile section {#section}: {what} (it is {value}).\n"
+     "Solution: Correct the dimensions and properties of the pile section.\n"
+     ""},
+    {Msg::concrete_curve_points_beyond_capacity, "concrete_curve_points_beyond_capacity", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The concrete stress-strain curve of section {#section} has {#count} points, more than the maximum of "
+     "100.\n"
+     "Solution: Give the curve with 100 points or less.\n"
+     ""},
+    {Msg::bar_bundle_count_range, "bar_bundle_count_range", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The number of bar bundles of section {#section} is {#count}, outside the range of 1 to {#most}.\n"
+     "Solution: Give from 1 to 300 bundles; a section without bars takes the line \"No rebar\" instead of a layout.\n"
+     ""},
+    {Msg::bars_per_bundle_range, "bars_per_bundle_range", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The number of bars per bundle of section {#section} is {#count}, outside the range of 1 to {#most}.\n"
+     "Solution: Give 1, 2 or 3 bars per bundle (1 for single bars).\n"
+     ""},
+    {Msg::manual_bar_count_range, "manual_bar_count_range", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The number of bars of section {#section} is {#count}, outside the range of 0 to 300.\n"
+     "Solution: Give from 0 to 300 bars.\n"
+     ""},
+    {Msg::bundled_bars_beyond_capacity, "bundled_bars_beyond_capacity", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Section {#section} has {#bundles} bundles of {#bars} bars, more than 300 bars.\n"
+     "Solution: Reduce the number of bundles or of bars per bundle.\n"
+     ""},
+    {Msg::rectangular_bundles_mismatch, "rectangular_bundles_mismatch", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Section {#section} has {#bundles} bar bundles, but {#width} along the width and {#depth} along the "
+     "depth place {#places}.\n"
+     "Solution: Make the number of bundles equal to the bundles on the perimeter of the layout.\n"
+     ""},
+    {Msg::user_curve_count_range, "user_curve_count_range", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Section {#section} gives {#count} user curves, outside the range of 1 to 100.\n"
+     "Solution: Give from 1 to 100 curves.\n"
+     ""},
+    {Msg::user_curve_points_range, "user_curve_points_range", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  User curve {#curve} of section {#section} has {#count} points, outside the range of 1 to 150.\n"
+     "Solution: Give each curve with 150 points or less.\n"
+     ""},
+    {Msg::user_curve_thrust_order, "user_curve_thrust_order", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The axial thrust of user curve {#curve} of section {#section} is not above that of the curve before "
+     "it.\n"
+     "Solution: Give the curves in order of increasing axial thrust.\n"
+     ""},
+    {Msg::user_curve_point_refused, "user_curve_point_refused", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of user curve {#curve} of section {#section} has {what}.\n"
+     "Solution: Correct the moment-EI or moment-curvature values of the curve.\n"
+     ""},
+    {Msg::strand_count_range, "strand_count_range", Message_Kind::Input_Error, 32,
+     "**** Input Data Error No. 32 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The number of strands of section {#section} is {#count}, outside the range of 0 to 150.\n"
+     "Solution: Give from 0 to 150 strands.\n"
+     ""},
+    {Msg::strand_size_unknown, "strand_size_unknown", Message_Kind::Input_Error, 34,
+     "**** Input Data Error No. 34 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Strand no. {#strand} of section {#section} has strand type {#type} and size code {#size}, which name "
+     "no strand size.\n"
+     "Solution: Use a strand type from 0 to 5 and a size code of that type.\n"
+     ""},
+    {Msg::strands_do_not_fit, "strands_do_not_fit", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The strands of section {#section} do not fit: the cover and strand diameter leave no square to place "
+     "them on.\n"
+     "Solution: Correct the pile width, the strand cover or the strand size.\n"
+     ""},
+    {Msg::section_needs_nonlinear, "section_needs_nonlinear", Message_Kind::Input_Error, 35,
+     "**** Input Data Error No. 35 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Pile section {#section} is of type {#type}, whose bending stiffness comes only from the nonlinear "
+     "section computations, but the options do not ask for them.\n"
+     "Solution: Add the line \"ComputeEIOnly NO\" to the OPTIONS section, or describe the section as elastic.\n"
+     ""},
+    {Msg::interaction_without_thrusts, "interaction_without_thrusts", Message_Kind::Input_Error, 36,
+     "**** Input Data Error No. 36 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Pile section {#section} is of type {#type}, whose bending stiffness is computed for the axial thrusts "
+     "of the run, but with \"ComputeInteraction YES\" no list of axial thrusts is made.\n"
+     "Solution: Replace \"ComputeInteraction YES\" and its design-code line by \"ComputeInteraction NO\"; the "
+     "sections are then computed for the axial thrusts of the input.\n"
+     ""},
+    {Msg::stiffness_matrix_basis, "stiffness_matrix_basis", Message_Kind::Input_Error, 43,
+     "**** Input Data Error No. 43 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  {problem}\n"
+     "Solution: Use method 2 on this line and give the largest head deflection and rotation, or make load case 1 one "
+     "of shear and moment (method 0) or with a head free to rotate (method 1).\n"
+     ""},
+    {Msg::section_out_of_order, "section_out_of_order", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "report|SECTION DATA OUT-OF-ORDER\n"
+     "report|\n"
+     "report|Expecting section number {#expected}, but section number {#found} was found\n"
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The input line was unrecognized or is out-of-order\n"
+     "\n"
+     ""},
+    {Msg::section_line_unrecognized, "section_line_unrecognized", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The following line is unrecognized or is out-of-order\n"
+     "\n"
+     "{line}\n"
+     "\n"
+     ""},
+    {Msg::rebar_continuation_unrecognized, "rebar_continuation_unrecognized", Message_Kind::Input_Error, 95, "",
+     "\n"
+     "INPUT ERROR - Unrecognized command for rebar continuation from section above option\n"
+     "{solution}"},
+    {Msg::rebar_layout_option_unrecognized, "rebar_layout_option_unrecognized", Message_Kind::Input_Error, 95, "",
+     "\n"
+     "INPUT ERROR - Unrecognized command for rebar layout option\n"
+     "{solution}"},
+    {Msg::confined_option_unrecognized, "confined_option_unrecognized", Message_Kind::Input_Error, 95, "",
+     "\n"
+     "INPUT ERROR - Unrecognized command for confined option\n"
+     "{solution}"},
+    {Msg::strain_hardening_option_unrecognized, "strain_hardening_option_unrecognized", Message_Kind::Input_Error, 95,
+     "",
+     "\n"
+     "INPUT ERROR - Unrecognized command for strain hardening option\n"
+     "{solution}"},
+    // on the report alone
+    {Msg::strand_pattern_unrecognized, "strand_pattern_unrecognized", Message_Kind::Input_Error, 95, "",
+     "INPUT ERROR - Unrecognized pattern for autopositioned strands\n"
+     ""},
+    {Msg::strand_lines_out_of_order, "strand_lines_out_of_order", Message_Kind::Input_Error, 95, "",
+     "INPUT ERROR - Input lines out-of-order for strand no. "},
+    {Msg::strand_input_unrecognized, "strand_input_unrecognized", Message_Kind::Input_Error, 95, "",
+     "INPUT ERROR - Unrecognized input for strand no. {#strand}\n"
+     ""},
+    // input reader: the soil layers
+    {Msg::soil_curve_point_count, "soil_curve_point_count", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The user-input p-y curve at the {end} of soil layer {#layer} has {#count} points.\n"
+     "Solution: Give every user-input p-y curve 2 to {#most} points."},
+    {Msg::criterion_code_without_curves, "criterion_code_without_curves", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Soil layer {#layer} has the p-y criterion code {#code}, which names no p-y criterion that can be "
+     "computed.\n"
+     "Solution: Give every soil layer a p-y criterion code from 1 to {#most}."},
+    {Msg::layer_top_below_bottom, "layer_top_below_bottom", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The top of soil layer {#layer} is at {top}, below its bottom at {bottom}.\n"
+     "Solution: Give the top depth of the layer first and its bottom depth second."},
     {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
      "\n"
      "\n"
@@ -948,6 +1448,69 @@ inline constexpr Message_Row kMessageRows[] = {
      "Problem:  The output file {file} could not be written in full; what it holds is incomplete.\n"
      "\n"
      "Solution: Make room on the disk or name an output file that can be written, then run the analysis again."},
+    // input reader: the bar layouts of a section, refused on the report alone
+    {Msg::rebar_wider_than_pile, "rebar_wider_than_pile", Message_Kind::Runtime_Error, 39,
+     "**** Runtime Error No. 39 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Input value for rebar diameter is greater than pile {dimension}.\n"
+     "Solution: Correct the pile geometry data.\n"
+     ""},
+    {Msg::pile_dimension_negative, "pile_dimension_negative", Message_Kind::Runtime_Error, 40,
+     "**** Runtime Error No. 40 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Input pile {dimension} is less than zero.\n"
+     "Solution: Correct the pile geometry data.\n"
+     ""},
+    {Msg::rebar_cover_negative, "rebar_cover_negative", Message_Kind::Runtime_Error, 41,
+     "**** Runtime Error No. 41 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Clear cover over rebar is less than zero.\n"
+     "Solution: Correct pile geometry data.\n"
+     ""},
+    {Msg::bar_bundle_count, "bar_bundle_count", Message_Kind::Runtime_Error, 42, "**** Runtime Error No. 42 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Number of bar bundles is less than zero or greater than 300.\n"
+     "Solution: Correct pile geometry data.\n"
+     ""},
+    {Msg::bars_per_bundle_count, "bars_per_bundle_count", Message_Kind::Runtime_Error, 43,
+     "**** Runtime Error No. 43 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Number of bars per bundle is less than zero or greater than 3.\n"
+     "Solution: Correct pile geometry data.\n"
+     ""},
+    {Msg::layout_bars_beyond_capacity, "layout_bars_beyond_capacity", Message_Kind::Runtime_Error, 42,
+     "**** Runtime Error No. 42 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Number of bars in the layout is greater than 300.\n"
+     "Solution: Correct the pile geometry data.\n"
+     ""},
+    {Msg::rebar_circle_not_positive, "rebar_circle_not_positive", Message_Kind::Runtime_Error, 44,
+     "**** RUNTIME ERROR NO. 44 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Computed diameter of rebar circle is less than or equal to zero.\n"
+     "Solution: Correct pile geometry data.\n"
+     ""},
+    {Msg::rebar_layout_width_not_positive, "rebar_layout_width_not_positive", Message_Kind::Runtime_Error, 44,
+     "**** RUNTIME ERROR NO. 44 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Computed width of rebar layout is less than or equal to zero.\n"
+     "Solution: Correct pile geometry data.\n"
+     ""},
+    {Msg::rebar_layout_depth_not_positive, "rebar_layout_depth_not_positive", Message_Kind::Runtime_Error, 44,
+     "**** RUNTIME ERROR NO. 44 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  Computed depth of rebar layout is less than or equal to zero.\n"
+     "Solution: Correct pile geometry data.\n"
+     ""},
     {Msg::value_outside_range, "value_outside_range", Message_Kind::Warning, -380,
      "**** Warning - Input Value Outside Its Typical Range ****",
      "\n"
@@ -1505,6 +2068,30 @@ inline constexpr Message_Row kMessageRows[] = {
      "More pile-head stiffness points, pushover steps or buckling loads were given \n"
      "than the tables hold. The analysis takes as many as the tables hold; the number \n"
      "given is named with the input data.\n"
+    // input reader
+    {Msg::ignored_values, "ignored_values", Message_Kind::Warning, -382, "**** Warning - Input Values Ignored ****",
+     "The line below holds values after the last value it is read for: \"{values}\" was ignored.\n"
+     "A value of another criterion or type left on the line, or a value on the wrong line?\n"
+     "Delete what the line does not need, or check the line's values against its section."},
+    {Msg::option_line_skipped, "option_line_skipped", Message_Kind::Warning, -383,
+     "**** Warning - Input Line Ignored ****",
+     "The line below in OPTIONS is no option and was skipped.\n"
+     "{cause}"},
+    {Msg::soil_layer_gap, "soil_layer_gap", Message_Kind::Warning, -370, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "The top of soil layer {#layer}, at {top}, lies below the bottom of soil layer {#above}, at {bottom}.\n"
+     "Soil layers follow one another without gaps: soil layer {#layer} is taken to begin at {bottom}.\n"
+     "{+}\n"
+     ""},
+    {Msg::soil_layer_overlap, "soil_layer_overlap", Message_Kind::Warning, -381, kInputDataErrorTitle,
+     "\n"
+     "{title}\n"
+     "\n"
+     "The top of soil layer {#layer}, at {top}, lies above the bottom of soil layer {#above}, at {bottom}.\n"
+     "Soil layers follow one another without overlapping: soil layer {#layer} is taken to begin at {bottom}.\n"
+     "{+}\n"
      ""},
 };
 // clang-format on

@@ -5,6 +5,7 @@ from __future__ import annotations
 
 from dataclasses import dataclass, field
 
+from .. import format_tables
 from .._freeformat import LineReader, next_line_with_values, zero_if_unset as _z
 from ..units import Value, Whole
 from ._base import Record, Writer, check_list, join, value
@@ -118,8 +119,8 @@ class StiffnessMatrix(Record):
 # stiffness matrix cannot take its basis from the case.
 _HEAD_CONDITION_TEXT = {1: "a shear and a moment", 2: "a shear and a slope", 3: "a shear and a rotational stiffness",
                         4: "a deflection and a moment", 5: "a deflection and a slope"}
-STIFFNESS_BASIS_SOLUTION = ("Use method 2 on this line and give the largest head deflection and rotation, or make load "
-                            "case 1 one of shear and moment (method 0) or with a head free to rotate (method 1).")
+STIFFNESS_BASIS_SOLUTION = next(line for line in format_tables.message_lines("stiffness_matrix_basis")
+                                if line.startswith("Solution: ")).removeprefix("Solution: ")
 
 
 def stiffness_basis_problem(method: int, head: int, second_value: float) -> str | None:
@@ -130,13 +131,10 @@ def stiffness_basis_problem(method: int, head: int, second_value: float) -> str 
     computed for it, which a fixed head leaves at rounding noise."""
     fixed_head = head in (2, 5) and second_value == 0.0
     if method == 0 and head != 1:
-        return ("Stiffness matrix method 0 takes the head shear and moment of load case 1, but load case 1 gives "
-                + _HEAD_CONDITION_TEXT.get(head, "no known head condition")
-                + (" (a fixed head): the moment series would be a token moment of no meaning." if fixed_head
-                   else ": its values are no shear and moment."))
+        return format_tables.message_text("kmatrix_method_0_fixed_head" if fixed_head else "kmatrix_method_0_head",
+                                          condition=_HEAD_CONDITION_TEXT.get(head, "no known head condition"))
     if method == 1 and fixed_head:
-        return ("Stiffness matrix method 1 takes the head rotation computed for load case 1, but load case 1 holds "
-                "the head fixed (a slope of zero): the rotation series would be rounding noise.")
+        return format_tables.message_text("kmatrix_method_1_fixed_head")
     return None
 
 
