@@ -60,6 +60,31 @@ const KorvaDiagnostics = (function () {
     return fields;
   }
 
+  // The heading of an error as the table's error rows title it, the number
+  // free ("Input Data Error No. 33" as row 25's "Input Data Error No. 25"),
+  // at the start of `text`, without the stars that frame it: {kind, number},
+  // or null.
+  function errorHeading(text) {
+    if (!errorHeading.forms) {
+      errorHeading.forms = [];
+      for (const row of Object.values(messageRows())) {
+        if (!/_error$/.test(row.kind)) continue;
+        const words = row.title.replace(/^[\s*]+|[\s*]+$/g, '').replace(/ +/g, ' ');
+        const digits = /[0-9]+/.exec(words);
+        if (!digits) continue;
+        const source = escape(words.slice(0, digits.index)) + '([0-9]+)' + escape(words.slice(digits.index + digits[0].length));
+        errorHeading.forms.push({ kind: row.kind === 'runtime_error' ? 'runtime' : 'input',
+          pattern: new RegExp('^' + source.replace(/ /g, ' +') + '(?![0-9])') });
+      }
+    }
+    const words = text.replace(/^[\s*]+/, '');
+    for (const form of errorHeading.forms) {
+      const m = form.pattern.exec(words);
+      if (m) return { kind: form.kind, number: +m[1] };
+    }
+    return null;
+  }
+
   function asRead(text, anchored) {
     return anchored === false ? text : text.trim();
   }
@@ -101,11 +126,11 @@ const KorvaDiagnostics = (function () {
         last = null;
         continue;
       }
-      const error = /Error No\.\s*(\d+)/.exec(text);
+      const error = errorHeading(text);
       // "E50 = 2 lies above its typical range": the value names the word.
       const range = matchMessage('value_outside_range', text, 4, false);
-      last = { kind: error || /ERROR/.test(text) ? 'err' : 'warn', line: m[1] ? +m[1] : 0, text, details: [],
-               value: range ? range.value : null, number: error ? +error[1] : null, range: !!range };
+      last = { kind: error ? 'err' : 'warn', line: m[1] ? +m[1] : 0, text, details: [],
+               value: range ? range.value : null, number: error ? error.number : null, range: !!range };
       found.push(last);
     }
     return found;
@@ -222,5 +247,5 @@ const KorvaDiagnostics = (function () {
     return -1;
   }
 
-  return { collect, wordOf, reportLines, matchMessage, likelyCause };
+  return { collect, wordOf, reportLines, matchMessage, likelyCause, errorHeading };
 })();

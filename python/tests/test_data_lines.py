@@ -97,3 +97,38 @@ def test_the_technical_references_criteria_are_the_descriptors():
     rows = {int(m[1]): (m[2], m[3].strip()) for m in re.finditer(r"^\| (\d+) \| `([^`]+)` \| ([^|]+) \|", text, re.M)}
     want = {c["code"]: (c["name"], c["title"]) for c in format_tables.criteria() if c["reading"] != "refused"}
     assert rows == want
+
+
+def _names_told_to_type_checkers(module_path) -> set[str]:
+    """The classes a module declares under ``if TYPE_CHECKING:`` alone."""
+    import ast
+    tree = ast.parse(module_path.read_text(encoding="utf-8"))
+    names: set[str] = set()
+    for node in tree.body:
+        if isinstance(node, ast.If) and isinstance(node.test, ast.Name) and node.test.id == "TYPE_CHECKING":
+            names |= {n.name for n in node.body if isinstance(n, ast.ClassDef) and not n.name.startswith("_")}
+    return names
+
+
+def test_the_lists_written_out_for_type_checkers_are_the_tables_criteria():
+    """The criterion classes are made from the descriptors when the package
+    is imported; type checkers are told their names by hand, and the model
+    lists them by hand among its public names. A criterion added to the
+    descriptors and not to those lists (or a class renamed in one alone)
+    fails here, not in a user's type checker."""
+    import korva.model
+    tabled = {c["class"] for c in format_tables.criteria() if c["reading"] == "property_lines"}
+    assert _names_told_to_type_checkers(REPO / "python" / "korva" / "model" / "soil.py") == tabled
+    with_curves = {c["class"] for c in format_tables.criteria() if c["reading"] != "refused"}
+    assert with_curves <= set(korva.model.__all__)
+    assert {code: cls.__name__ for code, cls in soil.CRITERION_CLASSES.items()} == {
+        c["code"]: c["class"] for c in format_tables.criteria() if c["reading"] != "refused"}
+
+
+def test_the_models_codes_are_the_tables_codes():
+    """Head conditions and design codes of the interaction: the model's
+    classes and choices cover the codes the engine reads, no more."""
+    from korva.model import loading, options
+    heads = {e["code"] for e in format_tables.data_lines()["code_tables"]["head_condition"]["entries"]}
+    assert set(loading.HEAD_CONDITIONS) == heads
+    assert list(options.INTERACTION_CODES) == format_tables.interaction_codes()

@@ -15,11 +15,7 @@ namespace korva_results {
 namespace {
 
 // "***** Input Error No. 99 *****" gives "Input Error No. 99".
-std::string Heading_Of_Title(std::string_view title) {
-    while (!title.empty() && (title.front() == '*' || title.front() == ' ')) title.remove_prefix(1);
-    while (!title.empty() && (title.back() == '*' || title.back() == ' ')) title.remove_suffix(1);
-    return std::string(title);
-}
+std::string Heading_Of_Title(std::string_view title) { return Heading_Words(title); }
 
 Error_Message Take_Apart(const Error_Block& b) {
     Error_Message m;
@@ -28,8 +24,9 @@ Error_Message Take_Apart(const Error_Block& b) {
     if (m.heading.empty()) m.heading = b.kind + " error";
     // A block without a title of its own (runtime error 45) still says
     // which error it is, as every other does.
-    if (b.kind == "runtime" && b.number != kNoCount && m.heading.find("Error No.") == std::string::npos)
-        m.heading = "Runtime Error No. " + std::to_string(b.number) + ": " + m.heading;
+    Message_Heading titled;
+    if (b.kind == "runtime" && b.number != kNoCount && !Read_Message_Heading(b.title, titled))
+        m.heading = Error_Heading_Words(korva::Message_Kind::Runtime_Error, b.number) + ": " + m.heading;
     m.line_number = First_Input_Line(b.input_lines);
     enum { Other, Problem, Solution, Named } part = Other;
     bool echo = false;
@@ -132,7 +129,7 @@ std::string Warning_Count_Line(const Run_Results& r) {
             total += w.count;
         if (!kinds.empty()) kinds += "; ";
         std::string name = Heading_Of_Title(w.title);
-        if (Starts_With(name, "Warning - ")) name.erase(0, 10);
+        name = std::string(Warning_Kind_Words(name));
         if (w.code != 0) kinds += std::to_string(w.code) + " ";
         kinds += "\"" + name + "\"";
         if (w.count != kNoCount) kinds += " " + std::to_string(w.count) + (w.count == 1 ? " time" : " times");

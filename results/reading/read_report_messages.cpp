@@ -2,7 +2,6 @@
 // to their end, whatever lines they hold, so that a block that later gains a
 // line (a location, a line number of the input) still reads whole.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "results/reading/read_report_parts.h"
@@ -19,18 +18,13 @@ bool Ends_Run_Text(std::string_view line) {
 }
 
 // "**** Input Data Error No. 29 ****", "***** Input Error No. 99 *****",
-// "  ****  Runtime Error No. 10  ****  ".
+// "  ****  Runtime Error No. 10  ****  ": a heading of an error row.
 bool Error_Title(std::string_view line, Error_Block& block) {
-    const std::size_t no = line.find("Error No.");
-    if (no == std::string_view::npos || line.find('*') == std::string_view::npos) return false;
-    const std::string_view before = line.substr(0, no);
-    if (!Contains(before, "Input") && !Contains(before, "Runtime")) return false;
+    Message_Heading heading;
+    if (!Read_Message_Heading(line, heading) || heading.kind == korva::Message_Kind::Warning) return false;
     block = {};
-    block.kind = Contains(before, "Runtime") ? "runtime" : "input";
-    std::string_view rest = Trim(line.substr(no + 9));
-    std::size_t digits = 0;
-    while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
-    block.number = Parse_Integer(rest.substr(0, digits), kNoCount);
+    block.kind = heading.kind == korva::Message_Kind::Runtime_Error ? "runtime" : "input";
+    block.number = heading.number < 0 ? kNoCount : heading.number;
     block.title = std::string(Trim(line));
     return true;
 }
@@ -43,8 +37,8 @@ bool Is_Error_Title(std::string_view line) {
 // "**** Warning - Possible Input Data Error ****" as a warning printed in
 // the report's body, where it arose.
 bool Warning_Title(std::string_view line) {
-    line = Trim(line);
-    return Starts_With(line, "*") && (Contains(line, "Warning") || Contains(line, "WARNING"));
+    Message_Heading heading;
+    return Read_Message_Heading(line, heading) && heading.kind == korva::Message_Kind::Warning;
 }
 
 // "First raised in soil layer 2, line 61 of the input data file." or

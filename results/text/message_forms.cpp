@@ -106,4 +106,102 @@ bool Is_Message(Msg id, std::string_view text, int line) {
 
 std::string_view Message_Title(Msg id) { return korva::Message_Row_Of(id).title; }
 
+namespace {
+
+bool Is_Error(korva::Message_Kind kind) {
+    return kind == korva::Message_Kind::Input_Error || kind == korva::Message_Kind::Runtime_Error;
+}
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Runs of blanks as one blank: headings were framed with wider blanks once.
+std::string One_Blank_Apart(std::string_view text) {
+    std::string words;
+    for (const char c : text) {
+        if (c == ' ' && !words.empty() && words.back() == ' ') continue;
+        words += c;
+    }
+    return words;
+}
+
+// The words of an error title split at its number: before, after.
+bool Split_At_Number(std::string_view words, std::string_view& before, std::string_view& after) {
+    const std::size_t first = words.find_first_of("0123456789");
+    if (first == std::string_view::npos) return false;
+    std::size_t end = first;
+    while (end < words.size() && Is_Digit(words[end])) ++end;
+    before = words.substr(0, first);
+    after = words.substr(end);
+    return true;
+}
+
+// The word that opens the warning rows' titles ("Warning"), and what
+// follows it before the kind of warning (" - ").
+std::string_view Warning_Word() {
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Warning || row.title.empty()) continue;
+        const std::string_view words = Trim(row.title.substr(row.title.find_first_not_of('*')));
+        return words.substr(0, words.find(' '));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Heading_Words(std::string_view title) {
+    title = Trim(title);
+    while (!title.empty() && title.front() == '*') title.remove_prefix(1);
+    while (!title.empty() && title.back() == '*') title.remove_suffix(1);
+    return std::string(Trim(title));
+}
+
+bool Read_Message_Heading(std::string_view line, Message_Heading& heading) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '*') return false;
+    const std::string words = One_Blank_Apart(Heading_Words(line));
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (!Is_Error(row.kind)) continue;
+        const std::string title = One_Blank_Apart(Heading_Words(row.title));
+        std::string_view before, after;
+        if (!Split_At_Number(title, before, after)) continue;
+        if (words.size() <= before.size() + after.size() || !Starts_With(words, before) ||
+            std::string_view(words).substr(words.size() - after.size()) != after)
+            continue;
+        const std::string_view number =
+            std::string_view(words).substr(before.size(), words.size() - before.size() - after.size());
+        if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        heading = {row.kind, Parse_Integer(number, -1), words};
+        return true;
+    }
+    const std::string_view word = Warning_Word();
+    if (word.empty() || !Starts_With(words, word)) return false;
+    heading = {korva::Message_Kind::Warning, -1, words};
+    return true;
+}
+
+std::string Error_Heading_Words(korva::Message_Kind kind, int number) {
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != kind) continue;
+        const std::string title = Heading_Words(row.title);
+        std::string_view before, after;
+        if (Split_At_Number(title, before, after))
+            return std::string(before) + std::to_string(number) + std::string(after);
+    }
+    return std::to_string(number);
+}
+
+std::string_view Warning_Kind_Words(std::string_view words) {
+    const std::string_view word = Warning_Word();
+    // The word, then the dash that joins it to the kind, as the titles have it.
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Warning || row.title.empty()) continue;
+        const std::string title = Heading_Words(row.title);
+        const std::size_t kind = title.find_first_not_of(" -", word.size());
+        if (kind == std::string::npos || kind == word.size()) continue;
+        const std::string_view joint = std::string_view(title).substr(0, kind);
+        if (Starts_With(words, joint)) return words.substr(joint.size());
+    }
+    return words;
+}
+
 }  // namespace korva_results

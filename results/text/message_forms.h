@@ -4,6 +4,7 @@
 // message table (src/output/message_table.h) with its fields filled in, and
 // the fields are read from it. No reader keeps a sentence of its own.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "output/message_table.h"
@@ -28,5 +29,28 @@ bool Is_Message(korva::Msg id, std::string_view text, int line = 0);
 
 // The title of message `id`, as the files print it.
 std::string_view Message_Title(korva::Msg id);
+
+// A heading of a message block read by the titles of the table: its words
+// between the stars that frame it ("Input Error No. 99" of
+// "***** Input Error No. 99 *****"). An error's heading is the words of an
+// error row's title with another number in place of the row's (the errors
+// the engine numbers alike are worded alike, and reports of earlier versions
+// framed them with other stars and blanks); a warning's opens with the word
+// that opens the warning rows' titles.
+struct Message_Heading {
+    korva::Message_Kind kind = korva::Message_Kind::Note;
+    int number = -1;  // an error's number as the heading gives it; -1 for a warning
+    std::string words;  // blank runs as one blank
+};
+bool Read_Message_Heading(std::string_view line, Message_Heading& heading);
+// The words of a heading without the stars and blanks that frame it.
+std::string Heading_Words(std::string_view title);
+// The words of the heading of error `number` of `kind`, as the table words
+// an error of that kind: "Runtime Error No. 45".
+std::string Error_Heading_Words(korva::Message_Kind kind, int number);
+// What kind of warning a heading names, without the word that opens every
+// warning's heading: "Possible Input Data Error" of "Warning - Possible
+// Input Data Error"; the words whole when they do not open so.
+std::string_view Warning_Kind_Words(std::string_view words);
 
 }  // namespace korva_results

@@ -123,3 +123,54 @@ TEST(Message_Table, LinesOfOneFileStayInIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Heading_Case {
+    const char* line;
+    bool heading;
+    korva::Message_Kind kind;
+    int number;
+};
+
+}  // namespace
+
+// A heading is read by the titles of the table: every title of the table is
+// the heading of its row's kind and number; an error the table does not hold
+// is worded as one it does, with its own number, however wide its frame of
+// stars and blanks; a warning opens with the word of the warnings' titles.
+TEST(Message_Table, HeadingsAreReadByTheTitlesOfTheRows) {
+    using K = korva::Message_Kind;
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.title.empty()) continue;
+        korva_results::Message_Heading h;
+        ASSERT_TRUE(korva_results::Read_Message_Heading(row.title, h)) << row.key;
+        EXPECT_EQ(h.kind, row.kind) << row.key;
+        if (row.kind == K::Warning) continue;
+        // Pushover's tolerance prints its number with the 2 of runtime errors.
+        EXPECT_EQ(h.number % 100, row.number) << row.key;
+    }
+    const Heading_Case cases[] = {
+        {"**** Input Data Error No. 33 ****", true, K::Input_Error, 33},
+        {"  ****  Runtime Error No. 10  ****  ", true, K::Runtime_Error, 10},
+        {" ***** Runtime Error No. 30 *****", true, K::Runtime_Error, 30},
+        {"***** Input Error No. 99 *****", true, K::Input_Error, 99},
+        {"**** Warning - Possible Modelling Error ****", true, K::Warning, -1},
+        {"**** Warning ****", true, K::Warning, -1},
+        {"**** Runtime Error No. 9 and more ****", false, K::Note, -1},
+        {"The analysis ended due to runtime error No. 11.", false, K::Note, -1},
+        {"Runtime Error No. 45", false, K::Note, -1},
+        {"WARNING:  The maximum compression loading", false, K::Note, -1},
+        {"*****", false, K::Note, -1},
+    };
+    for (const Heading_Case& c : cases) {
+        korva_results::Message_Heading h;
+        EXPECT_EQ(korva_results::Read_Message_Heading(c.line, h), c.heading) << c.line;
+        if (!c.heading) continue;
+        EXPECT_EQ(h.kind, c.kind) << c.line;
+        EXPECT_EQ(h.number, c.number) << c.line;
+    }
+    EXPECT_EQ(korva_results::Error_Heading_Words(K::Runtime_Error, 45), "Runtime Error No. 45");
+    EXPECT_EQ(korva_results::Warning_Kind_Words("Warning - Possible Input Data Error"), "Possible Input Data Error");
+    EXPECT_EQ(korva_results::Warning_Kind_Words("Warning"), "Warning");
+}

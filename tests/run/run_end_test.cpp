@@ -2,6 +2,9 @@
 // the error reporter and the warning registry it depends on.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "records/input_records.h"
@@ -284,3 +287,61 @@ TEST_F(End_Path, SummaryNamesTheInputLineOfAWarning) {
               std::string::npos)
         << report;
 }
+
+namespace {
+
+// Replaces what an open output writes to by the full device, as a disk that
+// fills during the run does: every write the stream makes from here fails.
+bool Fill_Disk_Under(korva::Text_File& file) {
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) return false;
+    const bool moved = dup2(full, fileno(file.handle)) >= 0;
+    close(full);
+    return moved;
+}
+
+struct Failed_Output_Case {
+    const char* what;
+    korva::Text_File* file;
+    // Written before the end: more than the stream holds leaves during the
+    // run; less leaves only when the file is flushed at the end.
+    std::size_t written;
+};
+void PrintTo(const Failed_Output_Case& c, std::ostream* os) { *os << c.what; }
+
+struct Failed_Output : End_Path, ::testing::WithParamInterface<Failed_Output_Case> {};
+
+}  // namespace
+
+// An output that could not be written is never a run that ended normally:
+// the code is the output error, and standard error and the outputs that
+// still take writes name the file.
+TEST_P(Failed_Output, EndsTheRunWithTheOutputErrorNamingTheFile) {
+    const Failed_Output_Case& c = GetParam();
+    korva::Text_File& file = *c.file;
+    const std::string name = file.name;
+    ASSERT_TRUE(Fill_Disk_Under(file));
+    korva::Write_Text(file, std::string(c.written, 'x'));
+    ::testing::internal::CaptureStderr();
+    const int code = korva::End_Run(true);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 255);
+    EXPECT_NE(err.find("**** Runtime Error No. 55 ****"), std::string::npos) << err;
+    EXPECT_NE(err.find("The output file " + name + " could not be written in full"), std::string::npos) << err;
+    for (const char* other : {"report.txt", "messages.txt"}) {
+        if (name.ends_with(other)) continue;
+        const std::string text = Read_File(run.dir / other);
+        EXPECT_NE(text.find("The output file " + name + " could not be written in full"), std::string::npos)
+            << other << ":\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, Failed_Output,
+    ::testing::Values(Failed_Output_Case{"ReportAtTheEnd", &korva::run_files.Report_File, 100},
+                      Failed_Output_Case{"ReportDuringTheRun", &korva::run_files.Report_File, 200000},
+                      Failed_Output_Case{"PlotAtTheEnd", &korva::run_files.Plot_File, 100},
+                      Failed_Output_Case{"PlotDuringTheRun", &korva::run_files.Plot_File, 200000},
+                      Failed_Output_Case{"MessagesAtTheEnd", &korva::run_files.Runtime_File, 0},
+                      Failed_Output_Case{"MessagesDuringTheRun", &korva::run_files.Runtime_File, 200000}),
+    [](const ::testing::TestParamInfo<Failed_Output_Case>& info) { return std::string(info.param.what); });

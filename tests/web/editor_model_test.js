@@ -183,6 +183,23 @@ if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long
     warnings: [{ title: '**** Warning ****', count: 1, lines: ['First raised in soil layer 2.', 'Said.'] }] } };
   const lines = KorvaDiagnostics.collect(run, 'in.txt', { layerLine: (n) => 40 + n }).map((d) => d.line);
   if (JSON.stringify(lines) !== '[3,5,42]') fail('an error with its cause line and a warning in a layer are at ' + JSON.stringify(lines));
+  // An error's heading is read by the titles of the table's rows, whatever
+  // its number: errors the table does not hold are worded as those it does.
+  const headings = [
+    ['Input Data Error No. 33', { kind: 'input', number: 33 }],
+    ['***** Input Error No. 99 *****', { kind: 'input', number: 99 }],
+    ['Runtime Error No. 45: A computational error occurred', { kind: 'runtime', number: 45 }],
+    ['  ****  Runtime Error No. 10  ****  ', { kind: 'runtime', number: 10 }],
+    ['Warning - Possible Input Data Error', null],
+    ['Warning - POSSIBLE Solution ERROR 5501', null]];
+  for (const [text, want] of headings) {
+    const got = D.errorHeading(text);
+    if (JSON.stringify(got) !== JSON.stringify(want)) fail(JSON.stringify(text) + ' reads as ' + JSON.stringify(got));
+  }
+  const told = KorvaDiagnostics.collect({ report: '', told: 'in.txt:44: Input Data Error No. 33\n  Problem:  p\n', results: null },
+    'in.txt', {});
+  if (told.length !== 1 || told[0].kind !== 'err' || told[0].line !== 44)
+    fail('an error the command told reads as ' + JSON.stringify(told));
 }
 
 console.log('editor model: ' + written + ' blocks written, ' + inputs.length + ' inputs, ' + records + ' records added and removed, ' + failures +

@@ -11,7 +11,7 @@ from ..errors import KorvaFormatError
 from ..units import SYSTEMS as UNIT_SYSTEMS, Value, Whole
 from ._base import Record, Writer, flag, join, value
 
-INTERACTION_CODES = ("AASHTO", "ACI318", "Eurocode2")
+INTERACTION_CODES = tuple(format_tables.interaction_codes())
 PROFILE_CHOICES = ("NO", "ONE", "ALL")
 
 # Values written where the options leave a numerical control of a run with
