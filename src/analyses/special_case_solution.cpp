@@ -103,10 +103,10 @@ void Set_Soil_Movement(const Special_Case_Problem& p) {
         Compute_Soil_Movement_at_Nodes(pile_case_scalars.i_NumNodes, profile);
 }
 
-// Starting moduli, then the vuggy-limestone layers once each at zero
-// deflection. Calling the generator once per node (and counting every call)
-// would only repeat the same curves and mark every such layer as lying below
-// rock.
+// Starting moduli, then the layers whose criterion gives them (vuggy
+// limestone) once each at zero deflection. Calling the generator once per
+// node (and counting every call) would only repeat the same curves and mark
+// every such layer as lying below rock.
 void Set_Starting_Moduli() {
     Pile_Node_Arrays& nodes = pile_node_arrays;
     Pile_Case_Scalars& pc = pile_case_scalars;
@@ -120,11 +120,11 @@ void Set_Starting_Moduli() {
     C.i_CorrectionStopCount = 0;
     const int layers = std::min(soil_layers.i_Number_of_Layers, kMaxLayers);
     for (int j = 1; j <= layers; ++j) {
-        if (soil_layers.i_TopNodeInLayer(j) == 0 || Layer_Criterion_Name(j) != "Vuggy LS") continue;
+        if (soil_layers.i_TopNodeInLayer(j) == 0 || Layer_PY_Start(j) != PY_Start::Curves_At_Rest) continue;
         pc.i_PYFirstNode = soil_layers.i_TopNodeInLayer(j);
         pc.i_PYLastNode = soil_layers.i_BottomNodeInLayer(j);
         py_curve_work.i_NumPYSides = 1;
-        Compute_PY_Vuggy_Limestone(j);
+        Compute_PY_Layer_Curves(j);
         if (Error_Set()) return;
         if (C.i_CorrectionStopCount > 0) C.b_BelowCorrectionStop(j) = true;
         ++C.i_CorrectionStopCount;

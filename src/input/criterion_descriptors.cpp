@@ -214,60 +214,188 @@ constexpr Data_Line kUserCurveLines[] = {
      .counts = "curve_point"},
     {.id = "curve_point", .meaning = "point of the curve", .fields = kCurvePoint, .repeat = "curve_point"}};
 
+// The blocks of the soil layering report.
+using E = Echo_Kind;
+using W = Echo_Note_When;
+constexpr std::string_view kE50Note = "   NOTE: Default values for Epsilon-50 will be computed for this layer.";
+constexpr Echo_Line kCohesionEcho{.kind = E::Top_And_Bottom, .value = S::Strength_C, .label = "Undrained cohesion"};
+constexpr Echo_Line kE50Echo{.kind = E::Top_And_Bottom, .value = S::Eps50, .label = "Epsilon-50"};
+constexpr Echo_Line kFrictionEcho{.kind = E::Top_And_Bottom, .value = S::Friction_Angle, .label = "Friction angle"};
+constexpr Echo_Line kSubgradeKEcho{.kind = E::Top_And_Bottom, .value = S::Modulus_K, .label = "Subgrade k"};
+constexpr Echo_Line kBlank{};
+constexpr Echo_Line kKNote{.kind = E::Default_Note, .value = S::Modulus_K,
+                           .label = "   NOTE: Default values for subgrade k will be computed for this layer.",
+                           .when = W::Both_Not_Positive};
+constexpr Echo_Line E50_Note(bool blank_after) {
+    return {.kind = E::Default_Note, .value = S::Eps50, .label = kE50Note, .blank_after = blank_after};
+}
+
+constexpr Echo_Line kSoftClayEcho[] = {kCohesionEcho, kE50Echo, kBlank, E50_Note(true)};
+constexpr Echo_Line kSoftClayJEcho[] = {
+    kCohesionEcho, kE50Echo, {.kind = E::Top_And_Bottom, .value = S::J, .label = "p-y J factor"}, kBlank,
+    E50_Note(true)};
+constexpr Echo_Line kStiffClayFreeWaterEcho[] = {kCohesionEcho, kE50Echo, kSubgradeKEcho, kBlank, E50_Note(true),
+                                                 kKNote};
+constexpr Echo_Line kStiffClayEcho[] = {kCohesionEcho, kE50Echo, kBlank, E50_Note(false)};
+constexpr Echo_Line kStiffClayGivenKEcho[] = {kCohesionEcho, kE50Echo, kSubgradeKEcho, kBlank, E50_Note(false), kKNote};
+constexpr Echo_Line kSandEcho[] = {kFrictionEcho, kSubgradeKEcho, kBlank, kKNote};
+constexpr Echo_Line kLiquefiedSandEcho[] = {kBlank, {.kind = E::Liquefied_Depth_Warning}};
+constexpr Echo_Line kHybridSandEcho[] = {{.kind = E::Hybrid_Liquefied_Sand}};
+constexpr Echo_Line kWeakRockEcho[] = {
+    {.kind = E::Top_And_Bottom, .value = S::Rock_Strength_Cu, .label = "Uniaxial compressive strength"},
+    {.kind = E::Top_And_Bottom, .value = S::Modulus_K, .label = "Initial modulus of rock"},
+    {.kind = E::Top_And_Bottom, .value = S::Rqd, .label = "RQD of rock"},
+    {.kind = E::Top_And_Bottom, .value = S::Krm, .label = "k rm of rock"},
+    kBlank};
+constexpr Echo_Line kVuggyEcho[] = {
+    {.kind = E::Top_And_Bottom, .value = S::Rock_Strength_Cu, .label = "Uniaxial compressive strength"}, kBlank};
+constexpr Echo_Line kPiedmontEcho[] = {{.kind = E::Field_Test}};
+constexpr Echo_Line kMassRockEcho[] = {
+    {.kind = E::Top_And_Bottom, .value = S::Rock_Qu, .label = "Uniaxial compressive strength"},
+    {.kind = E::Top_And_Bottom, .value = S::Poisson, .label = "Poisson's ratio"},
+    {.kind = E::Two_Lines, .value = S::Rock_Ei, .label = "   Option 1: Intact rock modulus at top of layer",
+     .label2 = "             Intact rock modulus at bottom of layer"},
+    {.kind = E::Top_Line, .value = S::Gsi, .label = "   Option 1: Geologic Strength Index for layer "},
+    {.kind = E::Two_Lines, .value = S::Rock_Em, .label = "   Option 2: Rock mass modulus at top of layer",
+     .label2 = "             Rock mass modulus at bottom of layer"},
+    {.kind = E::Rock_Modulus_Choice},
+    {.kind = E::Rock_Type},
+    kBlank};
+constexpr Echo_Line kLoessEcho[] = {
+    {.kind = E::Top_And_Bottom, .value = S::Cone_Qc, .label = "Cone tip resistance"}, kBlank};
+constexpr Echo_Line kCementedSiltEcho[] = {
+    kCohesionEcho, kFrictionEcho, kE50Echo, kSubgradeKEcho, kBlank,
+    {.kind = E::Default_Note, .value = S::Eps50, .label = kE50Note, .when = W::Top_Not_Positive}, kKNote};
+constexpr Echo_Line kElasticEcho[] = {
+    {.kind = E::Top_And_Bottom, .value = S::Subgrade_Es, .label = "Elastic subgrade"}, kBlank};
+constexpr Echo_Line kUserCurveEcho[] = {{.kind = E::User_Curves}};
+
+// The cells of the summary of soil properties.
+using K = Summary_Column;
+using V = Summary_Show;
+constexpr Summary_Cell kCohesionCell{.column = K::Cohesion, .value = S::Strength_C};
+constexpr Summary_Cell kE50Cell{.column = K::E50, .value = S::Eps50, .show = V::Value_Or_Default};
+constexpr Summary_Cell kFrictionCell{.column = K::Friction, .value = S::Friction_Angle};
+constexpr Summary_Cell kKpyCell{.column = K::Kpy, .value = S::Modulus_K, .show = V::Value_Or_Default};
+
+constexpr Summary_Cell kSoftClaySummary[] = {kCohesionCell, kE50Cell};
+constexpr Summary_Cell kSoftClayJSummary[] = {kCohesionCell, {.column = K::J_Factor, .value = S::J}};
+constexpr Summary_Cell kStiffClayKSummary[] = {kCohesionCell, kE50Cell, kKpyCell};
+constexpr Summary_Cell kStiffClaySummary[] = {kCohesionCell, kE50Cell};
+constexpr Summary_Cell kSandSummary[] = {kFrictionCell, kKpyCell};
+// A hybrid liquefied sand's undrained strength is its residual strength.
+constexpr Summary_Cell kHybridSandSummary[] = {
+    {.column = K::Cohesion, .value = S::Residual_Strength}, kE50Cell,
+    {.column = K::Field_Test, .value = S::Spt_N, .show = V::Labelled, .label = " (N1)60-cs   "}};
+constexpr Summary_Cell kWeakRockSummary[] = {
+    {.column = K::Qu, .value = S::Rock_Strength_Cu}, {.column = K::RQD, .value = S::Rqd},
+    {.column = K::E50, .value = S::Krm},
+    {.column = K::Rock_Mass_Modulus, .value = S::Modulus_K, .show = V::Value_Or_Default}};
+constexpr Summary_Cell kVuggySummary[] = {{.column = K::Qu, .value = S::Rock_Strength_Cu}};
+constexpr Summary_Cell kPiedmontSummary[] = {{.column = K::Field_Test, .value = S::Field_Test, .show = V::By_Field_Test}};
+constexpr Summary_Cell kMassRockSummary[] = {
+    {.column = K::Qu, .value = S::Rock_Qu},
+    {.column = K::Rock_Mass_Modulus, .value = S::Rock_Em, .show = V::Given_Or_Computed},
+    {.column = K::GSI, .value = S::Gsi},
+    {.column = K::Intact_Modulus, .value = S::Rock_Ei},
+    {.column = K::Mi, .value = S::Rock_Type, .show = V::Hoek_Brown_Mi},
+    {.column = K::Poisson, .value = S::Poisson}};
+constexpr Summary_Cell kLoessSummary[] = {
+    {.column = K::Field_Test, .value = S::Cone_Qc, .show = V::Labelled, .label = "    CPT      "}};
+constexpr Summary_Cell kCementedSiltSummary[] = {kCohesionCell, kFrictionCell, kE50Cell, kKpyCell};
+constexpr Summary_Cell kElasticSummary[] = {{.column = K::Elastic_Subgrade, .value = S::Subgrade_Es}};
+
+using U = Ultimate_Resistance;
+
 constexpr Criterion_Descriptor kDescriptors[] = {
     {.code = 1, .name = "SoftClay", .meaning = "soft clay (Matlock)", .class_name = "SoftClay",
      .title = "soft clay, p-y criteria by Matlock, 1970", .soil = C::Cohesive, .lines = kSoftClayLines,
-     .value_words = "undrained shear strength c, strain E50"},
+     .value_words = "undrained shear strength c, strain E50",
+     .resistance = U::Soft_Clay, .echo = kSoftClayEcho,
+     .summary_type1 = "       Soft        ", .summary_type2 = "       Clay        ", .summary = kSoftClaySummary},
     {.code = 2, .name = "SoftClyJ", .meaning = "soft clay with J given", .class_name = "SoftClayJ",
      .title = "soft clay with user-defined J, p-y criteria by Matlock, 1970", .soil = C::Cohesive, .lines = kSoftClayJLines,
-     .value_words = "undrained shear strength c, strain E50, J", .modulus_name = "soft clay with J"},
+     .value_words = "undrained shear strength c, strain E50, J", .modulus_name = "soft clay with J",
+     .resistance = U::Soft_Clay, .echo = kSoftClayJEcho,
+     .summary_type1 = "     Soft Clay     ", .summary_type2 = "with User-defined J", .summary = kSoftClayJSummary},
     {.code = 3, .name = "StfClyBW", .meaning = "stiff clay with free water (Reese)", .class_name = "StiffClayFreeWater",
      .title = "stiff clay with water-induced erosion", .soil = C::Cohesive, .lines = kStiffClayKLines,
-     .value_words = "undrained shear strength c, strain E50, k", .modulus_name = "stiff clay with free water"},
+     .value_words = "undrained shear strength c, strain E50, k", .modulus_name = "stiff clay with free water",
+     .resistance = U::Stiff_Clay_Free_Water, .echo = kStiffClayFreeWaterEcho,
+     .summary_type1 = "    Stiff Clay     ", .summary_type2 = "  with Free Water  ", .summary = kStiffClayKSummary},
     {.code = 4, .name = "StfClyAW", .meaning = "stiff clay without free water (Welch and Reese)",
      .class_name = "StiffClayNoFreeWater", .title = "stiff clay without free water", .soil = C::Cohesive, .lines = kStiffClayLines,
-     .value_words = "undrained shear strength c, strain E50", .modulus_name = "stiff clay without free water"},
+     .value_words = "undrained shear strength c, strain E50", .modulus_name = "stiff clay without free water",
+     .resistance = U::Stiff_Clay_No_Free_Water, .echo = kStiffClayEcho,
+     .summary_type1 = "    Stiff Clay     ", .summary_type2 = "  w/o Free Water   ", .summary = kStiffClaySummary},
     {.code = 5, .name = "StfClyAK", .meaning = "stiff clay without free water, initial k given",
      .class_name = "StiffClayNoFreeWaterK", .title = "stiff clay with user-defined k-value",
      .soil = C::Cohesive, .lines = kStiffClayGivenKLines, .value_words = "undrained shear strength c, strain E50, k",
-     .modulus_name = "stiff clay without free water with k"},
+     .modulus_name = "stiff clay without free water with k",
+     .resistance = U::Stiff_Clay_No_Free_Water, .echo = kStiffClayGivenKEcho,
+     .summary_type1 = "  Stiff Clay w/o   ", .summary_type2 = "Free Water, using k", .summary = kStiffClayKSummary},
     {.code = 6, .name = "Sand    ", .meaning = "sand (Reese)", .class_name = "Sand",
-     .title = "sand, p-y criteria by Reese et al., 1974", .soil = C::Cohesionless, .lines = kSandLines, .value_words = "friction angle, k"},
+     .title = "sand, p-y criteria by Reese et al., 1974", .soil = C::Cohesionless, .lines = kSandLines, .value_words = "friction angle, k",
+     .resistance = U::Reese_Sand, .echo = kSandEcho,
+     .summary_type1 = "       Sand        ", .summary_type2 = "  (Reese, et al.)  ", .summary = kSandSummary},
     {.code = 7, .name = "API Sand", .meaning = "API sand", .class_name = "APISand",
-     .title = "sand, p-y criteria by API RP-2A, 1987", .soil = C::Cohesionless, .lines = kSandLines, .value_words = "friction angle, k"},
+     .title = "sand, p-y criteria by API RP-2A, 1987", .soil = C::Cohesionless, .lines = kSandLines, .value_words = "friction angle, k",
+     .resistance = U::API_Sand, .echo = kSandEcho,
+     .summary_type1 = "       API         ", .summary_type2 = "       Sand        ", .summary = kSandSummary},
     {.code = 8, .name = "Liq Sand", .meaning = "liquefied sand (Rollins)", .class_name = "LiquefiedSand",
-     .title = "liquefiable sand, by Rollins et al., 2004", .soil = C::Cohesionless, .lines = kLiquefiedSandLines},
+     .title = "liquefiable sand, by Rollins et al., 2004", .soil = C::Cohesionless, .lines = kLiquefiedSandLines,
+     .resistance = U::Liquefied_Sand, .echo = kLiquefiedSandEcho,
+     .summary_type1 = "     Liquefied     ", .summary_type2 = "       Sand        "},
     {.code = 9, .name = "HyLiqSnd", .meaning = "hybrid liquefied sand (Franke and Rollins)",
      .class_name = "HybridLiquefiedSand", .title = "hybrid liquefied sand, by Franke & Rollins, 2013",
-     .soil = C::Cohesionless, .lines = kHybridSandLines, .value_words = "SPT blow count N, residual strength Sr, strain E50"},
+     .soil = C::Cohesionless, .lines = kHybridSandLines, .value_words = "SPT blow count N, residual strength Sr, strain E50",
+     .resistance = U::Hybrid_Liquefied_Sand, .echo = kHybridSandEcho,
+     .summary_type1 = "     Liq. Sand     ", .summary_type2 = "    Hybrid Model   ", .summary = kHybridSandSummary},
     {.code = 10, .name = "WeakRock", .meaning = "weak rock (Reese)", .class_name = "WeakRock",
      .title = "weak rock, p-y criteria by Reese, 1997", .soil = C::Rock, .lines = kWeakRockLines,
-     .value_words = "uniaxial compressive strength qu, initial modulus Eir, RQD, krm"},
+     .value_words = "uniaxial compressive strength qu, initial modulus Eir, RQD, krm",
+     .ends_layering_correction = true, .echo = kWeakRockEcho,
+     .summary_type1 = "       Weak        ", .summary_type2 = "       Rock        ", .summary = kWeakRockSummary},
     {.code = 11, .name = "Vuggy LS", .meaning = "vuggy limestone (strong rock)", .class_name = "VuggyLimestone",
      .title = "strong rock (vuggy limestone)", .soil = C::Rock, .lines = kVuggyLines,
-     .value_words = "uniaxial compressive strength qu"},
+     .value_words = "uniaxial compressive strength qu",
+     .ends_layering_correction = true, .echo = kVuggyEcho,
+     .summary_type1 = "    Strong Rock    ", .summary_type2 = " (Vuggy Limestone) ", .summary = kVuggySummary},
     {.code = 12, .name = "Piedmont", .meaning = "Piedmont residual soil", .class_name = "Piedmont",
      .title = "Piedmont residual soil", .soil = C::Cohesionless, .lines = kPiedmontLines,
      .value_words =
-         "field test type (1 SPT, 2 CPT, 3 DMT, 4 PMT), N, qc, dilatometer modulus, pressuremeter modulus"},
+         "field test type (1 SPT, 2 CPT, 3 DMT, 4 PMT), N, qc, dilatometer modulus, pressuremeter modulus",
+     .ends_layering_correction = true, .echo = kPiedmontEcho,
+     .summary_type1 = "     Piedmont      ", .summary_type2 = "   Residual Soil   ", .summary = kPiedmontSummary},
     {.code = 13, .name = "MassRock", .meaning = "massive rock (Hoek-Brown, Liang)", .class_name = "MassiveRock",
      .title = "massive rock, p-y criteria by Liang et al., 2009", .soil = C::Rock, .lines = kMassRockLines,
      .value_words = "uniaxial compressive strength qu, rock type, Poisson's ratio, GSI, intact modulus Ei, rock "
-                    "mass modulus Em"},
+                    "mass modulus Em",
+     .ends_layering_correction = true, .echo = kMassRockEcho,
+     .summary_type1 = "      Massive      ", .summary_type2 = "       Rock        ", .summary = kMassRockSummary},
     {.code = 14, .name = "KS Loess", .meaning = "loess", .class_name = "Loess", .title = "loess silt",
-     .soil = C::Cohesionless, .lines = kLoessLines, .value_words = "cone tip resistance qc"},
+     .soil = C::Cohesionless, .lines = kLoessLines, .value_words = "cone tip resistance qc",
+     .resistance = U::Loess, .echo = kLoessEcho,
+     .summary_type1 = "       Loess       ", .summary_type2 = "                   ", .summary = kLoessSummary},
     {.code = 15, .name = "Cem Silt", .meaning = "cemented silt (c and phi)", .class_name = "CementedSilt",
      .title = "cemented silt with cohesion and friction", .soil = C::Cohesive_When_C, .lines = kCementedSiltLines,
-     .value_words = "cohesion c, friction angle, strain E50, k", .modulus_name = "cemented silt"},
+     .value_words = "cohesion c, friction angle, strain E50, k", .modulus_name = "cemented silt",
+     .resistance = U::Cemented_Silt, .echo = kCementedSiltEcho,
+     .summary_type1 = "     Cemented      ", .summary_type2 = "       Silt        ", .summary = kCementedSiltSummary},
     {.code = 16, .name = "Elast SG", .meaning = "elastic subgrade", .class_name = "ElasticSubgrade",
      .title = "modelled using an elastic subgrade modulus", .soil = C::Elastic_Subgrade, .lines = kElasticLines,
-     .value_words = "subgrade modulus Es"},
+     .value_words = "subgrade modulus Es",
+     .echo = kElasticEcho,
+     .summary_type1 = "      Elastic      ", .summary_type2 = "      Subgrade     ", .summary = kElasticSummary},
     {.code = 17, .name = "User p-y", .meaning = "p-y curves you give", .class_name = "UserPY",
-     .title = "modelled using user-specified p-y curves", .reading = R::Curves, .soil = C::Given_Curves, .lines = kUserCurveLines},
+     .title = "modelled using user-specified p-y curves", .reading = R::Curves, .soil = C::Given_Curves, .lines = kUserCurveLines,
+     .resistance = U::Given_Curves, .echo = kUserCurveEcho,
+     .summary_type1 = "     User Input    ", .summary_type2 = "     p-y Curves    "},
     // Kept for frozen soil, which has no curves yet: a layer of it would keep
     // the initial modulus through every iteration, a result that only looks
     // like an analysis.
-    {.code = 18, .name = "Frz Soil", .meaning = "frozen soil (no curves: refused)", .reading = R::Refused},
+    {.code = 18, .name = "Frz Soil", .meaning = "frozen soil (no curves: refused)", .reading = R::Refused,
+     .ends_layering_correction = true},
 };
 // clang-format on
 
@@ -278,6 +406,14 @@ constexpr bool Codes_Follow_One_Another() {
     return code == kMostCriterionCode;
 }
 static_assert(Codes_Follow_One_Another(), "descriptors by code from 1, one a code, names of 8 characters");
+
+constexpr bool Summary_Types_Fill_Their_Column() {
+    for (const Criterion_Descriptor& d : kDescriptors)
+        for (std::string_view line : {d.summary_type1, d.summary_type2})
+            if (!line.empty() && line.size() != 19) return false;
+    return true;
+}
+static_assert(Summary_Types_Fill_Their_Column(), "a soil type's lines in the summary are 19 characters");
 
 constexpr int Most_Code_With_Curves() {
     int most = 0;
@@ -322,6 +458,13 @@ const Criterion_Descriptor* Find_Criterion_Named(std::string_view name) {
     name = Trimmed(name);
     for (const Criterion_Descriptor& d : kDescriptors)
         if (Trimmed(d.name) == name) return &d;
+    return nullptr;
+}
+
+const Data_Field* Criterion_Field(const Criterion_Descriptor& criterion, Soil_Value value) {
+    if (criterion.lines.empty() || value == Soil_Value::None) return nullptr;
+    for (const Data_Field& field : criterion.lines.front().fields)
+        if (field.soil == value) return &field;
     return nullptr;
 }
 

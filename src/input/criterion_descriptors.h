@@ -39,6 +39,92 @@ enum class Criterion_Soil {
     Cohesive_When_C = 6,  // cohesive where its c is above 0, else cohesionless
 };
 
+// The ultimate resistance a criterion's layer offers to the integrals of the
+// layering correction. The laws with both a shallow and a deep expression
+// (the clays, the two sands, cemented silt) also give the layer's top an
+// equivalent depth; the others add their resistance and keep their depths.
+// The clay laws carry the sloping-ground factor cos(a) / cos(45 deg + a).
+enum class Ultimate_Resistance {
+    None,       // adds nothing to the integrals
+    Soft_Clay,  // Matlock; J from the criterion's lines where it reads one
+    Stiff_Clay_Free_Water,
+    Stiff_Clay_No_Free_Water,
+    Reese_Sand,
+    API_Sand,
+    Cemented_Silt,
+    Liquefied_Sand,
+    Hybrid_Liquefied_Sand,
+    Given_Curves,  // the last point of the curves given, between the two ends
+    Loess,
+};
+
+// One step of the layer's block in the soil layering report, after the
+// depths and unit weights every block shows. A value is printed with the unit
+// of the criterion's field that holds it.
+enum class Echo_Kind {
+    Top_And_Bottom,  // "   <label> at top of layer" and "... at bottom of layer"
+    Two_Lines,       // the same with both labels given whole (`label`, `label2`)
+    Top_Line,        // one line, the value at the top
+    Blank,           // an empty line
+    Default_Note,    // the line `label` where the value is left to a default (`when`)
+    // Blocks of their own, written by the report as a whole:
+    Liquefied_Depth_Warning,  // liquefied sand deeper than the criterion is meant for
+    Hybrid_Liquefied_Sand,    // blow counts or residual strengths, E50 and their notes
+    Field_Test,               // the field test the line names, with its values
+    Rock_Modulus_Choice,      // which of the two rock mass moduli the curves take
+    Rock_Type,                // the rock type's line (and Hoek-Brown mi from it)
+    User_Curves,              // the curves given, point by point
+};
+
+// When a Default_Note is printed: the value at the top of the layer within
+// 1e-10 of 0, or not above 1e-10; or at both ends not above 1e-10.
+enum class Echo_Note_When { Top_Zero, Top_Not_Positive, Both_Not_Positive };
+
+struct Echo_Line {
+    Echo_Kind kind = Echo_Kind::Blank;
+    Soil_Value value = Soil_Value::None;
+    std::string_view label{};
+    std::string_view label2{};
+    Echo_Note_When when = Echo_Note_When::Top_Zero;
+    bool blank_after = false;  // a Default_Note followed by an empty line
+};
+
+// The optional columns of the report's summary of soil properties, in the
+// order they are printed; a column is printed when a layer of the profile
+// has a cell in it.
+enum class Summary_Column {
+    Cohesion,
+    Friction,
+    Qu,
+    RQD,
+    E50,
+    J_Factor,
+    Kpy,
+    Rock_Mass_Modulus,
+    GSI,
+    Field_Test,  // two columns: the test's type and its value
+    Elastic_Subgrade,
+    Intact_Modulus,
+    Mi,
+    Poisson,
+};
+
+enum class Summary_Show {
+    Value,
+    Value_Or_Default,   // "  default " for a 0
+    Given_Or_Computed,  // the value at the top of the layer, or "Internally Computed"
+    Labelled,           // the type `label`, then the value (Field_Test)
+    By_Field_Test,      // the type of test the line names and its value (Field_Test)
+    Hoek_Brown_Mi,      // mi taken from the rock type
+};
+
+struct Summary_Cell {
+    Summary_Column column = Summary_Column::Cohesion;
+    Soil_Value value = Soil_Value::None;
+    Summary_Show show = Summary_Show::Value;
+    std::string_view label{};
+};
+
 struct Criterion_Descriptor {
     int code = 0;
     std::string_view name{};        // as the report prints it, 8 characters: "Sand    "
@@ -59,6 +145,18 @@ struct Criterion_Descriptor {
     // The criterion as Runtime Error 54 (a secant modulus not a number)
     // names it; empty where the curves make no such test.
     std::string_view modulus_name{};
+    // The layering correction: the resistance of the criterion's layer, and
+    // whether the correction stops at the first such layer (rock, residual
+    // soil: no equivalent depth is sought from it downwards).
+    Ultimate_Resistance resistance = Ultimate_Resistance::None;
+    bool ends_layering_correction = false;
+    // The layer's block in the soil layering report after the unit weights.
+    std::span<const Echo_Line> echo{};
+    // Its two lines of 19 characters in the summary of soil properties, and
+    // its cells there.
+    std::string_view summary_type1{};
+    std::string_view summary_type2{};
+    std::span<const Summary_Cell> summary{};
 };
 
 // Every criterion code the reader knows, 1 to kMostCriterionCode, in order.
@@ -70,6 +168,10 @@ const Criterion_Descriptor* Find_Criterion(int code);
 // The descriptor of a name, blank-padded as the report prints it or not;
 // null for an unknown name.
 const Criterion_Descriptor* Find_Criterion_Named(std::string_view name);
+
+// The field of the criterion's property line that holds the value; null
+// where it reads none.
+const Data_Field* Criterion_Field(const Criterion_Descriptor& criterion, Soil_Value value);
 
 // Whether a layer of the code can be computed (a known code whose layer is
 // not refused).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "input/criterion_descriptors.h"
 #include "output/errors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
@@ -47,6 +48,18 @@ Column_Soil Column_At_Top(int layer) {
     return s;
 }
 
+Ultimate_Resistance Layer_Resistance(int layer) {
+    const Criterion_Descriptor* criterion = Layer_Criterion(layer);
+    return criterion != nullptr ? criterion->resistance : Ultimate_Resistance::None;
+}
+
+// A column whose resistance is the clay's, from its strength c alone.
+bool Column_Of_Clay(int layer) {
+    const Ultimate_Resistance law = Layer_Resistance(layer);
+    return law == Ultimate_Resistance::Soft_Clay || law == Ultimate_Resistance::Stiff_Clay_Free_Water ||
+           law == Ultimate_Resistance::Stiff_Clay_No_Free_Water;
+}
+
 // Where the column of the layer's soil loses its resistance: a negative unit
 // weight from the ground down to the layer's top, else a clay strength of
 // zero or less at its top, else the layer itself.
@@ -54,10 +67,7 @@ void Name_Column_Soil_Line(int layer) {
     const Soil_Property_Profiles& P = soil_property_profiles;
     for (int p = 1; p <= 2 * layer - 1 && p <= kMaxSoilPoints; ++p)
         if (!(P.SoilGamma(p) >= 0.0)) return Name_Soil_Point_Line(p);
-    const std::string name = Layer_Name8(layer);
-    const bool clay = name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" ||
-                      name == "StfClyAK";
-    if (clay && !(P.SoilCu(2 * layer - 1) > 0.0)) return Name_Soil_Point_Line(2 * layer - 1);
+    if (Column_Of_Clay(layer) && !(P.SoilCu(2 * layer - 1) > 0.0)) return Name_Soil_Point_Line(2 * layer - 1);
     Name_Layer_Line(layer);
 }
 
@@ -191,8 +201,9 @@ double Equivalent_Depth_Step() {
 
 void Equivalent_Depth_Soft_Clay(int layer) {
     Column_Soil s = Column_At_Top(layer);
-    s.J = Layer_Name8(layer) == "SoftClyJ" ? fn_J_at_Depth_X(soil_layers.XLayerTop(layer))
-                                           : soft_clay_constants.J_SoftClay;
+    const Criterion_Descriptor* criterion = Layer_Criterion(layer);
+    const bool reads_J = criterion != nullptr && Criterion_Field(*criterion, Soil_Value::J) != nullptr;
+    s.J = reads_J ? fn_J_at_Depth_X(soil_layers.XLayerTop(layer)) : soft_clay_constants.J_SoftClay;
     if (s.J <= 0.0) s.J = 0.5;
     March_To_Equivalent_Depth(layer, s, Sand_Wedge{}, Soft_Clay_Column, false);
 }

@@ -1,6 +1,7 @@
 // Layering correction: every correctable layer below the first gets the
 // equivalent depth of its top, and the report shows the integrals behind it.
 #include "common/fortran_format.h"
+#include "input/criterion_descriptors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
@@ -14,26 +15,31 @@ namespace korva {
 
 namespace {
 
-bool Ends_Correction(const std::string& name) {
-    return name == "WeakRock" || name == "Vuggy LS" || name == "Piedmont" || name == "MassRock" || name == "Frz Soil";
+bool Ends_Correction(int layer) {
+    const Criterion_Descriptor* criterion = Layer_Criterion(layer);
+    return criterion != nullptr && criterion->ends_layering_correction;
 }
 
 double Physical_Top_Depth(int layer) { return soil_layers.XLayerTop(layer) - pile_case_scalars.XGroundSurface; }
 
+// The laws with a shallow and a deep expression march to an equivalent
+// depth; the others keep the layer's own.
 void Solve_Equivalent_Depth(int k) {
-    const std::string name = Layer_Name8(k);
-    if (name == "SoftClay" || name == "SoftClyJ")
-        Equivalent_Depth_Soft_Clay(k);
-    else if (name == "StfClyBW")
-        Equivalent_Depth_Stiff_Clay_Free_Water(k);
-    else if (name == "StfClyAW" || name == "StfClyAK")
-        Equivalent_Depth_Stiff_Clay_No_Free_Water(k);
-    else if (name == "Sand    ")
-        Equivalent_Depth_Sand(k);
-    else if (name == "API Sand")
-        Equivalent_Depth_API_Sand(k);
-    else if (name == "Cem Silt")
-        Equivalent_Depth_Cemented_Silt(k);
+    const Criterion_Descriptor* criterion = Layer_Criterion(k);
+    if (criterion == nullptr) return;
+    switch (criterion->resistance) {
+        case Ultimate_Resistance::Soft_Clay: return Equivalent_Depth_Soft_Clay(k);
+        case Ultimate_Resistance::Stiff_Clay_Free_Water: return Equivalent_Depth_Stiff_Clay_Free_Water(k);
+        case Ultimate_Resistance::Stiff_Clay_No_Free_Water: return Equivalent_Depth_Stiff_Clay_No_Free_Water(k);
+        case Ultimate_Resistance::Reese_Sand: return Equivalent_Depth_Sand(k);
+        case Ultimate_Resistance::API_Sand: return Equivalent_Depth_API_Sand(k);
+        case Ultimate_Resistance::Cemented_Silt: return Equivalent_Depth_Cemented_Silt(k);
+        case Ultimate_Resistance::None:
+        case Ultimate_Resistance::Liquefied_Sand:
+        case Ultimate_Resistance::Hybrid_Liquefied_Sand:
+        case Ultimate_Resistance::Given_Curves:
+        case Ultimate_Resistance::Loess: return;
+    }
 }
 
 // Which layers lie below a stop layer, marked as the load cases' dispatch
@@ -46,7 +52,7 @@ void Mark_Layers_Below_Correction_Stops(int nL) {
     C.b_BelowCorrectionStop.fill(false);
     bool below_stop = false;
     for (int k = 1; k <= nL; ++k) {
-        C.b_BelowCorrectionStop(k) = below_stop || Layer_Criterion_Name(k) == "WeakRock";
+        C.b_BelowCorrectionStop(k) = below_stop || Is_Below_Its_Own_Stop(k);
         if (Is_Correction_Stop_Layer(k)) below_stop = true;
     }
 }
@@ -117,7 +123,7 @@ void Compute_Layering_Corrections() {
     C.b_SameTypeAsAbove.fill(false);
     C.b_NoLayeringCorrection.fill(false);
     for (int k = 1; k <= nL; ++k) {
-        if (!Ends_Correction(Layer_Name8(k))) continue;
+        if (!Ends_Correction(k)) continue;
         for (int j = k; j <= nL; ++j) C.b_NoLayeringCorrection(j) = true;
         break;
     }

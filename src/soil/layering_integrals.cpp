@@ -6,6 +6,7 @@
 
 #include "common/fortran_format.h"
 #include "common/maths.h"
+#include "input/criterion_descriptors.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -50,12 +51,12 @@ double User_Curve_Ultimate(int layer, double x) {
 
 // The error word set by the strength lookup is left for the caller; the
 // integral goes on.
-double Soft_Clay_Ultimate(int layer, const std::string& name, const Integral_Point& q) {
+double Soft_Clay_Ultimate(int layer, bool reads_J, const Integral_Point& q) {
     const bool error_before = run_state.i_ErrorNumber > 0;
     const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
     if (!error_before && run_state.i_ErrorNumber > 0)
         Write_Runtime_Line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
-    const double J = name == "SoftClyJ" ? fn_J_at_Depth_X(q.x_bph) : soft_clay_constants.J_SoftClay;
+    const double J = reads_J ? fn_J_at_Depth_X(q.x_bph) : soft_clay_constants.J_SoftClay;
     const double b = q.b, z = q.z_e;
     const double p = Matlock_Ultimate_Resistance(c, q.gamma, J, b, z, 1.0);
     if (!option_flags.b_Cyclic) return p;
@@ -85,12 +86,12 @@ double Cemented_Silt_Integrand(const Integral_Point& q) {
     return Cemented_Silt_Ultimate(w, w.Ka, q.gamma, q.b, q.z_e, q.z_e, q.z_p, 0.0, 1.0, option_flags.b_Cyclic).Pu;
 }
 
-double Frictional_Ultimate(const std::string& name, int point, const Integral_Point& q) {
+double Frictional_Ultimate(bool api, int point, const Integral_Point& q) {
     const double phi = fn_Phi_at_Depth_X(q.x_bph);
     const Sand_Wedge w = Sand_Wedge_From_Degrees(phi);
     const double b = q.b;
     if (!(b > 0.0)) return 0.0;
-    if (name == "Sand    ") {
+    if (!api) {
         if (q.x_bph > pile_geometry.PileLength)
             Write_Runtime_Line("Xpnt falls below the pile tip for point " + Format_I0(point) + " at " +
                                Trim(Runtime_F(q.x_bph, 40, 4)) + Length_Label());
@@ -98,15 +99,8 @@ double Frictional_Ultimate(const std::string& name, int point, const Integral_Po
         Sand_A_B_Coefficients(q.z_e, b, option_flags.b_Cyclic, A, B);
         return A * Reese_Sand_Resistance(w, Level_Ground_Factors(w), q.gamma, b, q.z_e, q.z_p).governing;
     }
-    if (name == "API Sand") {
-        const double A = option_flags.b_Cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * q.z_p / b);
-        return A * API_Sand_Resistance(w, Level_Ground_Factors(w), false, q.gamma, b, q.z_e, q.z_p).governing;
-    }
-    double C1 = 0.0, C2 = 0.0, C3 = 0.0;
-    API_Sand_Coefficients(w, C1, C2, C3);
-    const double A = fn_Table_10_Interpolate(q.z_e, b, option_flags.b_Cyclic ? kSandACyclic : kSandAStatic,
-                                             kTableDepthRatios);
-    return A * std::min((C1 * q.z_e + C2 * b) * q.gamma * q.z_e, C3 * b * q.gamma * q.z_p);
+    const double A = option_flags.b_Cyclic ? 0.9 : std::max(0.9, 3.0 - 0.8 * q.z_p / b);
+    return A * API_Sand_Resistance(w, Level_Ground_Factors(w), false, q.gamma, b, q.z_e, q.z_p).governing;
 }
 
 // False when the hybrid liquefied-sand integrand meets a set error word: the
@@ -140,7 +134,9 @@ void Resistance_Integral(int layer, bool first) {
         if (delta < 0.0)
             Write_Runtime_Line("An error has occurred in the computation of F1 DeltaX in the layering computations");
     }
-    const std::string name = Layer_Name8(layer);
+    const Criterion_Descriptor* criterion = Layer_Criterion(layer);
+    const Ultimate_Resistance law = criterion != nullptr ? criterion->resistance : Ultimate_Resistance::None;
+    const bool reads_J = criterion != nullptr && Criterion_Field(*criterion, Soil_Value::J) != nullptr;
     double odd = 0.0, even = 0.0, ends = 0.0;
     for (int i = 0; i <= kPanels; ++i) {
         Integral_Point q;
@@ -152,28 +148,34 @@ void Resistance_Integral(int layer, bool first) {
         q.b = pile_case_scalars.WidthAtDepth;
         q.gamma = fn_Gamma_Avg_at_Depth_X(q.x_bph);
         double pu = 0.0;
-        if (name == "SoftClay" || name == "SoftClyJ") {
-            pu = Soft_Clay_Ultimate(layer, name, q);
-        } else if (name == "StfClyBW") {
-            pu = Stiff_Clay_Free_Water_Integrand(layer, q);
-        } else if (name == "StfClyAW" || name == "StfClyAK") {
-            pu = Stiff_Clay_No_Free_Water_Integrand(layer, q);
-        } else if (name == "Cem Silt") {
-            pu = Cemented_Silt_Integrand(q);
-        } else if (name == "Sand    " || name == "API Sand") {
-            pu = Frictional_Ultimate(name, i, q);
-        } else if (name == "Liq Sand" || name == "HyLiqSnd") {
-            const Integral_Point scaled = q;
-            if (!Liquefied_Ultimate(first ? 1 : layer, name == "HyLiqSnd", scaled, pu)) return;
-        } else if (name == "User p-y") {
-            pu = User_Curve_Ultimate(layer, q.x_bph);
-        } else if (name == "KS Loess") {
-            double qc = fn_Field_Test_at_Depth_X(layer, 0, q.x_bph);
-            if (q.x_bph < 2.0 * q.b) qc *= Loess_Near_Top_Factor(q.x_bph, q.b);
-            // Static loading leaves the cycle count at 0: one load application,
-            // not a logarithm of zero that would wipe out the resistance.
-            const double cycles = Loess_Cycles(pile_case_scalars.CyclesOfLoading);
-            pu = 0.409 * q.b * qc / (1.0 + 0.24 * korva::log(cycles));
+        switch (law) {
+            case Ultimate_Resistance::Soft_Clay: pu = Soft_Clay_Ultimate(layer, reads_J, q); break;
+            case Ultimate_Resistance::Stiff_Clay_Free_Water: pu = Stiff_Clay_Free_Water_Integrand(layer, q); break;
+            case Ultimate_Resistance::Stiff_Clay_No_Free_Water:
+                pu = Stiff_Clay_No_Free_Water_Integrand(layer, q);
+                break;
+            case Ultimate_Resistance::Cemented_Silt: pu = Cemented_Silt_Integrand(q); break;
+            case Ultimate_Resistance::Reese_Sand:
+            case Ultimate_Resistance::API_Sand:
+                pu = Frictional_Ultimate(law == Ultimate_Resistance::API_Sand, i, q);
+                break;
+            case Ultimate_Resistance::Liquefied_Sand:
+            case Ultimate_Resistance::Hybrid_Liquefied_Sand:
+                if (!Liquefied_Ultimate(first ? 1 : layer, law == Ultimate_Resistance::Hybrid_Liquefied_Sand, q, pu))
+                    return;
+                break;
+            case Ultimate_Resistance::Given_Curves: pu = User_Curve_Ultimate(layer, q.x_bph); break;
+            case Ultimate_Resistance::Loess: {
+                double qc = fn_Field_Test_at_Depth_X(layer, 0, q.x_bph);
+                if (q.x_bph < 2.0 * q.b) qc *= Loess_Near_Top_Factor(q.x_bph, q.b);
+                // Static loading leaves the cycle count at 0: one load
+                // application, not a logarithm of zero that would wipe out the
+                // resistance.
+                const double cycles = Loess_Cycles(pile_case_scalars.CyclesOfLoading);
+                pu = 0.409 * q.b * qc / (1.0 + 0.24 * korva::log(cycles));
+                break;
+            }
+            case Ultimate_Resistance::None: break;
         }
         if (i == 0 || i == kPanels)
             ends += pu;

@@ -42,7 +42,8 @@ static_assert(kNoEquivalentDepth == kEquivalentDepthNotComputed);
 // it draws one curve a point on sloping ground too, whether its movement
 // load is taken at the vertical depth, and whether its lookup step depends
 // on the layer and depths alone (the later passes of a solution then take
-// the step's outcome back). Its names and messages are its descriptor's; a
+// the step's outcome back), whether its own layer counts as lying below a
+// stop layer, and where a solution takes its starting moduli from. Its names and messages are its descriptor's; a
 // code without curves has a row without a function.
 // clang-format off
 constexpr PY_Criterion_Row kCriteria[] = {
@@ -55,10 +56,10 @@ constexpr PY_Criterion_Row kCriteria[] = {
     {7, PY_API_Sand, Look_Up_API_Sand, nullptr, true, false, false, false, true},
     {8, PY_Liquefied_Sand, Look_Up_Liquefied_Sand, Liquefied_Sand_Loading_Cycles, true, false, true},
     {9, PY_Hybrid_Liquefied_Sand, Look_Up_Hybrid_Liquefied_Sand, nullptr, true, false, true, true},
-    {10, PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, true, true, true},
-    {11, PY_Vuggy_Limestone, Look_Up_Vuggy_Limestone, nullptr, false, true, true},
+    {10, PY_Weak_Rock, Look_Up_Weak_Rock, Weak_Rock_Cycles_Of_Loading, true, true, true, false, false, true},
+    {11, PY_Vuggy_Limestone, Look_Up_Vuggy_Limestone, nullptr, false, true, true, false, false, false, PY_Start::Curves_At_Rest},
     {12, PY_Piedmont_Residual, Look_Up_Piedmont_Residual, nullptr, false, true, true},
-    {13, PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, false, true, true},
+    {13, PY_Massive_Rock, Look_Up_Massive_Rock, nullptr, false, true, true, false, false, false, PY_Start::Curves_At_Rest_In_Load_Cases},
     {14, PY_Loess, Look_Up_Loess, Loess_Layer_Usable, false, false, true},
     {15, PY_Cemented_Silt, Look_Up_Cemented_Silt, Clay_Slope_Angle_Usable, true, false},
     {16, PY_Elastic_Subgrade, Look_Up_Elastic_Subgrade, nullptr, true, true, true, false, true},
@@ -76,6 +77,8 @@ constexpr bool Rows_Follow_The_Codes() {
 static_assert(Rows_Follow_The_Codes(), "one row a criterion code the reader knows, in code order");
 
 using Criterion = PY_Criterion_Row;
+
+constexpr const Criterion& Row_Of_Code(int code) { return kCriteria[code - 1]; }
 
 // The row of a layer's code; none for a code without curves.
 const Criterion* Criterion_of_Layer(int layer) {
@@ -289,6 +292,11 @@ void Run_PY_Criterion(const PY_Criterion_Row& row, int layer) { Generate_PY_Curv
 
 }  // namespace
 
+const Criterion_Descriptor* Layer_Criterion(int layer) {
+    if (layer < 1 || layer > kMaxLayerSlots) return nullptr;
+    return Find_Criterion(soil_layers.i_SoilLayer_py_Type(layer));
+}
+
 const std::string& Layer_Criterion_Name(int layer) {
     static const std::string none;
     if (layer < 1 || layer > kMaxLayerSlots) return none;
@@ -297,9 +305,24 @@ const std::string& Layer_Criterion_Name(int layer) {
     return py_curve_work.py_Type_Name(code);
 }
 
+bool Is_Below_Its_Own_Stop(int layer) {
+    const Criterion* c = Criterion_of_Layer(layer);
+    return c != nullptr && c->below_own_stop;
+}
+
+PY_Start Layer_PY_Start(int layer) {
+    const Criterion* c = Criterion_of_Layer(layer);
+    return c != nullptr ? c->start : PY_Start::Fixed;
+}
+
 bool Is_Correction_Stop_Layer(int layer) {
     const Criterion* c = Criterion_of_Layer(layer);
     return c != nullptr && c->stop_layer;
+}
+
+void Compute_PY_Layer_Curves(int layer) {
+    const Criterion* c = Criterion_of_Layer(layer);
+    if (c != nullptr) Run_PY_Criterion(*c, layer);
 }
 
 void Compute_PY_Soil_Layer(int layer) {
@@ -324,17 +347,17 @@ int Layer_Curves_Per_Point(int layer) {
     return c == nullptr ? 0 : c->one_side ? 1 : 2;
 }
 
-void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClay"), layer); }
-void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(*PY_Criterion_Named("SoftClyJ"), layer); }
-void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Sand"), layer); }
-void Compute_PY_API_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("API Sand"), layer); }
-void Compute_PY_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Liq Sand"), layer); }
-void Compute_PY_Hybrid_Liquefied_Sand(int layer) { Generate_PY_Curves(*PY_Criterion_Named("HyLiqSnd"), layer); }
-void Compute_PY_Weak_Rock(int layer) { Generate_PY_Curves(*PY_Criterion_Named("WeakRock"), layer); }
-void Compute_PY_Vuggy_Limestone(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Vuggy LS"), layer); }
-void Compute_PY_Massive_Rock(int layer) { Generate_PY_Curves(*PY_Criterion_Named("MassRock"), layer); }
-void Compute_PY_Elastic_Subgrade(int layer) { Generate_PY_Curves(*PY_Criterion_Named("Elast SG"), layer); }
-void Compute_PY_User_Input(int layer) { Generate_PY_Curves(*PY_Criterion_Named("User p-y"), layer); }
+void Compute_PY_Soft_Clay(int layer) { Generate_PY_Curves(Row_Of_Code(1), layer); }
+void Compute_PY_Soft_Clay_J(int layer) { Generate_PY_Curves(Row_Of_Code(2), layer); }
+void Compute_PY_Sand_Reese(int layer) { Generate_PY_Curves(Row_Of_Code(6), layer); }
+void Compute_PY_API_Sand(int layer) { Generate_PY_Curves(Row_Of_Code(7), layer); }
+void Compute_PY_Liquefied_Sand(int layer) { Generate_PY_Curves(Row_Of_Code(8), layer); }
+void Compute_PY_Hybrid_Liquefied_Sand(int layer) { Generate_PY_Curves(Row_Of_Code(9), layer); }
+void Compute_PY_Weak_Rock(int layer) { Generate_PY_Curves(Row_Of_Code(10), layer); }
+void Compute_PY_Vuggy_Limestone(int layer) { Generate_PY_Curves(Row_Of_Code(11), layer); }
+void Compute_PY_Massive_Rock(int layer) { Generate_PY_Curves(Row_Of_Code(13), layer); }
+void Compute_PY_Elastic_Subgrade(int layer) { Generate_PY_Curves(Row_Of_Code(16), layer); }
+void Compute_PY_User_Input(int layer) { Generate_PY_Curves(Row_Of_Code(17), layer); }
 
 namespace {
 
@@ -347,7 +370,7 @@ void Compute_PY_Each_Layer(int pass) {
     int nL = L.i_Number_of_Layers;
     if (nL > kMaxLayers) nL = kMaxLayers;
     for (int k = 1; k <= nL; ++k) {
-        C.b_BelowCorrectionStop(k) = C.i_CorrectionStopCount > 0 || Layer_Criterion_Name(k) == "WeakRock";
+        C.b_BelowCorrectionStop(k) = C.i_CorrectionStopCount > 0 || Is_Below_Its_Own_Stop(k);
         // An input error of the layer's criterion names its layer line.
         Hold_Layer_Line(k);
         if (L.i_TopNodeInLayer(k) == 0) {

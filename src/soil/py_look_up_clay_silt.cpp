@@ -7,6 +7,7 @@
 #include "output/warnings.h"
 #include "soil/py_curve_common.h"
 #include "soil/py_look_ups.h"
+#include "soil/soil.h"
 #include "soil/soil_lookups.h"
 #include "soil/soil_messages.h"
 #include "soil/stiff_clay_common.h"
@@ -126,7 +127,8 @@ bool Stiff_Clay_No_Free_Water_k_Layer_Usable(int layer) {
     const double k_top = soil_property_profiles.SoilKTop(layer);
     if (k_top < 0.0) {
         Name_Modulus_Line(layer, Is_Not_Negative);
-        Report_Meaningless_Soil_Property(layer, "StfClyAK", "subgrade modulus k", k_top, soil_layers.XLayerTop(layer));
+        Report_Meaningless_Soil_Property(layer, Layer_Criterion_Name(layer), "subgrade modulus k", k_top,
+                                         soil_layers.XLayerTop(layer));
         return false;
     }
     return true;

@@ -340,6 +340,11 @@ using PY_Layer_Check = bool (*)(int layer);
 // criterion of a code are built. What the criterion is, its names, lines
 // and the texts of its messages, is its descriptor's
 // (input/criterion_descriptors.h).
+// Where a solution's first pass takes the moduli of a layer's nodes from: a
+// fixed starting modulus, or the criterion's own curves at rest (in the load
+// cases and the special analyses, or in the load cases only).
+enum class PY_Start { Fixed, Curves_At_Rest, Curves_At_Rest_In_Load_Cases };
+
 struct PY_Criterion_Row {
     int code;                             // the criterion's code, the row's place in the table
     PY_Criterion_Function curve;          // the pure criterion; nullptr for a code without curves
@@ -350,6 +355,8 @@ struct PY_Criterion_Row {
     bool one_side = false;                // one curve per point, also where a print draws two sides on sloping ground
     bool load_at_vertical_depth = false;  // the movement load takes the distributed load at xv, not x
     bool looked_up_by_depth = false;      // the lookup step depends on the layer and the depths alone
+    bool below_own_stop = false;          // its own layer counts as lying below a stop layer
+    PY_Start start = PY_Start::Fixed;     // the moduli a solution starts from on its layer
 };
 
 // Reset what a criterion writes before it is called again (the status's value,

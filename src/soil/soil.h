@@ -10,6 +10,8 @@
 
 namespace korva {
 
+struct Criterion_Descriptor;
+
 // Soil layering report; also completes the soil data the p-y curves read
 // (layer-top chain, Hoek-Brown mi) and checks doubtful input. Must run before
 // any p-y curve.
@@ -34,6 +36,12 @@ void Compute_PY_All_Layers(int pass);
 // for "Frz Soil" and undefined codes). The caller sets the point range, the
 // mode and the sides first, and tests the error word after it.
 void Compute_PY_Soil_Layer(int layer);
+// The same with the input line its errors name left to the caller.
+void Compute_PY_Layer_Curves(int layer);
+// True for a criterion whose own layer counts as lying below a stop layer.
+bool Is_Below_Its_Own_Stop(int layer);
+// Where a solution takes the starting moduli of layer k's nodes from.
+PY_Start Layer_PY_Start(int layer);
 // True for the criteria below which equivalent depths are no longer used.
 bool Is_Correction_Stop_Layer(int layer);
 // The dispatch table's row of a criterion code (one for every code the
@@ -44,6 +52,9 @@ const PY_Criterion_Row* PY_Criterion_Named(std::string_view name);
 // The curves a two-sided print draws at each point of layer k: 2, or 1 for
 // a criterion of one curve a point, 0 for a layer without curves.
 int Layer_Curves_Per_Point(int layer);
+// The descriptor of layer k's criterion, or none for a code the reader does
+// not know.
+const Criterion_Descriptor* Layer_Criterion(int layer);
 // The criterion name of layer k, or an empty text for a code with no name.
 const std::string& Layer_Criterion_Name(int layer);
 // The same, always 8 characters (blanks for no name).

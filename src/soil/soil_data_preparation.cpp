@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "input/criterion_descriptors.h"
 #include "records/pile_records.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -19,8 +20,8 @@ namespace korva {
 namespace {
 
 bool Is_Rock_Layer(int layer) {
-    const std::string name = Layer_Name8(layer);
-    return name == "MassRock" || name == "Vuggy LS" || name == "WeakRock";
+    const Criterion_Descriptor* criterion = Layer_Criterion(layer);
+    return criterion != nullptr && criterion->soil == Criterion_Soil::Rock;
 }
 
 int Layer_Count() {

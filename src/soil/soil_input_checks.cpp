@@ -19,9 +19,14 @@ namespace {
 // Criteria whose ultimate resistance carries the clay sloping-ground factor
 // cos(a) / cos(45 deg + a), which is infinite at 45 degrees and negative
 // beyond.
-bool Uses_Clay_Slope_Factor(const std::string& name) {
-    return name == "SoftClay" || name == "SoftClyJ" || name == "StfClyBW" || name == "StfClyAW" || name == "StfClyAK" ||
-           name == "Cem Silt";
+bool Uses_Clay_Slope_Factor(const Criterion_Descriptor& criterion) {
+    switch (criterion.resistance) {
+        case Ultimate_Resistance::Soft_Clay:
+        case Ultimate_Resistance::Stiff_Clay_Free_Water:
+        case Ultimate_Resistance::Stiff_Clay_No_Free_Water:
+        case Ultimate_Resistance::Cemented_Silt: return true;
+        default: return false;
+    }
 }
 
 // The line of point j of the user curve at soil point `curve`: its own line
@@ -123,8 +128,11 @@ void Check_Soil_Input_Usable() {
                                            Format_I0(kMostCriterionCodeWithCurves) + ".");
             return;
         }
-        if (Uses_Clay_Slope_Factor(name) && !Clay_Slope_Angle_Usable(k)) return;
-        if (name == "User p-y" && !(User_Curve_Usable(k, 2 * k - 1) && User_Curve_Usable(k, 2 * k))) return;
+        if (criterion == nullptr) continue;
+        if (Uses_Clay_Slope_Factor(*criterion) && !Clay_Slope_Angle_Usable(k)) return;
+        if (criterion->reading == Criterion_Reading::Curves &&
+            !(User_Curve_Usable(k, 2 * k - 1) && User_Curve_Usable(k, 2 * k)))
+            return;
     }
 }
 

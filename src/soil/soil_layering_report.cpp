@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "input/criterion_descriptors.h"
+#include "input/soil_value_slots.h"
 #include "common/fortran_format.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
@@ -43,45 +44,12 @@ void Value_Line(const std::string& label, double value, const std::string& unit)
 
 void Value_Line_No_Unit(const std::string& label, double value) { Value_Line_Suffix(label, value, ""); }
 
-void Top_Bottom_Lines(const std::string& what, const Array1<double, kMaxSoilPoints>& column, int layer,
-                      const std::string& unit) {
-    Value_Line("   " + what + " at top of layer", column(2 * layer - 1), unit);
-    Value_Line("   " + what + " at bottom of layer", column(2 * layer), unit);
-}
-
 void Top_Bottom_No_Unit(const std::string& what, const Array1<double, kMaxSoilPoints>& column, int layer) {
     Value_Line_No_Unit("   " + what + " at top of layer", column(2 * layer - 1));
     Value_Line_No_Unit("   " + what + " at bottom of layer", column(2 * layer));
 }
 
-void Cohesion_Lines(int k) {
-    Top_Bottom_Lines("Undrained cohesion", soil_property_profiles.SoilCu, k, unit_labels.UnitSoilStress);
-}
-void Epsilon50_Lines(int k) { Top_Bottom_No_Unit("Epsilon-50", soil_property_profiles.SoilEpsilon50, k); }
-void Friction_Lines(int k) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    Value_Line_Suffix("   Friction angle at top of layer", P.SoilPhi(2 * k - 1), " deg.");
-    Value_Line_Suffix("   Friction angle at bottom of layer", P.SoilPhi(2 * k), " deg.");
-}
-void Subgrade_k_Lines(int k) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    Value_Line("   Subgrade k at top of layer", P.SoilKTop(k), unit_labels.UnitSubgradeModulus);
-    Value_Line("   Subgrade k at bottom of layer", P.SoilKBottom(k), unit_labels.UnitSubgradeModulus);
-}
-
 std::string Blow_Count_Unit() { return Is_US_Units() ? " blows/ft" : " blows/0.3 m"; }
-
-void E50_Note(int k, bool blank_after) {
-    if (std::fabs(soil_property_profiles.SoilEpsilon50(2 * k - 1)) > 1e-10) return;
-    Write_Text_Line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-    if (blank_after) Write_Text_Line("");
-}
-
-void K_Note(int k) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    if (P.SoilKTop(k) <= 1e-10 && P.SoilKBottom(k) <= 1e-10)
-        Write_Text_Line("   NOTE: Default values for subgrade k will be computed for this layer.");
-}
 
 void Hybrid_Liquefied_Sand_Lines(int k) {
     const Soil_Property_Profiles& P = soil_property_profiles;
@@ -93,7 +61,7 @@ void Hybrid_Liquefied_Sand_Lines(int k) {
         Value_Line("   Residual Strength at top of layer   ", P.SoilResidualStrength(t), unit_labels.UnitSoilStress);
         Value_Line("   Residual Strength at bottom of layer", P.SoilResidualStrength(b), unit_labels.UnitSoilStress);
     }
-    Epsilon50_Lines(k);
+    Top_Bottom_No_Unit("Epsilon-50", P.SoilEpsilon50, k);
     Write_Text_Line("");
     Check_Liquefied_Sand_Depth(k, true);
     if (P.SoilNSPT(t) <= 0.0 && P.SoilNSPT(b) <= 0.0) {
@@ -113,17 +81,6 @@ void Hybrid_Liquefied_Sand_Lines(int k) {
                             "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
                             "          computing the hybrid p-y curves for liquefied sand. ", ""});
     }
-}
-
-void Weak_Rock_Lines(int k) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    Top_Bottom_Lines("Uniaxial compressive strength", P.SoilCu, k, unit_labels.UnitStress);
-    Value_Line("   Initial modulus of rock at top of layer", P.SoilKTop(k), unit_labels.UnitStress);
-    Value_Line("   Initial modulus of rock at bottom of layer", P.SoilKBottom(k), unit_labels.UnitStress);
-    Value_Line_Suffix("   RQD of rock at top of layer", P.SoilRQD(2 * k - 1), " %");
-    Value_Line_Suffix("   RQD of rock at bottom of layer", P.SoilRQD(2 * k), " %");
-    Top_Bottom_No_Unit("k rm of rock", P.RockKrm, k);
-    Write_Text_Line("");
 }
 
 void Piedmont_Lines(int k) {
@@ -156,23 +113,12 @@ void Piedmont_Lines(int k) {
     Write_Text_Line("");
 }
 
-void Massive_Rock_Lines(int k) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const std::string& stress = unit_labels.UnitStress;
-    Top_Bottom_Lines("Uniaxial compressive strength", P.RockQu, k, stress);
-    Top_Bottom_No_Unit("Poisson's ratio", P.RockNu, k);
-    Value_Line("   Option 1: Intact rock modulus at top of layer", P.RockEi(2 * k - 1), stress);
-    Value_Line("             Intact rock modulus at bottom of layer", P.RockEi(2 * k), stress);
-    Value_Line_No_Unit("   Option 1: Geologic Strength Index for layer ", P.RockGSI(2 * k - 1));
-    Value_Line("   Option 2: Rock mass modulus at top of layer", P.RockEm(2 * k - 1), stress);
-    Value_Line("             Rock mass modulus at bottom of layer", P.RockEm(2 * k), stress);
-    if (P.RockEm(2 * k - 1) <= 0.0)
+void Rock_Modulus_Choice(int k) {
+    if (soil_property_profiles.RockEm(2 * k - 1) <= 0.0)
         Write_Text_Line("   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
     else
         Write_Text_Line("   Option 2 will use the input value of rock mass modulus to compute the p-y curve ");
     Write_Text_Line("            in massive rock.");
-    Set_Rock_Mi(k);
-    Write_Text_Line("");
 }
 
 void User_Curve(int k, int point, bool top) {
@@ -202,89 +148,81 @@ void User_Curve(int k, int point, bool top) {
     }
 }
 
-// The title text of a criterion's block; empty for a layer that has none.
-std::string Block_Title(const std::string& name) {
-    const Criterion_Descriptor* criterion = Find_Criterion_Named(name);
-    return criterion != nullptr ? std::string(criterion->title) : std::string();
+// The text after a value: the unit of the criterion's field that holds it.
+std::string Unit_Suffix(const Criterion_Descriptor& criterion, Soil_Value value) {
+    const Data_Field* field = Criterion_Field(criterion, value);
+    const std::string_view unit = field != nullptr ? field->unit : std::string_view();
+    if (unit == "ratio" || unit.empty()) return "";
+    if (unit == "angle") return " deg.";
+    if (unit == "percent") return " %";
+    if (unit == "blow_count") return Blow_Count_Unit();
+    const std::string* label = unit == "soil_stress"        ? &unit_labels.UnitSoilStress
+                               : unit == "subgrade_modulus" ? &unit_labels.UnitSubgradeModulus
+                                                            : &unit_labels.UnitStress;
+    return " " + Trim_Right(*label);
 }
 
-void Criterion_Lines(int k, const std::string& name) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    if (name == "SoftClay" || name == "SoftClyJ") {
-        Cohesion_Lines(k);
-        Epsilon50_Lines(k);
-        if (name == "SoftClyJ") Top_Bottom_No_Unit("p-y J factor", P.SoilJ, k);
-        Write_Text_Line("");
-        E50_Note(k, true);
-    } else if (name == "StfClyBW" || name == "StfClyAK") {
-        Cohesion_Lines(k);
-        Epsilon50_Lines(k);
-        Subgrade_k_Lines(k);
-        Write_Text_Line("");
-        E50_Note(k, name == "StfClyBW");
-        K_Note(k);
-    } else if (name == "StfClyAW") {
-        Cohesion_Lines(k);
-        Epsilon50_Lines(k);
-        Write_Text_Line("");
-        E50_Note(k, false);
-    } else if (name == "Sand    " || name == "API Sand") {
-        Friction_Lines(k);
-        Subgrade_k_Lines(k);
-        Write_Text_Line("");
-        K_Note(k);
-    } else if (name == "Liq Sand") {
-        Write_Text_Line("");
-        Check_Liquefied_Sand_Depth(k, false);
-    } else if (name == "HyLiqSnd") {
-        Hybrid_Liquefied_Sand_Lines(k);
-    } else if (name == "WeakRock") {
-        Weak_Rock_Lines(k);
-    } else if (name == "Vuggy LS") {
-        Top_Bottom_Lines("Uniaxial compressive strength", P.SoilCu, k, unit_labels.UnitStress);
-        Write_Text_Line("");
-    } else if (name == "Cem Silt") {
-        Cohesion_Lines(k);
-        Friction_Lines(k);
-        Epsilon50_Lines(k);
-        Subgrade_k_Lines(k);
-        Write_Text_Line("");
-        if (P.SoilEpsilon50(2 * k - 1) <= 1e-10)
-            Write_Text_Line("   NOTE: Default values for Epsilon-50 will be computed for this layer.");
-        K_Note(k);
-    } else if (name == "KS Loess") {
-        Value_Line("   Cone tip resistance at top of layer         ", P.SoilQc(2 * k - 1), unit_labels.UnitStress);
-        Value_Line("   Cone tip resistance at bottom of layer      ", P.SoilQc(2 * k), unit_labels.UnitStress);
-        Write_Text_Line("");
-    } else if (name == "Piedmont") {
-        Piedmont_Lines(k);
-    } else if (name == "Elast SG") {
-        Top_Bottom_Lines("Elastic subgrade", P.SoilEs, k, unit_labels.UnitSubgradeModulus);
-        Write_Text_Line("");
-    } else if (name == "User p-y") {
-        Write_Text_Line("");
-        User_Curve(k, 2 * k - 1, true);
-        User_Curve(k, 2 * k, false);
-        Write_Text_Line("");
-    } else if (name == "MassRock") {
-        Massive_Rock_Lines(k);
+bool Note_Due(const Echo_Line& step, int k) {
+    const double top = Soil_Value_Number(step.value, k, 2 * k - 1, true);
+    switch (step.when) {
+        case Echo_Note_When::Top_Zero: return !(std::fabs(top) > 1e-10);
+        case Echo_Note_When::Top_Not_Positive: return top <= 1e-10;
+        case Echo_Note_When::Both_Not_Positive:
+            return top <= 1e-10 && Soil_Value_Number(step.value, k, 2 * k, false) <= 1e-10;
+    }
+    return false;
+}
+
+void Echo_Step(const Criterion_Descriptor& criterion, const Echo_Line& step, int k) {
+    const auto value = [k, &step](bool top) { return Soil_Value_Number(step.value, k, top ? 2 * k - 1 : 2 * k, top); };
+    switch (step.kind) {
+        case Echo_Kind::Top_And_Bottom: {
+            const std::string unit = Unit_Suffix(criterion, step.value);
+            const std::string what = "   " + std::string(step.label);
+            Value_Line_Suffix(what + " at top of layer", value(true), unit);
+            Value_Line_Suffix(what + " at bottom of layer", value(false), unit);
+            return;
+        }
+        case Echo_Kind::Two_Lines:
+            Value_Line_Suffix(std::string(step.label), value(true), Unit_Suffix(criterion, step.value));
+            Value_Line_Suffix(std::string(step.label2), value(false), Unit_Suffix(criterion, step.value));
+            return;
+        case Echo_Kind::Top_Line:
+            Value_Line_Suffix(std::string(step.label), value(true), Unit_Suffix(criterion, step.value));
+            return;
+        case Echo_Kind::Blank: Write_Text_Line(""); return;
+        case Echo_Kind::Default_Note:
+            if (!Note_Due(step, k)) return;
+            Write_Text_Line(std::string(step.label));
+            if (step.blank_after) Write_Text_Line("");
+            return;
+        case Echo_Kind::Liquefied_Depth_Warning: Check_Liquefied_Sand_Depth(k, false); return;
+        case Echo_Kind::Hybrid_Liquefied_Sand: Hybrid_Liquefied_Sand_Lines(k); return;
+        case Echo_Kind::Field_Test: Piedmont_Lines(k); return;
+        case Echo_Kind::Rock_Modulus_Choice: Rock_Modulus_Choice(k); return;
+        case Echo_Kind::Rock_Type: Set_Rock_Mi(k); return;
+        case Echo_Kind::User_Curves:
+            Write_Text_Line("");
+            User_Curve(k, 2 * k - 1, true);
+            User_Curve(k, 2 * k, false);
+            Write_Text_Line("");
+            return;
     }
 }
 
 void Layer_Block(int k) {
     const Soil_Layers& L = soil_layers;
     const Soil_Property_Profiles& P = soil_property_profiles;
-    const std::string name = Layer_Name8(k);
-    const std::string title = Block_Title(name);
-    // "Frz Soil" and codes without a criterion leave no block at all.
-    if (title.empty()) return;
-    Write_Text_Line("Layer " + Format_I0(k) + " is " + title);
+    const Criterion_Descriptor* criterion = Layer_Criterion(k);
+    // A code kept for a soil without curves, or none, leaves no block at all.
+    if (criterion == nullptr || criterion->title.empty()) return;
+    Write_Text_Line("Layer " + Format_I0(k) + " is " + std::string(criterion->title));
     Write_Text_Line("");
     Value_Line("   Distance from top of pile to top of layer", L.XLayerTop(k), unit_labels.UnitLongLength);
     Value_Line("   Distance from top of pile to bottom of layer", L.XLayerBottom(k), unit_labels.UnitLongLength);
     Value_Line("   Effective unit weight at top of layer", P.SoilGamma(2 * k - 1), unit_labels.UnitUnitWeight);
     Value_Line("   Effective unit weight at bottom of layer", P.SoilGamma(2 * k), unit_labels.UnitUnitWeight);
-    Criterion_Lines(k, name);
+    for (const Echo_Line& step : criterion->echo) Echo_Step(*criterion, step, k);
     Write_Text_Line("");
 }
 

@@ -1,6 +1,8 @@
 // "Summary of Input Soil Properties": two rows per layer, with the optional
 // columns that the criteria of the profile use.
 #include "common/fortran_format.h"
+#include "input/criterion_descriptors.h"
+#include "input/soil_value_slots.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
 #include "soil/soil.h"
@@ -51,27 +53,44 @@ const Column_Heading kHeadings[Column_Count] = {
 const char* const kNone = "    --    ";
 const char* const kDefault = "  default ";
 
-bool Is_One_Of(const std::string& name, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
+// The report's column of each column of the descriptors.
+Column Column_Of(Summary_Column c) {
+    switch (c) {
+        case Summary_Column::Cohesion: return Cohesion;
+        case Summary_Column::Friction: return Friction;
+        case Summary_Column::Qu: return Qu;
+        case Summary_Column::RQD: return RQD;
+        case Summary_Column::E50: return E50;
+        case Summary_Column::J_Factor: return J_Factor;
+        case Summary_Column::Kpy: return Kpy;
+        case Summary_Column::Rock_Mass_Modulus: return Rock_Mass_Modulus;
+        case Summary_Column::GSI: return GSI;
+        case Summary_Column::Field_Test: return Test_Type;
+        case Summary_Column::Elastic_Subgrade: return Elastic_Subgrade;
+        case Summary_Column::Intact_Modulus: return Intact_Modulus;
+        case Summary_Column::Mi: return Mi;
+        case Summary_Column::Poisson: return Poisson;
+    }
+    return Column_Count;
 }
 
-void Switch_On_Columns(const std::string& name, bool (&on)[Column_Count]) {
-    if (Is_One_Of(name, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}))
-        on[Cohesion] = true;
-    if (Is_One_Of(name, {"Sand    ", "API Sand", "Cem Silt"})) on[Friction] = true;
-    if (Is_One_Of(name, {"Vuggy LS", "WeakRock", "MassRock"})) on[Qu] = true;
-    if (name == "WeakRock") on[RQD] = true;
-    if (Is_One_Of(name, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"}))
-        on[E50] = true;
-    if (name == "SoftClyJ") on[J_Factor] = true;
-    if (Is_One_Of(name, {"Sand    ", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"})) on[Kpy] = true;
-    if (Is_One_Of(name, {"WeakRock", "MassRock"})) on[Rock_Mass_Modulus] = true;
-    if (name == "MassRock") on[GSI] = on[Intact_Modulus] = on[Mi] = on[Poisson] = true;
-    if (Is_One_Of(name, {"Piedmont", "KS Loess", "HyLiqSnd"})) on[Test_Type] = on[Test_Property] = true;
-    if (name == "Elast SG") on[Elastic_Subgrade] = true;
+void Switch_On_Columns(const Criterion_Descriptor* criterion, bool (&on)[Column_Count]) {
+    if (criterion == nullptr) return;
+    for (const Summary_Cell& cell : criterion->summary) {
+        const Column c = Column_Of(cell.column);
+        if (c == Column_Count) continue;
+        on[c] = true;
+        if (c == Test_Type) on[Test_Property] = true;
+    }
 }
+
+// The intact rock's modulus, mi and Poisson's ratio are printed in every
+// row once a layer of massive rock brings their columns.
+constexpr Summary_Cell kEveryRow[] = {
+    {.column = Summary_Column::Intact_Modulus, .value = Soil_Value::Rock_Ei},
+    {.column = Summary_Column::Mi, .value = Soil_Value::Rock_Type, .show = Summary_Show::Hoek_Brown_Mi},
+    {.column = Summary_Column::Poisson, .value = Soil_Value::Poisson},
+};
 
 void Value_Cell(double value) {
     Write_Real(value, 10);
@@ -91,103 +110,61 @@ void Value_Or_Default(double value) {
         Value_Cell(value);
 }
 
-// The two in-situ test cells of a row (type text and value).
-void Test_Cells(const std::string& name, int point) {
+// The two in-situ test cells of the type of test the line names.
+void Field_Test_Cells(int point) {
     const Soil_Property_Profiles& P = soil_property_profiles;
-    if (name == "Piedmont") {
-        switch (P.i_FieldTestType(point)) {
-            case 1:
-                Write_Report_Text("    SPT      ");
-                Value_Cell(P.SoilNSPT(point));
-                return;
-            case 2:
-                Write_Report_Text("    CPT      ");
-                Value_Cell(P.SoilQc(point));
-                return;
-            case 3:
-                Write_Report_Text("    DMT      ");
-                Value_Cell(P.SoilEDMT(point));
-                return;
-            case 4:
-                Write_Report_Text("    PMT      ");
-                Value_Cell(P.SoilEPMT(point));
-                return;
-            default: Write_Blanks(3); return;
+    switch (P.i_FieldTestType(point)) {
+        case 1:
+            Write_Report_Text("    SPT      ");
+            Value_Cell(P.SoilNSPT(point));
+            return;
+        case 2:
+            Write_Report_Text("    CPT      ");
+            Value_Cell(P.SoilQc(point));
+            return;
+        case 3:
+            Write_Report_Text("    DMT      ");
+            Value_Cell(P.SoilEDMT(point));
+            return;
+        case 4:
+            Write_Report_Text("    PMT      ");
+            Value_Cell(P.SoilEPMT(point));
+            return;
+        default: Write_Blanks(3); return;
+    }
+}
+
+void Write_Cell(const Summary_Cell& cell, int k, bool top) {
+    const Soil_Property_Profiles& P = soil_property_profiles;
+    const int point = top ? 2 * k - 1 : 2 * k;
+    const double value = Soil_Value_Number(cell.value, k, point, top);
+    switch (cell.show) {
+        case Summary_Show::Value: return Value_Cell(value);
+        case Summary_Show::Value_Or_Default: return Value_Or_Default(value);
+        case Summary_Show::Given_Or_Computed: {
+            const double given = Soil_Value_Number(cell.value, k, 2 * k - 1, true);
+            if (given > 0.0) {
+                if (top) return Value_Cell(given);
+                return Text_Cell("          ");
+            }
+            return Text_Cell(top ? "Internally" : " Computed ");
         }
+        case Summary_Show::Labelled: Write_Report_Text(std::string(cell.label)); return Value_Cell(value);
+        case Summary_Show::By_Field_Test: return Field_Test_Cells(point);
+        case Summary_Show::Hoek_Brown_Mi: return Value_Cell(P.RockMi(point));
     }
-    if (name == "KS Loess") {
-        Write_Report_Text("    CPT      ");
-        Value_Cell(P.SoilQc(point));
-        return;
-    }
-    if (name == "HyLiqSnd") {
-        Write_Report_Text(" (N1)60-cs   ");
-        Value_Cell(P.SoilNSPT(point));
-        return;
-    }
-    Text_Cell(kNone);
-    Text_Cell(kNone);
 }
 
 void Cell(Column c, int k, bool top) {
-    const Soil_Property_Profiles& P = soil_property_profiles;
-    const std::string name = Layer_Name8(k);
-    const int point = top ? 2 * k - 1 : 2 * k;
-    switch (c) {
-        case Cohesion:
-            if (Is_One_Of(name, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ"}))
-                return Value_Cell(P.SoilCu(point));
-            // A hybrid liquefied sand has no cohesion of its own (its SoilCu
-            // is whatever an earlier run left there): its undrained strength
-            // is the residual strength.
-            if (name == "HyLiqSnd") return Value_Cell(P.SoilResidualStrength(point));
-            break;
-        case Friction:
-            if (Is_One_Of(name, {"Sand    ", "API Sand", "Cem Silt"})) return Value_Cell(P.SoilPhi(point));
-            break;
-        case Qu:
-            if (name == "MassRock") return Value_Cell(P.RockQu(point));
-            if (Is_One_Of(name, {"Vuggy LS", "WeakRock"})) return Value_Cell(P.SoilCu(point));
-            break;
-        case RQD:
-            if (name == "WeakRock") return Value_Cell(P.SoilRQD(point));
-            break;
-        case E50:
-            if (name == "WeakRock") return Value_Cell(P.RockKrm(point));
-            if (Is_One_Of(name, {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "HyLiqSnd"}))
-                return Value_Or_Default(P.SoilEpsilon50(point));
-            break;
-        case J_Factor:
-            if (name == "SoftClyJ") return Value_Cell(P.SoilJ(point));
-            break;
-        case Kpy:
-            if (Is_One_Of(name, {"Sand    ", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}))
-                return Value_Or_Default(top ? P.SoilKTop(k) : P.SoilKBottom(k));
-            break;
-        case Rock_Mass_Modulus:
-            if (name == "WeakRock") return Value_Or_Default(top ? P.SoilKTop(k) : P.SoilKBottom(k));
-            if (name == "MassRock") {
-                if (P.RockEm(2 * k - 1) > 0.0) {
-                    if (top) return Value_Cell(P.RockEm(2 * k - 1));
-                    return Text_Cell("          ");
-                }
-                return Text_Cell(top ? "Internally" : " Computed ");
-            }
-            break;
-        case GSI:
-            if (name == "MassRock") return Value_Cell(P.RockGSI(point));
-            break;
-        case Test_Type: return Test_Cells(name, point);
-        case Test_Property: return;  // written with the type
-        case Elastic_Subgrade:
-            if (name == "Elast SG") return Value_Cell(P.SoilEs(point));
-            break;
-        case Intact_Modulus: return Value_Cell(P.RockEi(point));
-        case Mi: return Value_Cell(P.RockMi(point));
-        case Poisson: return Value_Cell(P.RockNu(point));
-        case Column_Count: return;
+    if (c == Test_Property) return;  // written with the type
+    if (const Criterion_Descriptor* criterion = Layer_Criterion(k)) {
+        for (const Summary_Cell& cell : criterion->summary)
+            if (Column_Of(cell.column) == c) return Write_Cell(cell, k, top);
     }
+    for (const Summary_Cell& cell : kEveryRow)
+        if (Column_Of(cell.column) == c) return Write_Cell(cell, k, top);
     Text_Cell(kNone);
+    if (c == Test_Type) Text_Cell(kNone);
 }
 
 void Heading_Line(const char* fixed, const bool (&on)[Column_Count], int which) {
@@ -207,25 +184,18 @@ void Heading_Line(const char* fixed, const bool (&on)[Column_Count], int which) 
 
 }  // namespace
 
-void Write_Soil_Type_Line1(int code) {
-    static const char* const labels[17] = {"       Soft        ", "     Soft Clay     ", "    Stiff Clay     ",
-                                           "    Stiff Clay     ", "  Stiff Clay w/o   ", "       Sand        ",
-                                           "       API         ", "     Liquefied     ", "     Liq. Sand     ",
-                                           "       Weak        ", "    Strong Rock    ", "     Piedmont      ",
-                                           "      Massive      ", "       Loess       ", "     Cemented      ",
-                                           "      Elastic      ", "     User Input    "};
-    Write_Report_Text(code >= 1 && code <= 17 ? labels[code - 1] : std::string(19, ' '));
+// A criterion's line of the soil type column: 19 characters, blank for a
+// code without one.
+void Write_Soil_Type_Line(int code, int line) {
+    const Criterion_Descriptor* criterion = Find_Criterion(code);
+    std::string_view label;
+    if (criterion != nullptr) label = line == 1 ? criterion->summary_type1 : criterion->summary_type2;
+    Write_Report_Text(label.empty() ? std::string(19, ' ') : std::string(label));
 }
 
-void Write_Soil_Type_Line2(int code) {
-    static const char* const labels[17] = {"       Clay        ", "with User-defined J", "  with Free Water  ",
-                                           "  w/o Free Water   ", "Free Water, using k", "  (Reese, et al.)  ",
-                                           "       Sand        ", "       Sand        ", "    Hybrid Model   ",
-                                           "       Rock        ", " (Vuggy Limestone) ", "   Residual Soil   ",
-                                           "       Rock        ", "                   ", "       Silt        ",
-                                           "      Subgrade     ", "     p-y Curves    "};
-    Write_Report_Text(code >= 1 && code <= 17 ? labels[code - 1] : std::string(19, ' '));
-}
+void Write_Soil_Type_Line1(int code) { Write_Soil_Type_Line(code, 1); }
+
+void Write_Soil_Type_Line2(int code) { Write_Soil_Type_Line(code, 2); }
 
 void Print_Soil_Property_Summary() {
     const Soil_Layers& L = soil_layers;
@@ -233,7 +203,7 @@ void Print_Soil_Property_Summary() {
     int n = L.i_Number_of_Layers;
     if (n > kMaxLayers) n = kMaxLayers;
     bool on[Column_Count] = {};
-    for (int k = 1; k <= n; ++k) Switch_On_Columns(Layer_Name8(k), on);
+    for (int k = 1; k <= n; ++k) Switch_On_Columns(Layer_Criterion(k), on);
 
     if (Is_US_Units() || Is_SI_Units()) {
         Write_Text_Line("");

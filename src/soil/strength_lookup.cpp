@@ -163,7 +163,9 @@ void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot)
     if (!layer_ok(ktop) || !layer_ok(kbot)) return;
     const struct { int layer, other, point, type; } sides[] = {{ktop, kbot, jbot, A}, {kbot, ktop, jbot + 1, B}};
     for (const auto& s : sides) {
-        if (s.type != 2 || name(s.layer) != "Cem Silt" || s.point < 1 || s.point > kMaxSoilPoints) continue;
+        const Criterion_Descriptor* criterion = Layer_Criterion(s.layer);
+        const bool cohesive_when_c = criterion != nullptr && criterion->soil == Criterion_Soil::Cohesive_When_C;
+        if (s.type != 2 || !cohesive_when_c || s.point < 1 || s.point > kMaxSoilPoints) continue;
         Name_Cause("interface_strength", at.i_SoilPointLine(s.point),
                    "the cohesion of the cemented silt of soil layer " + Format_I0(s.layer) +
                        " is 0 on this line, at the interface at " + depth +
@@ -216,7 +218,12 @@ void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int 
     Report_Error("RUN00030", 230);
 }
 
-bool Is_Massive_Rock(int layer) { return Layer_Criterion_Name(layer) == "MassRock"; }
+// Massive rock keeps its strength as qu of its own; the other rocks in the
+// cohesion column.
+bool Is_Massive_Rock(int layer) {
+    const Criterion_Descriptor* criterion = Layer_Criterion(layer);
+    return criterion != nullptr && Criterion_Field(*criterion, Soil_Value::Rock_Qu) != nullptr;
+}
 
 // A layer's own strength in the cohesion column's terms: c of a cohesive
 // layer, qu of a rock layer wherever that rock keeps it.

@@ -37,4 +37,45 @@ TEST(PYDispatch, NoTwoCriteriaShareABuilder) {
         }
 }
 
+// The layering report and the summary print a value with the unit of the
+// field that holds it, and read it from that field's slot: a step or a cell
+// copied from another criterion and left naming a value this one does not
+// read would print an old run's number without its unit.
+TEST(CriterionDescriptors, ReportAndSummaryPrintOnlyValuesTheCriterionReads) {
+    using korva::Echo_Kind;
+    using korva::Summary_Show;
+    for (const korva::Criterion_Descriptor& d : korva::Criterion_Descriptors()) {
+        for (const korva::Echo_Line& step : d.echo) {
+            const bool prints_value = step.kind == Echo_Kind::Top_And_Bottom || step.kind == Echo_Kind::Two_Lines ||
+                                      step.kind == Echo_Kind::Top_Line || step.kind == Echo_Kind::Default_Note;
+            if (!prints_value) continue;
+            EXPECT_NE(korva::Criterion_Field(d, step.value), nullptr) << d.name << ": " << step.label;
+        }
+        for (const korva::Summary_Cell& cell : d.summary) {
+            if (cell.show == Summary_Show::Hoek_Brown_Mi) continue;  // worked out from the rock type it reads
+            EXPECT_NE(korva::Criterion_Field(d, cell.value), nullptr)
+                << d.name << ": column " << static_cast<int>(cell.column);
+        }
+    }
+}
+
+// A criterion with curves shows in the report and the summary; a code kept
+// without curves in neither, and it ends the layering correction, as no
+// equivalent depth can be sought through a layer that is refused.
+TEST(CriterionDescriptors, EveryCriterionWithCurvesIsEchoedAndSummarised) {
+    for (const korva::Criterion_Descriptor& d : korva::Criterion_Descriptors()) {
+        const bool curves = d.reading != korva::Criterion_Reading::Refused;
+        EXPECT_EQ(!d.title.empty(), curves) << d.name;
+        EXPECT_EQ(!d.echo.empty(), curves) << d.name;
+        EXPECT_EQ(!d.summary_type1.empty(), curves) << d.name;
+        if (!curves) {
+            EXPECT_TRUE(d.ends_layering_correction) << d.name;
+        }
+        // A layer that ends the correction offers nothing to its integrals.
+        if (d.ends_layering_correction) {
+            EXPECT_EQ(d.resistance, korva::Ultimate_Resistance::None) << d.name;
+        }
+    }
+}
+
 }  // namespace
