@@ -35,7 +35,6 @@ from __future__ import annotations
 import atexit
 import ctypes
 import fcntl
-import functools
 import importlib
 import json
 import multiprocessing.connection
@@ -54,6 +53,7 @@ from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
 from typing import Any, NamedTuple
 
+from ._worker_boot import bytecode_cache
 from .errors import KorvaNotFoundError, KorvaRunError
 from .results import Results, check_one_run
 
@@ -557,26 +557,6 @@ _WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._k
                 "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[4:]))")
 
 
-@functools.lru_cache(maxsize=1)
-def _bytecode_cache() -> str:
-    """Where workers keep the package's compiled modules when Python would
-    not keep them beside its sources: a folder of this user's own (never
-    one another user could write in, since what is there is run), or "" to
-    leave it to Python."""
-    if not sys.dont_write_bytecode and os.access(os.path.dirname(_PACKAGE_INIT), os.W_OK):
-        return ""
-    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
-    folder = os.path.join(base, "korva", "bytecode")
-    try:
-        os.makedirs(folder, mode=0o700, exist_ok=True)
-        st = os.stat(folder)
-    except OSError:
-        return ""
-    if st.st_uid != os.geteuid() or st.st_mode & 0o022 or not os.access(folder, os.W_OK):
-        return ""
-    return folder
-
-
 # How long starting a worker may take before the start is given up (a
 # machine so loaded that an exec takes this long would fail a study anyway).
 START_SECONDS = 60.0
@@ -692,7 +672,7 @@ def _start_worker_process():
     ours, theirs = mpc.Pipe(duplex=True)
     ended_r, ended_w = os.pipe()
     try:
-        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path), _bytecode_cache(),
+        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path), bytecode_cache(),
                 _PACKAGE_INIT,
                 str(theirs.fileno()), str(ended_w), str(os.getpid())]
         popen = _launcher().start(args, (theirs.fileno(), ended_w))
