@@ -15,7 +15,7 @@ import marshal
 import os
 import sys
 from importlib.machinery import PathFinder, SourceFileLoader
-from importlib.util import MAGIC_NUMBER
+from importlib.util import MAGIC_NUMBER, cache_from_source
 
 # The header of a compiled module as Python writes it: its magic number,
 # flags (0: checked by the source's time and size), then those two.
@@ -45,13 +45,16 @@ class _CompiledOnce(SourceFileLoader):
             return super().get_code(fullname)
         stamp = (int(st.st_mtime) & 0xFFFFFFFF).to_bytes(4, "little") + (st.st_size & 0xFFFFFFFF).to_bytes(4, "little")
         header = _MAGIC + b"\0\0\0\0" + stamp
-        try:
-            with open(kept, "rb") as f:
-                data = f.read()
-            if data[:16] == header:
-                return marshal.loads(memoryview(data)[16:])
-        except (OSError, ValueError, EOFError, TypeError):
-            pass  # not kept yet, or cut: compiled again below
+        # Ours first, then the one Python keeps beside the sources (an
+        # installed package compiled at its install).
+        for path in (kept, cache_from_source(source)):
+            try:
+                with open(path, "rb") as f:
+                    data = f.read()
+                if data[:16] == header:
+                    return marshal.loads(memoryview(data)[16:])
+            except (OSError, ValueError, EOFError, TypeError):
+                pass  # not kept yet, or cut: compiled again below
         code = self.source_to_code(self.get_data(source), source)
         write_whole(kept, header + marshal.dumps(code))
         return code
@@ -89,9 +92,9 @@ def keep_compiled_modules(cache: str) -> None:
     ``cache`` and read from there after ("" leaves them to Python)."""
     if not cache:
         return
-    _CompiledOnce.cache = cache
-    if _PackageFinder not in sys.meta_path:
+    if not _CompiledOnce.cache:  # a worker enters it before the package's __init__ would
         sys.meta_path.insert(0, _PackageFinder)
+    _CompiledOnce.cache = cache
 
 
 _CACHE: list[str] = []

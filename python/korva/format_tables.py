@@ -34,17 +34,20 @@ def tables() -> dict[str, Any]:
     folder = user_cache()
     if not folder:
         return json.loads(raw)
+    # The file names the document it holds, and so does its content (a
+    # file put under that name by anything else is not taken).
+    signature = (zlib.crc32(raw), len(raw))
     kept = os.path.join(folder, "format_tables",
-                        f"{zlib.crc32(raw):08x}-{len(raw)}.{sys.implementation.cache_tag}-{marshal.version}.marshal")
+                        f"{signature[0]:08x}-{signature[1]}.{sys.implementation.cache_tag}-{marshal.version}.marshal")
     try:
         with open(kept, "rb") as f:
-            parsed = marshal.loads(f.read())
-        if isinstance(parsed, dict):
-            return parsed
+            found = marshal.loads(f.read())
+        if isinstance(found, tuple) and len(found) == 2 and found[0] == signature and isinstance(found[1], dict):
+            return found[1]
     except (OSError, ValueError, EOFError, TypeError):
         pass  # not kept yet, or cut: parsed and kept below
     parsed = json.loads(raw)
-    write_whole(kept, marshal.dumps(parsed))
+    write_whole(kept, marshal.dumps((signature, parsed)))
     return parsed
 
 
