@@ -105,6 +105,24 @@ def test_the_package_is_compiled_once_where_python_keeps_no_compiled_modules(kor
     assert all(os.fspath(package).lstrip("/") in os.fspath(p) for p in kept), kept
 
 
+def test_the_background_import_of_pandas_gives_the_interpreter_back_as_it_found_it(korva_command):
+    # While it runs, a thread that wakes (a study's loop) gets the
+    # interpreter within a fraction of a millisecond; after it, the
+    # caller's process switches threads as before, or as it chose meanwhile.
+    code = """
+        import sys
+        sys.setswitchinterval(0.003)
+        import korva
+        from korva import _lazy
+        during = sys.getswitchinterval()
+        _lazy._BACKGROUND[0].join()
+        after = sys.getswitchinterval()
+        print("INTERVALS", during < 0.001 or "pandas" in sys.modules, after)
+        """
+    proc = _python(code, korva_command)
+    assert "INTERVALS True 0.003" in proc.stdout, proc.stdout + proc.stderr
+
+
 def test_the_kept_parse_of_the_format_tables_is_the_documents_however_the_cache_is_found(tmp_path, monkeypatch):
     # A fresh interpreter reads the tables' parse from the user's cache; one
     # that is cut, or that of other tables (named by another checksum), is
