@@ -716,11 +716,19 @@ def _end_worker_now() -> None:
 
 
 def _import_the_model() -> None:
+    # The variants this worker runs meanwhile take the interpreter back from
+    # the import as soon as they need it (see _lazy.YIELD_SECONDS).
+    from ._lazy import YIELD_SECONDS
+
+    before = sys.getswitchinterval()
+    sys.setswitchinterval(min(before, YIELD_SECONDS))
     try:
         importlib.import_module("korva.model")
         importlib.import_module("korva.study")
     except Exception:  # noqa: BLE001 - the variant that needs it says why
         pass
+    finally:
+        sys.setswitchinterval(before)
 
 
 def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:
