@@ -278,6 +278,9 @@ class Engine:
             host.korva_lgo.argtypes = [ctypes.c_int, ctypes.c_int]
             host.korva_reset_engine.restype = None
             host.korva_reset_engine.argtypes = []
+            host.korva_results_json.restype = ctypes.c_int
+            host.korva_results_json.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
+                                                                         ctypes.c_int]
         except (OSError, AttributeError) as e:
             raise KorvaRunError(f"cannot use {libraries.host} (from another version of korva?): {e}") from None
         host.korva_write_results.restype = ctypes.c_int
@@ -285,6 +288,9 @@ class Engine:
         host.korva_exit_status.restype = ctypes.c_int
         host.korva_exit_status.argtypes = [ctypes.c_int]
         self._host = host
+        # The results JSON of a run, given by the host library in memory;
+        # grown to the largest run's, so that a run's is read once.
+        self._answer = ctypes.create_string_buffer(1 << 18)
         # Calls that began from a fresh state (every call).
         self.fresh_instances = 0
         self._watchdog: _Watchdog | None = None
@@ -393,6 +399,8 @@ class Engine:
         except OSError:
             before = None  # the folder this process started in is gone: there is no going back to it
         started = time.perf_counter()
+        text: bytes | None = None
+        written = -1
         os.chdir(work)
         try:
             lgo = self._fresh_lgo()
@@ -403,8 +411,13 @@ class Engine:
                 self._arm(None)
             if folder:
                 _name_folder(work / names[1], work / names[3], folder)
-            written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
-                                                     os.fsencode(json_name))
+            if keep is None:
+                # No file of it is asked for: the JSON comes in memory,
+                # without a file written and read back.
+                text = self._results_json([os.fsencode(n) for n in names], code, decimal_mode)
+            else:
+                written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
+                                                         os.fsencode(json_name))
         finally:
             if before is not None:
                 try:
@@ -415,7 +428,10 @@ class Engine:
         exit_status = self._host.korva_exit_status(code)
         payload, problem = None, ""
         try:
-            payload = json.loads((work / json_name).read_bytes()) if written == 0 else None
+            if keep is None:
+                payload = json.loads(text) if text is not None else None
+            elif written == 0:
+                payload = json.loads((work / json_name).read_bytes())
         except (OSError, ValueError) as e:
             problem = f"the results JSON of {name} could not be read back: {e}"
         def lost() -> bool:
@@ -437,7 +453,8 @@ class Engine:
                     raise scratch_lost() from None
                 raise
         if payload is None and not problem:
-            problem = f"the results JSON of {name} could not be written in {work}"
+            problem = (f"the results JSON of {name} could not be written in {work}" if keep is not None
+                       else f"the results of {name} could not be read in {work}")
         if payload is None:
             if _no_space_left(work):
                 problem += " (its file system is full)"
@@ -463,6 +480,19 @@ class Engine:
                            elapsed=elapsed, source=stem)
         return Results(code=code, exit_status=exit_status, data=payload, stderr=problem, directory=kept,
                        elapsed=elapsed, source=stem)
+
+
+    def _results_json(self, names: list[bytes], code: int, decimal_mode: int) -> bytes | None:
+        """The results JSON of the run whose files are ``names``, from the
+        host library; None when it cannot read them."""
+        answer = self._answer
+        size = self._host.korva_results_json(*names, code, decimal_mode, answer, len(answer))
+        if size >= len(answer):
+            answer = self._answer = ctypes.create_string_buffer(size + size // 4 + 1)
+            size = self._host.korva_results_json(*names, code, decimal_mode, answer, len(answer))
+        if size < 0 or size >= len(answer):
+            return None
+        return ctypes.string_at(answer, size)
 
 
 # One call of the engine at a time per process, whichever thread makes it
