@@ -8,7 +8,9 @@
 #include <cstring>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "folder_paths.h"
 #include "host.h"
@@ -25,6 +27,25 @@ constexpr int kResultsNotWritten = 6;
 
 std::string Text_Or_Empty(const char* text) { return text ? std::string(text) : std::string(); }
 
+// The results of the run whose files these are, read as the command reads
+// them after LGO. Files a korva command was killed putting in place are one
+// run's again before they are read: each folder once, as the three files of
+// a run usually share one and settling it scans it.
+korva_results::Run_Results Read_Settled_Run(const char* input, const char* report, const char* plot,
+                                            const char* messages, int code, int decimal_mode) {
+    std::vector<std::string> folders;
+    for (const char* name : {report, plot, messages}) {
+        if (name == nullptr || !*name) continue;
+        std::string folder = Folder_Of(name);
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
+        Remove_Leftovers_Of_Killed_Runs(folder, false);
+        folders.push_back(std::move(folder));
+    }
+    return korva_results::Read_Run_Results(
+        {Text_Or_Empty(input), Text_Or_Empty(report), Text_Or_Empty(plot), Text_Or_Empty(messages)},
+        {code, Explain_Completion_Code(code), Exit_Status(code)}, decimal_mode == 2 ? ',' : '.');
+}
+
 }  // namespace
 
 extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* report, const char* plot,
@@ -38,19 +59,37 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, co
     // Nothing may leave a C entry point by unwinding: a fault of the reader
     // or writer (memory exhausted) is a file not written.
     try {
-        // Files a korva command was killed putting in place are one run's
-        // again before they are read.
-        for (const char* name : {report, plot, messages})
-            if (name != nullptr && *name) Remove_Leftovers_Of_Killed_Runs(Folder_Of(name), false);
-        const korva_results::Run_Results results = korva_results::Read_Run_Results(
-            {Text_Or_Empty(input), Text_Or_Empty(report), Text_Or_Empty(plot), Text_Or_Empty(messages)},
-            {code, Explain_Completion_Code(code), Exit_Status(code)}, decimal_mode == 2 ? ',' : '.');
-        if (korva_results::Write_Results_Json(results, json_path, problem)) return 0;
+        if (korva_results::Write_Results_Json(Read_Settled_Run(input, report, plot, messages, code, decimal_mode),
+                                              json_path, problem))
+            return 0;
     } catch (const std::exception& e) {
         problem = std::string("the results could not be read or written: ") + e.what();
     }
     std::fprintf(stderr, "korva: %s\n", problem.c_str());
     return kResultsNotWritten;
+}
+
+extern "C" KORVA_EXPORT int KORVA_CALL korva_results_json(const char* input, const char* report, const char* plot,
+                                                          const char* messages, int code, int decimal_mode,
+                                                          char* answer, int capacity) {
+    std::string text;
+    try {
+        text = korva_results::Results_Json(Read_Settled_Run(input, report, plot, messages, code, decimal_mode));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korva: the results could not be read: %s\n", e.what());
+        return -1;
+    }
+    // A length an int cannot hold cannot be asked for with a larger buffer.
+    if (text.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        std::fputs("korva: the results JSON is too large to be returned\n", stderr);
+        return -1;
+    }
+    if (answer != nullptr && capacity > 0) {
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity) - 1);
+        std::memcpy(answer, text.data(), n);
+        answer[n] = '\0';
+    }
+    return static_cast<int>(text.size());
 }
 
 extern "C" KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder) {

@@ -209,20 +209,24 @@ else:
     t = time.perf_counter()
     table = korva.study(model, variations, workers={workers}, progress=False, in_process=True)
     study = time.perf_counter() - t
+    ended = time.time()  # the end of a script of one study
     t = time.perf_counter()
     korva.study(model, variations, workers={workers}, progress=False, in_process=True)
-    print("STUDY", study, time.perf_counter() - t, bool(table["ok"].all()))
+    print("STUDY", study, time.perf_counter() - t, bool(table["ok"].all()), ended)
 """
 
 
 def fresh_script(command: str, variations, workers: int, first_row: bool = False) -> tuple[float, list[str]]:
-    """The wall time of the script from its start to its end, and what it printed."""
+    """The wall time of a script of one study from the start of its
+    interpreter to the end of that study (the study run again after it, to
+    tell a later study's time, is not counted), and what it printed."""
     code = _FRESH_SCRIPT.format(package=str(ROOT / "python"), source=str(INPUT), variations=variations,
                                 workers=workers, first_row=first_row)
-    started = time.perf_counter()
+    started = time.time()
     out = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True,
                          env={**os.environ, "KORVA_EXECUTABLE": command}).stdout
-    return time.perf_counter() - started, out.split()
+    printed = out.split()
+    return (float(printed[-1]) if not first_row else time.time()) - started, printed
 
 
 def fresh_interpreters(command: str, model, variations, workers: int) -> None:

@@ -22,11 +22,22 @@ KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* r
                                                 const char* messages, int code, int decimal_mode,
                                                 const char* json_path);
 
+/* The same document korva_write_results writes, returned in memory rather
+   than through a file, for hosts that read the results at once: the same
+   files read (their folders settled first), the same bytes. It is written to
+   answer, at most capacity bytes with the closing NUL; the return value is
+   its length without the NUL, so a return of capacity or more means: call
+   again with a larger buffer. Returns -1 when the results cannot be read,
+   having said why on the standard error stream. */
+KORVA_EXPORT int KORVA_CALL korva_results_json(const char* input, const char* report, const char* plot,
+                                               const char* messages, int code, int decimal_mode, char* answer,
+                                               int capacity);
+
 /* Settles what korva commands killed while they put their outputs in place
    left in folder (a staging folder and its journal): each placement is
    finished when it had been decided and undone when not, so that the files
-   there are one run's; korva_write_results does so for the folders of the
-   files it reads. Runs that live are left alone. */
+   there are one run's; korva_write_results and korva_results_json do so for
+   the folders of the files they read. Runs that live are left alone. */
 KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder);
 
 /* The korva command's exit status for a completion code: 0 normal end, 1

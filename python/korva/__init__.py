@@ -13,7 +13,13 @@ import importlib
 import os
 from typing import TYPE_CHECKING, Any
 
-from . import _lazy
+# First: the package's modules imported below are then read compiled, even
+# where Python keeps no compiled modules (see _worker_boot).
+from . import _worker_boot
+
+_worker_boot.keep_compiled_modules(_worker_boot.bytecode_cache())
+
+from . import _lazy  # noqa: E402
 from .errors import (KorvaAnalysisError, KorvaError, KorvaFieldError, KorvaFormatError, KorvaInputError,
                      KorvaInputWarning, KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
 # The functions named as their modules are bound here, after their modules

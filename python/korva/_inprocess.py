@@ -35,7 +35,6 @@ from __future__ import annotations
 import atexit
 import ctypes
 import fcntl
-import functools
 import importlib
 import json
 import multiprocessing.connection
@@ -54,6 +53,7 @@ from multiprocessing.reduction import ForkingPickler
 from pathlib import Path
 from typing import Any, NamedTuple
 
+from ._worker_boot import bytecode_cache
 from .errors import KorvaNotFoundError, KorvaRunError
 from .results import Results, check_one_run
 
@@ -278,6 +278,9 @@ class Engine:
             host.korva_lgo.argtypes = [ctypes.c_int, ctypes.c_int]
             host.korva_reset_engine.restype = None
             host.korva_reset_engine.argtypes = []
+            host.korva_results_json.restype = ctypes.c_int
+            host.korva_results_json.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
+                                                                         ctypes.c_int]
         except (OSError, AttributeError) as e:
             raise KorvaRunError(f"cannot use {libraries.host} (from another version of korva?): {e}") from None
         host.korva_write_results.restype = ctypes.c_int
@@ -285,6 +288,9 @@ class Engine:
         host.korva_exit_status.restype = ctypes.c_int
         host.korva_exit_status.argtypes = [ctypes.c_int]
         self._host = host
+        # The results JSON of a run, given by the host library in memory;
+        # grown to the largest run's, so that a run's is read once.
+        self._answer = ctypes.create_string_buffer(1 << 18)
         # Calls that began from a fresh state (every call).
         self.fresh_instances = 0
         self._watchdog: _Watchdog | None = None
@@ -393,6 +399,8 @@ class Engine:
         except OSError:
             before = None  # the folder this process started in is gone: there is no going back to it
         started = time.perf_counter()
+        text: bytes | None = None
+        written = -1
         os.chdir(work)
         try:
             lgo = self._fresh_lgo()
@@ -403,8 +411,13 @@ class Engine:
                 self._arm(None)
             if folder:
                 _name_folder(work / names[1], work / names[3], folder)
-            written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
-                                                     os.fsencode(json_name))
+            if keep is None:
+                # No file of it is asked for: the JSON comes in memory,
+                # without a file written and read back.
+                text = self._results_json([os.fsencode(n) for n in names], code, decimal_mode)
+            else:
+                written = self._host.korva_write_results(*(os.fsencode(n) for n in names), code, decimal_mode,
+                                                         os.fsencode(json_name))
         finally:
             if before is not None:
                 try:
@@ -415,7 +428,10 @@ class Engine:
         exit_status = self._host.korva_exit_status(code)
         payload, problem = None, ""
         try:
-            payload = json.loads((work / json_name).read_bytes()) if written == 0 else None
+            if keep is None:
+                payload = json.loads(text) if text is not None else None
+            elif written == 0:
+                payload = json.loads((work / json_name).read_bytes())
         except (OSError, ValueError) as e:
             problem = f"the results JSON of {name} could not be read back: {e}"
         def lost() -> bool:
@@ -437,7 +453,8 @@ class Engine:
                     raise scratch_lost() from None
                 raise
         if payload is None and not problem:
-            problem = f"the results JSON of {name} could not be written in {work}"
+            problem = (f"the results JSON of {name} could not be written in {work}" if keep is not None
+                       else f"the results of {name} could not be read in {work}")
         if payload is None:
             if _no_space_left(work):
                 problem += " (its file system is full)"
@@ -463,6 +480,19 @@ class Engine:
                            elapsed=elapsed, source=stem)
         return Results(code=code, exit_status=exit_status, data=payload, stderr=problem, directory=kept,
                        elapsed=elapsed, source=stem)
+
+
+    def _results_json(self, names: list[bytes], code: int, decimal_mode: int) -> bytes | None:
+        """The results JSON of the run whose files are ``names``, from the
+        host library; None when it cannot read them."""
+        answer = self._answer
+        size = self._host.korva_results_json(*names, code, decimal_mode, answer, len(answer))
+        if size >= len(answer):
+            answer = self._answer = ctypes.create_string_buffer(size + size // 4 + 1)
+            size = self._host.korva_results_json(*names, code, decimal_mode, answer, len(answer))
+        if size < 0 or size >= len(answer):
+            return None
+        return ctypes.string_at(answer, size)
 
 
 # One call of the engine at a time per process, whichever thread makes it
@@ -555,26 +585,6 @@ _WORKER_CODE = ("import sys, json; sys.path[:] = json.loads(sys.argv[1]); sys._k
                 "if sys.argv[2]:\n"
                 "    from korva._worker_boot import keep_compiled_modules; keep_compiled_modules(sys.argv[2])\n"
                 "from korva._inprocess import worker_entry; worker_entry(*map(int, sys.argv[4:]))")
-
-
-@functools.lru_cache(maxsize=1)
-def _bytecode_cache() -> str:
-    """Where workers keep the package's compiled modules when Python would
-    not keep them beside its sources: a folder of this user's own (never
-    one another user could write in, since what is there is run), or "" to
-    leave it to Python."""
-    if not sys.dont_write_bytecode and os.access(os.path.dirname(_PACKAGE_INIT), os.W_OK):
-        return ""
-    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
-    folder = os.path.join(base, "korva", "bytecode")
-    try:
-        os.makedirs(folder, mode=0o700, exist_ok=True)
-        st = os.stat(folder)
-    except OSError:
-        return ""
-    if st.st_uid != os.geteuid() or st.st_mode & 0o022 or not os.access(folder, os.W_OK):
-        return ""
-    return folder
 
 
 # How long starting a worker may take before the start is given up (a
@@ -692,7 +702,7 @@ def _start_worker_process():
     ours, theirs = mpc.Pipe(duplex=True)
     ended_r, ended_w = os.pipe()
     try:
-        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path), _bytecode_cache(),
+        args = [_python(), "-S", "-c", _WORKER_CODE, json.dumps([_PACKAGE_PARENT] + sys.path), bytecode_cache(),
                 _PACKAGE_INIT,
                 str(theirs.fileno()), str(ended_w), str(os.getpid())]
         popen = _launcher().start(args, (theirs.fileno(), ended_w))
@@ -736,11 +746,19 @@ def _end_worker_now() -> None:
 
 
 def _import_the_model() -> None:
+    # The variants this worker runs meanwhile take the interpreter back from
+    # the import as soon as they need it (see _lazy.YIELD_SECONDS).
+    from ._lazy import YIELD_SECONDS
+
+    before = sys.getswitchinterval()
+    sys.setswitchinterval(min(before, YIELD_SECONDS))
     try:
         importlib.import_module("korva.model")
         importlib.import_module("korva.study")
     except Exception:  # noqa: BLE001 - the variant that needs it says why
         pass
+    finally:
+        sys.setswitchinterval(before)
 
 
 def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:

@@ -42,8 +42,21 @@ def import_pandas_in_the_background() -> None:
     thread.start()
 
 
+# How long the import may keep the interpreter from a thread that wakes up
+# (Python's default is 5 ms): a study's loop, which takes each row and gives
+# the worker its next variant, would otherwise wait that long at every row
+# while pandas is imported, and its workers with it.
+YIELD_SECONDS = 0.0002
+
+
 def _import_quietly(name: str) -> None:
+    before = sys.getswitchinterval()
+    sys.setswitchinterval(min(before, YIELD_SECONDS))
+    ours = sys.getswitchinterval()  # as Python keeps it (in microseconds)
     try:
         importlib.import_module(name)
     except Exception:  # noqa: BLE001 - whoever uses it is told why
         pass
+    finally:
+        if sys.getswitchinterval() == ours:  # unless the caller has set one since
+            sys.setswitchinterval(before)

@@ -7,15 +7,48 @@ from __future__ import annotations
 
 import functools
 import json
+import marshal
+import os
 import re
-from importlib import resources
+import sys
+import zlib
 from typing import Any
+
+from ._worker_boot import user_cache, write_whole
 
 
 @functools.lru_cache(maxsize=1)
 def tables() -> dict[str, Any]:
-    """The whole document, read once per process."""
-    return json.loads(resources.files(__package__).joinpath("format_tables.json").read_text(encoding="utf-8"))
+    """The whole document, read once per process. Its parse is kept in the
+    user's cache, named by the document's checksum: a fresh interpreter
+    reads that in a third of the time the JSON takes (and every worker of
+    a study starts one)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    try:
+        with open(os.path.join(here, "format_tables.json"), "rb") as f:
+            raw = f.read()
+    except OSError:  # a package that is no folder of files (a zip): no cache either
+        from importlib import resources
+
+        return json.loads(resources.files(__package__).joinpath("format_tables.json").read_bytes())
+    folder = user_cache()
+    if not folder:
+        return json.loads(raw)
+    # The file names the document it holds, and so does its content (a
+    # file put under that name by anything else is not taken).
+    signature = (zlib.crc32(raw), len(raw))
+    kept = os.path.join(folder, "format_tables",
+                        f"{signature[0]:08x}-{signature[1]}.{sys.implementation.cache_tag}-{marshal.version}.marshal")
+    try:
+        with open(kept, "rb") as f:
+            found = marshal.loads(f.read())
+        if isinstance(found, tuple) and len(found) == 2 and found[0] == signature and isinstance(found[1], dict):
+            return found[1]
+    except (OSError, ValueError, EOFError, TypeError):
+        pass  # not kept yet, or cut: parsed and kept below
+    parsed = json.loads(raw)
+    write_whole(kept, marshal.dumps((signature, parsed)))
+    return parsed
 
 
 def section_keywords() -> list[str]:

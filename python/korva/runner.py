@@ -389,7 +389,10 @@ def run_variant(data: bytes, name: str = "input.txt", *, korva: str | os.PathLik
     if in_process is not False:
         from . import _inprocess
 
-        libraries = _libraries_of(command) if in_process is None else _inprocess.require_libraries(command)
+        # Looked for once per command (every variant of a study asks).
+        libraries = _libraries_of(command)
+        if libraries is None and in_process:
+            libraries = _inprocess.require_libraries(command)  # raises, naming what is missing
         if libraries is not None:
             # A host that watches nothing (a Dask worker) has the engine's own
             # watchdog end a run past its time.

@@ -307,8 +307,60 @@ def _exported(library: str) -> set[str]:
 
 def test_the_engine_library_exports_lgo_alone_and_the_host_library_its_writer(libraries):
     assert _exported(libraries.engine) == {"LGO"}
-    assert _exported(libraries.host) == {"korva_write_results", "korva_exit_status", "korva_py_curve_json",
-                                         "korva_lgo", "korva_reset_engine", "korva_settle_outputs"}
+    assert _exported(libraries.host) == {"korva_write_results", "korva_results_json", "korva_exit_status",
+                                         "korva_py_curve_json", "korva_lgo", "korva_reset_engine",
+                                         "korva_settle_outputs"}
+
+
+def _host_results(host, names: list[str], code: int, decimal_mode: int, json_path: Path) -> tuple[bytes, bytes]:
+    """The results JSON of one run's files as the host library writes it to
+    a file and as it gives it in memory (through a buffer too small first)."""
+    import ctypes
+
+    encoded = [os.fsencode(n) for n in names]
+    assert host.korva_write_results(*encoded, code, decimal_mode, os.fsencode(json_path)) == 0
+    small = ctypes.create_string_buffer(16)
+    size = host.korva_results_json(*encoded, code, decimal_mode, small, len(small))
+    assert size > len(small) and small.value == json_path.read_bytes()[:15]
+    answer = ctypes.create_string_buffer(size + 1)
+    assert host.korva_results_json(*encoded, code, decimal_mode, answer, len(answer)) == size
+    return json_path.read_bytes(), answer.raw[:size]
+
+
+_RESULTS_SOURCES = [(path, False) for path in sorted(EXAMPLES.glob("*.txt"))] + [
+    (EXAMPLES / "soft_clay_pile.txt", True),
+    (REPO / "tests" / "data" / "valid_section_steel_shapes.txt", False),
+    (REPO / "fuzz" / "seeds" / "02_soft_clay_j_negative_multiplier.txt", False),
+]
+
+
+@pytest.mark.deadline(300, "korva processes")
+@pytest.mark.parametrize("source, decimal_comma", _RESULTS_SOURCES + [(None, False)],
+                         ids=lambda v: v.stem if isinstance(v, Path) else "input_error" if v is None else str(v))
+def test_the_results_json_in_memory_is_the_files_byte_for_byte(korva_command, libraries, tmp_path, source,
+                                                              decimal_comma):
+    import ctypes
+
+    if source is None:  # a run that ends on an input error, its report cut short
+        source = tmp_path / "broken.txt"
+        source.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes().replace(b"\n", b"\n@@ ", 12))
+    work = tmp_path / "run"
+    work.mkdir()
+    (work / source.name).write_bytes(source.read_bytes())
+    stem = source.stem
+    args = [korva_command, source.name] + (["--decimal-comma"] if decimal_comma else [])
+    subprocess.run(args, cwd=work, capture_output=True, timeout=120)
+    names = [os.fspath(work / n) for n in (source.name, f"{stem}.report.txt", f"{stem}.plot.txt",
+                                           f"{stem}.messages.txt")]
+    host = ctypes.CDLL(libraries.host)
+    host.korva_results_json.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
+                                                                 ctypes.c_int]
+    host.korva_write_results.argtypes = [ctypes.c_char_p] * 4 + [ctypes.c_int, ctypes.c_int, ctypes.c_char_p]
+    # The completion code is what LGO returned; a nonzero one reads the same
+    # files with another explanation.
+    for code in (0, -500):
+        in_file, in_memory = _host_results(host, names, code, 2 if decimal_comma else 1, tmp_path / "r.json")
+        assert in_memory == in_file
 
 
 _LONG_NAME = "n" * 245 + ".txt"  # its outputs' names pass the file system's 255 bytes
@@ -533,7 +585,7 @@ def test_a_worker_stopped_mid_study_is_replaced_and_the_study_returns_every_row(
     assert table["ok"].all(), table.loc[~table["ok"], ["words", "message"]]
 
 
-def _run_task_on_a_full_disk(data: bytes, command: str, libraries) -> dict:
+def _run_task_on_a_full_disk(data: bytes, command: str, libraries, collect: bool) -> dict:
     """A study's task in a process whose files may not grow once the engine
     has written its outputs, as on a full /dev/shm: the results writer
     finds no room for the results JSON."""
@@ -542,28 +594,63 @@ def _run_task_on_a_full_disk(data: bytes, command: str, libraries) -> dict:
     from korva.study import run_task
 
     host = _inprocess.engine_for(libraries)._host
-    write = host.korva_write_results
 
     class Full:
+        def __init__(self, call):
+            self.call = call
+
         def __call__(self, *args):
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
             try:
-                return write(*args)
+                return self.call(*args)
             finally:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
-    host.korva_write_results = Full()
-    return run_task(0, data, "soft.txt", command, None, in_process=True)
+    host.korva_write_results = Full(host.korva_write_results)
+    host.korva_results_json = Full(host.korva_results_json)
+    return run_task(0, data, "soft.txt", command, None, collect=collect, in_process=True)
 
 
 @pytest.mark.deadline(120, "a run in a worker process")
-def test_a_variant_whose_results_could_not_be_written_is_not_ok_and_says_why(korva_command, libraries):
+@pytest.mark.parametrize("collect", [True, False])
+def test_a_variant_whose_results_could_not_be_written_is_not_ok_and_says_why(korva_command, libraries, collect):
     data = (EXAMPLES / "soft_clay_pile.txt").read_bytes()
     with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
-        row = worker.submit(_run_task_on_a_full_disk, data, korva_command, libraries).result(timeout=100)
-    assert row["code"] == 0 and row["ok"] is False, row
-    assert "results JSON of soft.txt could not be written" in row["message"], row
+        row = worker.submit(_run_task_on_a_full_disk, data, korva_command, libraries, collect).result(timeout=100)
+    if collect:
+        # Its files are asked for: the results JSON is one of them.
+        assert row["code"] == 0 and row["ok"] is False, row
+        assert "results JSON of soft.txt could not be written" in row["message"], row
+    else:
+        # A row alone needs no room on the disk once the engine's files are
+        # written: its numbers come from the host library in memory.
+        assert row["code"] == 0 and row["ok"] is True, row
+        assert row["case1_head_deflection"] > 0, row
+
+
+def _in_memory_and_through_a_file(data: bytes, libraries) -> tuple[dict, dict, bool, int]:
+    engine = _inprocess.engine_for(libraries)
+    engine._answer = __import__("ctypes").create_string_buffer(64)  # the answer's buffer grows to the run's
+    in_memory = _inprocess.run_here(data, "soft.txt", libraries, with_texts=False)
+    left = (engine.work / "run" / "soft.results.json").exists()
+    grown = len(engine._answer)
+    with tempfile.TemporaryDirectory() as kept:
+        through_file = _inprocess.run_here(data, "soft.txt", libraries, with_texts=False, keep=kept)
+    return in_memory.data, through_file.data, left, grown
+
+
+@pytest.mark.deadline(120, "two runs in a worker process")
+def test_a_run_without_kept_files_reads_its_results_without_a_file(libraries):
+    data = (EXAMPLES / "soft_clay_pile.txt").read_bytes()
+    with ProcessPoolExecutor(max_workers=1, mp_context=_SPAWN) as worker:
+        in_memory, through_file, left, grown = worker.submit(_in_memory_and_through_a_file, data,
+                                                             libraries).result(timeout=100)
+    assert not left, "no results JSON is written when none is asked for"
+    assert grown > 64
+    assert in_memory["run_identity"] != through_file["run_identity"]
+    del in_memory["run_identity"], through_file["run_identity"]
+    assert in_memory == through_file
 
 
 _INTERRUPTED_CALLER = """

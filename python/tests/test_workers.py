@@ -5,6 +5,8 @@ end with the interpreter that started them, and work in a fork of it."""
 from __future__ import annotations
 
 import fcntl
+import json
+import marshal
 import os
 import shutil
 import signal
@@ -70,24 +72,76 @@ def test_a_study_in_a_fresh_interpreter_starts_light_workers_and_its_first_row_c
 
 
 @pytest.mark.deadline(120, "two studies in fresh interpreters that keep no compiled modules")
-def test_workers_compile_the_package_once_where_python_keeps_no_compiled_modules(korva_command, tmp_path):
+def test_the_package_is_compiled_once_where_python_keeps_no_compiled_modules(korva_command, tmp_path):
     # The package's modules are compiled into the user's cache by the first
-    # worker and read from there by the next; the standard library's stay
-    # where Python keeps them, compiled already.
+    # interpreter (the caller's and its workers') and read from there by the
+    # next, which compiles none of them; the standard library's stay where
+    # Python keeps them, compiled already, whatever the caller imports on
+    # its other threads meanwhile (pandas).
+    package = PACKAGE_ROOT / "korva"
     code = f"""
+        import sys
+        compiled = []
+        sys.addaudithook(lambda event, args: compiled.append(args[1]) if event == "compile" else None)
         import korva
         table = korva.study(korva.KorvaInput.from_file({os.fspath(SOURCE)!r}), [{{}}], workers=1, progress=False,
                             in_process=True)
-        print("OK", bool(table["ok"].all()))
+        # Those two are imported before the cache can be: the package's entry.
+        entry = ("__init__.py", "_worker_boot.py")
+        ours = [f for f in compiled if isinstance(f, str) and f.startswith({os.fspath(package)!r})
+                and not f.endswith(entry)]
+        print("OK", bool(table["ok"].all()), len(ours))
         """
     env = {"PYTHONDONTWRITEBYTECODE": "1", "XDG_CACHE_HOME": os.fspath(tmp_path)}
+    printed = []
     for _ in range(2):
         proc = _python(code, korva_command, env=env)
         assert "OK True" in proc.stdout, proc.stdout + proc.stderr
+        printed.append(int(proc.stdout.split()[-1]))
+    assert printed[0] > 10 and printed[1] == 0, printed
     kept = [p.relative_to(tmp_path) for p in tmp_path.rglob("*.pyc")]
-    assert any(p.name.startswith("_inprocess.") for p in kept) and any(p.name.startswith("study.") for p in kept)
-    package = PACKAGE_ROOT / "korva"
+    for name in ("_inprocess.", "study.", "verify.", "input."):  # the workers' and the caller's
+        assert any(p.name.startswith(name) for p in kept), (name, kept)
     assert all(os.fspath(package).lstrip("/") in os.fspath(p) for p in kept), kept
+
+
+def test_the_background_import_of_pandas_gives_the_interpreter_back_as_it_found_it(korva_command):
+    # While it runs, a thread that wakes (a study's loop) gets the
+    # interpreter within a fraction of a millisecond; after it, the
+    # caller's process switches threads as before, or as it chose meanwhile.
+    code = """
+        import sys
+        sys.setswitchinterval(0.003)
+        import korva
+        from korva import _lazy
+        during = sys.getswitchinterval()
+        _lazy._BACKGROUND[0].join()
+        after = sys.getswitchinterval()
+        print("INTERVALS", during < 0.001 or "pandas" in sys.modules, after)
+        """
+    proc = _python(code, korva_command)
+    assert "INTERVALS True 0.003" in proc.stdout, proc.stdout + proc.stderr
+
+
+def test_the_kept_parse_of_the_format_tables_is_the_documents_however_the_cache_is_found(tmp_path, monkeypatch):
+    # A fresh interpreter reads the tables' parse from the user's cache; one
+    # that is cut, or that of other tables (named by another checksum), is
+    # never taken for the document.
+    from korva import format_tables
+
+    document = json.loads((PACKAGE_ROOT / "korva" / "format_tables.json").read_bytes())
+    monkeypatch.setattr(format_tables, "user_cache", lambda: os.fspath(tmp_path))
+    assert format_tables.tables.__wrapped__() == document
+    kept = list((tmp_path / "format_tables").iterdir())
+    assert len(kept) == 1
+    for spoilt in (kept[0].read_bytes()[:1000], marshal.dumps({"version": "another"}),
+                   marshal.dumps(((0, 1), {"version": "another"})), b""):
+        kept[0].write_bytes(spoilt)
+        assert format_tables.tables.__wrapped__() == document
+    other = tmp_path / "format_tables" / ("0" * 8 + kept[0].name[8:])
+    other.write_bytes(marshal.dumps(((0, 1), {"version": "other tables"})))
+    kept[0].unlink()
+    assert format_tables.tables.__wrapped__() == document
 
 
 @pytest.mark.deadline(120, "runs and a study after their scratch directories were removed")

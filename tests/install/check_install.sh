@@ -25,7 +25,7 @@ exports="$(nm -D --defined-only "$lib" | awk '$2 ~ /^[TtWwDdBbVv]$/ {print $3}' 
 host="$(find "$prefix" -name 'libkorva_host.so' | head -n 1)"
 [ -n "$host" ] && [ "$(dirname "$host")" = "$(dirname "$lib")" ] || { echo "no libkorva_host.so beside libkorva"; exit 1; }
 host_exports="$(nm -D --defined-only "$host" | awk '$2 ~ /^[TtWwDdBbVv]$/ {print $3}' | sort -u | tr '\n' ' ')"
-[ "$host_exports" = "korva_exit_status korva_lgo korva_py_curve_json korva_reset_engine korva_settle_outputs korva_write_results " ] || { echo "host library exports: $host_exports"; exit 1; }
+[ "$host_exports" = "korva_exit_status korva_lgo korva_py_curve_json korva_reset_engine korva_results_json korva_settle_outputs korva_write_results " ] || { echo "host library exports: $host_exports"; exit 1; }
 [ -f "$prefix/include/korva/korva_host.h" ] || { echo "no host header installed"; exit 1; }
 [ -x "$prefix/bin/korva" ] || { echo "no korva command installed"; exit 1; }
 if find "$prefix" -name '*korva_core*' | grep -q .; then echo "static core installed"; exit 1; fi

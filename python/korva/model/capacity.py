@@ -56,41 +56,56 @@ def pile_width(w: Writer, sections: list, path: str = "sections") -> float | Non
     return None
 
 
-def _property(w: Writer, layer: Any, name: str, kind: str, where: str, t: float) -> float | None:
-    """A layer's property at the fraction ``t`` of its thickness, in SI; None when not given."""
-    top, bottom = getattr(layer, f"{name}_top", None), getattr(layer, f"{name}_bottom", None)
-    if top is None:
+def _property(w: Writer, layer: Any, name: str, kind: str, where: str, t: float,
+              ends: dict | None = None) -> float | None:
+    """A layer's property at the fraction ``t`` of its thickness, in SI; None when not given.
+    ``ends`` keeps the values at the top and bottom of each layer once read:
+    the sum below asks for them at each of its steps, for every variant of a
+    study."""
+    key = (where, name)
+    if ends is None or key not in ends:
+        top, bottom = getattr(layer, f"{name}_top", None), getattr(layer, f"{name}_bottom", None)
+        if top is None:
+            found = None
+        else:
+            a = _si(w.number(top, kind, join(where, f"{name}_top")), kind, w.system)
+            found = (a, a if bottom is None else _si(w.number(bottom, kind, join(where, f"{name}_bottom")), kind,
+                                                     w.system))
+        if ends is None:
+            ends = {}
+        ends[key] = found
+    known = ends[key]
+    if known is None:
         return None
-    a = _si(w.number(top, kind, join(where, f"{name}_top")), kind, w.system)
-    b = a if bottom is None else _si(w.number(bottom, kind, join(where, f"{name}_bottom")), kind, w.system)
-    return a + (b - a) * t
+    return known[0] + (known[1] - known[0]) * t
 
 
-def _resistance(w: Writer, layer: Any, where: str, t: float, x: float, stress: float, b: float) -> float | None:
+def _resistance(w: Writer, layer: Any, where: str, t: float, x: float, stress: float, b: float,
+                ends: dict | None = None) -> float | None:
     """The ultimate soil resistance per length (N/m) at depth ``x`` below the
     ground, with effective overburden ``stress`` (Pa); None for a criterion
     of no simple estimate (liquefied sand, elastic subgrade, user curves, ...)."""
     code = layer.code
     p = 0.0
     if code in (1, 2, 3, 4, 5, 15):
-        c = _property(w, layer, "undrained_strength", "soil_stress", where, t)
+        c = _property(w, layer, "undrained_strength", "soil_stress", where, t, ends)
         if c is None:
             return None
-        j = _property(w, layer, "j", "ratio", where, t) if code == 2 else 0.5
+        j = _property(w, layer, "j", "ratio", where, t, ends) if code == 2 else 0.5
         p += min(3.0 * c + stress + (j or 0.5) * c * x / b, 9.0 * c) * b
     if code in (6, 7, 15):
-        phi = _property(w, layer, "friction_angle", "angle", where, t)
+        phi = _property(w, layer, "friction_angle", "angle", where, t, ends)
         if phi is None:
             return None
         kp = math.tan(math.radians(45.0) + phi / 2.0) ** 2
         p += 3.0 * kp * stress * b
     if code == 9:
-        sr = _property(w, layer, "residual_strength", "soil_stress", where, t)
+        sr = _property(w, layer, "residual_strength", "soil_stress", where, t, ends)
         if not sr:
             return None
         p += 9.0 * sr * b
     if code in (10, 11, 13):
-        qu = _property(w, layer, "compressive_strength", "stress", where, t)
+        qu = _property(w, layer, "compressive_strength", "stress", where, t, ends)
         if qu is None:
             return None
         p += 5.2 * qu * b
@@ -119,6 +134,7 @@ def soil_resistance(w: Writer, layers: list, pile_tip: float, b: float,
         return None
     step = (end - ground) / _STEPS
     total, stress = 0.0, 0.0
+    ends: dict = {}
     for k in range(_STEPS):
         z = ground + (k + 0.5) * step
         span = next((s for s in spans if s[0] <= z <= s[1]), None)
@@ -126,9 +142,9 @@ def soil_resistance(w: Writer, layers: list, pile_tip: float, b: float,
             return None
         top, bottom, layer, where = span
         t = (z - top) / (bottom - top) if bottom > top else 0.0
-        gamma = _property(w, layer, "unit_weight", "unit_weight", where, t) or 0.0
+        gamma = _property(w, layer, "unit_weight", "unit_weight", where, t, ends) or 0.0
         stress_mid = stress + gamma * step / 2.0
-        p = _resistance(w, layer, where, t, z - ground, stress_mid, b)
+        p = _resistance(w, layer, where, t, z - ground, stress_mid, b, ends)
         if p is None:
             known = z - step / 2.0 - ground
             return (total, known) if known >= min(KNOWN_WIDTHS * b, end - ground) else None
