@@ -405,6 +405,7 @@ inline constexpr Message_Row kMessageRows[] = {
     {Msg::ended_by_fault, "ended_by_fault", Message_Kind::Note, 0, "",
      "\n"
      "The analysis ended due to an internal fault: {what}."},
+
     // input reader: the Solution lines of an unreadable line, and where the
     // reader lost step with the records
     {Msg::solution_file_ended_before, "solution_file_ended_before", Message_Kind::Note, 0, "",
@@ -727,8 +728,6 @@ inline constexpr Message_Row kMessageRows[] = {
     // analyses and run
     {Msg::cycle_count_out_of_range, "cycle_count_out_of_range", Message_Kind::Input_Error, 28,
      "**** Input Data Error No. 28 ****",
-    // input reader: a line whose values cannot be read
-    {Msg::input_ended_early, "input_ended_early", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
      "\n"
      "{title}\n"
@@ -741,6 +740,12 @@ inline constexpr Message_Row kMessageRows[] = {
      "Number of cycles of loading = {#count}\n"
      "\n"
      ""},
+    // input reader: a line whose values cannot be read
+    {Msg::input_ended_early, "input_ended_early", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
      "Problem:  The input data file ended before all of its data were read.\n"
      "{solution}"},
     {Msg::value_too_large, "value_too_large", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
@@ -2068,6 +2073,7 @@ inline constexpr Message_Row kMessageRows[] = {
      "More pile-head stiffness points, pushover steps or buckling loads were given \n"
      "than the tables hold. The analysis takes as many as the tables hold; the number \n"
      "given is named with the input data.\n"
+     ""},
     // input reader
     {Msg::ignored_values, "ignored_values", Message_Kind::Warning, -382, "**** Warning - Input Values Ignored ****",
      "The line below holds values after the last value it is read for: \"{values}\" was ignored.\n"
