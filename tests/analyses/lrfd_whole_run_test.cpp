@@ -77,8 +77,11 @@ TEST(LRFD_Whole_Run, FailingCombinationIsReportedAndWarned) {
     // A plastic moment of 1.9E6 in-lbs, factored 1.71E6, lies below the
     // 1.83E6 in-lbs that Strength I develops in the upper section (without
     // yielding it), and above what the other combinations develop.
+    // A tenth of the plastic moment no structural steel gives the shape is
+    // also warned of as out of proportion: two kinds of warning.
     const Whole_Run run = Run_Text(Replaced(Example(), "20278000.0\n20278000.0\n", "1900000.0\n1900000.0\n"));
-    EXPECT_EQ(run.code, -400);
+    EXPECT_EQ(run.code, -300);
+    EXPECT_GE(Find_Line(run.report, "**** Warning - Input Value Out of Proportion ****"), 0);
     EXPECT_LT(Find_Line(run.report, "All LRFD load combinations have passed for all pile sections."), 0);
     EXPECT_GE(Find_Line(run.report, "1 LRFD load combination has failed."), 0);
     EXPECT_GE(Find_Line(run.report, "**** Warning - Failure for One or More LRFD Load Cases ****"), 0);

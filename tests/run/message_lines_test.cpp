@@ -741,7 +741,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "WARNING:"},
         // A plastic moment that Strength I exceeds: the combination's line.
         Message_Case{"-400 LRFD combination fails",
-                     -400,
+                     -300,
                      "examples/lrfd_pile.txt",
                      Edit::Replace,
                      46,

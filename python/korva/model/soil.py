@@ -295,14 +295,32 @@ class UserPY(SoilLayer):
     @classmethod
     def _read_lines(cls, r: LineReader, top: float, bottom: float, before_bottom=None) -> "UserPY":
         args: dict = {"top": top, "bottom": bottom}
+        k = len(r.layer_lines) + 1
+        counted: tuple[int, str, str] | None = None  # the count line of the curve read last, as a cause
+
+        def read_naming(kinds: str, alone: bool = False) -> list:
+            # A point line left out, added or repeated makes the reader take
+            # the next record's line in its place: the count of the curve is
+            # where it lost step, named as the engine names it.
+            if counted is not None:
+                r.name_cause(counted[1], counted[0], counted[2])
+            values = r.values(kinds, alone=alone)
+            if counted is not None and counted in r.causes:
+                r.causes.remove(counted)
+            return values
+
         for end in ("top", "bottom"):
-            gamma, n = r.values("ri", alone=True)  # the count of points ends its line
+            gamma, n = read_naming("ri", alone=True)  # the count of points ends its line
             args[f"unit_weight_{end}"] = _z(gamma)
             n = n or 0
             if not 2 <= n <= MAX_USER_PY_POINTS:
                 raise r.fail(f"the user p-y curve at the {end} of the layer has {n} points (2 to "
                              f"{MAX_USER_PY_POINTS})", in_section=False)
-            args[f"curve_{end}"] = [tuple(_z(v) for v in r.values("rr")) for _ in range(n)]
+            counted = (r.line_number, "count_line",
+                       f"the reader lost step with the records here: the curve at the {end} of soil layer {k} "
+                       f"counts {n} points on this line, read from the lines after it: a point line left out, added "
+                       "or repeated there shifts every line after it.")
+            args[f"curve_{end}"] = [tuple(_z(v) for v in read_naming("rr")) for _ in range(n)]
         return cls(**args)
 
 
