@@ -41,12 +41,13 @@ Error_Message Take_Apart(const Error_Block& b) {
             part = Named;
             continue;
         }
-        if (Starts_With(line, "Problem:")) {
+        const Error_Part_Labels& labels = Part_Labels();
+        if (Starts_With(line, labels.problem)) {
             part = Problem;
-            m.problem.emplace_back(Trim(line.substr(8)));
-        } else if (Starts_With(line, "Solution:")) {
+            m.problem.emplace_back(Trim(line.substr(labels.problem.size())));
+        } else if (Starts_With(line, labels.solution)) {
             part = Solution;
-            m.solution.emplace_back(Trim(line.substr(9)));
+            m.solution.emplace_back(Trim(line.substr(labels.solution.size())));
         } else if (part == Problem) {
             m.problem.emplace_back(line);
         } else if (part == Solution) {

@@ -78,12 +78,13 @@ void Split_Problem_And_Solution(Error_Block& b) {
             part = None;
             continue;
         }
-        if (Starts_With(text, "Problem:")) {
+        const Error_Part_Labels& labels = Part_Labels();
+        if (Starts_With(text, labels.problem)) {
             part = Problem;
-            text.remove_prefix(8);
-        } else if (Starts_With(text, "Solution:")) {
+            text.remove_prefix(labels.problem.size());
+        } else if (Starts_With(text, labels.solution)) {
             part = Solution;
-            text.remove_prefix(9);
+            text.remove_prefix(labels.solution.size());
         }
         if (part == Problem) Append_Words(b.problem, text);
         if (part == Solution) Append_Words(b.solution, text);
