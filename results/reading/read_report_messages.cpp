@@ -63,6 +63,7 @@ void Append_Words(std::string& text, std::string_view line) {
 
 void Split_Problem_And_Solution(Error_Block& b) {
     enum { None, Problem, Solution } part = None;
+    const Error_Part_Labels labels = Part_Labels();
     bool echo = false;
     for (const std::string& line : b.lines) {
         std::string_view text = line;
@@ -78,7 +79,6 @@ void Split_Problem_And_Solution(Error_Block& b) {
             part = None;
             continue;
         }
-        const Error_Part_Labels& labels = Part_Labels();
         if (Starts_With(text, labels.problem)) {
             part = Problem;
             text.remove_prefix(labels.problem.size());

@@ -232,9 +232,8 @@ Error_Part_Labels Labels_Of_The_Table() {
 
 }  // namespace
 
-const Error_Part_Labels& Part_Labels() {
-    static const Error_Part_Labels labels = Labels_Of_The_Table();
-    return labels;
-}
+// Worked out at each call, not kept: the library holds no state of its own
+// between runs (a host resets everything a run leaves).
+Error_Part_Labels Part_Labels() { return Labels_Of_The_Table(); }
 
 }  // namespace korva_results

@@ -59,6 +59,6 @@ std::string_view Warning_Kind_Words(std::string_view words);
 struct Error_Part_Labels {
     std::string_view problem, solution;
 };
-const Error_Part_Labels& Part_Labels();
+Error_Part_Labels Part_Labels();
 
 }  // namespace korva_results

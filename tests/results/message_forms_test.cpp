@@ -178,7 +178,7 @@ TEST(Message_Table, HeadingsAreReadByTheTitlesOfTheRows) {
 // The labels of an error block's parts are the table's own, as its error
 // texts open their lines with them.
 TEST(Message_Table, PartsOfAnErrorBlockAreLabelledAsTheTableLabelsThem) {
-    const korva_results::Error_Part_Labels& labels = korva_results::Part_Labels();
+    const korva_results::Error_Part_Labels labels = korva_results::Part_Labels();
     EXPECT_EQ(labels.problem, "Problem:");
     EXPECT_EQ(labels.solution, "Solution:");
 }
