@@ -195,16 +195,35 @@ const KorvaDiagnostics = (function () {
     return found;
   }
 
+  // The label of the problem in an error's block, as the table's error
+  // texts word it: the first line of theirs that opens with one word and a
+  // colon ("Problem:").
+  function problemLabel() {
+    if (problemLabel.cached === undefined) {
+      problemLabel.cached = '';
+      for (const row of Object.values(messageRows())) {
+        if (!/_error$/.test(row.kind)) continue;
+        const line = row.lines.map((l) => l.replace(/^(report|runtime)\|/, '')).find((l) => /^[A-Za-z]+:/.test(l));
+        if (line) {
+          problemLabel.cached = /^[A-Za-z]+:/.exec(line)[0];
+          break;
+        }
+      }
+    }
+    return problemLabel.cached;
+  }
+
   // The "Problem:" lines of an error's block as sentences: a line that ends
   // without a stop before a line that begins a sentence ends one ("... 2.8E+09
   // in" then "The specified ...").
   function problemSentences(lines) {
     const all = lines || [];
-    const at = all.findIndex((l) => /^Problem:/.test(l));
+    const label = problemLabel();
+    const at = label ? all.findIndex((l) => l.startsWith(label)) : -1;
     if (at < 0) return '';
     const own = [];
     for (let i = at; i < all.length && (i === at || /^\s/.test(all[i])); ++i) {
-      own.push(all[i].replace(/^Problem:/, '').replace(/\s+/g, ' ').trim());
+      own.push((i === at ? all[i].slice(label.length) : all[i]).replace(/\s+/g, ' ').trim());
     }
     return own.filter(Boolean).map((l, k, list) => k + 1 < list.length && !/[.,;:!?]$/.test(l) &&
       /^[A-Z]/.test(list[k + 1]) ? l + '.' : l).join(' ');

@@ -29,6 +29,7 @@ Error_Message Take_Apart(const Error_Block& b) {
         m.heading = Error_Heading_Words(korva::Message_Kind::Runtime_Error, b.number) + ": " + m.heading;
     m.line_number = First_Input_Line(b.input_lines);
     enum { Other, Problem, Solution, Named } part = Other;
+    const Error_Part_Labels labels = Part_Labels();
     bool echo = false;
     for (std::size_t i = 1; i < b.lines.size(); ++i) {
         std::string_view line = b.lines[i];
@@ -41,12 +42,12 @@ Error_Message Take_Apart(const Error_Block& b) {
             part = Named;
             continue;
         }
-        if (Starts_With(line, "Problem:")) {
+        if (Starts_With(line, labels.problem)) {
             part = Problem;
-            m.problem.emplace_back(Trim(line.substr(8)));
-        } else if (Starts_With(line, "Solution:")) {
+            m.problem.emplace_back(Trim(line.substr(labels.problem.size())));
+        } else if (Starts_With(line, labels.solution)) {
             part = Solution;
-            m.solution.emplace_back(Trim(line.substr(9)));
+            m.solution.emplace_back(Trim(line.substr(labels.solution.size())));
         } else if (part == Problem) {
             m.problem.emplace_back(line);
         } else if (part == Solution) {

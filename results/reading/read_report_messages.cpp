@@ -63,6 +63,7 @@ void Append_Words(std::string& text, std::string_view line) {
 
 void Split_Problem_And_Solution(Error_Block& b) {
     enum { None, Problem, Solution } part = None;
+    const Error_Part_Labels labels = Part_Labels();
     bool echo = false;
     for (const std::string& line : b.lines) {
         std::string_view text = line;
@@ -78,12 +79,12 @@ void Split_Problem_And_Solution(Error_Block& b) {
             part = None;
             continue;
         }
-        if (Starts_With(text, "Problem:")) {
+        if (Starts_With(text, labels.problem)) {
             part = Problem;
-            text.remove_prefix(8);
-        } else if (Starts_With(text, "Solution:")) {
+            text.remove_prefix(labels.problem.size());
+        } else if (Starts_With(text, labels.solution)) {
             part = Solution;
-            text.remove_prefix(9);
+            text.remove_prefix(labels.solution.size());
         }
         if (part == Problem) Append_Words(b.problem, text);
         if (part == Solution) Append_Words(b.solution, text);

@@ -167,8 +167,8 @@ bool Read_Message_Heading(std::string_view line, Message_Heading& heading) {
         if (words.size() <= before.size() + after.size() || !Starts_With(words, before) ||
             std::string_view(words).substr(words.size() - after.size()) != after)
             continue;
-        const std::string_view number =
-            std::string_view(words).substr(before.size(), words.size() - before.size() - after.size());
+        const std::string_view number = std::string_view(words).substr(before.size(),
+                                                                       words.size() - before.size() - after.size());
         if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
         heading = {row.kind, Parse_Integer(number, -1), words};
         return true;
@@ -203,5 +203,37 @@ std::string_view Warning_Kind_Words(std::string_view words) {
     }
     return words;
 }
+
+namespace {
+
+// "Problem:" of "Problem:  The computed deflection ...": a word and a colon.
+std::string_view Label_Opening(std::string_view line) {
+    std::size_t end = 0;
+    while (end < line.size() && ((line[end] >= 'A' && line[end] <= 'Z') || (line[end] >= 'a' && line[end] <= 'z')))
+        ++end;
+    return end > 0 && end < line.size() && line[end] == ':' ? line.substr(0, end + 1) : std::string_view{};
+}
+
+Error_Part_Labels Labels_Of_The_Table() {
+    Error_Part_Labels labels;
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (!Is_Error(row.kind)) continue;
+        for (int n = 0;; ++n) {
+            const std::string_view line = Row_Line(row, n);
+            if (line.data() == nullptr) break;
+            const std::string_view label = Label_Opening(line);
+            if (label.empty()) continue;
+            if (labels.problem.empty()) labels.problem = label;
+            if (label != labels.problem) return {labels.problem, label};
+        }
+    }
+    return labels;
+}
+
+}  // namespace
+
+// Worked out at each call, not kept: the library holds no state of its own
+// between runs (a host resets everything a run leaves).
+Error_Part_Labels Part_Labels() { return Labels_Of_The_Table(); }
 
 }  // namespace korva_results

@@ -39,7 +39,7 @@ std::string_view Message_Title(korva::Msg id);
 // that opens the warning rows' titles.
 struct Message_Heading {
     korva::Message_Kind kind = korva::Message_Kind::Note;
-    int number = -1;  // an error's number as the heading gives it; -1 for a warning
+    int number = -1;    // an error's number as the heading gives it; -1 for a warning
     std::string words;  // blank runs as one blank
 };
 bool Read_Message_Heading(std::string_view line, Message_Heading& heading);
@@ -52,5 +52,13 @@ std::string Error_Heading_Words(korva::Message_Kind kind, int number);
 // warning's heading: "Possible Input Data Error" of "Warning - Possible
 // Input Data Error"; the words whole when they do not open so.
 std::string_view Warning_Kind_Words(std::string_view words);
+
+// The openings of an error block's parts as the table's error texts label
+// them: the first label of one word and a colon that opens a line names the
+// problem ("Problem:"), the next other one the fix ("Solution:").
+struct Error_Part_Labels {
+    std::string_view problem, solution;
+};
+Error_Part_Labels Part_Labels();
 
 }  // namespace korva_results

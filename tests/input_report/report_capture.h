@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "support/scratch_outputs.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -58,14 +59,13 @@ inline void Reset_Report_Inputs(int units) {
 template <class Writer>
 Captured Capture(Writer&& writer) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "korva-report-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
-    korva::Open_For_Writing(korva::run_files.Report_File, (dir / "report.txt").string());
-    korva::Open_For_Writing(korva::run_files.Runtime_File, (dir / "messages.txt").string());
+    const fs::path dir = korva_test::Scratch_Folder("korva-report");
+    korva_test::Open_Scratch_Output(korva::run_files.Report_File, dir / "report.txt");
+    korva_test::Open_Scratch_Output(korva::run_files.Runtime_File, dir / "messages.txt");
     writer();
     korva::Flush_Report_Line();
-    korva::Close(korva::run_files.Report_File);
-    korva::Close(korva::run_files.Runtime_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Report_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Runtime_File);
     Captured out{Split_Lines(Read_File(dir / "report.txt")), Split_Lines(Read_File(dir / "messages.txt"))};
     std::error_code ignored;
     fs::remove_all(dir, ignored);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "support/scratch_outputs.h"
 #include "records/pile_records.h"
 #include "pile/pile_solver.h"
 #include "output/report_writers.h"
@@ -143,17 +144,16 @@ inline void Solve_Once() {
 template <class Body>
 Solver_Files Capture_Files(Body&& body) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "korva-solver-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
+    const fs::path dir = korva_test::Scratch_Folder("korva-solver");
     korva::Clear(korva::report_line_state.line);
-    korva::Open_For_Writing(korva::run_files.Report_File, (dir / "report.txt").string());
-    korva::Open_For_Writing(korva::run_files.Runtime_File, (dir / "messages.txt").string());
-    korva::Open_For_Writing(korva::run_files.Plot_File, (dir / "plot.txt").string());
+    korva_test::Open_Scratch_Output(korva::run_files.Report_File, dir / "report.txt");
+    korva_test::Open_Scratch_Output(korva::run_files.Runtime_File, dir / "messages.txt");
+    korva_test::Open_Scratch_Output(korva::run_files.Plot_File, dir / "plot.txt");
     body();
     korva::Flush_Report_Line();
-    korva::Close(korva::run_files.Report_File);
-    korva::Close(korva::run_files.Runtime_File);
-    korva::Close(korva::run_files.Plot_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Report_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Runtime_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Plot_File);
     Solver_Files out{Split_Lines(Read_File(dir / "report.txt")), Split_Lines(Read_File(dir / "messages.txt")),
                      Split_Lines(Read_File(dir / "plot.txt"))};
     std::error_code ignored;

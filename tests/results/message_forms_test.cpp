@@ -174,3 +174,11 @@ TEST(Message_Table, HeadingsAreReadByTheTitlesOfTheRows) {
     EXPECT_EQ(korva_results::Warning_Kind_Words("Warning - Possible Input Data Error"), "Possible Input Data Error");
     EXPECT_EQ(korva_results::Warning_Kind_Words("Warning"), "Warning");
 }
+
+// The labels of an error block's parts are the table's own, as its error
+// texts open their lines with them.
+TEST(Message_Table, PartsOfAnErrorBlockAreLabelledAsTheTableLabelsThem) {
+    const korva_results::Error_Part_Labels labels = korva_results::Part_Labels();
+    EXPECT_EQ(labels.problem, "Problem:");
+    EXPECT_EQ(labels.solution, "Solution:");
+}

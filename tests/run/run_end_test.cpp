@@ -332,7 +332,8 @@ TEST_P(Failed_Output, EndsTheRunWithTheOutputErrorNamingTheFile) {
         if (name.ends_with(other)) continue;
         const std::string text = Read_File(run.dir / other);
         EXPECT_NE(text.find("The output file " + name + " could not be written in full"), std::string::npos)
-            << other << ":\n" << text;
+            << other << ":\n"
+            << text;
     }
 }
 

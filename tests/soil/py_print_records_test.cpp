@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "support/scratch_outputs.h"
 #include "soil/py_print_block.h"
 #include "soil_setup.h"
 
@@ -25,16 +26,15 @@ struct Printed {
 template <class Writer>
 Printed Capture_With_Plot(Writer&& writer) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "korva-soil-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
-    korva::Open_For_Writing(korva::run_files.Report_File, (dir / "report.txt").string());
-    korva::Open_For_Writing(korva::run_files.Plot_File, (dir / "plot.txt").string());
-    korva::Open_For_Writing(korva::run_files.Runtime_File, (dir / "messages.txt").string());
+    const fs::path dir = korva_test::Scratch_Folder("korva-soil");
+    korva_test::Open_Scratch_Output(korva::run_files.Report_File, dir / "report.txt");
+    korva_test::Open_Scratch_Output(korva::run_files.Plot_File, dir / "plot.txt");
+    korva_test::Open_Scratch_Output(korva::run_files.Runtime_File, dir / "messages.txt");
     writer();
     korva::Flush_Report_Line();
-    korva::Close(korva::run_files.Report_File);
-    korva::Close(korva::run_files.Plot_File);
-    korva::Close(korva::run_files.Runtime_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Report_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Plot_File);
+    korva_test::Close_Scratch_Output(korva::run_files.Runtime_File);
     Printed out{Split_Lines(Read_File(dir / "report.txt")), Split_Lines(Read_File(dir / "plot.txt"))};
     std::error_code ignored;
     fs::remove_all(dir, ignored);

@@ -183,6 +183,11 @@ if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long
     warnings: [{ title: '**** Warning ****', count: 1, lines: ['First raised in soil layer 2.', 'Said.'] }] } };
   const lines = KorvaDiagnostics.collect(run, 'in.txt', { layerLine: (n) => 40 + n }).map((d) => d.line);
   if (JSON.stringify(lines) !== '[3,5,42]') fail('an error with its cause line and a warning in a layer are at ' + JSON.stringify(lines));
+  // The problem is told from the block's labelled lines, as the table labels them.
+  const worded = KorvaDiagnostics.collect({ report: '', told: '', results: { errors: [{ kind: 'runtime', number: 9, title: 't',
+    lines: ['t', 'An error in the analysis was detected by the program. ', 'Problem:  The deflection is', '          too large'] }] } },
+  'in.txt', {});
+  if (worded[0].text !== 'Runtime error 9: The deflection is too large') fail('a runtime error is told as ' + JSON.stringify(worded[0].text));
   // An error's heading is read by the titles of the table's rows, whatever
   // its number: errors the table does not hold are worded as those it does.
   const headings = [
