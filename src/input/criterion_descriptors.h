@@ -102,7 +102,8 @@ enum class Summary_Column {
     Kpy,
     Rock_Mass_Modulus,
     GSI,
-    Field_Test,  // two columns: the test's type and its value
+    Field_Test,        // the test's type, with its value in the next column
+    Field_Test_Value,  // written with the type: no cell names it
     Elastic_Subgrade,
     Intact_Modulus,
     Mi,

@@ -33,7 +33,7 @@ void Compute_Soil_Movement_at_Nodes(int nNodes, int profile);
 void Compute_PY_All_Layers(int pass);
 
 // Calls the generator of layer k's criterion in the current mode (no call
-// for "Frz Soil" and undefined codes). The caller sets the point range, the
+// for a code kept without curves or an undefined one). The caller sets the point range, the
 // mode and the sides first, and tests the error word after it.
 void Compute_PY_Soil_Layer(int layer);
 // The same with the input line its errors name left to the caller.

@@ -13,24 +13,8 @@ namespace korva {
 
 namespace {
 
-enum Column {
-    Cohesion,
-    Friction,
-    Qu,
-    RQD,
-    E50,
-    J_Factor,
-    Kpy,
-    Rock_Mass_Modulus,
-    GSI,
-    Test_Type,
-    Test_Property,
-    Elastic_Subgrade,
-    Intact_Modulus,
-    Mi,
-    Poisson,
-    Column_Count
-};
+using Column = Summary_Column;
+constexpr int Column_Count = static_cast<int>(Column::Poisson) + 1;
 
 struct Column_Heading {
     const char* line1;
@@ -53,34 +37,11 @@ const Column_Heading kHeadings[Column_Count] = {
 const char* const kNone = "    --    ";
 const char* const kDefault = "  default ";
 
-// The report's column of each column of the descriptors.
-Column Column_Of(Summary_Column c) {
-    switch (c) {
-        case Summary_Column::Cohesion: return Cohesion;
-        case Summary_Column::Friction: return Friction;
-        case Summary_Column::Qu: return Qu;
-        case Summary_Column::RQD: return RQD;
-        case Summary_Column::E50: return E50;
-        case Summary_Column::J_Factor: return J_Factor;
-        case Summary_Column::Kpy: return Kpy;
-        case Summary_Column::Rock_Mass_Modulus: return Rock_Mass_Modulus;
-        case Summary_Column::GSI: return GSI;
-        case Summary_Column::Field_Test: return Test_Type;
-        case Summary_Column::Elastic_Subgrade: return Elastic_Subgrade;
-        case Summary_Column::Intact_Modulus: return Intact_Modulus;
-        case Summary_Column::Mi: return Mi;
-        case Summary_Column::Poisson: return Poisson;
-    }
-    return Column_Count;
-}
-
 void Switch_On_Columns(const Criterion_Descriptor* criterion, bool (&on)[Column_Count]) {
     if (criterion == nullptr) return;
     for (const Summary_Cell& cell : criterion->summary) {
-        const Column c = Column_Of(cell.column);
-        if (c == Column_Count) continue;
-        on[c] = true;
-        if (c == Test_Type) on[Test_Property] = true;
+        on[static_cast<int>(cell.column)] = true;
+        if (cell.column == Column::Field_Test) on[static_cast<int>(Column::Field_Test_Value)] = true;
     }
 }
 
@@ -156,15 +117,15 @@ void Write_Cell(const Summary_Cell& cell, int k, bool top) {
 }
 
 void Cell(Column c, int k, bool top) {
-    if (c == Test_Property) return;  // written with the type
+    if (c == Column::Field_Test_Value) return;  // written with the type
     if (const Criterion_Descriptor* criterion = Layer_Criterion(k)) {
         for (const Summary_Cell& cell : criterion->summary)
-            if (Column_Of(cell.column) == c) return Write_Cell(cell, k, top);
+            if (cell.column == c) return Write_Cell(cell, k, top);
     }
     for (const Summary_Cell& cell : kEveryRow)
-        if (Column_Of(cell.column) == c) return Write_Cell(cell, k, top);
+        if (cell.column == c) return Write_Cell(cell, k, top);
     Text_Cell(kNone);
-    if (c == Test_Type) Text_Cell(kNone);
+    if (c == Column::Field_Test) Text_Cell(kNone);
 }
 
 void Heading_Line(const char* fixed, const bool (&on)[Column_Count], int which) {
