@@ -41,9 +41,10 @@ korva_results::Run_Results Read_Settled_Run(const char* input, const char* repor
         Remove_Leftovers_Of_Killed_Runs(folder, false);
         folders.push_back(std::move(folder));
     }
-    return korva_results::Read_Run_Results(
-        {Text_Or_Empty(input), Text_Or_Empty(report), Text_Or_Empty(plot), Text_Or_Empty(messages)},
-        {code, Explain_Completion_Code(code), Exit_Status(code)}, decimal_mode == 2 ? ',' : '.');
+    return korva_results::Read_Run_Results({Text_Or_Empty(input), Text_Or_Empty(report), Text_Or_Empty(plot),
+                                            Text_Or_Empty(messages)},
+                                           {code, Explain_Completion_Code(code), Exit_Status(code)},
+                                           decimal_mode == 2 ? ',' : '.');
 }
 
 }  // namespace

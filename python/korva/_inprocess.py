@@ -481,7 +481,6 @@ class Engine:
         return Results(code=code, exit_status=exit_status, data=payload, stderr=problem, directory=kept,
                        elapsed=elapsed, source=stem)
 
-
     def _results_json(self, names: list[bytes], code: int, decimal_mode: int) -> bytes | None:
         """The results JSON of the run whose files are ``names``, from the
         host library; None when it cannot read them."""

@@ -3,6 +3,7 @@ byte for byte, whatever ran before in the same process; faults that cost
 only the worker; the library and the host library as they are built."""
 from __future__ import annotations
 
+import ctypes
 import multiprocessing
 import os
 import random
@@ -315,8 +316,6 @@ def test_the_engine_library_exports_lgo_alone_and_the_host_library_its_writer(li
 def _host_results(host, names: list[str], code: int, decimal_mode: int, json_path: Path) -> tuple[bytes, bytes]:
     """The results JSON of one run's files as the host library writes it to
     a file and as it gives it in memory (through a buffer too small first)."""
-    import ctypes
-
     encoded = [os.fsencode(n) for n in names]
     assert host.korva_write_results(*encoded, code, decimal_mode, os.fsencode(json_path)) == 0
     small = ctypes.create_string_buffer(16)
@@ -339,8 +338,6 @@ _RESULTS_SOURCES = [(path, False) for path in sorted(EXAMPLES.glob("*.txt"))] + 
                          ids=lambda v: v.stem if isinstance(v, Path) else "input_error" if v is None else str(v))
 def test_the_results_json_in_memory_is_the_files_byte_for_byte(korva_command, libraries, tmp_path, source,
                                                               decimal_comma):
-    import ctypes
-
     if source is None:  # a run that ends on an input error, its report cut short
         source = tmp_path / "broken.txt"
         source.write_bytes((EXAMPLES / "soft_clay_pile.txt").read_bytes().replace(b"\n", b"\n@@ ", 12))
@@ -631,7 +628,7 @@ def test_a_variant_whose_results_could_not_be_written_is_not_ok_and_says_why(kor
 
 def _in_memory_and_through_a_file(data: bytes, libraries) -> tuple[dict, dict, bool, int]:
     engine = _inprocess.engine_for(libraries)
-    engine._answer = __import__("ctypes").create_string_buffer(64)  # the answer's buffer grows to the run's
+    engine._answer = ctypes.create_string_buffer(64)  # the answer's buffer grows to the run's
     in_memory = _inprocess.run_here(data, "soft.txt", libraries, with_texts=False)
     left = (engine.work / "run" / "soft.results.json").exists()
     grown = len(engine._answer)

@@ -162,26 +162,32 @@ def test_a_scratch_directory_removed_under_a_live_interpreter_is_made_again(korv
     assert all(_scratch_of(pid) for pid in pids)
 
 
-def test_a_run_whose_scratch_directory_is_removed_under_it_is_run_again(korva_command):
+@pytest.mark.parametrize("kept", [False, True], ids=["results_in_memory", "results_in_a_file"])
+def test_a_run_whose_scratch_directory_is_removed_under_it_is_run_again(korva_command, tmp_path, kept):
     # A cleaner takes the directory between the engine's run and the
-    # results written from its files: the engine fails on its own files,
+    # results read from its files: the engine fails on its own files,
     # which is no verdict on the input.
     engine = _inprocess.Engine(_inprocess.require_libraries(korva_command))
     real, removed = engine._host, []
+
+    def removed_first(call):
+        def removing(*args):
+            if not removed:
+                removed.append(engine.work)
+                shutil.rmtree(engine.work)
+            return call(*args)
+        return removing
 
     class RemovedMidRun:
         def __getattr__(self, name):
             return getattr(real, name)
 
-        def korva_write_results(self, *args):
-            if not removed:
-                removed.append(engine.work)
-                shutil.rmtree(engine.work)
-            return real.korva_write_results(*args)
+        korva_write_results = staticmethod(removed_first(real.korva_write_results))
+        korva_results_json = staticmethod(removed_first(real.korva_results_json))
 
     engine._host = RemovedMidRun()
     try:
-        results = engine.run(SOURCE.read_bytes(), "pile.txt")
+        results = engine.run(SOURCE.read_bytes(), "pile.txt", keep=tmp_path / "kept" if kept else None)
         assert removed and results.code == 0 and results.ok and results.data is not None
         assert engine.work.is_dir() and engine.work != removed[0]
     finally:
