@@ -25,7 +25,12 @@ bool Read_File_Text(const std::string& path, File_Text& file) {
     }
     const bool sized = known && S_ISREG(status.st_mode) && status.st_size > 0;
 #ifndef __EMSCRIPTEN__
-    if (sized) {
+    // Only a large file is mapped. Setting up and tearing down a map costs
+    // more than reading a run's usual files (100 KB read in some 25 us, mapped
+    // and unmapped in over 1 ms where the process has other threads, as a
+    // study's worker has), and a study reads such files at every variant.
+    constexpr off_t kSmallestMappedFile = off_t{8} << 20;
+    if (sized && status.st_size >= kSmallestMappedFile) {
         // Mapped with all its pages at once: one call rather than a fault
         // for every few pages as the readers pass over them.
         const std::size_t size = static_cast<std::size_t>(status.st_size);

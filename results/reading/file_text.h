@@ -1,8 +1,8 @@
 #pragma once
-// A file's text, to be read without copying it: the engine has just written
-// the report and the plot-data file, whose pages are still in memory, so
-// the reader maps them rather than reading megabytes into a fresh buffer
-// (every page of which the kernel would have to find, clear and map).
+// A file's text. A file of many megabytes is mapped rather than read: the
+// engine has just written it, its pages are still in memory, and a copy
+// would have the kernel find, clear and map as many pages again. A smaller
+// file is read, which costs less than setting up and tearing down a map.
 #include <string>
 #include <string_view>
 
@@ -11,7 +11,7 @@ namespace korva_results {
 struct File_Text {
     std::string_view text;
     // What holds the text: a read-only map of the file, or a copy read into
-    // memory where the file cannot be mapped (a pipe, a device, an empty file).
+    // memory (a file of ordinary size, a pipe, a device, an empty file).
     void* map = nullptr;
     std::size_t map_size = 0;
     std::string copy;
