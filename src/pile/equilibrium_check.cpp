@@ -33,12 +33,12 @@ std::string Moment_Unit() {
 void Write_Imbalance_Lines(bool report, bool blank_after) {
     const Iteration_State& it = iteration_state;
     if (!report) {
-        Write_Runtime_Line_Of({"Maximum internal moment imbalance for pile solution         = ",
-                               Runtime_ES(it.MaxMomentImbalance, 12, 5), " ", Moment_Unit(), " at node ",
-                               Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
-        Write_Runtime_Line_Of({"Maximum internal lateral force imbalance for pile  solution = ",
-                               Runtime_ES(it.MaxForceImbalance, 12, 5), " ", Trim_Right(unit_labels.UnitForce),
-                               " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
+        Write_Runtime_Line_Of(
+            {"Maximum internal moment imbalance for pile solution         = ", Runtime_ES(it.MaxMomentImbalance, 12, 5),
+             " ", Moment_Unit(), " at node ", Format_I0(run_state.i_NodeOfMaxMomentImbalance)});
+        Write_Runtime_Line_Of(
+            {"Maximum internal lateral force imbalance for pile  solution = ", Runtime_ES(it.MaxForceImbalance, 12, 5),
+             " ", Trim_Right(unit_labels.UnitForce), " at node ", Format_I0(run_state.i_NodeOfMaxForceImbalance)});
         return;
     }
     Write_Report_Text("Maximum internal moment imbalance for pile        = ");

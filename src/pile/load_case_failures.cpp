@@ -147,22 +147,23 @@ void Report_No_Convergence(int c) {
     const Iteration_State& it = iteration_state;
     const std::string unit = Length_Unit();
     Write_Failed_Case_Header(c);
-    Write_Message_With(Msg::no_convergence,
-                       {{"limit", Format_I0(run_options.IterationsLimit)},
-                        {"change", Report_ES(it.dYmax, 12, 4)},
-                        {"prior_change", Report_ES(it.DeltadYmax, 12, 4)},
-                        {"least_change", Report_ES(it.dYmaxMin, 12, 4)},
-                        {"tolerance", Report_ES(run_options.ConvergenceTolerance, 12, 4)},
-                        {"unit", unit}},
-                       [c](int slot, bool) {
-                           if (slot == 1) {
-                               Write_No_Convergence_Causes(c);
-                               Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
-                           } else {
-                               Write_Convergence_Advice();
-                           }
-                       },
-                       Message_Files::Report);
+    Write_Message_With(
+        Msg::no_convergence,
+        {{"limit", Format_I0(run_options.IterationsLimit)},
+         {"change", Report_ES(it.dYmax, 12, 4)},
+         {"prior_change", Report_ES(it.DeltadYmax, 12, 4)},
+         {"least_change", Report_ES(it.dYmaxMin, 12, 4)},
+         {"tolerance", Report_ES(run_options.ConvergenceTolerance, 12, 4)},
+         {"unit", unit}},
+        [c](int slot, bool) {
+            if (slot == 1) {
+                Write_No_Convergence_Causes(c);
+                Write_Input_Lines({Load_Case_Input_Line(c)}, true, false);
+            } else {
+                Write_Convergence_Advice();
+            }
+        },
+        Message_Files::Report);
     Report_Error(Message_Error_Code(Msg::no_convergence), Message_Error_Word(Msg::no_convergence));
 }
 

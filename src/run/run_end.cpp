@@ -68,8 +68,7 @@ int End_Run(bool solved_cases) {
         // The count can be left over from an earlier run; the summary counts
         // this run's codes again, and the message file must agree with it.
         Print_Warning_Summary();
-        if (warning_registry.i_NumWarningCodes > 0)
-            Write_Message(Msg::ended_with_warnings, {}, Message_Files::Runtime);
+        if (warning_registry.i_NumWarningCodes > 0) Write_Message(Msg::ended_with_warnings, {}, Message_Files::Runtime);
         if (warning_registry.i_NumWarningCodes == 1) {
             for (int c = 1; c <= kMaxWarningCode; ++c)
                 if (warning_registry.i_WarningCount(c) != 0) warning_result = -c;

@@ -90,8 +90,7 @@ void Open_Output(const Output& out, const Output* opened, int count, Refusal& re
         refusal.Note(Msg::outputs_in_one_file, *out.name, *opened[a].name);
         return;
     }
-    if (!Open_For_Writing(*out.file, *out.name))
-        refusal.Note(Msg::output_unopened, *out.name);
+    if (!Open_For_Writing(*out.file, *out.name)) refusal.Note(Msg::output_unopened, *out.name);
 }
 
 // A value that no other run shares: the wall clock in nanoseconds, the
