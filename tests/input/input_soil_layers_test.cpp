@@ -254,9 +254,11 @@ TEST_P(Short_Soil_Lines, AreReportedAsShortWithTheirValues) {
         "hold " +
         c.holds + ".\n\nLine ";
     EXPECT_NE(r.report.find(block), std::string::npos) << r.report;
-    EXPECT_NE(r.report.find(" of the input data file:\n" + c.shown + "\n\n\nKorva ended prematurely"),
-              std::string::npos)
-        << r.report;
+    // The lines the error names as its likely cause may come between the
+    // short line and the end of the run.
+    const std::size_t shown = r.report.find(" of the input data file:\n" + c.shown + "\n\n");
+    EXPECT_NE(shown, std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("\n\n\nKorva ended prematurely", shown), std::string::npos) << r.report;
 }
 
 INSTANTIATE_TEST_SUITE_P(
