@@ -13,6 +13,7 @@
 
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
+#include "input/criterion_descriptors.h"
 #include "input/data_lines.h"
 #include "input/input_messages.h"
 #include "input/plausible_ranges.h"
@@ -295,7 +296,9 @@ void Check_Field_Test_Columns() {
     const char* const tests[] = {"", "SPT (N60)", "CPT (qc)", "DMT", "PMT"};
     for (int k = 1; k <= layers; ++k) {
         const int code = soil_layers.i_SoilLayer_py_Type(k);
-        if (code < 1 || code > kNumPYTypeNames || py_curve_work.py_Type_Name(code).rfind("Piedmont", 0) != 0) continue;
+        // A criterion whose line names a field test, whatever it is called.
+        const Criterion_Descriptor* criterion = Find_Criterion(code);
+        if (criterion == nullptr || Criterion_Field(*criterion, Soil_Value::Field_Test) == nullptr) continue;
         for (const int p : {2 * k - 1, 2 * k}) {
             const double columns[] = {0.0, s.SoilNSPT(p), s.SoilQc(p), s.SoilEDMT(p), s.SoilEPMT(p)};
             const int type = s.i_FieldTestType(p);

@@ -13,6 +13,7 @@
 
 #include "common/fortran_format.h"
 #include "common/maths.h"
+#include "input/criterion_descriptors.h"
 #include "input/cause_lines.h"
 #include "input/field_reader.h"
 #include "input/input_messages.h"
@@ -322,7 +323,8 @@ void Check_User_PY_Curves() {
     const double ground = pile_case_scalars.XGroundSurface;
     for (int k = 1; k <= layers; ++k) {
         const int code = soil_layers.i_SoilLayer_py_Type(k);
-        if (code < 1 || code > kNumPYTypeNames || py_curve_work.py_Type_Name(code) != "User p-y") continue;
+        const Criterion_Descriptor* criterion = Find_Criterion(code);
+        if (criterion == nullptr || criterion->reading != Criterion_Reading::Curves) continue;
         for (const int p : {2 * k - 1, 2 * k}) {
             const User_PY_Curves& u = user_py_curves;
             const int n = std::clamp(u.i_NumUserPYPoints(p), 0, kMaxUserPYPoints);
