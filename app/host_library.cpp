@@ -47,6 +47,18 @@ korva_results::Run_Results Read_Settled_Run(const char* input, const char* repor
                                            decimal_mode == 2 ? ',' : '.');
 }
 
+// A text answered into the caller's buffer, cut to fit and always ended;
+// the text's whole length is returned, so that a caller whose buffer was too
+// small asks again with one large enough.
+int Copy_Answer(const std::string& text, char* answer, int capacity) {
+    if (answer != nullptr && capacity > 0) {
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity) - 1);
+        std::memcpy(answer, text.data(), n);
+        answer[n] = '\0';
+    }
+    return static_cast<int>(text.size());
+}
+
 }  // namespace
 
 extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* report, const char* plot,
@@ -85,12 +97,7 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_results_json(const char* input, con
         std::fputs("korva: the results JSON is too large to be returned\n", stderr);
         return -1;
     }
-    if (answer != nullptr && capacity > 0) {
-        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity) - 1);
-        std::memcpy(answer, text.data(), n);
-        answer[n] = '\0';
-    }
-    return static_cast<int>(text.size());
+    return Copy_Answer(text, answer, capacity);
 }
 
 extern "C" KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder) {
@@ -112,12 +119,7 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_j
             "{\"criterion\": \"\", \"available\": false, \"error\": \"out of memory\", \"warnings\": [], "
             "\"y\": [], \"p\": []}";
     }
-    if (answer != nullptr && capacity > 0) {
-        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity) - 1);
-        std::memcpy(answer, text.data(), n);
-        answer[n] = '\0';
-    }
-    return static_cast<int>(text.size());
+    return Copy_Answer(text, answer, capacity);
 }
 
 extern "C" KORVA_EXPORT void KORVA_CALL korva_reset_engine(void) { korva::Reset_Engine_State(); }
