@@ -17,9 +17,7 @@ namespace korva {
 // without bending stiffness in a run that takes EI from the input; 36 a
 // section computed by moment-curvature in a run whose options leave the list
 // of axial thrusts unbuilt.
-inline constexpr int kSectionCapacityError = 32;
 inline constexpr int kSectionGeometryError = 33;
-inline constexpr int kSectionTypeError = 34;
 inline constexpr int kSectionStiffnessError = 35;
 inline constexpr int kInteractionThrustError = 36;
 

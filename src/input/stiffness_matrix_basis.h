@@ -2,10 +2,6 @@
 
 namespace korva {
 
-// Input Error 43: the pile-head stiffness matrix asked on a basis that load
-// case 1 cannot give (see Check_Stiffness_Matrix_Basis).
-inline constexpr int kStiffnessMatrixBasisError = 43;
-
 // Methods 0 and 1 of the stiffness matrix take their largest head values
 // from load case 1. Method 0 takes its shear and moment, so it needs a case
 // of shear and moment; method 1 takes the head rotation computed for it, so
