@@ -3,28 +3,23 @@
 // depend on the size of its files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "results/reading/file_text.h"
+#include "scratch_outputs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A scratch folder, removed with whatever the test left in it.
 struct Scratch_Folder {
-    fs::path dir;
-    Scratch_Folder() {
-        std::string name = (fs::temp_directory_path() / "korva-file-text-XXXXXX").string();
-        if (mkdtemp(name.data()) != nullptr) dir = name;
-    }
+    fs::path dir = korva_test::Scratch_Folder("korva-file-text");
     ~Scratch_Folder() {
         std::error_code ignored;
-        if (!dir.empty()) fs::remove_all(dir, ignored);
+        fs::remove_all(dir, ignored);
     }
 };
 
