@@ -654,6 +654,11 @@ _INTERRUPTED_CALLER = """
 import signal, sys, time, threading, os
 sys.path.insert(0, {package!r})
 import korva
+# The input model is imported before the interrupts: an interrupt that lands
+# while Python makes one of its classes comes out of this Python as a
+# RuntimeError (it wraps what a field's __set_name__ raises), which says
+# nothing of the runs and the helper this script tries.
+import korva.model
 source, command = {source!r}, {command!r}
 # Ctrl-C reaches the whole process group: the helper too. The delay counts
 # from the start of the run, and the interrupt lands where it is caught
