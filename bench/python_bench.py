@@ -200,11 +200,12 @@ model = korva.KorvaInput.from_file({source!r})
 variations = {variations!r}
 if {first_row!r}:
     t = time.perf_counter()
-    korva.study(model, variations[:1], workers={workers}, progress=False, in_process=True)
+    korva.study(model, variations[:{first_row}], workers={workers}, progress=False, in_process=True)
     first = time.perf_counter() - t
+    from_start = time.perf_counter() - started
     t = time.perf_counter()
-    korva.study(model, variations[1:2], workers={workers}, progress=False, in_process=True)
-    print("FIRST", first, time.perf_counter() - t)
+    korva.study(model, variations[{first_row}:2 * {first_row}], workers={workers}, progress=False, in_process=True)
+    print("FIRST", first, time.perf_counter() - t, from_start)
 else:
     t = time.perf_counter()
     table = korva.study(model, variations, workers={workers}, progress=False, in_process=True)
@@ -216,7 +217,7 @@ else:
 """
 
 
-def fresh_script(command: str, variations, workers: int, first_row: bool = False) -> tuple[float, list[str]]:
+def fresh_script(command: str, variations, workers: int, first_row: int = 0) -> tuple[float, list[str]]:
     """The wall time of a script of one study from the start of its
     interpreter to the end of that study (the study run again after it, to
     tell a later study's time, is not counted), and what it printed."""
@@ -235,11 +236,14 @@ def fresh_interpreters(command: str, model, variations, workers: int) -> None:
     (on all workers and on one) against `korva --json` processes, as many
     at a time as there are workers."""
     load_before = os.getloadavg()[0]
-    firsts, laters = [], []
+    firsts, laters, from_start = [], [], []
     for _ in range(5):
-        _, printed = fresh_script(command, variations, workers, first_row=True)
+        _, printed = fresh_script(command, variations, workers, first_row=1)
         firsts.append(float(printed[1]))
         laters.append(float(printed[2]))
+        from_start.append(float(printed[3]))
+    # The study of a few variants that a script tries first.
+    eights = [float(fresh_script(command, variations, workers, first_row=8)[1][1]) for _ in range(5)]
     texts = [model.with_changes(v).to_text() for v in variations]
     with tempfile.TemporaryDirectory(prefix="korva-bench-") as d:
         started = time.perf_counter()
@@ -256,6 +260,10 @@ def fresh_interpreters(command: str, model, variations, workers: int) -> None:
     print(f"  first row of its first study   {median_ms(firsts):7.1f} ms (median of 5; "
           f"{1000 * min(firsts):.1f} to {1000 * max(firsts):.1f})")
     print(f"  first row of a later study     {median_ms(laters):7.1f} ms")
+    print(f"  the first study's row from the interpreter's start (import korva, pandas among it, "
+          f"and the input read): {median_ms(from_start):.1f} ms")
+    print(f"  a first study of 8 variants    {median_ms(eights):7.1f} ms (median of 5; "
+          f"{1000 * min(eights):.1f} to {1000 * max(eights):.1f})")
     print(f"  a script of one study of {len(texts)} variants, start to end: {script:.2f} s "
           f"(the study {study:.2f} s, the same study again {later:.2f} s)")
     print(f"  the same on 1 worker:          {script_one:.2f} s (the study {study_one:.2f} s, again "

@@ -19,7 +19,6 @@ from . import _worker_boot
 
 _worker_boot.keep_compiled_modules(_worker_boot.bytecode_cache())
 
-from . import _lazy  # noqa: E402
 from .errors import (KorvaAnalysisError, KorvaError, KorvaFieldError, KorvaFormatError, KorvaInputError,
                      KorvaInputWarning, KorvaNotFoundError, KorvaRunError, KorvaRunWarning)
 # The functions named as their modules are bound here, after their modules
@@ -38,9 +37,11 @@ if TYPE_CHECKING:
     from . import model
     from .model import *  # noqa: F401,F403 - the input model is the package's vocabulary
 
-# A study's table and a run's tables are DataFrames: pandas is imported on a
-# thread of its own from here on (not in a study's workers).
-_lazy.import_pandas_in_the_background()
+# A study's table and a run's tables are DataFrames, so the caller imports
+# pandas here, once, rather than at its first study or run: a study then
+# starts its workers the moment it is called. (A study's workers enter the
+# package without running this file and never import pandas.)
+importlib.import_module("pandas")
 
 _OWN = ["verify", "KorvaAnalysisError", "KorvaError", "KorvaFieldError", "KorvaFormatError", "KorvaInputError",
         "KorvaInputWarning", "KorvaNotFoundError", "KorvaRunError", "KorvaRunWarning", "Q",

@@ -749,15 +749,23 @@ def _import_the_model() -> None:
     # the import as soon as they need it (see _lazy.YIELD_SECONDS).
     from ._lazy import YIELD_SECONDS
 
+    global _MODEL_IMPORTED
     before = sys.getswitchinterval()
     sys.setswitchinterval(min(before, YIELD_SECONDS))
     try:
         importlib.import_module("korva.model")
         importlib.import_module("korva.study")
+        _MODEL_IMPORTED = True
     except Exception:  # noqa: BLE001 - the variant that needs it says why
         pass
     finally:
         sys.setswitchinterval(before)
+
+
+# Whether this worker has imported the input model: each outcome says so,
+# and until it does the caller writes the variants it gives this worker, so
+# that they run while the import goes on rather than wait for it.
+_MODEL_IMPORTED = False
 
 
 def worker_entry(conn_fd: int, ended_fd: int, caller: int) -> None:
@@ -797,13 +805,14 @@ def _worker_main(conn, on_first_call=None) -> None:
             on_first_call()
             on_first_call = None
         try:
-            outcome = (True, function(*args, **kwargs), time.monotonic())
+            outcome = (True, function(*args, **kwargs), time.monotonic(), _MODEL_IMPORTED)
         except BaseException as e:  # noqa: BLE001 - the caller raises or reports it
-            outcome = (False, e, time.monotonic())
+            outcome = (False, e, time.monotonic(), _MODEL_IMPORTED)
         try:
             conn.send(outcome)
         except Exception as e:  # noqa: BLE001 - an outcome that does not pickle
-            conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}"), outcome[2]))
+            conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}"), outcome[2],
+                       outcome[3]))
 
 
 def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:
@@ -847,8 +856,9 @@ class Worker:
     worker), sees it die (its sentinel), and kills it when it outlives a
     deadline or makes no progress."""
 
-    # Set by a study once the worker has answered a call (unset before).
-    answered: bool
+    # Whether the worker has said that it imported the input model (it
+    # writes the variants of a study's base itself from then on).
+    has_model = False
 
     def __init__(self) -> None:
         self._conn, self.process = _start_worker_process()
@@ -923,7 +933,7 @@ class Worker:
             if not self._conn.poll():
                 return NOT_YET
         try:
-            ok, value, ended = self._conn.recv()
+            ok, value, ended, self.has_model = self._conn.recv()
         except (EOFError, OSError):
             raise
         except Exception:  # an answer that cannot be read: the call's answer all the same
@@ -1038,6 +1048,12 @@ def _start_idle(count: int) -> None:
                 if worker is not None:
                     _IDLE.append(worker)
                 _IDLE_LOCK.notify_all()
+
+
+def workers_at_hand() -> int:
+    """Idle workers and those being started."""
+    with _IDLE_LOCK:
+        return len(_IDLE) + _STARTING
 
 
 def take_worker() -> Worker:

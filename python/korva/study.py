@@ -22,7 +22,6 @@ else:  # imported on first use: a study's worker needs none of it
     from ._lazy import pandas as pd
 
 from . import _results_json as rj
-from ._lazy import import_pandas_in_the_background
 from .errors import KorvaError
 from .runner import DEFAULT_TIMEOUT, find_korva, run_variant
 
@@ -46,6 +45,17 @@ IN_FLIGHT = 2
 # The largest message given ahead: it waits in the worker's pipe, which
 # holds far more (a socket's buffer).
 AHEAD_BYTES = 16384
+
+# Starting a worker process costs about what this many small variants cost
+# to run in a worker that has started (some 0.1 s against 5 ms, and more
+# when several start at once): a short study starts fewer workers than it
+# may have, unless its variants turn out to be long (see GROW_SECONDS).
+VARIANTS_PER_START = 16
+# A variant's cost is known only once it has run: the pool grows to every
+# worker asked for when what is left would keep those it has busy for longer
+# than this, or when no worker has sent a second row this long after the
+# start, since variants so slow leave the start of more workers no cost.
+GROW_SECONDS = 0.1
 
 # Columns of a study's table that hold whole numbers.
 INTEGER_COLUMNS = ("code", "warning_kinds", "warnings_raised")
@@ -260,7 +270,6 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
     from .model import KorvaInput
     from .model.input import check_variation_paths
 
-    import_pandas_in_the_background()
     base_folder = None
     if isinstance(base, (str, os.PathLike)):  # the path of the base input file
         base_folder, base = _source_folder_of_path(base), KorvaInput.from_file(base)
@@ -268,7 +277,7 @@ def study(base: KorvaInput | str | os.PathLike | None, variations: Iterable, wor
         variations = variations.to_dict("records")
     variations_given = list(variations)
     if client is None and variations_given:
-        _start_workers_ahead(min(workers or os.cpu_count() or 1, len(variations_given)), korva)
+        _start_workers_ahead(_first_workers(workers, len(variations_given)), korva)
     variants = _variants(base, variations_given)
     check_variation_paths(base, [changes for changes, _model, _problem in variants])
     base_key = f"{os.getpid()}-{time.time_ns()}"
@@ -306,6 +315,17 @@ def _start_workers_ahead(count: int, korva) -> None:
     except KorvaError:
         return  # the study says so
     prestart(count)
+
+
+def _first_workers(workers: int | None, variants: int) -> int:
+    """How many workers a study of ``variants`` starts on: those asked for
+    (all cores by default), no more than a few small variants each would
+    make worth starting, and at least those already at hand."""
+    from ._inprocess import workers_at_hand
+
+    asked = max(1, min(workers or os.cpu_count() or 1, variants or 1))
+    worth = -(-variants // VARIANTS_PER_START)
+    return min(asked, max(1, worth, workers_at_hand()))
 
 
 def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
@@ -436,13 +456,13 @@ def _task_arguments(task: tuple, command, timeout, in_process, in_process_worker
 def _next_task(pending: deque, tasks: dict, rows: dict, bar, command, timeout, in_process, worker=None):
     """The next variant to run and its arguments, or None when none is left;
     a variant whose input cannot be written becomes its row on the way. For
-    a worker of our own that has answered once, a variant of the base is
-    written there; the first ones given to a new worker are written here,
-    so that it runs them while it imports the input model."""
+    a worker of our own that has imported the input model, a variant of the
+    base is written there; those given to a worker before it says so are
+    written here, so that it runs them while it imports the model."""
     while pending:
         i = pending.popleft()
         try:
-            written_there = worker is not None and getattr(worker, "answered", False)
+            written_there = worker is not None and worker.has_model
             arguments = _task_arguments(tasks[i], command, timeout, in_process, written_there)
             if isinstance(arguments[0], _Base_Variant):
                 sent = worker.__dict__.setdefault("bases_sent", set())
@@ -472,10 +492,13 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
     to ``attempts`` times in all, then reported lost with the reason, and
     those given to the worker behind it, not begun, go to the others without
     a try counted. Every other variant keeps its row."""
-    from ._inprocess import NOT_YET, Worker, give_back, take_worker
+    from ._inprocess import NOT_YET, Worker, give_back, prestart, take_worker
 
     limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
-    count = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
+    asked = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
+    count = _first_workers(asked, len(tasks))
+    began = time.monotonic()
+    warm: list[float] = []  # the seconds of the last row that was not its worker's first
     pending = deque(tasks)
     tries = {i: 0 for i in tasks}
     rows: dict[int, dict] = {}
@@ -575,13 +598,16 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             row = worker.receive()
             if row is NOT_YET:
                 return True  # it has started; the deadline of its variant begins now
-            worker.answered = True
         except (EOFError, OSError):
             return False  # it died while it answered, or before
         except Exception as e:  # a fault of the task itself: report it, do not lose the row
             row = {"variant": i, "code": None, "ok": False, "words": "the run failed",
                    "message": f"{type(e).__name__}: {e}"}
         seconds = row.get("seconds")
+        taken = worker.__dict__.get("rows_taken", 0)
+        worker.__dict__["rows_taken"] = taken + 1
+        if taken and isinstance(seconds, (int, float)):
+            warm[:] = [float(seconds)]
         if isinstance(seconds, (int, float)) and seconds >= limit:
             # It ended, but past its deadline: judged as if it had been
             # stopped there, so that the verdict does not hang on how soon
@@ -591,6 +617,21 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
         rows[i] = row
         bar.update(1)
         return True
+
+    def grow() -> None:
+        # To every worker asked for, once the variants turn out long enough
+        # to be worth the start of more (GROW_SECONDS).
+        nonlocal count
+        if count >= asked or not pending:
+            return
+        if warm:
+            left = len(pending) + sum(w.in_flight for w in pool)
+            long_enough = left * warm[0] / max(1, len(pool)) > GROW_SECONDS
+        else:
+            long_enough = time.monotonic() - began > 3 * GROW_SECONDS
+        if long_enough:
+            count = asked
+            prestart(asked - len(pool))
 
     def died(worker: Worker) -> None:
         # What it answered before it died counts.
@@ -613,8 +654,10 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
                     if pending:
                         continue  # the variants given were refused; more are left
                     break
+                grow()
                 now = time.monotonic()
-                wait = min([1.0] + [max(0.0, w.started + limit - now) for w in busy])
+                wait = min([1.0 if count >= asked else GROW_SECONDS / 2]
+                           + [max(0.0, w.started + limit - now) for w in busy])
                 ended = []
                 for key, _ in selector.select(wait):
                     worker = key.data

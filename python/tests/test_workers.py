@@ -105,22 +105,31 @@ def test_the_package_is_compiled_once_where_python_keeps_no_compiled_modules(kor
     assert all(os.fspath(package).lstrip("/") in os.fspath(p) for p in kept), kept
 
 
-def test_the_background_import_of_pandas_gives_the_interpreter_back_as_it_found_it(korva_command):
-    # While it runs, a thread that wakes (a study's loop) gets the
-    # interpreter within a fraction of a millisecond; after it, the
-    # caller's process switches threads as before, or as it chose meanwhile.
-    code = """
+@pytest.mark.deadline(120, "a short study in a fresh interpreter")
+@pytest.mark.parametrize("grow_seconds, workers_left", [(60.0, 1), (0.0, 4)])
+def test_a_short_study_waits_for_no_import_and_starts_the_workers_its_variants_are_worth(
+        korva_command, grow_seconds, workers_left):
+    # `import korva` has imported what the caller needs (pandas among
+    # them), so the study imports none of it when called. Its few variants
+    # run on one new worker while they are short beside the start of more
+    # (GROW_SECONDS: 60 s here, so that a Debug build on a loaded machine
+    # reads as short); variants long beside it (0 s) bring every worker asked
+    # for. The workers stay for the next study.
+    code = f"""
         import sys
-        sys.setswitchinterval(0.003)
         import korva
-        from korva import _lazy
-        during = sys.getswitchinterval()
-        _lazy._BACKGROUND[0].join()
-        after = sys.getswitchinterval()
-        print("INTERVALS", during < 0.001 or "pandas" in sys.modules, after)
+        from korva import _inprocess
+        sys.modules["korva.study"].GROW_SECONDS = {grow_seconds!r}
+        model = korva.KorvaInput.from_file({os.fspath(SOURCE)!r})
+        strength = model.soil_layers[0].undrained_strength_top
+        before = set(sys.modules)
+        variations = [{{"soil_layers[0].undrained_strength_top": strength * (1 + i / 20)}} for i in range(6)]
+        table = korva.study(model, variations, workers=4, progress=False, in_process=True)
+        heavy = sorted({{m.split(".")[0] for m in set(sys.modules) - before}} & {{"pandas", "numpy", "pytz"}})
+        print("STUDY", bool(table["ok"].all()), len(table), heavy, len(_inprocess._IDLE))
         """
     proc = _python(code, korva_command)
-    assert "INTERVALS True 0.003" in proc.stdout, proc.stdout + proc.stderr
+    assert f"STUDY True 6 [] {workers_left}" in proc.stdout, proc.stdout + proc.stderr
 
 
 def test_the_kept_parse_of_the_format_tables_is_the_documents_however_the_cache_is_found(tmp_path, monkeypatch):
