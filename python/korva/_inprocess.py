@@ -873,6 +873,11 @@ class Worker:
         self._looked = 0.0
 
     @property
+    def ready(self) -> bool:
+        """Whether it has said that it has started (and runs what it is given)."""
+        return self._ready
+
+    @property
     def task(self):
         """What it runs now (the first call given that has not answered), or None."""
         return self._given[0] if self._given else None

@@ -53,8 +53,8 @@ AHEAD_BYTES = 16384
 VARIANTS_PER_START = 16
 # A variant's cost is known only once it has run: the pool grows to every
 # worker asked for when what is left would keep those it has busy for longer
-# than this, or when no worker has sent a second row this long after the
-# start, since variants so slow leave the start of more workers no cost.
+# than this, or, before any worker has sent a second row, when one has run a
+# variant for three times this (its first variant carries its own start).
 GROW_SECONDS = 0.1
 
 # Columns of a study's table that hold whole numbers.
@@ -497,7 +497,6 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
     limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
     asked = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
     count = _first_workers(asked, len(tasks))
-    began = time.monotonic()
     warm: list[float] = []  # the seconds of the last row that was not its worker's first
     pending = deque(tasks)
     tries = {i: 0 for i in tasks}
@@ -628,7 +627,10 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
             left = len(pending) + sum(w.in_flight for w in pool)
             long_enough = left * warm[0] / max(1, len(pool)) > GROW_SECONDS
         else:
-            long_enough = time.monotonic() - began > 3 * GROW_SECONDS
+            # No second row yet to tell: long once a worker that has started
+            # has run the variant it runs for longer than a warm one takes.
+            now = time.monotonic()
+            long_enough = any(w.ready and w.task is not None and now - w.started > 3 * GROW_SECONDS for w in pool)
         if long_enough:
             count = asked
             prestart(asked - len(pool))
