@@ -140,7 +140,7 @@ void Report_Deflection_Limit(int c) {
                            else
                                Write_Input_Lines({Load_Case_Input_Line(c)}, report, !report);
                        });
-    Report_Error(Message_Error_Code(Msg::deflection_limit), Message_Error_Word(Msg::deflection_limit));
+    Report_Message_Error(Msg::deflection_limit);
 }
 
 void Report_No_Convergence(int c) {
@@ -164,7 +164,7 @@ void Report_No_Convergence(int c) {
             }
         },
         Message_Files::Report);
-    Report_Error(Message_Error_Code(Msg::no_convergence), Message_Error_Word(Msg::no_convergence));
+    Report_Message_Error(Msg::no_convergence);
 }
 
 }  // namespace korva
