@@ -292,11 +292,6 @@ void Run_PY_Criterion(const PY_Criterion_Row& row, int layer) { Generate_PY_Curv
 
 }  // namespace
 
-const Criterion_Descriptor* Layer_Criterion(int layer) {
-    if (layer < 1 || layer > kMaxLayerSlots) return nullptr;
-    return Find_Criterion(soil_layers.i_SoilLayer_py_Type(layer));
-}
-
 const std::string& Layer_Criterion_Name(int layer) {
     static const std::string none;
     if (layer < 1 || layer > kMaxLayerSlots) return none;

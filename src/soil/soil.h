@@ -10,8 +10,6 @@
 
 namespace korva {
 
-struct Criterion_Descriptor;
-
 // Soil layering report; also completes the soil data the p-y curves read
 // (layer-top chain, Hoek-Brown mi) and checks doubtful input. Must run before
 // any p-y curve.
@@ -52,9 +50,6 @@ const PY_Criterion_Row* PY_Criterion_Named(std::string_view name);
 // The curves a two-sided print draws at each point of layer k: 2, or 1 for
 // a criterion of one curve a point, 0 for a layer without curves.
 int Layer_Curves_Per_Point(int layer);
-// The descriptor of layer k's criterion, or none for a code the reader does
-// not know.
-const Criterion_Descriptor* Layer_Criterion(int layer);
 // The criterion name of layer k, or an empty text for a code with no name.
 const std::string& Layer_Criterion_Name(int layer);
 // The same, always 8 characters (blanks for no name).
