@@ -315,11 +315,6 @@ bool Is_Correction_Stop_Layer(int layer) {
     return c != nullptr && c->stop_layer;
 }
 
-void Compute_PY_Layer_Curves(int layer) {
-    const Criterion* c = Criterion_of_Layer(layer);
-    if (c != nullptr) Run_PY_Criterion(*c, layer);
-}
-
 void Compute_PY_Soil_Layer(int layer) {
     const Criterion* c = Criterion_of_Layer(layer);
     Hold_Layer_Line(layer);

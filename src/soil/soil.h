@@ -31,11 +31,10 @@ void Compute_Soil_Movement_at_Nodes(int nNodes, int profile);
 void Compute_PY_All_Layers(int pass);
 
 // Calls the generator of layer k's criterion in the current mode (no call
-// for a code kept without curves or an undefined one). The caller sets the point range, the
-// mode and the sides first, and tests the error word after it.
+// for a code kept without curves or an undefined one), holding the layer's
+// line of the input for the errors it raises. The caller sets the point
+// range, the mode and the sides first, and tests the error word after it.
 void Compute_PY_Soil_Layer(int layer);
-// The same with the input line its errors name left to the caller.
-void Compute_PY_Layer_Curves(int layer);
 // True for a criterion whose own layer counts as lying below a stop layer.
 bool Is_Below_Its_Own_Stop(int layer);
 // Where a solution takes the starting moduli of layer k's nodes from.
