@@ -110,6 +110,83 @@ std::string_view Message_Title(Msg id) { return korva::Message_Row_Of(id).title;
 
 namespace {
 
+// The lines of a row's text that are neither blank nor its heading nor a
+// raiser's own, by their index in the text.
+template <class Visit>
+void For_Each_Worded_Line(const korva::Message_Row& row, const Visit& visit) {
+    for (int n = 0;; ++n) {
+        const std::string_view line = Row_Line(row, n);
+        if (line.data() == nullptr) return;
+        const std::string_view words = Trim(line);
+        if (words.empty() || words == "{title}" || words == "{+}") continue;
+        if (!visit(n)) return;
+    }
+}
+
+}  // namespace
+
+bool Ends_With_Message_Lines(Msg id, std::span<const std::string> lines) {
+    const korva::Message_Row& row = korva::Message_Row_Of(id);
+    std::size_t count = 0;
+    For_Each_Worded_Line(row, [&](int) { return ++count > 0; });
+    if (count == 0 || lines.size() < count) return false;
+    std::size_t k = lines.size() - count;
+    bool all = true;
+    For_Each_Worded_Line(row, [&](int n) { return all = Is_Message(id, lines[k++], n); });
+    return all;
+}
+
+bool Opens_Untitled_Warning(std::string_view line) {
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Warning || !row.title.empty()) continue;
+        bool opens = false;
+        For_Each_Worded_Line(row, [&](int n) {
+            opens = Is_Message(row.id, line, n);
+            return false;
+        });
+        if (opens) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The first line of a row's text that is not blank, without the mark of the
+// file it is for, up to its first field.
+constexpr std::string_view Opening_Line(std::string_view text) {
+    while (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+    text = text.substr(0, text.find('\n'));
+    for (const std::string_view mark : {std::string_view("report|"), std::string_view("runtime|")})
+        if (text.substr(0, mark.size()) == mark) text.remove_prefix(mark.size());
+    return text.substr(0, text.find('{'));
+}
+
+// What the first lines of the input error rows without a title have in
+// common, from their start.
+constexpr std::string_view Untitled_Opening_Of_The_Table() {
+    std::string_view common;
+    bool first = true;
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Input_Error || !row.title.empty()) continue;
+        const std::string_view line = Opening_Line(row.text);
+        if (first) common = line;
+        first = false;
+        std::size_t same = 0;
+        while (same < common.size() && same < line.size() && common[same] == line[same]) ++same;
+        common = common.substr(0, same);
+    }
+    return common;
+}
+
+constexpr std::string_view kUntitledInputErrorOpening = Untitled_Opening_Of_The_Table();
+static_assert(kUntitledInputErrorOpening.size() > 1, "the input errors without a title share no opening");
+
+}  // namespace
+
+std::string_view Untitled_Input_Error_Opening() { return kUntitledInputErrorOpening; }
+
+namespace {
+
 constexpr bool Is_Error(korva::Message_Kind kind) {
     return kind == korva::Message_Kind::Input_Error || kind == korva::Message_Kind::Runtime_Error;
 }
