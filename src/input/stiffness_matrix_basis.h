@@ -8,8 +8,10 @@ namespace korva {
 // with, by its code (1 to 5); the first, for any other code. The format
 // tables carry them, so that the Python package words the refusal alike.
 inline constexpr std::array<std::string_view, 6> kHeadConditionTexts = {
-    "no known head condition", "a shear and a moment",      "a shear and a slope",
-    "a shear and a rotational stiffness", "a deflection and a moment", "a deflection and a slope"};
+    "no known head condition",   "a shear and a moment",
+    "a shear and a slope",       "a shear and a rotational stiffness",
+    "a deflection and a moment", "a deflection and a slope",
+};
 
 std::string_view Head_Condition_Text(int code);
 

@@ -232,8 +232,9 @@ TEST(ResultsPage, WarnsBesideTheDepthChartsOfANodeOnALayerBoundary) {
         korva_test::Write_File(scratch.dir / "shaft.txt", shaft);
         const auto run = korva_results_test::Run_Korva(scratch, scratch.dir / "shaft.txt", "--html r.html");
         const std::string page = korva_test::Read_File(scratch.dir / "r.html");
-        const std::size_t warned = page.find("<p class=\"warn\">Warning: Node 21 lies exactly on the boundary between "
-                                             "soil layers 1 and 2, at a depth of 4.000 m");
+        const std::size_t warned = page.find(
+            "<p class=\"warn\">Warning: Node 21 lies exactly on the boundary between "
+            "soil layers 1 and 2, at a depth of 4.000 m");
         if (&length == &lengths[0]) {
             EXPECT_EQ(run.status, 1) << run.output;
             EXPECT_NE(warned, std::string::npos);
