@@ -173,7 +173,7 @@ const KorvaDiagnostics = (function () {
         line = t ? t.line : named.length ? named[Math.min(i, named.length - 1)] : 0;
       }
       // The cause itself, not the heading every runtime error shares.
-      const cause = problemSentences(e.lines) || e.problem || (e.lines || []).slice(1).find((l) => !/detected by the program/.test(l)) ||
+      const cause = problemSentences(e.lines) || e.problem || (e.lines || []).slice(1).find((l) => !sharedOpening(l)) ||
         e.title.replace(/\*+/g, '').trim();
       const text = kind + (e.number !== null && e.number !== undefined ? ' ' + e.number : '') +
         (inCase !== null ? ' in load case ' + inCase : '') + ': ' + cause;
@@ -193,6 +193,29 @@ const KorvaDiagnostics = (function () {
       }
     });
     return found;
+  }
+
+  // The line a runtime error's block opens with before its problem, which
+  // says only that an error was found: line 4 of the row of runtime error 9.
+  function sharedOpening(line) {
+    return matchMessage('deflection_limit', line, 4) !== null;
+  }
+
+  // The word that opens the warnings' headings ("Warning"), as the first
+  // warning row with a title words it.
+  function warningWord() {
+    if (warningWord.cached === undefined) {
+      const row = Object.values(messageRows()).find((r) => r.kind === 'warning' && r.title);
+      warningWord.cached = row ? row.title.replace(/^[\s*]+/, '').split(' ')[0] : '';
+    }
+    return warningWord.cached;
+  }
+
+  // What kind of warning a heading names: its words without the stars, the
+  // word that opens every warning's heading and the dash after it.
+  function warningKind(title) {
+    const opening = new RegExp('^\\s*' + escape(warningWord()) + '\\s*-?\\s*', 'i');
+    return (title || '').replace(/\*+/g, '').replace(opening, '').trim();
   }
 
   // The label of the problem in an error's block, as the table's error
@@ -245,7 +268,7 @@ const KorvaDiagnostics = (function () {
       else if (load && where.caseLine) line = where.caseLine(+load.case);
       else if (section && where.sectionLine) line = where.sectionLine(+section.section);
     }
-    const kind = (w.title || '').replace(/\*+/g, '').replace(/^\s*Warning\s*-?\s*/i, '').trim();
+    const kind = warningKind(w.title);
     const said = lines.filter((l) => l !== first).join(' ').replace(/\s+/g, ' ').trim();
     const sentence = /^(.*?[.!?])(\s|$)/.exec(said);
     const text = (kind ? kind + ': ' : '') + (sentence ? sentence[1] : said || 'warning') +

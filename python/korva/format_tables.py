@@ -134,6 +134,14 @@ def interaction_codes() -> list[str]:
     return list(tables()["interaction_codes"])
 
 
+def head_condition_text(code: int) -> str:
+    """A load case's head condition ``code`` in the engine's words ("a shear
+    and a moment"), as its messages name it; the words for no known
+    condition when the code names none."""
+    texts = tables()["head_conditions"]
+    return str(texts.get(str(code), texts["other"]))
+
+
 def numbers() -> dict[str, Any]:
     """What the reader takes as a number: its ``digits`` (no other script's),
     ``exponent_letters`` and the ``largest_magnitude`` of a real."""

@@ -9,6 +9,7 @@
 #include "results/page/chart_scale.h"
 #include "results/page/html_page.h"
 #include "results/page/html_text.h"
+#include "results/text/message_forms.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {
@@ -230,13 +231,11 @@ void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
 
 // A node on a boundary between layers that differ markedly: the curves
 // against depth depend on where the nodes fall, so the page says so beside
-// them, in the words of the warning where the run raised it.
+// them, in the words of the warning where the run raised it. The warning is
+// the one whose summary is that row's.
 void Append_Layer_Boundary_Warning(std::string& out, const Run_Results& r) {
     for (const Warning_Block& w : r.warnings) {
-        bool boundary = false;
-        for (const std::string& line : w.lines)
-            boundary = boundary || line.find("exactly on the boundary between two soil layers") != std::string::npos;
-        if (!boundary) continue;
+        if (!Ends_With_Message_Lines(korva::Msg::summary_388, w.lines)) continue;
         std::string text;
         for (const std::string& line : w.raised_text.empty() ? w.lines : w.raised_text) {
             const std::string_view words = Trim(line);

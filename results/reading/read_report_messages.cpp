@@ -248,10 +248,10 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Error_Block b;
         const std::string_view line = lines[i];
-        if (Starts_With(line, "INPUT ERROR - ")) {
+        if (const std::string_view opening = Untitled_Input_Error_Opening(); Starts_With(line, opening)) {
             b.kind = "input";
             b.title = std::string(Trim(line));
-            b.problem = std::string(Trim(line.substr(14)));
+            b.problem = std::string(Trim(line.substr(opening.size())));
             b.lines.push_back(b.title);
             // The fix and the input line it names, when the block gives them.
             const std::size_t k = Read_Block_Body(lines, i + 1, b.lines, b.input_lines);
@@ -287,12 +287,6 @@ std::vector<Error_Block> Read_Error_Blocks(std::string_view source) {
     return blocks;
 }
 
-bool Names_A_Warning(std::string_view line) {
-    for (std::string_view word : {"Warning", "WARNING", "warning"})
-        if (Contains(line, word)) return true;
-    return false;
-}
-
 void Read_Warnings(const Report_Text& report, Run_Results& r) {
     for (const Report_Section* s : Sections_Titled(report, "Summary of Warning Messages")) {
         Warning_Block* block = nullptr;
@@ -308,11 +302,12 @@ void Read_Warnings(const Report_Text& report, Run_Results& r) {
             if (block && !Trim(line).empty()) block->lines.emplace_back(line);
         }
     }
-    // The title is the block's first line that names a warning, else its
-    // first line; lines added before it (where it arose) stay in the text.
+    // The title is the block's first line that is a warning's heading, or
+    // the first line of a warning whose row has none, else its first line;
+    // lines added before it (where it arose) stay in the text.
     for (Warning_Block& w : r.warnings) {
         auto title = std::find_if(w.lines.begin(), w.lines.end(),
-                                  [](const std::string& l) { return Names_A_Warning(l); });
+                                  [](const std::string& l) { return Warning_Title(l) || Opens_Untitled_Warning(l); });
         if (title == w.lines.end()) title = w.lines.begin();
         if (title == w.lines.end()) continue;
         w.title = std::string(Trim(*title));

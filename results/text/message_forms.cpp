@@ -1,5 +1,7 @@
 #include "results/text/message_forms.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "results/text/text_fields.h"
@@ -108,11 +110,88 @@ std::string_view Message_Title(Msg id) { return korva::Message_Row_Of(id).title;
 
 namespace {
 
-bool Is_Error(korva::Message_Kind kind) {
+// The lines of a row's text that are neither blank nor its heading nor a
+// raiser's own, by their index in the text.
+template <class Visit>
+void For_Each_Worded_Line(const korva::Message_Row& row, const Visit& visit) {
+    for (int n = 0;; ++n) {
+        const std::string_view line = Row_Line(row, n);
+        if (line.data() == nullptr) return;
+        const std::string_view words = Trim(line);
+        if (words.empty() || words == "{title}" || words == "{+}") continue;
+        if (!visit(n)) return;
+    }
+}
+
+}  // namespace
+
+bool Ends_With_Message_Lines(Msg id, std::span<const std::string> lines) {
+    const korva::Message_Row& row = korva::Message_Row_Of(id);
+    std::size_t count = 0;
+    For_Each_Worded_Line(row, [&](int) { return ++count > 0; });
+    if (count == 0 || lines.size() < count) return false;
+    std::size_t k = lines.size() - count;
+    bool all = true;
+    For_Each_Worded_Line(row, [&](int n) { return all = Is_Message(id, lines[k++], n); });
+    return all;
+}
+
+bool Opens_Untitled_Warning(std::string_view line) {
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Warning || !row.title.empty()) continue;
+        bool opens = false;
+        For_Each_Worded_Line(row, [&](int n) {
+            opens = Is_Message(row.id, line, n);
+            return false;
+        });
+        if (opens) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The first line of a row's text that is not blank, without the mark of the
+// file it is for, up to its first field.
+constexpr std::string_view Opening_Line(std::string_view text) {
+    while (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+    text = text.substr(0, text.find('\n'));
+    for (const std::string_view mark : {std::string_view("report|"), std::string_view("runtime|")})
+        if (text.substr(0, mark.size()) == mark) text.remove_prefix(mark.size());
+    return text.substr(0, text.find('{'));
+}
+
+// What the first lines of the input error rows without a title have in
+// common, from their start.
+constexpr std::string_view Untitled_Opening_Of_The_Table() {
+    std::string_view common;
+    bool first = true;
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Input_Error || !row.title.empty()) continue;
+        const std::string_view line = Opening_Line(row.text);
+        if (first) common = line;
+        first = false;
+        std::size_t same = 0;
+        while (same < common.size() && same < line.size() && common[same] == line[same]) ++same;
+        common = common.substr(0, same);
+    }
+    return common;
+}
+
+constexpr std::string_view kUntitledInputErrorOpening = Untitled_Opening_Of_The_Table();
+static_assert(kUntitledInputErrorOpening.size() > 1, "the input errors without a title share no opening");
+
+}  // namespace
+
+std::string_view Untitled_Input_Error_Opening() { return kUntitledInputErrorOpening; }
+
+namespace {
+
+constexpr bool Is_Error(korva::Message_Kind kind) {
     return kind == korva::Message_Kind::Input_Error || kind == korva::Message_Kind::Runtime_Error;
 }
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Runs of blanks as one blank: headings were framed with wider blanks once.
 std::string One_Blank_Apart(std::string_view text) {
@@ -124,10 +203,23 @@ std::string One_Blank_Apart(std::string_view text) {
     return words;
 }
 
+// The words of a heading without the stars and blanks that frame it.
+constexpr std::string_view Framed_Words(std::string_view title) {
+    const auto blank = [](char c) { return c == ' '; };
+    while (!title.empty() && blank(title.front())) title.remove_prefix(1);
+    while (!title.empty() && blank(title.back())) title.remove_suffix(1);
+    while (!title.empty() && title.front() == '*') title.remove_prefix(1);
+    while (!title.empty() && title.back() == '*') title.remove_suffix(1);
+    while (!title.empty() && blank(title.front())) title.remove_prefix(1);
+    while (!title.empty() && blank(title.back())) title.remove_suffix(1);
+    return title;
+}
+
 // The words of an error title split at its number: before, after.
-bool Split_At_Number(std::string_view words, std::string_view& before, std::string_view& after) {
-    const std::size_t first = words.find_first_of("0123456789");
-    if (first == std::string_view::npos) return false;
+constexpr bool Split_At_Number(std::string_view words, std::string_view& before, std::string_view& after) {
+    std::size_t first = 0;
+    while (first < words.size() && !Is_Digit(words[first])) ++first;
+    if (first == words.size()) return false;
     std::size_t end = first;
     while (end < words.size() && Is_Digit(words[end])) ++end;
     before = words.substr(0, first);
@@ -135,63 +227,110 @@ bool Split_At_Number(std::string_view words, std::string_view& before, std::stri
     return true;
 }
 
+// An error heading as the table's rows title errors of a kind: the words
+// before the number and after it ("Input Data Error No. ", "").
+struct Heading_Form {
+    korva::Message_Kind kind = korva::Message_Kind::Note;
+    std::string_view before, after;
+};
+
+constexpr bool Heading_Form_Of(const korva::Message_Row& row, Heading_Form& form) {
+    if (!Is_Error(row.kind)) return false;
+    form.kind = row.kind;
+    return Split_At_Number(Framed_Words(row.title), form.before, form.after);
+}
+
+// The forms of the error rows' titles, each once, in the order of the rows;
+// made when the library is compiled, so that reading a heading compares it
+// with a handful of forms rather than with every row's title.
+template <std::size_t N>
+struct Heading_Forms {
+    std::array<Heading_Form, N> forms{};
+    std::size_t count = 0;
+};
+
+template <std::size_t N>
+constexpr Heading_Forms<N> Distinct_Heading_Forms() {
+    Heading_Forms<N> found;
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        Heading_Form form;
+        if (!Heading_Form_Of(row, form)) continue;
+        bool seen = false;
+        for (std::size_t k = 0; k < found.count; ++k) {
+            const Heading_Form& f = found.forms[k];
+            seen = seen || (f.kind == form.kind && f.before == form.before && f.after == form.after);
+        }
+        if (!seen) found.forms[found.count++] = form;
+    }
+    return found;
+}
+
+constexpr auto kAllHeadingForms = Distinct_Heading_Forms<std::size(korva::kMessageRows)>();
+
+constexpr auto Heading_Forms_Table() {
+    std::array<Heading_Form, kAllHeadingForms.count> forms{};
+    for (std::size_t k = 0; k < forms.size(); ++k) forms[k] = kAllHeadingForms.forms[k];
+    return forms;
+}
+
+constexpr auto kHeadingForms = Heading_Forms_Table();
+
+// A heading read is compared with its blank runs made one blank; the forms
+// must be worded so for it to match.
+constexpr bool Forms_One_Blank_Apart() {
+    for (const Heading_Form& f : kHeadingForms)
+        for (const std::string_view words : {f.before, f.after})
+            for (std::size_t i = 1; i < words.size(); ++i)
+                if (words[i] == ' ' && words[i - 1] == ' ') return false;
+    return !kHeadingForms.empty();
+}
+static_assert(Forms_One_Blank_Apart(), "an error title of the message table with a run of blanks in its words");
+
 // The word that opens the warning rows' titles ("Warning"), and what
 // follows it before the kind of warning (" - ").
-std::string_view Warning_Word() {
+constexpr std::string_view Warning_Word_Of_The_Table() {
     for (const korva::Message_Row& row : korva::kMessageRows) {
         if (row.kind != korva::Message_Kind::Warning || row.title.empty()) continue;
-        const std::string_view words = Trim(row.title.substr(row.title.find_first_not_of('*')));
+        const std::string_view words = Framed_Words(row.title);
         return words.substr(0, words.find(' '));
     }
     return {};
 }
 
+constexpr std::string_view kWarningWord = Warning_Word_Of_The_Table();
+static_assert(!kWarningWord.empty(), "no warning row of the message table has a title");
+
 }  // namespace
 
-std::string Heading_Words(std::string_view title) {
-    title = Trim(title);
-    while (!title.empty() && title.front() == '*') title.remove_prefix(1);
-    while (!title.empty() && title.back() == '*') title.remove_suffix(1);
-    return std::string(Trim(title));
-}
+std::string Heading_Words(std::string_view title) { return std::string(Framed_Words(title)); }
 
 bool Read_Message_Heading(std::string_view line, Message_Heading& heading) {
     line = Trim(line);
     if (line.empty() || line.front() != '*') return false;
-    const std::string words = One_Blank_Apart(Heading_Words(line));
-    for (const korva::Message_Row& row : korva::kMessageRows) {
-        if (!Is_Error(row.kind)) continue;
-        const std::string title = One_Blank_Apart(Heading_Words(row.title));
-        std::string_view before, after;
-        if (!Split_At_Number(title, before, after)) continue;
-        if (words.size() <= before.size() + after.size() || !Starts_With(words, before) ||
-            std::string_view(words).substr(words.size() - after.size()) != after)
+    const std::string words = One_Blank_Apart(Framed_Words(line));
+    const std::string_view w = words;
+    for (const Heading_Form& form : kHeadingForms) {
+        if (w.size() <= form.before.size() + form.after.size() || !Starts_With(w, form.before) ||
+            w.substr(w.size() - form.after.size()) != form.after)
             continue;
-        const std::string_view number = std::string_view(words).substr(before.size(),
-                                                                       words.size() - before.size() - after.size());
+        const std::string_view number = w.substr(form.before.size(), w.size() - form.before.size() - form.after.size());
         if (number.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        heading = {row.kind, Parse_Integer(number, -1), words};
+        heading = {form.kind, Parse_Integer(number, -1), words};
         return true;
     }
-    const std::string_view word = Warning_Word();
-    if (word.empty() || !Starts_With(words, word)) return false;
+    if (!Starts_With(w, kWarningWord)) return false;
     heading = {korva::Message_Kind::Warning, -1, words};
     return true;
 }
 
 std::string Error_Heading_Words(korva::Message_Kind kind, int number) {
-    for (const korva::Message_Row& row : korva::kMessageRows) {
-        if (row.kind != kind) continue;
-        const std::string title = Heading_Words(row.title);
-        std::string_view before, after;
-        if (Split_At_Number(title, before, after))
-            return std::string(before) + std::to_string(number) + std::string(after);
-    }
+    for (const Heading_Form& form : kHeadingForms)
+        if (form.kind == kind) return std::string(form.before) + std::to_string(number) + std::string(form.after);
     return std::to_string(number);
 }
 
 std::string_view Warning_Kind_Words(std::string_view words) {
-    const std::string_view word = Warning_Word();
+    const std::string_view word = kWarningWord;
     // The word, then the dash that joins it to the kind, as the titles have it.
     for (const korva::Message_Row& row : korva::kMessageRows) {
         if (row.kind != korva::Message_Kind::Warning || row.title.empty()) continue;

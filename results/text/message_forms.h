@@ -4,6 +4,7 @@
 // message table (src/output/message_table.h) with its fields filled in, and
 // the fields are read from it. No reader keeps a sentence of its own.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,22 @@ bool Is_Message(korva::Msg id, std::string_view text, int line = 0);
 
 // The title of message `id`, as the files print it.
 std::string_view Message_Title(korva::Msg id);
+
+// Whether `lines` end with the lines of message `id` that are neither blank
+// nor its heading, each that row's line with its fields filled in: a block
+// of the row whose heading was read apart, with lines before it that say
+// where it arose (a warning of the warning summary).
+bool Ends_With_Message_Lines(korva::Msg id, std::span<const std::string> lines);
+
+// Whether `line` opens a warning's block where the warning's row gives it
+// no heading ("WARNING:  The ratio of ..."): it is the first line of such a
+// row, and stands in the warning summary where a heading would.
+bool Opens_Untitled_Warning(std::string_view line);
+
+// The opening that the input errors without a heading of their own share
+// ("INPUT ERROR - "), which stands for their heading: what follows it on
+// the line is the problem.
+std::string_view Untitled_Input_Error_Opening();
 
 // A heading of a message block read by the titles of the table: its words
 // between the stars that frame it ("Input Error No. 99" of

@@ -159,8 +159,7 @@ bool Report_Point_Failure(const Stiffness_Series& series, int c, int k) {
                       Message_Files::Report);
         Write_Stiffness_Control_Line();
         Name_Stiffness_Iteration_Causes(c);
-        Report_Error(Message_Error_Code(Msg::stiffness_iterations_limit),
-                     Message_Error_Word(Msg::stiffness_iterations_limit));
+        Report_Message_Error(Msg::stiffness_iterations_limit);
         return true;
     }
     Write_Message(Msg::stiffness_point_unsolved,

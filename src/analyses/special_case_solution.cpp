@@ -124,7 +124,7 @@ void Set_Starting_Moduli() {
         pc.i_PYFirstNode = soil_layers.i_TopNodeInLayer(j);
         pc.i_PYLastNode = soil_layers.i_BottomNodeInLayer(j);
         py_curve_work.i_NumPYSides = 1;
-        Compute_PY_Layer_Curves(j);
+        Compute_PY_Soil_Layer(j);
         if (Error_Set()) return;
         if (C.i_CorrectionStopCount > 0) C.b_BelowCorrectionStop(j) = true;
         ++C.i_CorrectionStopCount;

@@ -454,6 +454,11 @@ const Criterion_Descriptor* Find_Criterion(int code) {
     return &kDescriptors[code - 1];
 }
 
+const Criterion_Descriptor* Layer_Criterion(int layer) {
+    if (layer < 1 || layer > kMaxLayerSlots) return nullptr;
+    return Find_Criterion(soil_layers.i_SoilLayer_py_Type(layer));
+}
+
 const Criterion_Descriptor* Find_Criterion_Named(std::string_view name) {
     name = Trimmed(name);
     for (const Criterion_Descriptor& d : kDescriptors)

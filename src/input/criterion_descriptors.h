@@ -166,6 +166,10 @@ std::span<const Criterion_Descriptor> Criterion_Descriptors();
 // The descriptor of a code; null for a code the reader does not know.
 const Criterion_Descriptor* Find_Criterion(int code);
 
+// The descriptor of soil layer k's code; null for a code the reader does not
+// know or a layer beyond the table's slots.
+const Criterion_Descriptor* Layer_Criterion(int layer);
+
 // The descriptor of a name, blank-padded as the report prints it or not;
 // null for an unknown name.
 const Criterion_Descriptor* Find_Criterion_Named(std::string_view name);

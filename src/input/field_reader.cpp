@@ -462,7 +462,7 @@ void Report_Unreadable_Input(Field_Status status, std::string_view expected) {
     // the reader most likely lost step with the records there. A text line
     // of a section block read for numbers: a counted record left out.
     Name_Lost_Step_Cause(status == Field_Status::Bad_Value && Is_Section_Text_Line());
-    Report_Error(Message_Error_Code(Msg::unreadable_value), Message_Error_Word(Msg::unreadable_value));
+    Report_Message_Error(Msg::unreadable_value);
 }
 
 void Begin_Input_Reading() {

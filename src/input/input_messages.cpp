@@ -20,18 +20,18 @@ void Report_Unrecognized_Line(const std::string& line, const std::vector<std::st
     Write_Message_With(Msg::unrecognized_line, {{"line", Fixed_Text(line, 256)}}, [&solution](int, bool report) {
         for (const std::string& text : solution) report ? Write_Text_Line(text) : Write_Runtime_Line(text);
     });
-    Report_Error(Message_Error_Code(Msg::unrecognized_line), Message_Error_Word(Msg::unrecognized_line));
+    Report_Message_Error(Msg::unrecognized_line);
 }
 
 void Report_Count_Beyond_Capacity(const std::string& what, int count, int capacity) {
     Write_Message(Msg::count_beyond_capacity,
                   {{"what", what}, {"count", Format_I0(count)}, {"capacity", Format_I0(capacity)}});
-    Report_Error(Message_Error_Code(Msg::count_beyond_capacity), Message_Error_Word(Msg::count_beyond_capacity));
+    Report_Message_Error(Msg::count_beyond_capacity);
 }
 
 void Report_Unacceptable_Input(const std::string& problem, const std::string& solution) {
     Write_Message(Msg::unacceptable_input, {{"problem", problem}, {"solution", solution}});
-    Report_Error(Message_Error_Code(Msg::unacceptable_input), Message_Error_Word(Msg::unacceptable_input));
+    Report_Message_Error(Msg::unacceptable_input);
 }
 
 std::u32string Line_Characters(std::string_view line) {
@@ -101,7 +101,7 @@ void Report_Non_ASCII_Character(const Non_ASCII_Character& at, std::string_view 
                                              {"character", Character_Name(at.code)},
                                              {"column", Format_I0(at.column)},
                                              {"solution", solution}});
-    Report_Error(Message_Error_Code(Msg::non_ascii_character), Message_Error_Word(Msg::non_ascii_character));
+    Report_Message_Error(Msg::non_ascii_character);
 }
 
 void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<std::string>& text,
@@ -122,12 +122,12 @@ void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<s
 
 void Refuse_Input(Msg id, Message_Fields fields) {
     Write_Message(id, fields, Message_Files::Report);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 void Raise_Input_Error(Msg id, Message_Fields fields) {
     Write_Message(id, fields);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 void Warn_Of_Input_Lines(Msg id, Message_Fields fields, const std::vector<Warned_Line>& lines) {

@@ -76,7 +76,7 @@ bool Read_Soil_Movement_Profile(int profile) {
     if (count <= kMaxSoilMovementPoints) m.i_NumSoilMovementPoints(profile) = count;
     if (count < 2 || count > kMaxSoilMovementPoints) {
         Write_Message(Msg::soil_movement_count, {{"count", Format_I0(count)}});
-        Report_Error(Message_Error_Code(Msg::soil_movement_count), Message_Error_Word(Msg::soil_movement_count));
+        Report_Message_Error(Msg::soil_movement_count);
         return false;
     }
     for (int j = 1; j <= count; ++j) {

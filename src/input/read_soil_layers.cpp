@@ -28,13 +28,10 @@ namespace {
 // The most values a property line holds (massive rock's seven).
 constexpr std::size_t kMostPropertyValues = 8;
 
-// The descriptor of a layer's code, null for a code the reader does not know.
-const Criterion_Descriptor* Criterion_Of_Layer(int k) { return Find_Criterion(soil_layers.i_SoilLayer_py_Type(k)); }
-
 // The count and names of the values of a property line of layer k, after
 // the criterion's name: "3 values (SoftClay): effective unit weight, ...".
 std::string Property_Values_Text(int k) {
-    const Criterion_Descriptor* criterion = Criterion_Of_Layer(k);
+    const Criterion_Descriptor* criterion = Layer_Criterion(k);
     const std::string items(criterion != nullptr ? criterion->value_words : std::string_view());
     int count = 1;
     for (char c : items) count += c == ',' ? 1 : 0;

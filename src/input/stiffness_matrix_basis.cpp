@@ -12,20 +12,10 @@
 
 namespace korva {
 
-namespace {
-
-const char* Head_Condition_Text(int type) {
-    switch (type) {
-        case 1: return "a shear and a moment";
-        case 2: return "a shear and a slope";
-        case 3: return "a shear and a rotational stiffness";
-        case 4: return "a deflection and a moment";
-        case 5: return "a deflection and a slope";
-        default: return "no known head condition";
-    }
+std::string_view Head_Condition_Text(int code) {
+    const bool known = code >= 1 && code < static_cast<int>(kHeadConditionTexts.size());
+    return kHeadConditionTexts[known ? static_cast<std::size_t>(code) : 0];
 }
-
-}  // namespace
 
 void Check_Stiffness_Matrix_Basis() {
     if (run_state.i_ErrorNumber > 0) return;  // a refusal of the checks before it

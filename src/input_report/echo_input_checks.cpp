@@ -23,7 +23,7 @@ bool Is_EI_Only_Run() { return run_options.i_Analysis_Type == run_options.i_Code
 void Fail_Check(Msg id, Message_Fields fields, int line) {
     Write_Message(id, fields);
     Name_Input_Record_Line(line);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 const Input_Line_Positions& Lines() { return input_line_positions; }

@@ -107,8 +107,7 @@ void Print_Cyclic_Loading() {
     if (!(cycles >= 2.0 && cycles <= 5000.0)) {
         Write_Message(Msg::cycle_count_out_of_range, {{"count", count}});
         Name_Input_Record_Line(input_line_positions.i_CyclesLine);
-        Report_Error(Message_Error_Code(Msg::cycle_count_out_of_range),
-                     Message_Error_Word(Msg::cycle_count_out_of_range));
+        Report_Message_Error(Msg::cycle_count_out_of_range);
     }
 }
 

@@ -221,7 +221,7 @@ void Print_Pile_Structural_Properties() {
         Write_Message(Msg::zero_pile_diameter);
         const int section = (point + 1) / 2;
         Name_Input_Record_Line(section <= kMaxSections ? input_line_positions.i_SectionLine(section) : 0);
-        Report_Error(Message_Error_Code(Msg::zero_pile_diameter), Message_Error_Word(Msg::zero_pile_diameter));
+        Report_Message_Error(Msg::zero_pile_diameter);
         return;
     }
     Write_Empty_Lines(3);

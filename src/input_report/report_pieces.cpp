@@ -34,11 +34,6 @@ void Write_Report_Lines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) Write_Report_Line(line);
 }
 
-void Write_Runtime_Then_Report(const std::vector<std::string>& lines) {
-    Write_Runtime_Lines(lines);
-    Write_Report_Lines(lines);
-}
-
 int Bounded_Count(int count, int capacity) {
     if (count < 0) return 0;
     return count > capacity ? capacity : count;

@@ -15,8 +15,6 @@ void Write_Label_Line(const std::string& label, const std::string& value_text);
 void Write_Value_Line(const std::string& label, double value, const std::string& unit);
 void Write_Empty_Lines(int count);
 
-// An error block goes to the runtime-message file first, then to the report.
-void Write_Runtime_Then_Report(const std::vector<std::string>& lines);
 void Write_Runtime_Lines(const std::vector<std::string>& lines);
 void Write_Report_Lines(const std::vector<std::string>& lines);
 

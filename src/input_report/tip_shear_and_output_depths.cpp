@@ -23,7 +23,7 @@ constexpr int kMaxOutputDepths = 100;
 void Report_Tip_Shear_Error(int point) {
     Write_Message(Msg::tip_shear_points, {{"point", Format_I0(point)}});
     Name_Input_Record_Line(point >= 1 && point <= kMaxTipShearPoints ? input_line_positions.i_TipShearLine(point) : 0);
-    Report_Error(Message_Error_Code(Msg::tip_shear_points), Message_Error_Word(Msg::tip_shear_points));
+    Report_Message_Error(Msg::tip_shear_points);
 }
 
 void Report_Depth_Below_Tip(int j, double depth, double tip) {
@@ -33,14 +33,13 @@ void Report_Depth_Below_Tip(int j, double depth, double tip) {
                                                  {"tip", Report_F0(tip, 2)},
                                                  {"unit", unit}});
     Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
-    Report_Error(Message_Error_Code(Msg::printed_depth_below_tip), Message_Error_Word(Msg::printed_depth_below_tip));
+    Report_Message_Error(Msg::printed_depth_below_tip);
 }
 
 void Report_Depth_Above_Ground(int j) {
     Write_Message(Msg::printed_depth_above_ground);
     Name_Input_Record_Line(input_line_positions.i_PYOutputDepthLine(j));
-    Report_Error(Message_Error_Code(Msg::printed_depth_above_ground),
-                 Message_Error_Word(Msg::printed_depth_above_ground));
+    Report_Message_Error(Msg::printed_depth_above_ground);
 }
 
 }  // namespace

@@ -255,6 +255,8 @@ void Report_Error(const std::string& code, int number) {
     run_state.i_ErrorNumber = number;
 }
 
+void Report_Message_Error(Msg id) { Report_Error(Message_Error_Code(id), Message_Error_Word(id)); }
+
 bool Input_File_Line_Text(long long n, std::string& text) { return Input_Line_Text(n, text); }
 
 }  // namespace korva

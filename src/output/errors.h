@@ -6,11 +6,16 @@
 
 namespace korva {
 
+enum class Msg;
+
 // Closes an error: the raiser has written its own Problem/Solution lines.
 // Input errors (1..199) get the closing line on the report, those of 100
 // and above first the line of the input data file where they arose (Write_
 // Input_Error_Location); the number goes into the run's error word.
 void Report_Error(const std::string& code, int number);
+// The same for the error of a row of the table of messages, by its number
+// and kind.
+void Report_Message_Error(Msg id);
 
 // Where an input error arose, on the report and the runtime-message file: a
 // blank line, then "Line n of the input data file:" and the line as read (or

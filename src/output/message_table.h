@@ -92,6 +92,21 @@ enum class Msg {
     concrete_curve_sequence,
     solution_write_exactly,
     solution_write_exactly_case,
+    // convergence advice
+    convergence_advice,
+    convergence_estimate_unknown,
+    convergence_estimate,
+    convergence_more_iterations,
+    convergence_tolerance_only_us,
+    convergence_tolerance_only_si,
+    convergence_tolerance_below_limit,
+    convergence_tolerance_raise_us,
+    convergence_tolerance_raise_si,
+    convergence_tolerance_ceiling_us,
+    convergence_tolerance_ceiling_si,
+    convergence_tolerance_ceiling_si_estimate_failed,
+    convergence_not_likely,
+    convergence_not_possible,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -467,6 +482,64 @@ inline constexpr Message_Row kMessageRows[] = {
      "Solution: Write the line exactly as {accepted}, letter case as shown."},
     {Msg::solution_write_exactly_case, "solution_write_exactly_case", Message_Kind::Note, 0, "",
      "Solution: Write the line exactly as {accepted}: it reads \"{meant}\" in other letter case."},
+    // convergence advice: after runtime error 10, on the report alone
+    {Msg::convergence_advice, "convergence_advice", Message_Kind::Note, 0, "",
+     "-----------------------------------------------------------------------------\n"
+     "         Analysis of Convergence Performance and Recommendations for         \n"
+     "         Modification of Iterations Limit and Convergence Tolerance          \n"
+     "-----------------------------------------------------------------------------\n"
+     "\n"
+     "The following recommendations are made on the basis of an analysis of \n"
+     "convergence performance for the last analysis. \n"
+     ""},
+    {Msg::convergence_estimate_unknown, "convergence_estimate_unknown", Message_Kind::Note, 0, "",
+     "The estimated number of iterations needed to obtain a solution cannot be computed.\n"
+     "for the current convergence limit values.\n"
+     ""},
+    {Msg::convergence_estimate, "convergence_estimate", Message_Kind::Note, 0, "",
+     "The estimated number of iterations needed to obtain a solution for the current convergence \n"
+     "tolerance value is {#iterations} iterations.\n"
+     ""},
+    {Msg::convergence_more_iterations, "convergence_more_iterations", Message_Kind::Note, 0, "",
+     "A solution may be possible by increasing the maximum number of iterations to above this value."},
+    {Msg::convergence_tolerance_only_us, "convergence_tolerance_only_us", Message_Kind::Note, 0, "",
+     "The estimated number of iterations required to obtain a solution is greater than 1000, so a \n"
+     "solution can only be obtained if the convergence tolerance is increased in value.\n"
+     ""},
+    {Msg::convergence_tolerance_only_si, "convergence_tolerance_only_si", Message_Kind::Note, 0, "",
+     "The estimated number of iterations required to obtain a solution is greater than 1,000, so a \n"
+     "solution can only be obtained if the convergence tolerance is increased in value.\n"
+     ""},
+    {Msg::convergence_tolerance_below_limit, "convergence_tolerance_below_limit", Message_Kind::Note, 0, "",
+     "The current value for convergence tolerance is less than the recommended upper limit of "},
+    {Msg::convergence_tolerance_raise_us, "convergence_tolerance_raise_us", Message_Kind::Note, 0, "",
+     "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value \n"
+     "greater than {#change} {unit}.\n"
+     ""},
+    {Msg::convergence_tolerance_raise_si, "convergence_tolerance_raise_si", Message_Kind::Note, 0, "",
+     "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value \n"
+     "greater than {#change} {unit}.\n"
+     ""},
+    {Msg::convergence_tolerance_ceiling_us, "convergence_tolerance_ceiling_us", Message_Kind::Note, 0, "",
+     "It is recommended that the convergence tolerance not be raised above 0.0001 inches.\n"
+     ""},
+    {Msg::convergence_tolerance_ceiling_si, "convergence_tolerance_ceiling_si", Message_Kind::Note, 0, "",
+     "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.\n"
+     ""},
+    {Msg::convergence_tolerance_ceiling_si_estimate_failed, "convergence_tolerance_ceiling_si_estimate_failed",
+     Message_Kind::Note, 0, "",
+     "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.\n"
+     ""},
+    {Msg::convergence_not_likely, "convergence_not_likely", Message_Kind::Note, 0, "",
+     "The analysis of convergence performance found that it is not likely that a \n"
+     "solution can be obtained by changing the solution criteria for this problem. \n"
+     "However, the maximum number of iterations is less than 1000, so a solution \n"
+     "may be obtained by raising the maximum number of iterations to 1000.\n"
+     ""},
+    {Msg::convergence_not_possible, "convergence_not_possible", Message_Kind::Note, 0, "",
+     "The analysis of convergence performance found that it is not possible to obtain a \n"
+     "solution by changing the solution criteria for this problem. This indicates that  \n"
+     "the pile is loaded above its structural and/or geotechnical capacity."},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"

@@ -20,17 +20,13 @@ std::string Length_Unit() { return Fixed_Text(unit_labels.UnitLength, 3); }
 
 // The note on raising the tolerance, in the run's unit system.
 void Write_Tolerance_Note(bool us, double d, bool estimate_failed) {
-    Write_Report_Lines(
-        {"The current value for convergence tolerance is less than the recommended upper limit of ",
-         us ? "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value "
-            : "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "});
-    Write_Report_Line_Of({"greater than ", Report_ES(d, 12, 4), " ", Length_Unit(), "."});
-    End_Report_Line();
-    Write_Report_Lines({us ? "It is recommended that the convergence tolerance not be raised above 0.0001 inches."
-                        : estimate_failed
-                            ? "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters."
-                            : "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.",
-                        ""});
+    Write_Message(Msg::convergence_tolerance_below_limit, {}, Message_Files::Report);
+    Write_Message(us ? Msg::convergence_tolerance_raise_us : Msg::convergence_tolerance_raise_si,
+                  {{"change", Report_ES(d, 12, 4)}, {"unit", Length_Unit()}}, Message_Files::Report);
+    Write_Message(us                ? Msg::convergence_tolerance_ceiling_us
+                  : estimate_failed ? Msg::convergence_tolerance_ceiling_si_estimate_failed
+                                    : Msg::convergence_tolerance_ceiling_si,
+                  {}, Message_Files::Report);
 }
 
 void Write_Convergence_Advice() {
@@ -41,18 +37,12 @@ void Write_Convergence_Advice() {
     const int units = run_options.IUNITS;
     const double E = std::fabs(L + (d - tol) / it.DeltadYmax);
 
-    Write_Dash_Line(77);
-    Write_Report_Lines({"         Analysis of Convergence Performance and Recommendations for         ",
-                        "         Modification of Iterations Limit and Convergence Tolerance          "});
-    Write_Dash_Line(77);
-    Write_Report_Lines({"", "The following recommendations are made on the basis of an analysis of ",
-                        "convergence performance for the last analysis. ", ""});
+    Write_Message(Msg::convergence_advice, {}, Message_Files::Report);
 
     // An estimate that is not finite (no change at all between the last two
     // passes) cannot be turned into a number of iterations either.
     if (!std::isfinite(E)) {
-        Write_Report_Lines({"The estimated number of iterations needed to obtain a solution cannot be computed.",
-                            "for the current convergence limit values.", ""});
+        Write_Message(Msg::convergence_estimate_unknown, {}, Message_Files::Report);
         if (units == 1 && tol < 0.0001 && L <= 1000 && d < 0.0001) Write_Tolerance_Note(true, d, true);
         if (units == 2 && tol < 2.54e-6 && d < 2.54e-6) Write_Tolerance_Note(false, d, true);
         return;
@@ -60,35 +50,25 @@ void Write_Convergence_Advice() {
 
     // A finite estimate beyond any count is shown as the largest count.
     const long long n = E < 9.2e18 ? static_cast<long long>(E) : LLONG_MAX;
-    Write_Report_Lines({"The estimated number of iterations needed to obtain a solution for the current convergence "});
-    Write_Report_Line_Of({"tolerance value is ", Format_I0(n), " iterations."});
-    End_Report_Line();
+    Write_Message(Msg::convergence_estimate, {{"iterations", Format_I0(n)}}, Message_Files::Report);
     if (units != 1 && units != 2) return;
     const bool us = units == 1;
     const double limit = us ? 0.0001 : 2.54e-6;
 
     if (tol < limit && (!us || L <= 1000)) {
         if (n < 1000) {
-            Write_Report_Lines(
-                {"A solution may be possible by increasing the maximum number of iterations to above this value."});
+            Write_Message(Msg::convergence_more_iterations, {}, Message_Files::Report);
         } else if (n > 1000) {
-            Write_Report_Lines(
-                {us ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
-                    : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ",
-                 "solution can only be obtained if the convergence tolerance is increased in value.", ""});
+            Write_Message(us ? Msg::convergence_tolerance_only_us : Msg::convergence_tolerance_only_si, {},
+                          Message_Files::Report);
         }
         if (d < limit) Write_Tolerance_Note(us, d, false);
     }
     if (d >= limit) {
         if (n < 1000 && L < 1000) {
-            Write_Report_Lines({"The analysis of convergence performance found that it is not likely that a ",
-                                "solution can be obtained by changing the solution criteria for this problem. ",
-                                "However, the maximum number of iterations is less than 1000, so a solution ",
-                                "may be obtained by raising the maximum number of iterations to 1000.", ""});
+            Write_Message(Msg::convergence_not_likely, {}, Message_Files::Report);
         } else if (!(n == 1000 && L < 1000)) {
-            Write_Report_Lines({"The analysis of convergence performance found that it is not possible to obtain a ",
-                                "solution by changing the solution criteria for this problem. This indicates that  ",
-                                "the pile is loaded above its structural and/or geotechnical capacity."});
+            Write_Message(Msg::convergence_not_possible, {}, Message_Files::Report);
         }
     }
 }
@@ -140,7 +120,7 @@ void Report_Deflection_Limit(int c) {
                            else
                                Write_Input_Lines({Load_Case_Input_Line(c)}, report, !report);
                        });
-    Report_Error(Message_Error_Code(Msg::deflection_limit), Message_Error_Word(Msg::deflection_limit));
+    Report_Message_Error(Msg::deflection_limit);
 }
 
 void Report_No_Convergence(int c) {
@@ -164,7 +144,7 @@ void Report_No_Convergence(int c) {
             }
         },
         Message_Files::Report);
-    Report_Error(Message_Error_Code(Msg::no_convergence), Message_Error_Word(Msg::no_convergence));
+    Report_Message_Error(Msg::no_convergence);
 }
 
 }  // namespace korva

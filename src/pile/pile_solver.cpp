@@ -228,14 +228,14 @@ void Report_Small_Pivot(int node, double pivot, const Array2<double, 5, 5>& A, c
                         const Array1<double, 5>& x) {
     Write_Message_With(Msg::small_pivot, {{"node", Format_I0(node)}, {"pivot", Report_ES(pivot, 12, 5)}},
                        [&](int, bool report) { Write_Small_Pivot_Dump(A, b, x, report); });
-    Report_Error(Message_Error_Code(Msg::small_pivot), Message_Error_Word(Msg::small_pivot));
+    Report_Message_Error(Msg::small_pivot);
 }
 
 // A pile model the equations cannot be built from: reported as a failed
 // solution, on the report and the runtime-message file, and the run ends.
 void Report_Unsolvable_Model(Msg id, Message_Fields fields = {}) {
     Write_Message(id, fields);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 // Displacements of the tip shear curve must rise from point to point, or the

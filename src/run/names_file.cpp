@@ -18,7 +18,7 @@ constexpr int kNameLength = 256;
 
 void Raise(Msg id) {
     Write_Standard_Error(id);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 // A name is one text field of 256 characters; trailing blanks are no part of

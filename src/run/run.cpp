@@ -48,7 +48,7 @@ bool Run_Steps() {
     if (File_Size(names_file_data.InputFileName) == 0) {
         // The report has the block after the line that ends the run (Report_Error).
         Write_Message(Msg::empty_input_file, {}, Message_Files::Runtime);
-        Report_Error(Message_Error_Code(Msg::empty_input_file), Message_Error_Word(Msg::empty_input_file));
+        Report_Message_Error(Msg::empty_input_file);
         return false;
     }
 

@@ -28,7 +28,7 @@ void Write_File_Error(Msg id, const std::string& file, const std::string& other)
     const Message_Fields fields = {{"file", file}, {"other", other}};
     Write_Standard_Error(id, fields);
     Write_Message(id, fields);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 bool Same_File(const std::string& a, const std::string& b) {

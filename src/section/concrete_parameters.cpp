@@ -123,7 +123,7 @@ void Compute_Confined_Concrete_Parameters() {
         !std::isfinite(cp.ConfinedUltimateStrain) || !std::isfinite(cp.ConfinedCurveExponent)) {
         constexpr Msg id = Msg::confinement_without_properties;
         Write_Message(id, {{"section", Format_I0(run_state.i_Current_Section)}}, Message_Files::Report);
-        Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+        Report_Message_Error(id);
     }
 }
 

@@ -72,7 +72,7 @@ void Report_Thrust_Beyond_Capacity(Msg id, int n, double thrust, double capacity
     const bool compression = id == Msg::thrust_beyond_compression || id == Msg::lrfd_thrust_beyond_compression;
     Name_Thrust_And_Capacity_Causes("section_axial_capacity", n, thrust, capacity, compression,
                                     "the section cannot carry it, and no curve is computed.");
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 // The thrust list of an EI-only run: ratios become forces, and only thrusts

@@ -39,7 +39,7 @@ void Report_Search_Failure(int i_Thrust, double thrust) {
         "at point " + Format_I0(r.i_curve) +
             " of its moment-curvature curve no depth of the neutral axis carries "
             "the thrust; a thrust this near the capacity, or a strength or a dimension too small for it?");
-    Report_Error(Message_Error_Code(Msg::neutral_axis_not_found), Message_Error_Word(Msg::neutral_axis_not_found));
+    Report_Message_Error(Msg::neutral_axis_not_found);
 }
 
 // Forces below this are rounding: a millionth of the largest force the

@@ -29,7 +29,7 @@ void Report_Area_Error(Msg id, double value) {
                    "the count of strands of pile section " + Format_I0(s) + " is " +
                        Format_I0(pile_section(s).i_Num_Strands) +
                        ": a prestressed section needs strands, whose area the prestress acts on.");
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 // Moment estimate coefficient and its formula text by section variant.

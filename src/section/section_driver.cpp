@@ -400,7 +400,7 @@ void Copy_Thrust_List() {
 void Report_Micropile_Without_Data(int section) {
     constexpr Msg id = Msg::micropile_without_section_data;
     Write_Message(id, {{"section", Format_I0(section)}}, Message_Files::Report);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 void Compute_Section_Properties() {

@@ -97,7 +97,7 @@ void Report_Thrust_List_Conflict(int s, int n, double scale) {
     constexpr Msg id = Msg::thrust_list_conflict;
     Write_Message(id, {{"section", Format_I0(s)}}, Message_Files::Report);
     Name_Thrust_List_Causes(s, n, scale);
-    Report_Error(Message_Error_Code(id), Message_Error_Word(id));
+    Report_Message_Error(id);
 }
 
 }  // namespace

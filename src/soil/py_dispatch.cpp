@@ -292,11 +292,6 @@ void Run_PY_Criterion(const PY_Criterion_Row& row, int layer) { Generate_PY_Curv
 
 }  // namespace
 
-const Criterion_Descriptor* Layer_Criterion(int layer) {
-    if (layer < 1 || layer > kMaxLayerSlots) return nullptr;
-    return Find_Criterion(soil_layers.i_SoilLayer_py_Type(layer));
-}
-
 const std::string& Layer_Criterion_Name(int layer) {
     static const std::string none;
     if (layer < 1 || layer > kMaxLayerSlots) return none;
@@ -318,11 +313,6 @@ PY_Start Layer_PY_Start(int layer) {
 bool Is_Correction_Stop_Layer(int layer) {
     const Criterion* c = Criterion_of_Layer(layer);
     return c != nullptr && c->stop_layer;
-}
-
-void Compute_PY_Layer_Curves(int layer) {
-    const Criterion* c = Criterion_of_Layer(layer);
-    if (c != nullptr) Run_PY_Criterion(*c, layer);
 }
 
 void Compute_PY_Soil_Layer(int layer) {

@@ -10,8 +10,6 @@
 
 namespace korva {
 
-struct Criterion_Descriptor;
-
 // Soil layering report; also completes the soil data the p-y curves read
 // (layer-top chain, Hoek-Brown mi) and checks doubtful input. Must run before
 // any p-y curve.
@@ -33,11 +31,10 @@ void Compute_Soil_Movement_at_Nodes(int nNodes, int profile);
 void Compute_PY_All_Layers(int pass);
 
 // Calls the generator of layer k's criterion in the current mode (no call
-// for a code kept without curves or an undefined one). The caller sets the point range, the
-// mode and the sides first, and tests the error word after it.
+// for a code kept without curves or an undefined one), holding the layer's
+// line of the input for the errors it raises. The caller sets the point
+// range, the mode and the sides first, and tests the error word after it.
 void Compute_PY_Soil_Layer(int layer);
-// The same with the input line its errors name left to the caller.
-void Compute_PY_Layer_Curves(int layer);
 // True for a criterion whose own layer counts as lying below a stop layer.
 bool Is_Below_Its_Own_Stop(int layer);
 // Where a solution takes the starting moduli of layer k's nodes from.
@@ -52,9 +49,6 @@ const PY_Criterion_Row* PY_Criterion_Named(std::string_view name);
 // The curves a two-sided print draws at each point of layer k: 2, or 1 for
 // a criterion of one curve a point, 0 for a layer without curves.
 int Layer_Curves_Per_Point(int layer);
-// The descriptor of layer k's criterion, or none for a code the reader does
-// not know.
-const Criterion_Descriptor* Layer_Criterion(int layer);
 // The criterion name of layer k, or an empty text for a code with no name.
 const std::string& Layer_Criterion_Name(int layer);
 // The same, always 8 characters (blanks for no name).

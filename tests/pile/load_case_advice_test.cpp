@@ -116,4 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
                     {kMayRaise, kNotLikely, kNotPossible}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// No change between the last two passes: no estimate. In SI units the
+// note on the tolerance still follows, its limit written as an exponent;
+// the whole advice, line by line, as the report has always had it.
+TEST(Load_Case_Advice_Text, WithoutAnEstimateInSIUnits) {
+    Reset_Solver_Records(2);
+    run_options.IterationsLimit = 100;
+    run_options.ConvergenceTolerance = 1e-7;
+    iteration_state.dYmax = 1e-6;
+    iteration_state.DeltadYmax = 0.0;
+    iteration_state.dYmaxMin = 1e-6;
+    const Solver_Files f = Capture_Files([] { Report_No_Convergence(1); });
+    const std::string dashes(77, '-');
+    const std::vector<std::string> advice = {
+        dashes,
+        "         Analysis of Convergence Performance and Recommendations for         ",
+        "         Modification of Iterations Limit and Convergence Tolerance          ",
+        dashes,
+        "",
+        "The following recommendations are made on the basis of an analysis of ",
+        "convergence performance for the last analysis. ",
+        "",
+        "The estimated number of iterations needed to obtain a solution cannot be computed.",
+        "for the current convergence limit values.",
+        "",
+        "The current value for convergence tolerance is less than the recommended upper limit of ",
+        "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value ",
+        "greater than   1.0000E-06 m  .",
+        "",
+        "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.",
+        "",
+    };
+    const int at = Index_Of(f.report, advice[1]) - 1;
+    ASSERT_GE(at, 0);
+    const std::vector<std::string> written(f.report.begin() + at, f.report.end());
+    EXPECT_EQ(written, advice);
+}
+
 }  // namespace

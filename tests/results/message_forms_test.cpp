@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "output/messages.h"
+#include "results/reading/results_reading.h"
 #include "results/text/input_line_forms.h"
 #include "results/text/message_forms.h"
+#include "results/text/text_fields.h"
 
 namespace {
 
@@ -181,4 +183,110 @@ TEST(Message_Table, PartsOfAnErrorBlockAreLabelledAsTheTableLabelsThem) {
     const korva_results::Error_Part_Labels labels = korva_results::Part_Labels();
     EXPECT_EQ(labels.problem, "Problem:");
     EXPECT_EQ(labels.solution, "Solution:");
+}
+
+namespace {
+
+using korva_results::Error_Block;
+using korva_results::Run_Results;
+
+// Each line of row `id` as the engine writes it on the report, its fields
+// filled with words of their own.
+std::vector<std::string> Written_Lines(const korva::Message_Row& row) {
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    for (std::size_t open = row.text.find('{'); open != std::string_view::npos; open = row.text.find('{', open + 1)) {
+        std::string_view name = row.text.substr(open + 1, row.text.find('}', open) - open - 1);
+        if (name == "+" || name == "title" || name.front() == '@') continue;
+        const bool number = name.front() == '#';
+        if (number) name.remove_prefix(1);
+        names.emplace_back(name);
+        values.push_back(number ? "-1.2500E+03" : name == "solution" ? "" : "text of " + std::string(name));
+    }
+    std::vector<korva::Message_Field> fields;
+    for (std::size_t i = 0; i < names.size(); ++i) fields.push_back({names[i], values[i]});
+    return korva::Message_Lines_Of(row.id, fields, true);
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+// The input errors that print no heading of their own open alike, and that
+// opening stands for their heading: the block is an input error, its problem
+// the rest of the line. Reports of earlier versions opened the same way.
+TEST(Message_Table, InputErrorsWithoutAHeadingAreReadByTheOpeningTheyShare) {
+    EXPECT_EQ(korva_results::Untitled_Input_Error_Opening(), "INPUT ERROR - ");
+    int rows = 0;
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Input_Error || !row.title.empty()) continue;
+        ++rows;
+        const std::vector<std::string> lines = Written_Lines(row);
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+        ASSERT_NE(first, lines.end()) << row.key;
+        const std::vector<Error_Block> blocks = korva_results::Read_Error_Blocks(Joined(lines));
+        ASSERT_FALSE(blocks.empty()) << row.key;
+        EXPECT_EQ(blocks[0].kind, "input") << row.key;
+        EXPECT_EQ(blocks[0].problem, korva_results::Trim(std::string_view(*first).substr(14))) << row.key;
+    }
+    EXPECT_GE(rows, 6);
+    const std::vector<Error_Block> earlier = korva_results::Read_Error_Blocks(
+        "\nINPUT ERROR - Unrecognized command for interaction code option\n\n\n"
+        "***** Input Error No. 99 *****\n\nThe following line is unrecognized or is out-of-order\n\n"
+        "ComputeInteraction YES\n\n");
+    ASSERT_EQ(earlier.size(), 2u);
+    EXPECT_EQ(earlier[0].kind, "input");
+    EXPECT_EQ(earlier[0].problem, "Unrecognized command for interaction code option");
+    EXPECT_EQ(earlier[1].number, 99);
+}
+
+// Every warning the summary prints is titled by its heading, or, for a row
+// without one, by its first line, whatever lines before it say where it
+// arose; the title leaves the warning's text.
+TEST(Message_Table, WarningsOfTheSummaryAreTitledByTheirRows) {
+    const std::string rule(80, '-');
+    for (const korva::Message_Row& row : korva::kMessageRows) {
+        if (row.kind != korva::Message_Kind::Warning) continue;
+        if (!row.title.empty() && row.text.find("{title}") == std::string_view::npos) continue;
+        SCOPED_TRACE(std::string(row.key));
+        const std::vector<std::string> lines = Written_Lines(row);
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+        ASSERT_NE(first, lines.end());
+        const std::string report = rule + "\n                           Summary of Warning Messages\n" + rule +
+                                   "\n\nThe following warning was reported 2 times\n"
+                                   "First raised at line 57 of the input data file.\n\n" +
+                                   Joined(lines) + "\nThe analysis ended normally. \n";
+        Run_Results r;
+        r.completion.code = row.number;
+        korva_results::Read_Report(report, '.', r);
+        ASSERT_EQ(r.warnings.size(), 1u);
+        const std::string title(korva_results::Trim(row.title.empty() ? std::string_view(*first) : row.title));
+        EXPECT_EQ(r.warnings[0].title, title);
+        ASSERT_FALSE(r.warnings[0].lines.empty());
+        EXPECT_EQ(r.warnings[0].lines[0], "First raised at line 57 of the input data file.");
+        EXPECT_EQ(std::count(r.warnings[0].lines.begin(), r.warnings[0].lines.end(), *first), 0);
+    }
+}
+
+// A block's text is a row's when its lines end with that row's lines,
+// whatever precedes them: two warnings of one heading are told apart.
+TEST(Message_Table, ABlockIsARowsWhenItEndsWithItsLines) {
+    const auto text_of = [](Msg id) {
+        std::vector<std::string> lines = {"First raised in load case 1."};
+        for (const std::string& line : Written_Lines(korva::Message_Row_Of(id)))
+            if (!line.empty() && line != korva::Message_Row_Of(id).title) lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> boundary = text_of(Msg::summary_388);
+    EXPECT_TRUE(korva_results::Ends_With_Message_Lines(Msg::summary_388, boundary));
+    EXPECT_FALSE(korva_results::Ends_With_Message_Lines(Msg::summary_354, boundary));
+    EXPECT_FALSE(korva_results::Ends_With_Message_Lines(Msg::summary_388, text_of(Msg::summary_354)));
+    std::vector<std::string> changed = boundary;
+    changed[3] += " and more";
+    EXPECT_FALSE(korva_results::Ends_With_Message_Lines(Msg::summary_388, changed));
+    EXPECT_FALSE(korva_results::Ends_With_Message_Lines(Msg::summary_388, {}));
 }

@@ -217,6 +217,35 @@ TEST(ResultsPage, FlagsAMomentNearThePlasticMoment) {
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
+// A node on a boundary between layers that differ markedly: beside the
+// charts against depth, the page says so in the words the run raised it
+// with; a run whose nodes fall clear of the boundary shows no such words.
+TEST(ResultsPage, WarnsBesideTheDepthChartsOfANodeOnALayerBoundary) {
+    korva_test::Scratch_Run scratch;
+    const std::string input = korva_test::Read_File(fs::path(KORVA_TEST_DATA) / "valid_si_shaft_node_on_boundary.txt");
+    const std::string lengths[] = {"\nSECTIONS\n1\n1\n11\n20\n", "\nSECTIONS\n1\n1\n11\n10\n"};
+    for (const std::string& length : lengths) {
+        std::string shaft = input;
+        const std::size_t at = shaft.find(lengths[1]);
+        ASSERT_NE(at, std::string::npos);
+        shaft.replace(at, lengths[1].size(), length);
+        korva_test::Write_File(scratch.dir / "shaft.txt", shaft);
+        const auto run = korva_results_test::Run_Korva(scratch, scratch.dir / "shaft.txt", "--html r.html");
+        const std::string page = korva_test::Read_File(scratch.dir / "r.html");
+        const std::size_t warned = page.find(
+            "<p class=\"warn\">Warning: Node 21 lies exactly on the boundary between "
+            "soil layers 1 and 2, at a depth of 4.000 m");
+        if (&length == &lengths[0]) {
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(warned, std::string::npos);
+            EXPECT_GT(warned, page.find("Results against depth"));
+        } else {
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(page.find("<p class=\"warn\">Warning:"), std::string::npos);
+        }
+    }
+}
+
 TEST(ResultsPage, OfAnInputErrorShowsTheErrorAndItsFix) {
     korva_test::Scratch_Run scratch;
     const auto out = korva_results_test::Run_Korva(scratch,

@@ -188,6 +188,19 @@ if (pipe[43] !== '609.6' || pipe[41] !== '18.288') fail('a 24 in pipe 60 ft long
     lines: ['t', 'An error in the analysis was detected by the program. ', 'Problem:  The deflection is', '          too large'] }] } },
   'in.txt', {});
   if (worded[0].text !== 'Runtime error 9: The deflection is too large') fail('a runtime error is told as ' + JSON.stringify(worded[0].text));
+  // Without labelled lines, the cause is the first line after the one that
+  // says only that an error was found.
+  const unlabelled = D.collect({ report: '', told: '', results: { errors: [{ kind: 'runtime', number: 9, title: 't',
+    lines: ['t', 'An error in the analysis was detected by the program. ', 'The pile head moved too far.'] }] } }, 'in.txt', {});
+  if (unlabelled[0].text !== 'Runtime error 9: The pile head moved too far.')
+    fail('an unlabelled runtime error is told as ' + JSON.stringify(unlabelled[0].text));
+  // A warning is told by the kind its heading names, without the word every
+  // warning's heading opens with; a heading that names no kind adds none.
+  const kinds = D.collect({ report: '', told: '', results: { warnings: [
+    { title: '**** Warning - Possible Input Data Error ****', count: 1, lines: ['Gap.'] },
+    { title: '**** Warning ****', count: 2, lines: ['Said.'] }] } }, 'in.txt', {}).map((d) => d.text);
+  if (JSON.stringify(kinds) !== JSON.stringify(['Possible Input Data Error: Gap.', 'Said. (2 times)']))
+    fail('warnings are told as ' + JSON.stringify(kinds));
   // An error's heading is read by the titles of the table's rows, whatever
   // its number: errors the table does not hold are worded as those it does.
   const headings = [
