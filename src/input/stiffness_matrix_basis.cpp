@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "input/field_reader.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "input/read_sections.h"
@@ -14,14 +15,15 @@ namespace korva {
 
 namespace {
 
-const char* Head_Condition_Text(int type) {
+// The two head values that condition `type` gives, as the message words them.
+Msg Head_Values(int type) {
     switch (type) {
-        case 1: return "a shear and a moment";
-        case 2: return "a shear and a slope";
-        case 3: return "a shear and a rotational stiffness";
-        case 4: return "a deflection and a moment";
-        case 5: return "a deflection and a slope";
-        default: return "no known head condition";
+        case 1: return Msg::head_values_1;
+        case 2: return Msg::head_values_2;
+        case 3: return Msg::head_values_3;
+        case 4: return Msg::head_values_4;
+        case 5: return Msg::head_values_5;
+        default: return Msg::head_values_unknown;
     }
 }
 
@@ -37,7 +39,7 @@ void Check_Stiffness_Matrix_Basis() {
     std::string problem;
     if (k.i_KMatrixMethod == 0 && type != 1) {
         problem = Message_Text(fixed_head ? Msg::kmatrix_method_0_fixed_head : Msg::kmatrix_method_0_head,
-                               {{"condition", Head_Condition_Text(type)}});
+                               {{"condition", Message_Text(Head_Values(type), {})}});
     } else if (k.i_KMatrixMethod == 1 && fixed_head) {
         problem = Message_Text(Msg::kmatrix_method_1_fixed_head, {});
     } else {
