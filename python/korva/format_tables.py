@@ -237,6 +237,15 @@ def message_text(key: str, **fields: Any) -> str:
     return " ".join(line.strip() for line in message_lines(key, **fields) if line.strip())
 
 
+def message_parts(key: str, **fields: Any) -> str:
+    """The Problem and Solution lines of error ``key`` with ``fields``
+    filled in, as one text without the labels that open them: what the
+    Python package says of the same fault in the engine's words."""
+    labels = ("Problem:", "Solution:")
+    return " ".join(line[len(label):].strip() for line in message_lines(key, **fields)
+                    for label in labels if line.startswith(label))
+
+
 def likely_cause(kind: str) -> str:
     """The opening the engine gives a likely cause of kind ``kind``: "Likely cause (units):"."""
     return _fill(messages()["likely_cause"], messages()["likely_cause"]["lines"][0], {"kind": kind})

@@ -117,8 +117,7 @@ class StiffnessMatrix(Record):
 
 # The head conditions of load case 1 as the engine words them when the
 # stiffness matrix cannot take its basis from the case.
-_HEAD_CONDITION_TEXT = {1: "a shear and a moment", 2: "a shear and a slope", 3: "a shear and a rotational stiffness",
-                        4: "a deflection and a moment", 5: "a deflection and a slope"}
+_HEAD_CONDITION_TEXT = {head: format_tables.message_text(f"head_values_{head}") for head in range(1, 6)}
 STIFFNESS_BASIS_SOLUTION = next(line for line in format_tables.message_lines("stiffness_matrix_basis")
                                 if line.startswith("Solution: ")).removeprefix("Solution: ")
 
@@ -132,7 +131,7 @@ def stiffness_basis_problem(method: int, head: int, second_value: float) -> str 
     fixed_head = head in (2, 5) and second_value == 0.0
     if method == 0 and head != 1:
         return format_tables.message_text("kmatrix_method_0_fixed_head" if fixed_head else "kmatrix_method_0_head",
-                                          condition=_HEAD_CONDITION_TEXT.get(head, "no known head condition"))
+                                          condition=_HEAD_CONDITION_TEXT.get(head, format_tables.message_text("head_values_unknown")))
     if method == 1 and fixed_head:
         return format_tables.message_text("kmatrix_method_1_fixed_head")
     return None
