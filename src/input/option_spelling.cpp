@@ -92,11 +92,10 @@ void Report(const std::string& problem, const std::vector<const Option_Line*>& a
         spellings += Quoted(Option_Line_Text(*accepted[i]));
     }
     const Option_Line& first = *accepted.front();
-    const std::string solution =
-        accepted.size() == 1 && !first.value_line.empty()
-            ? Message_Text(Msg::solution_write_option_as_value_line,
-                           {{"accepted", spellings}, {"value_line", first.value_line}})
-            : Message_Text(Msg::solution_write_option_as, {{"accepted", spellings}});
+    const std::string solution = accepted.size() == 1 && !first.value_line.empty()
+                                     ? Message_Text(Msg::solution_write_option_as_value_line,
+                                                    {{"accepted", spellings}, {"value_line", first.value_line}})
+                                     : Message_Text(Msg::solution_write_option_as, {{"accepted", spellings}});
     Report_Unacceptable_Input(problem, solution);
 }
 

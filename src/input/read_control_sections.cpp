@@ -187,8 +187,7 @@ void Read_Pushover_Controls() {
         return;
     }
     s.i_NumPushoverPoints = n;
-    if (n > kMaxSpecialSteps)
-        Write_Step_Count_Message(Msg::pushover_steps_beyond_table, n);
+    if (n > kMaxSpecialSteps) Write_Step_Count_Message(Msg::pushover_steps_beyond_table, n);
     if (s.i_PushoverDistribution == 0 || s.i_PushoverDistribution == 1) {
         if (!Read_Input_Values({Real_Target(s.PushoverMaxDeflection)})) return;
         input_line_positions.i_PushoverDeflectionLine = Current_Input_Line();

@@ -104,11 +104,11 @@ bool Read_Core_Properties() {
     const bool unknown = p.i_Core_Type == 0 && text != kLine_CorePipe;
     if (unknown)
         Name_Cause("section_text_line", Current_Input_Line(),
-                   Message_Text(Msg::core_kind_unknown,
-                                {{"kinds", "\"" + std::string(kLine_CorePipe) + "\", \"" + std::string(kLine_CoreHStrong) +
-                                               "\", \"" + std::string(kLine_CoreHWeak) + "\", \"" +
-                                               std::string(kLine_CoreAiscStrong) + "\" or \"" +
-                                               std::string(kLine_CoreAiscWeak) + "\""}}));
+                   Message_Text(Msg::core_kind_unknown, {{"kinds", "\"" + std::string(kLine_CorePipe) + "\", \"" +
+                                                                       std::string(kLine_CoreHStrong) + "\", \"" +
+                                                                       std::string(kLine_CoreHWeak) + "\", \"" +
+                                                                       std::string(kLine_CoreAiscStrong) + "\" or \"" +
+                                                                       std::string(kLine_CoreAiscWeak) + "\""}}));
     bool pipe = p.i_Core_Type == 0;
     if (pipe) {
         if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return unknown;

@@ -36,8 +36,7 @@ const Reader_Text_Case kCases[] = {
     {"FirstLineNoKeyword", "BOGUS\n",
      "Solution: A line between sections must be a section keyword, written exactly as one of: "
      "\"TITLE\", \"OPTIONS\", "},
-    {"FirstSectionOpensAfterSignature", "BOGUS\n",
-     "The line after the signature line opens the first section."},
+    {"FirstSectionOpensAfterSignature", "BOGUS\n", "The line after the signature line opens the first section."},
     {"KeywordInOtherLetterCase", "options\n", "This line is the keyword \"OPTIONS\" written otherwise."},
     {"TitleOfFewerLines", "TITLE\nfirst\nsecond\nLOADING\nfourth\nfifth\nBOGUS\n",
      "The five lines after TITLE (line 2) are the title, whatever they hold, and the line after them must be a "
