@@ -138,8 +138,7 @@ def head_condition_text(code: int) -> str:
     """A load case's head condition ``code`` in the engine's words ("a shear
     and a moment"), as its messages name it; the words for no known
     condition when the code names none."""
-    texts = tables()["head_conditions"]
-    return str(texts.get(str(code), texts["other"]))
+    return message_text(f"head_values_{code}" if 1 <= code <= 5 else "head_values_unknown")
 
 
 def numbers() -> dict[str, Any]:
@@ -243,6 +242,15 @@ def message_text(key: str, **fields: Any) -> str:
     """Message ``key``'s text as one sentence or paragraph: its lines with
     ``fields`` filled in, joined by blanks, blank lines left out."""
     return " ".join(line.strip() for line in message_lines(key, **fields) if line.strip())
+
+
+def message_parts(key: str, **fields: Any) -> str:
+    """The Problem and Solution lines of error ``key`` with ``fields``
+    filled in, as one text without the labels that open them: what the
+    Python package says of the same fault in the engine's words."""
+    labels = ("Problem:", "Solution:")
+    return " ".join(line[len(label):].strip() for line in message_lines(key, **fields)
+                    for label in labels if line.startswith(label))
 
 
 def likely_cause(kind: str) -> str:

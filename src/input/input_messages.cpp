@@ -120,13 +120,8 @@ void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<s
     Register_Warning(code, place);
 }
 
-void Refuse_Input(Msg id, Message_Fields fields) {
-    Write_Message(id, fields, Message_Files::Report);
-    Report_Message_Error(id);
-}
-
-void Raise_Input_Error(Msg id, Message_Fields fields) {
-    Write_Message(id, fields);
+void Raise_Input_Error(Msg id, Message_Fields fields, Message_Files files) {
+    Write_Message(id, fields, files);
     Report_Message_Error(id);
 }
 

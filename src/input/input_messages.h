@@ -74,14 +74,14 @@ struct Warned_Line {
 void Warn_Of_Input_Lines(int code, const std::string& title, const std::vector<std::string>& text,
                          const std::vector<Warned_Line>& lines);
 
-// An input error of the message table, on the report alone (the reader's
-// blocks of counts and order have always been there only), closed by
-// Report_Error.
-void Refuse_Input(Msg id, Message_Fields fields);
+// An input error of the message table on both files (or on the one
+// `files` names), closed by Report_Error: the one way the reader and the
+// checks after it raise an error of the table.
+void Raise_Input_Error(Msg id, Message_Fields fields = {}, Message_Files files = Message_Files::Both);
 
-// An input error of the message table on both files, closed by
-// Report_Error.
-void Raise_Input_Error(Msg id, Message_Fields fields = {});
+// The same on the report alone, where the reader's blocks of counts and
+// order have always been.
+inline void Refuse_Input(Msg id, Message_Fields fields) { Raise_Input_Error(id, fields, Message_Files::Report); }
 
 // The same for a warning of the message table: its code, title and text
 // from row `id`.

@@ -6,6 +6,7 @@
 
 #include "input/input_keywords.h"
 #include "input/input_messages.h"
+#include "output/messages.h"
 
 namespace korva {
 
@@ -85,15 +86,16 @@ std::vector<std::string> Words(std::string_view line) {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void Report(const std::string& problem, const std::vector<const Option_Line*>& accepted) {
-    std::string solution = "Solution: Write the option as ";
+    std::string spellings;
     for (std::size_t i = 0; i < accepted.size(); ++i) {
-        if (i > 0) solution += i + 1 == accepted.size() ? " or " : ", ";
-        solution += Quoted(Option_Line_Text(*accepted[i]));
+        if (i > 0) spellings += i + 1 == accepted.size() ? " or " : ", ";
+        spellings += Quoted(Option_Line_Text(*accepted[i]));
     }
-    solution += ", exactly as written here.";
     const Option_Line& first = *accepted.front();
-    if (accepted.size() == 1 && !first.value_line.empty())
-        solution += " The line after it holds " + std::string(first.value_line) + ".";
+    const std::string solution = accepted.size() == 1 && !first.value_line.empty()
+                                     ? Message_Text(Msg::solution_write_option_as_value_line,
+                                                    {{"accepted", spellings}, {"value_line", first.value_line}})
+                                     : Message_Text(Msg::solution_write_option_as, {{"accepted", spellings}});
     Report_Unacceptable_Input(problem, solution);
 }
 
@@ -140,10 +142,7 @@ bool Report_Misspelt_Option(std::string_view line) {
     if (folded.empty()) return false;
 
     if (const Option_Line* nearest = Nearest_Option(folded)) {
-        Report(
-            "Problem:  This line is not an option as written: option lines must be written exactly, letter "
-            "case and blanks included.",
-            {nearest});
+        Report(Message_Text(Msg::option_not_as_written, {}), {nearest});
         return true;
     }
 
@@ -153,18 +152,16 @@ bool Report_Misspelt_Option(std::string_view line) {
     std::vector<const Option_Line*> accepted;
     for (const Option_Line& o : Option_Lines())
         if (o.keyword == keyword) accepted.push_back(&o);
-    const std::string name = Quoted(keyword);
     std::string problem;
     if (accepted.front()->value_word.empty()) {
-        problem = "Problem:  The option " + name + " stands alone on its line; its value goes on the line after it.";
+        problem = Message_Text(Msg::option_stands_alone, {{"option", keyword}});
     } else if (words.size() < 2) {
-        problem = "Problem:  The option " + name + " needs its value word on the same line.";
+        problem = Message_Text(Msg::option_value_word_missing, {{"option", keyword}});
     } else {
         bool known_value = false;
         for (const Option_Line* o : accepted) known_value = known_value || Folded(o->value_word) == Folded(words[1]);
-        problem = known_value
-                      ? "Problem:  Nothing may follow the value word of the option " + name + " on its line."
-                      : "Problem:  The option " + name + " does not take the value word " + Quoted(words[1]) + ".";
+        problem = known_value ? Message_Text(Msg::option_text_after_value_word, {{"option", keyword}})
+                              : Message_Text(Msg::option_value_word_unknown, {{"option", keyword}, {"word", words[1]}});
     }
     Report(problem, accepted);
     return true;

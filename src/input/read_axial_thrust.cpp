@@ -2,6 +2,7 @@
 // list of the moment-EI tables built after "END".
 #include <algorithm>
 
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -22,7 +23,7 @@ void Read_Thrust_Values(int n) {
         c.i_Number_of_Load_Cases = 1;
         return;
     }
-    Write_Runtime_Line("Reading axial thrust force data for EI-only computations");
+    Write_Message(Msg::reading_axial_thrusts, {}, Message_Files::Runtime);
     for (int i = 1; i <= n; ++i) {
         int thrust_number = 0;
         if (!Read_Input_Values({Int_Target(thrust_number), Real_Target(c.AxialLoad(i))})) return;

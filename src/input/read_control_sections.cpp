@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/fortran_format.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -20,13 +21,14 @@ namespace korva {
 
 namespace {
 
-// Counts above what the special analyses take are told but not refused.
-void Write_Step_Count_Message(const std::string& problem) {
-    Write_Input_Block(Block_Files::Report_Only, {"**** INPUT ERROR ****", "", problem});
+// Counts above what the special analyses take are told (on the report, as
+// they always were) but not refused.
+void Write_Step_Count_Message(Msg id, int count) {
+    Write_Message(id, {{"count", Format_I0(count)}, {"most", Format_I0(kMaxSpecialSteps)}}, Message_Files::Report);
     // The run goes on with the table's worth, but not as a normal run.
     Warning_Place place;
     place.i_Line = Current_Input_Line();
-    Register_Warning(kWarningCountBeyondTable, place);
+    Register_Warning(Message_Row_Of(id).number, place);
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void Read_Tip_Shear() {
     }
     t.i_NumTipShearPoints = n;
     if (n < 1) return;
-    Write_Runtime_Line("Reading tip shear data");
+    Write_Message(Msg::reading_tip_shear, {}, Message_Files::Runtime);
     for (int i = 1; i <= n; ++i) {
         int point = 0;
         if (!Read_Input_Values({Int_Target(point), Real_Target(t.TipShearDisp(i)), Real_Target(t.TipShearForce(i))},
@@ -53,7 +55,7 @@ void Read_Tip_Shear() {
 
 void Read_Pile_Batter_And_Slope() {
     Pile_Geometry& g = pile_geometry;
-    Write_Runtime_Line("Reading pile batter and ground slope angles");
+    Write_Message(Msg::reading_batter_and_slope, {}, Message_Files::Runtime);
     // The ground slope comes first although the keyword names the batter first.
     if (!Read_Input_Values({Real_Target(g.GroundSlope)})) return;
     input_line_positions.i_GroundSlopeLine = Current_Input_Line();
@@ -76,7 +78,7 @@ void Read_Group_Effect_Factors() {
     // Stored whatever the options say; the rows are read only when asked for.
     m.i_NumPYModifierPoints = n;
     if (!option_flags.UsePYModifiers) return;
-    Write_Runtime_Line("Reading p-y multiplier data");
+    Write_Message(Msg::reading_py_multipliers, {}, Message_Files::Runtime);
     for (int i = 1; i <= n; ++i) {
         int point = 0;
         if (!Read_Input_Values({Int_Target(point), Real_Target(m.XPYModifier(i)), Real_Target(m.PMultiplier(i)),
@@ -133,7 +135,7 @@ void Read_PY_Output_Depths() {
         o.PYOutputPoint(i).i_Reserved = 0;
     }
     if (o.i_PYPrintMode < 1) return;
-    Write_Runtime_Line("Reading p-y output depths and optional y-values data");
+    Write_Message(Msg::reading_printed_py_depths, {}, Message_Files::Runtime);
     int n = 0;
     if (!Read_Input_Count(n, "depths of printed p-y curves")) return;
     input_line_positions.i_PYOutputDepthCountLine = Current_Input_Line();
@@ -164,8 +166,7 @@ void Read_Foundation_Stiffness() {
     input_line_positions.i_KMatrixMethodLine = Current_Input_Line();
     if (!Read_Input_Count(s.i_NumKMatrixPoints, "points of the pile-head stiffness matrix")) return;
     if (s.i_NumKMatrixPoints > kMaxSpecialSteps)
-        Write_Step_Count_Message("Problem:  The number of point for K matrix  = " + Format_I0(s.i_NumKMatrixPoints) +
-                                 " and exceeds the maximum of 101");
+        Write_Step_Count_Message(Msg::kmatrix_points_beyond_table, s.i_NumKMatrixPoints);
     if (!Read_Input_Values({Int_Target(s.i_KMatrixDistribution)})) return;
     if (s.i_KMatrixMethod != 2) return;
     if (!Read_Input_Values({Real_Target(s.KMatrixMaxDeflection)})) return;
@@ -186,9 +187,7 @@ void Read_Pushover_Controls() {
         return;
     }
     s.i_NumPushoverPoints = n;
-    if (n > kMaxSpecialSteps)
-        Write_Step_Count_Message("Problem:  The number of pushover steps = " + Format_I0(n) +
-                                 " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
+    if (n > kMaxSpecialSteps) Write_Step_Count_Message(Msg::pushover_steps_beyond_table, n);
     if (s.i_PushoverDistribution == 0 || s.i_PushoverDistribution == 1) {
         if (!Read_Input_Values({Real_Target(s.PushoverMaxDeflection)})) return;
         input_line_positions.i_PushoverDeflectionLine = Current_Input_Line();
@@ -212,8 +211,7 @@ void Read_Buckling_Controls() {
     if (!Read_Input_Values({Int_Target(s.i_BucklingFixity)})) return;
     if (!Read_Input_Count(s.i_NumBucklingLoads, "axial loads of the buckling analysis")) return;
     if (s.i_NumBucklingLoads > kMaxSpecialSteps)
-        Write_Step_Count_Message("Problem:  The number of pile buckling steps = " + Format_I0(s.i_NumBucklingLoads) +
-                                 " and exceeds the maximum of " + Format_I0(kMaxSpecialSteps));
+        Write_Step_Count_Message(Msg::buckling_steps_beyond_table, s.i_NumBucklingLoads);
     // All five lines, whatever the fixity. A line that holds no number where
     // one of them is read (the next keyword, or END) is one of the seven
     // lines left out: named from the first of them, with the line expected.
@@ -234,11 +232,9 @@ void Read_Buckling_Controls() {
             const std::string& text = input_line_positions.CurrentLine;
             if (status == Field_Status::Bad_Value && first > 0 && text.find_first_of("0123456789") == std::string::npos)
                 Name_Cause("left_out_line", first,
-                           "the buckling data are the seven lines from here (head condition, number of axial loads, "
-                           "shear, moment, slope, rotational stiffness, largest axial load); line " +
-                               Format_I0(Current_Input_Line()) + " holds no number where " + expected +
-                               " was expected: one of the lines from here to line " +
-                               Format_I0(Current_Input_Line() - 1) + " left out?");
+                           Message_Text(Msg::buckling_line_left_out, {{"line", Format_I0(Current_Input_Line())},
+                                                                      {"expected", expected},
+                                                                      {"last", Format_I0(Current_Input_Line() - 1)}}));
             Report_Unreadable_Input(status, expected);
             return;
         }

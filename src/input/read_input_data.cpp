@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/fortran_format.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
@@ -103,14 +104,12 @@ void Add_Wrapped(std::vector<std::string>& lines, const std::string& text) {
 }
 
 void Add_Title_Hint(std::vector<std::string>& lines, int title_line) {
-    std::string hint = "The five lines after TITLE (line " + Format_I0(title_line) +
-                       ") are the title, whatever they hold, and the line after them must be a keyword.";
+    std::string hint = Message_Text(Msg::title_lines_hint, {{"line", Format_I0(title_line)}});
     for (int i = 1; i <= 5; ++i) {
         const std::string_view text = Keyword_Line_Text(problem_title.TitleLine(i));
         if (Section_Of(text) == nullptr) continue;
-        hint += " Title line " + Format_I0(i) + " is the keyword \"" + std::string(text) +
-                "\": a title of fewer than five lines takes the lines that follow it. Give five title lines, "
-                "blank ones where there is nothing to say.";
+        hint = Message_Text(Msg::title_lines_hint_keyword,
+                            {{"line", Format_I0(title_line)}, {"number", Format_I0(i)}, {"keyword", text}});
         break;
     }
     Add_Wrapped(lines, hint);
@@ -133,9 +132,11 @@ void Name_Causes_Of_Unread_Line(std::string_view section) {
         const int option_line = Option_Keyword_Line(o.option, value);
         if (option_line > 0)
             Name_Cause("data_option", option_line,
-                       std::string(o.option) + " " + std::string(value) + " decides what " + std::string(section) +
-                           " reads (" + std::string(o.reads) + "): data for the other value begin on line " +
-                           Format_I0(unread) + "?");
+                       Message_Text(Msg::option_decides_section_data,
+                                    {{"option", std::string(o.option) + " " + std::string(value)},
+                                     {"section", section},
+                                     {"reads", o.reads},
+                                     {"line", Format_I0(unread)}}));
     }
     std::size_t start = 0;
     for (int i = 1; i <= at.i_NumSectionCounts; ++i) {
@@ -144,31 +145,28 @@ void Name_Causes_Of_Unread_Line(std::string_view section) {
         start = end + 1;
         const int n = at.i_SectionCount(i);
         Name_Cause("count_line", at.i_SectionCountLine(i),
-                   "the number of " + what + " is " + Format_I0(n) + " and " + Format_I0(n) +
-                       (n == 1 ? " was" : " were") + " read; a further one seems to begin on line " +
-                       Format_I0(unread) + ".");
+                   Message_Text(Msg::count_read_further_one, {{"what", what},
+                                                              {"count", Format_I0(n)},
+                                                              {"was", n == 1 ? "was" : "were"},
+                                                              {"line", Format_I0(unread)}}));
     }
 }
 
 void Report_Unexpected_Line(const std::string& line, const Last_Section& last) {
-    std::vector<std::string> solution = {
-        "Solution: A line between sections must be a section keyword, written exactly as one of:"};
+    std::vector<std::string> solution = {Message_Text(Msg::solution_section_keyword, {})};
     Add_Keyword_List(solution);
     const std::string upper = Upper_Trimmed(line);
     for (const Section_Keyword& section : kInputSectionKeywords) {
         if (upper != section.keyword || Keyword_Line_Text(line) == section.keyword) continue;
-        solution.push_back("          This line is the keyword \"" + std::string(section.keyword) +
-                           "\" written otherwise.");
+        solution.push_back(Message_Text(Msg::keyword_written_otherwise, {{"keyword", section.keyword}}));
     }
     if (last.section == nullptr) {
-        solution.push_back("          The line after the signature line opens the first section.");
+        solution.push_back(Message_Text(Msg::first_section_after_signature, {}));
     } else if (last.section->reader == Read_Title) {
         Add_Title_Hint(solution, last.line);
     } else {
-        Add_Wrapped(solution, "If the line belongs to the section " + std::string(last.section->keyword) + " (line " +
-                                  Format_I0(last.line) +
-                                  "), that section holds more lines than it reads: check its counts and the "
-                                  "options that its reading depends on.");
+        Add_Wrapped(solution, Message_Text(Msg::section_holds_more_lines,
+                                           {{"section", last.section->keyword}, {"line", Format_I0(last.line)}}));
         Name_Causes_Of_Unread_Line(last.section->keyword);
     }
     Report_Unrecognized_Line(line, solution);
@@ -190,8 +188,7 @@ bool Read_Sections_Until_End() {
         if (section == nullptr) {
             if (const Non_ASCII_Character at = First_Non_ASCII(Keyword_Line_Text(line)); at.column > 0) {
                 Report_Non_ASCII_Character(at, "where a section keyword is read",
-                                           "Solution: Write the section keywords with ASCII characters only, "
-                                           "blanks as ordinary spaces.");
+                                           Message_Text(Msg::solution_keyword_ascii, {}));
                 return false;
             }
             Report_Unexpected_Line(line, last);
@@ -211,7 +208,7 @@ bool Read_Sections_Until_End() {
 std::span<const Section_Keyword> Input_Section_Keywords() { return kInputSectionKeywords; }
 
 void Read_Title() {
-    Write_Runtime_Line("Reading title data");
+    Write_Message(Msg::reading_title, {}, Message_Files::Runtime);
     // Whole lines, kept as read: a blank line or one that looks like a
     // keyword is still a title line.
     for (int i = 1; i <= 5; ++i) {
@@ -222,7 +219,7 @@ void Read_Title() {
 }
 
 void Read_Input_Data() {
-    Write_Runtime_Line("Input of data begun");
+    Write_Message(Msg::reading_input, {}, Message_Files::Runtime);
     option_flags.UseOpppositeDirectionLoadforBatterandSoilMovement = true;
     Begin_Input_Reading();
     const bool read = Read_Sections_Until_End();

@@ -23,9 +23,7 @@ bool Is_US_Units() { return run_options.IUNITS == 1; }
 bool Valid_Head_Condition(int type) { return type >= 1 && type <= 5; }
 
 void Report_Head_Condition(int c, int type) {
-    Report_Unacceptable_Input("Problem:  Load case " + Format_I0(c) + " has the pile-head condition code " +
-                                  Format_I0(type) + ", which is not one of 1 to 5.",
-                              "Solution: Give every load case a pile-head condition code from 1 to 5.");
+    Raise_Input_Error(Msg::head_condition_unknown, {{"case", Format_I0(c)}, {"code", Format_I0(type)}});
 }
 
 // The point lines of distributed-load profile `profile`; US depths are given
@@ -148,7 +146,7 @@ void Warn_Of_Repeated_Case(const Load_Cases& c, int i) {
 
 void Read_Loading() {
     Load_Cases& c = load_cases;
-    Write_Runtime_Line("Reading pile head loading data");
+    Write_Message(Msg::reading_loading, {}, Message_Files::Runtime);
     int n = 0;
     if (!Read_Input_Count(n, "load cases")) return;
     if (n > kMaxLoadCases) {
@@ -184,11 +182,8 @@ void Read_Loading() {
         // A head restraint with a negative stiffness turns the head against
         // the load: no structure does that, and the moments change sign.
         if (type == kShearAndRotationalStiffness && load2 < 0.0) {
-            Report_Unacceptable_Input(
-                "Problem:  Load case " + Format_I0(i) + " has pile-head condition 3 with a rotational stiffness of " +
-                    Trim(Report_ES(load2, 14, 4)) + ": a negative stiffness turns the head against the load.",
-                "Solution: Give the rotational stiffness of the head restraint as 0 or above (0 leaves the head "
-                "free; a fixed head is condition 2 with a slope of 0).");
+            Raise_Input_Error(Msg::negative_rotational_stiffness,
+                              {{"case", Format_I0(i)}, {"stiffness", Trim(Report_ES(load2, 14, 4))}});
             c.i_Number_of_Load_Cases = i - 1;
             return;
         }
@@ -213,10 +208,8 @@ void Read_Loading() {
             const int option_line = i >= 2 ? Option_Keyword_Line("UseDistributedLoading", value) : 0;
             if (option_line > 0)
                 Name_Cause("data_option", option_line,
-                           "UseDistributedLoading ALL reads a distributed load for each of the " + Format_I0(n) +
-                               " load cases; the load of case " + Format_I0(i) +
-                               " was to begin on the line named first. One load for every case is "
-                               "UseDistributedLoading ONE.");
+                           Message_Text(Msg::distributed_load_for_each_case,
+                                        {{"count", Format_I0(n)}, {"case", Format_I0(i)}}));
             const bool read = Read_Dist_Load_Profile(i);
             Forget_Cause_Input_Lines();
             if (!read) return;
@@ -226,11 +219,11 @@ void Read_Loading() {
 
 void Read_Soil_Movements() {
     if (option_flags.b_SoilMovementOne) {
-        Write_Runtime_Line("Reading soil movement data");
+        Write_Message(Msg::reading_soil_movements, {}, Message_Files::Runtime);
         if (!Read_Soil_Movement_Profile(0)) return;
     }
     if (option_flags.b_SoilMovementAll) {
-        Write_Runtime_Line("Reading multiple soil movement profile data");
+        Write_Message(Msg::reading_soil_movement_profiles, {}, Message_Files::Runtime);
         const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
         for (int i = 1; i <= cases; ++i)
             if (!Read_Soil_Movement_Profile(i)) return;

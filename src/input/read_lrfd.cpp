@@ -32,9 +32,7 @@ bool Read_LRFD_Group(int g) {
     }
     // The load type picks the group's factor in every combination by index.
     if (type < 1 || type > kLRFDLoadTypes) {
-        Report_Unacceptable_Input("Problem:  LRFD load number " + Format_I0(g) + " has the load type " +
-                                      Format_I0(type) + ", which is not one of 1 to 13.",
-                                  "Solution: Give every LRFD load a load type from 1 to 13.");
+        Raise_Input_Error(Msg::lrfd_load_type_unknown, {{"load", Format_I0(g)}, {"type", Format_I0(type)}});
         return false;
     }
     l.i_LRFDLoadType(g) = type;
@@ -74,7 +72,7 @@ bool Read_LRFD_Group(int g) {
 
 void Read_LRFD_Loads() {
     LRFD_Input& l = lrfd_input;
-    Write_Runtime_Line("Reading LRFD unfactored load data");
+    Write_Message(Msg::reading_lrfd_loads, {}, Message_Files::Runtime);
     int n = 0;
     if (!Read_Input_Count(n, "LRFD loads")) return;
     if (n <= kMaxLRFDLoads) l.i_NumLRFDLoads = n;
@@ -112,7 +110,7 @@ bool Only_Numbers(const std::string& text) {
 
 void Read_LRFD_Factors_And_Cases() {
     LRFD_Input& l = lrfd_input;
-    Write_Runtime_Line("Reading LRFD load and resistance factor data ");
+    Write_Message(Msg::reading_lrfd_factors, {}, Message_Files::Runtime);
     int n = 0;
     if (!Read_Input_Count(n, "LRFD load combinations")) return;
     if (n <= kMaxLRFDCombinations) l.i_NumLRFDCombinations = n;
@@ -127,10 +125,8 @@ void Read_LRFD_Factors_And_Cases() {
         // the error then comes on the next combination's line.
         if (c > 1 && Only_Numbers(l.LRFDCombinationName(c - 1).Text()))
             Name_Cause("left_out_line", name_line,
-                       "the name of LRFD load combination " + Format_I0(c - 1) +
-                           " was expected on this line, which holds numbers only (the load factors and resistance "
-                           "factors of combination " +
-                           Format_I0(c) + "?): the name line left out?");
+                       Message_Text(Msg::lrfd_name_line_left_out,
+                                    {{"combination", Format_I0(c - 1)}, {"next", Format_I0(c)}}));
         int combination_number = 0;
         if (!Read_Input_Values({Int_Target(combination_number), Real_Target(l.LRFDLoadFactor(1, c)),
                                 Real_Target(l.LRFDLoadFactor(2, c)), Real_Target(l.LRFDLoadFactor(3, c)),
@@ -152,12 +148,8 @@ void Read_LRFD_Factors_And_Cases() {
         // (0 or below takes 0.75, as the format says.)
         for (const auto& [phi, what] : {std::pair{l.PhiMoment(c), "moment"}, std::pair{l.PhiShear(c), "shear"}}) {
             if (phi <= 1.0) continue;
-            Report_Unacceptable_Input("Problem:  The resistance factor for " + std::string(what) +
-                                          " of LRFD load combination " + Format_I0(c) + " is " +
-                                          Trim(Report_ES(phi, 14, 4)) +
-                                          ", above 1: every factored capacity would exceed the nominal one.",
-                                      "Solution: Give resistance factors from 0 to 1 (such as 0.75, not 75); 0 or "
-                                      "below takes 0.75.");
+            Raise_Input_Error(Msg::lrfd_resistance_factor_above_one,
+                              {{"what", what}, {"combination", Format_I0(c)}, {"factor", Trim(Report_ES(phi, 14, 4))}});
             return;
         }
         if (!Read_Input_Line(l.LRFDCombinationName(c).Text(), "the name of LRFD load combination " + Format_I0(c)))

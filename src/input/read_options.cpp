@@ -319,7 +319,7 @@ std::string Option_Line_Text(const Option_Line& option) {
 }
 
 void Read_Options() {
-    Write_Runtime_Line("Reading analysis options");
+    Write_Message(Msg::reading_options, {}, Message_Files::Runtime);
     input_line_positions.i_OptionsLine = Current_Input_Line();
     std::string line;
     const Option_Line* last = nullptr;

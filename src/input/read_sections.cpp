@@ -2,6 +2,7 @@
 #include <climits>
 #include <string>
 
+#include "output/messages.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "records/pile_records.h"
@@ -237,7 +238,7 @@ void Read_Sections() {
 
     for (int s = 1; s <= n; ++s) {
         run_state.i_Current_Section = s;
-        Write_Runtime_Line("Reading section properties for Section " + Format_I0(s));
+        Write_Message(Msg::reading_section, {{"section", Format_I0(s)}}, Message_Files::Runtime);
         int number = 0;
         if (!Read_Input_Values({Int_Target(number)}, "the number of pile section " + Format_I0(s))) return;
         input_line_positions.i_SectionLine(s) = Current_Input_Line();

@@ -62,10 +62,10 @@ bool Read_Integer_Value(int& value);
 // A whole option line: `raw` as read (256 characters), `text` without its
 // trailing blanks.
 bool Read_Option_Line(std::string& raw, std::string& text);
-// The same line on the report and on the runtime-message file.
-void Write_Both(const std::string& text);
 // An input error of the sections input found beyond the checks of the
-// format: a title, problem and solution on both files, then the error.
+// format (error `n`: a value with no meaning, or a thrust beyond the
+// squash load): its row's title, the problem and solution on both files,
+// then the error.
 void Raise_Section_Input_Error(int n, const std::string& problem, const std::string& solution);
 
 }  // namespace korva

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "output/messages.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -171,7 +172,7 @@ void Place_Uniform_Bars(Pile_Section& section) {
 }  // namespace
 
 void Read_Concrete_Properties() {
-    Write_Runtime_Line("Reading concrete property data for Section " + Section_Number_Text());
+    Write_Message(Msg::reading_concrete, {{"section", Section_Number_Text()}}, Message_Files::Runtime);
     Pile_Section& section = Current_Section();
     if (!Read_Real_Value(section.Concrete_Strength) || !Read_Real_Value(section.Aggregate_Size)) return;
     if (SI_Units()) section.Aggregate_Size /= 1000.0;
@@ -200,7 +201,7 @@ void Read_Concrete_Properties() {
 }
 
 void Read_Rebar_Properties() {
-    Write_Runtime_Line("Reading rebar property data for Section " + Section_Number_Text());
+    Write_Message(Msg::reading_rebar, {{"section", Section_Number_Text()}}, Message_Files::Runtime);
     Pile_Section& section = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;
@@ -259,11 +260,12 @@ void Read_Rebar_Properties() {
                                                                   : text.substr(start, text.find(' ', start) - start);
         if (Parse_Real_Item(first_item, first_value))
             Name_Cause("left_out_line", continuation_line,
-                       "the bar layout line (\"" + std::string(kLine_RebarCircle) + "\", \"" +
-                           std::string(kLine_RebarRectangular) + "\", \"" + std::string(kLine_RebarManual) +
-                           "\" or \"" + std::string(kLine_RebarManualWithOffset) +
-                           "\") was expected after this line, on line " + Format_I0(continuation_line + 1) +
-                           ", which holds a number (the yield stress of the bars?): the layout line left out?");
+                       Message_Text(Msg::rebar_layout_line_left_out,
+                                    {{"layouts", "\"" + std::string(kLine_RebarCircle) + "\", \"" +
+                                                     std::string(kLine_RebarRectangular) + "\", \"" +
+                                                     std::string(kLine_RebarManual) + "\" or \"" +
+                                                     std::string(kLine_RebarManualWithOffset) + "\""},
+                                     {"line", Format_I0(continuation_line + 1)}}));
         Report_Block_Error_95(Msg::rebar_layout_option_unrecognized,
                               {kLine_RebarCircle, kLine_RebarRectangular, kLine_RebarManual,
                                kLine_RebarManualWithOffset},
@@ -272,7 +274,7 @@ void Read_Rebar_Properties() {
 }
 
 void Read_Confinement_Properties() {
-    Write_Runtime_Line("Reading confined property data for Section " + Section_Number_Text());
+    Write_Message(Msg::reading_confined, {{"section", Section_Number_Text()}}, Message_Files::Runtime);
     Pile_Section& section = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;

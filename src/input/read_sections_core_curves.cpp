@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "output/messages.h"
 #include "input/cause_lines.h"
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
@@ -93,7 +94,7 @@ bool Check_Curve_Order(const User_M_EI_Curves& curves, int t) {
 }  // namespace
 
 bool Read_Core_Properties() {
-    Write_Runtime_Line("Reading core property data for Section " + Section_Number_Text());
+    Write_Message(Msg::reading_core, {{"section", Section_Number_Text()}}, Message_Files::Runtime);
     Pile_Section& p = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return false;
@@ -103,11 +104,11 @@ bool Read_Core_Properties() {
     const bool unknown = p.i_Core_Type == 0 && text != kLine_CorePipe;
     if (unknown)
         Name_Cause("section_text_line", Current_Input_Line(),
-                   "the core kind line is none of \"" + std::string(kLine_CorePipe) + "\", \"" +
-                       std::string(kLine_CoreHStrong) + "\", \"" + std::string(kLine_CoreHWeak) + "\", \"" +
-                       std::string(kLine_CoreAiscStrong) + "\" or \"" + std::string(kLine_CoreAiscWeak) +
-                       "\": it was read as a pipe core (outside diameter, wall thickness, yield stress, modulus, "
-                       "then the filled line), and the lines after it one record off; a kind misspelt?");
+                   Message_Text(Msg::core_kind_unknown, {{"kinds", "\"" + std::string(kLine_CorePipe) + "\", \"" +
+                                                                       std::string(kLine_CoreHStrong) + "\", \"" +
+                                                                       std::string(kLine_CoreHWeak) + "\", \"" +
+                                                                       std::string(kLine_CoreAiscStrong) + "\" or \"" +
+                                                                       std::string(kLine_CoreAiscWeak) + "\""}}));
     bool pipe = p.i_Core_Type == 0;
     if (pipe) {
         if (!Read_Lengths({&p.Core_Outside_Diameter, &p.Core_Wall_Thickness})) return unknown;

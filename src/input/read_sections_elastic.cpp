@@ -1,5 +1,6 @@
 #include <string>
 
+#include "output/messages.h"
 #include "common/fortran_format.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -88,9 +89,8 @@ void Convert_SI(Pile_Section& p) {
 
 void Read_Elastic_Block(bool plastic) {
     const int s = run_state.i_Current_Section;
-    Write_Runtime_Line(std::string(plastic ? "Reading elastic-plastic section properties for Section "
-                                           : "Reading elastic section properties for Section ") +
-                       Format_I0(s));
+    Write_Message(plastic ? Msg::reading_elastic_plastic_section : Msg::reading_elastic_section,
+                  {{"section", Format_I0(s)}}, Message_Files::Runtime);
     Pile_Section& p = Current_Section();
     if (!Read_Integer_Value(p.i_Elastic_Shape)) return;
     if (p.i_Elastic_Shape < 1 || p.i_Elastic_Shape > 8) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "output/messages.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "output/report_writers.h"
@@ -128,7 +129,7 @@ void Read_Manually_Positioned_Strands(Pile_Section& section) {
 }  // namespace
 
 void Read_Strand_Properties() {
-    Write_Runtime_Line("Reading prestressing strand data for Section " + Section_Number_Text());
+    Write_Message(Msg::reading_strands, {{"section", Section_Number_Text()}}, Message_Files::Runtime);
     Pile_Section& section = Current_Section();
     std::string raw, text;
     if (!Read_Option_Line(raw, text)) return;

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "common/fortran_format.h"
-#include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
@@ -71,26 +71,18 @@ bool Read_Option_Line(std::string& raw, std::string& text) {
     text = Trim_Right(raw);
     if (const Non_ASCII_Character at = First_Non_ASCII(text); at.column > 0) {
         Report_Non_ASCII_Character(at, "an option line of a pile section",
-                                   "Solution: Write the option lines of the sections with ASCII characters only, "
-                                   "blanks as ordinary spaces.");
+                                   Message_Text(Msg::solution_section_option_ascii, {}));
         return false;
     }
     return true;
 }
 
-void Write_Both(const std::string& text) {
-    Write_Report_Line(text);
-    Write_Runtime_Line(text);
-}
-
 void Raise_Section_Input_Error(int n, const std::string& problem, const std::string& solution) {
-    Write_Both("");
-    Write_Both("**** Input Data Error No. " + Format_I0(n) + " ****");
-    Write_Both("");
-    Write_Both("Problem:  " + problem);
-    Write_Both("Solution: " + solution);
-    Write_Both("");
-    Report_Error(Error_Code("INP", n), 100 + n);
+    // The errors of this kind, by their number: a value with no meaning, a
+    // thrust beyond what the section bears.
+    const Msg id = Message_Row_Of(Msg::section_thrust_refused).number == n ? Msg::section_thrust_refused
+                                                                           : Msg::section_data_refused;
+    Raise_Input_Error(id, {{"problem", problem}, {"solution", solution}});
 }
 
 }  // namespace korva

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "output/messages.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
 #include "records/pile_records.h"
@@ -93,12 +94,12 @@ Left_Out_Sign Sign_Of_Left_Out_Line(int k, int n) {
     const std::string& line = input_line_positions.CurrentLine;
     int code = 0;
     if (k < n && Reads_As_Next_Layer_Line(line, k, code)) {
-        sign.found = "has the shape of the line of soil layer " + Format_I0(k + 1) + " (criterion code " +
-                     Format_I0(code) + ", its top at the bottom of soil layer " + Format_I0(k) + ")";
+        sign.found = Message_Text(Msg::line_of_next_layer,
+                                  {{"next", Format_I0(k + 1)}, {"code", Format_I0(code)}, {"layer", Format_I0(k)}});
     } else if (k == n) {
         const std::string_view text = Keyword_Line_Text(line);
         for (const Section_Keyword& section : Input_Section_Keywords())
-            if (text == section.keyword) sign.found = "is the section keyword \"" + std::string(text) + "\"";
+            if (text == section.keyword) sign.found = Message_Text(Msg::line_is_section_keyword, {{"keyword", text}});
     }
     if (sign.found.empty()) return sign;
     sign.layer = k;
@@ -109,10 +110,10 @@ Left_Out_Sign Sign_Of_Left_Out_Line(int k, int n) {
 void Name_Left_Out_Line(const Left_Out_Sign& sign) {
     const int k = sign.layer;
     Name_Cause("left_out_line", input_line_positions.i_SoilPointLine(2 * k - 1),
-               "this line is the only property line of soil layer " + Format_I0(k) +
-                   ": the one at its top (before this line) or at its bottom (after it) seems left out, as line " +
-                   Format_I0(sign.line) + ", read as its bottom property line, " + sign.found +
-                   ". Each property line of soil layer " + Format_I0(k) + " holds " + Property_Values_Text(k) + ".");
+               Message_Text(Msg::property_line_left_out, {{"layer", Format_I0(k)},
+                                                          {"line", Format_I0(sign.line)},
+                                                          {"found", sign.found},
+                                                          {"values", Property_Values_Text(k)}}));
 }
 
 // One property line of layer k at point p (2k-1 on the top line, 2k on the
@@ -151,10 +152,9 @@ void Name_Curve_Count_Cause(int k, int p) {
     const int line = input_line_positions.i_SoilPointLine(p);
     if (line < 1) return;
     Name_Cause("count_line", line,
-               "the reader lost step with the records here: the curve at the " + std::string(p % 2 ? "top" : "bottom") +
-                   " of soil layer " + Format_I0(k) + " counts " + Format_I0(user_py_curves.i_NumUserPYPoints(p)) +
-                   " points on this line, read from the lines after it: a point line left out, added or repeated "
-                   "there shifts every line after it.");
+               Message_Text(Msg::curve_count_lost_step, {{"end", p % 2 ? "top" : "bottom"},
+                                                         {"layer", Format_I0(k)},
+                                                         {"count", Format_I0(user_py_curves.i_NumUserPYPoints(p))}}));
 }
 
 // The curve at point p of a User p-y layer: its depth, then a line of unit
@@ -240,10 +240,10 @@ bool User_Curve_Head_Under_Other_Code(int k) {
     const int count = words[1].size() == 1 ? words[1][0] - '0' : (words[1][0] - '0') * 10 + (words[1][1] - '0');
     if (count < 2 || count > kMaxUserPYPoints) return false;
     Name_Cause("criterion_code", input_line_positions.i_LayerLine(k),
-               "layer " + Format_I0(k) + " is coded " + Format_I0(soil_layers.i_SoilLayer_py_Type(k)) +
-                   ", whose two property lines took line " + Format_I0(line) + " (\"" + Trim(text) +
-                   "\", a unit weight and a count of points?) and the line after it: the head and first point of "
-                   "a user p-y curve, code 17 meant?");
+               Message_Text(Msg::user_curve_under_other_code, {{"layer", Format_I0(k)},
+                                                               {"code", Format_I0(soil_layers.i_SoilLayer_py_Type(k))},
+                                                               {"line", Format_I0(line)},
+                                                               {"text", Trim(text)}}));
     return true;
 }
 
@@ -319,7 +319,7 @@ bool Read_Layer(int k, int n, Left_Out_Sign& sign) {
 }  // namespace
 
 void Read_Soil_Layers() {
-    Write_Runtime_Line("Reading soil layering data");
+    Write_Message(Msg::reading_soil_layers, {}, Message_Files::Runtime);
     int n = 0;
     if (!Read_Input_Count(n, "soil layers")) return;
     if (n > kMaxLayers) {

@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "input/field_reader.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "input/read_sections.h"
@@ -12,10 +13,21 @@
 
 namespace korva {
 
-std::string_view Head_Condition_Text(int code) {
-    const bool known = code >= 1 && code < static_cast<int>(kHeadConditionTexts.size());
-    return kHeadConditionTexts[known ? static_cast<std::size_t>(code) : 0];
+namespace {
+
+// The two head values that condition `type` gives, as the message words them.
+Msg Head_Values(int type) {
+    switch (type) {
+        case 1: return Msg::head_values_1;
+        case 2: return Msg::head_values_2;
+        case 3: return Msg::head_values_3;
+        case 4: return Msg::head_values_4;
+        case 5: return Msg::head_values_5;
+        default: return Msg::head_values_unknown;
+    }
 }
+
+}  // namespace
 
 void Check_Stiffness_Matrix_Basis() {
     if (run_state.i_ErrorNumber > 0) return;  // a refusal of the checks before it
@@ -27,7 +39,7 @@ void Check_Stiffness_Matrix_Basis() {
     std::string problem;
     if (k.i_KMatrixMethod == 0 && type != 1) {
         problem = Message_Text(fixed_head ? Msg::kmatrix_method_0_fixed_head : Msg::kmatrix_method_0_head,
-                               {{"condition", Head_Condition_Text(type)}});
+                               {{"condition", Message_Text(Head_Values(type), {})}});
     } else if (k.i_KMatrixMethod == 1 && fixed_head) {
         problem = Message_Text(Msg::kmatrix_method_1_fixed_head, {});
     } else {

@@ -8,6 +8,7 @@
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "input/field_reader.h"
+#include "input/input_messages.h"
 #include "records/input_records.h"
 #include "input_report/report_pieces.h"
 
@@ -17,13 +18,12 @@ namespace {
 
 bool Is_EI_Only_Run() { return run_options.i_Analysis_Type == run_options.i_CodeEIOnly; }
 
-// Each failed check writes its block to the runtime-message file and then to
-// the report, and stops the echo. The error names `line`, the line of the
-// input data file where the record checked was read (0 when not known).
+// A failed check raises its input error and stops the echo. The error names
+// `line`, the line of the input data file where the record checked was read
+// (0 when not known).
 void Fail_Check(Msg id, Message_Fields fields, int line) {
-    Write_Message(id, fields);
     Name_Input_Record_Line(line);
-    Report_Message_Error(id);
+    Raise_Input_Error(id, fields);
 }
 
 const Input_Line_Positions& Lines() { return input_line_positions; }

@@ -107,6 +107,63 @@ enum class Msg {
     convergence_tolerance_ceiling_si_estimate_failed,
     convergence_not_likely,
     convergence_not_possible,
+    // input reader (loads, LRFD, options, controls)
+    option_not_as_written,
+    option_stands_alone,
+    option_value_word_missing,
+    option_text_after_value_word,
+    option_value_word_unknown,
+    solution_write_option_as,
+    solution_write_option_as_value_line,
+    solution_section_keyword,
+    keyword_written_otherwise,
+    first_section_after_signature,
+    title_lines_hint,
+    title_lines_hint_keyword,
+    section_holds_more_lines,
+    solution_keyword_ascii,
+    solution_section_option_ascii,
+    option_decides_section_data,
+    count_read_further_one,
+    distributed_load_for_each_case,
+    lrfd_name_line_left_out,
+    buckling_line_left_out,
+    head_values_1,
+    head_values_2,
+    head_values_3,
+    head_values_4,
+    head_values_5,
+    head_values_unknown,
+    property_line_left_out,
+    line_of_next_layer,
+    line_is_section_keyword,
+    curve_count_lost_step,
+    user_curve_under_other_code,
+    rebar_layout_line_left_out,
+    core_kind_unknown,
+    // what the reader reads, on the runtime-message file as it goes
+    reading_input,
+    reading_title,
+    reading_options,
+    reading_section,
+    reading_elastic_section,
+    reading_elastic_plastic_section,
+    reading_concrete,
+    reading_rebar,
+    reading_confined,
+    reading_core,
+    reading_strands,
+    reading_axial_thrusts,
+    reading_soil_layers,
+    reading_tip_shear,
+    reading_batter_and_slope,
+    reading_py_multipliers,
+    reading_printed_py_depths,
+    reading_loading,
+    reading_soil_movements,
+    reading_soil_movement_profiles,
+    reading_lrfd_loads,
+    reading_lrfd_factors,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -185,6 +242,13 @@ enum class Msg {
     soil_curve_point_count,
     criterion_code_without_curves,
     layer_top_below_bottom,
+    // input reader (loads, LRFD, options, controls)
+    head_condition_unknown,
+    negative_rotational_stiffness,
+    lrfd_load_type_unknown,
+    lrfd_resistance_factor_above_one,
+    section_data_refused,
+    section_thrust_refused,
     // runtime errors
     deflection_limit,
     small_pivot,
@@ -311,6 +375,10 @@ enum class Msg {
     option_line_skipped,
     soil_layer_gap,
     soil_layer_overlap,
+    // input reader (loads, LRFD, options, controls)
+    kmatrix_points_beyond_table,
+    pushover_steps_beyond_table,
+    buckling_steps_beyond_table,
 };
 
 struct Message_Row {
@@ -540,6 +608,135 @@ inline constexpr Message_Row kMessageRows[] = {
      "The analysis of convergence performance found that it is not possible to obtain a \n"
      "solution by changing the solution criteria for this problem. This indicates that  \n"
      "the pile is loaded above its structural and/or geotechnical capacity."},
+    // input reader (loads, LRFD, options, controls)
+    {Msg::option_not_as_written, "option_not_as_written", Message_Kind::Note, 0, "",
+     "Problem:  This line is not an option as written: option lines must be written exactly, letter case and blanks "
+     "included."},
+    {Msg::option_stands_alone, "option_stands_alone", Message_Kind::Note, 0, "",
+     "Problem:  The option \"{option}\" stands alone on its line; its value goes on the line after it."},
+    {Msg::option_value_word_missing, "option_value_word_missing", Message_Kind::Note, 0, "",
+     "Problem:  The option \"{option}\" needs its value word on the same line."},
+    {Msg::option_text_after_value_word, "option_text_after_value_word", Message_Kind::Note, 0, "",
+     "Problem:  Nothing may follow the value word of the option \"{option}\" on its line."},
+    {Msg::option_value_word_unknown, "option_value_word_unknown", Message_Kind::Note, 0, "",
+     "Problem:  The option \"{option}\" does not take the value word \"{word}\"."},
+    {Msg::solution_write_option_as, "solution_write_option_as", Message_Kind::Note, 0, "",
+     "Solution: Write the option as {accepted}, exactly as written here."},
+    {Msg::solution_write_option_as_value_line, "solution_write_option_as_value_line", Message_Kind::Note, 0, "",
+     "Solution: Write the option as {accepted}, exactly as written here. The line after it holds {value_line}."},
+    {Msg::solution_section_keyword, "solution_section_keyword", Message_Kind::Note, 0, "",
+     "Solution: A line between sections must be a section keyword, written exactly as one of:"},
+    {Msg::keyword_written_otherwise, "keyword_written_otherwise", Message_Kind::Note, 0, "",
+     "          This line is the keyword \"{keyword}\" written otherwise."},
+    {Msg::first_section_after_signature, "first_section_after_signature", Message_Kind::Note, 0, "",
+     "          The line after the signature line opens the first section."},
+    {Msg::title_lines_hint, "title_lines_hint", Message_Kind::Note, 0, "",
+     "The five lines after TITLE (line {#line}) are the title, whatever they hold, and the line after them must be a "
+     "keyword."},
+    {Msg::title_lines_hint_keyword, "title_lines_hint_keyword", Message_Kind::Note, 0, "",
+     "The five lines after TITLE (line {#line}) are the title, whatever they hold, and the line after them must be a "
+     "keyword. Title line {#number} is the keyword \"{keyword}\": a title of fewer than five lines takes the lines "
+     "that follow it. Give five title lines, blank ones where there is nothing to say."},
+    {Msg::section_holds_more_lines, "section_holds_more_lines", Message_Kind::Note, 0, "",
+     "If the line belongs to the section {section} (line {#line}), that section holds more lines than it reads: check "
+     "its counts and the options that its reading depends on."},
+    {Msg::solution_keyword_ascii, "solution_keyword_ascii", Message_Kind::Note, 0, "",
+     "Solution: Write the section keywords with ASCII characters only, blanks as ordinary spaces."},
+    {Msg::solution_section_option_ascii, "solution_section_option_ascii", Message_Kind::Note, 0, "",
+     "Solution: Write the option lines of the sections with ASCII characters only, blanks as ordinary spaces."},
+    {Msg::option_decides_section_data, "option_decides_section_data", Message_Kind::Note, 0, "",
+     "{option} decides what {section} reads ({reads}): data for the other value begin on line {#line}?"},
+    {Msg::count_read_further_one, "count_read_further_one", Message_Kind::Note, 0, "",
+     "the number of {what} is {#count} and {#count} {was} read; a further one seems to begin on line {#line}."},
+    {Msg::distributed_load_for_each_case, "distributed_load_for_each_case", Message_Kind::Note, 0, "",
+     "UseDistributedLoading ALL reads a distributed load for each of the {#count} load cases; the load of case {#case} "
+     "was to begin on the line named first. One load for every case is UseDistributedLoading ONE."},
+    {Msg::lrfd_name_line_left_out, "lrfd_name_line_left_out", Message_Kind::Note, 0, "",
+     "the name of LRFD load combination {#combination} was expected on this line, which holds numbers only (the load "
+     "factors and resistance factors of combination {#next}?): the name line left out?"},
+    {Msg::buckling_line_left_out, "buckling_line_left_out", Message_Kind::Note, 0, "",
+     "the buckling data are the seven lines from here (head condition, number of axial loads, shear, moment, slope, "
+     "rotational stiffness, largest axial load); line {#line} holds no number where {expected} was expected: one of "
+     "the lines from here to line {#last} left out?"},
+    {Msg::head_values_1, "head_values_1", Message_Kind::Note, 0, "",
+     "a shear and a moment"},
+    {Msg::head_values_2, "head_values_2", Message_Kind::Note, 0, "",
+     "a shear and a slope"},
+    {Msg::head_values_3, "head_values_3", Message_Kind::Note, 0, "",
+     "a shear and a rotational stiffness"},
+    {Msg::head_values_4, "head_values_4", Message_Kind::Note, 0, "",
+     "a deflection and a moment"},
+    {Msg::head_values_5, "head_values_5", Message_Kind::Note, 0, "",
+     "a deflection and a slope"},
+    {Msg::head_values_unknown, "head_values_unknown", Message_Kind::Note, 0, "",
+     "no known head condition"},
+    {Msg::property_line_left_out, "property_line_left_out", Message_Kind::Note, 0, "",
+     "this line is the only property line of soil layer {#layer}: the one at its top (before this line) or at its "
+     "bottom (after it) seems left out, as line {#line}, read as its bottom property line, {found}. Each property line "
+     "of soil layer {#layer} holds {values}."},
+    {Msg::line_of_next_layer, "line_of_next_layer", Message_Kind::Note, 0, "",
+     "has the shape of the line of soil layer {#next} (criterion code {#code}, its top at the bottom of soil layer "
+     "{#layer})"},
+    {Msg::line_is_section_keyword, "line_is_section_keyword", Message_Kind::Note, 0, "",
+     "is the section keyword \"{keyword}\""},
+    {Msg::curve_count_lost_step, "curve_count_lost_step", Message_Kind::Note, 0, "",
+     "the reader lost step with the records here: the curve at the {end} of soil layer {#layer} counts {#count} points "
+     "on this line, read from the lines after it: a point line left out, added or repeated there shifts every line "
+     "after it."},
+    {Msg::user_curve_under_other_code, "user_curve_under_other_code", Message_Kind::Note, 0, "",
+     "layer {#layer} is coded {#code}, whose two property lines took line {#line} (\"{text}\", a unit weight and a "
+     "count of points?) and the line after it: the head and first point of a user p-y curve, code 17 meant?"},
+    {Msg::rebar_layout_line_left_out, "rebar_layout_line_left_out", Message_Kind::Note, 0, "",
+     "the bar layout line ({layouts}) was expected after this line, on line {#line}, which holds a number (the yield "
+     "stress of the bars?): the layout line left out?"},
+    {Msg::core_kind_unknown, "core_kind_unknown", Message_Kind::Note, 0, "",
+     "the core kind line is none of {kinds}: it was read as a pipe core (outside diameter, wall thickness, yield "
+     "stress, modulus, then the filled line), and the lines after it one record off; a kind misspelt?"},
+    // what the reader reads, on the runtime-message file as it goes
+    {Msg::reading_input, "reading_input", Message_Kind::Note, 0, "",
+     "Input of data begun"},
+    {Msg::reading_title, "reading_title", Message_Kind::Note, 0, "",
+     "Reading title data"},
+    {Msg::reading_options, "reading_options", Message_Kind::Note, 0, "",
+     "Reading analysis options"},
+    {Msg::reading_section, "reading_section", Message_Kind::Note, 0, "",
+     "Reading section properties for Section {#section}"},
+    {Msg::reading_elastic_section, "reading_elastic_section", Message_Kind::Note, 0, "",
+     "Reading elastic section properties for Section {#section}"},
+    {Msg::reading_elastic_plastic_section, "reading_elastic_plastic_section", Message_Kind::Note, 0, "",
+     "Reading elastic-plastic section properties for Section {#section}"},
+    {Msg::reading_concrete, "reading_concrete", Message_Kind::Note, 0, "",
+     "Reading concrete property data for Section {#section}"},
+    {Msg::reading_rebar, "reading_rebar", Message_Kind::Note, 0, "",
+     "Reading rebar property data for Section {#section}"},
+    {Msg::reading_confined, "reading_confined", Message_Kind::Note, 0, "",
+     "Reading confined property data for Section {#section}"},
+    {Msg::reading_core, "reading_core", Message_Kind::Note, 0, "",
+     "Reading core property data for Section {#section}"},
+    {Msg::reading_strands, "reading_strands", Message_Kind::Note, 0, "",
+     "Reading prestressing strand data for Section {#section}"},
+    {Msg::reading_axial_thrusts, "reading_axial_thrusts", Message_Kind::Note, 0, "",
+     "Reading axial thrust force data for EI-only computations"},
+    {Msg::reading_soil_layers, "reading_soil_layers", Message_Kind::Note, 0, "",
+     "Reading soil layering data"},
+    {Msg::reading_tip_shear, "reading_tip_shear", Message_Kind::Note, 0, "",
+     "Reading tip shear data"},
+    {Msg::reading_batter_and_slope, "reading_batter_and_slope", Message_Kind::Note, 0, "",
+     "Reading pile batter and ground slope angles"},
+    {Msg::reading_py_multipliers, "reading_py_multipliers", Message_Kind::Note, 0, "",
+     "Reading p-y multiplier data"},
+    {Msg::reading_printed_py_depths, "reading_printed_py_depths", Message_Kind::Note, 0, "",
+     "Reading p-y output depths and optional y-values data"},
+    {Msg::reading_loading, "reading_loading", Message_Kind::Note, 0, "",
+     "Reading pile head loading data"},
+    {Msg::reading_soil_movements, "reading_soil_movements", Message_Kind::Note, 0, "",
+     "Reading soil movement data"},
+    {Msg::reading_soil_movement_profiles, "reading_soil_movement_profiles", Message_Kind::Note, 0, "",
+     "Reading multiple soil movement profile data"},
+    {Msg::reading_lrfd_loads, "reading_lrfd_loads", Message_Kind::Note, 0, "",
+     "Reading LRFD unfactored load data"},
+    {Msg::reading_lrfd_factors, "reading_lrfd_factors", Message_Kind::Note, 0, "",
+     "Reading LRFD load and resistance factor data "},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
@@ -1171,6 +1368,58 @@ inline constexpr Message_Row kMessageRows[] = {
      "\n"
      "Problem:  The top of soil layer {#layer} is at {top}, below its bottom at {bottom}.\n"
      "Solution: Give the top depth of the layer first and its bottom depth second."},
+    // input reader (loads, LRFD, options, controls)
+    {Msg::head_condition_unknown, "head_condition_unknown", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Load case {#case} has the pile-head condition code {#code}, which is not one of 1 to 5.\n"
+     "Solution: Give every load case a pile-head condition code from 1 to 5."},
+    {Msg::negative_rotational_stiffness, "negative_rotational_stiffness", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Load case {#case} has pile-head condition 3 with a rotational stiffness of {#stiffness}: a negative "
+     "stiffness turns the head against the load.\n"
+     "Solution: Give the rotational stiffness of the head restraint as 0 or above (0 leaves the head free; a fixed "
+     "head is condition 2 with a slope of 0)."},
+    {Msg::lrfd_load_type_unknown, "lrfd_load_type_unknown", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  LRFD load number {#load} has the load type {#type}, which is not one of 1 to 13.\n"
+     "Solution: Give every LRFD load a load type from 1 to 13."},
+    {Msg::lrfd_resistance_factor_above_one, "lrfd_resistance_factor_above_one", Message_Kind::Input_Error, 99,
+     "***** Input Error No. 99 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The resistance factor for {what} of LRFD load combination {#combination} is {#factor}, above 1: every "
+     "factored capacity would exceed the nominal one.\n"
+     "Solution: Give resistance factors from 0 to 1 (such as 0.75, not 75); 0 or below takes 0.75."},
+    {Msg::section_data_refused, "section_data_refused", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  {problem}\n"
+     "Solution: {solution}\n"
+     ""},
+    {Msg::section_thrust_refused, "section_thrust_refused", Message_Kind::Input_Error, 37,
+     "**** Input Data Error No. 37 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  {problem}\n"
+     "Solution: {solution}\n"
+     ""},
     {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
      "\n"
      "\n"
@@ -2172,6 +2421,21 @@ inline constexpr Message_Row kMessageRows[] = {
      "Soil layers follow one another without overlapping: soil layer {#layer} is taken to begin at {bottom}.\n"
      "{+}\n"
      ""},
+    // input reader (loads, LRFD, options, controls). More steps than the
+    // tables hold are told under a heading of their own, which is no title
+    // of a warning: the run goes on, with the warning counted.
+    {Msg::kmatrix_points_beyond_table, "kmatrix_points_beyond_table", Message_Kind::Warning, -5503, "",
+     "**** INPUT ERROR ****\n"
+     "\n"
+     "Problem:  The number of point for K matrix  = {#count} and exceeds the maximum of {#most}"},
+    {Msg::pushover_steps_beyond_table, "pushover_steps_beyond_table", Message_Kind::Warning, -5503, "",
+     "**** INPUT ERROR ****\n"
+     "\n"
+     "Problem:  The number of pushover steps = {#count} and exceeds the maximum of {#most}"},
+    {Msg::buckling_steps_beyond_table, "buckling_steps_beyond_table", Message_Kind::Warning, -5503, "",
+     "**** INPUT ERROR ****\n"
+     "\n"
+     "Problem:  The number of pile buckling steps = {#count} and exceeds the maximum of {#most}"},
 };
 // clang-format on
 

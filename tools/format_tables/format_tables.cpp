@@ -13,7 +13,6 @@
 #include "input/ratio_checks.h"
 #include "input/option_spelling.h"
 #include "input/section_text_lines.h"
-#include "input/stiffness_matrix_basis.h"
 #include "output/message_table.h"
 #include "run/signature.h"
 #include "results/writers/json_writer.h"
@@ -121,20 +120,6 @@ void Write_Interaction_Codes(Json_Writer& w) {
     Json_Begin_Array(w, true);
     for (const korva::Interaction_Code& c : korva::Interaction_Codes()) Json_String(w, c.name);
     Json_End_Array(w);
-}
-
-// A load case's head condition in words, by its code; "other" for a code
-// that names none.
-void Write_Head_Conditions(Json_Writer& w) {
-    Json_Key(w, "head_conditions");
-    Json_Begin_Object(w);
-    for (std::size_t code = 1; code < korva::kHeadConditionTexts.size(); ++code) {
-        Json_Key(w, std::to_string(code));
-        Json_String(w, korva::kHeadConditionTexts[code]);
-    }
-    Json_Key(w, "other");
-    Json_String(w, korva::kHeadConditionTexts[0]);
-    Json_End_Object(w);
 }
 
 // The text lines of the pile section blocks, by what each chooses.
@@ -548,7 +533,6 @@ std::string Format_Tables_Json() {
     Write_Plausible_Ranges(w);
     Write_Option_Spelling(w);
     Write_Interaction_Codes(w);
-    Write_Head_Conditions(w);
     Write_Numbers(w);
     Write_Section_Text_Lines(w);
     Write_Data_Lines(w);

@@ -520,11 +520,11 @@ def _name_causes_of_unread_line(r: LineReader, section: str) -> None:
     option = _SECTION_OPTIONS.get(section)
     if option is not None and option[0] in r.option_lines:
         line, text = r.option_lines[option[0]]
-        r.name_cause("data_option", line, f"{text} decides what {section} reads ({option[1]}): data for the other "
-                                          f"value begin on line {unread}?")
+        r.name_cause("data_option", line, format_tables.message_text("option_decides_section_data", option=text,
+                                                                     section=section, reads=option[1], line=unread))
     for line, n, what in r.counts:
-        r.name_cause("count_line", line, f"the number of {what} is {n} and {n} {'was' if n == 1 else 'were'} read; "
-                                         f"a further one seems to begin on line {unread}.")
+        r.name_cause("count_line", line, format_tables.message_text("count_read_further_one", what=what, count=n,
+                                                                    was="was" if n == 1 else "were", line=unread))
 
 
 def _read_title(inp: KorvaInput, r: LineReader) -> None:

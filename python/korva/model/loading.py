@@ -162,9 +162,8 @@ def write_loading(w: Writer, cases, path: str, one_profile, per_case: bool, prof
             stiffness = w.number(case.rotational_stiffness, "rotational_stiffness",
                                  join(where, "rotational_stiffness"))
             w.require(stiffness >= 0, join(where, "rotational_stiffness"),
-                      f"pile-head condition 3 with a rotational stiffness of {stiffness:g}: a negative stiffness "
-                      "turns the head against the load (give 0 or above: 0 leaves the head free; a fixed head is "
-                      "condition 2 with a slope of 0)")
+                      format_tables.message_parts("negative_rotational_stiffness", case=i + 1,
+                                                  stiffness=f"{stiffness:g}"))
         if stiffness == 0:
             w.warn(join(where, "rotational_stiffness"),
                    "pile-head condition 3 with a rotational stiffness of 0 leaves the head free; a fixed head "
@@ -193,8 +192,8 @@ def read_loading(r: LineReader, dist_one: bool, dist_all: bool) -> tuple[list, l
             raise r.refusal(f"pile-head condition {head} (1 to 5)")
         # The engine refuses a head restraint that turns the head against the load.
         if head == 3 and _z(load2) < 0:
-            raise r.fail(f"load case {len(cases) + 1} has pile-head condition 3 with a rotational stiffness of "
-                         f"{_z(load2):g}: a negative stiffness turns the head against the load (give 0 or above)")
+            raise r.fail(format_tables.message_parts("negative_rotational_stiffness", case=len(cases) + 1,
+                                                     stiffness=f"{_z(load2):g}"))
         first, second = cls.head_values()
         cases.append(cls(**{first: _z(load1), second: _z(load2)}, axial_load=_z(axial),
                          # A value the statement leaves unset keeps the fresh slot: no study.
@@ -311,8 +310,8 @@ class LRFDCombination(Record):
             # below, as the file may give it, takes 0.75 (the reader's value).
             phi = w.get(self, name, path)
             w.require(phi <= 1.0, join(path, name),
-                      f"the resistance factor for {what} is {phi:g}, above 1: every factored capacity would exceed "
-                      "the nominal one (give 0 to 1, such as 0.75, not 75)")
+                      format_tables.message_parts("lrfd_resistance_factor_above_one", what=what,
+                                                  combination=number, factor=f"{phi:g}"))
             phis.append(format_real(phi))
             w.written(join(path, name), phis[-1])
         w.line(str(number), *(format_real(f) for f in factors), *phis)
@@ -397,9 +396,7 @@ def read_lrfd_combinations(r: LineReader) -> list:
         # the error then comes on the next combination's line.
         if c > 1 and _numbers_only(combinations[-1].name):
             r.name_cause("left_out_line", name_line,
-                         f"the name of LRFD load combination {c - 1} was expected on this line, which holds numbers "
-                         f"only (the load factors and resistance factors of combination {c}?): the name line left "
-                         "out?")
+                         format_tables.message_text("lrfd_name_line_left_out", combination=c - 1, next=c))
         values = r.values("i" + "r" * 15)
         r.forget_causes()
         factors = {name: _z(v) for name, v in zip(LRFD_LOAD_TYPES, values[1:14])}
@@ -408,8 +405,8 @@ def read_lrfd_combinations(r: LineReader) -> list:
         # below takes 0.75.
         for phi, what in ((phi_m, "moment"), (phi_s, "shear")):
             if phi > 1.0:
-                raise r.fail(f"the resistance factor for {what} of LRFD load combination {len(combinations) + 1} "
-                             f"is {phi:g}, above 1: every factored capacity would exceed the nominal one")
+                raise r.fail(format_tables.message_parts("lrfd_resistance_factor_above_one", what=what,
+                                                         combination=len(combinations) + 1, factor=f"{phi:g}"))
         name = r.raw_line().rstrip(" ")
         name_line = r.line_number
         combinations.append(LRFDCombination(name=name, factors=factors, phi_moment=phi_m if phi_m > 0 else 0.75,

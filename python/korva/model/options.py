@@ -342,8 +342,7 @@ def _refuse_misspelt_option(r: LineReader, line: str) -> None:
         if edits <= _edits_allowed(text) and edits < best:
             nearest, best = o, edits
     if nearest is not None:
-        raise _misspelt(r, line, "this line is not an option as written: option lines must be written exactly, "
-                        "letter case and blanks included", [nearest])
+        raise _misspelt(r, line, format_tables.message_parts("option_not_as_written"), [nearest])
     words = line.replace("\t", " ").split()
     keyword, best = None, most + 1
     for o in options:
@@ -356,20 +355,24 @@ def _refuse_misspelt_option(r: LineReader, line: str) -> None:
         return
     accepted = [o for o in options if o["keyword"] == keyword]
     if not accepted[0]["value_word"]:
-        problem = f"the option {keyword!r} stands alone on its line; its value goes on the line after it"
+        key = "option_stands_alone"
     elif len(words) < 2:
-        problem = f"the option {keyword!r} needs its value word on the same line"
+        key = "option_value_word_missing"
     elif any(_folded(o["value_word"]) == _folded(words[1]) for o in accepted):
-        problem = f"nothing may follow the value word of the option {keyword!r} on its line"
+        key = "option_text_after_value_word"
     else:
-        problem = f"the option {keyword!r} does not take the value word {words[1]!r}"
-    raise _misspelt(r, line, problem, accepted)
+        key = "option_value_word_unknown"
+    word = words[1] if len(words) > 1 else ""
+    raise _misspelt(r, line, format_tables.message_parts(key, option=keyword, word=word), accepted)
 
 
 def _misspelt(r: LineReader, line: str, problem: str, accepted: list[dict[str, str]]) -> KorvaFormatError:
+    """The engine's refusal of a misspelt option line, in its words."""
     spellings = [repr(_line_text(o)) for o in accepted]
     written = spellings[0] if len(spellings) == 1 else ", ".join(spellings[:-1]) + " or " + spellings[-1]
-    text = f"{line.rstrip(' ')!r}: {problem}; write the option as {written}, exactly as written here"
     if len(accepted) == 1 and accepted[0]["value_line"]:
-        text += f" (the line after it holds {accepted[0]['value_line']})"
-    return r.fail(text)
+        solution = format_tables.message_parts("solution_write_option_as_value_line", accepted=written,
+                                               value_line=accepted[0]["value_line"])
+    else:
+        solution = format_tables.message_parts("solution_write_option_as", accepted=written)
+    return r.fail(f"{line.rstrip(' ')!r}: {problem} Solution: {solution}")

@@ -7,6 +7,7 @@ from __future__ import annotations
 import math
 from dataclasses import dataclass, field
 
+from .. import format_tables
 from ..format_tables import section_text as _text
 from .._freeformat import LineReader, parse_real, zero_if_unset as _z
 from ..errors import KorvaFormatError
@@ -229,10 +230,10 @@ def read_rebar(r: LineReader):
     # A number where the layout line belongs is the yield stress after it:
     # the layout line was left out.
     if parse_real(next((w for w in layout.split(" ") if w), "")) is not None:
+        names = [f'"{_text(k)}"' for k in _LAYOUTS]
         r.name_cause("left_out_line", continuation_line,
-                     "the bar layout line (" + ", ".join(repr(_text(k)) for k in _LAYOUTS[:-1])
-                     + f" or {_text(_LAYOUTS[-1])!r}) was expected after this line, on line {r.line_number}, which "
-                     "holds a number (the yield stress of the bars?): the layout line left out?")
+                     format_tables.message_text("rebar_layout_line_left_out", line=r.line_number,
+                                                layouts=", ".join(names[:-1]) + " or " + names[-1]))
     raise _unknown(r, "rebar layout option", layout, _LAYOUTS)
 
 
@@ -549,9 +550,7 @@ def read_core(r: LineReader) -> PipeCore | HCore | AISCCore:
         kinds = ("core_pipe", "core_h_strong", "core_h_weak", "core_aisc_strong", "core_aisc_weak")
         names = [f'"{_text(k)}"' for k in kinds]
         r.name_cause("section_text_line", r.line_number,
-                     f"the core kind line is none of {', '.join(names[:-1])} or {names[-1]}: it was read as a pipe "
-                     "core (outside diameter, wall thickness, yield stress, modulus, then the filled line), and the "
-                     "lines after it one record off; a kind misspelt?")
+                     format_tables.message_text("core_kind_unknown", kinds=", ".join(names[:-1]) + " or " + names[-1]))
     if kind == "pipe":
         pipe = PipeCore(outside_diameter=_z(r.real()), wall_thickness=_z(r.real()), yield_stress=_z(r.real()),
                         modulus=_z(r.real()))

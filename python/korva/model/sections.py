@@ -7,6 +7,7 @@ import math
 from dataclasses import dataclass, field
 from typing import ClassVar
 
+from .. import format_tables
 from .._freeformat import LineReader, zero_if_unset as _z
 from ..errors import KorvaFormatError
 from ..units import Value, Whole
@@ -592,7 +593,8 @@ def _read_section(r: LineReader, s: int) -> Section:
         args = dict(length=_section_length(r), shear_capacity=_z(r.real()), diameter=_z(r.real()),
                     casing_thickness=_z(r.real()), casing_yield_stress=_z(r.real()), casing_modulus=_z(r.real()))
         core = read_core(r) if code == 3 else None
-        unknown_core = any("the core kind line is none of" in detail for _n, _key, detail in r.causes)
+        unknown_core = any(format_tables.match_message("core_kind_unknown", detail) is not None
+                           for _n, _key, detail in r.causes)
         concrete = Concrete._read(r)
         rebar = read_rebar(r)
         if unknown_core:

@@ -317,9 +317,7 @@ class UserPY(SoilLayer):
                 raise r.fail(f"the user p-y curve at the {end} of the layer has {n} points (2 to "
                              f"{MAX_USER_PY_POINTS})", in_section=False)
             counted = (r.line_number, "count_line",
-                       f"the reader lost step with the records here: the curve at the {end} of soil layer {k} "
-                       f"counts {n} points on this line, read from the lines after it: a point line left out, added "
-                       "or repeated there shifts every line after it.")
+                       format_tables.message_text("curve_count_lost_step", end=end, layer=k, count=n))
             args[f"curve_{end}"] = [tuple(_z(v) for v in read_naming("rr")) for _ in range(n)]
         return cls(**args)
 
@@ -405,10 +403,9 @@ def _sign_of_left_out_line(r: LineReader, k: int, n: int, cls: type[SoilLayer], 
     text = r.lines[line - 1]
     code = _reads_as_next_layer_line(text, bottom) if k < n else None
     if code is not None:
-        found = (f"has the shape of the line of soil layer {k + 1} (criterion code {code}, its top at the bottom "
-                 f"of soil layer {k})")
+        found = format_tables.message_text("line_of_next_layer", next=k + 1, code=code, layer=k)
     elif k == n and text[:LINE_LENGTH].rstrip(" ") in format_tables.section_keywords():
-        found = f'is the section keyword "{text[:LINE_LENGTH].rstrip(" ")}"'
+        found = format_tables.message_text("line_is_section_keyword", keyword=text[:LINE_LENGTH].rstrip(" "))
     else:
         return None
     return _LeftOutSign(k, cls, top_line, line, found)
@@ -418,11 +415,11 @@ def _name_left_out_line(r: LineReader, sign: _LeftOutSign) -> None:
     entry = next(e for e in format_tables.data_lines()["code_tables"]["criterion"]["entries"]
                  if e["code"] == sign.cls.code)
     fields = [f["name"] for f in entry["lines"][0]["fields"]]
+    values = (f"{len(fields)} value{'s' if len(fields) != 1 else ''} ({sign.cls.engine_name.strip()}): "
+              f"{', '.join(fields)}")
     r.name_cause("left_out_line", sign.top_line,
-                 f"this line is the only property line of soil layer {sign.layer}: the one at its top (before this "
-                 f"line) or at its bottom (after it) seems left out, as line {sign.line}, read as its bottom property "
-                 f"line, {sign.found}. Each property line of soil layer {sign.layer} holds {len(fields)} "
-                 f"value{'s' if len(fields) != 1 else ''} ({sign.cls.engine_name.strip()}): {', '.join(fields)}.")
+                 format_tables.message_text("property_line_left_out", layer=sign.layer, line=sign.line,
+                                            found=sign.found, values=values))
 
 
 def _user_curve_head(r: LineReader, k: int) -> bool:
@@ -437,9 +434,8 @@ def _user_curve_head(r: LineReader, k: int) -> bool:
     if not 2 <= int(words[1]) <= MAX_USER_PY_POINTS:
         return False
     r.name_cause("criterion_code", layer_line,
-                 f"layer {k} is coded {code}, whose two property lines took line {top_line} "
-                 f"(\"{r.text_of(top_line).strip()}\", a unit weight and a count of points?) and the line after it: "
-                 "the head and first point of a user p-y curve, code 17 meant?")
+                 format_tables.message_text("user_curve_under_other_code", layer=k, code=code, line=top_line,
+                                            text=r.text_of(top_line).strip()))
     return True
 
 
