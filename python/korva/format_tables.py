@@ -111,10 +111,12 @@ def plausible_range_warning(key: str, value: float, system: str | None) -> str |
         return None
     below = value < low
     slip = r["slips"][(0 if below else 2) + (0 if us else 1)]
-    unit_text = f" {unit}" if unit else ""
-    text = (f"{r['quantity']} = {_number_text(value)}{unit_text} lies {'below' if below else 'above'} its typical "
-            f"range, {_number_text(low)} to {_number_text(high)}{unit_text}.")
-    return text + (f" {slip[0].upper()}{slip[1:]}." if slip else " Check the value and its unit.")
+    # The row's last two lines: the value against its range, and what to check.
+    return " ".join(message_lines("value_outside_range", quantity=r["quantity"], value=_number_text(value),
+                                  unit=f" {unit}" if unit else "", side="below" if below else "above",
+                                  low=_number_text(low), high=_number_text(high),
+                                  check=f"{slip[0].upper()}{slip[1:]}." if slip
+                                  else message_text("check_value_and_unit"))[-2:])
 
 
 @functools.lru_cache(maxsize=1)

@@ -14,11 +14,6 @@
 
 namespace korva {
 
-// The warning of a ratio outside its range, printed where it is found.
-inline constexpr int kRatioOutOfProportionWarning = -390;
-// The input error of an axial thrust beyond the squash load of a section.
-inline constexpr int kThrustBeyondSquashError = 37;
-
 enum class Ratio_Outcome {
     Warn,          // outside the range: warning -390
     Refuse_Above,  // above the range: input error 37; below it: warning -390

@@ -154,10 +154,10 @@ void Name_Curve_Count_Cause(int k, int p) {
     const int line = input_line_positions.i_SoilPointLine(p);
     if (line < 1) return;
     Name_Cause("count_line", line,
-               "the reader lost step with the records here: the curve at the " + std::string(p % 2 ? "top" : "bottom") +
-                   " of soil layer " + Format_I0(k) + " counts " + Format_I0(user_py_curves.i_NumUserPYPoints(p)) +
-                   " points on this line, read from the lines after it: a point line left out, added or repeated "
-                   "there shifts every line after it.");
+               Message_Text(Msg::user_curve_count_lost_step,
+                            {{"end", p % 2 ? "top" : "bottom"},
+                             {"layer", Format_I0(k)},
+                             {"count", Format_I0(user_py_curves.i_NumUserPYPoints(p))}}));
 }
 
 // The curve at point p of a User p-y layer: its depth, then a line of unit

@@ -16,7 +16,7 @@ import math
 from typing import Any
 
 from ..errors import KorvaInputError
-from ..format_tables import likely_cause, tables
+from ..format_tables import message_text, tables
 from ._base import Writer, join
 from .loading import load_type_code
 
@@ -73,17 +73,17 @@ def ratio_sentences(key: str, ratio: float, system: str, swapped: bool = False) 
     means, then the likely slip."""
     row = ratio_rows()[key]
     low, high = row["range"]
-    quantity = row["quantity"][0].upper() + row["quantity"][1:]
     meaning = row["above"] if ratio > high else row["below"]
-    first = (f"{quantity} is {ratio:.2E} times {row['reference']}, outside the range of practice, "
-             f"{_short(low)} to {_short(high)}" + (f": {meaning}." if meaning else "."))
-    second = "Check the value and its unit."
+    first = message_text("ratio_outside_practice" if meaning else "ratio_outside_practice_plain",
+                         quantity=row["quantity"][0].upper() + row["quantity"][1:], ratio=f"{ratio:.2E}",
+                         reference=row["reference"], low=_short(low), high=_short(high), meaning=meaning)
+    second = message_text("check_value_and_unit")
     if swapped:
-        second = f"{likely_cause('quantity')} {row['swapped']}"
+        second = message_text("ratio_swapped", swapped=row["swapped"])
     else:
         slip = unit_slip(row, ratio, system)
         if slip:
-            second = f"{likely_cause('units')} {slip}"
+            second = message_text("ratio_unit_slip", slip=slip)
     return first, second
 
 
@@ -486,6 +486,12 @@ def _refuse(w: Writer, least: tuple[float, int], thrust: float, where: str, what
                                      f"is {least[0]:g}. {first} {second}")
 
 
+def _thrust_words(key: str, **fields: Any) -> str:
+    """The engine's words for a thrust, to follow "input error 37: "."""
+    text = message_text(key, **fields)
+    return text[0].lower() + text[1:]
+
+
 def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> None:
     """Every axial thrust against the least squash load: the load cases' (or
     the factored thrust of each LRFD combination, on the line of the load
@@ -507,8 +513,7 @@ def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> N
             if parts:
                 largest = max(parts, key=lambda p: (abs(p[0]), -p[2]))
                 _refuse(w, least, sum(p[0] for p in parts), largest[1],
-                        f"the factored axial thrust of LRFD combination {c + 1} (most of it from load group "
-                        f"{largest[2] + 1})")
+                        _thrust_words("thrust_of_lrfd_combination", combination=c + 1, group=largest[2] + 1))
     elif not uses_lrfd:
         for i, case in enumerate(model.load_cases or []):
             where = join(join("load_cases", i), "axial_load")
@@ -516,11 +521,11 @@ def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> N
     pushover = getattr(model, "pushover", None)
     if pushover is not None and getattr(pushover, "axial_load", None) is not None:
         _refuse(w, least, float(w.number(pushover.axial_load, "force", "pushover.axial_load")),
-                "pushover.axial_load", "the axial thrust of the pushover analysis")
+                "pushover.axial_load", _thrust_words("thrust_of_pushover"))
     buckling = getattr(model, "buckling", None)
     if buckling is not None and getattr(buckling, "max_load", None) is not None:
         _refuse(w, least, float(w.number(buckling.max_load, "force", "buckling.max_load")), "buckling.max_load",
-                "the largest thrust of the buckling study")
+                _thrust_words("thrust_of_buckling_study"))
 
 
 def _check_buckling(w: Writer, model: Any) -> None:

@@ -317,9 +317,7 @@ class UserPY(SoilLayer):
                 raise r.fail(f"the user p-y curve at the {end} of the layer has {n} points (2 to "
                              f"{MAX_USER_PY_POINTS})", in_section=False)
             counted = (r.line_number, "count_line",
-                       f"the reader lost step with the records here: the curve at the {end} of soil layer {k} "
-                       f"counts {n} points on this line, read from the lines after it: a point line left out, added "
-                       "or repeated there shifts every line after it.")
+                       format_tables.message_text("user_curve_count_lost_step", end=end, layer=k, count=n))
             args[f"curve_{end}"] = [tuple(_z(v) for v in read_naming("rr")) for _ in range(n)]
         return cls(**args)
 
