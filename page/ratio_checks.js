@@ -68,8 +68,12 @@ const KorvaRatios = (function () {
   function inside(row, ratio) {
     return Number.isFinite(ratio) && ratio >= row.range[0] && ratio <= row.range[1];
   }
-  function outside(key, ratio) {
-    return Number.isFinite(ratio) && !inside(rows().get(key), ratio);
+  // Whether the ratio is told: outside the range, and above it only with a
+  // slip of unit that explains it where the row asks for one.
+  function outside(key, ratio, us) {
+    const row = rows().get(key);
+    if (!Number.isFinite(ratio) || inside(row, ratio)) return false;
+    return !(row.above_only_with_slip && ratio > row.range[1]) || unitSlip(row, ratio, us) !== null;
   }
   // Whether the typical range of the value has warned of it already: one
   // slip, one warning.
@@ -372,13 +376,7 @@ const KorvaRatios = (function () {
       const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
       const shapeRatio = shapePlasticMomentRatio(s, us);
       if (Number.isFinite(shapeRatio)) {
-        // Far above with no slip of unit to explain it: a moment meant to keep
-        // the shape elastic, a common choice, left alone.
-        const row = rows().get('plastic_moment_shape');
-        if (outside('plastic_moment_shape', shapeRatio) &&
-          (shapeRatio < row.range[0] || unitSlip(row, shapeRatio, us))) {
-          warn('plastic_moment_shape', shapeRatio, where, [mp]);
-        }
+        if (outside('plastic_moment_shape', shapeRatio, us)) warn('plastic_moment_shape', shapeRatio, where, [mp]);
       } else if (s.type === 12 && mp && mp.value > 0) {
         const [, inertia] = areaAndInertia(s);
         const ei = (modulus ? modulus.value : 0) * (inertia ? inertia.value : 0);

@@ -47,6 +47,9 @@ struct Ratio_Check {
     std::string_view line;   // the line the message names, in words
     std::string_view cause;  // the row of the cause table an error names, "" when none
     Ratio_Outcome outcome = Ratio_Outcome::Warn;
+    // A ratio above the range is told only when a slip of unit brings it
+    // back: far above with none, the value is a choice, not a slip.
+    bool above_only_with_slip = false;
 };
 
 std::span<const Ratio_Check> Ratio_Checks();

@@ -305,9 +305,12 @@ void Warn_Ratio(std::string_view key, double ratio, const std::string& where, st
                         {{"where", where}, {"proportion", sentences[0]}, {"cause", sentences[1]}}, named);
 }
 
+// Whether the ratio is told: outside the range, and above it only with a
+// slip of unit that explains it where the row asks for one.
 bool Outside(std::string_view key, double ratio) {
     const Ratio_Check* row = Find_Ratio_Check(key);
-    return row != nullptr && std::isfinite(ratio) && !Inside(*row, ratio);
+    if (row == nullptr || !std::isfinite(ratio) || Inside(*row, ratio)) return false;
+    return !(row->above_only_with_slip && ratio > row->high) || Unit_Slip(*row, ratio) != nullptr;
 }
 
 bool Within(std::string_view key, double ratio) {
@@ -466,11 +469,7 @@ void Check_Sections() {
         }
         const double shape_ratio = Shape_Plastic_Moment_Ratio(p);
         if (std::isfinite(shape_ratio)) {
-            // Far above with no slip of unit to explain it: a moment meant
-            // to keep the shape elastic, a common choice, left alone.
-            const Ratio_Check* row = Find_Ratio_Check("plastic_moment_shape");
-            if (row != nullptr && Outside(row->key, shape_ratio) &&
-                (shape_ratio < row->low || Unit_Slip(*row, shape_ratio) != nullptr))
+            if (Outside("plastic_moment_shape", shape_ratio))
                 Warn_Ratio("plastic_moment_shape", shape_ratio, where, {at.i_PlasticMomentLine(s)});
         } else if (type == 12 && p.b_Plastic_Moment_Given) {
             const double ei = p.Elastic_Modulus * p.Elastic_Inertia_Top;

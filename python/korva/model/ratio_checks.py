@@ -87,8 +87,14 @@ def ratio_sentences(key: str, ratio: float, system: str, swapped: bool = False) 
     return first, second
 
 
-def _outside(key: str, ratio: float) -> bool:
-    return math.isfinite(ratio) and not _inside(ratio_rows()[key], ratio)
+def _outside(w: Writer, key: str, ratio: float) -> bool:
+    """Whether the ratio is told: outside the range, and above it only with
+    a slip of unit that explains it where the row asks for one."""
+    row = ratio_rows()[key]
+    if not math.isfinite(ratio) or _inside(row, ratio):
+        return False
+    return not (row["above_only_with_slip"] and ratio > row["range"][1]) or unit_slip(row, ratio, w.system or "") \
+        is not None
 
 
 def _outside_typical_range(key: str, value: float, system: str) -> bool:
@@ -318,7 +324,7 @@ def _check_shape_area(w: Writer, s: Any, path: str) -> None:
 
     reference = plates(*dims)  # type: ignore[arg-type]
     ratio = area / reference if reference > 0 else math.nan
-    if not _outside("shape_area_plates", ratio):
+    if not _outside(w, "shape_area_plates", ratio):
         return
     best: tuple[float, str] | None = None
     for k, name in enumerate(_DIMENSIONS):
@@ -343,7 +349,7 @@ def _check_curve_thrusts(w: Writer, sections: list, cases: list) -> None:
             continue
         where = join(join(join("sections", i), "curves"), len(s.curves) - 1)
         thrust = float(w.number(s.curves[-1].thrust, "force", join(where, "thrust")))
-        if thrust > 0 and _outside("user_curve_thrust", thrust / largest[0]):
+        if thrust > 0 and _outside(w, "user_curve_thrust", thrust / largest[0]):
             _warn(w, "user_curve_thrust", thrust / largest[0], join(where, "thrust"))
 
 
@@ -356,12 +362,12 @@ def _check_sections(w: Writer, sections: list) -> None:
         d = _val(w, s, "diameter", "dimension", path) if largest else None
         if largest and d:
             ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
-            if _outside("user_moment_ei", ratio):
+            if _outside(w, "user_moment_ei", ratio):
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
         if name in ("ElasticHPile", "ElasticAISC"):
             e = _val(w, s, "modulus", "stress", path)
             if e is not None and not _outside_typical_range("elastic_modulus", e, system) and _outside(
-                    "steel_shape_modulus", e / _STEEL[system]):
+                    w, "steel_shape_modulus", e / _STEEL[system]):
                 _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
             _check_shape_area(w, s, path)
@@ -372,17 +378,13 @@ def _check_sections(w: Writer, sections: list) -> None:
             depth = _bending_depth(w, s, path)
             if a and inertia and depth:
                 ratio = inertia / (a * depth * depth)
-                if _outside("section_inertia_shape", ratio):
+                if _outside(w, "section_inertia_shape", ratio):
                     _warn(w, "section_inertia_shape", ratio, join(path, pair[1]),
                           _within("section_inertia_shape", a / (inertia * depth * depth)))
         moment = _plastic_moment_name(s)
         shape_ratio = shape_plastic_moment_ratio(w, s, path) if name.startswith("Elastic") else math.nan
         if math.isfinite(shape_ratio):
-            # Far above with no slip of unit to explain it: a moment meant to
-            # keep the shape elastic, a common choice, left alone.
-            row = ratio_rows()["plastic_moment_shape"]
-            if _outside("plastic_moment_shape", shape_ratio) and (
-                    shape_ratio < row["range"][0] or unit_slip(row, shape_ratio, system) is not None):
+            if _outside(w, "plastic_moment_shape", shape_ratio):
                 _warn(w, "plastic_moment_shape", shape_ratio, join(path, moment))
         elif name.startswith("Elastic") and getattr(s, moment, None) is not None and pair:
             mp = _val(w, s, moment, "moment", path)
@@ -390,7 +392,7 @@ def _check_sections(w: Writer, sections: list) -> None:
             depth = _bending_depth(w, s, path)
             if mp and mp > 0 and ei > 0 and depth:
                 ratio = mp * depth / 2.0 / ei
-                if _outside("plastic_moment", ratio):
+                if _outside(w, "plastic_moment", ratio):
                     _warn(w, "plastic_moment", ratio, join(path, moment))
 
 
@@ -430,12 +432,13 @@ def _check_user_py(w: Writer, sections: list, layers: list) -> None:
             reference = gamma * (below + b) * b
             r_p = ps[j_p] / reference if reference > 0 and ps[j_p] > 0 else math.nan
             r_y = ys[j_y] / b if ys[j_y] > 0 else math.nan
-            swapped = (reference > 0 and (_outside("user_py_deflection", r_y) or _outside("user_py_resistance", r_p))
+            swapped = (reference > 0
+                       and (_outside(w, "user_py_deflection", r_y) or _outside(w, "user_py_resistance", r_p))
                        and _within("user_py_deflection", ps[j_p] / b)
                        and _within("user_py_resistance", ys[j_y] / reference))
-            if _outside("user_py_deflection", r_y) or swapped:
+            if _outside(w, "user_py_deflection", r_y) or swapped:
                 _warn(w, "user_py_deflection", r_y, join(where, j_y), swapped)
-            if not swapped and _outside("user_py_resistance", r_p):
+            if not swapped and _outside(w, "user_py_resistance", r_p):
                 _warn(w, "user_py_resistance", r_p, join(where, j_p))
 
 
@@ -453,7 +456,7 @@ def _check_soil_movement(w: Writer, model: Any, length: float) -> None:
             x = float(w.number(point[0], "depth", join(join(where, j), 0)))
             if deepest is None or x > deepest[0]:
                 deepest = (x, join(where, j))
-    if deepest is not None and length > 0 and _outside("soil_movement_depth", deepest[0] / length):
+    if deepest is not None and length > 0 and _outside(w, "soil_movement_depth", deepest[0] / length):
         _warn(w, "soil_movement_depth", deepest[0] / length, deepest[1])
 
 
@@ -467,7 +470,7 @@ def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
             continue
         k = float(w.number(case.rotational_stiffness, "rotational_stiffness", join(join("load_cases", i),
                                                                                   "rotational_stiffness")))
-        if k > 0 and _outside("head_rotational_stiffness", k / reference):
+        if k > 0 and _outside(w, "head_rotational_stiffness", k / reference):
             _warn(w, "head_rotational_stiffness", k / reference, join(join("load_cases", i), "rotational_stiffness"))
 
 
@@ -536,7 +539,7 @@ def _check_buckling(w: Writer, model: Any) -> None:
                   for i, c in enumerate(model.load_cases))
     if largest > 0:
         ratio = float(w.number(buckling.max_load, "force", "buckling.max_load")) / largest
-        if _outside("buckling_thrust", ratio):
+        if _outside(w, "buckling_thrust", ratio):
             _warn(w, "buckling_thrust", ratio, "buckling.max_load")
 
 
