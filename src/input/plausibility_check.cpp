@@ -275,15 +275,6 @@ void Warn_Of_Other_Unit_System() {
                         {{line, text}});
 }
 
-bool Outside_Range(const Checked_Value& v) {
-    const Plausible_Range& r = *v.range;
-    if (v.value == 0.0 && r.zero_passes) return false;
-    const bool us = US_Units();
-    const double low = us ? r.us_low : r.si_low;
-    const double high = us ? r.us_high : r.si_high;
-    return v.value < low || v.value > high;
-}
-
 // In the order of their lines: the first value below its floor raises the
 // error (false); else each value outside its range is warned of.
 bool Check_Values(std::vector<Checked_Value>& values) {
@@ -300,7 +291,7 @@ bool Check_Values(std::vector<Checked_Value>& values) {
     // Generic units have no typical values.
     if (!Named_Units()) return true;
     for (const Checked_Value& v : values)
-        if (Outside_Range(v)) Warn_Outside_Range(v);
+        if (Outside_Typical_Range(*v.range, v.value, US_Units())) Warn_Outside_Range(v);
     return true;
 }
 

@@ -233,15 +233,6 @@ std::string Short_Number(double x) {
     return text;
 }
 
-// Whether the typical range of the value (plausible_ranges.h) has warned
-// of it already.
-bool Outside_Typical_Range(std::string_view key, double value) {
-    const Plausible_Range* range = Find_Plausible_Range(key);
-    if (range == nullptr) return false;
-    const double low = US() ? range->us_low : range->si_low, high = US() ? range->us_high : range->si_high;
-    return value < low || value > high;
-}
-
 bool Inside(const Ratio_Check& row, double ratio) { return ratio >= row.low && ratio <= row.high; }
 
 // The slip of unit that brings the ratio back into its range, the one that
@@ -451,7 +442,7 @@ void Check_Sections() {
         // modulus line serves any material, and its wide range names the
         // slips of unit, so that the ratio to steel's of an elastic steel
         // shape tells only a modulus inside that range (2.9E6 psi).
-        if (steel_shape && !Outside_Typical_Range("elastic_modulus", p.Elastic_Modulus)) {
+        if (steel_shape && !Outside_Typical_Range("elastic_modulus", p.Elastic_Modulus, US())) {
             const double ratio = p.Elastic_Modulus / steel;
             if (Outside("steel_shape_modulus", ratio))
                 Warn_Ratio("steel_shape_modulus", ratio, where, {at.i_ElasticModulusLine(s)});

@@ -16,7 +16,7 @@ import math
 from typing import Any
 
 from ..errors import KorvaInputError
-from ..format_tables import message_text, tables
+from ..format_tables import message_text, outside_typical_range, tables
 from ._base import Writer, join
 from .loading import load_type_code
 
@@ -95,16 +95,6 @@ def _outside(w: Writer, key: str, ratio: float) -> bool:
         return False
     return not (row["above_only_with_slip"] and ratio > row["range"][1]) or unit_slip(row, ratio, w.system or "") \
         is not None
-
-
-def _outside_typical_range(key: str, value: float, system: str) -> bool:
-    """Whether the typical range of the value has warned of it already: one
-    slip, one warning."""
-    for row in tables()["plausible_ranges"]:
-        if row["key"] == key:
-            low, high, _unit = row["us" if system == "USCS" else "si"]
-            return bool(value < low or value > high)
-    return False
 
 
 def _within(key: str, ratio: float) -> bool:
@@ -366,7 +356,9 @@ def _check_sections(w: Writer, sections: list) -> None:
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
         if name in ("ElasticHPile", "ElasticAISC"):
             e = _val(w, s, "modulus", "stress", path)
-            if e is not None and not _outside_typical_range("elastic_modulus", e, system) and _outside(
+            # One slip, one warning: a modulus that its typical range tells
+            # is not weighed against steel's too.
+            if e is not None and not outside_typical_range("elastic_modulus", e, system) and _outside(
                     w, "steel_shape_modulus", e / _STEEL[system]):
                 _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
