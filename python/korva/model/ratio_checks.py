@@ -12,7 +12,9 @@ with the dimensions of a section in metres in SI files (the engine reads
 them in millimetres and keeps them in metres)."""
 from __future__ import annotations
 
+import functools
 import math
+from dataclasses import dataclass
 from typing import Any
 
 from ..errors import KorvaInputError
@@ -188,8 +190,26 @@ def _largest_user_ei(w: Writer, s: Any, path: str) -> tuple[float, str] | None:
     return best
 
 
-def section_ei(w: Writer, s: Any, path: str) -> float:
+@dataclass
+class _Section:
+    """A pile section as the checks weigh it: what several checks read of it
+    is worked out once, when first asked for."""
+    w: Writer
+    s: Any
+    path: str
+
+    @functools.cached_property
+    def largest_user_ei(self) -> tuple[float, str] | None:
+        return _largest_user_ei(self.w, self.s, self.path)
+
+    @functools.cached_property
+    def shape_ratio(self) -> float:
+        return shape_plastic_moment_ratio(self.w, self.s, self.path)
+
+
+def section_ei(x: _Section) -> float:
     """The bending stiffness of a section (lb-in2 or kN-m2), uncracked; 0 when unknown."""
+    w, s, path = x.w, x.s, x.path
     name = _cls(s)
     ec = _concrete_modulus(w, s, path)
     v = lambda n, k="dimension": _val(w, s, n, k, path) or 0.0  # noqa: E731
@@ -216,7 +236,7 @@ def section_ei(w: Writer, s: Any, path: str) -> float:
         return v("modulus", "stress") * (bf * h ** 3 - (bf - tw) * web ** 3) / 12.0
     if name == "AISCSection":
         return v("modulus", "stress") * v("inertia", "inertia")
-    largest = _largest_user_ei(w, s, path)
+    largest = x.largest_user_ei
     return largest[0] if largest else 0.0
 
 
@@ -253,11 +273,11 @@ def shape_plastic_moment_ratio(w: Writer, s: Any, path: str) -> float:
     return mp / (z * _YIELD[w.system or ""])
 
 
-def _implied_yield_stress(w: Writer, s: Any, path: str) -> float:
+def _implied_yield_stress(x: _Section) -> float:
     """Mp / Z of an elastic-plastic steel shape when it is a yield stress of
     structural steel; 0 otherwise."""
-    ratio = shape_plastic_moment_ratio(w, s, path)
-    return ratio * _YIELD[w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
+    ratio = x.shape_ratio
+    return ratio * _YIELD[x.w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
 
 
 def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
@@ -269,12 +289,13 @@ def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
     return _CRUSHING[system] * width * (12.0 * ei / (_CONCRETE[system] * width)) ** (1.0 / 3.0)
 
 
-def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
+def squash_load(x: _Section, computed: bool = False) -> float:
     """The squash load of a section (lb or kN), as the engine takes it; 0 when
     none, or when the run's section computations check the capacity
     (``computed``: ComputeEIOnly NO) of any section but an elastic one."""
+    w, s, path = x.w, x.s, x.path
     name = _cls(s)
-    largest = _largest_user_ei(w, s, path)
+    largest = x.largest_user_ei
     if largest:
         return moment_ei_squash_load(_val(w, s, "diameter", "dimension", path) or 0.0, largest[0], w.system or "")
     if computed and not name.startswith("Elastic"):
@@ -293,7 +314,7 @@ def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
             area = min(v("area_top", "area"), v("area_bottom", "area"))
         else:
             area = v("area", "area")
-        fy = _implied_yield_stress(w, s, path)
+        fy = _implied_yield_stress(x)
         return fy * area if fy > 0 else _SQUASH_STRAIN * v("modulus", "stress") * area
     return 0.0
 
@@ -343,12 +364,12 @@ def _check_curve_thrusts(w: Writer, sections: list, cases: list) -> None:
             _warn(w, "user_curve_thrust", thrust / largest[0], join(where, "thrust"))
 
 
-def _check_sections(w: Writer, sections: list) -> None:
+def _check_sections(w: Writer, sections: list[_Section]) -> None:
     system = w.system or ""
-    for i, s in enumerate(sections):
-        path = join("sections", i)
+    for x in sections:
+        s, path = x.s, x.path
         name = _cls(s)
-        largest = _largest_user_ei(w, s, path)
+        largest = x.largest_user_ei
         d = _val(w, s, "diameter", "dimension", path) if largest else None
         if largest and d:
             ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
@@ -374,7 +395,7 @@ def _check_sections(w: Writer, sections: list) -> None:
                     _warn(w, "section_inertia_shape", ratio, join(path, pair[1]),
                           _within("section_inertia_shape", a / (inertia * depth * depth)))
         moment = _plastic_moment_name(s)
-        shape_ratio = shape_plastic_moment_ratio(w, s, path) if name.startswith("Elastic") else math.nan
+        shape_ratio = x.shape_ratio if name.startswith("Elastic") else math.nan
         if math.isfinite(shape_ratio):
             if _outside(w, "plastic_moment_shape", shape_ratio):
                 _warn(w, "plastic_moment_shape", shape_ratio, join(path, moment))
@@ -452,8 +473,8 @@ def _check_soil_movement(w: Writer, model: Any, length: float) -> None:
         _warn(w, "soil_movement_depth", deepest[0] / length, deepest[1])
 
 
-def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
-    ei = section_ei(w, sections[0], "sections[0]")
+def _check_head_restraints(w: Writer, sections: list[_Section], cases: list) -> None:
+    ei = section_ei(sections[0])
     if not ei > 0:
         return
     reference = ei / (ei / _SOIL[w.system or ""]) ** 0.25
@@ -466,8 +487,8 @@ def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
             _warn(w, "head_rotational_stiffness", k / reference, join(join("load_cases", i), "rotational_stiffness"))
 
 
-def _least_squash(w: Writer, sections: list, computed: bool) -> tuple[float, int] | None:
-    squash = [(squash_load(w, s, join("sections", i), computed), i) for i, s in enumerate(sections)]
+def _least_squash(sections: list[_Section], computed: bool) -> tuple[float, int] | None:
+    squash = [(squash_load(x, computed), i) for i, x in enumerate(sections)]
     squash = [(p, i) for p, i in squash if p > 0]
     return min(squash) if squash else None
 
@@ -487,12 +508,12 @@ def _thrust_words(key: str, **fields: Any) -> str:
     return text[0].lower() + text[1:]
 
 
-def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> None:
+def _refuse_thrusts(w: Writer, model: Any, sections: list[_Section], uses_lrfd: bool, computed: bool) -> None:
     """Every axial thrust against the least squash load: the load cases' (or
     the factored thrust of each LRFD combination, on the line of the load
     group that gives the most of it), the pushover's and the buckling study's
     largest."""
-    least = _least_squash(w, model.sections, computed)
+    least = _least_squash(sections, computed)
     if least is None:
         return
     lrfd = getattr(model, "lrfd", None)
@@ -542,13 +563,14 @@ def check_ratios(w: Writer, model: Any, solves: bool, uses_lrfd: bool) -> None:
     if w.system not in ("USCS", "SI") or not model.sections:
         return
     cases = model.load_cases or []
+    sections = [_Section(w, s, join("sections", i)) for i, s in enumerate(model.sections)]
     if solves:
-        _refuse_thrusts(w, model, uses_lrfd, model.options.compute_ei_only is not None)
+        _refuse_thrusts(w, model, sections, uses_lrfd, model.options.compute_ei_only is not None)
     try:
-        _check_sections(w, model.sections)
+        _check_sections(w, sections)
         _check_user_py(w, model.sections, model.soil_layers or [])
         if cases:
-            _check_head_restraints(w, model.sections, cases)
+            _check_head_restraints(w, sections, cases)
         _check_soil_movement(w, model, _pile_length(w, model.sections))
         if not uses_lrfd:
             _check_buckling(w, model)
