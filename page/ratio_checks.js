@@ -25,6 +25,24 @@ const KorvaRatios = (function () {
     return rows.cached;
   }
 
+  // A row of the engine's table of messages (the format tables' "messages"),
+  // its lines with `fields` filled in, joined by blanks, blank lines left out.
+  function messageRow(key) {
+    if (!messageRow.cached) {
+      messageRow.cached = new Map((KorvaInput.tables().messages || []).map((r) => [r.key, r]));
+    }
+    return messageRow.cached.get(key);
+  }
+  function message(key, fields) {
+    const row = messageRow(key);
+    const fill = (line) => line.replace(/\{([@#]?)([a-z_]*)\}/g, (all, mark, name) => {
+      if (mark === '@') return messageRow('likely_cause').lines[0].replace('{kind}', name);
+      if (name === 'title' && !mark) return row.title;
+      return fields && fields[name] !== undefined ? String(fields[name]) : all;
+    });
+    return row.lines.map((line) => fill(line).trim()).filter(Boolean).join(' ');
+  }
+
   function number(text) {
     if (text === undefined || text === null || text === '') return null;
     const v = Number(String(text).replace(/[dD]/, 'e'));
@@ -50,8 +68,12 @@ const KorvaRatios = (function () {
   function inside(row, ratio) {
     return Number.isFinite(ratio) && ratio >= row.range[0] && ratio <= row.range[1];
   }
-  function outside(key, ratio) {
-    return Number.isFinite(ratio) && !inside(rows().get(key), ratio);
+  // Whether the ratio is told: outside the range, and above it only with a
+  // slip of unit that explains it where the row asks for one.
+  function outside(key, ratio, us) {
+    const row = rows().get(key);
+    if (!Number.isFinite(ratio) || inside(row, ratio)) return false;
+    return !(row.above_only_with_slip && ratio > row.range[1]) || unitSlip(row, ratio, us) !== null;
   }
   // Whether the typical range of the value has warned of it already: one
   // slip, one warning.
@@ -88,14 +110,14 @@ const KorvaRatios = (function () {
   function sentences(key, ratio, us, swapped) {
     const row = rows().get(key);
     const meaning = ratio > row.range[1] ? row.above : row.below;
-    const first = row.quantity[0].toUpperCase() + row.quantity.slice(1) + ' is ' + exponent(ratio) + ' times ' +
-      row.reference + ', outside the range of practice, ' + short(row.range[0]) + ' to ' + short(row.range[1]) +
-      (meaning ? ': ' + meaning + '.' : '.');
-    let second = 'Check the value and its unit.';
-    if (swapped) second = 'Likely cause (quantity): ' + row.swapped;
+    const first = message(meaning ? 'ratio_outside_practice' : 'ratio_outside_practice_plain', {
+      quantity: row.quantity[0].toUpperCase() + row.quantity.slice(1), ratio: exponent(ratio),
+      reference: row.reference, low: short(row.range[0]), high: short(row.range[1]), meaning });
+    let second = message('check_value_and_unit');
+    if (swapped) second = message('ratio_swapped', { swapped: row.swapped });
     else {
       const slip = unitSlip(row, ratio, us);
-      if (slip) second = 'Likely cause (units): ' + slip;
+      if (slip) second = message('ratio_unit_slip', { slip });
     }
     return [first, second];
   }
@@ -327,7 +349,7 @@ const KorvaRatios = (function () {
 
   function checkSections(sections, us, warn) {
     sections.forEach((s, i) => {
-      const where = 'Pile section ' + (i + 1);
+      const where = message('ratio_at_section', { section: i + 1 });
       const largest = largestUserEI(s);
       if (s.type === 13 && largest) {
         const d = v(s, 'diameter');
@@ -354,13 +376,7 @@ const KorvaRatios = (function () {
       const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
       const shapeRatio = shapePlasticMomentRatio(s, us);
       if (Number.isFinite(shapeRatio)) {
-        // Far above with no slip of unit to explain it: a moment meant to keep
-        // the shape elastic, a common choice, left alone.
-        const row = rows().get('plastic_moment_shape');
-        if (outside('plastic_moment_shape', shapeRatio) &&
-          (shapeRatio < row.range[0] || unitSlip(row, shapeRatio, us))) {
-          warn('plastic_moment_shape', shapeRatio, where, [mp]);
-        }
+        if (outside('plastic_moment_shape', shapeRatio, us)) warn('plastic_moment_shape', shapeRatio, where, [mp]);
       } else if (s.type === 12 && mp && mp.value > 0) {
         const [, inertia] = areaAndInertia(s);
         const ei = (modulus ? modulus.value : 0) * (inertia ? inertia.value : 0);
@@ -426,8 +442,8 @@ const KorvaRatios = (function () {
       const reference = gamma * (below + b) * b;
       const rp = reference > 0 && pMax > 0 ? pMax / reference : NaN;
       const ry = yMax > 0 ? yMax / b : NaN;
-      const where = 'Soil layer ' + c.layer + ', the user p-y curve at its ' + (c.top ? 'top' : 'bottom') + ' (' +
-        short(c.depth) + (us ? ' ft)' : ' m)');
+      const where = message('ratio_at_user_curve', { layer: c.layer, end: c.top ? 'top' : 'bottom',
+        depth: short(c.depth), unit: us ? 'ft' : 'm' });
       const swapped = reference > 0 && (outside('user_py_deflection', ry) || outside('user_py_resistance', rp)) &&
         within('user_py_deflection', pMax / b) && within('user_py_resistance', yMax / reference);
       if (outside('user_py_deflection', ry) || swapped) {
@@ -456,7 +472,7 @@ const KorvaRatios = (function () {
       if (c.head !== 3 || !c.second || !(c.second.value > 0)) continue;
       const ratio = c.second.value / reference;
       if (outside('head_rotational_stiffness', ratio)) {
-        warn('head_rotational_stiffness', ratio, 'Load case ' + c.number, [c.second]);
+        warn('head_rotational_stiffness', ratio, message('ratio_at_load_case', { case: c.number }), [c.second]);
       }
     }
   }
@@ -533,13 +549,13 @@ const KorvaRatios = (function () {
     if (weakest < 0) return null;
     const row = rows().get('axial_thrust_squash');
     const thrusts = usesLRFD ?
-      lrfdThrusts(model).map((c) => ({ what: 'The factored axial thrust of LRFD combination ' + c.number +
-        ' (most of it from load group ' + c.group + ')', thrust: c.thrust, value: c.value })) :
-      cases.filter((c) => c.thrust).map((c) => ({ what: 'The axial thrust of load case ' + c.number,
+      lrfdThrusts(model).map((c) => ({ what: message('thrust_of_lrfd_combination', { combination: c.number,
+        group: c.group }), thrust: c.thrust, value: c.value })) :
+      cases.filter((c) => c.thrust).map((c) => ({ what: message('thrust_of_load_case', { case: c.number }),
         thrust: c.thrust.value, value: c.thrust }));
     const pushover = options.get('ComputePushover'), buckling = options.get('ComputePileBuckling');
-    const special = [[pushover, 'PILE PUSHOVER ANALYSIS DATA', 'axial_load', 'The axial thrust of the pushover analysis'],
-      [buckling, 'PILE BUCKLING ANALYSIS DATA', 'largest_load', 'The largest thrust of the buckling study']];
+    const special = [[pushover, 'PILE PUSHOVER ANALYSIS DATA', 'axial_load', message('thrust_of_pushover')],
+      [buckling, 'PILE BUCKLING ANALYSIS DATA', 'largest_load', message('thrust_of_buckling_study')]];
     for (const [option, name, id, what] of special) {
       const value = option && option.word === 'YES' ? controlValue(model, name, id) : null;
       if (value) thrusts.push({ what, thrust: value.value, value });
@@ -548,11 +564,12 @@ const KorvaRatios = (function () {
       const ratio = Math.abs(t.thrust) / least;
       if (!(ratio > row.range[1])) continue;
       const [first, second] = sentences('axial_thrust_squash', ratio, us, false);
-      const unit = us ? ' lb' : ' kN';
-      return { kind: 'err', line: t.value.line + 1, value: t.value.word, number: 37, ratio: 'axial_thrust_squash',
-        text: 'Input error 37: ' + t.what + ' of ' + short(t.thrust) + unit +
-          ' acts on pile section ' + (weakest + 1) + ', whose squash load is ' + short(least) + unit + '. ' + first,
-        details: [second + ' Correct the thrust on this line.'] };
+      const unit = us ? 'lb' : 'kN';
+      const number = messageRow('thrust_beyond_squash').number;
+      return { kind: 'err', line: t.value.line + 1, value: t.value.word, number, ratio: 'axial_thrust_squash',
+        text: 'Input error ' + number + ': ' + message('thrust_beyond_squash_problem', { what: t.what,
+          thrust: short(t.thrust), unit, section: weakest + 1, squash: short(least), proportion: first }),
+        details: [message('thrust_beyond_squash_solution', { cause: second })] };
     }
     return null;
   }
@@ -593,5 +610,8 @@ const KorvaRatios = (function () {
     return found;
   }
 
-  return { findings, sentences, code: -390, title: TITLE };
+  return {
+    findings, sentences, title: TITLE,
+    get code() { return messageRow('ratio_out_of_proportion').number; },
+  };
 })();

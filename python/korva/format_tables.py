@@ -97,24 +97,35 @@ def _number_text(x: float) -> str:
     return f"{x:.6f}".rstrip("0").rstrip(".")
 
 
+def outside_typical_range(key: str, value: float, system: str | None) -> bool:
+    """Whether ``value`` lies outside the typical range ``key`` in the file's
+    units: never in generic units, which have no typical values, nor for a 0
+    that stands for "not given". The one test of a value against its range."""
+    if system not in ("USCS", "SI"):
+        return False
+    r = _ranges_by_key()[key]
+    if value == 0.0 and r["zero_passes"]:
+        return False
+    low, high, _unit = r["us"] if system == "USCS" else r["si"]
+    return not low <= value <= high
+
+
 def plausible_range_warning(key: str, value: float, system: str | None) -> str | None:
     """The engine's words for a value outside its typical range (None when
     it lies inside, or in generic units, which have no typical values)."""
-    if system not in ("USCS", "SI"):
+    if not outside_typical_range(key, value, system):
         return None
     r = _ranges_by_key()[key]
-    if value == 0.0 and r["zero_passes"]:
-        return None
     us = system == "USCS"
     low, high, unit = r["us"] if us else r["si"]
-    if low <= value <= high:
-        return None
     below = value < low
     slip = r["slips"][(0 if below else 2) + (0 if us else 1)]
-    unit_text = f" {unit}" if unit else ""
-    text = (f"{r['quantity']} = {_number_text(value)}{unit_text} lies {'below' if below else 'above'} its typical "
-            f"range, {_number_text(low)} to {_number_text(high)}{unit_text}.")
-    return text + (f" {slip[0].upper()}{slip[1:]}." if slip else " Check the value and its unit.")
+    # The row's last two lines: the value against its range, and what to check.
+    return " ".join(message_lines("value_outside_range", quantity=r["quantity"], value=_number_text(value),
+                                  unit=f" {unit}" if unit else "", side="below" if below else "above",
+                                  low=_number_text(low), high=_number_text(high),
+                                  check=f"{slip[0].upper()}{slip[1:]}." if slip
+                                  else message_text("check_value_and_unit"))[-2:])
 
 
 @functools.lru_cache(maxsize=1)

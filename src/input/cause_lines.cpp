@@ -5,6 +5,7 @@
 
 #include "input/input_keywords.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 
 namespace korva {
@@ -176,9 +177,8 @@ std::string_view Cause_Kind_Name(Cause_Kind kind) {
 void Name_Cause(std::string_view key, int line, std::string_view detail) {
     const Cause_Line_Row* row = Find_Cause_Line_Row(key);
     if (row == nullptr || line < 1) return;
-    std::string why = "Likely cause (";
-    why.append(Cause_Kind_Name(row->kind));
-    why += "): ";
+    std::string why = Likely_Cause_Opening(Cause_Kind_Name(row->kind));
+    why += ' ';
     why.append(detail);
     Name_Cause_Input_Line(line, why);
 }

@@ -59,12 +59,7 @@ std::vector<Warned_Line> Lines_As_Read(std::initializer_list<int> lines) {
     return out;
 }
 
-bool In_Range(const Plausible_Range& r, double value) {
-    if (value == 0.0 && r.zero_passes) return true;
-    const double low = US() ? r.us_low : r.si_low;
-    const double high = US() ? r.us_high : r.si_high;
-    return value >= low && value <= high;
-}
+bool In_Range(const Plausible_Range& r, double value) { return !Outside_Typical_Range(r, value, US()); }
 
 // A value against its range, warned of as a value outside its typical range.
 void Check_Range(std::string_view key, double value, int line, const std::string& where) {

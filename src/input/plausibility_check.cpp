@@ -17,6 +17,7 @@
 #include "input/plausible_ranges.h"
 #include "input/read_sections.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "output/warnings.h"
@@ -175,9 +176,9 @@ std::string Unit_Text(const Plausible_Range& r) {
 }
 
 std::string Where_Text(const Checked_Value& v) {
-    if (v.section > 0) return "pile section " + Format_I0(v.section);
+    if (v.section > 0) return Message_Text(Msg::range_at_section, {{"section", Format_I0(v.section)}});
     if (v.layer == 0) return std::string(v.part);
-    return "soil layer " + Format_I0(v.layer) + ", " + std::string(v.part);
+    return Message_Text(Msg::range_at_layer, {{"layer", Format_I0(v.layer)}, {"part", v.part}});
 }
 
 bool Below_Floor(const Checked_Value& v) {
@@ -192,12 +193,12 @@ bool Below_Floor(const Checked_Value& v) {
 void Raise_Meaningless_Value(const Checked_Value& v) {
     const Plausible_Range& r = *v.range;
     const std::string unit = Named_Units() ? Unit_Text(r) : std::string();
-    const std::string must = r.floor == Value_Floor::Positive ? "above zero" : "zero or above";
     Name_Input_Record_Line(v.line);
-    Raise_Section_Input_Error(kSectionGeometryError,
-                              "The " + std::string(r.quantity) + " of " + Where_Text(v) + " is " +
-                                  Number_Text(v.value, true) + unit + "; the analysis has no meaning with it.",
-                              "Correct this line: the " + std::string(r.quantity) + " must be " + must + ".");
+    Raise_Input_Error(r.floor == Value_Floor::Positive ? Msg::section_value_not_positive : Msg::section_value_negative,
+                      {{"quantity", r.quantity},
+                       {"what", std::string(r.quantity) + " of " + Where_Text(v)},
+                       {"value", Number_Text(v.value, true)},
+                       {"unit", unit}});
 }
 
 // The typical range and the likely slip of a value outside it, as the
@@ -216,24 +217,27 @@ void Warn_Outside_Range(const Checked_Value& v) {
         line_text = input_line_positions.CurrentLine;
     else if (!Input_File_Line_Text(v.line, line_text))
         line_text.clear();
+    std::string check(slip);
+    if (check.empty()) {
+        check = Message_Text(Msg::check_value_and_unit, {});
+    } else {
+        check[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(check[0])));
+        check += '.';
+    }
+    const std::string line = Format_I0(v.line), where = Where_Text(v);
     for (const bool report : {false, true}) {
-        std::string slip_text(slip);
-        if (!slip_text.empty())
-            slip_text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip_text[0])));
-        const std::vector<std::string> block = {"",
-                                                "**** Warning - Input Value Outside Its Typical Range ****",
-                                                "",
-                                                "Input line " + Format_I0(v.line) + " (" + Where_Text(v) + "):",
-                                                std::string(r.quantity) + " = " + Number_Text(v.value, report) + unit +
-                                                    " lies " + (below ? "below" : "above") + " its typical range, " +
-                                                    Number_Text(us ? r.us_low : r.si_low, report) + " to " +
-                                                    Number_Text(us ? r.us_high : r.si_high, report) + unit + ".",
-                                                slip_text.empty() ? "Check the value and its unit." : slip_text + ".",
-                                                "",
-                                                "Line " + Format_I0(v.line) + " of the input data file:",
-                                                line_text,
-                                                ""};
-        for (const std::string& line : block) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
+        std::vector<std::string> block = Message_Lines(Msg::value_outside_range,
+                                                       {{"line", line},
+                                                        {"where", where},
+                                                        {"quantity", r.quantity},
+                                                        {"value", Number_Text(v.value, report)},
+                                                        {"unit", unit},
+                                                        {"side", below ? "below" : "above"},
+                                                        {"low", Number_Text(us ? r.us_low : r.si_low, report)},
+                                                        {"high", Number_Text(us ? r.us_high : r.si_high, report)},
+                                                        {"check", check}});
+        block.insert(block.end(), {"", Message_Text(Msg::input_line, {{"line", line}}), line_text, ""});
+        for (const std::string& text : block) report ? Write_Text_Line(text) : Write_Runtime_Line(text);
     }
     Warning_Place place;
     place.i_Section = v.section;
@@ -262,24 +266,13 @@ void Warn_Of_Other_Unit_System() {
         Input_File_Line_Text(line, text);
     }
     const bool us = US_Units();
-    Warn_Of_Input_Lines(kOtherUnitSystemWarning, "**** Warning - Possible Input Data Error ****",
-                        {Format_I0(at.i_ValuesFitOtherUnits) + " of the " + Format_I0(at.i_ValuesOutOfRange) +
-                             " input values outside their typical range lie inside the typical range of " +
-                             (us ? "SI units" : "US customary units") + ".",
-                         std::string("Likely cause (units): the file is read in ") +
-                             (us ? "US customary units (Units USCS)" : "SI units (Units SI)") +
-                             "; were its values written in the other system? Then the units line should read \"" +
-                             (us ? "Units SI" : "Units USCS") + "\"."},
+    Warn_Of_Input_Lines(Msg::values_fit_other_units,
+                        {{"fit", Format_I0(at.i_ValuesFitOtherUnits)},
+                         {"out", Format_I0(at.i_ValuesOutOfRange)},
+                         {"other", us ? "SI units" : "US customary units"},
+                         {"read", us ? "US customary units (Units USCS)" : "SI units (Units SI)"},
+                         {"should", us ? "Units SI" : "Units USCS"}},
                         {{line, text}});
-}
-
-bool Outside_Range(const Checked_Value& v) {
-    const Plausible_Range& r = *v.range;
-    if (v.value == 0.0 && r.zero_passes) return false;
-    const bool us = US_Units();
-    const double low = us ? r.us_low : r.si_low;
-    const double high = us ? r.us_high : r.si_high;
-    return v.value < low || v.value > high;
 }
 
 // In the order of their lines: the first value below its floor raises the
@@ -298,7 +291,7 @@ bool Check_Values(std::vector<Checked_Value>& values) {
     // Generic units have no typical values.
     if (!Named_Units()) return true;
     for (const Checked_Value& v : values)
-        if (Outside_Range(v)) Warn_Outside_Range(v);
+        if (Outside_Typical_Range(*v.range, v.value, US_Units())) Warn_Outside_Range(v);
     return true;
 }
 

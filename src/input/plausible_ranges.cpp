@@ -174,4 +174,16 @@ const Plausible_Range* Find_Plausible_Range(std::string_view key) {
     return nullptr;
 }
 
+bool Outside_Typical_Range(const Plausible_Range& range, double value, bool us) {
+    if (value == 0.0 && range.zero_passes) return false;
+    const double low = us ? range.us_low : range.si_low;
+    const double high = us ? range.us_high : range.si_high;
+    return value < low || value > high;
+}
+
+bool Outside_Typical_Range(std::string_view key, double value, bool us) {
+    const Plausible_Range* range = Find_Plausible_Range(key);
+    return range != nullptr && Outside_Typical_Range(*range, value, us);
+}
+
 }  // namespace korva

@@ -46,4 +46,11 @@ std::span<const Plausible_Range> Plausible_Ranges();
 // The range of `key`; null for a key not in the table.
 const Plausible_Range* Find_Plausible_Range(std::string_view key);
 
+// Whether `value` lies outside its typical range in US customary units
+// (`us`) or in SI units; a 0 that stands for "not given" lies inside. The
+// one test of a value against its range, whoever warns of it.
+bool Outside_Typical_Range(const Plausible_Range& range, double value, bool us);
+// The same by the range's key; false for a key not in the table.
+bool Outside_Typical_Range(std::string_view key, double value, bool us);
+
 }  // namespace korva

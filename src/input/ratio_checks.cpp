@@ -116,13 +116,15 @@ constexpr Ratio_Check kChecks[] = {
     // The yield stress is not typed: the range is that of structural steels,
     // about 200 to 700 MPa (30 to 100 ksi), with a few per cent for the
     // fillets the plates leave out of Z. The Mp / Z of a shape inside it is
-    // also the yield stress its squash load takes.
+    // also the yield stress its squash load takes. Far above with no slip of
+    // unit to explain it, the moment is meant to keep the shape elastic, a
+    // common choice, and is left alone.
     {"plastic_moment_shape", "SECTIONS", "the plastic moment of an elastic-plastic steel shape",
      "fy Z, its plastic modulus from its dimensions times the yield stress of a structural steel, fy = 50 ksi (345 "
      "MPa)",
      0.5, 2.2, 1.0, "the shape yields below the yield stress of any structural steel",
      "the shape yields above the yield stress of any structural steel", kShapePlasticMomentSlips, "",
-     "the plastic moment's line", "", O::Warn},
+     "the plastic moment's line", "", O::Warn, true},
     {"buckling_thrust", "PILE BUCKLING ANALYSIS DATA", "the largest thrust of the buckling study",
      "the largest axial thrust of the load cases", 0.05, 2000.0, 10.0,
      "the study stops far below the thrust the pile carries", "the study runs far beyond the thrust the pile carries",

@@ -14,11 +14,6 @@
 
 namespace korva {
 
-// The warning of a ratio outside its range, printed where it is found.
-inline constexpr int kRatioOutOfProportionWarning = -390;
-// The input error of an axial thrust beyond the squash load of a section.
-inline constexpr int kThrustBeyondSquashError = 37;
-
 enum class Ratio_Outcome {
     Warn,          // outside the range: warning -390
     Refuse_Above,  // above the range: input error 37; below it: warning -390
@@ -52,6 +47,9 @@ struct Ratio_Check {
     std::string_view line;   // the line the message names, in words
     std::string_view cause;  // the row of the cause table an error names, "" when none
     Ratio_Outcome outcome = Ratio_Outcome::Warn;
+    // A ratio above the range is told only when a slip of unit brings it
+    // back: far above with none, the value is a choice, not a slip.
+    bool above_only_with_slip = false;
 };
 
 std::span<const Ratio_Check> Ratio_Checks();

@@ -20,6 +20,7 @@
 #include "input/plausible_ranges.h"
 #include "input/ratio_checks.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "input/read_sections.h"
 #include "records/input_records.h"
 #include "records/pile_records.h"
@@ -232,15 +233,6 @@ std::string Short_Number(double x) {
     return text;
 }
 
-// Whether the typical range of the value (plausible_ranges.h) has warned
-// of it already.
-bool Outside_Typical_Range(std::string_view key, double value) {
-    const Plausible_Range* range = Find_Plausible_Range(key);
-    if (range == nullptr) return false;
-    const double low = US() ? range->us_low : range->si_low, high = US() ? range->us_high : range->si_high;
-    return value < low || value > high;
-}
-
 bool Inside(const Ratio_Check& row, double ratio) { return ratio >= row.low && ratio <= row.high; }
 
 // The slip of unit that brings the ratio back into its range, the one that
@@ -262,21 +254,24 @@ const Ratio_Slip* Unit_Slip(const Ratio_Check& row, double ratio) {
     return best;
 }
 
-// The two sentences the engine and the Python package share: the ratio
-// against its range with what it means, then the likely slip.
+// The two sentences the engine, the Python package and the page share: the
+// ratio against its range with what it means, then the likely slip.
 std::vector<std::string> Ratio_Sentences(const Ratio_Check& row, double ratio, bool swapped) {
-    const bool above = ratio > row.high;
     std::string quantity(row.quantity);
     quantity[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(quantity[0])));
-    std::string first = quantity + " is " + Trim(Format_ES(ratio, 12, 2)) + " times " + std::string(row.reference) +
-                        ", outside the range of practice, " + Short_Number(row.low) + " to " + Short_Number(row.high);
-    const std::string_view meaning = above ? row.above : row.below;
-    first += meaning.empty() ? "." : ": " + std::string(meaning) + ".";
-    std::string second = "Check the value and its unit.";
+    const std::string_view meaning = ratio > row.high ? row.above : row.below;
+    std::string first = Message_Text(meaning.empty() ? Msg::ratio_outside_practice_plain : Msg::ratio_outside_practice,
+                                     {{"quantity", quantity},
+                                      {"ratio", Trim(Format_ES(ratio, 12, 2))},
+                                      {"reference", row.reference},
+                                      {"low", Short_Number(row.low)},
+                                      {"high", Short_Number(row.high)},
+                                      {"meaning", meaning}});
+    std::string second = Message_Text(Msg::check_value_and_unit, {});
     if (swapped) {
-        second = "Likely cause (quantity): " + std::string(row.swapped);
+        second = Message_Text(Msg::ratio_swapped, {{"swapped", row.swapped}});
     } else if (const Ratio_Slip* slip = Unit_Slip(row, ratio)) {
-        second = "Likely cause (units): " + std::string(US() ? slip->us : slip->si);
+        second = Message_Text(Msg::ratio_unit_slip, {{"slip", US() ? slip->us : slip->si}});
     }
     return {first, second};
 }
@@ -296,14 +291,17 @@ void Warn_Ratio(std::string_view key, double ratio, const std::string& where, st
     for (const int line : lines)
         if (line > 0) named.push_back(Line_As_Read(line));
     if (named.empty()) return;
-    std::vector<std::string> text = {where + ":"};
-    for (std::string& sentence : Ratio_Sentences(*row, ratio, swapped)) text.push_back(std::move(sentence));
-    Warn_Of_Input_Lines(kRatioOutOfProportionWarning, "**** Warning - Input Value Out of Proportion ****", text, named);
+    const std::vector<std::string> sentences = Ratio_Sentences(*row, ratio, swapped);
+    Warn_Of_Input_Lines(Msg::ratio_out_of_proportion,
+                        {{"where", where}, {"proportion", sentences[0]}, {"cause", sentences[1]}}, named);
 }
 
+// Whether the ratio is told: outside the range, and above it only with a
+// slip of unit that explains it where the row asks for one.
 bool Outside(std::string_view key, double ratio) {
     const Ratio_Check* row = Find_Ratio_Check(key);
-    return row != nullptr && std::isfinite(ratio) && !Inside(*row, ratio);
+    if (row == nullptr || !std::isfinite(ratio) || Inside(*row, ratio)) return false;
+    return !(row->above_only_with_slip && ratio > row->high) || Unit_Slip(*row, ratio) != nullptr;
 }
 
 bool Within(std::string_view key, double ratio) {
@@ -345,9 +343,10 @@ void Check_User_PY_Curves() {
             const double reference = gamma * (below + b) * b;
             const double r_p = reference > 0.0 && p_max > 0.0 ? p_max / reference : NAN;
             const double r_y = y_max > 0.0 ? y_max / b : NAN;
-            const std::string where = "Soil layer " + Format_I0(k) + ", the user p-y curve at its " +
-                                      (p == 2 * k - 1 ? "top" : "bottom") + " (" + Short_Number(depth) +
-                                      (US() ? " ft)" : " m)");
+            const std::string where = Message_Text(Msg::ratio_at_user_curve, {{"layer", Format_I0(k)},
+                                                                              {"end", p == 2 * k - 1 ? "top" : "bottom"},
+                                                                              {"depth", Short_Number(depth)},
+                                                                              {"unit", US() ? "ft" : "m"}});
             const bool swapped = reference > 0.0 &&
                                  (Outside("user_py_deflection", r_y) || Outside("user_py_resistance", r_p)) &&
                                  Within("user_py_deflection", p_max / b) &&
@@ -414,7 +413,7 @@ void Check_User_Curve_Thrusts(double largest_case, int case_line) {
         if (!(thrust > 0.0)) continue;
         const double ratio = thrust / largest_case;
         if (Outside("user_curve_thrust", ratio))
-            Warn_Ratio("user_curve_thrust", ratio, "Pile section " + Format_I0(s),
+            Warn_Ratio("user_curve_thrust", ratio, Message_Text(Msg::ratio_at_section, {{"section", Format_I0(s)}}),
                        {at.i_UserCurveThrustLine(n, s), case_line});
     }
 }
@@ -425,7 +424,7 @@ void Check_Sections() {
     const double concrete = US() ? 4.0e6 : 2.76e7;
     for (int s = 1; s <= Section_Count(); ++s) {
         const Pile_Section& p = Section(s);
-        const std::string where = "Pile section " + Format_I0(s);
+        const std::string where = Message_Text(Msg::ratio_at_section, {{"section", Format_I0(s)}});
         const int type = p.i_Section_Type;
         if (type == 13 && at.i_LargestUserEILine(s) > 0) {
             const double d = p.Section_Diameter;
@@ -443,7 +442,7 @@ void Check_Sections() {
         // modulus line serves any material, and its wide range names the
         // slips of unit, so that the ratio to steel's of an elastic steel
         // shape tells only a modulus inside that range (2.9E6 psi).
-        if (steel_shape && !Outside_Typical_Range("elastic_modulus", p.Elastic_Modulus)) {
+        if (steel_shape && !Outside_Typical_Range("elastic_modulus", p.Elastic_Modulus, US())) {
             const double ratio = p.Elastic_Modulus / steel;
             if (Outside("steel_shape_modulus", ratio))
                 Warn_Ratio("steel_shape_modulus", ratio, where, {at.i_ElasticModulusLine(s)});
@@ -461,11 +460,7 @@ void Check_Sections() {
         }
         const double shape_ratio = Shape_Plastic_Moment_Ratio(p);
         if (std::isfinite(shape_ratio)) {
-            // Far above with no slip of unit to explain it: a moment meant
-            // to keep the shape elastic, a common choice, left alone.
-            const Ratio_Check* row = Find_Ratio_Check("plastic_moment_shape");
-            if (row != nullptr && Outside(row->key, shape_ratio) &&
-                (shape_ratio < row->low || Unit_Slip(*row, shape_ratio) != nullptr))
+            if (Outside("plastic_moment_shape", shape_ratio))
                 Warn_Ratio("plastic_moment_shape", shape_ratio, where, {at.i_PlasticMomentLine(s)});
         } else if (type == 12 && p.b_Plastic_Moment_Given) {
             const double ei = p.Elastic_Modulus * p.Elastic_Inertia_Top;
@@ -488,7 +483,8 @@ void Check_Head_Restraints() {
         if (load_cases.i_LoadType(c) != 3 || !(load_cases.Load2(c) > 0.0)) continue;
         const double ratio = load_cases.Load2(c) / reference;
         if (Outside("head_rotational_stiffness", ratio))
-            Warn_Ratio("head_rotational_stiffness", ratio, "Load case " + Format_I0(c),
+            Warn_Ratio("head_rotational_stiffness", ratio,
+                       Message_Text(Msg::ratio_at_load_case, {{"case", Format_I0(c)}}),
                        {input_line_positions.i_LoadCaseLine(c)});
     }
 }
@@ -547,7 +543,8 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what, int further
     const double ratio = std::fabs(thrust) / squash;
     if (!(ratio > row->high)) return false;
     const std::vector<std::string> sentences = Ratio_Sentences(*row, ratio, false);
-    const std::string unit = US() ? " lb" : " kN";
+    const std::string_view unit = US() ? "lb" : "kN";
+    const std::string section = Format_I0(s), squash_text = Short_Number(squash);
     Name_Input_Record_Line(line);
     if (further > 0) Name_Further_Input_Line(further);
     const Input_Line_Positions& at = input_line_positions;
@@ -555,11 +552,15 @@ bool Refuse_Thrust(double thrust, int line, const std::string& what, int further
                              : at.i_ElasticModulusLine(s) > 0 ? at.i_ElasticModulusLine(s)
                                                               : at.i_LargestUserEILine(s);
     Name_Cause(row->cause, section_line,
-               "the pile section " + Format_I0(s) + " whose squash load is " + Short_Number(squash) + unit + ".");
-    Raise_Section_Input_Error(kThrustBeyondSquashError,
-                              what + " of " + Short_Number(thrust) + unit + " acts on pile section " + Format_I0(s) +
-                                  ", whose squash load is " + Short_Number(squash) + unit + ". " + sentences[0],
-                              sentences[1] + " Correct the thrust on this line.");
+               Message_Text(Msg::squash_load_cause, {{"section", section}, {"squash", squash_text}, {"unit", unit}}));
+    Raise_Input_Error(Msg::thrust_beyond_squash,
+                      {{"problem", Message_Text(Msg::thrust_beyond_squash_problem, {{"what", what},
+                                                                                    {"thrust", Short_Number(thrust)},
+                                                                                    {"unit", unit},
+                                                                                    {"section", section},
+                                                                                    {"squash", squash_text},
+                                                                                    {"proportion", sentences[0]}})},
+                       {"solution", Message_Text(Msg::thrust_beyond_squash_solution, {{"cause", sentences[1]}})}});
     return true;
 }
 
@@ -587,8 +588,8 @@ bool Refuse_LRFD_Thrusts() {
         }
         if (largest == 0) continue;
         if (Refuse_Thrust(thrust, at.i_LRFDGroupLine(largest),
-                          "The factored axial thrust of LRFD combination " + Format_I0(c) +
-                              " (most of it from load group " + Format_I0(largest) + ")",
+                          Message_Text(Msg::thrust_of_lrfd_combination,
+                                       {{"combination", Format_I0(c)}, {"group", Format_I0(largest)}}),
                           at.i_LRFDCombinationLine(c)))
             return true;
     }
@@ -604,16 +605,16 @@ void Check_Thrusts() {
         const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
         for (int c = 1; c <= cases; ++c)
             if (Refuse_Thrust(load_cases.AxialLoad(c), at.i_LoadCaseLine(c),
-                              "The axial thrust of load case " + Format_I0(c)))
+                              Message_Text(Msg::thrust_of_load_case, {{"case", Format_I0(c)}})))
                 return;
     }
     if (option_flags.ComputePushover &&
         Refuse_Thrust(special_analysis_controls.PushoverAxialLoad, at.i_PushoverThrustLine,
-                      "The axial thrust of the pushover analysis"))
+                      Message_Text(Msg::thrust_of_pushover, {})))
         return;
     if (option_flags.ComputePileBuckling)
         Refuse_Thrust(special_analysis_controls.BucklingMaxLoad, at.i_BucklingMaxLoadLine,
-                      "The largest thrust of the buckling study");
+                      Message_Text(Msg::thrust_of_buckling_study, {}));
 }
 
 }  // namespace

@@ -164,6 +164,24 @@ enum class Msg {
     reading_soil_movement_profiles,
     reading_lrfd_loads,
     reading_lrfd_factors,
+    // input checks
+    check_value_and_unit,
+    ratio_outside_practice,
+    ratio_outside_practice_plain,
+    ratio_swapped,
+    ratio_unit_slip,
+    ratio_at_section,
+    ratio_at_load_case,
+    ratio_at_user_curve,
+    thrust_of_load_case,
+    thrust_of_lrfd_combination,
+    thrust_of_pushover,
+    thrust_of_buckling_study,
+    thrust_beyond_squash_problem,
+    thrust_beyond_squash_solution,
+    squash_load_cause,
+    range_at_section,
+    range_at_layer,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -249,6 +267,10 @@ enum class Msg {
     lrfd_resistance_factor_above_one,
     section_data_refused,
     section_thrust_refused,
+    // input checks
+    thrust_beyond_squash,
+    section_value_not_positive,
+    section_value_negative,
     // runtime errors
     deflection_limit,
     small_pivot,
@@ -379,6 +401,9 @@ enum class Msg {
     kmatrix_points_beyond_table,
     pushover_steps_beyond_table,
     buckling_steps_beyond_table,
+    // input checks
+    ratio_out_of_proportion,
+    values_fit_other_units,
 };
 
 struct Message_Row {
@@ -737,6 +762,44 @@ inline constexpr Message_Row kMessageRows[] = {
      "Reading LRFD unfactored load data"},
     {Msg::reading_lrfd_factors, "reading_lrfd_factors", Message_Kind::Note, 0, "",
      "Reading LRFD load and resistance factor data "},
+    // input checks: a value against its typical range or against the
+    // magnitude its neighbours imply, and where the reader lost step
+    {Msg::check_value_and_unit, "check_value_and_unit", Message_Kind::Note, 0, "",
+     "Check the value and its unit."},
+    {Msg::ratio_outside_practice, "ratio_outside_practice", Message_Kind::Note, 0, "",
+     "{quantity} is {#ratio} times {reference}, outside the range of practice, {#low} to {#high}: {meaning}."},
+    // A ratio whose side of the range means nothing more than the value does.
+    {Msg::ratio_outside_practice_plain, "ratio_outside_practice_plain", Message_Kind::Note, 0, "",
+     "{quantity} is {#ratio} times {reference}, outside the range of practice, {#low} to {#high}."},
+    {Msg::ratio_swapped, "ratio_swapped", Message_Kind::Note, 0, "",
+     "{@quantity} {swapped}"},
+    {Msg::ratio_unit_slip, "ratio_unit_slip", Message_Kind::Note, 0, "",
+     "{@units} {slip}"},
+    {Msg::ratio_at_section, "ratio_at_section", Message_Kind::Note, 0, "",
+     "Pile section {#section}"},
+    {Msg::ratio_at_load_case, "ratio_at_load_case", Message_Kind::Note, 0, "",
+     "Load case {#case}"},
+    {Msg::ratio_at_user_curve, "ratio_at_user_curve", Message_Kind::Note, 0, "",
+     "Soil layer {#layer}, the user p-y curve at its {end} ({#depth} {unit})"},
+    {Msg::thrust_of_load_case, "thrust_of_load_case", Message_Kind::Note, 0, "",
+     "The axial thrust of load case {#case}"},
+    {Msg::thrust_of_lrfd_combination, "thrust_of_lrfd_combination", Message_Kind::Note, 0, "",
+     "The factored axial thrust of LRFD combination {#combination} (most of it from load group {#group})"},
+    {Msg::thrust_of_pushover, "thrust_of_pushover", Message_Kind::Note, 0, "",
+     "The axial thrust of the pushover analysis"},
+    {Msg::thrust_of_buckling_study, "thrust_of_buckling_study", Message_Kind::Note, 0, "",
+     "The largest thrust of the buckling study"},
+    {Msg::thrust_beyond_squash_problem, "thrust_beyond_squash_problem", Message_Kind::Note, 0, "",
+     "{what} of {#thrust} {unit} acts on pile section {#section}, whose squash load is {#squash} {unit}. "
+     "{proportion}"},
+    {Msg::thrust_beyond_squash_solution, "thrust_beyond_squash_solution", Message_Kind::Note, 0, "",
+     "{cause} Correct the thrust on this line."},
+    {Msg::squash_load_cause, "squash_load_cause", Message_Kind::Note, 0, "",
+     "the pile section {#section} whose squash load is {#squash} {unit}."},
+    {Msg::range_at_section, "range_at_section", Message_Kind::Note, 0, "",
+     "pile section {#section}"},
+    {Msg::range_at_layer, "range_at_layer", Message_Kind::Note, 0, "",
+     "soil layer {#layer}, {part}"},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
@@ -1419,6 +1482,31 @@ inline constexpr Message_Row kMessageRows[] = {
      "\n"
      "Problem:  {problem}\n"
      "Solution: {solution}\n"
+     ""},
+    // input checks
+    {Msg::thrust_beyond_squash, "thrust_beyond_squash", Message_Kind::Input_Error, 37,
+     "**** Input Data Error No. 37 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  {problem}\n"
+     "Solution: {solution}\n"
+     ""},
+    {Msg::section_value_not_positive, "section_value_not_positive", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The {what} is {#value}{unit}; the analysis has no meaning with it.\n"
+     "Solution: Correct this line: the {quantity} must be above zero.\n"
+     ""},
+    {Msg::section_value_negative, "section_value_negative", Message_Kind::Input_Error, 33,
+     "**** Input Data Error No. 33 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The {what} is {#value}{unit}; the analysis has no meaning with it.\n"
+     "Solution: Correct this line: the {quantity} must be zero or above.\n"
      ""},
     {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
      "\n"
@@ -2436,6 +2524,17 @@ inline constexpr Message_Row kMessageRows[] = {
      "**** INPUT ERROR ****\n"
      "\n"
      "Problem:  The number of pile buckling steps = {#count} and exceeds the maximum of {#most}"},
+    // input checks
+    {Msg::ratio_out_of_proportion, "ratio_out_of_proportion", Message_Kind::Warning, -390,
+     "**** Warning - Input Value Out of Proportion ****",
+     "{where}:\n"
+     "{proportion}\n"
+     "{cause}"},
+    {Msg::values_fit_other_units, "values_fit_other_units", Message_Kind::Warning, -386, kInputDataErrorTitle,
+     "{#fit} of the {#out} input values outside their typical range lie inside the typical range of {other}.\n"
+     "{@units} the file is read in {read}; were its values written in the other system? Then the units line "
+     "should read \"{should}\".",
+     {"units_line"}},
 };
 // clang-format on
 

@@ -23,6 +23,9 @@ using korva_test::Read_File;
 using korva_test::Run_Input_Text;
 using korva_test::Split_Lines;
 
+// A run refused by input error 37, a thrust beyond a section's squash load.
+constexpr int kThrustRefusedCode = 137;
+
 struct Line_Edit {
     int line;          // 1-based line of the base
     const char* text;  // its new text ('\n' between lines), or null: left out
@@ -200,11 +203,11 @@ TEST_P(Ratio_Slips, AreToldOnTheValuesLineWithTheSlip) {
     const std::string named = "Line " + std::to_string(c.line) + " of the input data file:\n" +
                               in[static_cast<std::size_t>(c.line) - 1] + "\n";
     if (c.refused) {
-        EXPECT_EQ(r.code, 100 + korva::kThrustBeyondSquashError) << r.report;
+        EXPECT_EQ(r.code, kThrustRefusedCode) << r.report;
         EXPECT_NE(r.report.find("**** Input Data Error No. 37 ****"), std::string::npos) << r.report;
     } else {
         EXPECT_NE(r.report.find("**** Warning - Input Value Out of Proportion ****"), std::string::npos) << r.report;
-        EXPECT_NE(r.code, 100 + korva::kThrustBeyondSquashError);
+        EXPECT_NE(r.code, kThrustRefusedCode);
     }
     EXPECT_NE(r.report.find(named), std::string::npos) << "the report does not name line " << c.line << "\n"
                                                        << r.report;
@@ -298,7 +301,7 @@ TEST(Ratio_Table, CleanInputsAreSilent) {
         korva::Reset_Engine_State();
         const korva_test::Run_Texts r = Run_Input_Text(Read_File(path));
         EXPECT_EQ(r.report.find("Out of Proportion"), std::string::npos) << path;
-        EXPECT_NE(r.code, 100 + korva::kThrustBeyondSquashError) << path;
+        EXPECT_NE(r.code, kThrustRefusedCode) << path;
     }
 }
 

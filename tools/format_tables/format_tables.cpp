@@ -477,6 +477,8 @@ void Write_Ratio_Checks(Json_Writer& w) {
         Json_String(w, r.cause);
         Json_Key(w, "outcome");
         Json_String(w, r.outcome == korva::Ratio_Outcome::Refuse_Above ? "refuse_above" : "warn");
+        Json_Key(w, "above_only_with_slip");
+        Json_Bool(w, r.above_only_with_slip);
         Json_End_Object(w);
     }
     Json_End_Array(w);

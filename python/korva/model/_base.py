@@ -12,8 +12,8 @@ from typing import Any, Callable, Iterator
 
 from .._freeformat import LARGEST_MAGNITUDE, ReadReal, ReadWhole
 from ..errors import KorvaFieldError, KorvaInputError, KorvaInputWarning
-from ..format_tables import (_number_text, data_lines, likely_cause, plausible_range_keys, plausible_range_warning,
-                             plausible_ranges)
+from ..format_tables import (_number_text, data_lines, likely_cause, message_text, plausible_range_keys,
+                             plausible_range_warning, plausible_ranges)
 from ..units import KINDS, UnitError, as_quantity, convert, parse_text, unit_of
 
 
@@ -263,12 +263,11 @@ class Writer:
                 or 2 * self.fit_other_units <= self.out_of_range:
             return None
         us = self.system == "USCS"
-        warning = KorvaInputWarning(path, (
-            f"{self.fit_other_units} of the {self.out_of_range} input values outside their typical range lie inside "
-            f"the typical range of {'SI units' if us else 'US customary units'}. {likely_cause('units')} the file is "
-            f"read in {'US customary units (Units USCS)' if us else 'SI units (Units SI)'}; were its values written "
-            f"in the other system? Then the units line should read \"{'Units SI' if us else 'Units USCS'}\"."),
-            causes=[(path, "units_line")])
+        warning = KorvaInputWarning(path, message_text(
+            "values_fit_other_units", fit=self.fit_other_units, out=self.out_of_range,
+            other="SI units" if us else "US customary units",
+            read="US customary units (Units USCS)" if us else "SI units (Units SI)",
+            should="Units SI" if us else "Units USCS"), causes=[(path, "units_line")])
         self.warnings.append(warning)
         for failure in self.failures:
             failure.problem += (f" {likely_cause('units')} most input values outside their typical range fit the "

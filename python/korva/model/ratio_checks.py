@@ -12,11 +12,13 @@ with the dimensions of a section in metres in SI files (the engine reads
 them in millimetres and keeps them in metres)."""
 from __future__ import annotations
 
+import functools
 import math
+from dataclasses import dataclass
 from typing import Any
 
 from ..errors import KorvaInputError
-from ..format_tables import likely_cause, tables
+from ..format_tables import message_text, outside_typical_range, tables
 from ._base import Writer, join
 from .loading import load_type_code
 
@@ -73,32 +75,28 @@ def ratio_sentences(key: str, ratio: float, system: str, swapped: bool = False) 
     means, then the likely slip."""
     row = ratio_rows()[key]
     low, high = row["range"]
-    quantity = row["quantity"][0].upper() + row["quantity"][1:]
     meaning = row["above"] if ratio > high else row["below"]
-    first = (f"{quantity} is {ratio:.2E} times {row['reference']}, outside the range of practice, "
-             f"{_short(low)} to {_short(high)}" + (f": {meaning}." if meaning else "."))
-    second = "Check the value and its unit."
+    first = message_text("ratio_outside_practice" if meaning else "ratio_outside_practice_plain",
+                         quantity=row["quantity"][0].upper() + row["quantity"][1:], ratio=f"{ratio:.2E}",
+                         reference=row["reference"], low=_short(low), high=_short(high), meaning=meaning)
+    second = message_text("check_value_and_unit")
     if swapped:
-        second = f"{likely_cause('quantity')} {row['swapped']}"
+        second = message_text("ratio_swapped", swapped=row["swapped"])
     else:
         slip = unit_slip(row, ratio, system)
         if slip:
-            second = f"{likely_cause('units')} {slip}"
+            second = message_text("ratio_unit_slip", slip=slip)
     return first, second
 
 
-def _outside(key: str, ratio: float) -> bool:
-    return math.isfinite(ratio) and not _inside(ratio_rows()[key], ratio)
-
-
-def _outside_typical_range(key: str, value: float, system: str) -> bool:
-    """Whether the typical range of the value has warned of it already: one
-    slip, one warning."""
-    for row in tables()["plausible_ranges"]:
-        if row["key"] == key:
-            low, high, _unit = row["us" if system == "USCS" else "si"]
-            return bool(value < low or value > high)
-    return False
+def _outside(w: Writer, key: str, ratio: float) -> bool:
+    """Whether the ratio is told: outside the range, and above it only with
+    a slip of unit that explains it where the row asks for one."""
+    row = ratio_rows()[key]
+    if not math.isfinite(ratio) or _inside(row, ratio):
+        return False
+    return not (row["above_only_with_slip"] and ratio > row["range"][1]) or unit_slip(row, ratio, w.system or "") \
+        is not None
 
 
 def _within(key: str, ratio: float) -> bool:
@@ -192,8 +190,26 @@ def _largest_user_ei(w: Writer, s: Any, path: str) -> tuple[float, str] | None:
     return best
 
 
-def section_ei(w: Writer, s: Any, path: str) -> float:
+@dataclass
+class _Section:
+    """A pile section as the checks weigh it: what several checks read of it
+    is worked out once, when first asked for."""
+    w: Writer
+    s: Any
+    path: str
+
+    @functools.cached_property
+    def largest_user_ei(self) -> tuple[float, str] | None:
+        return _largest_user_ei(self.w, self.s, self.path)
+
+    @functools.cached_property
+    def shape_ratio(self) -> float:
+        return shape_plastic_moment_ratio(self.w, self.s, self.path)
+
+
+def section_ei(x: _Section) -> float:
     """The bending stiffness of a section (lb-in2 or kN-m2), uncracked; 0 when unknown."""
+    w, s, path = x.w, x.s, x.path
     name = _cls(s)
     ec = _concrete_modulus(w, s, path)
     v = lambda n, k="dimension": _val(w, s, n, k, path) or 0.0  # noqa: E731
@@ -220,7 +236,7 @@ def section_ei(w: Writer, s: Any, path: str) -> float:
         return v("modulus", "stress") * (bf * h ** 3 - (bf - tw) * web ** 3) / 12.0
     if name == "AISCSection":
         return v("modulus", "stress") * v("inertia", "inertia")
-    largest = _largest_user_ei(w, s, path)
+    largest = x.largest_user_ei
     return largest[0] if largest else 0.0
 
 
@@ -257,11 +273,11 @@ def shape_plastic_moment_ratio(w: Writer, s: Any, path: str) -> float:
     return mp / (z * _YIELD[w.system or ""])
 
 
-def _implied_yield_stress(w: Writer, s: Any, path: str) -> float:
+def _implied_yield_stress(x: _Section) -> float:
     """Mp / Z of an elastic-plastic steel shape when it is a yield stress of
     structural steel; 0 otherwise."""
-    ratio = shape_plastic_moment_ratio(w, s, path)
-    return ratio * _YIELD[w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
+    ratio = x.shape_ratio
+    return ratio * _YIELD[x.w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
 
 
 def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
@@ -273,12 +289,13 @@ def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
     return _CRUSHING[system] * width * (12.0 * ei / (_CONCRETE[system] * width)) ** (1.0 / 3.0)
 
 
-def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
+def squash_load(x: _Section, computed: bool = False) -> float:
     """The squash load of a section (lb or kN), as the engine takes it; 0 when
     none, or when the run's section computations check the capacity
     (``computed``: ComputeEIOnly NO) of any section but an elastic one."""
+    w, s, path = x.w, x.s, x.path
     name = _cls(s)
-    largest = _largest_user_ei(w, s, path)
+    largest = x.largest_user_ei
     if largest:
         return moment_ei_squash_load(_val(w, s, "diameter", "dimension", path) or 0.0, largest[0], w.system or "")
     if computed and not name.startswith("Elastic"):
@@ -297,7 +314,7 @@ def squash_load(w: Writer, s: Any, path: str, computed: bool = False) -> float:
             area = min(v("area_top", "area"), v("area_bottom", "area"))
         else:
             area = v("area", "area")
-        fy = _implied_yield_stress(w, s, path)
+        fy = _implied_yield_stress(x)
         return fy * area if fy > 0 else _SQUASH_STRAIN * v("modulus", "stress") * area
     return 0.0
 
@@ -318,7 +335,7 @@ def _check_shape_area(w: Writer, s: Any, path: str) -> None:
 
     reference = plates(*dims)  # type: ignore[arg-type]
     ratio = area / reference if reference > 0 else math.nan
-    if not _outside("shape_area_plates", ratio):
+    if not _outside(w, "shape_area_plates", ratio):
         return
     best: tuple[float, str] | None = None
     for k, name in enumerate(_DIMENSIONS):
@@ -343,25 +360,27 @@ def _check_curve_thrusts(w: Writer, sections: list, cases: list) -> None:
             continue
         where = join(join(join("sections", i), "curves"), len(s.curves) - 1)
         thrust = float(w.number(s.curves[-1].thrust, "force", join(where, "thrust")))
-        if thrust > 0 and _outside("user_curve_thrust", thrust / largest[0]):
+        if thrust > 0 and _outside(w, "user_curve_thrust", thrust / largest[0]):
             _warn(w, "user_curve_thrust", thrust / largest[0], join(where, "thrust"))
 
 
-def _check_sections(w: Writer, sections: list) -> None:
+def _check_sections(w: Writer, sections: list[_Section]) -> None:
     system = w.system or ""
-    for i, s in enumerate(sections):
-        path = join("sections", i)
+    for x in sections:
+        s, path = x.s, x.path
         name = _cls(s)
-        largest = _largest_user_ei(w, s, path)
+        largest = x.largest_user_ei
         d = _val(w, s, "diameter", "dimension", path) if largest else None
         if largest and d:
             ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
-            if _outside("user_moment_ei", ratio):
+            if _outside(w, "user_moment_ei", ratio):
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
         if name in ("ElasticHPile", "ElasticAISC"):
             e = _val(w, s, "modulus", "stress", path)
-            if e is not None and not _outside_typical_range("elastic_modulus", e, system) and _outside(
-                    "steel_shape_modulus", e / _STEEL[system]):
+            # One slip, one warning: a modulus that its typical range tells
+            # is not weighed against steel's too.
+            if e is not None and not outside_typical_range("elastic_modulus", e, system) and _outside(
+                    w, "steel_shape_modulus", e / _STEEL[system]):
                 _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
             _check_shape_area(w, s, path)
@@ -372,17 +391,13 @@ def _check_sections(w: Writer, sections: list) -> None:
             depth = _bending_depth(w, s, path)
             if a and inertia and depth:
                 ratio = inertia / (a * depth * depth)
-                if _outside("section_inertia_shape", ratio):
+                if _outside(w, "section_inertia_shape", ratio):
                     _warn(w, "section_inertia_shape", ratio, join(path, pair[1]),
                           _within("section_inertia_shape", a / (inertia * depth * depth)))
         moment = _plastic_moment_name(s)
-        shape_ratio = shape_plastic_moment_ratio(w, s, path) if name.startswith("Elastic") else math.nan
+        shape_ratio = x.shape_ratio if name.startswith("Elastic") else math.nan
         if math.isfinite(shape_ratio):
-            # Far above with no slip of unit to explain it: a moment meant to
-            # keep the shape elastic, a common choice, left alone.
-            row = ratio_rows()["plastic_moment_shape"]
-            if _outside("plastic_moment_shape", shape_ratio) and (
-                    shape_ratio < row["range"][0] or unit_slip(row, shape_ratio, system) is not None):
+            if _outside(w, "plastic_moment_shape", shape_ratio):
                 _warn(w, "plastic_moment_shape", shape_ratio, join(path, moment))
         elif name.startswith("Elastic") and getattr(s, moment, None) is not None and pair:
             mp = _val(w, s, moment, "moment", path)
@@ -390,7 +405,7 @@ def _check_sections(w: Writer, sections: list) -> None:
             depth = _bending_depth(w, s, path)
             if mp and mp > 0 and ei > 0 and depth:
                 ratio = mp * depth / 2.0 / ei
-                if _outside("plastic_moment", ratio):
+                if _outside(w, "plastic_moment", ratio):
                     _warn(w, "plastic_moment", ratio, join(path, moment))
 
 
@@ -430,12 +445,13 @@ def _check_user_py(w: Writer, sections: list, layers: list) -> None:
             reference = gamma * (below + b) * b
             r_p = ps[j_p] / reference if reference > 0 and ps[j_p] > 0 else math.nan
             r_y = ys[j_y] / b if ys[j_y] > 0 else math.nan
-            swapped = (reference > 0 and (_outside("user_py_deflection", r_y) or _outside("user_py_resistance", r_p))
+            swapped = (reference > 0
+                       and (_outside(w, "user_py_deflection", r_y) or _outside(w, "user_py_resistance", r_p))
                        and _within("user_py_deflection", ps[j_p] / b)
                        and _within("user_py_resistance", ys[j_y] / reference))
-            if _outside("user_py_deflection", r_y) or swapped:
+            if _outside(w, "user_py_deflection", r_y) or swapped:
                 _warn(w, "user_py_deflection", r_y, join(where, j_y), swapped)
-            if not swapped and _outside("user_py_resistance", r_p):
+            if not swapped and _outside(w, "user_py_resistance", r_p):
                 _warn(w, "user_py_resistance", r_p, join(where, j_p))
 
 
@@ -453,12 +469,12 @@ def _check_soil_movement(w: Writer, model: Any, length: float) -> None:
             x = float(w.number(point[0], "depth", join(join(where, j), 0)))
             if deepest is None or x > deepest[0]:
                 deepest = (x, join(where, j))
-    if deepest is not None and length > 0 and _outside("soil_movement_depth", deepest[0] / length):
+    if deepest is not None and length > 0 and _outside(w, "soil_movement_depth", deepest[0] / length):
         _warn(w, "soil_movement_depth", deepest[0] / length, deepest[1])
 
 
-def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
-    ei = section_ei(w, sections[0], "sections[0]")
+def _check_head_restraints(w: Writer, sections: list[_Section], cases: list) -> None:
+    ei = section_ei(sections[0])
     if not ei > 0:
         return
     reference = ei / (ei / _SOIL[w.system or ""]) ** 0.25
@@ -467,12 +483,12 @@ def _check_head_restraints(w: Writer, sections: list, cases: list) -> None:
             continue
         k = float(w.number(case.rotational_stiffness, "rotational_stiffness", join(join("load_cases", i),
                                                                                   "rotational_stiffness")))
-        if k > 0 and _outside("head_rotational_stiffness", k / reference):
+        if k > 0 and _outside(w, "head_rotational_stiffness", k / reference):
             _warn(w, "head_rotational_stiffness", k / reference, join(join("load_cases", i), "rotational_stiffness"))
 
 
-def _least_squash(w: Writer, sections: list, computed: bool) -> tuple[float, int] | None:
-    squash = [(squash_load(w, s, join("sections", i), computed), i) for i, s in enumerate(sections)]
+def _least_squash(sections: list[_Section], computed: bool) -> tuple[float, int] | None:
+    squash = [(squash_load(x, computed), i) for i, x in enumerate(sections)]
     squash = [(p, i) for p, i in squash if p > 0]
     return min(squash) if squash else None
 
@@ -486,12 +502,18 @@ def _refuse(w: Writer, least: tuple[float, int], thrust: float, where: str, what
                                      f"is {least[0]:g}. {first} {second}")
 
 
-def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> None:
+def _thrust_words(key: str, **fields: Any) -> str:
+    """The engine's words for a thrust, to follow "input error 37: "."""
+    text = message_text(key, **fields)
+    return text[0].lower() + text[1:]
+
+
+def _refuse_thrusts(w: Writer, model: Any, sections: list[_Section], uses_lrfd: bool, computed: bool) -> None:
     """Every axial thrust against the least squash load: the load cases' (or
     the factored thrust of each LRFD combination, on the line of the load
     group that gives the most of it), the pushover's and the buckling study's
     largest."""
-    least = _least_squash(w, model.sections, computed)
+    least = _least_squash(sections, computed)
     if least is None:
         return
     lrfd = getattr(model, "lrfd", None)
@@ -507,8 +529,7 @@ def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> N
             if parts:
                 largest = max(parts, key=lambda p: (abs(p[0]), -p[2]))
                 _refuse(w, least, sum(p[0] for p in parts), largest[1],
-                        f"the factored axial thrust of LRFD combination {c + 1} (most of it from load group "
-                        f"{largest[2] + 1})")
+                        _thrust_words("thrust_of_lrfd_combination", combination=c + 1, group=largest[2] + 1))
     elif not uses_lrfd:
         for i, case in enumerate(model.load_cases or []):
             where = join(join("load_cases", i), "axial_load")
@@ -516,11 +537,11 @@ def _refuse_thrusts(w: Writer, model: Any, uses_lrfd: bool, computed: bool) -> N
     pushover = getattr(model, "pushover", None)
     if pushover is not None and getattr(pushover, "axial_load", None) is not None:
         _refuse(w, least, float(w.number(pushover.axial_load, "force", "pushover.axial_load")),
-                "pushover.axial_load", "the axial thrust of the pushover analysis")
+                "pushover.axial_load", _thrust_words("thrust_of_pushover"))
     buckling = getattr(model, "buckling", None)
     if buckling is not None and getattr(buckling, "max_load", None) is not None:
         _refuse(w, least, float(w.number(buckling.max_load, "force", "buckling.max_load")), "buckling.max_load",
-                "the largest thrust of the buckling study")
+                _thrust_words("thrust_of_buckling_study"))
 
 
 def _check_buckling(w: Writer, model: Any) -> None:
@@ -531,7 +552,7 @@ def _check_buckling(w: Writer, model: Any) -> None:
                   for i, c in enumerate(model.load_cases))
     if largest > 0:
         ratio = float(w.number(buckling.max_load, "force", "buckling.max_load")) / largest
-        if _outside("buckling_thrust", ratio):
+        if _outside(w, "buckling_thrust", ratio):
             _warn(w, "buckling_thrust", ratio, "buckling.max_load")
 
 
@@ -542,13 +563,14 @@ def check_ratios(w: Writer, model: Any, solves: bool, uses_lrfd: bool) -> None:
     if w.system not in ("USCS", "SI") or not model.sections:
         return
     cases = model.load_cases or []
+    sections = [_Section(w, s, join("sections", i)) for i, s in enumerate(model.sections)]
     if solves:
-        _refuse_thrusts(w, model, uses_lrfd, model.options.compute_ei_only is not None)
+        _refuse_thrusts(w, model, sections, uses_lrfd, model.options.compute_ei_only is not None)
     try:
-        _check_sections(w, model.sections)
+        _check_sections(w, sections)
         _check_user_py(w, model.sections, model.soil_layers or [])
         if cases:
-            _check_head_restraints(w, model.sections, cases)
+            _check_head_restraints(w, sections, cases)
         _check_soil_movement(w, model, _pile_length(w, model.sections))
         if not uses_lrfd:
             _check_buckling(w, model)
