@@ -9,6 +9,7 @@
 #include "results/page/chart_scale.h"
 #include "results/page/html_page.h"
 #include "results/page/html_text.h"
+#include "results/text/message_forms.h"
 #include "results/text/text_fields.h"
 
 namespace korva_results {
@@ -234,8 +235,8 @@ void Add_Capacity_Lines(const Run_Results& r, Chart& chart) {
 void Append_Layer_Boundary_Warning(std::string& out, const Run_Results& r) {
     for (const Warning_Block& w : r.warnings) {
         bool boundary = false;
-        for (const std::string& line : w.lines)
-            boundary = boundary || line.find("exactly on the boundary between two soil layers") != std::string::npos;
+        // Its summary in the report, the table's row of warning -388.
+        for (const std::string& line : w.lines) boundary = boundary || Is_Message(korva::Msg::summary_388, line, 3);
         if (!boundary) continue;
         std::string text;
         for (const std::string& line : w.raised_text.empty() ? w.lines : w.raised_text) {

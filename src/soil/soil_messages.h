@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/array.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 
 namespace korva {
@@ -47,6 +48,10 @@ bool Is_Friction_Angle(double degrees);  // 0 to below 90
 // batter, whichever angle is the larger: the one that makes the effective
 // slope (their difference) too steep.
 void Name_Slope_Line();
+
+// Closes the error of row `id` of the table of messages through the error
+// reporter, with the row's code and word, after the raiser wrote the row.
+void Report_Soil_Error(Msg id);
 
 // Soil or p-y input that the p-y curves cannot use: the block of Input Data
 // Error 45 with the problem and solution lines given, then the error word.
