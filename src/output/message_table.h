@@ -116,6 +116,11 @@ enum class Msg {
     study_no_increments_off_boundaries,
     study_increments_off_boundaries,
     increments_either,
+    layer_without_node_cause,
+    increments_without_node_cause,
+    negative_modulus_place,
+    negative_multiplier_cause,
+    negative_modulus_layer_cause,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -229,6 +234,16 @@ enum class Msg {
     rqd_out_of_range,
     strength_layer_of_no_thickness,
     rock_strength_layer_of_no_thickness,
+    layering_api_sand_zero_friction_angle,
+    layering_reese_sand_zero_friction_angle,
+    layering_silt_zero_friction_angle,
+    no_equivalent_depth,
+    user_curve_not_from_zero,
+    user_curve_deflection_not_rising,
+    user_curve_negative_resistance,
+    clay_slope_angle_too_steep,
+    y_multiplier_not_positive,
+    layer_criterion_without_curves,
     // runtime errors
     deflection_limit,
     small_pivot,
@@ -291,6 +306,9 @@ enum class Msg {
     soft_clay_j_modulus_not_a_number,
     cemented_silt_no_shape,
     weak_rock_of_no_thickness,
+    layer_without_node,
+    soil_modulus_not_a_number,
+    soil_modulus_negative,
     // warnings
     value_outside_range,
     lrfd_factor_of_no_group,
@@ -636,6 +654,25 @@ inline constexpr Message_Row kMessageRows[] = {
      "of pile increments that puts none on them (such as {numbers} for {#increments}) and compare the results."},
     {Msg::increments_either, "increments_either", Message_Kind::Note, 0, "",
      "{#first} or {#second}"},
+    {Msg::layer_without_node_cause, "layer_without_node_cause", Message_Kind::Note, 0, "",
+     "soil layer {#layer} ({criterion}) is {thickness} thick, thinner than the pile increment of {increment}, and "
+     "lies between two nodes. Check its top and bottom depths on this line: a layer this thin is often a depth typed "
+     "amiss.",
+     {"layer_without_node"}},
+    {Msg::increments_without_node_cause, "increments_without_node_cause", Message_Kind::Note, 0, "",
+     "the {#increments} pile increments set the nodes {increment} apart; about {#needed} increments would put a node "
+     "in soil layer {#layer} (at most 500), or join the layer to a layer next to it.",
+     {"layer_without_node"}},
+    {Msg::negative_modulus_place, "negative_modulus_place", Message_Kind::Note, 0, "",
+     "node {#node} ({depth} below the pile head)"},
+    {Msg::negative_multiplier_cause, "negative_multiplier_cause", Message_Kind::Note, 0, "",
+     "the p-y modifiers on this line have a multiplier below zero; at {place}, the p-multiplier is {#pm} and the "
+     "y-multiplier {#ym}. A multiplier below zero turns the soil's resistance into a pull: check its sign and its "
+     "column.",
+     {"negative_modulus"}},
+    {Msg::negative_modulus_layer_cause, "negative_modulus_layer_cause", Message_Kind::Note, 0, "",
+     "{place} lies in soil layer {#layer} ({criterion}), whose properties give the curve.",
+     {"negative_modulus"}},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
@@ -1436,7 +1473,7 @@ inline constexpr Message_Row kMessageRows[] = {
      "report|The input data are:\n"
      "report|\n"
      "report|   Depth        k_rm   \n"
-     "report|{+}\n"
+     "{+}\n"
      "report|"},
     // On the report alone.
     {Msg::loess_cycles_out_of_range, "loess_cycles_out_of_range", Message_Kind::Input_Error, 70,
@@ -1698,6 +1735,113 @@ inline constexpr Message_Row kMessageRows[] = {
      "\n"
      "Solution:  Examine the program output file to find the depth in question\n"
      "and correct the soil layer depth values. "},
+    // The friction angle a layering correction of sand or silt cannot use.
+    {Msg::layering_api_sand_zero_friction_angle, "layering_api_sand_zero_friction_angle", Message_Kind::Input_Error, 1,
+     "**** Input Data Error No. 1 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.\n"
+     "          Layer = {layer}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. "},
+    {Msg::layering_reese_sand_zero_friction_angle, "layering_reese_sand_zero_friction_angle",
+     Message_Kind::Input_Error, 8, "**** Input Data Error No. 8 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.\n"
+     "          Layer = {layer}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. "},
+    {Msg::layering_silt_zero_friction_angle, "layering_silt_zero_friction_angle", Message_Kind::Input_Error, 10,
+     "**** Input Data Error No. 10 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
+     "          Layer = {layer}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. \n"
+     "Both cohesion and friction angle must be non-zero for the cemented silt soil."},
+    // Soil or p-y input that the p-y curves cannot use.
+    {Msg::no_equivalent_depth, "no_equivalent_depth", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  No equivalent depth can be found for the top of soil layer {#layer} ({criterion}) in the layering "
+     "correction.\n"
+     "          The ultimate soil resistance of a column of this layer's soil does not add up to\n"
+     "          the resistance of the layers above it (F0 = {#resistance}).\n"
+     "          A zero or negative strength, unit weight or pile width gives no resistance.\n"
+     "\n"
+     "Solution: Check the soil properties of the layer, or switch off the layering correction.\n"
+     ""},
+    {Msg::user_curve_not_from_zero, "user_curve_not_from_zero", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of the user-input p-y curve at the {end} of soil layer {#layer} has the deflection "
+     "{#deflection}.\n"
+     "          A user-input p-y curve must start at zero deflection.\n"
+     "\n"
+     "Solution: Correct the points of this user-input p-y curve in the input data.\n"
+     ""},
+    {Msg::user_curve_deflection_not_rising, "user_curve_deflection_not_rising", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of the user-input p-y curve at the {end} of soil layer {#layer} has the deflection "
+     "{#deflection},\n"
+     "          which is not greater than the deflection {#before} of the point before it.\n"
+     "\n"
+     "Solution: Correct the points of this user-input p-y curve in the input data.\n"
+     ""},
+    {Msg::user_curve_negative_resistance, "user_curve_negative_resistance", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of the user-input p-y curve at the {end} of soil layer {#layer} has the soil resistance "
+     "{resistance}.\n"
+     "          A p-y curve cannot have a negative soil resistance.\n"
+     "\n"
+     "Solution: Correct the points of this user-input p-y curve in the input data.\n"
+     ""},
+    {Msg::clay_slope_angle_too_steep, "clay_slope_angle_too_steep", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The effective slope angle (ground slope minus pile batter) is {#angle} degrees.\n"
+     "          The p-y criterion of soil layer {#layer} ({criterion}) is defined only for effective slope angles "
+     "below 45 degrees.\n"
+     "\n"
+     "Solution: Correct the ground slope or pile batter angle in the input data.\n"
+     ""},
+    {Msg::y_multiplier_not_positive, "y_multiplier_not_positive", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The y-multiplier of p-y modifier point {#point} is {#value}.\n"
+     "          A y-multiplier must be greater than zero.\n"
+     "\n"
+     "Solution: Correct the y-multipliers of the group effect factors in the input data.\n"
+     ""},
+    {Msg::layer_criterion_without_curves, "layer_criterion_without_curves", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Soil layer {#layer} has the p-y criterion code {#code} ({criterion}).\n"
+     "          No p-y curves can be computed for this criterion.\n"
+     "\n"
+     "Solution: Model the layer with one of the p-y criteria 1 to {#most}.\n"
+     ""},
     {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
      "\n"
      "\n"
@@ -2219,7 +2363,7 @@ inline constexpr Message_Row kMessageRows[] = {
      "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
      "Solution: Check the input data for the cemented c-phi soil layers.\n"
      "\n"
-     "report|{+}"},
+     "{+}"},
     {Msg::weak_rock_of_no_thickness, "weak_rock_of_no_thickness", Message_Kind::Runtime_Error, 20,
      "**** Runtime Error No. 20 ****",
      "{title}\n"
@@ -2227,6 +2371,51 @@ inline constexpr Message_Row kMessageRows[] = {
      "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
      "Solution: Correct the input data for elevations defining weak rock layer.\n"
      ""},
+    // The report and the message file have always worded the second line
+    // apart; the raiser adds the causes it names.
+    {Msg::layer_without_node, "layer_without_node", Message_Kind::Runtime_Error, 29, "**** Runtime Error No. 29 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The thickness of layer {#layer} was too thin to contain a nodal point.\n"
+     "report|          This layer lacks a nodal point and this prevents the correct computation of p-y curves for "
+     "the layer . \n"
+     "runtime|          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y "
+     "curves. \n"
+     "          The thickness of layer {#layer} is {thickness} and the pile increment length is {increment}\n"
+     "          The current number of pile increments is {#increments}.\n"
+     "          The estimated minimum number of increments needed to get at least one nodal point in the layer is "
+     "{#needed}.\n"
+     "\n"
+     "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Korva.\n"
+     "          If this error occurs with the maximum number of pile increments, you will need to combine the "
+     "thinnest\n"
+     "          soil layer with an adjacent layer.\n"
+     "\n"
+     "",
+     {"layer_without_node"}},
+    {Msg::soil_modulus_not_a_number, "soil_modulus_not_a_number", Message_Kind::Runtime_Error, 54,
+     "**** Runtime Error No. 54 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The soil modulus computed in {criterion} is not-a-number for node number {#node}.\n"
+     "          This is usually due to a soil property or a p- or y-multiplier outside its meaningful range.\n"
+     "\n"
+     "Solution: Check the soil properties of the layer and the p- and y-multipliers in the input data.\n"
+     "",
+     {"negative_modulus"}},
+    {Msg::soil_modulus_negative, "soil_modulus_negative", Message_Kind::Runtime_Error, 54,
+     "**** Runtime Error No. 54 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The soil modulus computed in {criterion} is negative ({#modulus}) for node number {#node}.\n"
+     "          This is usually due to a soil property or a p- or y-multiplier outside its meaningful range.\n"
+     "\n"
+     "Solution: Check the soil properties of the layer and the p- and y-multipliers in the input data.\n"
+     "",
+     {"negative_modulus"}},
     {Msg::value_outside_range, "value_outside_range", Message_Kind::Warning, -380,
      "**** Warning - Input Value Outside Its Typical Range ****",
      "\n"

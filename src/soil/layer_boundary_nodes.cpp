@@ -63,8 +63,8 @@ std::string Percent_Words(double share) { return Trim(Report_F(100.0 * std::fabs
 // What moving the node to layer `upper` changed, ending a sentence.
 std::string Effect_Words(const Boundary_Node_Effect& e) {
     if (!e.b_Converged) return Message_Text(Msg::boundary_node_unsolved, {});
-    return Message_Text(Msg::boundary_node_changes,
-                        {{"deflection", Percent_Words(e.HeadDeflectionChange)}, {"moment", Percent_Words(e.MomentChange)}});
+    return Message_Text(Msg::boundary_node_changes, {{"deflection", Percent_Words(e.HeadDeflectionChange)},
+                                                     {"moment", Percent_Words(e.MomentChange)}});
 }
 
 // The soil there carries load: the node deflects by at least a tenth of the
@@ -86,22 +86,23 @@ void Warn_Of_Boundary(int upper, int node, const Boundary_Node_Effect& effect) {
     const Input_Line_Positions& at = input_line_positions;
     const int layer_line = lower <= kMaxLayers ? at.i_LayerLine(lower) : 0;
     const int upper_line = upper <= kMaxLayers ? at.i_LayerLine(upper) : 0;
-    Write_Message_With(Msg::node_on_layer_boundary,
-                       {{"node", Format_I0(node)},
-                        {"upper", Format_I0(upper)},
-                        {"lower", Format_I0(lower)},
-                        {"depth", Depth_Words(nodes.XVerticalAtNode(node))},
-                        {"modulus_above", Modulus_Words(effect.ModulusAbove)},
-                        {"node_above", Format_I0(node - 1)},
-                        {"modulus_below", Modulus_Words(effect.ModulusBelow)},
-                        {"effect", Effect_Words(effect)},
-                        {"fewer", Format_I0(increments - 1)},
-                        {"more", Format_I0(increments + 1)},
-                        {"increments", Format_I0(increments)}},
-                       [&](int, bool report) {
-                           Write_Input_Lines({layer_line, upper_line, at.i_IncrementsLine}, report, !report);
-                       },
-                       Message_Files::Both);
+    Write_Message_With(
+        Msg::node_on_layer_boundary,
+        {{"node", Format_I0(node)},
+         {"upper", Format_I0(upper)},
+         {"lower", Format_I0(lower)},
+         {"depth", Depth_Words(nodes.XVerticalAtNode(node))},
+         {"modulus_above", Modulus_Words(effect.ModulusAbove)},
+         {"node_above", Format_I0(node - 1)},
+         {"modulus_below", Modulus_Words(effect.ModulusBelow)},
+         {"effect", Effect_Words(effect)},
+         {"fewer", Format_I0(increments - 1)},
+         {"more", Format_I0(increments + 1)},
+         {"increments", Format_I0(increments)}},
+        [&](int, bool report) {
+            Write_Input_Lines({layer_line, upper_line, at.i_IncrementsLine}, report, !report);
+        },
+        Message_Files::Both);
     Warning_Place place;
     place.i_Layer = lower;
     place.i_Node = node;
@@ -248,10 +249,10 @@ void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Stud
         } else if (slot == 2 && tried.count == 0) {
             Write_Message(Msg::study_no_increments_off_boundaries, {{"increments", Format_I0(increments)}}, to);
         } else if (slot == 2) {
-            const std::string numbers =
-                tried.count > 1 ? Message_Text(Msg::increments_either,
-                                               {{"first", Format_I0(tried.n[0])}, {"second", Format_I0(tried.n[1])}})
-                                : Format_I0(tried.n[0]);
+            const std::string numbers = tried.count > 1
+                                            ? Message_Text(Msg::increments_either, {{"first", Format_I0(tried.n[0])},
+                                                                                    {"second", Format_I0(tried.n[1])}})
+                                            : Format_I0(tried.n[0]);
             Write_Message(Msg::study_increments_off_boundaries,
                           {{"numbers", numbers}, {"increments", Format_I0(increments)}}, to);
         } else {

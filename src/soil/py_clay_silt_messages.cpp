@@ -24,10 +24,9 @@ void Report_Stiff_Clay_No_Free_Water_Zero_Cohesion(bool with_k) {
 
 void Report_Cemented_Silt_Zero_Cohesion(int layer, double xv, double c) {
     const Unit_Labels& u = unit_labels;
-    Write_PY_Message(Msg::cemented_silt_zero_cohesion,
-                     {{"layer", Format_I0(layer)},
-                      {"depth", PY_Message_Value(xv, 3, Fixed_Text(u.UnitLength, 3))},
-                      {"c", PY_Message_Value(c, 4, Fixed_Text(u.UnitStress, 4))}});
+    Write_PY_Message(Msg::cemented_silt_zero_cohesion, {{"layer", Format_I0(layer)},
+                                                        {"depth", PY_Message_Value(xv, 3, Fixed_Text(u.UnitLength, 3))},
+                                                        {"c", PY_Message_Value(c, 4, Fixed_Text(u.UnitStress, 4))}});
 }
 
 void Report_Cemented_Silt_Zero_Friction_Angle() { Write_PY_Message(Msg::cemented_silt_zero_friction_angle); }
@@ -42,10 +41,9 @@ void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer, int code, double
         const std::string k = Format_I0(layer);
         const std::string phi = PY_Message_Value(phi_deg, 2);
         Name_Cause("cemented_silt_slope", by_batter ? at.i_PileBatterLine : at.i_GroundSlopeLine,
-                   Message_Text(by_batter ? Msg::cemented_silt_batter_cause : Msg::cemented_silt_ground_slope_cause,
-                                {{"angle", PY_Message_Value(std::fabs(net_slope) * kDegrees, 2)},
-                                 {"phi", phi},
-                                 {"layer", k}}));
+                   Message_Text(
+                       by_batter ? Msg::cemented_silt_batter_cause : Msg::cemented_silt_ground_slope_cause,
+                       {{"angle", PY_Message_Value(std::fabs(net_slope) * kDegrees, 2)}, {"phi", phi}, {"layer", k}}));
         // The property line whose friction angle is below the slope: the top
         // one unless only the bottom one is.
         const Array1<double, kMaxSoilPoints>& phis = soil_property_profiles.SoilPhi;
@@ -55,7 +53,8 @@ void Report_Cemented_Silt_Slope_Above_Friction_Angle(int layer, int code, double
         Name_Cause("cemented_silt_slope", at.i_SoilPointLine(point),
                    Message_Text(Msg::cemented_silt_friction_angle_cause,
                                 {{"layer", k},
-                                 {"criterion", criterion == nullptr ? std::string() : Trim(std::string(criterion->name))},
+                                 {"criterion",
+                                  criterion == nullptr ? std::string() : Trim(std::string(criterion->name))},
                                  {"phi", phi},
                                  {"depth", PY_Message_Value(depth, 3, Length_Label())}}));
     }
@@ -73,8 +72,8 @@ void Report_Loess_Cycles_Out_Of_Range(int layer, double N) {
 
 void Report_Cemented_Silt_No_Shape(const PY_Site& site, const PY_Heading* heading) {
     // The heading of the curve goes to the report alone, after the block.
-    Write_PY_Message_With(Msg::cemented_silt_no_shape, {}, [&](int, bool) {
-        if (heading != nullptr) Write_PY_Heading_Lines(site, *heading);
+    Write_PY_Message_With(Msg::cemented_silt_no_shape, {}, [&](int, bool report) {
+        if (report && heading != nullptr) Write_PY_Heading_Lines(site, *heading);
     });
 }
 

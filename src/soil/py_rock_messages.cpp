@@ -34,9 +34,10 @@ void Write_krm_Table(const std::string& unit) {
 
 void Report_krm_Out_Of_Range(int layer, double xv) {
     const std::string unit = Length_Label();
-    Write_PY_Message_With(Msg::weak_rock_krm,
-                          {{"depth", PY_Message_Value(xv, 3, unit)}, {"layer", Format_I0(layer)}},
-                          [&unit](int, bool) { Write_krm_Table(unit); });
+    Write_PY_Message_With(Msg::weak_rock_krm, {{"depth", PY_Message_Value(xv, 3, unit)}, {"layer", Format_I0(layer)}},
+                          [&unit](int, bool report) {
+                              if (report) Write_krm_Table(unit);
+                          });
 }
 
 // ---- Massive rock: the blocks of Input Errors 83 to 89, a row each.
@@ -101,7 +102,8 @@ void Report_No_Rock_Modulus(int layer) {
 void Report_Weak_Rock_Error(const PY_Site& site, const PY_Status& status) {
     const int layer = site.layer;
     switch (status.error) {
-        case PY_Error::Weak_Rock_Strength: return Write_PY_Message(Msg::weak_rock_strength, {{"layer", Format_I0(layer)}});
+        case PY_Error::Weak_Rock_Strength:
+            return Write_PY_Message(Msg::weak_rock_strength, {{"layer", Format_I0(layer)}});
         case PY_Error::Weak_Rock_Strength_Below_Top: return Write_PY_Message(Msg::weak_rock_strength_below_top);
         case PY_Error::Weak_Rock_Krm: return Report_krm_Out_Of_Range(layer, site.xv);
         case PY_Error::Weak_Rock_Yrm: return Write_PY_Message(Msg::weak_rock_yrm, {{"layer", Format_I0(layer)}});

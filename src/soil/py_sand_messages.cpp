@@ -54,11 +54,10 @@ void Report_Reese_Sand_Modulus_Not_A_Number(bool initial, int layer, int node, d
     const bool us = Is_US_Units();
     const std::string depth = PY_Message_Value(us ? xv / 12.0 : xv, 3,
                                                Trim_Right(us ? unit_labels.UnitLongLength : unit_labels.UnitLength));
-    Write_PY_Message_With(
-        initial ? Msg::reese_sand_initial_modulus_not_a_number : Msg::reese_sand_modulus_not_a_number,
-        {{"node", Format_I0(node)}, {"depth", depth}},
-        Ground_Steeper_Note{Msg::sand_ground_steeper_than_friction, layer, phi_deg}, PY_Message_End::Error_Word,
-        Message_Files::Report);
+    Write_PY_Message_With(initial ? Msg::reese_sand_initial_modulus_not_a_number : Msg::reese_sand_modulus_not_a_number,
+                          {{"node", Format_I0(node)}, {"depth", depth}},
+                          Ground_Steeper_Note{Msg::sand_ground_steeper_than_friction, layer, phi_deg},
+                          PY_Message_End::Error_Word, Message_Files::Report);
 }
 
 void Report_API_Sand_Zero_Friction_Angle(int layer) {

@@ -53,10 +53,6 @@ void Name_Slope_Line();
 // reporter, with the row's code and word, after the raiser wrote the row.
 void Report_Soil_Error(Msg id);
 
-// Soil or p-y input that the p-y curves cannot use: the block of Input Data
-// Error 45 with the problem and solution lines given, then the error word.
-void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, const std::string& solution);
-
 // False, after Input Data Error 45, when the effective slope angle makes the
 // clay sloping-ground factor of layer k meaningless (45 degrees or more).
 bool Clay_Slope_Angle_Usable(int layer);

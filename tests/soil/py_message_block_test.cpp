@@ -37,12 +37,13 @@ struct Files_Case {
 };
 
 TEST(PYMessageBlock, EachFileChoiceWritesTheRowToItsFilesOnly) {
-    const std::vector<std::string> lines =
-        korva::Message_Lines(Msg::cemented_silt_zero_cohesion, {{"layer", "3"}, {"depth", "4.5 ft"}, {"c", "0"}});
+    const std::vector<std::string> lines = korva::Message_Lines(Msg::cemented_silt_zero_cohesion,
+                                                                {{"layer", "3"}, {"depth", "4.5 ft"}, {"c", "0"}});
     ASSERT_EQ(lines.front(), "**** Input Data Error No. 48 ****");
     EXPECT_NE(korva_test::Find_Line(lines, "          Layer = 3, Depth = 4.5 ft, c = 0"), -1);
-    for (const Files_Case c : {Files_Case{Message_Files::Both, true, true}, Files_Case{Message_Files::Report, true, false},
-                               Files_Case{Message_Files::Runtime, false, true}}) {
+    for (const Files_Case c :
+         {Files_Case{Message_Files::Both, true, true}, Files_Case{Message_Files::Report, true, false},
+          Files_Case{Message_Files::Runtime, false, true}}) {
         korva_test::Reset_Report_Inputs(1);
         const korva_test::Captured out = Write_Cohesion_Block(PY_Message_End::Nothing, c.files);
         EXPECT_EQ(out.report, c.report ? lines : std::vector<std::string>{});
@@ -56,7 +57,9 @@ TEST(PYMessageBlock, EachFileChoiceWritesTheRowToItsFilesOnly) {
 TEST(PYMessageBlock, TheErrorReporterClosesWithTheCodeOfTheRow) {
     korva_test::Reset_Report_Inputs(1);
     korva_test::Captured out = Write_Cohesion_Block(PY_Message_End::Report_Error, Message_Files::Report);
-    EXPECT_EQ(Head(out.report, 3), Head(korva::Message_Lines(Msg::cemented_silt_zero_cohesion, {}, true), 3));
+    EXPECT_EQ(Head(out.report, 3), Head(korva::Message_Lines(Msg::cemented_silt_zero_cohesion,
+                                                             {{"layer", "3"}, {"depth", "4.5 ft"}, {"c", "0"}}, true),
+                                        3));
     EXPECT_NE(korva_test::Find_Line(out.report, "Korva ended prematurely due to input error number INP00048"), -1);
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 148);
 
@@ -80,9 +83,8 @@ TEST(PYMessageBlock, TheErrorWordAloneAddsNoLine) {
 // on the message file alone; the rest of the block is the same on both.
 TEST(PYMessageBlock, ALineMeantForOneFileIsWrittenThereAlone) {
     korva_test::Reset_Report_Inputs(1);
-    const korva_test::Captured out = korva_test::Capture([] {
-        korva::Write_PY_Message(Msg::soft_clay_zero_cohesion, {}, PY_Message_End::Nothing);
-    });
+    const korva_test::Captured out = korva_test::Capture(
+        [] { korva::Write_PY_Message(Msg::soft_clay_zero_cohesion, {}, PY_Message_End::Nothing); });
     ASSERT_EQ(out.report.size(), out.runtime.size());
     for (std::size_t i = 0; i < out.report.size(); ++i) {
         if (out.report[i] == out.runtime[i]) continue;
@@ -93,7 +95,8 @@ TEST(PYMessageBlock, ALineMeantForOneFileIsWrittenThereAlone) {
 }
 
 // Runtime Error 46 shows the heading of the curve sought on the report, after
-// its block; the message file has the block alone.
+// its block; the message file has the block alone. The raiser is asked once
+// for each file and writes on the report only.
 TEST(PYMessageBlock, TheRaisersLinesFollowTheBlockOnTheReportAlone) {
     korva_test::Reset_Report_Inputs(1);
     int calls = 0;
@@ -106,7 +109,7 @@ TEST(PYMessageBlock, TheRaisersLinesFollowTheBlockOnTheReportAlone) {
             },
             PY_Message_End::Nothing);
     });
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     const std::vector<std::string> block = korva::Message_Lines(Msg::cemented_silt_no_shape, {}, true);
     EXPECT_EQ(Head(out.report, block.size()), block);
     ASSERT_GT(out.report.size(), block.size());
