@@ -182,6 +182,35 @@ enum class Msg {
     squash_load_cause,
     range_at_section,
     range_at_layer,
+    // soil p-y curves
+    sand_ground_steeper_than_friction,
+    reese_sand_ground_steeper_than_friction,
+    default_epsilon50_strain_cause,
+    default_epsilon50_layer_cause,
+    default_k_modulus_cause,
+    default_k_layer_cause,
+    cemented_silt_batter_cause,
+    cemented_silt_ground_slope_cause,
+    cemented_silt_friction_angle_cause,
+    station_depth_feet,
+    station_depth_meters,
+    nodal_depth_feet,
+    nodal_depth_meters,
+    weak_rock_thickness_cause,
+    interface_cohesionless_cause,
+    interface_without_rule_cause,
+    interface_lower_layer_cause,
+    boundary_node_unsolved,
+    boundary_node_changes,
+    study_boundary_node,
+    study_no_increments_off_boundaries,
+    study_increments_off_boundaries,
+    increments_either,
+    layer_without_node_cause,
+    increments_without_node_cause,
+    negative_modulus_place,
+    negative_multiplier_cause,
+    negative_modulus_layer_cause,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -271,6 +300,51 @@ enum class Msg {
     thrust_beyond_squash,
     section_value_not_positive,
     section_value_negative,
+    // soil p-y curves
+    api_sand_zero_friction_angle,
+    api_sand_slope,
+    reese_sand_zero_friction_angle,
+    reese_sand_slope,
+    cemented_silt_zero_friction_angle,
+    cemented_silt_slope_at_friction_angle,
+    soft_clay_zero_cohesion,
+    stiff_clay_no_free_water_zero_cohesion,
+    stiff_clay_k_zero_cohesion,
+    stiff_clay_free_water_zero_cohesion,
+    weak_rock_strength_below_top,
+    soil_property_meaningless,
+    cemented_silt_zero_cohesion,
+    weak_rock_strength,
+    weak_rock_krm,
+    loess_cycles_out_of_range,
+    soft_clay_j_zero_cohesion,
+    massive_rock_no_modulus,
+    massive_rock_poisson_depth,
+    massive_rock_poisson_range,
+    massive_rock_poisson_low,
+    massive_rock_poisson_high,
+    massive_rock_modulus_depth,
+    massive_rock_modulus_range,
+    massive_rock_modulus_negative,
+    friction_angle_below_data,
+    strength_average_below_data,
+    strength_below_data,
+    rock_strength_below_data,
+    unit_weight_below_data,
+    rqd_below_data,
+    rqd_out_of_range,
+    strength_layer_of_no_thickness,
+    rock_strength_layer_of_no_thickness,
+    layering_api_sand_zero_friction_angle,
+    layering_reese_sand_zero_friction_angle,
+    layering_silt_zero_friction_angle,
+    no_equivalent_depth,
+    user_curve_not_from_zero,
+    user_curve_deflection_not_rising,
+    user_curve_negative_resistance,
+    clay_slope_angle_too_steep,
+    y_multiplier_not_positive,
+    layer_criterion_without_curves,
     // runtime errors
     deflection_limit,
     small_pivot,
@@ -321,6 +395,21 @@ enum class Msg {
     rebar_circle_not_positive,
     rebar_layout_width_not_positive,
     rebar_layout_depth_not_positive,
+    // soil p-y curves
+    sand_no_default_k,
+    weak_rock_yrm,
+    cemented_silt_slope_above_friction_angle,
+    reese_sand_modulus_not_a_number,
+    reese_sand_initial_modulus_not_a_number,
+    soft_clay_default_modulus_not_a_number,
+    soft_clay_modulus_not_a_number,
+    soft_clay_j_default_modulus_not_a_number,
+    soft_clay_j_modulus_not_a_number,
+    cemented_silt_no_shape,
+    weak_rock_of_no_thickness,
+    layer_without_node,
+    soil_modulus_not_a_number,
+    soil_modulus_negative,
     // warnings
     value_outside_range,
     lrfd_factor_of_no_group,
@@ -404,6 +493,10 @@ enum class Msg {
     // input checks
     ratio_out_of_proportion,
     values_fit_other_units,
+    // soil p-y curves
+    reese_sand_friction_angle,
+    node_on_layer_boundary,
+    study_nodes_on_layer_boundaries,
 };
 
 struct Message_Row {
@@ -800,6 +893,119 @@ inline constexpr Message_Row kMessageRows[] = {
      "pile section {#section}"},
     {Msg::range_at_layer, "range_at_layer", Message_Kind::Note, 0, "",
      "soil layer {#layer}, {part}"},
+
+    // soil p-y curves: why a slope fails a sand layer where the ground itself
+    // is steeper than the sand's friction angle, and the likely causes the
+    // errors of the curves name
+    {Msg::sand_ground_steeper_than_friction, "sand_ground_steeper_than_friction", Message_Kind::Note, 0, "",
+     "In this case, for layer {#layer} the ground slope angle is {#slope} degrees \n"
+     "and is greater than the friction angle of {#phi} degrees. \n"
+     "\n"
+     "The friction angle of this soil must be higher than the ground slope angle in order to run."},
+    // Not the words of the other sand blocks: "the sand's" friction angle.
+    {Msg::reese_sand_ground_steeper_than_friction, "reese_sand_ground_steeper_than_friction", Message_Kind::Note, 0,
+     "",
+     "In this case, the ground slope angle for layer {#layer} is {#slope} degrees \n"
+     "and is greater than the sand's friction angle of {#phi} degrees. \n"
+     "\n"
+     "The friction angle of this sand must be higher than the ground slope angle."},
+    {Msg::default_epsilon50_strain_cause, "default_epsilon50_strain_cause", Message_Kind::Note, 0, "",
+     "the strain at 50 % of strength of soil layer {#layer} ({criterion}) is 0 on this line, so the run was to "
+     "default it from the cohesion, which it cannot in generic units. Give the strain here, or name the units in "
+     "OPTIONS (\"Units USCS\" or \"Units SI\").",
+     {"default_epsilon50_layer"}},
+    {Msg::default_epsilon50_layer_cause, "default_epsilon50_layer_cause", Message_Kind::Note, 0, "",
+     "soil layer {#layer} has the criterion {criterion}.",
+     {"default_epsilon50_layer"}},
+    {Msg::default_k_modulus_cause, "default_k_modulus_cause", Message_Kind::Note, 0, "",
+     "the modulus k of soil layer {#layer} ({criterion}) is 0 on this line, so the run was to default it from the "
+     "friction angle, which it cannot in generic units. Give k here, or name the units in OPTIONS (\"Units USCS\" or "
+     "\"Units SI\").",
+     {"default_k_layer"}},
+    {Msg::default_k_layer_cause, "default_k_layer_cause", Message_Kind::Note, 0, "",
+     "soil layer {#layer} has the criterion {criterion}.",
+     {"default_k_layer"}},
+    {Msg::cemented_silt_batter_cause, "cemented_silt_batter_cause", Message_Kind::Note, 0, "",
+     "the pile batter on this line makes an effective slope of {#angle} degrees, steeper than the friction angle of "
+     "{#phi} degrees of the cemented silt of soil layer {#layer}. Check the angle (degrees) and its sign.",
+     {"cemented_silt_slope"}},
+    {Msg::cemented_silt_ground_slope_cause, "cemented_silt_ground_slope_cause", Message_Kind::Note, 0, "",
+     "the ground slope on this line makes an effective slope of {#angle} degrees, steeper than the friction angle of "
+     "{#phi} degrees of the cemented silt of soil layer {#layer}. Check the angle (degrees) and its sign.",
+     {"cemented_silt_slope"}},
+    {Msg::cemented_silt_friction_angle_cause, "cemented_silt_friction_angle_cause", Message_Kind::Note, 0, "",
+     "the friction angle of soil layer {#layer} ({criterion}) on this line gives {#phi} degrees at {depth}, less "
+     "than the effective slope: a friction angle typed amiss, or a layer meant as clay.",
+     {"cemented_silt_slope"}},
+    // The problem lines of Input Data Errors 4 and 15, in the units the run
+    // gives the depth in.
+    {Msg::station_depth_feet, "station_depth_feet", Message_Kind::Note, 0, "",
+     "report|Problem:  The value for a pile station depth is {#depth} feet.\n"
+     "runtime|Problem:  The value for a pile station depth is {#depth} feet"},
+    {Msg::station_depth_meters, "station_depth_meters", Message_Kind::Note, 0, "",
+     "report|Problem:  The value for a pile station depth is {#depth} meters.\n"
+     "runtime|Problem:  The value for a pile station depth is {#depth} meters"},
+    {Msg::nodal_depth_feet, "nodal_depth_feet", Message_Kind::Note, 0, "",
+     "report|Problem:  The value for a pile nodal depth is {#depth} ft\n"
+     "runtime|Problem:  The value for a pile nodal depth is {#depth} feet."},
+    {Msg::nodal_depth_meters, "nodal_depth_meters", Message_Kind::Note, 0, "",
+     "report|Problem:  The value for a pile nodal depth is {#depth} m \n"
+     "runtime|Problem:  The value for a pile nodal depth is {#depth} meters. "},
+    {Msg::weak_rock_thickness_cause, "weak_rock_thickness_cause", Message_Kind::Note, 0, "",
+     "soil layer {#layer} ({criterion}) has its top and its bottom both at {depth} on this line, a layer of no "
+     "thickness, over which the initial modulus of the rock cannot be interpolated. Give the depth of its bottom.",
+     {"weak_rock_thickness"}},
+    {Msg::interface_cohesionless_cause, "interface_cohesionless_cause", Message_Kind::Note, 0, "",
+     "the cohesion of the cemented silt of soil layer {#layer} is 0 on this line, at the interface at {depth}, so the "
+     "layer counts as cohesionless there, and a cohesionless soil against {class} (soil layer {#other}) has no rule "
+     "for the strength. Give the cemented silt its cohesion at this depth.",
+     {"interface_strength"}},
+    {Msg::interface_without_rule_cause, "interface_without_rule_cause", Message_Kind::Note, 0, "",
+     "soil layer {#upper} ({upper_criterion}, {upper_class}) lies above soil layer {#lower} ({lower_criterion}, "
+     "{lower_class}) at {depth}, and the strength at an interface of these two kinds of soil has no rule: check the "
+     "criterion codes of the two layers.",
+     {"interface_strength"}},
+    {Msg::interface_lower_layer_cause, "interface_lower_layer_cause", Message_Kind::Note, 0, "",
+     "soil layer {#layer} ({criterion}) is the layer below that interface.",
+     {"interface_strength"}},
+    // The pieces of the warnings of a node on a marked boundary between soil
+    // layers: what moving the node into the upper layer changed, a length of
+    // a pile-length study that puts a node there, and the numbers of
+    // increments that keep the nodes off the boundaries.
+    {Msg::boundary_node_unsolved, "boundary_node_unsolved", Message_Kind::Note, 0, "",
+     "the problem has no converged solution."},
+    {Msg::boundary_node_changes, "boundary_node_changes", Message_Kind::Note, 0, "",
+     "the pile-head deflection changes by {deflection} and the largest bending moment by {moment}."},
+    {Msg::study_boundary_node, "study_boundary_node", Message_Kind::Note, 0, "",
+     "  {length}: node {#node} on the boundary between soil layers {#upper} and {#lower} at {depth}, takes layer "
+     "{#lower}\n"
+     "    in layer {#upper} instead, {effect}"},
+    {Msg::study_no_increments_off_boundaries, "study_no_increments_off_boundaries", Message_Kind::Note, 0, "",
+     "No number of pile increments near {#increments} keeps the nodes of every length off these boundaries."},
+    {Msg::study_increments_off_boundaries, "study_increments_off_boundaries", Message_Kind::Note, 0, "",
+     "To move the nodes off the boundaries at every length of the study, give a number\n"
+     "of pile increments that puts none on them (such as {numbers} for {#increments}) and compare the results."},
+    {Msg::increments_either, "increments_either", Message_Kind::Note, 0, "",
+     "{#first} or {#second}"},
+    {Msg::layer_without_node_cause, "layer_without_node_cause", Message_Kind::Note, 0, "",
+     "soil layer {#layer} ({criterion}) is {thickness} thick, thinner than the pile increment of {increment}, and "
+     "lies between two nodes. Check its top and bottom depths on this line: a layer this thin is often a depth typed "
+     "amiss.",
+     {"layer_without_node"}},
+    {Msg::increments_without_node_cause, "increments_without_node_cause", Message_Kind::Note, 0, "",
+     "the {#increments} pile increments set the nodes {increment} apart; about {#needed} increments would put a node "
+     "in soil layer {#layer} (at most 500), or join the layer to a layer next to it.",
+     {"layer_without_node"}},
+    {Msg::negative_modulus_place, "negative_modulus_place", Message_Kind::Note, 0, "",
+     "node {#node} ({depth} below the pile head)"},
+    {Msg::negative_multiplier_cause, "negative_multiplier_cause", Message_Kind::Note, 0, "",
+     "the p-y modifiers on this line have a multiplier below zero; at {place}, the p-multiplier is {#pm} and the "
+     "y-multiplier {#ym}. A multiplier below zero turns the soil's resistance into a pull: check its sign and its "
+     "column.",
+     {"negative_modulus"}},
+    {Msg::negative_modulus_layer_cause, "negative_modulus_layer_cause", Message_Kind::Note, 0, "",
+     "{place} lies in soil layer {#layer} ({criterion}), whose properties give the curve.",
+     {"negative_modulus"}},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"
@@ -1508,6 +1714,544 @@ inline constexpr Message_Row kMessageRows[] = {
      "Problem:  The {what} is {#value}{unit}; the analysis has no meaning with it.\n"
      "Solution: Correct this line: the {quantity} must be zero or above.\n"
      ""},
+    // soil p-y curves
+    {Msg::api_sand_zero_friction_angle, "api_sand_zero_friction_angle", Message_Kind::Input_Error, 1,
+     "**** Input Data Error No. 1 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y.\n"
+     "curve using the API sand criteria for layer {#layer}.\n"
+     "\n"
+     "Problem:  A zero was input for the friction angle for sand.\n"
+     "\n"
+     "Solution:  Check the friction angle values and revise the \n"
+     "data to correct this problem.\n"
+     ""},
+    // The raiser adds why the ground itself is too steep, where it is.
+    {Msg::api_sand_slope, "api_sand_slope", Message_Kind::Input_Error, 2, "**** Input Data Error No. 2 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y curve using the \n"
+     "API criteria for sand for layer {#layer}.\n"
+     "\n"
+     "Problem:  The combined angles of pile batter and ground slope can not be \n"
+     "          greater than the internal friction angle of the sand.\n"
+     "\n"
+     "Solution: Set the combined values for pile batter and ground slope angle to \n"
+     "          be less than the angle of friction.\n"
+     "\n"
+     "{+}"},
+    // On the runtime-message file alone.
+    {Msg::reese_sand_zero_friction_angle, "reese_sand_zero_friction_angle", Message_Kind::Input_Error, 8,
+     "**** Input Data Error No. 8 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data for friction angle.\n"
+     "Problem:  Zero was input for the friction angle for a sand when computing \n"
+     "          a p-y curve using the Reese et al. criteria.\n"
+     "\n"
+     "Solution: Check values of soil strength values and revise the input data.\n"
+     ""},
+    // The raiser adds why the ground itself is too steep, where it is.
+    {Msg::reese_sand_slope, "reese_sand_slope", Message_Kind::Input_Error, 9, "**** Input Data Error No. 9 ****",
+     "{title}\n"
+     "\n"
+     "An error was found in the input data when computing a p-y curve using the \n"
+     "Reese sand criteria for layer {#layer}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater than the \n"
+     "          friction angle of the sand because the slope would be unstable.\n"
+     "\n"
+     "Solution: Set the value for slope angle to be less than the angle of friction.\n"
+     "\n"
+     "{+}"},
+    {Msg::cemented_silt_zero_friction_angle, "cemented_silt_zero_friction_angle", Message_Kind::Input_Error, 10,
+     "**** Input Data Error No. 10 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. \n"
+     "Both cohesion and friction angle must be non-zero for the cemented silt soil."},
+    {Msg::cemented_silt_slope_at_friction_angle, "cemented_silt_slope_at_friction_angle", Message_Kind::Input_Error,
+     11, "**** Input Data Error No. 11 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y.\n"
+     "curve using the criteria for silt for layer {#layer}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater \n"
+     "than the internal friction angle of cohesionless silt.\n"
+     "\n"
+     "Solution:  Set the value for slope angle to be less than \n"
+     "the angle of friction.\n"
+     ""},
+    // The message file names the Matlock criteria, the report does not.
+    {Msg::soft_clay_zero_cohesion, "soft_clay_zero_cohesion", Message_Kind::Input_Error, 12,
+     "**** Input Data Error No. 12 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between the input \n"
+     "data defining soil layering and soil shear strength values when computing a \n"
+     "report|p-y curve using the soft clay criteria.\n"
+     "runtime|p-y curve using the Matlock soft clay criteria.\n"
+     "\n"
+     "Problem:  A negative or zero value of cohesion was input for a soft clay soil.\n"
+     "\n"
+     "Solution:  Please check the depth values for soil layering and soil shear \n"
+     "strength values and revise the input data.\n"
+     ""},
+    {Msg::stiff_clay_no_free_water_zero_cohesion, "stiff_clay_no_free_water_zero_cohesion", Message_Kind::Input_Error,
+     13, "**** Input Data Error No. 13 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data.\n"
+     "Problem:  Zero was input for cohesion of stiff clay without free water.\n"
+     "\n"
+     "Solution: Please check the values of soil shear strength and revise the input data.\n"
+     ""},
+    // The criterion with k has always worded its Solution so.
+    {Msg::stiff_clay_k_zero_cohesion, "stiff_clay_k_zero_cohesion", Message_Kind::Input_Error, 13,
+     "**** Input Data Error No. 13 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data.\n"
+     "Problem:  Zero was input for cohesion of stiff clay without free water.\n"
+     "\n"
+     "Solution:  Please check the values of soil shear strength and revise \n"
+     ""},
+    {Msg::stiff_clay_free_water_zero_cohesion, "stiff_clay_free_water_zero_cohesion", Message_Kind::Input_Error, 14,
+     "**** Input Data Error No. 14 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected in the input data used to compute p-y curves in \n"
+     "stiff clay with free water.\n"
+     "\n"
+     "Problem:  A zero was input for the cohesion of a stiff clay. \n"
+     "\n"
+     "Solution:  Check and compare the values of shear strength and revise the \n"
+     "input so that the strength values are correct for the soil type specified.\n"
+     ""},
+    {Msg::weak_rock_strength_below_top, "weak_rock_strength_below_top", Message_Kind::Input_Error, 16,
+     "**** Input Data Error No. 16 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected when computing the p-y curve for weak rock.\n"
+     "Problem:   The input value for the compressive strength of a weak rock was \n"
+     "           input as negative or zero (0).\n"
+     "\n"
+     "Solution:  Check the depth values for soil layering and soil shear strength \n"
+     "           values and correct the input data.\n"
+     ""},
+    // A value of the layer that its criterion cannot be evaluated with.
+    {Msg::soil_property_meaningless, "soil_property_meaningless", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The {property} of soil layer {#layer} ({criterion}) is {#value} at the depth {#depth} {unit} below the "
+     "pile head.\n"
+     "          The p-y criterion of the layer cannot be evaluated with this value.\n"
+     "\n"
+     "Solution: Correct the soil properties of this layer in the input data.\n"
+     ""},
+    {Msg::cemented_silt_zero_cohesion, "cemented_silt_zero_cohesion", Message_Kind::Input_Error, 48,
+     "**** Input Data Error No. 48 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value of cohesion was input for Layer {#layer},\n"
+     "          a soil defined as cemented silt.\n"
+     "\n"
+     "          Layer = {#layer}, Depth = {depth}, c = {c}\n"
+     "\n"
+     "Solution: Please revise and correct the input data. \n"
+     "          Both cohesion and friction angle should be non-zero for cemented silt."},
+    {Msg::weak_rock_strength, "weak_rock_strength", Message_Kind::Input_Error, 62, "**** Input Data Error No. 62 ****",
+     "{title}\n"
+     "\n"
+     "Problem:   The input value for compressive strength is less than or equal to zero.\n"
+     "\n"
+     "Solution:  Check the input values for layer {#layer}"},
+    // The report adds the layer's values of k_rm (the raiser's table).
+    {Msg::weak_rock_krm, "weak_rock_krm", Message_Kind::Input_Error, 63, "**** Input Data Error No. 63 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The input value for k_rm for weak rock is less than or equal to zero \n"
+     "          or greater than 0.01 at depth = {depth}\n"
+     "report|Solution: Check the input values for layer {#layer}\n"
+     "report|\n"
+     "report|The input data are:\n"
+     "report|\n"
+     "report|   Depth        k_rm   \n"
+     "{+}\n"
+     "report|"},
+    // On the report alone.
+    {Msg::loess_cycles_out_of_range, "loess_cycles_out_of_range", Message_Kind::Input_Error, 70,
+     "**** Input Data Error No. 70 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem: Soil layer {#layer} is a loess and the input value for the number of cycles of loading = {cycles}\n"
+     "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. \n"
+     "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.\n"
+     ""},
+    {Msg::soft_clay_j_zero_cohesion, "soft_clay_j_zero_cohesion", Message_Kind::Input_Error, 71,
+     "**** Input Data Error No. 71 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between the input \n"
+     "data defining soil layering and soil shear strength values when computing a \n"
+     "p-y curve using the API soft clay criteria.\n"
+     "Problem:  A negative or zero value of cohesion was input for a soft clay with J.\n"
+     "Solution: Please compare the depth values for soil layering and soil shear \n"
+     "          strength values and revise the input data.\n"
+     ""},
+    // The message file has always had a comma after the first modulus.
+    {Msg::massive_rock_no_modulus, "massive_rock_no_modulus", Message_Kind::Input_Error, 82,
+     "**** Input Data Error No. 82 ****",
+     "{title}\n"
+     "\n"
+     "report|Problem:  The input values for Intact Rock Modulus and Rock Mass Modulus \n"
+     "runtime|Problem:  The input values for Intact Rock Modulus, and Rock Mass Modulus \n"
+     "          for massive rock properties are both equal to zero.\n"
+     "\n"
+     "Solution: Correct the input data so that the input data for either Option \n"
+     "          1 or 2 input is valid."},
+    {Msg::massive_rock_poisson_depth, "massive_rock_poisson_depth", Message_Kind::Input_Error, 83,
+     "***** Input Error No. 83 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The nodal point depth is out-of-range for Poisson's ratio for layer {#layer}.\n"
+     "\n"
+     "Top depth of layer         = ,{top}\n"
+     "Bottom depth of layer      = ,{bottom}\n"
+     "Nodal point depth of layer = ,{depth}\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    {Msg::massive_rock_poisson_range, "massive_rock_poisson_range", Message_Kind::Input_Error, 84,
+     "***** Input Error No. 84 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The depth range for Poisson's ratio is less than or equal to zero for layer {#layer}.\n"
+     "\n"
+     "Top depth of layer         = ,{top}\n"
+     "Bottom depth of layer      = ,{bottom}\n"
+     "\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    {Msg::massive_rock_poisson_low, "massive_rock_poisson_low", Message_Kind::Input_Error, 85,
+     "***** Input Error No. 85 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The interpolated value for Poisson's ratio is less than or equal to zero for layer {#layer}.\n"
+     "\n"
+     "Interpolated value of Poisson's ratio = {value}\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    {Msg::massive_rock_poisson_high, "massive_rock_poisson_high", Message_Kind::Input_Error, 86,
+     "***** Input Error No. 86 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer {#layer}.\n"
+     "\n"
+     "Interpolated value of Poisson's ratio = {value}\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    {Msg::massive_rock_modulus_depth, "massive_rock_modulus_depth", Message_Kind::Input_Error, 87,
+     "***** Input Error No. 87 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The nodal point depth is out-of-range for rock mass modulus for layer {#layer}.\n"
+     "\n"
+     "Top depth of layer         = ,{top}\n"
+     "Bottom depth of layer      = ,{bottom}\n"
+     "Nodal point depth of layer = ,{depth}\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    {Msg::massive_rock_modulus_range, "massive_rock_modulus_range", Message_Kind::Input_Error, 88,
+     "***** Input Error No. 88 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The depth range for rock mass modulus is less than or equal to zero for layer {#layer}.\n"
+     "\n"
+     "Top depth of layer         = ,{top}\n"
+     "Bottom depth of layer      = ,{bottom}\n"
+     "\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    {Msg::massive_rock_modulus_negative, "massive_rock_modulus_negative", Message_Kind::Input_Error, 89,
+     "***** Input Error No. 89 *****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "The interpolated value for rock mass modulus is less than zero for layer {#layer}.\n"
+     "\n"
+     "Interpolated value of rock mass modulus = {value}\n"
+     "Please revise the input data for this layer.\n"
+     ""},
+    // The problem line follows where the run has a unit of length to give
+    // the depth in (the raiser's note).
+    {Msg::friction_angle_below_data, "friction_angle_below_data", Message_Kind::Input_Error, 4,
+     "**** Input Data Error No. 4 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "report|An error was detected that is related to an incompatibility                 \n"
+     "runtime|An error was detected that is related to an incompatibility\n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "{+}\n"
+     "This depth is below the deepest extent of the input data for\n"
+     "soil friction angle versus depth.\n"
+     "\n"
+     "Solution:  Please revise the input data by either extending \n"
+     "the maximum depth for soil friction angle or shorten the \n"
+     "pile to correct this problem.\n"
+     ""},
+    {Msg::strength_average_below_data, "strength_average_below_data", Message_Kind::Input_Error, 3,
+     "**** Input Data Error No. 3 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected that is related to an incompatibility\n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {depth}\n"
+     "          This depth is {beyond} below the deepest extent of the \n"
+     "          input data for soil shear strength versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for soil shear strength or shorten the pile to correct\n"
+     "          this problem.\n"
+     ""},
+    {Msg::strength_below_data, "strength_below_data", Message_Kind::Input_Error, 5, "**** Input Data Error No. 5 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected that is related to an incompatibility between \n"
+     "the input data defining pile embedment depth and values of shear \n"
+     "strength of soil versus depth.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {depth}\n"
+     "          This depth is below the deepest extent of the input curve for \n"
+     "          shear strength of soil versus depth at {deepest}\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the \n"
+     "          maximum depth for shear strength of soil or shorten the \n"
+     "          pile to be entirely within the defined soil layers.\n"
+     ""},
+    {Msg::rock_strength_below_data, "rock_strength_below_data", Message_Kind::Input_Error, 5,
+     "**** Input Data Error No. 5 ****",
+     "{title}\n"
+     "\n"
+     "report|An error was detected that is related to an incompatibility between \n"
+     "report|the input data defining pile embedment depth and values of uniaxial \n"
+     "report|compressive strength of rock versus depth.\n"
+     "runtime|An error was detected that is related to an incompatibility \n"
+     "runtime|between the input data defining pile embedment depth and rock \n"
+     "runtime|uniaxial compressive strength values versus depth.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {depth}\n"
+     "This depth is below the deepest extent of the input curve for \n"
+     "uniaxial compressive strength versus depth at {deepest}\n"
+     "\n"
+     "report|Solution:  Please revise the input data by either extending the \n"
+     "report|maximum depth for uniaxial compressive strength or shorten the \n"
+     "runtime|Solution:  Please revise the input data by either extending \n"
+     "runtime|the maximum depth for uniaxial compressive strength or shorten the \n"
+     "pile to be entirely within the defined soil layers.\n"
+     ""},
+    // The problem line follows where the run has a unit of length to give
+    // the depth in (the raiser's note).
+    {Msg::unit_weight_below_data, "unit_weight_below_data", Message_Kind::Input_Error, 15,
+     "**** Input Data Error No. 15 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An error was encountered due to an incompatibility between the data \n"
+     "defining pile penetration depth and effective unit weights versus depth. \n"
+     "\n"
+     "{+}\n"
+     "runtime|          This depth is below the deepest extent of the input data for\n"
+     "runtime|          effective unit weight versus depth.\n"
+     "report|          The pile penetration depth is below the deepest extent of the input \n"
+     "report|          data for effective unit weight versus depth.\n"
+     "\n"
+     "Solution: Please revise the input data by either extending the maximum\n"
+     "          depth for effective unit weight or shorten the length of pile\n"
+     "          to be within the range of defined soil layers.\n"
+     ""},
+    {Msg::rqd_below_data, "rqd_below_data", Message_Kind::Input_Error, 31, "**** Input Data Error No. 31 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected that is related to an incompatibility\n"
+     "between the input data defining the embedment of the pile and\n"
+     "the maximum depth of the soil shear strength data.\n"
+     "\n"
+     "Problem:  The value for a pile station depth is {depth}\n"
+     "This depth is below the deepest extent of the input data for\n"
+     "RQD versus depth.\n"
+     "\n"
+     "Solution:  Revise the input data by either extending the \n"
+     "maximum depth for RQD or shorten the pile to correct this \n"
+     "problem.\n"
+     ""},
+    {Msg::rqd_out_of_range, "rqd_out_of_range", Message_Kind::Input_Error, 49, "**** Input Data Error No. 49 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The interpolated value of RQD used for p-y curves in weak rock \n"
+     "was found to be invalid because it was either less than zero or more than \n"
+     "100 percent.\n"
+     "\n"
+     "Solution:  Check your input data and revise in the data for RQD.\n"
+     "\n"
+     "The interpolated value of RQD = {rqd} %\n"
+     ""},
+    {Msg::strength_layer_of_no_thickness, "strength_layer_of_no_thickness", Message_Kind::Input_Error, 60,
+     "**** Input Data Error No. 60 ****",
+     "{title}\n"
+     "\n"
+     "An error was found in the strength of soil input data when interpolating \n"
+     "to obtain values of cohesion or uniaxial compressive strength.\n"
+     "\n"
+     "Problem:  The depth increment between the upper and lower soil depths in a \n"
+     "          layer is zero. The depth of computation is {depth}\n"
+     "\n"
+     "Solution: Examine the program output file to find the depth in question\n"
+     "          and correct the soil layer depth values. "},
+    {Msg::rock_strength_layer_of_no_thickness, "rock_strength_layer_of_no_thickness", Message_Kind::Input_Error, 60,
+     "**** Input Data Error No. 60 ****",
+     "{title}\n"
+     "\n"
+     "An error was found in the strength of soil input data when interpolating \n"
+     "to obtain values of cohesion or uniaxial compressive strength.\n"
+     "\n"
+     "Problem:  The depth increment between the upper and lower soil depths in a \n"
+     "layer is zero. The depth of computation is {#depth}\n"
+     "\n"
+     "Solution:  Examine the program output file to find the depth in question\n"
+     "and correct the soil layer depth values. "},
+    // The friction angle a layering correction of sand or silt cannot use.
+    {Msg::layering_api_sand_zero_friction_angle, "layering_api_sand_zero_friction_angle", Message_Kind::Input_Error, 1,
+     "**** Input Data Error No. 1 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for API Sand criteria.\n"
+     "          Layer = {layer}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. "},
+    {Msg::layering_reese_sand_zero_friction_angle, "layering_reese_sand_zero_friction_angle",
+     Message_Kind::Input_Error, 8, "**** Input Data Error No. 8 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for Reese sand criteria.\n"
+     "          Layer = {layer}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. "},
+    {Msg::layering_silt_zero_friction_angle, "layering_silt_zero_friction_angle", Message_Kind::Input_Error, 10,
+     "**** Input Data Error No. 10 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
+     "          Layer = {layer}\n"
+     "\n"
+     "Solution:  Please revise and correct the input data. \n"
+     "Both cohesion and friction angle must be non-zero for the cemented silt soil."},
+    // Soil or p-y input that the p-y curves cannot use.
+    {Msg::no_equivalent_depth, "no_equivalent_depth", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  No equivalent depth can be found for the top of soil layer {#layer} ({criterion}) in the layering "
+     "correction.\n"
+     "          The ultimate soil resistance of a column of this layer's soil does not add up to\n"
+     "          the resistance of the layers above it (F0 = {#resistance}).\n"
+     "          A zero or negative strength, unit weight or pile width gives no resistance.\n"
+     "\n"
+     "Solution: Check the soil properties of the layer, or switch off the layering correction.\n"
+     ""},
+    {Msg::user_curve_not_from_zero, "user_curve_not_from_zero", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of the user-input p-y curve at the {end} of soil layer {#layer} has the deflection "
+     "{#deflection}.\n"
+     "          A user-input p-y curve must start at zero deflection.\n"
+     "\n"
+     "Solution: Correct the points of this user-input p-y curve in the input data.\n"
+     ""},
+    {Msg::user_curve_deflection_not_rising, "user_curve_deflection_not_rising", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of the user-input p-y curve at the {end} of soil layer {#layer} has the deflection "
+     "{#deflection},\n"
+     "          which is not greater than the deflection {#before} of the point before it.\n"
+     "\n"
+     "Solution: Correct the points of this user-input p-y curve in the input data.\n"
+     ""},
+    {Msg::user_curve_negative_resistance, "user_curve_negative_resistance", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Point {#point} of the user-input p-y curve at the {end} of soil layer {#layer} has the soil resistance "
+     "{resistance}.\n"
+     "          A p-y curve cannot have a negative soil resistance.\n"
+     "\n"
+     "Solution: Correct the points of this user-input p-y curve in the input data.\n"
+     ""},
+    {Msg::clay_slope_angle_too_steep, "clay_slope_angle_too_steep", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The effective slope angle (ground slope minus pile batter) is {#angle} degrees.\n"
+     "          The p-y criterion of soil layer {#layer} ({criterion}) is defined only for effective slope angles "
+     "below 45 degrees.\n"
+     "\n"
+     "Solution: Correct the ground slope or pile batter angle in the input data.\n"
+     ""},
+    {Msg::y_multiplier_not_positive, "y_multiplier_not_positive", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The y-multiplier of p-y modifier point {#point} is {#value}.\n"
+     "          A y-multiplier must be greater than zero.\n"
+     "\n"
+     "Solution: Correct the y-multipliers of the group effect factors in the input data.\n"
+     ""},
+    {Msg::layer_criterion_without_curves, "layer_criterion_without_curves", Message_Kind::Input_Error, 45,
+     "**** Input Data Error No. 45 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Soil layer {#layer} has the p-y criterion code {#code} ({criterion}).\n"
+     "          No p-y curves can be computed for this criterion.\n"
+     "\n"
+     "Solution: Model the layer with one of the p-y criteria 1 to {#most}.\n"
+     ""},
     {Msg::deflection_limit, "deflection_limit", Message_Kind::Runtime_Error, 9, "**** Runtime Error No. 9 ****",
      "\n"
      "\n"
@@ -1926,6 +2670,162 @@ inline constexpr Message_Row kMessageRows[] = {
      "Problem:  Computed depth of rebar layout is less than or equal to zero.\n"
      "Solution: Correct pile geometry data.\n"
      ""},
+    // soil p-y curves
+    {Msg::sand_no_default_k, "sand_no_default_k", Message_Kind::Runtime_Error, 13, "**** Runtime Error No. 13 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  Generic units have been selected for use in computations in      \n"
+     "combination with default values of k for a layer classified as API sand    \n"
+     "criteria. This combination of data cannot be used because Korva cannot     \n"
+     "compute default values of subgrade modulus in generic units.               \n"
+     "\n"
+     "Solution:  You must select either US customary for SI units for the        \n"
+     "units of computation to use a default value for subgrade subgrade modulus  \n"
+     "for the API sand criteria or enter an appropriate proper value by entering \n"
+     "a non-zero for k."},
+    {Msg::weak_rock_yrm, "weak_rock_yrm", Message_Kind::Runtime_Error, 22, "**** Runtime Error No. 22 ****",
+     "{title}\n"
+     "\n"
+     "An error was detected when computing the p-y curve for weak rock. \n"
+     "Problem:  The input value for k_rm is less than or equal to zero. \n"
+     "Solution: Check the input values for weak rock properties in soil layer {#layer}\n"
+     ""},
+    {Msg::cemented_silt_slope_above_friction_angle, "cemented_silt_slope_above_friction_angle",
+     Message_Kind::Runtime_Error, 23, "**** Runtime Error No. 23 ****",
+     "{title}\n"
+     "\n"
+     "A runtime error occurred due to the input ground slope angle being greater \n"
+     "than the angle of friction for cemented silt for layer {#layer}.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater than the angle of \n"
+     "          friction for cemented silt.\n"
+     "\n"
+     "Solution: Set the value for slope angle to be less than the angle of friction \n"
+     "          or convert the layer into an equivalent strength clay layer.\n"
+     "",
+     {"cemented_silt_slope"}},
+    // On the report alone; the raiser adds why the ground itself is too
+    // steep, where it is.
+    {Msg::reese_sand_modulus_not_a_number, "reese_sand_modulus_not_a_number", Message_Kind::Runtime_Error, 31,
+     "**** Runtime Error No. 31 ****",
+     "{title}\n"
+     "\n"
+     "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+     "node number {#node}. Depth of node below pile head = {depth}\n"
+     "\n"
+     "This problem is usually due to a required soil property being left equal to zero \n"
+     "or the combined effect of pile batter and ground slope exceeding the friction \n"
+     "angle of one of the sand layers.\n"
+     "\n"
+     "{+}"},
+    {Msg::reese_sand_initial_modulus_not_a_number, "reese_sand_initial_modulus_not_a_number",
+     Message_Kind::Runtime_Error, 32, "**** Runtime Error No. 32 ****",
+     "{title}\n"
+     "\n"
+     "The computed value of soil modulus computed in Reese Sand is not-a-number for \n"
+     "node number {#node}. Nodal depth below pile head = {depth}\n"
+     "\n"
+     "This problem is usually due to a required soil property being left equal to zero \n"
+     "or the combined effect of pile batter and ground slope exceeding the friction \n"
+     "angle of one of the sand layers.\n"
+     "\n"
+     "{+}"},
+    // The soft clay criteria's moduli, on the report alone: the default
+    // (small-deflection) one, then the computed one.
+    {Msg::soft_clay_default_modulus_not_a_number, "soft_clay_default_modulus_not_a_number",
+     Message_Kind::Runtime_Error, 33, "**** Runtime Error No. 33 ****",
+     "{title}\n"
+     "\n"
+     "The default value of soil modulus computed in soft clay is not-a-number for node number {#node}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    {Msg::soft_clay_modulus_not_a_number, "soft_clay_modulus_not_a_number", Message_Kind::Runtime_Error, 34,
+     "**** Runtime Error No. 34 ****",
+     "{title}\n"
+     "\n"
+     "The computed value of soil modulus computed in soft clay is not-a-number for node number {#node}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    {Msg::soft_clay_j_default_modulus_not_a_number, "soft_clay_j_default_modulus_not_a_number",
+     Message_Kind::Runtime_Error, 35, "**** Runtime Error No. 35 ****",
+     "{title}\n"
+     "\n"
+     "The default value of soil modulus computed in API soft clay is not-a-number for node number {#node}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    // "No 36." as the run has always written it.
+    {Msg::soft_clay_j_modulus_not_a_number, "soft_clay_j_modulus_not_a_number", Message_Kind::Runtime_Error, 36,
+     "**** Runtime Error No 36. ****",
+     "{title}\n"
+     "\n"
+     "The computed value of soil modulus computed in API soft clay is not-a-number for node number {#node}\n"
+     "\n"
+     "This problem is usually due to a required soil property or a y-multiplier equal to zero."},
+    // The report shows the heading of the curve sought (the raiser's lines).
+    {Msg::cemented_silt_no_shape, "cemented_silt_no_shape", Message_Kind::Runtime_Error, 46,
+     "**** Runtime Error No. 46 ****",
+     "\n"
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.\n"
+     "Solution: Check the input data for the cemented c-phi soil layers.\n"
+     "\n"
+     "{+}"},
+    {Msg::weak_rock_of_no_thickness, "weak_rock_of_no_thickness", Message_Kind::Runtime_Error, 20,
+     "**** Runtime Error No. 20 ****",
+     "{title}\n"
+     "\n"
+     "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
+     "Solution: Correct the input data for elevations defining weak rock layer.\n"
+     ""},
+    // The report and the message file have always worded the second line
+    // apart; the raiser adds the causes it names.
+    {Msg::layer_without_node, "layer_without_node", Message_Kind::Runtime_Error, 29, "**** Runtime Error No. 29 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The thickness of layer {#layer} was too thin to contain a nodal point.\n"
+     "report|          This layer lacks a nodal point and this prevents the correct computation of p-y curves for "
+     "the layer . \n"
+     "runtime|          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y "
+     "curves. \n"
+     "          The thickness of layer {#layer} is {thickness} and the pile increment length is {increment}\n"
+     "          The current number of pile increments is {#increments}.\n"
+     "          The estimated minimum number of increments needed to get at least one nodal point in the layer is "
+     "{#needed}.\n"
+     "\n"
+     "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Korva.\n"
+     "          If this error occurs with the maximum number of pile increments, you will need to combine the "
+     "thinnest\n"
+     "          soil layer with an adjacent layer.\n"
+     "\n"
+     "",
+     {"layer_without_node"}},
+    {Msg::soil_modulus_not_a_number, "soil_modulus_not_a_number", Message_Kind::Runtime_Error, 54,
+     "**** Runtime Error No. 54 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The soil modulus computed in {criterion} is not-a-number for node number {#node}.\n"
+     "          This is usually due to a soil property or a p- or y-multiplier outside its meaningful range.\n"
+     "\n"
+     "Solution: Check the soil properties of the layer and the p- and y-multipliers in the input data.\n"
+     "",
+     {"negative_modulus"}},
+    {Msg::soil_modulus_negative, "soil_modulus_negative", Message_Kind::Runtime_Error, 54,
+     "**** Runtime Error No. 54 ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Problem:  The soil modulus computed in {criterion} is negative ({#modulus}) for node number {#node}.\n"
+     "          This is usually due to a soil property or a p- or y-multiplier outside its meaningful range.\n"
+     "\n"
+     "Solution: Check the soil properties of the layer and the p- and y-multipliers in the input data.\n"
+     "",
+     {"negative_modulus"}},
     {Msg::value_outside_range, "value_outside_range", Message_Kind::Warning, -380,
      "**** Warning - Input Value Outside Its Typical Range ****",
      "\n"
@@ -2535,6 +3435,51 @@ inline constexpr Message_Row kMessageRows[] = {
      "{@units} the file is read in {read}; were its values written in the other system? Then the units line "
      "should read \"{should}\".",
      {"units_line"}},
+    // soil p-y curves
+    // On the runtime-message file alone, where the warning arises.
+    {Msg::reese_sand_friction_angle, "reese_sand_friction_angle", Message_Kind::Warning, -302, "**** Warning ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "An unreasonable value for friction angle was input for a Reese sand layer. \n"
+     "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+     "The input data should be checked for correctness.\n"
+     "\n"
+     "The input value for friction angle was used in computations.\n"
+     ""},
+    // A node on a marked boundary between soil layers, in the load case that
+    // shows it first; the raiser adds the input lines.
+    {Msg::node_on_layer_boundary, "node_on_layer_boundary", Message_Kind::Warning, -388,
+     "**** Warning - Possible Modelling Error ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "Node {#node} lies exactly on the boundary between soil layers {#upper} and {#lower}, at a depth of {depth},\n"
+     "and takes soil layer {#lower} (a node on a boundary belongs to the lower layer).\n"
+     "The soil modulus differs markedly across the boundary: {modulus_above} at node {#node_above} (layer "
+     "{#upper}),\n"
+     "{modulus_below} at node {#node} (layer {#lower}), in the first load case that shows it.\n"
+     "The results depend on where the nodes fall: with node {#node} in soil layer {#upper} instead,\n"
+     "{effect}\n"
+     "To move the nodes off the boundary, give a number of pile increments that puts none on it\n"
+     "(such as {#fewer} or {#more} for {#increments}) and compare the results.\n"
+     "{+}\n"
+     ""},
+    // The same on the grids of a pile-length study: the raiser adds the
+    // lengths, the numbers of increments to try and the input lines.
+    {Msg::study_nodes_on_layer_boundaries, "study_nodes_on_layer_boundaries", Message_Kind::Warning, -388,
+     "**** Warning - Possible Modelling Error ****",
+     "\n"
+     "{title}\n"
+     "\n"
+     "In the pile-length study of load case {#case}, a node lies exactly on the boundary between two soil layers\n"
+     "whose soil modulus differs markedly there, and takes the lower layer (a node on a boundary\n"
+     "belongs to the lower layer), at these pile lengths:\n"
+     "{+}\n"
+     "The study's results at these lengths depend on where the nodes fall.\n"
+     "{+}\n"
+     "{+}\n"
+     ""},
 };
 // clang-format on
 

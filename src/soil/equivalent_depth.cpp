@@ -8,6 +8,7 @@
 #include "common/fortran_format.h"
 #include "input/criterion_descriptors.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
@@ -73,13 +74,10 @@ void Name_Column_Soil_Line(int layer) {
 
 void Report_No_Equivalent_Depth(int layer, double F) {
     Name_Column_Soil_Line(layer);
-    Report_Unusable_Soil_Input(
-        {"Problem:  No equivalent depth can be found for the top of soil layer " + Format_I0(layer) + " (" +
-             Trim_Right(Layer_Name8(layer)) + ") in the layering correction.",
-         "          The ultimate soil resistance of a column of this layer's soil does not add up to",
-         "          the resistance of the layers above it (F0 = " + Trim(Report_ES(F, 12, 4)) + ").",
-         "          A zero or negative strength, unit weight or pile width gives no resistance."},
-        "Solution: Check the soil properties of the layer, or switch off the layering correction.");
+    Write_Message(Msg::no_equivalent_depth, {{"layer", Format_I0(layer)},
+                                             {"criterion", Trim_Right(Layer_Name8(layer))},
+                                             {"resistance", Trim(Report_ES(F, 12, 4))}});
+    Report_Soil_Error(Msg::no_equivalent_depth);
 }
 
 // Resistance per unit length at depth z of the column; zd_floor is the
@@ -161,24 +159,12 @@ bool Layer_Friction_Angle(int layer, Frictional_Kind kind, double& phi) {
     phi = P.SoilPhi(2 * layer - 1);
     if (phi < 1e-10) phi = P.SoilPhi(2 * layer);
     if (!(phi < 1e-10)) return true;
-    const int number = kind == Frictional_Kind::Reese_Sand ? 8 : kind == Frictional_Kind::API_Sand ? 1 : 10;
-    const char* what = kind == Frictional_Kind::Reese_Sand ? "Reese sand criteria."
-                       : kind == Frictional_Kind::API_Sand ? "API Sand criteria."
-                                                           : "a silt.";
-    std::vector<std::string> lines = {
-        "",
-        "**** Input Data Error No. " + Format_I0(number) + " ****",
-        "",
-        std::string("Problem:  A negative or zero value was input for the friction angle for ") + what,
-        "          Layer = " + Format_I(layer, 10),
-        "",
-        "Solution:  Please revise and correct the input data. "};
-    if (kind == Frictional_Kind::Cemented_Silt)
-        lines.push_back("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
+    const Msg id = kind == Frictional_Kind::Reese_Sand ? Msg::layering_reese_sand_zero_friction_angle
+                   : kind == Frictional_Kind::API_Sand ? Msg::layering_api_sand_zero_friction_angle
+                                                       : Msg::layering_silt_zero_friction_angle;
+    Write_Message(id, {{"layer", Format_I(layer, 10)}});
     Name_Property_Line(layer, P.SoilPhi, Is_Positive);
-    Report_Error(Error_Code("INP", number), 100 + number);
+    Report_Soil_Error(id);
     return false;
 }
 

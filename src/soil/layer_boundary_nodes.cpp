@@ -11,11 +11,11 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "common/fortran_format.h"
 #include "common/maths.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "output/warnings.h"
 #include "records/input_records.h"
@@ -62,9 +62,9 @@ std::string Percent_Words(double share) { return Trim(Report_F(100.0 * std::fabs
 
 // What moving the node to layer `upper` changed, ending a sentence.
 std::string Effect_Words(const Boundary_Node_Effect& e) {
-    if (!e.b_Converged) return "the problem has no converged solution.";
-    return "the pile-head deflection changes by " + Percent_Words(e.HeadDeflectionChange) +
-           " and the largest bending moment by " + Percent_Words(e.MomentChange) + ".";
+    if (!e.b_Converged) return Message_Text(Msg::boundary_node_unsolved, {});
+    return Message_Text(Msg::boundary_node_changes, {{"deflection", Percent_Words(e.HeadDeflectionChange)},
+                                                     {"moment", Percent_Words(e.MomentChange)}});
 }
 
 // The soil there carries load: the node deflects by at least a tenth of the
@@ -83,33 +83,26 @@ void Warn_Of_Boundary(int upper, int node, const Boundary_Node_Effect& effect) {
     const Pile_Node_Arrays& nodes = pile_node_arrays;
     const int lower = upper + 1;
     const int increments = pile_geometry.i_NumPileIncrements;
-    const std::string depth = Depth_Words(nodes.XVerticalAtNode(node));
-    const std::vector<std::string> text = {
-        "",
-        "**** Warning - Possible Modelling Error ****",
-        "",
-        "Node " + Format_I0(node) + " lies exactly on the boundary between soil layers " + Format_I0(upper) + " and " +
-            Format_I0(lower) + ", at a depth of " + depth + ",",
-        "and takes soil layer " + Format_I0(lower) + " (a node on a boundary belongs to the lower layer).",
-        "The soil modulus differs markedly across the boundary: " + Modulus_Words(effect.ModulusAbove) + " at node " +
-            Format_I0(node - 1) + " (layer " + Format_I0(upper) + "),",
-        Modulus_Words(effect.ModulusBelow) + " at node " + Format_I0(node) + " (layer " + Format_I0(lower) +
-            "), in the first load case that shows it.",
-        "The results depend on where the nodes fall: with node " + Format_I0(node) + " in soil layer " +
-            Format_I0(upper) + " instead,",
-        Effect_Words(effect),
-        "To move the nodes off the boundary, give a number of pile increments that puts none on it",
-        "(such as " + Format_I0(increments - 1) + " or " + Format_I0(increments + 1) + " for " + Format_I0(increments) +
-            ") and compare the results.",
-    };
     const Input_Line_Positions& at = input_line_positions;
     const int layer_line = lower <= kMaxLayers ? at.i_LayerLine(lower) : 0;
     const int upper_line = upper <= kMaxLayers ? at.i_LayerLine(upper) : 0;
-    for (const bool report : {false, true}) {
-        for (const std::string& line : text) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
-        Write_Input_Lines({layer_line, upper_line, at.i_IncrementsLine}, report, !report);
-        report ? Write_Text_Line("") : Write_Runtime_Line("");
-    }
+    Write_Message_With(
+        Msg::node_on_layer_boundary,
+        {{"node", Format_I0(node)},
+         {"upper", Format_I0(upper)},
+         {"lower", Format_I0(lower)},
+         {"depth", Depth_Words(nodes.XVerticalAtNode(node))},
+         {"modulus_above", Modulus_Words(effect.ModulusAbove)},
+         {"node_above", Format_I0(node - 1)},
+         {"modulus_below", Modulus_Words(effect.ModulusBelow)},
+         {"effect", Effect_Words(effect)},
+         {"fewer", Format_I0(increments - 1)},
+         {"more", Format_I0(increments + 1)},
+         {"increments", Format_I0(increments)}},
+        [&](int, bool report) {
+            Write_Input_Lines({layer_line, upper_line, at.i_IncrementsLine}, report, !report);
+        },
+        Message_Files::Both);
     Warning_Place place;
     place.i_Layer = lower;
     place.i_Node = node;
@@ -232,33 +225,7 @@ void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Stud
     if (hits.empty() || warning_registry.b_StudyBoundaryNodeWarned) return;
     warning_registry.b_StudyBoundaryNodeWarned = true;
     const int increments = pile_geometry.i_NumPileIncrements;
-    std::vector<std::string> text = {
-        "",
-        "**** Warning - Possible Modelling Error ****",
-        "",
-        "In the pile-length study of load case " + Format_I0(load_case) +
-            ", a node lies exactly on the boundary between two soil layers",
-        "whose soil modulus differs markedly there, and takes the lower layer (a node on a boundary",
-        "belongs to the lower layer), at these pile lengths:",
-    };
-    for (const Study_Boundary_Node& h : hits) {
-        text.push_back("  " + Depth_Words(h.length) + ": node " + Format_I0(h.node) +
-                       " on the boundary between soil layers " + Format_I0(h.upper) + " and " + Format_I0(h.upper + 1) +
-                       " at " + Depth_Words(h.depth) + ", takes layer " + Format_I0(h.upper + 1));
-        text.push_back("    in layer " + Format_I0(h.upper) + " instead, " + Effect_Words(h.effect));
-    }
-    text.push_back("The study's results at these lengths depend on where the nodes fall.");
     const Increments_To_Try tried = Increments_Off_The_Boundaries(hits, lengths, increments);
-    if (tried.count == 0) {
-        text.push_back("No number of pile increments near " + Format_I0(increments) +
-                       " keeps the nodes of every length off these boundaries.");
-    } else {
-        std::string numbers = Format_I0(tried.n[0]);
-        if (tried.count > 1) numbers += " or " + Format_I0(tried.n[1]);
-        text.push_back("To move the nodes off the boundaries at every length of the study, give a number");
-        text.push_back("of pile increments that puts none on them (such as " + numbers + " for " +
-                       Format_I0(increments) + ") and compare the results.");
-    }
     const Input_Line_Positions& at = input_line_positions;
     const int first = hits.front().upper;
     int other = 0;
@@ -266,12 +233,34 @@ void Warn_Of_Study_Nodes_On_Layer_Boundaries(int load_case, std::span<const Stud
         if (h.upper != first && other == 0) other = h.upper;
     const auto line_of = [&](int layer) { return layer >= 1 && layer <= kMaxLayers ? at.i_LayerLine(layer) : 0; };
     const int lower_line = line_of(first + 1);
-    for (const bool report : {false, true}) {
-        for (const std::string& line : text) report ? Write_Text_Line(line) : Write_Runtime_Line(line);
-        Write_Input_Lines({lower_line, line_of(first), other == 0 ? 0 : line_of(other + 1), at.i_IncrementsLine},
-                          report, !report);
-        report ? Write_Text_Line("") : Write_Runtime_Line("");
-    }
+    const Message_Files file[] = {Message_Files::Runtime, Message_Files::Report};
+    const auto lines = [&](int slot, bool report) {
+        const Message_Files to = file[report ? 1 : 0];
+        if (slot == 1) {
+            for (const Study_Boundary_Node& h : hits)
+                Write_Message(Msg::study_boundary_node,
+                              {{"length", Depth_Words(h.length)},
+                               {"node", Format_I0(h.node)},
+                               {"upper", Format_I0(h.upper)},
+                               {"lower", Format_I0(h.upper + 1)},
+                               {"depth", Depth_Words(h.depth)},
+                               {"effect", Effect_Words(h.effect)}},
+                              to);
+        } else if (slot == 2 && tried.count == 0) {
+            Write_Message(Msg::study_no_increments_off_boundaries, {{"increments", Format_I0(increments)}}, to);
+        } else if (slot == 2) {
+            const std::string numbers = tried.count > 1
+                                            ? Message_Text(Msg::increments_either, {{"first", Format_I0(tried.n[0])},
+                                                                                    {"second", Format_I0(tried.n[1])}})
+                                            : Format_I0(tried.n[0]);
+            Write_Message(Msg::study_increments_off_boundaries,
+                          {{"numbers", numbers}, {"increments", Format_I0(increments)}}, to);
+        } else {
+            Write_Input_Lines({lower_line, line_of(first), other == 0 ? 0 : line_of(other + 1), at.i_IncrementsLine},
+                              report, !report);
+        }
+    };
+    Write_Message_With(Msg::study_nodes_on_layer_boundaries, {{"case", Format_I0(load_case)}}, lines);
     Warning_Place place;
     place.i_Case = load_case;
     place.i_Layer = first + 1;

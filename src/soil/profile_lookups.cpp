@@ -5,6 +5,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/pile_records.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
@@ -71,59 +72,24 @@ double Point_Lookup(const Array1<double, kMaxSoilPoints>& column, double X, Inte
     return upper;
 }
 
+// The problem line of a depth below the data, in the units the run gives it
+// in; none in generic units.
+void Write_Depth_Problem(double X, Msg feet, Msg meters, int width, int decimals, bool report) {
+    const Message_Files file = report ? Message_Files::Report : Message_Files::Runtime;
+    if (Is_US_Units()) Write_Message(feet, {{"depth", Trim(Report_F(X / 12.0, width, decimals))}}, file);
+    if (Is_SI_Units()) Write_Message(meters, {{"depth", Trim(Report_F(X, width, decimals))}}, file);
+}
+
 void Report_Phi_Below_Data(double X) {
-    std::string report_problem, runtime_problem;
-    const bool has_line = Is_US_Units() || Is_SI_Units();
-    if (Is_US_Units()) {
-        report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) +
-                         " feet.";
-        runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X / 12.0, 30, 3)) +
-                          " feet";
-    } else if (Is_SI_Units()) {
-        report_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 3)) + " meters.";
-        runtime_problem = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 3)) + " meters";
-    }
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool report = pass == 0;
-        auto put = [&](const std::string& line) { report ? Write_Text_Line(line) : Write_Runtime_Line(line); };
-        put("");
-        put("**** Input Data Error No. 4 ****");
-        put("");
-        put(report ? "An error was detected that is related to an incompatibility                 "
-                   : "An error was detected that is related to an incompatibility");
-        put("between the input data defining the embedment of the pile and");
-        put("the maximum depth of the soil shear strength data.");
-        put("");
-        if (has_line) put(report ? report_problem : runtime_problem);
-        put("This depth is below the deepest extent of the input data for");
-        put("soil friction angle versus depth.");
-        put("");
-        put("Solution:  Please revise the input data by either extending ");
-        put("the maximum depth for soil friction angle or shorten the ");
-        put("pile to correct this problem.");
-        put("");
-    }
-    Report_Error("INP00004", 104);
+    Write_Message_With(Msg::friction_angle_below_data, {}, [X](int, bool report) {
+        Write_Depth_Problem(X, Msg::station_depth_feet, Msg::station_depth_meters, 30, 3, report);
+    });
+    Report_Soil_Error(Msg::friction_angle_below_data);
 }
 
 void Report_RQD_Below_Data(double X) {
-    const std::string lines[] = {"**** Input Data Error No. 31 ****",
-                                 "",
-                                 "An error was detected that is related to an incompatibility",
-                                 "between the input data defining the embedment of the pile and",
-                                 "the maximum depth of the soil shear strength data.",
-                                 "",
-                                 "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
-                                 "This depth is below the deepest extent of the input data for",
-                                 "RQD versus depth.",
-                                 "",
-                                 "Solution:  Revise the input data by either extending the ",
-                                 "maximum depth for RQD or shorten the pile to correct this ",
-                                 "problem.",
-                                 ""};
-    for (const std::string& line : lines) Write_Text_Line(line);
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    Report_Error("INP00031", 131);
+    Write_Message(Msg::rqd_below_data, {{"depth", Report_ES(X, 12, 4)}});
+    Report_Soil_Error(Msg::rqd_below_data);
 }
 
 // The property line whose RQD puts the value at X out of range: an end of
@@ -142,71 +108,21 @@ void Name_RQD_Line(double X) {
 }
 
 void Report_RQD_Out_Of_Range(double rqd) {
-    const std::string lines[] = {"**** Input Data Error No. 49 ****",
-                                 "",
-                                 "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-                                 "was found to be invalid because it was either less than zero or more than ",
-                                 "100 percent.",
-                                 "",
-                                 "Solution:  Check your input data and revise in the data for RQD.",
-                                 "",
-                                 "The interpolated value of RQD = " + Report_ES(rqd, 12, 4) + " %",
-                                 ""};
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Report_Error("INP00049", 149);
+    Write_Message(Msg::rqd_out_of_range, {{"rqd", Report_ES(rqd, 12, 4)}});
+    Report_Soil_Error(Msg::rqd_out_of_range);
 }
 
 void Report_Gamma_Below_Data(double X) {
-    std::string runtime_problem, report_problem;
-    if (Is_US_Units()) {
-        runtime_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X / 12.0, 40, 4)) + " feet.";
-        report_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X / 12.0, 40, 4)) + " ft";
-    } else if (Is_SI_Units()) {
-        runtime_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X, 40, 4)) + " meters. ";
-        report_problem = "Problem:  The value for a pile nodal depth is " + Trim(Report_F(X, 40, 4)) + " m ";
-    }
-    const bool has_line = Is_US_Units() || Is_SI_Units();
-    Write_Runtime_Lines({"", "**** Input Data Error No. 15 ****", "",
-                         "An error was encountered due to an incompatibility between the data ",
-                         "defining pile penetration depth and effective unit weights versus depth. ", ""});
-    if (has_line) Write_Runtime_Line(runtime_problem);
-    Write_Runtime_Lines({"          This depth is below the deepest extent of the input data for",
-                         "          effective unit weight versus depth.", "",
-                         "Solution: Please revise the input data by either extending the maximum",
-                         "          depth for effective unit weight or shorten the length of pile",
-                         "          to be within the range of defined soil layers.", ""});
-    Write_Report_Lines({"", "**** Input Data Error No. 15 ****", "",
-                        "An error was encountered due to an incompatibility between the data ",
-                        "defining pile penetration depth and effective unit weights versus depth. ", ""});
-    if (has_line) Write_Text_Line(report_problem);
-    Write_Report_Lines({"          The pile penetration depth is below the deepest extent of the input ",
-                        "          data for effective unit weight versus depth.", "",
-                        "Solution: Please revise the input data by either extending the maximum",
-                        "          depth for effective unit weight or shorten the length of pile",
-                        "          to be within the range of defined soil layers.", ""});
-    Report_Error("INP00015", 115);
+    Write_Message_With(Msg::unit_weight_below_data, {}, [X](int, bool report) {
+        Write_Depth_Problem(X, Msg::nodal_depth_feet, Msg::nodal_depth_meters, 40, 4, report);
+    });
+    Report_Soil_Error(Msg::unit_weight_below_data);
 }
 
 void Report_Cu_Average_Below_Data(double X, double last_point) {
-    const std::string lines[] = {"**** Input Data Error No. 3 ****",
-                                 "",
-                                 "An error was detected that is related to an incompatibility",
-                                 "between the input data defining the embedment of the pile and",
-                                 "the maximum depth of the soil shear strength data.",
-                                 "",
-                                 "Problem:  The value for a pile station depth is " + Report_ES(X, 12, 4),
-                                 "          This depth is " + Report_ES(X - last_point, 12, 4) +
-                                     " below the deepest extent of the ",
-                                 "          input data for soil shear strength versus depth.",
-                                 "",
-                                 "Solution: Please revise the input data by either extending the maximum",
-                                 "          depth for soil shear strength or shorten the pile to correct",
-                                 "          this problem.",
-                                 ""};
-    for (const std::string& line : lines) Write_Text_Line(line);
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    Report_Error("INP00003", 103);
+    Write_Message(Msg::strength_average_below_data,
+                  {{"depth", Report_ES(X, 12, 4)}, {"beyond", Report_ES(X - last_point, 12, 4)}});
+    Report_Soil_Error(Msg::strength_average_below_data);
 }
 
 enum class Average_Column { Unit_Weight, Strength };
@@ -327,21 +243,15 @@ double fn_Eir_at_Depth_X(int layer, double X) {
         return P.SoilKTop(layer) + (X - L.XLayerTop(layer)) * (P.SoilKBottom(layer) - P.SoilKTop(layer)) /
                                        (L.XLayerBottom(layer) - L.XLayerTop(layer));
     }
-    Report_Error("RUN00020", 220);
-    const std::string lines[] = {"**** Runtime Error No. 20 ****", "",
-                                 "Problem:  The top and bottom elevations for weak rock layer are equal.",
-                                 "Solution: Correct the input data for elevations defining weak rock layer.", ""};
-    for (const std::string& line : lines) Write_Text_Line(line);
-    for (const std::string& line : lines) Write_Runtime_Line(line);
+    Report_Soil_Error(Msg::weak_rock_of_no_thickness);
+    Write_Message(Msg::weak_rock_of_no_thickness);
     // The block comes after the reporter's call, so its cause line is
     // written here, after the block's own lines.
     Name_Cause("weak_rock_thickness", input_line_positions.i_LayerLine(layer),
-               "soil layer " + Format_I0(layer) + " (" + Trim(Layer_Criterion_Name(layer)) +
-                   ") has its top and its "
-                   "bottom both at " +
-                   Trim(Report_F(L.XLayerTop(layer), 40, 3)) + " " + Length_Label() +
-                   " on this line, a layer of no thickness, over which the initial modulus of the rock cannot be "
-                   "interpolated. Give the depth of its bottom.");
+               Message_Text(Msg::weak_rock_thickness_cause,
+                            {{"layer", Format_I0(layer)},
+                             {"criterion", Trim(Layer_Criterion_Name(layer))},
+                             {"depth", Trim(Report_F(L.XLayerTop(layer), 40, 3)) + " " + Length_Label()}}));
     Write_Cause_Input_Lines();
     return 0.0;
 }

@@ -10,6 +10,7 @@
 #include "input/cause_lines.h"
 #include "input/criterion_descriptors.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/warnings.h"
 #include "soil/hybrid_liquefied_sand_curve.h"
 #include "soil/py_criteria.h"
@@ -94,17 +95,18 @@ const Criterion* Criterion_of_Layer(int layer) {
 void Name_Layer_Without_Node_Causes(int layer, double thickness, double h, long long needed) {
     const std::string k = Format_I0(layer);
     const std::string U = Length_Label();
-    const std::string name = Trim(Layer_Criterion_Name(layer));
+    const std::string increment = Trim(Report_F(h, 40, 3)) + " " + U;
     Name_Cause("layer_without_node", input_line_positions.i_LayerLine(layer),
-               "soil layer " + k + " (" + name + ") is " + Trim(Report_F(thickness, 40, 3)) + " " + U +
-                   " thick, thinner than the pile increment of " + Trim(Report_F(h, 40, 3)) + " " + U +
-                   ", and lies between two nodes. Check its top and bottom depths on this line: a layer this thin "
-                   "is often a depth typed amiss.");
+               Message_Text(Msg::layer_without_node_cause, {{"layer", k},
+                                                            {"criterion", Trim(Layer_Criterion_Name(layer))},
+                                                            {"thickness", Trim(Report_F(thickness, 40, 3)) + " " + U},
+                                                            {"increment", increment}}));
     const int nodes = pile_case_scalars.i_NumNodes;
     Name_Cause("layer_without_node", input_line_positions.i_IncrementsLine,
-               "the " + Format_I0(nodes - 1) + " pile increments set the nodes " + Trim(Report_F(h, 40, 3)) + " " + U +
-                   " apart; about " + Format_I0(needed) + " increments would put a node in soil layer " + k +
-                   " (at most 500), or join the layer to a layer next to it.");
+               Message_Text(Msg::increments_without_node_cause, {{"increments", Format_I0(nodes - 1)},
+                                                                 {"increment", increment},
+                                                                 {"needed", Format_I0(needed)},
+                                                                 {"layer", k}}));
 }
 
 // A layer between two nodes would silently drop out of the analysis.
@@ -113,11 +115,6 @@ void Report_Layer_Without_Node(int layer) {
     const int nodes = pile_case_scalars.i_NumNodes;
     const double thickness = L.XLayerBottom(layer) - L.XLayerTop(layer);
     const double h = nodes > 1 ? pile_geometry.PileLength / (nodes - 1) : 0.0;
-    const std::string k = Format_I0(layer);
-    const std::string U = Length_Label();
-    const std::string sizes = "          The thickness of layer " + k + " is " + Trim(Report_F(thickness, 40, 3)) +
-                              " " + U + " and the pile increment length is " + Trim(Report_F(h, 40, 3)) + " " + U;
-    const std::string increments = "          The current number of pile increments is " + Format_I0(nodes - 1) + ".";
     // A layer only a few units in the last place thick gives a ratio beyond
     // any integer; the count then stays at the largest one, never wraps round.
     const double ratio = pile_geometry.PileLength / thickness;
@@ -126,32 +123,15 @@ void Report_Layer_Without_Node(int layer) {
         needed = std::numeric_limits<long long>::max();
     else if (ratio > 0.0)
         needed = static_cast<long long>(ratio);
-    const std::string estimate =
-        "          The estimated minimum number of increments needed to get at least one nodal point in the layer is " +
-        Format_I0(needed) + ".";
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool report = pass == 0;
-        auto put = [&](const std::string& line) { report ? Write_Text_Line(line) : Write_Runtime_Line(line); };
-        put("");
-        put("**** Runtime Error No. 29 ****");
-        put("");
-        put("Problem:  The thickness of layer " + k + " was too thin to contain a nodal point.");
-        put(report
-                ? "          This layer lacks a nodal point and this prevents the correct computation of p-y curves for the layer . "
-                : "          This layer lacks a nodal point and this prevents the correct computation of the layer's p-y curves. ");
-        put(sizes);
-        put(increments);
-        put(estimate);
-        put("");
-        put("Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Korva.");
-        put("          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest");
-        put("          soil layer with an adjacent layer.");
-        put("");
-        put("");
-    }
+    const std::string U = Length_Label();
+    Write_Message(Msg::layer_without_node, {{"layer", Format_I0(layer)},
+                                            {"thickness", Trim(Report_F(thickness, 40, 3)) + " " + U},
+                                            {"increment", Trim(Report_F(h, 40, 3)) + " " + U},
+                                            {"increments", Format_I0(nodes - 1)},
+                                            {"needed", Format_I0(needed)}});
     Name_Layer_Without_Node_Causes(layer, thickness, h, needed);
     Write_Cause_Input_Lines();
-    run_state.i_ErrorNumber = 229;
+    run_state.i_ErrorNumber = Message_Error_Word(Msg::layer_without_node);
 }
 
 // A layer of real thickness that lies along the pile but holds no node.

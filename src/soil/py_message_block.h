@@ -1,38 +1,45 @@
 #pragma once
-// The one writer of the p-y criteria's message blocks. A block is data: the
-// files it goes to and in which order, its lines, and how it closes (the
-// error reporter, the error word alone, or nothing); the criteria keep
-// their texts as they always wrote them and hand them here.
-#include <initializer_list>
+// The one writer of the p-y criteria's messages: a row of the table of
+// messages (output/message_table.h) on its files, then how the error closes
+// (the error reporter, the error word alone, or nothing). The texts are the
+// table's; a raiser gives the fields and, where a row has them, its own lines.
 #include <string>
 #include <string_view>
 
+#include "output/messages.h"
+
 namespace korva {
 
-// The report, the runtime-message file, or both in the order the block has
-// always been written.
-enum class PY_Message_Files { Report_Then_Runtime, Runtime_Then_Report, Report, Runtime };
-
-// How a block closes after its lines.
+// How a message closes after its lines.
 enum class PY_Message_End {
-    Report_Error,       // the error reporter, with the code of `word`
+    Report_Error,       // the error reporter, with the row's code and word
     Error_Word,         // the run's error word alone
     Location_And_Word,  // the input line at fault, then the error word
-    Nothing,            // a warning: nothing more
+    Nothing,            // a warning, or a block another closes: nothing more
 };
 
-struct PY_Message {
-    PY_Message_Files files = PY_Message_Files::Report_Then_Runtime;
-    int word = 0;  // 101..199 input data errors, 201..299 runtime errors
-    PY_Message_End end = PY_Message_End::Report_Error;
-};
+// The message of row `id` on the files `files` names, then its close.
+void Write_PY_Message(Msg id, Message_Fields fields = {}, PY_Message_End end = PY_Message_End::Report_Error,
+                      Message_Files files = Message_Files::Both);
 
-void Write_PY_Message(const PY_Message& message, std::initializer_list<std::string_view> lines);
-// The close of a block alone, for a block whose last lines depend on the case.
-void End_PY_Message(const PY_Message& message);
+// The same with the raiser's lines at the row's {+} lines: `insert(slot, report)`.
+template <class Insert>
+void Write_PY_Message_With(Msg id, Message_Fields fields, const Insert& insert,
+                           PY_Message_End end = PY_Message_End::Report_Error,
+                           Message_Files files = Message_Files::Both);
 
-// A value as the blocks quote it inside a sentence: the report's F field of
+// The close of row `id`'s message alone.
+void End_PY_Message(Msg id, PY_Message_End end);
+
+// A value as the messages quote it inside a sentence: the report's F field of
 // `decimals`, trimmed, then a blank and the unit as given (none when empty).
 std::string PY_Message_Value(double value, int decimals, std::string_view unit = {});
+
+template <class Insert>
+void Write_PY_Message_With(Msg id, Message_Fields fields, const Insert& insert, PY_Message_End end,
+                           Message_Files files) {
+    Write_Message_With(id, fields, insert, files);
+    End_PY_Message(id, end);
+}
 
 }  // namespace korva

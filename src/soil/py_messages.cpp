@@ -7,6 +7,7 @@
 #include "input/cause_lines.h"
 #include "input/criterion_descriptors.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 #include "records/run_records.h"
 #include "soil/py_clay_silt_messages.h"
@@ -104,9 +105,10 @@ const PY_Error_Row* Error_Row(PY_Error error) {
     return nullptr;
 }
 
-// The run has no text of its own for these errors: the lines that caused
-// them are all it writes. The strain that was to be defaulted stands on the
-// layer's property lines, 0; the units line left out is the other half.
+// These errors have no block of their own: the lines that caused them, in
+// the table's words, are all the run writes. The strain that was to be
+// defaulted stands on the layer's property lines, 0; the units line left out
+// is the other half.
 void Report_No_Default_Epsilon50(int layer, std::string_view criterion, int word) {
     if (layer >= 1 && layer <= kMaxLayers) {
         const Array1<double, kMaxSoilPoints>& eps50 = soil_property_profiles.SoilEpsilon50;
@@ -114,12 +116,9 @@ void Report_No_Default_Epsilon50(int layer, std::string_view criterion, int word
         const std::string k = Format_I0(layer);
         const std::string name = Trim(std::string(criterion));
         Name_Cause("default_epsilon50_layer", input_line_positions.i_SoilPointLine(point),
-                   "the strain at 50 % of strength of soil layer " + k + " (" + name +
-                       ") is 0 on this line, so the run was to default it from the cohesion, which it cannot in "
-                       "generic units. Give the strain here, or name the units in OPTIONS (\"Units USCS\" or "
-                       "\"Units SI\").");
+                   Message_Text(Msg::default_epsilon50_strain_cause, {{"layer", k}, {"criterion", name}}));
         Name_Cause("default_epsilon50_layer", input_line_positions.i_LayerLine(layer),
-                   "soil layer " + k + " has the criterion " + name + ".");
+                   Message_Text(Msg::default_epsilon50_layer_cause, {{"layer", k}, {"criterion", name}}));
     }
     Write_Cause_Input_Lines();
     run_state.i_ErrorNumber = word;
@@ -150,7 +149,8 @@ void Report_PY_Error(const PY_Criterion_Row& row, const PY_Site& site, const PY_
         case PY_Error::Cemented_Silt_Cohesion: return Report_Cemented_Silt_Zero_Cohesion(layer, site.xv, status.value);
         case PY_Error::Cemented_Silt_Friction_Angle: return Report_Cemented_Silt_Zero_Friction_Angle();
         case PY_Error::Cemented_Silt_Slope_Above_Friction_Angle:
-            return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer, status.value, site.net_slope, site.xv);
+            return Report_Cemented_Silt_Slope_Above_Friction_Angle(layer, row.code, status.value, site.net_slope,
+                                                                   site.xv);
         case PY_Error::Cemented_Silt_Slope_At_Friction_Angle:
             return Report_Cemented_Silt_Slope_Equal_To_Friction_Angle(layer);
         case PY_Error::Cemented_Silt_No_Shape: return Report_Cemented_Silt_No_Shape(site, status.heading);

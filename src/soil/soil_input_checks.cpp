@@ -49,28 +49,25 @@ bool User_Curve_Usable(int layer, int curve) {
     const User_PY_Curves& U = user_py_curves;
     int n = U.i_NumUserPYPoints(curve);
     if (n > kMaxUserPYPoints) n = kMaxUserPYPoints;
-    auto point = [&](int j) {
-        return "Problem:  Point " + Format_I0(j) + " of the user-input p-y curve at the " +
-               std::string(curve % 2 == 1 ? "top" : "bottom") + " of soil layer " + Format_I0(layer) + " has ";
-    };
     auto value = [](double v) { return Trim(Report_ES(v, 12, 4)); };
-    auto refuse = [&](int j, const std::string& problem, const std::string& detail) {
+    auto refuse = [&](Msg id, int j, const Message_Field& field, const Message_Field& before = {}) {
         Name_User_Curve_Point_Line(curve, j);
-        Report_Unusable_Soil_Input({problem, detail},
-                                   "Solution: Correct the points of this user-input p-y curve in the input data.");
+        Write_Message(id, {{"point", Format_I0(j)},
+                           {"end", curve % 2 == 1 ? "top" : "bottom"},
+                           {"layer", Format_I0(layer)},
+                           field,
+                           before});
+        Report_Soil_Error(id);
         return false;
     };
     if (n >= 1 && U.UserPY_Y(curve, 1) != 0.0)
-        return refuse(1, point(1) + "the deflection " + value(U.UserPY_Y(curve, 1)) + ".",
-                      "          A user-input p-y curve must start at zero deflection.");
+        return refuse(Msg::user_curve_not_from_zero, 1, {"deflection", value(U.UserPY_Y(curve, 1))});
     for (int j = 1; j <= n; ++j) {
         if (j > 1 && !(U.UserPY_Y(curve, j) > U.UserPY_Y(curve, j - 1)))
-            return refuse(j, point(j) + "the deflection " + value(U.UserPY_Y(curve, j)) + ",",
-                          "          which is not greater than the deflection " + value(U.UserPY_Y(curve, j - 1)) +
-                              " of the point before it.");
+            return refuse(Msg::user_curve_deflection_not_rising, j, {"deflection", value(U.UserPY_Y(curve, j))},
+                          {"before", value(U.UserPY_Y(curve, j - 1))});
         if (U.UserPY_P(curve, j) < 0.0 || std::isnan(U.UserPY_P(curve, j)))
-            return refuse(j, point(j) + "the soil resistance " + value(U.UserPY_P(curve, j)) + ".",
-                          "          A p-y curve cannot have a negative soil resistance.");
+            return refuse(Msg::user_curve_negative_resistance, j, {"resistance", value(U.UserPY_P(curve, j))});
     }
     return true;
 }
@@ -82,11 +79,9 @@ bool Clay_Slope_Angle_Usable(int layer) {
     if (!(angle >= 3.141592653589793 / 4.0)) return true;
     const std::string degrees = Trim(Report_F(pile_geometry.NetSlopeAngle * 180.0 / 3.141592653589793, 40, 3));
     Name_Slope_Line();
-    Report_Unusable_Soil_Input(
-        {"Problem:  The effective slope angle (ground slope minus pile batter) is " + degrees + " degrees.",
-         "          The p-y criterion of soil layer " + Format_I0(layer) + " (" + Trim_Right(Layer_Name8(layer)) +
-             ") is defined only for effective slope angles below 45 degrees."},
-        "Solution: Correct the ground slope or pile batter angle in the input data.");
+    Write_Message(Msg::clay_slope_angle_too_steep,
+                  {{"angle", degrees}, {"layer", Format_I0(layer)}, {"criterion", Trim_Right(Layer_Name8(layer))}});
+    Report_Soil_Error(Msg::clay_slope_angle_too_steep);
     return false;
 }
 
@@ -100,11 +95,9 @@ bool Y_Multipliers_Usable() {
     for (int i = 1; i <= M; ++i) {
         if (F.YMultiplier(i) > 0.0) continue;
         Name_Input_Record_Line(input_line_positions.i_PYModifierLine(i));
-        Report_Unusable_Soil_Input(
-            {"Problem:  The y-multiplier of p-y modifier point " + Format_I0(i) + " is " +
-                 Trim(Report_ES(F.YMultiplier(i), 12, 4)) + ".",
-             "          A y-multiplier must be greater than zero."},
-            "Solution: Correct the y-multipliers of the group effect factors in the input data.");
+        Write_Message(Msg::y_multiplier_not_positive,
+                      {{"point", Format_I0(i)}, {"value", Trim(Report_ES(F.YMultiplier(i), 12, 4))}});
+        Report_Soil_Error(Msg::y_multiplier_not_positive);
         return false;
     }
     return true;
@@ -121,11 +114,11 @@ void Check_Soil_Input_Usable() {
             // No p-y curve exists for it: its nodes would keep the starting
             // modulus of every load case as if it were a soil response.
             Name_Layer_Line(k);
-            Report_Unusable_Soil_Input({"Problem:  Soil layer " + Format_I0(k) + " has the p-y criterion code " +
-                                            Format_I0(soil_layers.i_SoilLayer_py_Type(k)) + " (" + Trim(name) + ").",
-                                        "          No p-y curves can be computed for this criterion."},
-                                       "Solution: Model the layer with one of the p-y criteria 1 to " +
-                                           Format_I0(kMostCriterionCodeWithCurves) + ".");
+            Write_Message(Msg::layer_criterion_without_curves, {{"layer", Format_I0(k)},
+                                                                {"code", Format_I0(soil_layers.i_SoilLayer_py_Type(k))},
+                                                                {"criterion", Trim(name)},
+                                                                {"most", Format_I0(kMostCriterionCodeWithCurves)}});
+            Report_Soil_Error(Msg::layer_criterion_without_curves);
             return;
         }
         if (criterion == nullptr) continue;

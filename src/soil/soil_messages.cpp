@@ -6,6 +6,7 @@
 
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "input/field_reader.h"
 #include "records/input_records.h"
@@ -85,26 +86,18 @@ void Name_Slope_Line() {
     Name_Input_Record_Line(batter ? at.i_PileBatterLine : at.i_GroundSlopeLine);
 }
 
-void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, const std::string& solution) {
-    std::vector<std::string> lines = {"", "**** Input Data Error No. 45 ****", ""};
-    lines.insert(lines.end(), problem.begin(), problem.end());
-    lines.push_back("");
-    lines.push_back(solution);
-    lines.push_back("");
-    for (const std::string& line : lines) Write_Runtime_Line(line);
-    for (const std::string& line : lines) Write_Text_Line(line);
-    Report_Error("INP00045", 145);
-}
+void Report_Soil_Error(Msg id) { Report_Error(Message_Error_Code(id), Message_Error_Word(id)); }
 
 void Report_Meaningless_Soil_Property(int layer, const std::string& criterion, const std::string& property,
                                       double value, double depth) {
     if (input_line_positions.i_RecordLine == 0) Name_Layer_Line(layer);
-    const std::string problem = "Problem:  The " + property + " of soil layer " + Format_I0(layer) + " (" +
-                                Trim_Right(criterion) + ") is " + Trim(Report_ES(value, 12, 4)) + " at the depth " +
-                                Trim(Report_ES(depth, 12, 4)) + " " + Length_Label() + " below the pile head.";
-    Report_Unusable_Soil_Input({problem,
-                                "          The p-y criterion of the layer cannot be evaluated with this value."},
-                               "Solution: Correct the soil properties of this layer in the input data.");
+    Write_Message(Msg::soil_property_meaningless, {{"property", property},
+                                                   {"layer", Format_I0(layer)},
+                                                   {"criterion", Trim_Right(criterion)},
+                                                   {"value", Trim(Report_ES(value, 12, 4))},
+                                                   {"depth", Trim(Report_ES(depth, 12, 4))},
+                                                   {"unit", Length_Label()}});
+    Report_Soil_Error(Msg::soil_property_meaningless);
 }
 
 }  // namespace korva

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/array.h"
+#include "output/messages.h"
 #include "records/input_records.h"
 
 namespace korva {
@@ -48,9 +49,9 @@ bool Is_Friction_Angle(double degrees);  // 0 to below 90
 // slope (their difference) too steep.
 void Name_Slope_Line();
 
-// Soil or p-y input that the p-y curves cannot use: the block of Input Data
-// Error 45 with the problem and solution lines given, then the error word.
-void Report_Unusable_Soil_Input(std::initializer_list<std::string> problem, const std::string& solution);
+// Closes the error of row `id` of the table of messages through the error
+// reporter, with the row's code and word, after the raiser wrote the row.
+void Report_Soil_Error(Msg id);
 
 // False, after Input Data Error 45, when the effective slope angle makes the
 // clay sloping-ground factor of layer k meaningless (45 degrees or more).

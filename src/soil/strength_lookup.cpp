@@ -6,6 +6,7 @@
 #include "common/fortran_format.h"
 #include "input/cause_lines.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
 #include "soil/depth_value_memo.h"
@@ -37,78 +38,21 @@ std::string Logical_Text(bool value) { return value ? "T" : "F"; }
 
 void Report_Below_Data(Strength_Column column, double X, double last_point) {
     const std::string U = Length_Label();
-    const std::string depth = "Problem:  The value for a pile station depth is " + Trim(Report_F(X, 30, 4)) + " " + U;
-    const std::string deepest = Trim(Report_F(last_point, 30, 4)) + " " + U;
-    if (column == Strength_Column::Cohesion) {
-        const std::string lines[] = {"**** Input Data Error No. 5 ****",
-                                     "",
-                                     "An error was detected that is related to an incompatibility between ",
-                                     "the input data defining pile embedment depth and values of shear ",
-                                     "strength of soil versus depth.",
-                                     "",
-                                     depth,
-                                     "          This depth is below the deepest extent of the input curve for ",
-                                     "          shear strength of soil versus depth at " + deepest,
-                                     "",
-                                     "Solution: Please revise the input data by either extending the ",
-                                     "          maximum depth for shear strength of soil or shorten the ",
-                                     "          pile to be entirely within the defined soil layers.",
-                                     ""};
-        for (const std::string& line : lines) Write_Text_Line(line);
-        for (const std::string& line : lines) Write_Runtime_Line(line);
-    } else {
-        Write_Report_Lines({"**** Input Data Error No. 5 ****", "",
-                            "An error was detected that is related to an incompatibility between ",
-                            "the input data defining pile embedment depth and values of uniaxial ",
-                            "compressive strength of rock versus depth.", "", depth,
-                            "This depth is below the deepest extent of the input curve for ",
-                            "uniaxial compressive strength versus depth at " + deepest, "",
-                            "Solution:  Please revise the input data by either extending the ",
-                            "maximum depth for uniaxial compressive strength or shorten the ",
-                            "pile to be entirely within the defined soil layers.", ""});
-        Write_Runtime_Lines({"**** Input Data Error No. 5 ****", "",
-                             "An error was detected that is related to an incompatibility ",
-                             "between the input data defining pile embedment depth and rock ",
-                             "uniaxial compressive strength values versus depth.", "", depth,
-                             "This depth is below the deepest extent of the input curve for ",
-                             "uniaxial compressive strength versus depth at " + deepest, "",
-                             "Solution:  Please revise the input data by either extending ",
-                             "the maximum depth for uniaxial compressive strength or shorten the ",
-                             "pile to be entirely within the defined soil layers.", ""});
-    }
-    Report_Error("INP00005", 105);
+    const Msg id = column == Strength_Column::Cohesion ? Msg::strength_below_data : Msg::rock_strength_below_data;
+    Write_Message(id, {{"depth", Trim(Report_F(X, 30, 4)) + " " + U},
+                       {"deepest", Trim(Report_F(last_point, 30, 4)) + " " + U}});
+    Report_Soil_Error(id);
 }
 
 void Report_Zero_Layer_Thickness(Strength_Column column, double X) {
-    if (column == Strength_Column::Cohesion) {
-        const std::string lines[] = {"**** Input Data Error No. 60 ****",
-                                     "",
-                                     "An error was found in the strength of soil input data when interpolating ",
-                                     "to obtain values of cohesion or uniaxial compressive strength.",
-                                     "",
-                                     "Problem:  The depth increment between the upper and lower soil depths in a ",
-                                     "          layer is zero. The depth of computation is " +
-                                         Trim(Report_F(X, 30, 3)) + " " + Length_Label(),
-                                     "",
-                                     "Solution: Examine the program output file to find the depth in question",
-                                     "          and correct the soil layer depth values. "};
-        for (const std::string& line : lines) Write_Text_Line(line);
-        for (const std::string& line : lines) Write_Runtime_Line(line);
-    } else {
-        const std::string lines[] = {"**** Input Data Error No. 60 ****",
-                                     "",
-                                     "An error was found in the strength of soil input data when interpolating ",
-                                     "to obtain values of cohesion or uniaxial compressive strength.",
-                                     "",
-                                     "Problem:  The depth increment between the upper and lower soil depths in a ",
-                                     "layer is zero. The depth of computation is " + Trim(Report_F(X, 30, 3)),
-                                     "",
-                                     "Solution:  Examine the program output file to find the depth in question",
-                                     "and correct the soil layer depth values. "};
-        for (const std::string& line : lines) Write_Text_Line(line);
-        for (const std::string& line : lines) Write_Runtime_Line(line);
-    }
-    Report_Error("INP00060", 160);
+    // The cohesion's block gives the depth with its unit, the rock's without.
+    const std::string depth = Trim(Report_F(X, 30, 3));
+    if (column == Strength_Column::Cohesion)
+        Write_Message(Msg::strength_layer_of_no_thickness, {{"depth", depth + " " + Length_Label()}});
+    else
+        Write_Message(Msg::rock_strength_layer_of_no_thickness, {{"depth", depth}});
+    Report_Soil_Error(column == Strength_Column::Cohesion ? Msg::strength_layer_of_no_thickness
+                                                          : Msg::rock_strength_layer_of_no_thickness);
 }
 
 void Report_Interface_Not_Found(Strength_Column column, double X, bool at_tip, int ktop, int kbot) {
@@ -167,20 +111,22 @@ void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot)
         const bool cohesive_when_c = criterion != nullptr && criterion->soil == Criterion_Soil::Cohesive_When_C;
         if (s.type != 2 || !cohesive_when_c || s.point < 1 || s.point > kMaxSoilPoints) continue;
         Name_Cause("interface_strength", at.i_SoilPointLine(s.point),
-                   "the cohesion of the cemented silt of soil layer " + Format_I0(s.layer) +
-                       " is 0 on this line, at the interface at " + depth +
-                       ", so the layer counts as cohesionless there, and a cohesionless soil against " +
-                       Interface_Class_Words(s.layer == ktop ? B : A) + " (soil layer " + Format_I0(s.other) +
-                       ") has no rule for the strength. Give the cemented silt its cohesion at this depth.");
+                   Message_Text(Msg::interface_cohesionless_cause,
+                                {{"layer", Format_I0(s.layer)},
+                                 {"depth", depth},
+                                 {"class", Interface_Class_Words(s.layer == ktop ? B : A)},
+                                 {"other", Format_I0(s.other)}}));
     }
     Name_Cause("interface_strength", at.i_LayerLine(ktop),
-               "soil layer " + Format_I0(ktop) + " (" + name(ktop) + ", " + Interface_Class_Words(A) +
-                   ") lies above soil layer " + Format_I0(kbot) + " (" + name(kbot) + ", " + Interface_Class_Words(B) +
-                   ") at " + depth +
-                   ", and the strength at an interface of these two kinds of soil has no rule: check the criterion "
-                   "codes of the two layers.");
+               Message_Text(Msg::interface_without_rule_cause, {{"upper", Format_I0(ktop)},
+                                                                {"upper_criterion", name(ktop)},
+                                                                {"upper_class", Interface_Class_Words(A)},
+                                                                {"lower", Format_I0(kbot)},
+                                                                {"lower_criterion", name(kbot)},
+                                                                {"lower_class", Interface_Class_Words(B)},
+                                                                {"depth", depth}}));
     Name_Cause("interface_strength", at.i_LayerLine(kbot),
-               "soil layer " + Format_I0(kbot) + " (" + name(kbot) + ") is the layer below that interface.");
+               Message_Text(Msg::interface_lower_layer_cause, {{"layer", Format_I0(kbot)}, {"criterion", name(kbot)}}));
 }
 
 void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int B, int ktop, int kbot, int jbot,

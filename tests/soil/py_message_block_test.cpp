@@ -1,71 +1,120 @@
-// The one writer of the p-y criteria's message blocks and the heading rows
-// it shares with the printed curves: where a block goes, how it closes, and
-// the data-driven heading lines (multipliers, plot labels) the criteria
-// hand over.
+// The one writer of the p-y criteria's messages and the heading rows it
+// shares with the printed curves: where a row goes, how it closes, and the
+// data-driven heading lines (multipliers, plot labels) the criteria hand
+// over.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "input_report/report_capture.h"
+#include "output/report_writers.h"
 #include "soil/py_heading.h"
 #include "soil/py_message_block.h"
 
 namespace {
 
-using korva::PY_Message;
+using korva::Message_Files;
+using korva::Msg;
 using korva::PY_Message_End;
-using korva::PY_Message_Files;
-
-const std::vector<std::string> kLines = {"**** Input Data Error No. 48 ****", "", "Problem:  the text  "};
-
-korva_test::Captured Write_Block(const PY_Message& message) {
-    return korva_test::Capture([&message] { korva::Write_PY_Message(message, {kLines[0], kLines[1], kLines[2]}); });
-}
 
 std::vector<std::string> Head(const std::vector<std::string>& lines, std::size_t n) {
     return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size()))};
 }
 
+// Input Data Error 48, with its fields.
+korva_test::Captured Write_Cohesion_Block(PY_Message_End end, Message_Files files) {
+    return korva_test::Capture([&] {
+        korva::Write_PY_Message(Msg::cemented_silt_zero_cohesion, {{"layer", "3"}, {"depth", "4.5 ft"}, {"c", "0"}},
+                                end, files);
+    });
+}
+
 struct Files_Case {
-    PY_Message_Files files;
+    Message_Files files;
     bool report;
     bool runtime;
 };
 
-TEST(PYMessageBlock, EachFileChoiceWritesTheLinesToItsFilesOnly) {
+TEST(PYMessageBlock, EachFileChoiceWritesTheRowToItsFilesOnly) {
+    const std::vector<std::string> lines = korva::Message_Lines(Msg::cemented_silt_zero_cohesion,
+                                                                {{"layer", "3"}, {"depth", "4.5 ft"}, {"c", "0"}});
+    ASSERT_EQ(lines.front(), "**** Input Data Error No. 48 ****");
+    EXPECT_NE(korva_test::Find_Line(lines, "          Layer = 3, Depth = 4.5 ft, c = 0"), -1);
     for (const Files_Case c :
-         {Files_Case{PY_Message_Files::Report_Then_Runtime, true, true},
-          Files_Case{PY_Message_Files::Runtime_Then_Report, true, true},
-          Files_Case{PY_Message_Files::Report, true, false}, Files_Case{PY_Message_Files::Runtime, false, true}}) {
+         {Files_Case{Message_Files::Both, true, true}, Files_Case{Message_Files::Report, true, false},
+          Files_Case{Message_Files::Runtime, false, true}}) {
         korva_test::Reset_Report_Inputs(1);
-        const korva_test::Captured out = Write_Block({c.files, 0, PY_Message_End::Nothing});
-        EXPECT_EQ(out.report, c.report ? kLines : std::vector<std::string>{});
-        EXPECT_EQ(out.runtime, c.runtime ? kLines : std::vector<std::string>{});
+        const korva_test::Captured out = Write_Cohesion_Block(PY_Message_End::Nothing, c.files);
+        EXPECT_EQ(out.report, c.report ? lines : std::vector<std::string>{});
+        EXPECT_EQ(out.runtime, c.runtime ? lines : std::vector<std::string>{});
         EXPECT_EQ(korva::run_state.i_ErrorNumber, 0);
     }
 }
 
-// The word names the error: 148 is Input Data Error 48, its code INP00048;
-// 246 is Runtime Error 46, RUN00046.
-TEST(PYMessageBlock, TheErrorReporterClosesWithTheCodeOfTheWord) {
+// The row names the error: Input Data Error 48 closes with INP00048 and the
+// word 148; Runtime Error 46 sets 246, with no input error's closing line.
+TEST(PYMessageBlock, TheErrorReporterClosesWithTheCodeOfTheRow) {
     korva_test::Reset_Report_Inputs(1);
-    korva_test::Captured out = Write_Block({PY_Message_Files::Report, 148});
-    EXPECT_EQ(Head(out.report, 3), kLines);
+    korva_test::Captured out = Write_Cohesion_Block(PY_Message_End::Report_Error, Message_Files::Report);
+    EXPECT_EQ(Head(out.report, 3), Head(korva::Message_Lines(Msg::cemented_silt_zero_cohesion,
+                                                             {{"layer", "3"}, {"depth", "4.5 ft"}, {"c", "0"}}, true),
+                                        3));
     EXPECT_NE(korva_test::Find_Line(out.report, "Korva ended prematurely due to input error number INP00048"), -1);
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 148);
 
     korva_test::Reset_Report_Inputs(1);
-    out = Write_Block({PY_Message_Files::Report, 246});
+    out = korva_test::Capture([] { korva::Write_PY_Message(Msg::cemented_silt_no_shape); });
     EXPECT_EQ(korva_test::Find_Line(out.report, "Korva ended prematurely due to input error number RUN00046"), -1);
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 246);
 }
 
 TEST(PYMessageBlock, TheErrorWordAloneAddsNoLine) {
     korva_test::Reset_Report_Inputs(1);
-    const korva_test::Captured out = Write_Block({PY_Message_Files::Report, 233, PY_Message_End::Error_Word});
-    EXPECT_EQ(out.report, kLines);
+    const korva_test::Captured out = korva_test::Capture([] {
+        korva::Write_PY_Message(Msg::soft_clay_default_modulus_not_a_number, {{"node", "7"}},
+                                PY_Message_End::Error_Word, Message_Files::Report);
+    });
+    EXPECT_EQ(out.report, korva::Message_Lines(Msg::soft_clay_default_modulus_not_a_number, {{"node", "7"}}, true));
     EXPECT_EQ(korva::run_state.i_ErrorNumber, 233);
+}
+
+// The soft clay's Input Data Error 12 has always named the Matlock criteria
+// on the message file alone; the rest of the block is the same on both.
+TEST(PYMessageBlock, ALineMeantForOneFileIsWrittenThereAlone) {
+    korva_test::Reset_Report_Inputs(1);
+    const korva_test::Captured out = korva_test::Capture(
+        [] { korva::Write_PY_Message(Msg::soft_clay_zero_cohesion, {}, PY_Message_End::Nothing); });
+    ASSERT_EQ(out.report.size(), out.runtime.size());
+    for (std::size_t i = 0; i < out.report.size(); ++i) {
+        if (out.report[i] == out.runtime[i]) continue;
+        EXPECT_EQ(out.report[i], "p-y curve using the soft clay criteria.");
+        EXPECT_EQ(out.runtime[i], "p-y curve using the Matlock soft clay criteria.");
+    }
+    EXPECT_NE(korva_test::Find_Line(out.report, "p-y curve using the soft clay criteria."), -1);
+}
+
+// Runtime Error 46 shows the heading of the curve sought on the report, after
+// its block; the message file has the block alone. The raiser is asked once
+// for each file and writes on the report only.
+TEST(PYMessageBlock, TheRaisersLinesFollowTheBlockOnTheReportAlone) {
+    korva_test::Reset_Report_Inputs(1);
+    int calls = 0;
+    const korva_test::Captured out = korva_test::Capture([&calls] {
+        korva::Write_PY_Message_With(
+            Msg::cemented_silt_no_shape, {},
+            [&calls](int, bool report) {
+                ++calls;
+                if (report) korva::Write_Text_Line("the heading");
+            },
+            PY_Message_End::Nothing);
+    });
+    EXPECT_EQ(calls, 2);
+    const std::vector<std::string> block = korva::Message_Lines(Msg::cemented_silt_no_shape, {}, true);
+    EXPECT_EQ(Head(out.report, block.size()), block);
+    ASSERT_GT(out.report.size(), block.size());
+    EXPECT_EQ(out.report[block.size()], "the heading");
+    EXPECT_EQ(out.runtime, korva::Message_Lines(Msg::cemented_silt_no_shape, {}));
 }
 
 TEST(PYMessageBlock, AValueInASentenceIsTrimmedAndKeepsItsUnitAsGiven) {
