@@ -343,10 +343,11 @@ void Check_User_PY_Curves() {
             const double reference = gamma * (below + b) * b;
             const double r_p = reference > 0.0 && p_max > 0.0 ? p_max / reference : NAN;
             const double r_y = y_max > 0.0 ? y_max / b : NAN;
-            const std::string where = Message_Text(Msg::ratio_at_user_curve, {{"layer", Format_I0(k)},
-                                                                              {"end", p == 2 * k - 1 ? "top" : "bottom"},
-                                                                              {"depth", Short_Number(depth)},
-                                                                              {"unit", US() ? "ft" : "m"}});
+            const std::string where = Message_Text(Msg::ratio_at_user_curve,
+                                                   {{"layer", Format_I0(k)},
+                                                    {"end", p == 2 * k - 1 ? "top" : "bottom"},
+                                                    {"depth", Short_Number(depth)},
+                                                    {"unit", US() ? "ft" : "m"}});
             const bool swapped = reference > 0.0 &&
                                  (Outside("user_py_deflection", r_y) || Outside("user_py_resistance", r_p)) &&
                                  Within("user_py_deflection", p_max / b) &&
