@@ -71,7 +71,7 @@ void Check_Range(std::string_view key, double value, int line, const std::string
     if (!slip.empty()) slip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip[0])));
     const std::string_view unit = US() ? r->us_unit : r->si_unit;
     const std::string u = unit.empty() ? "" : " " + std::string(unit);
-    const std::string check = slip.empty() ? "Check the value and its unit." : slip + ".";
+    const std::string check = slip.empty() ? Message_Text(Msg::check_value_and_unit, {}) : slip + ".";
     const std::vector<std::string> block = Message_Lines(Msg::value_outside_range,
                                                          {{"line", Format_I0(line)},
                                                           {"where", where},
