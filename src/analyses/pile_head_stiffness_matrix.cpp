@@ -208,7 +208,7 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     const Stiffness_Series& lc = series;
     for (int c = 1; c <= 2 * n; ++c) {
         run_state.i_KMatrixCase = c;
-        Write_Runtime_Line("Computing pile response for pile-head stiffness matrix case " + Format_I0(c));
+        Write_Message(Msg::stiffness_matrix_case_started, {{"case", Format_I0(c)}}, Message_Files::Runtime);
         Special_Case_Problem p;
         p.analysis = Special_Analysis::Stiffness_Matrix;
         p.i_Type_BC = lc.i_LoadType(c);

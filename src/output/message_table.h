@@ -211,6 +211,23 @@ enum class Msg {
     negative_modulus_place,
     negative_multiplier_cause,
     negative_modulus_layer_cause,
+    // run progress and the soil routines' diagnostics, on the runtime-message
+    // file; the soil lookups' dumps of an internal fault, on the report
+    reading_input_completed,
+    ei_only_section_started,
+    ei_only_section_completed,
+    section_started,
+    section_completed,
+    stiffness_matrix_started,
+    stiffness_matrix_case_started,
+    load_cases_completed,
+    layering_corrections_started,
+    layering_soft_clay_depth_wrong,
+    layering_point_below_tip,
+    layering_delta_x_wrong,
+    interface_not_found_dump,
+    interface_rule_missing_clay_dump,
+    interface_rule_missing_rock_dump,
     // input errors
     unrecognized_line,
     unacceptable_input,
@@ -1006,6 +1023,79 @@ inline constexpr Message_Row kMessageRows[] = {
     {Msg::negative_modulus_layer_cause, "negative_modulus_layer_cause", Message_Kind::Note, 0, "",
      "{place} lies in soil layer {#layer} ({criterion}), whose properties give the curve.",
      {"negative_modulus"}},
+    // run progress and the soil routines' diagnostics, on the runtime-message
+    // file; the soil lookups' dumps of an internal fault, on the report
+    {Msg::reading_input_completed, "reading_input_completed", Message_Kind::Note, 0, "",
+     "Reading of input data completed"},
+    {Msg::ei_only_section_started, "ei_only_section_started", Message_Kind::Note, 0, "",
+     "Start computing nonlinear bending stiffness of EI only section {#section}"},
+    {Msg::ei_only_section_completed, "ei_only_section_completed", Message_Kind::Note, 0, "",
+     "Completed computing nonlinear bending stiffness of EI only section {#section}"},
+    {Msg::section_started, "section_started", Message_Kind::Note, 0, "",
+     "Starting computation of nonlinear bending stiffness for section {#section}"},
+    {Msg::section_completed, "section_completed", Message_Kind::Note, 0, "",
+     "Completed computation of nonlinear bending stiffness for section {#section}"},
+    {Msg::stiffness_matrix_started, "stiffness_matrix_started", Message_Kind::Note, 0, "",
+     "Computing pile-head stiffness matrix components"},
+    {Msg::stiffness_matrix_case_started, "stiffness_matrix_case_started", Message_Kind::Note, 0, "",
+     "Computing pile response for pile-head stiffness matrix case {#case}"},
+    {Msg::load_cases_completed, "load_cases_completed", Message_Kind::Note, 0, "",
+     "Completed Analysis of All Pile Loading Cases"},
+    {Msg::layering_corrections_started, "layering_corrections_started", Message_Kind::Note, 0, "",
+     "Starting computations of layering depth corrections"},
+    {Msg::layering_soft_clay_depth_wrong, "layering_soft_clay_depth_wrong", Message_Kind::Note, 0, "",
+     "An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1"},
+    {Msg::layering_point_below_tip, "layering_point_below_tip", Message_Kind::Note, 0, "",
+     "Xpnt falls below the pile tip for point {#point} at {depth}"},
+    {Msg::layering_delta_x_wrong, "layering_delta_x_wrong", Message_Kind::Note, 0, "",
+     "An error has occurred in the computation of F1 DeltaX in the layering computations"},
+    {Msg::interface_not_found_dump, "interface_not_found_dump", Message_Kind::Note, 0, "",
+     "\n"
+     "\n"
+     "Internal error in function C (undrained shear strength)\n"
+     "The layer interface cannot be located\n"
+     "Please contact Velmor for support\n"
+     "\n"
+     "Elevation             = {elevation}\n"
+     "{+}\n"
+     "Layer index above     = {#above}\n"
+     "Layer index below     = {#below}\n"
+     "DABS(X-XLayerBottom(KTOP))    = {above_gap}\n"
+     "DABS(X-XLayerTop(KBOT))    = {below_gap}"},
+    {Msg::interface_rule_missing_clay_dump, "interface_rule_missing_clay_dump", Message_Kind::Note, 0, "",
+     "\n"
+     "\n"
+     " ***** Runtime Error No. 30 *****\n"
+     "\n"
+     "Error in fn_c, please report by email to {support}\n"
+     "\n"
+     "X depth value for f(c) = {inches} inches = {feet} ft\n"
+     "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)\n"
+     "Soil type above        = {#above} = {above_criterion}\n"
+     "Soil type below        = {#below} = {below_criterion}\n"
+     "cohesionless           = 2\n"
+     "cohesive               = 1\n"
+     "JBOT index             = {#jbot} = index number of strength value below depth in question\n"
+     "At tip condition       = {at_tip}, T = true, F = false\n"
+     "i_SoilLayer_py_Type(JBOT/2)   = {#code_above}\n"
+     "i_SoilLayer_py_Type(JBOT/2+1) = {#code_below}"},
+    {Msg::interface_rule_missing_rock_dump, "interface_rule_missing_rock_dump", Message_Kind::Note, 0, "",
+     "\n"
+     "\n"
+     " ***** Runtime Error No. 30 *****\n"
+     "\n"
+     " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to {support}\n"
+     "\n"
+     " X value for f(qu) = {x}\n"
+     " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)\n"
+     " Soil type above        = {#above} = {above_criterion}\n"
+     " Soil type below        = {#below} = {below_criterion}\n"
+     " cohesionless           = 2\n"
+     " cohesive               = 1\n"
+     " JBOT index             = {#jbot} = index number of strength value below depth in question\n"
+     " At tip condition       = {at_tip}, T = true, F = false\n"
+     " i_SoilLayer_py_Type(JBOT/2)          = {#code_above}\n"
+     " i_SoilLayer_py_Type(JBOT/2+1)        = {#code_below}"},
 
     {Msg::unrecognized_line, "unrecognized_line", Message_Kind::Input_Error, 99, "***** Input Error No. 99 *****",
      "\n"

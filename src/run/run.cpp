@@ -55,7 +55,7 @@ bool Run_Steps() {
     if (Input_Signature_Matches()) Read_Input_Data();
     if (Error_Set()) return false;
 
-    Write_Runtime_Line("Reading of input data completed");
+    Write_Message(Msg::reading_input_completed, {}, Message_Files::Runtime);
     Write_Runtime_Line("");
     if (run_options.IUNITS == 1) run_state.b_UnitsConverted = false;
     if (run_options.IUNITS == 2) run_state.b_UnitsConverted = true;

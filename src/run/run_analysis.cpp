@@ -4,6 +4,7 @@
 #include "analyses/layer_boundary_effect.h"
 #include "common/fortran_format.h"
 #include "output/errors.h"
+#include "output/messages.h"
 #include "pile/head_response_summary.h"
 #include "pile/load_case_iteration.h"
 #include "pile/pile_model.h"
@@ -71,7 +72,7 @@ void Compute_Section_Properties_Only() {
     const int sections = section_node_map.i_Number_of_Sections;
     for (int n = 1; n <= sections && n <= kMaxPileSections; ++n) {
         run_state.i_Current_Section = n;
-        Write_Runtime_Line("Start computing nonlinear bending stiffness of EI only section " + Format_I0(n));
+        Write_Message(Msg::ei_only_section_started, {{"section", Format_I0(n)}}, Message_Files::Runtime);
         if (n == 1) {
             Write_Sections_Heading("Axial thrust force values were determined from input values");
             Explain_Missing_LRFD_Thrusts();
@@ -84,7 +85,7 @@ void Compute_Section_Properties_Only() {
         }
         Compute_Section_Properties();
         if (Error_Set()) return;
-        Write_Runtime_Line("Completed computing nonlinear bending stiffness of EI only section " + Format_I0(n));
+        Write_Message(Msg::ei_only_section_completed, {{"section", Format_I0(n)}}, Message_Files::Runtime);
         Write_Runtime_Line("");
     }
     run_state.SectionEndTime = Wall_Clock_Seconds();
@@ -119,11 +120,11 @@ bool Compute_Nonlinear_Sections() {
     for (int n = 1; n <= sections && n <= kMaxPileSections; ++n) {
         run_state.i_Current_Section = n;
         Write_Section_Title(n);
-        Write_Runtime_Line("Starting computation of nonlinear bending stiffness for section " + Format_I0(n));
+        Write_Message(Msg::section_started, {{"section", Format_I0(n)}}, Message_Files::Runtime);
         Write_Runtime_Line("");
         Compute_Section_Properties();
         if (Error_Set()) return false;
-        Write_Runtime_Line("Completed computation of nonlinear bending stiffness for section " + Format_I0(n));
+        Write_Message(Msg::section_completed, {{"section", Format_I0(n)}}, Message_Files::Runtime);
         Write_Runtime_Line("");
     }
     run_state.SectionEndTime = Wall_Clock_Seconds();
@@ -134,7 +135,7 @@ bool Compute_Nonlinear_Sections() {
 // and leaves the user's load cases as they are.
 void Compute_Stiffness_Matrix() {
     Write_Runtime_Line("");
-    Write_Runtime_Line("Computing pile-head stiffness matrix components");
+    Write_Message(Msg::stiffness_matrix_started, {}, Message_Files::Runtime);
     Write_Runtime_Line("");
     run_state.b_KMatrixRun = true;
     Compute_Pile_Head_Stiffness_Matrix();
@@ -204,7 +205,7 @@ void Run_Pile_Analysis() {
     Print_Pile_Head_Response_Summary();
     if (option_flags.UseLRFD) Print_LRFD_Performance_By_Combination();
     if (Error_Set()) return;
-    Write_Runtime_Line("Completed Analysis of All Pile Loading Cases");
+    Write_Message(Msg::load_cases_completed, {}, Message_Files::Runtime);
 
     if (option_flags.ComputeKmatrix) {
         Compute_Stiffness_Matrix();

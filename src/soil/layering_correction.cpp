@@ -3,6 +3,7 @@
 #include "common/fortran_format.h"
 #include "input/criterion_descriptors.h"
 #include "records/pile_records.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/input_records.h"
 #include "soil/layering_correction.h"
@@ -108,7 +109,7 @@ void Print_Correction_Report(int nL) {
 void Compute_Layering_Corrections() {
     Layering_Correction_Data& C = layering_correction_data;
     const Soil_Layers& L = soil_layers;
-    Write_Runtime_Line("Starting computations of layering depth corrections");
+    Write_Message(Msg::layering_corrections_started, {}, Message_Files::Runtime);
     Write_Runtime_Line("");
     int nL = L.i_Number_of_Layers;
     if (nL > kMaxLayers) nL = kMaxLayers;

@@ -8,6 +8,7 @@
 #include "common/maths.h"
 #include "input/criterion_descriptors.h"
 #include "records/pile_records.h"
+#include "output/messages.h"
 #include "output/report_writers.h"
 #include "records/run_records.h"
 #include "records/input_records.h"
@@ -55,7 +56,7 @@ double Soft_Clay_Ultimate(int layer, bool reads_J, const Integral_Point& q) {
     const bool error_before = run_state.i_ErrorNumber > 0;
     const double c = fn_Cu_at_Depth_X(q.x_bph, layer);
     if (!error_before && run_state.i_ErrorNumber > 0)
-        Write_Runtime_Line("An incorrect depth was input to fn_Cu_at_Depth_X for soft clay in Compute_F1");
+        Write_Message(Msg::layering_soft_clay_depth_wrong, {}, Message_Files::Runtime);
     const double J = reads_J ? fn_J_at_Depth_X(q.x_bph) : soft_clay_constants.J_SoftClay;
     const double b = q.b, z = q.z_e;
     const double p = Matlock_Ultimate_Resistance(c, q.gamma, J, b, z, 1.0);
@@ -93,8 +94,9 @@ double Frictional_Ultimate(bool api, int point, const Integral_Point& q) {
     if (!(b > 0.0)) return 0.0;
     if (!api) {
         if (q.x_bph > pile_geometry.PileLength)
-            Write_Runtime_Line("Xpnt falls below the pile tip for point " + Format_I0(point) + " at " +
-                               Trim(Runtime_F(q.x_bph, 40, 4)) + Length_Label());
+            Write_Message(Msg::layering_point_below_tip,
+                          {{"point", Format_I0(point)}, {"depth", Trim(Runtime_F(q.x_bph, 40, 4)) + Length_Label()}},
+                          Message_Files::Runtime);
         double A = 0.0, B = 0.0;
         Sand_A_B_Coefficients(q.z_e, b, option_flags.b_Cyclic, A, B);
         return A * Reese_Sand_Resistance(w, Level_Ground_Factors(w), q.gamma, b, q.z_e, q.z_p).governing;
@@ -131,8 +133,7 @@ void Resistance_Integral(int layer, bool first) {
     double base = x0 - ground;
     if (ground < 0.0) {
         base = first ? 0.0 : x0;
-        if (delta < 0.0)
-            Write_Runtime_Line("An error has occurred in the computation of F1 DeltaX in the layering computations");
+        if (delta < 0.0) Write_Message(Msg::layering_delta_x_wrong, {}, Message_Files::Runtime);
     }
     const Criterion_Descriptor* criterion = Layer_Criterion(layer);
     const Ultimate_Resistance law = criterion != nullptr ? criterion->resistance : Ultimate_Resistance::None;

@@ -58,24 +58,29 @@ void Report_Zero_Layer_Thickness(Strength_Column column, double X) {
 void Report_Interface_Not_Found(Strength_Column column, double X, bool at_tip, int ktop, int kbot) {
     const Soil_Layers& L = soil_layers;
     const bool at_node = strength_lookup_state.b_AtNode;
-    Write_Report_Lines({"", "", "Internal error in function C (undrained shear strength)",
-                        "The layer interface cannot be located", "Please contact Velmor for support", "",
-                        "Elevation             = " + Trim(Report_ES(X, 24, 15))});
-    if (column == Strength_Column::Cohesion) {
-        Write_Report_Lines(
-            {"b_AtInterface         = " + Logical_Text(at_node), "b_InMiddle            = " + Logical_Text(!at_node),
-             "b_AtTip               = " + Logical_Text(at_tip), "b_AtNode              = " + Logical_Text(at_node)});
-    } else {
-        Write_Report_Lines({"b_XElevAtLayerInterface         = " + Logical_Text(at_node),
-                            "b_XElevInPileMiddle            = " + Logical_Text(!at_node),
-                            "b_XElevAtPileTip               = " + Logical_Text(at_tip),
-                            "b_AtNode              = " + Logical_Text(at_node)});
-    }
     const double above = ktop >= 1 && ktop <= kMaxLayerSlots ? std::fabs(X - L.XLayerBottom(ktop)) : 0.0;
     const double below = kbot >= 1 && kbot <= kMaxLayerSlots ? std::fabs(X - L.XLayerTop(kbot)) : 0.0;
-    Write_Report_Lines({"Layer index above     = " + Format_I0(ktop), "Layer index below     = " + Format_I0(kbot),
-                        "DABS(X-XLayerBottom(KTOP))    = " + Trim(Report_ES(above, 24, 15)),
-                        "DABS(X-XLayerTop(KBOT))    = " + Trim(Report_ES(below, 24, 15))});
+    // The flags the lookup went by, under the names of its own column.
+    const auto flags = [&](int, bool) {
+        if (column == Strength_Column::Cohesion) {
+            Write_Report_Lines({"b_AtInterface         = " + Logical_Text(at_node),
+                                "b_InMiddle            = " + Logical_Text(!at_node),
+                                "b_AtTip               = " + Logical_Text(at_tip),
+                                "b_AtNode              = " + Logical_Text(at_node)});
+        } else {
+            Write_Report_Lines({"b_XElevAtLayerInterface         = " + Logical_Text(at_node),
+                                "b_XElevInPileMiddle            = " + Logical_Text(!at_node),
+                                "b_XElevAtPileTip               = " + Logical_Text(at_tip),
+                                "b_AtNode              = " + Logical_Text(at_node)});
+        }
+    };
+    Write_Message_With(Msg::interface_not_found_dump,
+                       {{"elevation", Trim(Report_ES(X, 24, 15))},
+                        {"above", Format_I0(ktop)},
+                        {"below", Format_I0(kbot)},
+                        {"above_gap", Trim(Report_ES(above, 24, 15))},
+                        {"below_gap", Trim(Report_ES(below, 24, 15))}},
+                       flags, Message_Files::Report);
     Report_Error("RUN00999", 999);
 }
 
@@ -131,34 +136,36 @@ void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot)
 
 void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int B, int ktop, int kbot, int jbot,
                                    bool at_tip) {
-    const bool cohesion = column == Strength_Column::Cohesion;
-    const std::string pad = cohesion ? "" : " ";
-    Write_Report_Lines({"", "", " ***** Runtime Error No. 30 *****", ""});
-    if (cohesion) {
-        Write_Report_Lines(
-            {std::string("Error in fn_c, please report by email to ") + kSupportAddress, "",
-             "X depth value for f(c) = " + Report_F(X, 6, 2) + " inches = " + Report_F(X / 12.0, 6, 2) + " ft",
-             "Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4 = user input p-y curve)"});
+    const std::string above_code = Layer_Code_Text(jbot / 2), below_code = Layer_Code_Text(jbot / 2 + 1);
+    const std::string above_name = Fixed_Text(Layer_Criterion_Name(ktop), 10);
+    const std::string below_name = Fixed_Text(Layer_Criterion_Name(kbot), 10);
+    if (column == Strength_Column::Cohesion) {
+        Write_Message(Msg::interface_rule_missing_clay_dump,
+                      {{"support", kSupportAddress},
+                       {"inches", Report_F(X, 6, 2)},
+                       {"feet", Report_F(X / 12.0, 6, 2)},
+                       {"above", Format_I0(A)},
+                       {"above_criterion", above_name},
+                       {"below", Format_I0(B)},
+                       {"below_criterion", below_name},
+                       {"jbot", Format_I0(jbot)},
+                       {"at_tip", Logical_Text(at_tip)},
+                       {"code_above", above_code},
+                       {"code_below", below_code}},
+                      Message_Files::Report);
     } else {
-        Write_Report_Lines({std::string(" Error in fn_HB_qu_at_Depth_X, please report this error and your data "
-                                        "file by email to ") +
-                                kSupportAddress,
-                            "", " X value for f(qu) = " + Trim(Report_ES(X, 24, 15)),
-                            " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)"});
-    }
-    Write_Report_Lines(
-        {pad + "Soil type above        = " + Format_I0(A) + " = " + Fixed_Text(Layer_Criterion_Name(ktop), 10),
-         pad + "Soil type below        = " + Format_I0(B) + " = " + Fixed_Text(Layer_Criterion_Name(kbot), 10),
-         pad + "cohesionless           = 2", pad + "cohesive               = 1",
-         pad + "JBOT index             = " + Format_I0(jbot) +
-             " = index number of strength value below depth in question",
-         pad + "At tip condition       = " + Logical_Text(at_tip) + ", T = true, F = false"});
-    if (cohesion) {
-        Write_Report_Lines({"i_SoilLayer_py_Type(JBOT/2)   = " + Layer_Code_Text(jbot / 2),
-                            "i_SoilLayer_py_Type(JBOT/2+1) = " + Layer_Code_Text(jbot / 2 + 1)});
-    } else {
-        Write_Report_Lines({" i_SoilLayer_py_Type(JBOT/2)          = " + Layer_Code_Text(jbot / 2),
-                            " i_SoilLayer_py_Type(JBOT/2+1)        = " + Layer_Code_Text(jbot / 2 + 1)});
+        Write_Message(Msg::interface_rule_missing_rock_dump,
+                      {{"support", kSupportAddress},
+                       {"x", Trim(Report_ES(X, 24, 15))},
+                       {"above", Format_I0(A)},
+                       {"above_criterion", above_name},
+                       {"below", Format_I0(B)},
+                       {"below_criterion", below_name},
+                       {"jbot", Format_I0(jbot)},
+                       {"at_tip", Logical_Text(at_tip)},
+                       {"code_above", above_code},
+                       {"code_below", below_code}},
+                      Message_Files::Report);
     }
     Name_Interface_Causes(X, A, B, ktop, kbot, jbot);
     Report_Error("RUN00030", 230);
