@@ -139,34 +139,23 @@ void Report_Interface_Rule_Missing(Strength_Column column, double X, int A, int 
     const std::string above_code = Layer_Code_Text(jbot / 2), below_code = Layer_Code_Text(jbot / 2 + 1);
     const std::string above_name = Fixed_Text(Layer_Criterion_Name(ktop), 10);
     const std::string below_name = Fixed_Text(Layer_Criterion_Name(kbot), 10);
-    if (column == Strength_Column::Cohesion) {
-        Write_Message(Msg::interface_rule_missing_clay_dump,
-                      {{"support", kSupportAddress},
-                       {"inches", Report_F(X, 6, 2)},
-                       {"feet", Report_F(X / 12.0, 6, 2)},
-                       {"above", Format_I0(A)},
-                       {"above_criterion", above_name},
-                       {"below", Format_I0(B)},
-                       {"below_criterion", below_name},
-                       {"jbot", Format_I0(jbot)},
-                       {"at_tip", Logical_Text(at_tip)},
-                       {"code_above", above_code},
-                       {"code_below", below_code}},
-                      Message_Files::Report);
-    } else {
-        Write_Message(Msg::interface_rule_missing_rock_dump,
-                      {{"support", kSupportAddress},
-                       {"x", Trim(Report_ES(X, 24, 15))},
-                       {"above", Format_I0(A)},
-                       {"above_criterion", above_name},
-                       {"below", Format_I0(B)},
-                       {"below_criterion", below_name},
-                       {"jbot", Format_I0(jbot)},
-                       {"at_tip", Logical_Text(at_tip)},
-                       {"code_above", above_code},
-                       {"code_below", below_code}},
-                      Message_Files::Report);
-    }
+    // The two forms of the dump share their fields but the depth: in inches
+    // and feet for the cohesion, as the lookup carries it for the rock.
+    const bool cohesion = column == Strength_Column::Cohesion;
+    Write_Message(cohesion ? Msg::interface_rule_missing_clay_dump : Msg::interface_rule_missing_rock_dump,
+                  {{"support", kSupportAddress},
+                   {"inches", Report_F(X, 6, 2)},
+                   {"feet", Report_F(X / 12.0, 6, 2)},
+                   {"x", Trim(Report_ES(X, 24, 15))},
+                   {"above", Format_I0(A)},
+                   {"above_criterion", above_name},
+                   {"below", Format_I0(B)},
+                   {"below_criterion", below_name},
+                   {"jbot", Format_I0(jbot)},
+                   {"at_tip", Logical_Text(at_tip)},
+                   {"code_above", above_code},
+                   {"code_below", below_code}},
+                  Message_Files::Report);
     Name_Interface_Causes(X, A, B, ktop, kbot, jbot);
     Report_Error("RUN00030", 230);
 }
