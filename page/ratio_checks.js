@@ -7,14 +7,24 @@
 // dimensions of a section in metres in SI files (read in millimetres).
 // Generic units have no constants to weigh against and are left alone.
 const KorvaRatios = (function () {
-  // The constants the engine weighs with, [US, SI]: psi or kPa.
-  const STEEL = [2.9e7, 2.0e8];
-  const CONCRETE = [4.0e6, 2.76e7];  // the reference of user moment-EI curves
-  const SOIL = [1000.0, 6894.76];    // the soil of a pile's characteristic length
-  const SQUASH_STRAIN = 0.004;       // elastic sections
-  const CRUSHING = [8500, 58600];    // 0.85 f'c of a strong concrete, of moment-EI sections
-  const YIELD = [5.0e4, 3.45e5];     // the structural steel of a plastic moment
-  const TITLE = 'Input Value Out of Proportion';
+  // A magnitude of practice the engine weighs with (the format tables'
+  // "ratio_references"), in psi (US) or kPa (SI): the moduli of steel and of
+  // the reference concrete, the soil of a pile's characteristic length, the
+  // yield stress of structural steel, the crushing stress of a strong
+  // concrete, the strain that squashes an elastic section.
+  function magnitude(key, us) {
+    if (!magnitude.cached) {
+      magnitude.cached = new Map((KorvaInput.tables().ratio_references || []).map((r) => [r.key, r]));
+    }
+    const row = magnitude.cached.get(key);
+    return row ? (us ? row.us : row.si) : NaN;
+  }
+  // The title of warning -390 as the engine heads it, without the stars and
+  // the word that opens every warning's heading.
+  function title() {
+    const heading = messageRow('ratio_out_of_proportion').title.replace(/\*+/g, '').trim();
+    return heading.replace(/^\S+\s+-\s+/, '');
+  }
   // What the engine keeps in metres of what an SI file gives in millimetres.
   const SI_SCALE = { dimension: 1e3, area: 1e6, inertia: 1e12 };
 
@@ -302,7 +312,7 @@ const KorvaRatios = (function () {
   function shapePlasticMomentRatio(s, us) {
     const mp = pick(s, 'elastic_shape.mp_top', 'elastic_shape.mp');
     const z = s.type === 12 && mp ? plasticModulus(s) : 0;
-    return z > 0 ? mp.value / (z * YIELD[us ? 0 : 1]) : NaN;
+    return z > 0 ? mp.value / (z * magnitude('yield_stress', us)) : NaN;
   }
 
   // The squash load of a section (lb or kN): fy A of steel (an
@@ -315,7 +325,7 @@ const KorvaRatios = (function () {
   // reference concrete's modulus, crushed at 0.85 f'c of a strong concrete.
   function momentEISquashLoad(width, ei, us) {
     if (!(width > 0) || !(ei > 0)) return 0;
-    return CRUSHING[us ? 0 : 1] * width * Math.cbrt(12 * ei / (CONCRETE[us ? 0 : 1] * width));
+    return magnitude('crushing_stress', us) * width * Math.cbrt(12 * ei / (magnitude('concrete_modulus', us) * width));
   }
 
   function squashLoad(s, computed, us) {
@@ -339,8 +349,8 @@ const KorvaRatios = (function () {
         const areas = [pick(s, 'elastic_shape.area_top', 'elastic_shape.area'), pick(s, 'elastic_shape.area_bottom')]
           .filter(Boolean).map((a) => a.value);
         const ratio = shapePlasticMomentRatio(s, us);
-        const stress = within('plastic_moment_shape', ratio) ? ratio * YIELD[us ? 0 : 1] :
-          SQUASH_STRAIN * (E(s) ? E(s).value : 0);
+        const stress = within('plastic_moment_shape', ratio) ? ratio * magnitude('yield_stress', us) :
+          magnitude('squash_strain', us) * (E(s) ? E(s).value : 0);
         return areas.length ? stress * Math.min(...areas) : 0;
       }
       default: return 0;
@@ -353,13 +363,13 @@ const KorvaRatios = (function () {
       const largest = largestUserEI(s);
       if (s.type === 13 && largest) {
         const d = v(s, 'diameter');
-        const ratio = d > 0 ? largest.value / (CONCRETE[us ? 0 : 1] * Math.PI / 64 * d ** 4) : NaN;
+        const ratio = d > 0 ? largest.value / (magnitude('concrete_modulus', us) * Math.PI / 64 * d ** 4) : NaN;
         if (outside('user_moment_ei', ratio)) warn('user_moment_ei', ratio, where, [largest]);
       }
       const modulus = E(s);
       if (elastic(s) && [4, 5, 7, 8].includes(shape(s)) && modulus &&
         !outsideTypicalRange('elastic_modulus', modulus.value, us)) {
-        const ratio = modulus.value / STEEL[us ? 0 : 1];
+        const ratio = modulus.value / magnitude('steel_modulus', us);
         if (outside('steel_shape_modulus', ratio)) warn('steel_shape_modulus', ratio, where, [modulus]);
       }
       if (elastic(s) || s.type === 17 || s.type === 18) {
@@ -467,7 +477,7 @@ const KorvaRatios = (function () {
   function checkHeadRestraints(sections, cases, us, warn) {
     const ei = sections.length ? sectionEI(sections[0], us) : 0;
     if (!(ei > 0)) return;
-    const reference = ei / (ei / SOIL[us ? 0 : 1]) ** 0.25;
+    const reference = ei / (ei / magnitude('soil_modulus', us)) ** 0.25;
     for (const c of cases) {
       if (c.head !== 3 || !c.second || !(c.second.value > 0)) continue;
       const ratio = c.second.value / reference;
@@ -589,7 +599,7 @@ const KorvaRatios = (function () {
     const warn = (key, ratio, where, values, swapped) => {
       const [first, second] = sentences(key, ratio, us, !!swapped);
       const [own, ...others] = values;
-      found.push({ kind: 'warn', line: own.line + 1, value: own.word, ratio: key, text: TITLE + ': ' + where + ': ' +
+      found.push({ kind: 'warn', line: own.line + 1, value: own.word, ratio: key, text: title() + ': ' + where + ': ' +
         first, details: [second].concat(others.map((o) => 'See also line ' + (o.line + 1) + '.')) });
     };
     const cases = loadCases(model);
@@ -611,7 +621,8 @@ const KorvaRatios = (function () {
   }
 
   return {
-    findings, sentences, title: TITLE,
+    findings, sentences,
+    get title() { return title(); },
     get code() { return messageRow('ratio_out_of_proportion').number; },
   };
 })();

@@ -120,6 +120,11 @@ def test_python_warns_as_the_engine_does(korva_command, what, key, base, edits, 
     if refused:
         assert "Input Data Error No. 37" in report
         assert error is not None and first in str(error) and second in str(error), str(error)
+        # Python's refusal is the engine's Problem and Solution, word for word.
+        rows = report.splitlines()
+        at = next(n for n, row in enumerate(rows) if row.startswith("Problem:  ") and first in row)
+        problem, solution = rows[at].removeprefix("Problem:  "), rows[at + 1].removeprefix("Solution: ")
+        assert f"input error 37: {problem[0].lower()}{problem[1:]} {solution}" in str(error), str(error)
         assert error.field == refused
         return
     assert error is None, str(error)

@@ -163,9 +163,26 @@ constexpr Ratio_Check kChecks[] = {
      "the line of the largest curve thrust and the load case line of the largest thrust", "", O::Warn},
 };
 
+constexpr Ratio_Reference kReferences[] = {
+    {"steel_modulus", 2.9e7, 2.0e8, "the elastic modulus of steel"},
+    {"concrete_modulus", 4.0e6, 2.76e7, "the elastic modulus of the reference concrete of user moment-EI curves"},
+    {"soil_modulus", 1000.0, 6894.76, "the soil modulus of a pile's characteristic length"},
+    {"yield_stress", 5.0e4, 3.45e5, "the yield stress of structural steel, which a plastic moment implies"},
+    {"crushing_stress", 8500.0, 58600.0, "0.85 f'c of a strong concrete, which crushes a section of moment-EI curves"},
+    {"squash_strain", 0.004, 0.004, "the strain that squashes an elastic section"},
+};
+
 }  // namespace
 
 std::span<const Ratio_Check> Ratio_Checks() { return kChecks; }
+
+std::span<const Ratio_Reference> Ratio_References() { return kReferences; }
+
+double Reference_Magnitude(std::string_view key, bool us) {
+    for (const Ratio_Reference& r : kReferences)
+        if (r.key == key) return us ? r.us : r.si;
+    return 0.0;
+}
 
 const Ratio_Check* Find_Ratio_Check(std::string_view key) {
     for (const Ratio_Check& r : kChecks)

@@ -55,6 +55,22 @@ struct Ratio_Check {
 std::span<const Ratio_Check> Ratio_Checks();
 const Ratio_Check* Find_Ratio_Check(std::string_view key);
 
+// A magnitude of practice that a ratio weighs a value against, in each unit
+// system's stress unit (psi, kPa): the moduli of steel and of a reference
+// concrete, the soil of a pile's characteristic length, the yield stress of
+// structural steel, the crushing stress of a strong concrete. A pure number
+// (a strain) has the same value in both.
+struct Ratio_Reference {
+    std::string_view key;   // stable name, shared with the Python package and the page
+    double us = 0.0;        // US customary units
+    double si = 0.0;        // SI units
+    std::string_view what;  // the magnitude, in words
+};
+
+std::span<const Ratio_Reference> Ratio_References();
+// The magnitude of row `key` in US customary or SI units; 0 for no such row.
+double Reference_Magnitude(std::string_view key, bool us);
+
 // Every row but the depths of distributed loads (which the check of load
 // depths tells), once the whole input is read, in US and SI runs: a ratio
 // outside its range is warned of (-390) on the line of its value, with the

@@ -141,7 +141,7 @@ double Plastic_Modulus(const Pile_Section& p) {
 
 // The yield stress of the structural steel a plastic moment of a shape is
 // weighed with (psi or kPa).
-double Reference_Yield_Stress() { return US() ? 5.0e4 : 3.45e5; }
+double Reference_Yield_Stress() { return Reference_Magnitude("yield_stress", US()); }
 
 // Mp / (Z fy) of an elastic-plastic steel shape whose dimensions give its
 // plastic modulus; NaN for any other section.
@@ -171,8 +171,8 @@ double Implied_Yield_Stress(const Pile_Section& p) {
 // width and stiffness carries is refused.
 double Moment_EI_Squash_Load(double width, double ei) {
     if (!(width > 0.0) || !(ei > 0.0)) return 0.0;
-    const double ec = US() ? 4.0e6 : 2.76e7;
-    const double crushing = US() ? 8500.0 : 58600.0;
+    const double ec = Reference_Magnitude("concrete_modulus", US());
+    const double crushing = Reference_Magnitude("crushing_stress", US());
     return crushing * width * korva::cbrt(12.0 * ei / (ec * width));
 }
 
@@ -202,7 +202,7 @@ double Squash_Load(int s) {
         case 12: {
             const double area = std::min(p.Elastic_Area_Top, p.Elastic_Area_Bottom);
             const double fy = Implied_Yield_Stress(p);
-            return fy > 0.0 ? fy * area : 0.004 * p.Elastic_Modulus * area;
+            return fy > 0.0 ? fy * area : Reference_Magnitude("squash_strain", US()) * p.Elastic_Modulus * area;
         }
         default: return 0.0;
     }
@@ -421,8 +421,8 @@ void Check_User_Curve_Thrusts(double largest_case, int case_line) {
 
 void Check_Sections() {
     const Input_Line_Positions& at = input_line_positions;
-    const double steel = US() ? 2.9e7 : 2.0e8;
-    const double concrete = US() ? 4.0e6 : 2.76e7;
+    const double steel = Reference_Magnitude("steel_modulus", US());
+    const double concrete = Reference_Magnitude("concrete_modulus", US());
     for (int s = 1; s <= Section_Count(); ++s) {
         const Pile_Section& p = Section(s);
         const std::string where = Message_Text(Msg::ratio_at_section, {{"section", Format_I0(s)}});
@@ -477,7 +477,7 @@ void Check_Head_Restraints() {
     const int cases = std::min(load_cases.i_Number_of_Load_Cases, kMaxLoadCases);
     const double ei = Section_Count() > 0 ? Section_EI(1) : 0.0;
     if (!(ei > 0.0)) return;
-    const double soil = US() ? 1000.0 : 6894.76;
+    const double soil = Reference_Magnitude("soil_modulus", US());
     const double length = korva::pow(ei / soil, 0.25);
     const double reference = ei / length;
     for (int c = 1; c <= cases; ++c) {

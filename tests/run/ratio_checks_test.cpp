@@ -286,6 +286,20 @@ TEST(Ratio_Table, RowsAreWhole) {
     }
 }
 
+// The magnitudes the ratios weigh with are the same in both unit systems:
+// a stress in kPa is the one in psi times 6.894757 (to the rounding of a
+// value of practice), and a strain is a strain.
+TEST(Ratio_Table, ReferencesAgreeAcrossUnitSystems) {
+    constexpr double kKPaPerPsi = 6.894757;
+    for (const korva::Ratio_Reference& r : korva::Ratio_References()) {
+        const double factor = r.key == "squash_strain" ? 1.0 : kKPaPerPsi;
+        EXPECT_NEAR(r.si / (r.us * factor), 1.0, 0.005) << r.key;
+        EXPECT_EQ(korva::Reference_Magnitude(r.key, true), r.us) << r.key;
+        EXPECT_EQ(korva::Reference_Magnitude(r.key, false), r.si) << r.key;
+    }
+    EXPECT_EQ(korva::Reference_Magnitude("no such magnitude", true), 0.0);
+}
+
 // No clean input warns of a ratio: the examples and the valid fixtures.
 TEST(Ratio_Table, CleanInputsAreSilent) {
     std::vector<std::filesystem::path> inputs;

@@ -117,6 +117,11 @@ function engineFindings(text) {
   }
 }
 
+// The page titles its warnings as the engine heads -390, from the same row.
+if (KorvaRatios.title !== 'Input Value Out of Proportion') {
+  fail('the page titles -390 "' + KorvaRatios.title + '", the engine "Input Value Out of Proportion"');
+}
+
 function describe(list) {
   return JSON.stringify(list.map((f) => f.kind + '@' + f.line));
 }
@@ -136,6 +141,7 @@ for (const [what, base, edits] of SLIPS) {
   const lines = text.split('\n');
   page.forEach((f, i) => {
     const e = engine[i];
+    if (f.kind === 'warn' && !f.text.startsWith(KorvaRatios.title + ': ')) fail(what + ': untitled: ' + f.text);
     if (!f.text.includes(e.first)) fail(what + ': the page says "' + f.text + '", the engine "' + e.first + '"');
     if (!f.details[0].startsWith(e.second)) {
       fail(what + ': the page\'s slip "' + f.details[0] + '", the engine\'s "' + e.second + '"');

@@ -427,6 +427,26 @@ void Write_Cause_Lines(Json_Writer& w) {
     Json_End_Array(w);
 }
 
+// The magnitudes of practice the ratios weigh values against, in each unit
+// system: the engine, the Python package and the page weigh with the same.
+void Write_Ratio_References(Json_Writer& w) {
+    Json_Key(w, "ratio_references");
+    Json_Begin_Array(w);
+    for (const korva::Ratio_Reference& r : korva::Ratio_References()) {
+        Json_Begin_Object(w, true);
+        Json_Key(w, "key");
+        Json_String(w, r.key);
+        Json_Key(w, "us");
+        Json_Number(w, r.us);
+        Json_Key(w, "si");
+        Json_Number(w, r.si);
+        Json_Key(w, "what");
+        Json_String(w, r.what);
+        Json_End_Object(w);
+    }
+    Json_End_Array(w);
+}
+
 // The ratios of a value to the magnitude its neighbours imply, with their
 // ranges from practice and the slips of unit they name: the engine, the
 // Python package and the page weigh the same rows.
@@ -541,6 +561,7 @@ std::string Format_Tables_Json() {
     Write_Criteria(w);
     Write_Cause_Lines(w);
     Write_Ratio_Checks(w);
+    Write_Ratio_References(w);
     Write_Messages(w);
     Json_End_Object(w);
     w.out.push_back('\n');

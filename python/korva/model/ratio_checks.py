@@ -18,17 +18,23 @@ from dataclasses import dataclass
 from typing import Any
 
 from ..errors import KorvaInputError
-from ..format_tables import message_text, outside_typical_range, tables
+from ..format_tables import message_parts, message_text, messages, outside_typical_range, tables
 from ._base import Writer, join
 from .loading import load_type_code
 
-# The constants the engine weighs with (src/input/ratio_evaluation.cpp).
-_STEEL = {"USCS": 2.9e7, "SI": 2.0e8}          # psi, kPa
-_CONCRETE = {"USCS": 4.0e6, "SI": 2.76e7}       # psi, kPa: the reference of user moment-EI curves
-_SOIL = {"USCS": 1000.0, "SI": 6894.76}         # psi, kPa: the soil of the characteristic length
-_YIELD = {"USCS": 5.0e4, "SI": 3.45e5}         # psi, kPa: the structural steel of a plastic moment
-_CRUSHING = {"USCS": 8500.0, "SI": 58600.0}    # psi, kPa: 0.85 f'c of a strong concrete, of moment-EI sections
-_SQUASH_STRAIN = 0.004                          # elastic sections
+@functools.lru_cache(maxsize=None)
+def _references() -> dict[str, dict]:
+    return {row["key"]: row for row in tables()["ratio_references"]}
+
+
+def reference_magnitude(key: str, system: str) -> float:
+    """A magnitude of practice the engine weighs values with, in the stress
+    unit of ``system`` (psi in "USCS", kPa in "SI"): the moduli of steel and
+    of the reference concrete, the soil of the characteristic length, the
+    yield stress of structural steel, the crushing stress of a strong
+    concrete, the strain that squashes an elastic section."""
+    row = _references()[key]
+    return float(row["us"] if system == "USCS" else row["si"])
 
 
 def ratio_rows() -> dict[str, dict]:
@@ -270,14 +276,16 @@ def shape_plastic_moment_ratio(w: Writer, s: Any, path: str) -> float:
     mp = _val(w, s, name, "moment", path)
     if not z > 0 or mp is None:
         return math.nan
-    return mp / (z * _YIELD[w.system or ""])
+    return mp / (z * reference_magnitude("yield_stress", w.system or ""))
 
 
 def _implied_yield_stress(x: _Section) -> float:
     """Mp / Z of an elastic-plastic steel shape when it is a yield stress of
     structural steel; 0 otherwise."""
     ratio = x.shape_ratio
-    return ratio * _YIELD[x.w.system or ""] if _within("plastic_moment_shape", ratio) else 0.0
+    if not _within("plastic_moment_shape", ratio):
+        return 0.0
+    return ratio * reference_magnitude("yield_stress", x.w.system or "")
 
 
 def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
@@ -286,7 +294,8 @@ def moment_ei_squash_load(width: float, ei: float, system: str) -> float:
     reference concrete's modulus, crushed at 0.85 f'c of a strong concrete."""
     if not width > 0 or not ei > 0:
         return 0.0
-    return _CRUSHING[system] * width * (12.0 * ei / (_CONCRETE[system] * width)) ** (1.0 / 3.0)
+    crushing, modulus = reference_magnitude("crushing_stress", system), reference_magnitude("concrete_modulus", system)
+    return crushing * width * (12.0 * ei / (modulus * width)) ** (1.0 / 3.0)
 
 
 def squash_load(x: _Section, computed: bool = False) -> float:
@@ -315,7 +324,7 @@ def squash_load(x: _Section, computed: bool = False) -> float:
         else:
             area = v("area", "area")
         fy = _implied_yield_stress(x)
-        return fy * area if fy > 0 else _SQUASH_STRAIN * v("modulus", "stress") * area
+        return fy * area if fy > 0 else reference_magnitude("squash_strain", x.w.system or "") * v("modulus", "stress") * area
     return 0.0
 
 
@@ -372,7 +381,7 @@ def _check_sections(w: Writer, sections: list[_Section]) -> None:
         largest = x.largest_user_ei
         d = _val(w, s, "diameter", "dimension", path) if largest else None
         if largest and d:
-            ratio = largest[0] / (_CONCRETE[system] * math.pi / 64.0 * d ** 4)
+            ratio = largest[0] / (reference_magnitude("concrete_modulus", system) * math.pi / 64.0 * d ** 4)
             if _outside(w, "user_moment_ei", ratio):
                 _warn(w, "user_moment_ei", ratio, join(largest[1], 1))
         if name in ("ElasticHPile", "ElasticAISC"):
@@ -380,8 +389,8 @@ def _check_sections(w: Writer, sections: list[_Section]) -> None:
             # One slip, one warning: a modulus that its typical range tells
             # is not weighed against steel's too.
             if e is not None and not outside_typical_range("elastic_modulus", e, system) and _outside(
-                    w, "steel_shape_modulus", e / _STEEL[system]):
-                _warn(w, "steel_shape_modulus", e / _STEEL[system], join(path, "modulus"))
+                    w, "steel_shape_modulus", e / reference_magnitude("steel_modulus", system)):
+                _warn(w, "steel_shape_modulus", e / reference_magnitude("steel_modulus", system), join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
             _check_shape_area(w, s, path)
         pair = _area_inertia(s)
@@ -477,14 +486,14 @@ def _check_head_restraints(w: Writer, sections: list[_Section], cases: list) -> 
     ei = section_ei(sections[0])
     if not ei > 0:
         return
-    reference = ei / (ei / _SOIL[w.system or ""]) ** 0.25
+    own = ei / (ei / reference_magnitude("soil_modulus", w.system or "")) ** 0.25
     for i, case in enumerate(cases):
         if type(case).__name__ != "ShearRotationalStiffness":
             continue
         k = float(w.number(case.rotational_stiffness, "rotational_stiffness", join(join("load_cases", i),
                                                                                   "rotational_stiffness")))
-        if k > 0 and _outside(w, "head_rotational_stiffness", k / reference):
-            _warn(w, "head_rotational_stiffness", k / reference, join(join("load_cases", i), "rotational_stiffness"))
+        if k > 0 and _outside(w, "head_rotational_stiffness", k / own):
+            _warn(w, "head_rotational_stiffness", k / own, join(join("load_cases", i), "rotational_stiffness"))
 
 
 def _least_squash(sections: list[_Section], computed: bool) -> tuple[float, int] | None:
@@ -494,18 +503,18 @@ def _least_squash(sections: list[_Section], computed: bool) -> tuple[float, int]
 
 
 def _refuse(w: Writer, least: tuple[float, int], thrust: float, where: str, what: str) -> None:
-    """Input error 37 on ``where`` when ``thrust`` is beyond the least squash load."""
+    """Input error 37 on ``where`` when ``thrust`` is beyond the least squash
+    load: the engine's Problem and Solution, after "input error 37: "."""
     ratio = abs(thrust) / least[0]
     if ratio > ratio_rows()["axial_thrust_squash"]["range"][1]:
         first, second = ratio_sentences("axial_thrust_squash", ratio, w.system or "")
-        raise KorvaInputError(where, f"input error 37: {what} acts on pile section {least[1] + 1}, whose squash load "
-                                     f"is {least[0]:g}. {first} {second}")
-
-
-def _thrust_words(key: str, **fields: Any) -> str:
-    """The engine's words for a thrust, to follow "input error 37: "."""
-    text = message_text(key, **fields)
-    return text[0].lower() + text[1:]
+        unit = "lb" if w.system == "USCS" else "kN"
+        problem = message_text("thrust_beyond_squash_problem", what=what, thrust=_short(thrust), unit=unit,
+                               section=least[1] + 1, squash=_short(least[0]), proportion=first)
+        text = message_parts("thrust_beyond_squash", problem=problem,
+                             solution=message_text("thrust_beyond_squash_solution", cause=second))
+        number = messages()["thrust_beyond_squash"]["number"]
+        raise KorvaInputError(where, f"input error {number}: {text[0].lower()}{text[1:]}")
 
 
 def _refuse_thrusts(w: Writer, model: Any, sections: list[_Section], uses_lrfd: bool, computed: bool) -> None:
@@ -529,19 +538,20 @@ def _refuse_thrusts(w: Writer, model: Any, sections: list[_Section], uses_lrfd: 
             if parts:
                 largest = max(parts, key=lambda p: (abs(p[0]), -p[2]))
                 _refuse(w, least, sum(p[0] for p in parts), largest[1],
-                        _thrust_words("thrust_of_lrfd_combination", combination=c + 1, group=largest[2] + 1))
+                        message_text("thrust_of_lrfd_combination", combination=c + 1, group=largest[2] + 1))
     elif not uses_lrfd:
         for i, case in enumerate(model.load_cases or []):
             where = join(join("load_cases", i), "axial_load")
-            _refuse(w, least, float(w.number(case.axial_load, "force", where)), where, "the axial thrust")
+            _refuse(w, least, float(w.number(case.axial_load, "force", where)), where,
+                    message_text("thrust_of_load_case", case=i + 1))
     pushover = getattr(model, "pushover", None)
     if pushover is not None and getattr(pushover, "axial_load", None) is not None:
         _refuse(w, least, float(w.number(pushover.axial_load, "force", "pushover.axial_load")),
-                "pushover.axial_load", _thrust_words("thrust_of_pushover"))
+                "pushover.axial_load", message_text("thrust_of_pushover"))
     buckling = getattr(model, "buckling", None)
     if buckling is not None and getattr(buckling, "max_load", None) is not None:
         _refuse(w, least, float(w.number(buckling.max_load, "force", "buckling.max_load")), "buckling.max_load",
-                _thrust_words("thrust_of_buckling_study"))
+                message_text("thrust_of_buckling_study"))
 
 
 def _check_buckling(w: Writer, model: Any) -> None:
