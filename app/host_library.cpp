@@ -27,6 +27,13 @@ constexpr int kResultsNotWritten = 6;
 
 std::string Text_Or_Empty(const char* text) { return text ? std::string(text) : std::string(); }
 
+// Whether any entry of this library may have written the engine's state
+// since it was loaded or last reset. A fresh process's engine is in the state
+// a reset brings it to; resetting it would only give memory of its own to
+// every page of the large tables the run is not going to touch, which costs
+// a worker's first run more than the run itself.
+bool engine_touched = false;
+
 // The results of the run whose files these are, read as the command reads
 // them after LGO. Files a korva command was killed putting in place are one
 // run's again before they are read: each folder once, as the three files of
@@ -64,6 +71,7 @@ int Copy_Answer(const std::string& text, char* answer, int capacity) {
 extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, const char* report, const char* plot,
                                                            const char* messages, int code, int decimal_mode,
                                                            const char* json_path) {
+    engine_touched = true;
     std::string problem;
     if (!json_path || !*json_path) {
         std::fputs("korva: no file name for the results JSON\n", stderr);
@@ -85,6 +93,7 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_write_results(const char* input, co
 extern "C" KORVA_EXPORT int KORVA_CALL korva_results_json(const char* input, const char* report, const char* plot,
                                                           const char* messages, int code, int decimal_mode,
                                                           char* answer, int capacity) {
+    engine_touched = true;
     std::string text;
     try {
         text = korva_results::Results_Json(Read_Settled_Run(input, report, plot, messages, code, decimal_mode));
@@ -101,6 +110,7 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_results_json(const char* input, con
 }
 
 extern "C" KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder) {
+    engine_touched = true;
     try {
         if (folder != nullptr && *folder) Remove_Leftovers_Of_Killed_Runs(folder, false);
     } catch (const std::exception&) {
@@ -111,6 +121,7 @@ extern "C" KORVA_EXPORT void KORVA_CALL korva_settle_outputs(const char* folder)
 extern "C" KORVA_EXPORT int KORVA_CALL korva_exit_status(int code) { return Exit_Status(code); }
 
 extern "C" KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_json, char* answer, int capacity) {
+    engine_touched = true;
     std::string text;
     try {
         text = Answer_PY_Curve_Request(request_json ? request_json : "");
@@ -122,8 +133,13 @@ extern "C" KORVA_EXPORT int KORVA_CALL korva_py_curve_json(const char* request_j
     return Copy_Answer(text, answer, capacity);
 }
 
-extern "C" KORVA_EXPORT void KORVA_CALL korva_reset_engine(void) { korva::Reset_Engine_State(); }
+extern "C" KORVA_EXPORT void KORVA_CALL korva_reset_engine(void) {
+    if (!engine_touched) return;
+    korva::Reset_Engine_State();
+    engine_touched = false;
+}
 
 extern "C" KORVA_EXPORT int KORVA_CALL korva_lgo(int version, int decimal_mode) {
+    engine_touched = true;
     return korva::Run_LGO(version, decimal_mode);
 }

@@ -338,6 +338,16 @@ class Engine:
         self.fresh_instances += 1
         return self._host.korva_lgo
 
+    def settle(self) -> None:
+        """Reset the engine now, between calls. A fresh process's engine
+        needs no reset before its first run (libkorva_host skips it), but
+        the reset after that run writes the engine's large tables for the
+        first time (some 15 ms); made once the worker's first answer is
+        sent, it delays neither that answer nor the next variant's own
+        time, by which a study judges whether its variants are long."""
+        with _CALLS:
+            self._host.korva_reset_engine()
+
     def _arm(self, timeout: float | None) -> None:
         if timeout is None and self._watchdog is None:
             return
@@ -796,6 +806,7 @@ def _worker_main(conn, on_first_call=None) -> None:
     signal.signal(signal.SIGINT, signal.SIG_IGN)
     # Ready: the first call given begins now, not when the caller gave it.
     conn.send(("ready", time.monotonic()))
+    settled = False
     while True:
         try:
             function, args, kwargs = conn.recv()
@@ -813,6 +824,10 @@ def _worker_main(conn, on_first_call=None) -> None:
         except Exception as e:  # noqa: BLE001 - an outcome that does not pickle
             conn.send((False, KorvaRunError(f"the outcome of the call could not be sent back: {e}"), outcome[2],
                        outcome[3]))
+        if not settled and _ENGINES:
+            settled = True
+            for engine in list(_ENGINES.values()):
+                engine.settle()
 
 
 def _cpu_ticks_and_state(pid: int) -> tuple[int, str] | None:

@@ -439,6 +439,10 @@ _KEPT_ACROSS_RESETS = {
     # what a killed placement left through the same code.
     "(anonymous namespace)::Placement_Step(long&, long)::kill_at": "test hook",
     "(anonymous namespace)::Placement_Step(long&, long)::fail_at": "test hook",
+    # The host library's mark of a call since the last reset, by which a
+    # fresh process's first reset is skipped: false after every reset, as in
+    # a fresh process.
+    "(anonymous namespace)::engine_touched": "reset mark",
     # The last answer of a pure function, compared bit for bit with its question.
     "korva::Sand_Wedge_From_Degrees(double)::last": "memo",
     "korva::Sand_Wedge_From_Degrees(double)::last_degrees": "memo",
