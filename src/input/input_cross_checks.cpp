@@ -3,7 +3,6 @@
 #include "input/input_cross_checks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <cstdlib>
@@ -67,11 +66,9 @@ void Check_Range(std::string_view key, double value, int line, const std::string
     if (r == nullptr || line < 1 || !Named_Units() || In_Range(*r, value)) return;
     const double low = US() ? r->us_low : r->si_low;
     const bool below = value < low;
-    std::string slip(US() ? (below ? r->slip_low_us : r->slip_high_us) : (below ? r->slip_low_si : r->slip_high_si));
-    if (!slip.empty()) slip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip[0])));
     const std::string_view unit = US() ? r->us_unit : r->si_unit;
     const std::string u = unit.empty() ? "" : " " + std::string(unit);
-    const std::string check = slip.empty() ? Message_Text(Msg::check_value_and_unit, {}) : slip + ".";
+    const std::string check = Typical_Range_Advice(*r, below, US());
     const std::vector<std::string> block = Message_Lines(Msg::value_outside_range,
                                                          {{"line", Format_I0(line)},
                                                           {"where", where},

@@ -1,7 +1,6 @@
 #include "input/plausibility_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,7 +207,6 @@ void Warn_Outside_Range(const Checked_Value& v) {
     const bool us = US_Units();
     const double low = us ? r.us_low : r.si_low;
     const bool below = v.value < low;
-    std::string_view slip = us ? (below ? r.slip_low_us : r.slip_high_us) : (below ? r.slip_low_si : r.slip_high_si);
     const std::string unit = Unit_Text(r);
     // The line as read: the reader's current line while it reads the
     // section, else read again from the file.
@@ -217,13 +215,7 @@ void Warn_Outside_Range(const Checked_Value& v) {
         line_text = input_line_positions.CurrentLine;
     else if (!Input_File_Line_Text(v.line, line_text))
         line_text.clear();
-    std::string check(slip);
-    if (check.empty()) {
-        check = Message_Text(Msg::check_value_and_unit, {});
-    } else {
-        check[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(check[0])));
-        check += '.';
-    }
+    const std::string check = Typical_Range_Advice(r, below, us);
     const std::string line = Format_I0(v.line), where = Where_Text(v);
     for (const bool report : {false, true}) {
         std::vector<std::string> block = Message_Lines(Msg::value_outside_range,

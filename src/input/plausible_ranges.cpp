@@ -5,6 +5,10 @@
 // technical reference.
 #include "input/plausible_ranges.h"
 
+#include <cctype>
+
+#include "output/messages.h"
+
 namespace korva {
 
 namespace {
@@ -184,6 +188,14 @@ bool Outside_Typical_Range(const Plausible_Range& range, double value, bool us) 
 bool Outside_Typical_Range(std::string_view key, double value, bool us) {
     const Plausible_Range* range = Find_Plausible_Range(key);
     return range != nullptr && Outside_Typical_Range(*range, value, us);
+}
+
+std::string Typical_Range_Advice(const Plausible_Range& range, bool below, bool us) {
+    std::string slip(us ? (below ? range.slip_low_us : range.slip_high_us)
+                        : (below ? range.slip_low_si : range.slip_high_si));
+    if (slip.empty()) return Message_Text(Msg::check_value_and_unit, {});
+    slip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(slip[0])));
+    return slip + '.';
 }
 
 }  // namespace korva

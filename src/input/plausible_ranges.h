@@ -8,6 +8,7 @@
 // with errors of their own. The unit weights have warnings of their own. This one table is also what the
 // Python package checks against (written out by korva_format_tables).
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace korva {
@@ -52,5 +53,9 @@ const Plausible_Range* Find_Plausible_Range(std::string_view key);
 bool Outside_Typical_Range(const Plausible_Range& range, double value, bool us);
 // The same by the range's key; false for a key not in the table.
 bool Outside_Typical_Range(std::string_view key, double value, bool us);
+// The sentence that follows a value outside its typical range, below it
+// (`below`) or above: the slip of unit the range names on that side, else
+// to check the value and its unit.
+std::string Typical_Range_Advice(const Plausible_Range& range, bool below, bool us);
 
 }  // namespace korva
