@@ -248,10 +248,9 @@ double fn_Eir_at_Depth_X(int layer, double X) {
     // The block comes after the reporter's call, so its cause line is
     // written here, after the block's own lines.
     Name_Cause("weak_rock_thickness", input_line_positions.i_LayerLine(layer),
-               Message_Text(Msg::weak_rock_thickness_cause,
-                            {{"layer", Format_I0(layer)},
-                             {"criterion", Trim(Layer_Criterion_Name(layer))},
-                             {"depth", Trim(Report_F(L.XLayerTop(layer), 40, 3)) + " " + Length_Label()}}));
+               Message_Text(Msg::weak_rock_thickness_cause, {{"layer", Format_I0(layer)},
+                                                             {"criterion", Trim(Layer_Criterion_Name(layer))},
+                                                             {"depth", Length_Words(L.XLayerTop(layer))}}));
     Write_Cause_Input_Lines();
     return 0.0;
 }

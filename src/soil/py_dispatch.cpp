@@ -94,12 +94,11 @@ const Criterion* Criterion_of_Layer(int layer) {
 // pile), or the layer is meant to be that thin and wants more nodes.
 void Name_Layer_Without_Node_Causes(int layer, double thickness, double h, long long needed) {
     const std::string k = Format_I0(layer);
-    const std::string U = Length_Label();
-    const std::string increment = Trim(Report_F(h, 40, 3)) + " " + U;
+    const std::string increment = Length_Words(h);
     Name_Cause("layer_without_node", input_line_positions.i_LayerLine(layer),
                Message_Text(Msg::layer_without_node_cause, {{"layer", k},
                                                             {"criterion", Trim(Layer_Criterion_Name(layer))},
-                                                            {"thickness", Trim(Report_F(thickness, 40, 3)) + " " + U},
+                                                            {"thickness", Length_Words(thickness)},
                                                             {"increment", increment}}));
     const int nodes = pile_case_scalars.i_NumNodes;
     Name_Cause("layer_without_node", input_line_positions.i_IncrementsLine,
@@ -123,10 +122,9 @@ void Report_Layer_Without_Node(int layer) {
         needed = std::numeric_limits<long long>::max();
     else if (ratio > 0.0)
         needed = static_cast<long long>(ratio);
-    const std::string U = Length_Label();
     Write_Message(Msg::layer_without_node, {{"layer", Format_I0(layer)},
-                                            {"thickness", Trim(Report_F(thickness, 40, 3)) + " " + U},
-                                            {"increment", Trim(Report_F(h, 40, 3)) + " " + U},
+                                            {"thickness", Length_Words(thickness)},
+                                            {"increment", Length_Words(h)},
                                             {"increments", Format_I0(nodes - 1)},
                                             {"needed", Format_I0(needed)}});
     Name_Layer_Without_Node_Causes(layer, thickness, h, needed);

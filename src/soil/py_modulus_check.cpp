@@ -24,8 +24,7 @@ void Name_Negative_Modulus_Causes(int node, std::string_view criterion, int laye
     const Input_Line_Positions& at = input_line_positions;
     const PY_Modification_Factors& F = py_modification_factors;
     const std::string where = Message_Text(Msg::negative_modulus_place,
-                                           {{"node", Format_I0(node)},
-                                            {"depth", Trim(Report_F(depth, 40, 3)) + " " + Length_Label()}});
+                                           {{"node", Format_I0(node)}, {"depth", Length_Words(depth)}});
     if (option_flags.UsePYModifiers) {
         const double pm = fn_PMult_at_Depth_X(depth), ym = fn_y_Multiplier_at_Depth(depth);
         const int M = std::min(F.i_NumPYModifierPoints, 80);

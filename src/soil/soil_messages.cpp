@@ -15,6 +15,8 @@ namespace korva {
 
 std::string Length_Label() { return Trim_Right(unit_labels.UnitLength); }
 
+std::string Length_Words(double length) { return Trim(Report_F(length, 40, 3)) + " " + Length_Label(); }
+
 bool Is_US_Units() { return run_options.IUNITS == run_options.i_CodeUSCS; }
 
 bool Is_SI_Units() { return run_options.IUNITS == run_options.i_CodeSI; }

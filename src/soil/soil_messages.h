@@ -13,6 +13,9 @@ namespace korva {
 
 // Trimmed unit label of lengths ("in", "m", "L").
 std::string Length_Label();
+// A length as the soil's messages quote it: three decimals, then its unit
+// ("120.000 in").
+std::string Length_Words(double length);
 bool Is_US_Units();
 bool Is_SI_Units();
 

@@ -106,7 +106,7 @@ const char* Interface_Class_Words(int type) {
 // class; then the layer lines with their criteria.
 void Name_Interface_Causes(double X, int A, int B, int ktop, int kbot, int jbot) {
     const Input_Line_Positions& at = input_line_positions;
-    const std::string depth = Trim(Report_F(X, 40, 3)) + " " + Length_Label();
+    const std::string depth = Length_Words(X);
     const auto name = [](int k) { return Trim(Layer_Criterion_Name(k)); };
     const auto layer_ok = [](int k) { return k >= 1 && k <= kMaxLayers; };
     if (!layer_ok(ktop) || !layer_ok(kbot)) return;
