@@ -11,13 +11,7 @@
 // table of messages (format tables, "messages"), each line of which reads as
 // a pattern whose fields are taken back; no sentence is spelt out here.
 const KorvaDiagnostics = (function () {
-  function messageRows() {
-    if (!messageRows.cached) {
-      messageRows.cached = {};
-      for (const row of KorvaInput.tables().messages || []) messageRows.cached[row.key] = row;
-    }
-    return messageRows.cached;
-  }
+  const messageRows = KorvaInput.messageRows;
 
   const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -201,23 +195,6 @@ const KorvaDiagnostics = (function () {
     return matchMessage('deflection_limit', line, 4) !== null;
   }
 
-  // The word that opens the warnings' headings ("Warning"), as the first
-  // warning row with a title words it.
-  function warningWord() {
-    if (warningWord.cached === undefined) {
-      const row = Object.values(messageRows()).find((r) => r.kind === 'warning' && r.title);
-      warningWord.cached = row ? row.title.replace(/^[\s*]+/, '').split(' ')[0] : '';
-    }
-    return warningWord.cached;
-  }
-
-  // What kind of warning a heading names: its words without the stars, the
-  // word that opens every warning's heading and the dash after it.
-  function warningKind(title) {
-    const opening = new RegExp('^\\s*' + escape(warningWord()) + '\\s*-?\\s*', 'i');
-    return (title || '').replace(/\*+/g, '').replace(opening, '').trim();
-  }
-
   // The label of the problem in an error's block, as the table's error
   // texts word it: the first line of theirs that opens with one word and a
   // colon ("Problem:").
@@ -268,7 +245,7 @@ const KorvaDiagnostics = (function () {
       else if (load && where.caseLine) line = where.caseLine(+load.case);
       else if (section && where.sectionLine) line = where.sectionLine(+section.section);
     }
-    const kind = warningKind(w.title);
+    const kind = KorvaInput.warningKind(w.title);
     const said = lines.filter((l) => l !== first).join(' ').replace(/\s+/g, ' ').trim();
     const sentence = /^(.*?[.!?])(\s|$)/.exec(said);
     const text = (kind ? kind + ': ' : '') + (sentence ? sentence[1] : said || 'warning') +

@@ -9,6 +9,27 @@ const KorvaInput = (function () {
     return tables.cached;
   }
 
+  // The engine's messages (the format tables' "messages"), by key.
+  function messageRows() {
+    if (!messageRows.cached) {
+      messageRows.cached = {};
+      for (const row of tables().messages || []) messageRows.cached[row.key] = row;
+    }
+    return messageRows.cached;
+  }
+
+  // What kind of warning a heading names: its words without the stars, the
+  // word that opens every warning's heading and the dash after it. That
+  // word ("Warning") is taken from the first warning row with a title.
+  function warningKind(title) {
+    if (warningKind.opening === undefined) {
+      const row = Object.values(messageRows()).find((r) => r.kind === 'warning' && r.title);
+      const word = row ? row.title.replace(/^[\s*]+/, '').split(' ')[0] : '';
+      warningKind.opening = new RegExp('^\\s*' + word.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '\\s*-?\\s*', 'i');
+    }
+    return (title || '').replace(/\*+/g, '').replace(warningKind.opening, '').trim();
+  }
+
   // The words of a line with where each stands, as the free-format reader
   // splits them: blanks and commas separate.
   function tokens(line) {
@@ -201,6 +222,6 @@ const KorvaInput = (function () {
     return model.end < model.lines.length ? model.lines.slice(0, model.end + 1).join(model.eol) : text;
   }
 
-  return { tables, tokens, parse, throughEnd, afterEnd, join, section, setToken, setLine, insertLines, removeLines, optionKinds, options,
+  return { tables, messageRows, warningKind, tokens, parse, throughEnd, afterEnd, join, section, setToken, setLine, insertLines, removeLines, optionKinds, options,
            setOption };
 })();

@@ -22,8 +22,7 @@ const KorvaRatios = (function () {
   // The title of warning -390 as the engine heads it, without the stars and
   // the word that opens every warning's heading.
   function title() {
-    const heading = messageRow('ratio_out_of_proportion').title.replace(/\*+/g, '').trim();
-    return heading.replace(/^\S+\s+-\s+/, '');
+    return KorvaInput.warningKind(messageRow('ratio_out_of_proportion').title);
   }
   // What the engine keeps in metres of what an SI file gives in millimetres.
   const SI_SCALE = { dimension: 1e3, area: 1e6, inertia: 1e12 };
@@ -38,10 +37,7 @@ const KorvaRatios = (function () {
   // A row of the engine's table of messages (the format tables' "messages"),
   // its lines with `fields` filled in, joined by blanks, blank lines left out.
   function messageRow(key) {
-    if (!messageRow.cached) {
-      messageRow.cached = new Map((KorvaInput.tables().messages || []).map((r) => [r.key, r]));
-    }
-    return messageRow.cached.get(key);
+    return KorvaInput.messageRows()[key];
   }
   function message(key, fields) {
     const row = messageRow(key);
