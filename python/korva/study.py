@@ -317,15 +317,20 @@ def _start_workers_ahead(count: int, korva) -> None:
     prestart(count)
 
 
+def _asked_workers(workers: int | None, variants: int) -> int:
+    """The workers a study of ``variants`` may have: those asked for (all
+    cores by default), no more than it has variants."""
+    return max(1, min(workers or os.cpu_count() or 1, variants or 1))
+
+
 def _first_workers(workers: int | None, variants: int) -> int:
-    """How many workers a study of ``variants`` starts on: those asked for
-    (all cores by default), no more than a few small variants each would
-    make worth starting, and at least those already at hand."""
+    """How many workers a study of ``variants`` starts on: those it may
+    have, no more than a few small variants each would make worth
+    starting, and at least those already at hand."""
     from ._inprocess import workers_at_hand
 
-    asked = max(1, min(workers or os.cpu_count() or 1, variants or 1))
     worth = -(-variants // VARIANTS_PER_START)
-    return min(asked, max(1, worth, workers_at_hand()))
+    return min(_asked_workers(workers, variants), max(1, worth, workers_at_hand()))
 
 
 def _gather(variants, rows: dict[int, dict]) -> pd.DataFrame:
@@ -495,8 +500,8 @@ def _run_on_pool(tasks: dict[int, tuple], command: str, timeout: float | None, w
     from ._inprocess import NOT_YET, Worker, give_back, prestart, take_worker
 
     limit = DEFAULT_TIMEOUT if timeout is None else float(timeout)
-    asked = max(1, min(workers or os.cpu_count() or 1, len(tasks) or 1))
-    count = _first_workers(asked, len(tasks))
+    asked = _asked_workers(workers, len(tasks))
+    count = _first_workers(workers, len(tasks))
     warm: list[float] = []  # the seconds of the last row that was not its worker's first
     pending = deque(tasks)
     tries = {i: 0 for i in tasks}

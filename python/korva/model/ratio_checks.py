@@ -324,7 +324,9 @@ def squash_load(x: _Section, computed: bool = False) -> float:
         else:
             area = v("area", "area")
         fy = _implied_yield_stress(x)
-        return fy * area if fy > 0 else reference_magnitude("squash_strain", x.w.system or "") * v("modulus", "stress") * area
+        if fy > 0:
+            return fy * area
+        return reference_magnitude("squash_strain", w.system or "") * v("modulus", "stress") * area
     return 0.0
 
 
@@ -388,9 +390,10 @@ def _check_sections(w: Writer, sections: list[_Section]) -> None:
             e = _val(w, s, "modulus", "stress", path)
             # One slip, one warning: a modulus that its typical range tells
             # is not weighed against steel's too.
-            if e is not None and not outside_typical_range("elastic_modulus", e, system) and _outside(
-                    w, "steel_shape_modulus", e / reference_magnitude("steel_modulus", system)):
-                _warn(w, "steel_shape_modulus", e / reference_magnitude("steel_modulus", system), join(path, "modulus"))
+            if e is not None and not outside_typical_range("elastic_modulus", e, system):
+                ratio = e / reference_magnitude("steel_modulus", system)
+                if _outside(w, "steel_shape_modulus", ratio):
+                    _warn(w, "steel_shape_modulus", ratio, join(path, "modulus"))
         if name in ("ElasticHPile", "ElasticAISC") and not _pipe(s):
             _check_shape_area(w, s, path)
         pair = _area_inertia(s)
